@@ -1,0 +1,28 @@
+# The two commands of a fresh machine: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build test run bench clean
+
+setup:
+	bash scripts/setup.sh
+
+configure: setup
+	cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/tembra_app; \
+	else xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/tembra_app; fi
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kavelo_bench
+	$(BUILD)/bench/kavelo_bench
+
+clean:
+	rm -rf $(BUILD)

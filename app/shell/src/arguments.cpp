@@ -1,0 +1,31 @@
+#include "arguments.hpp"
+
+namespace kavelo::app::detail {
+
+std::string prefixe_arguments(const RequetePage& requete, std::string_view cle) {
+  return "invalid args `" + std::string(cle) + "` for command `" + requete.nom + "`: ";
+}
+
+std::string description_erreur_json(const Json::exception& e) {
+  std::string texte = e.what();
+  if (!texte.empty() && texte.front() == '[') {
+    const auto fin = texte.find("] ");
+    if (fin != std::string::npos) texte.erase(0, fin + 2);
+  }
+  return texte;
+}
+
+Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle) {
+  const Json* corps = std::get_if<Json>(&requete.corps);
+  if (corps == nullptr) {
+    return echec(Erreur(prefixe_arguments(requete, cle) + "command " + requete.nom +
+                        " expected a value for key " + std::string(cle) +
+                        " but the IPC call used a bytes payload"));
+  }
+  if (!corps->is_object()) return static_cast<const Json*>(nullptr);
+  const auto it = corps->find(cle);
+  if (it == corps->end()) return static_cast<const Json*>(nullptr);
+  return &*it;
+}
+
+}  // namespace kavelo::app::detail

@@ -1,0 +1,35 @@
+# Shared helpers for the project's targets: each part is one library whose
+# sources are src/*.cpp and whose GoogleTest tests are tests/*.cpp.
+
+set(KAVELO_AVERTISSEMENTS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# kavelo_bibliotheque(<name> [DEPENDS targets...])
+function(kavelo_bibliotheque nom)
+  cmake_parse_arguments(K "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(sources)
+    add_library(${nom} STATIC ${sources})
+    target_include_directories(${nom} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_compile_options(${nom} PRIVATE ${KAVELO_AVERTISSEMENTS})
+    target_link_libraries(${nom} PUBLIC ${K_DEPENDS})
+  else()
+    add_library(${nom} INTERFACE)
+    target_include_directories(${nom} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${nom} INTERFACE ${K_DEPENDS})
+  endif()
+endfunction()
+
+# kavelo_tests(<name> DEPENDS targets...): one GoogleTest executable per part.
+function(kavelo_tests nom)
+  cmake_parse_arguments(K "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${nom}_tests ${sources})
+  target_compile_options(${nom}_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
+  target_include_directories(${nom}_tests PRIVATE ${CMAKE_SOURCE_DIR}/commun/tests_support)
+  target_link_libraries(${nom}_tests PRIVATE ${K_DEPENDS} kavelo_tests_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${nom}_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+// Every file the program writes goes through one atomic write: a temporary
+// sibling "<name>.provisoire", flushed to the device, renamed over the target,
+// then the folder flushed, so a power cut leaves the old or the new file whole.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "erreur.hpp"
+
+namespace kavelo {
+
+using Octets = std::vector<std::uint8_t>;
+
+std::filesystem::path chemin_provisoire(const std::filesystem::path& cible);
+
+// Writes `contenu` to `cible` atomically, creating missing parent folders.
+Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
+                                       std::span<const std::uint8_t> contenu);
+Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
+                                       std::string_view contenu);
+
+// Reads a whole file; none when it does not exist.
+Resultat<std::optional<Octets>> lire_fichier(const std::filesystem::path& chemin);
+
+// Flushes a folder's entries (after a rename or a removal in it).
+void synchroniser_dossier(const std::filesystem::path& dossier);
+
+// The path as text, for error messages.
+std::string texte_chemin(const std::filesystem::path& chemin);
+
+}  // namespace kavelo

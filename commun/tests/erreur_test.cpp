@@ -1,0 +1,53 @@
+#include "erreur.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kavelo {
+namespace {
+
+Resultat<int> echoue_avec(Erreur e) { return echec(std::move(e)); }
+
+TEST(MessageErreurCommande, RendersChainsInTheChosenLanguage) {
+  const Refus lieu{"Lieu introuvable.", "Place not found."};
+  struct Cas {
+    const char* nom;
+    Erreur erreur;
+    bool anglais;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"single cause", Erreur("disque plein"), false, "disque plein"},
+      {"single cause in English keeps outside wording", Erreur("disk full"), true, "disk full"},
+      {"three causes", Erreur("c").contexte("b").contexte("a"), false, "a: b: c"},
+      {"refusal alone, French", Erreur(lieu), false, "Lieu introuvable."},
+      {"refusal alone, English", Erreur(lieu), true, "Place not found."},
+      {"refusal under a French context, English",
+       Erreur(lieu).contexte("ouverture des données du foyer"), true,
+       "ouverture des données du foyer: Place not found."},
+      {"territory error, French",
+       Erreur(ErreurTerritoire{ErreurTerritoire::Genre::ComteTropLong, ""}), false,
+       "nom de comté trop long"},
+      {"territory error, English",
+       Erreur(ErreurTerritoire{ErreurTerritoire::Genre::ComteTropLong, ""}), true,
+       "county name too long"},
+      {"territory error keeps the code",
+       Erreur(ErreurTerritoire{ErreurTerritoire::Genre::EtatInconnu, "ZZ"}), true,
+       "unknown state: ZZ"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(message_erreur_commande(c.erreur, c.anglais), c.attendu) << c.nom;
+  }
+}
+
+TEST(Resultat, ContextIsAddedOnlyToFailures) {
+  Resultat<int> ok = 4;
+  EXPECT_EQ(*std::move(ok).contexte("lecture"), 4);
+  auto ko = echoue_avec(Erreur("introuvable")).contexte("lecture de x");
+  ASSERT_FALSE(ko);
+  EXPECT_EQ(ko.error().texte(), "lecture de x: introuvable");
+  ASSERT_EQ(ko.error().causes().size(), 2u);
+  EXPECT_EQ(std::get<std::string>(ko.error().source()), "introuvable");
+}
+
+}  // namespace
+}  // namespace kavelo

@@ -1,0 +1,41 @@
+#include "dossier_temporaire.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace kavelo::test {
+
+namespace fs = std::filesystem;
+
+DossierTemporaire::DossierTemporaire() {
+  std::string modele = (fs::temp_directory_path() / "kavelo-test-XXXXXX").string();
+  if (::mkdtemp(modele.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+  chemin_ = modele;
+}
+
+DossierTemporaire::~DossierTemporaire() {
+  std::error_code ec;
+  fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(chemin_, ec);
+}
+
+void ecrire(const fs::path& chemin, std::string_view contenu) {
+  fs::create_directories(chemin.parent_path());
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+}
+
+std::string lire(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> lire_octets(const fs::path& chemin) {
+  const std::string s = lire(chemin);
+  return {s.begin(), s.end()};
+}
+
+}  // namespace kavelo::test

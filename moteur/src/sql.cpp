@@ -1,0 +1,210 @@
+#include "sql.hpp"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace kavelo::moteur {
+
+namespace {
+
+Erreur erreur_sqlite(sqlite3* base, int code) {
+  if (base != nullptr) return Erreur(sqlite3_errmsg(base));
+  return Erreur(sqlite3_errstr(code));
+}
+
+}  // namespace
+
+// ---- Requete
+
+Requete::Requete(Requete&& autre) noexcept
+    : base_(autre.base_), stmt_(std::exchange(autre.stmt_, nullptr)), erreur_liaison_(autre.erreur_liaison_) {}
+
+Requete& Requete::operator=(Requete&& autre) noexcept {
+  if (this != &autre) {
+    sqlite3_finalize(stmt_);
+    base_ = autre.base_;
+    stmt_ = std::exchange(autre.stmt_, nullptr);
+    erreur_liaison_ = autre.erreur_liaison_;
+  }
+  return *this;
+}
+
+Requete::~Requete() { sqlite3_finalize(stmt_); }
+
+Requete& Requete::lier(int numero, std::nullptr_t) {
+  if (int rc = sqlite3_bind_null(stmt_, numero); rc != SQLITE_OK) erreur_liaison_ = rc;
+  return *this;
+}
+
+Requete& Requete::lier(int numero, std::int64_t valeur) {
+  if (int rc = sqlite3_bind_int64(stmt_, numero, valeur); rc != SQLITE_OK) erreur_liaison_ = rc;
+  return *this;
+}
+
+Requete& Requete::lier(int numero, double valeur) {
+  if (int rc = sqlite3_bind_double(stmt_, numero, valeur); rc != SQLITE_OK) erreur_liaison_ = rc;
+  return *this;
+}
+
+Requete& Requete::lier(int numero, std::string_view texte) {
+  const int rc = sqlite3_bind_text64(stmt_, numero, texte.data(), texte.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  if (rc != SQLITE_OK) erreur_liaison_ = rc;
+  return *this;
+}
+
+Requete& Requete::lier(int numero, std::span<const std::uint8_t> octets) {
+  // An empty blob must stay a blob, not become NULL.
+  static const std::uint8_t kVide = 0;
+  const void* donnees = octets.empty() ? &kVide : octets.data();
+  const int rc = sqlite3_bind_blob64(stmt_, numero, donnees, octets.size(), SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) erreur_liaison_ = rc;
+  return *this;
+}
+
+Requete& Requete::lier(int numero, const ValeurSql& valeur) {
+  std::visit([&](const auto& v) {
+    using T = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, std::string>) lier(numero, std::string_view(v));
+    else if constexpr (std::is_same_v<T, Octets>) lier(numero, std::span<const std::uint8_t>(v));
+    else lier(numero, v);
+  }, valeur);
+  return *this;
+}
+
+Resultat<bool> Requete::pas() {
+  if (erreur_liaison_ != SQLITE_OK) return echec(erreur_sqlite(nullptr, erreur_liaison_));
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  return echec(erreur_sqlite(base_, rc));
+}
+
+Resultat<void> Requete::executer() {
+  for (;;) {
+    auto r = pas();
+    if (!r) return echec(std::move(r.error()));
+    if (!*r) return {};
+  }
+}
+
+Requete& Requete::reinitialiser() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  erreur_liaison_ = SQLITE_OK;
+  return *this;
+}
+
+bool Requete::est_nulle(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
+std::int64_t Requete::entier(int c) const { return sqlite3_column_int64(stmt_, c); }
+double Requete::reel(int c) const { return sqlite3_column_double(stmt_, c); }
+
+std::string Requete::texte(int c) const {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
+  return t == nullptr ? std::string() : std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)));
+}
+
+Octets Requete::octets(int c) const {
+  const auto* d = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, c));
+  const int n = sqlite3_column_bytes(stmt_, c);
+  return d == nullptr ? Octets() : Octets(d, d + n);
+}
+
+ValeurSql Requete::valeur(int c) const {
+  switch (sqlite3_column_type(stmt_, c)) {
+    case SQLITE_INTEGER: return entier(c);
+    case SQLITE_FLOAT: return reel(c);
+    case SQLITE_TEXT: return texte(c);
+    case SQLITE_BLOB: return octets(c);
+    default: return nullptr;
+  }
+}
+
+int Requete::nombre_colonnes() const { return sqlite3_column_count(stmt_); }
+std::string Requete::nom_colonne(int c) const {
+  const char* n = sqlite3_column_name(stmt_, c);
+  return n == nullptr ? std::string() : std::string(n);
+}
+
+// ---- Base
+
+Resultat<Base> Base::ouvrir(const std::filesystem::path& chemin, bool creer) {
+  sqlite3* brut = nullptr;
+  int drapeaux = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+  if (creer) drapeaux |= SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(chemin.c_str(), &brut, drapeaux, nullptr);
+  if (rc != SQLITE_OK) {
+    Erreur e = erreur_sqlite(brut, rc);
+    sqlite3_close_v2(brut);
+    return echec(std::move(e).contexte("ouverture de " + texte_chemin(chemin)));
+  }
+  sqlite3_extended_result_codes(brut, 1);
+  sqlite3_busy_timeout(brut, 5000);
+  return Base(brut);
+}
+
+Resultat<Base> Base::ouvrir_en_memoire() { return ouvrir(":memory:", true); }
+
+Base::Base(Base&& autre) noexcept : base_(std::exchange(autre.base_, nullptr)) {}
+
+Base& Base::operator=(Base&& autre) noexcept {
+  if (this != &autre) {
+    sqlite3_close_v2(base_);
+    base_ = std::exchange(autre.base_, nullptr);
+  }
+  return *this;
+}
+
+Base::~Base() { sqlite3_close_v2(base_); }
+
+Resultat<void> Base::definir_cle(const TexteSecret& cle) {
+  const int rc = sqlite3_key_v2(base_, "main", cle.vue().data(), static_cast<int>(cle.size()));
+  if (rc != SQLITE_OK) return echec(erreur_sqlite(base_, rc));
+  return {};
+}
+
+Resultat<Requete> Base::preparer(std::string_view sql) {
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(base_, sql.data(), static_cast<int>(sql.size()), 0, &stmt, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return echec(erreur_sqlite(base_, rc));
+  }
+  return Requete(base_, stmt);
+}
+
+Resultat<void> Base::executer(std::string_view sql) {
+  const std::string texte(sql);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(base_, texte.c_str(), nullptr, nullptr, &message);
+  if (rc != SQLITE_OK) {
+    Erreur e(message != nullptr ? std::string(message) : std::string(sqlite3_errstr(rc)));
+    sqlite3_free(message);
+    return echec(std::move(e));
+  }
+  return {};
+}
+
+Resultat<std::optional<std::int64_t>> Base::entier(std::string_view sql) {
+  auto r = preparer(sql);
+  if (!r) return echec(std::move(r.error()));
+  auto ligne = r->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne || r->est_nulle(0)) return std::optional<std::int64_t>{};
+  return std::optional<std::int64_t>(r->entier(0));
+}
+
+Resultat<std::optional<std::string>> Base::texte(std::string_view sql) {
+  auto r = preparer(sql);
+  if (!r) return echec(std::move(r.error()));
+  auto ligne = r->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne || r->est_nulle(0)) return std::optional<std::string>{};
+  return std::optional<std::string>(r->texte(0));
+}
+
+std::int64_t Base::dernier_id() const { return sqlite3_last_insert_rowid(base_); }
+int Base::lignes_changees() const { return sqlite3_changes(base_); }
+Erreur Base::derniere_erreur() const { return erreur_sqlite(base_, SQLITE_ERROR); }
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,123 @@
+#pragma once
+// A small wrapper over SQLite: one connection, prepared statements with
+// numbered parameters (?1, ?2 ...), every failure returned as a value.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "erreur.hpp"
+#include "fichier_atomique.hpp"
+#include "secret.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kavelo::moteur {
+
+class Base;
+
+// One value bound to a parameter or read from a column.
+using ValeurSql = std::variant<std::nullptr_t, std::int64_t, double, std::string, Octets>;
+
+class Requete {
+ public:
+  Requete(Requete&& autre) noexcept;
+  Requete& operator=(Requete&& autre) noexcept;
+  Requete(const Requete&) = delete;
+  Requete& operator=(const Requete&) = delete;
+  ~Requete();
+
+  // Parameters are numbered from 1, as ?1 in the statement.
+  Requete& lier(int numero, std::nullptr_t);
+  Requete& lier(int numero, std::int64_t valeur);
+  Requete& lier(int numero, int valeur) { return lier(numero, static_cast<std::int64_t>(valeur)); }
+  Requete& lier(int numero, double valeur);
+  Requete& lier(int numero, std::string_view texte);
+  Requete& lier(int numero, const char* texte) { return lier(numero, std::string_view(texte)); }
+  Requete& lier(int numero, std::span<const std::uint8_t> octets);
+  Requete& lier(int numero, const ValeurSql& valeur);
+  template <class T>
+  Requete& lier(int numero, const std::optional<T>& valeur) {
+    return valeur ? lier(numero, *valeur) : lier(numero, nullptr);
+  }
+
+  // One step: true when a row is ready, false when the statement is done.
+  Resultat<bool> pas();
+  // Runs to the end, ignoring rows.
+  Resultat<void> executer();
+  Requete& reinitialiser();
+
+  bool est_nulle(int colonne) const;
+  std::int64_t entier(int colonne) const;
+  double reel(int colonne) const;
+  std::string texte(int colonne) const;
+  Octets octets(int colonne) const;
+  ValeurSql valeur(int colonne) const;
+  int nombre_colonnes() const;
+  std::string nom_colonne(int colonne) const;
+
+ private:
+  friend class Base;
+  Requete(sqlite3* base, sqlite3_stmt* stmt) : base_(base), stmt_(stmt) {}
+  sqlite3* base_;
+  sqlite3_stmt* stmt_;
+  int erreur_liaison_ = 0;
+};
+
+class Base {
+ public:
+  // Opens (creating when missing) a database file, or ":memory:".
+  static Resultat<Base> ouvrir(const std::filesystem::path& chemin, bool creer = true);
+  static Resultat<Base> ouvrir_en_memoire();
+
+  Base(Base&& autre) noexcept;
+  Base& operator=(Base&& autre) noexcept;
+  Base(const Base&) = delete;
+  Base& operator=(const Base&) = delete;
+  ~Base();
+
+  // Gives the connection its raw key (the x'…' text); never through SQL text.
+  Resultat<void> definir_cle(const TexteSecret& cle);
+
+  Resultat<Requete> preparer(std::string_view sql);
+  // Runs one or more statements without parameters.
+  Resultat<void> executer(std::string_view sql);
+
+  // Convenience reads of a single value from the first row.
+  Resultat<std::optional<std::int64_t>> entier(std::string_view sql);
+  Resultat<std::optional<std::string>> texte(std::string_view sql);
+
+  std::int64_t dernier_id() const;
+  int lignes_changees() const;
+  sqlite3* brut() const { return base_; }
+
+  // Runs `travail` inside BEGIN IMMEDIATE … COMMIT; rolls back on failure.
+  template <class F>
+  auto transaction(F&& travail) -> decltype(travail(*this)) {
+    if (auto r = executer("BEGIN IMMEDIATE"); !r) return echec(std::move(r.error()));
+    auto resultat = travail(*this);
+    if (!resultat) {
+      (void)executer("ROLLBACK");
+      return resultat;
+    }
+    if (auto r = executer("COMMIT"); !r) {
+      (void)executer("ROLLBACK");
+      return echec(std::move(r.error()));
+    }
+    return resultat;
+  }
+
+  Erreur derniere_erreur() const;
+
+ private:
+  explicit Base(sqlite3* base) : base_(base) {}
+  sqlite3* base_ = nullptr;
+};
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,122 @@
+#include "sql.hpp"
+
+#include <gtest/gtest.h>
+
+#include "chiffrement.hpp"
+#include "dossier_temporaire.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using test::DossierTemporaire;
+
+Cle32 cle_coffre(std::uint8_t graine) {
+  Cle32 c;
+  for (std::size_t i = 0; i < 32; ++i) c.data()[i] = static_cast<std::uint8_t>(graine * 31 + i);
+  return c;
+}
+
+Resultat<Base> ouvrir_avec_cle(const std::filesystem::path& chemin, const Cle32& coffre) {
+  auto base = Base::ouvrir(chemin);
+  if (!base) return base;
+  if (auto r = base->definir_cle(cle_base_sqlcipher(coffre)); !r) return echec(r.error());
+  return base;
+}
+
+TEST(BaseChiffree, IsNotPlaintextAndNeedsItsKey) {
+  DossierTemporaire d;
+  const auto chemin = d / "foyer.sqlite";
+  {
+    auto base = ouvrir_avec_cle(chemin, cle_coffre(1));
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(base->executer("CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('conserves de lentilles');"));
+  }
+  const std::string brut = test::lire(chemin);
+  ASSERT_GE(brut.size(), 16u);
+  EXPECT_NE(brut.substr(0, 16), std::string("SQLite format 3\0", 16));
+  EXPECT_EQ(brut.find("lentilles"), std::string::npos);
+
+  {
+    auto sans_cle = Base::ouvrir(chemin);
+    ASSERT_TRUE(sans_cle);
+    auto n = sans_cle->entier("SELECT count(*) FROM sqlite_master");
+    ASSERT_FALSE(n);
+    EXPECT_EQ(n.error().texte(), "file is not a database");
+  }
+  {
+    auto mauvaise = ouvrir_avec_cle(chemin, cle_coffre(2));
+    ASSERT_TRUE(mauvaise);
+    EXPECT_FALSE(mauvaise->entier("SELECT count(*) FROM sqlite_master"));
+  }
+  auto bonne = ouvrir_avec_cle(chemin, cle_coffre(1));
+  ASSERT_TRUE(bonne);
+  auto texte = bonne->texte("SELECT x FROM t");
+  ASSERT_TRUE(texte);
+  EXPECT_EQ(texte->value_or(""), "conserves de lentilles");
+}
+
+TEST(BaseChiffree, FullTextFindsAccentedFrenchFromPlainQueries) {
+  auto base = Base::ouvrir_en_memoire();
+  ASSERT_TRUE(base);
+  ASSERT_TRUE(base->executer(
+      "CREATE VIRTUAL TABLE notes USING fts5(texte, tokenize = 'unicode61 remove_diacritics 2')"));
+  auto ins = base->preparer("INSERT INTO notes(texte) VALUES (?1)");
+  ASSERT_TRUE(ins);
+  for (const char* t : {"Réserve d'eau potable", "Légumes en conserve", "Date de péremption",
+                        "Boîte de crème", "Compresses stériles"}) {
+    ASSERT_TRUE(ins->reinitialiser().lier(1, t).executer());
+  }
+  struct Cas {
+    const char* requete;
+    std::int64_t trouves;
+  };
+  for (const Cas& c : {Cas{"reserve", 1}, Cas{"legumes", 1}, Cas{"peremption", 1},
+                       Cas{"boite OR creme", 1}, Cas{"steri*", 1}, Cas{"absent", 0}}) {
+    auto q = base->preparer("SELECT count(*) FROM notes WHERE notes MATCH ?1");
+    ASSERT_TRUE(q);
+    q->lier(1, c.requete);
+    ASSERT_TRUE(*q->pas());
+    EXPECT_EQ(q->entier(0), c.trouves) << c.requete;
+  }
+}
+
+TEST(Requete, BindsAndReadsEveryKindAndReportsErrors) {
+  auto base = Base::ouvrir_en_memoire();
+  ASSERT_TRUE(base);
+  ASSERT_TRUE(base->executer("CREATE TABLE v(a, b, c, d, e)"));
+  auto ins = base->preparer("INSERT INTO v VALUES (?1, ?2, ?3, ?4, ?5)");
+  ASSERT_TRUE(ins);
+  const Octets vide;
+  ins->lier(1, nullptr).lier(2, std::int64_t{-9223372036854775807 - 1}).lier(3, 2.5).lier(4, "l'été").lier(5, std::span<const std::uint8_t>(vide));
+  ASSERT_TRUE(ins->executer());
+  auto sel = base->preparer("SELECT a, b, c, d, e, typeof(e) FROM v");
+  ASSERT_TRUE(sel && *sel->pas());
+  EXPECT_TRUE(sel->est_nulle(0));
+  EXPECT_EQ(sel->entier(1), std::numeric_limits<std::int64_t>::min());
+  EXPECT_DOUBLE_EQ(sel->reel(2), 2.5);
+  EXPECT_EQ(sel->texte(3), "l'été");
+  EXPECT_EQ(sel->texte(5), "blob");
+
+  auto faux = base->preparer("SELECT * FROM absente");
+  ASSERT_FALSE(faux);
+  EXPECT_EQ(faux.error().texte(), "no such table: absente");
+}
+
+TEST(Transaction, RollsBackEverythingOnFailure) {
+  auto base = Base::ouvrir_en_memoire();
+  ASSERT_TRUE(base);
+  ASSERT_TRUE(base->executer("CREATE TABLE t(x INTEGER NOT NULL)"));
+  auto r = base->transaction([](Base& b) -> Resultat<int> {
+    if (auto e = b.executer("INSERT INTO t VALUES (1)"); !e) return echec(e.error());
+    if (auto e = b.executer("INSERT INTO t VALUES (NULL)"); !e) return echec(e.error());
+    return 1;
+  });
+  ASSERT_FALSE(r);
+  EXPECT_EQ(**base->entier("SELECT count(*) FROM t"), 0);
+  auto ok = base->transaction([](Base& b) -> Resultat<void> { return b.executer("INSERT INTO t VALUES (2)"); });
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(**base->entier("SELECT count(*) FROM t"), 1);
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
