@@ -13,7 +13,8 @@ namespace kavelo::moteur {
 
 // The single text of a key that does not open the file: a wrong key, a plain
 // SQLite file, a damaged file or no database at all.
-inline constexpr std::string_view kCleIncorrecte = "Clé incorrecte, ou base non chiffrée ou endommagée.";
+inline constexpr std::string_view kCleIncorrecte =
+    "Clé incorrecte, ou base non chiffrée ou endommagée.";
 
 // Opens `chemin` (created when missing, with its parent folders), keys it with
 // the vault key and proves the key. The schema is not touched.

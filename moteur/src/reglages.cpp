@@ -14,7 +14,8 @@ Resultat<std::optional<std::string>> lire_reglage(Base& base, std::string_view c
   return std::optional<std::string>(std::move(*valeur));
 }
 
-Resultat<void> ecrire_reglage(Base& base, std::string_view cle, std::optional<std::string_view> valeur) {
+Resultat<void> ecrire_reglage(Base& base, std::string_view cle,
+                              std::optional<std::string_view> valeur) {
   if (!valeur) return supprimer_reglage(base, cle);
   auto requete = base.preparer(
       "INSERT INTO reglages (cle, valeur) VALUES (?1, ?2) "

@@ -19,7 +19,8 @@ inline constexpr std::string_view kCleDerniereSauvegarde = "derniere_sauvegarde"
 Resultat<std::optional<std::string>> lire_reglage(Base& base, std::string_view cle);
 
 // Sets the key; no value removes it, as supprimer_reglage does.
-Resultat<void> ecrire_reglage(Base& base, std::string_view cle, std::optional<std::string_view> valeur);
+Resultat<void> ecrire_reglage(Base& base, std::string_view cle,
+                              std::optional<std::string_view> valeur);
 
 // Removes the key; a key that is not set is no error.
 Resultat<void> supprimer_reglage(Base& base, std::string_view cle);

@@ -550,20 +550,30 @@ constexpr std::string_view DT = "TEXT NOT NULL DEFAULT ''";
 constexpr std::string_view DJ = "TEXT NOT NULL DEFAULT '[]'";
 
 constexpr Colonne kColonnesHabitations[] = {
-    {"sous_sol", D0},           {"puits", D0},
-    {"adresse", DT},            {"code_postal", DT},
-    {"foyer_chauffage", DT},    {"ramonage_le", "TEXT"},
-    {"duplex", D0},             {"cellier", D0},
-    {"annexe", D0},             {"jardin", D0},
-    {"panneaux_solaires", D0},  {"batterie_solaire", D0},
-    {"chaudiere", DT},          {"entretien_chaudiere_le", "TEXT"},
-    {"sureleve", D0},           {"protection_inondation", D0},
-    {"toiture", DT},            {"pieces", DJ},
+    {"sous_sol", D0},
+    {"puits", D0},
+    {"adresse", DT},
+    {"code_postal", DT},
+    {"foyer_chauffage", DT},
+    {"ramonage_le", "TEXT"},
+    {"duplex", D0},
+    {"cellier", D0},
+    {"annexe", D0},
+    {"jardin", D0},
+    {"panneaux_solaires", D0},
+    {"batterie_solaire", D0},
+    {"chaudiere", DT},
+    {"entretien_chaudiere_le", "TEXT"},
+    {"sureleve", D0},
+    {"protection_inondation", D0},
+    {"toiture", DT},
+    {"pieces", DJ},
     {"structures", DJ},
 };
 
 constexpr Colonne kColonnesElementsCarte[] = {
-    {"categorie", DT}, {"trajet", "TEXT"}, {"objet_radio", "TEXT"}, {"lieu", "TEXT"}, {"infos", "TEXT"},
+    {"categorie", DT}, {"trajet", "TEXT"}, {"objet_radio", "TEXT"},
+    {"lieu", "TEXT"},  {"infos", "TEXT"},
 };
 
 constexpr Colonne kColonnesMembres[] = {
@@ -573,10 +583,18 @@ constexpr Colonne kColonnesMembres[] = {
 };
 
 constexpr Colonne kColonnesSacArticles[] = {
-    {"litres", "REAL"},          {"energie_le", "TEXT"},     {"pile_format", "TEXT"},
-    {"pile_chimie", "TEXT"},     {"piles_par_jeu", "INTEGER"}, {"piles_rechange", "INTEGER"},
-    {"heures_par_jeu", "REAL"},  {"consommation_ma", "REAL"}, {"batterie_modele", "TEXT"},
-    {"confie", D0},              {"leger", D0},              {"ajoute_le", "TEXT"},
+    {"litres", "REAL"},
+    {"energie_le", "TEXT"},
+    {"pile_format", "TEXT"},
+    {"pile_chimie", "TEXT"},
+    {"piles_par_jeu", "INTEGER"},
+    {"piles_rechange", "INTEGER"},
+    {"heures_par_jeu", "REAL"},
+    {"consommation_ma", "REAL"},
+    {"batterie_modele", "TEXT"},
+    {"confie", D0},
+    {"leger", D0},
+    {"ajoute_le", "TEXT"},
 };
 
 constexpr Colonne kColonnesStockArticles[] = {{"ajoute_le", "TEXT"}};
@@ -584,12 +602,24 @@ constexpr Colonne kColonnesStockArticles[] = {{"ajoute_le", "TEXT"}};
 constexpr Colonne kColonnesPapiersImages[] = {{"type_mime", "TEXT NOT NULL DEFAULT 'image/jpeg'"}};
 
 constexpr Colonne kColonnesObjets[] = {
-    {"rangement", DT},          {"range_dans", DT},        {"format", DT},
-    {"poids_g", "REAL"},        {"kcal", "REAL"},          {"entretien_mois", "INTEGER"},
-    {"entretien_le", "TEXT"},   {"montant", "REAL"},       {"remplissage", "REAL"},
-    {"etat_achat", DT},         {"garantie_mois", "INTEGER"}, {"prix", "REAL"},
-    {"vendeur", DT},            {"notice", DT},            {"puissance_w", "REAL"},
-    {"longueur_m", "REAL"},     {"section_mm2", "REAL"},   {"volume_l", "REAL"},
+    {"rangement", DT},
+    {"range_dans", DT},
+    {"format", DT},
+    {"poids_g", "REAL"},
+    {"kcal", "REAL"},
+    {"entretien_mois", "INTEGER"},
+    {"entretien_le", "TEXT"},
+    {"montant", "REAL"},
+    {"remplissage", "REAL"},
+    {"etat_achat", DT},
+    {"garantie_mois", "INTEGER"},
+    {"prix", "REAL"},
+    {"vendeur", DT},
+    {"notice", DT},
+    {"puissance_w", "REAL"},
+    {"longueur_m", "REAL"},
+    {"section_mm2", "REAL"},
+    {"volume_l", "REAL"},
     {"ajoute_le", "TEXT"},
 };
 
@@ -599,7 +629,8 @@ constexpr Colonne kColonnesObjetsAcces[] = {{"pose", DT}, {"contenu", DT}};
 
 // Adds, in list order, every listed column the table lacks. Table and column
 // names are this file's constants, never outside input.
-Resultat<void> migrer_colonnes(Base& base, std::string_view table, std::span<const Colonne> colonnes) {
+Resultat<void> migrer_colonnes(Base& base, std::string_view table,
+                               std::span<const Colonne> colonnes) {
   std::set<std::string, std::less<>> presentes;
   {
     auto noms = base.preparer("SELECT name FROM pragma_table_info(?1)");
@@ -633,7 +664,8 @@ Resultat<void> reconstruire_rendez_vous(Base& base) {
   if (!*definition || (*definition)->find("base-arriere") != std::string::npos) return {};
 
   KAVELO_ESSAYER(base.executer("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON;"));
-  std::string reconstruction = "BEGIN;\nALTER TABLE plan_rendez_vous RENAME TO plan_rendez_vous_ancien;\n";
+  std::string reconstruction =
+      "BEGIN;\nALTER TABLE plan_rendez_vous RENAME TO plan_rendez_vous_ancien;\n";
   reconstruction.append(kGroupePlanFamilial);
   reconstruction.append(
       "INSERT INTO plan_rendez_vous (id, niveau, nom, adresse, element_carte_id, habitation_id, "
@@ -651,16 +683,18 @@ Resultat<void> reconstruire_rendez_vous(Base& base) {
 Resultat<void> verifier_version(Base& base) {
   auto version = base.entier("PRAGMA user_version");
   if (!version) return echec(std::move(version.error()));
-  if (version->value_or(0) > kVersionSchemaFoyer) return echec(Erreur(refus_version_plus_recente()));
+  if (version->value_or(0) > kVersionSchemaFoyer)
+    return echec(Erreur(refus_version_plus_recente()));
   return {};
 }
 
 }  // namespace
 
 Refus refus_version_plus_recente() {
-  return {"Ces données viennent d'une version plus récente de Kavelo : mettez Kavelo à jour pour "
-          "les ouvrir.",
-          "This data comes from a newer version of Kavelo: update Kavelo to open it."};
+  return {
+      "Ces données viennent d'une version plus récente de Kavelo : mettez Kavelo à jour pour "
+      "les ouvrir.",
+      "This data comes from a newer version of Kavelo: update Kavelo to open it."};
 }
 
 Resultat<void> appliquer_schema_foyer(Base& base) {

@@ -27,7 +27,8 @@ inline std::string empreinte_fichier(const std::filesystem::path& chemin) {
   const std::vector<std::uint8_t> octets = kavelo::test::lire_octets(chemin);
   unsigned char sortie[EVP_MAX_MD_SIZE];
   std::size_t taille = 0;
-  EXPECT_EQ(EVP_Q_digest(nullptr, "SHA256", nullptr, octets.data(), octets.size(), sortie, &taille), 1);
+  EXPECT_EQ(EVP_Q_digest(nullptr, "SHA256", nullptr, octets.data(), octets.size(), sortie, &taille),
+            1);
   static const char* const kHex = "0123456789abcdef";
   std::string hex;
   for (std::size_t i = 0; i < taille; ++i) {

@@ -87,9 +87,9 @@ TEST(EtatFoyer, WritesCommitOrRollBackWhole) {
   ASSERT_FALSE(refus_sql);
 
   EXPECT_THROW(etat.ecrire([](Base& b) -> Resultat<void> {
-                 KAVELO_ESSAYER(ajouter_membre(b, "Léo"));
-                 throw std::runtime_error("panne");
-               }),
+    KAVELO_ESSAYER(ajouter_membre(b, "Léo"));
+    throw std::runtime_error("panne");
+  }),
                std::runtime_error);
 
   EXPECT_EQ(nombre_membres(etat), 1);

@@ -146,12 +146,14 @@ TEST(PreparerBaseFoyer, RefusesANewerVersionWithoutTouchingTheFile) {
   EXPECT_EQ(refus.francais,
             "Ces données viennent d'une version plus récente de Kavelo : mettez Kavelo à jour pour "
             "les ouvrir.");
-  EXPECT_EQ(refus.anglais, "This data comes from a newer version of Kavelo: update Kavelo to open it.");
+  EXPECT_EQ(refus.anglais,
+            "This data comes from a newer version of Kavelo: update Kavelo to open it.");
   EXPECT_EQ(empreinte_fichier(chemin), avant);
 
   auto relue = ouvrir_base_chiffree(chemin, cle_essai(1));
   ASSERT_TRUE(relue);
-  EXPECT_EQ(textes(*relue, "SELECT name FROM sqlite_master"), std::set<std::string>{"venue_du_futur"});
+  EXPECT_EQ(textes(*relue, "SELECT name FROM sqlite_master"),
+            std::set<std::string>{"venue_du_futur"});
 }
 
 TEST(OuvrirBaseEnMemoire, EachCallIsAnIndependentEmptyHousehold) {
@@ -166,7 +168,8 @@ TEST(OuvrirBaseEnMemoire, EachCallIsAnIndependentEmptyHousehold) {
   executer(*a, "INSERT INTO membres (prenom, categorie) VALUES ('Aline', 'adulte')");
   EXPECT_EQ(compter(*a, "SELECT count(*) FROM membres"), 1);
   EXPECT_EQ(compter(*b, "SELECT count(*) FROM membres"), 0);
-  EXPECT_EQ(textes(*a, "SELECT name FROM sqlite_master"), textes(*b, "SELECT name FROM sqlite_master"));
+  EXPECT_EQ(textes(*a, "SELECT name FROM sqlite_master"),
+            textes(*b, "SELECT name FROM sqlite_master"));
 }
 
 }  // namespace

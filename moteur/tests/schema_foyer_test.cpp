@@ -16,19 +16,49 @@ using test::DossierTemporaire;
 using namespace test_foyer;
 
 const std::set<std::string> kTables = {
-    "reglages", "journal", "journal_etat", "papiers", "papiers_images",
-    "membres", "membres_photos", "membres_avatars", "sac_articles",
-    "habitations", "habitation_scenarios", "taches", "operation",
-    "entretiens_faits", "voitures", "voitures_releves",
-    "objets", "objets_photos", "objets_reglages", "objets_objectifs", "objets_consommations",
+    "reglages",
+    "journal",
+    "journal_etat",
+    "papiers",
+    "papiers_images",
+    "membres",
+    "membres_photos",
+    "membres_avatars",
+    "sac_articles",
+    "habitations",
+    "habitation_scenarios",
+    "taches",
+    "operation",
+    "entretiens_faits",
+    "voitures",
+    "voitures_releves",
+    "objets",
+    "objets_photos",
+    "objets_reglages",
+    "objets_objectifs",
+    "objets_consommations",
     "objets_acces",
-    "stock_articles", "consommations", "stock_armes",
-    "cave_vins", "cave_lots", "cave_sorties",
+    "stock_articles",
+    "consommations",
+    "stock_armes",
+    "cave_vins",
+    "cave_lots",
+    "cave_sorties",
     "notes_fiches",
-    "plans_crise", "plans_crise_reponses", "carnet_de_bord",
-    "plan_contacts", "plan_roles", "plan_rendez_vous", "plan_etablissements", "plan_communication",
-    "notifications_rappels", "notifications_etats", "notifications_journal",
-    "elements_carte", "spot_abonnements", "spot_contributions",
+    "plans_crise",
+    "plans_crise_reponses",
+    "carnet_de_bord",
+    "plan_contacts",
+    "plan_roles",
+    "plan_rendez_vous",
+    "plan_etablissements",
+    "plan_communication",
+    "notifications_rappels",
+    "notifications_etats",
+    "notifications_journal",
+    "elements_carte",
+    "spot_abonnements",
+    "spot_contributions",
 };
 
 // Index name -> "table(columns)", a trailing " DESC" per descending column.
@@ -52,7 +82,8 @@ const std::map<std::string, std::string> kIndex = {
     {"notifications_journal_le", "notifications_journal(le DESC,id DESC)"},
 };
 
-const std::set<std::string> kDeclencheurs = {"journal_inalterable_modif", "journal_inalterable_retrait"};
+const std::set<std::string> kDeclencheurs = {"journal_inalterable_modif",
+                                             "journal_inalterable_retrait"};
 
 std::map<std::string, std::string> index_de(Base& base) {
   std::map<std::string, std::string> resultat;
@@ -62,8 +93,8 @@ std::map<std::string, std::string> index_de(Base& base) {
       "WHERE i.type = 'index' AND i.name NOT LIKE 'sqlite_autoindex_%'");
   EXPECT_TRUE(liste);
   for (auto l = liste->pas(); l && *l; l = liste->pas()) {
-    auto colonnes = base.preparer(
-        "SELECT name, desc FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno");
+    auto colonnes =
+        base.preparer("SELECT name, desc FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno");
     colonnes->lier(1, liste->texte(0));
     std::string texte = liste->texte(1) + "(";
     bool premier = true;
@@ -81,8 +112,9 @@ std::map<std::string, std::string> index_de(Base& base) {
 
 std::string schema_complet(Base& base) {
   std::string tout;
-  for (const auto& s : liste(base, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM "
-                                   "sqlite_master ORDER BY type, name")) {
+  for (const auto& s : liste(base,
+                             "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM "
+                             "sqlite_master ORDER BY type, name")) {
     tout += s + "\n";
   }
   return tout;
@@ -107,23 +139,27 @@ TEST_F(SchemaFoyer, NewFileHasEveryTableIndexAndTrigger) {
   EXPECT_EQ(textes(base, "SELECT name FROM sqlite_master WHERE type = 'table'"), kTables);
   EXPECT_EQ(index_de(base), kIndex);
   EXPECT_EQ(textes(base, "SELECT name FROM sqlite_master WHERE type = 'trigger'"), kDeclencheurs);
-  EXPECT_EQ(textes(base, "SELECT name FROM sqlite_master WHERE type = 'view'"), std::set<std::string>{});
+  EXPECT_EQ(textes(base, "SELECT name FROM sqlite_master WHERE type = 'view'"),
+            std::set<std::string>{});
 
   EXPECT_EQ(compter(base, "PRAGMA user_version"), 1);
   EXPECT_EQ(liste(base, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
   EXPECT_EQ(compter(base, "PRAGMA foreign_keys"), 1);
 
   // Only the journal's state row; every other table is empty.
-  EXPECT_EQ(liste(base, "SELECT id || '/' || suspendu || '/' || coalesce(auteur, 'null') FROM journal_etat"),
-            std::vector<std::string>{"1/0/null"});
+  EXPECT_EQ(
+      liste(base,
+            "SELECT id || '/' || suspendu || '/' || coalesce(auteur, 'null') FROM journal_etat"),
+      std::vector<std::string>{"1/0/null"});
   for (const std::string& table : kTables) {
     if (table == "journal_etat") continue;
     EXPECT_EQ(compter(base, "SELECT count(*) FROM " + table), 0) << table;
   }
 
   // Every table is an ordinary row-id table.
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM pragma_table_list WHERE schema = 'main' AND "
-                          "type = 'table' AND wr != 0"),
+  EXPECT_EQ(compter(base,
+                    "SELECT count(*) FROM pragma_table_list WHERE schema = 'main' AND "
+                    "type = 'table' AND wr != 0"),
             0);
   // The file is encrypted from its first byte.
   const std::string brut = test::lire(chemin_);
@@ -172,7 +208,8 @@ TEST_F(SchemaFoyer, ConstraintsRefuseBadRows) {
       "INSERT INTO papiers (membre_id, genre, intitule) VALUES (1, 'permis', 'x')",
       "INSERT INTO papiers (membre_id, genre, intitule) VALUES (99, 'identite', 'x')",
       "INSERT INTO carnet_de_bord (categorie, texte) VALUES ('divers', 'x')",
-      "INSERT INTO notifications_rappels (mode, titre, echeance) VALUES ('autre', 'x', '2024-01-01')",
+      "INSERT INTO notifications_rappels (mode, titre, echeance) VALUES ('autre', 'x', "
+      "'2024-01-01')",
       "INSERT INTO notifications_rappels (mode, titre, echeance, recurrence) "
       "VALUES ('preparation', 'x', '2024-01-01', 'annuelle')",
       "INSERT INTO notifications_journal (mode, priorite, categorie, cle, titre, statut) "
@@ -196,14 +233,15 @@ TEST_F(SchemaFoyer, ConstraintsRefuseBadRows) {
 
 TEST_F(SchemaFoyer, DefaultsFillNewRows) {
   Base base = ouvrir_preparee();
-  executer(base,
-           "INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal');"
-           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
-           "INSERT INTO papiers (id, membre_id, genre, intitule) VALUES (1, 1, 'identite', 'CNI');"
-           "INSERT INTO papiers_images (papier_id, rang, image, miniature) VALUES (1, 0, x'00', x'00');"
-           "INSERT INTO objets (habitation_id, genre) VALUES (1, 'lampe');"
-           "INSERT INTO elements_carte (genre, nom, geometrie) VALUES ('point', 'Puits', '{}');"
-           "INSERT INTO cave_vins DEFAULT VALUES;");
+  executer(
+      base,
+      "INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal');"
+      "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+      "INSERT INTO papiers (id, membre_id, genre, intitule) VALUES (1, 1, 'identite', 'CNI');"
+      "INSERT INTO papiers_images (papier_id, rang, image, miniature) VALUES (1, 0, x'00', x'00');"
+      "INSERT INTO objets (habitation_id, genre) VALUES (1, 'lampe');"
+      "INSERT INTO elements_carte (genre, nom, geometrie) VALUES ('point', 'Puits', '{}');"
+      "INSERT INTO cave_vins DEFAULT VALUES;");
   struct Cas {
     const char* requete;
     const char* attendu;
@@ -361,7 +399,8 @@ TEST_F(SchemaFoyer, JournalRowsAreSealedOnceAndNeverChangedOrDeleted) {
     ASSERT_FALSE(retrait);
     EXPECT_EQ(retrait.error().texte(), "Le journal du foyer ne s'efface pas.");
     // A sealing that also changes a column is still a change.
-    EXPECT_FALSE(base.executer("UPDATE journal SET rang = 1, empreinte = 'a', avant = '{}' WHERE id = 1"));
+    EXPECT_FALSE(
+        base.executer("UPDATE journal SET rang = 1, empreinte = 'a', avant = '{}' WHERE id = 1"));
 
     // Sealing: only rang and empreinte, once.
     executer(base, "UPDATE journal SET rang = 1, empreinte = 'abc' WHERE id = 1");
@@ -451,8 +490,18 @@ CREATE TABLE journal_etat (id INTEGER PRIMARY KEY CHECK (id = 1), suspendu INTEG
 INSERT INTO journal_etat VALUES (1, 1, 3);
 )sql";
 
-std::vector<std::string> colonnes(Base& base, const std::string& table) {
-  return liste(base, "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
+// A table's columns (name, type, required, default, key) and references.
+std::vector<std::string> description(Base& base, const std::string& table) {
+  auto colonnes = liste(base,
+                        "SELECT cid || ' ' || name || ' ' || type || ' ' || \"notnull\" || ' ' || "
+                        "coalesce(dflt_value, '-') || ' ' || pk FROM pragma_table_info('" +
+                            table + "') ORDER BY cid");
+  auto references = liste(base,
+                          "SELECT \"from\" || ' -> ' || \"table\" || '.' || \"to\" || ' ' || "
+                          "on_delete FROM pragma_foreign_key_list('" +
+                              table + "') ORDER BY \"from\"");
+  colonnes.insert(colonnes.end(), references.begin(), references.end());
+  return colonnes;
 }
 
 TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
@@ -471,38 +520,12 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
   EXPECT_EQ(compter(base, "PRAGMA legacy_alter_table"), 0);
   EXPECT_EQ(compter(base, "SELECT count(*) FROM pragma_foreign_key_check"), 0);
 
-  // Missing columns come at the end, in order, with their defaults in old rows.
-  struct Fin {
-    std::string table;
-    std::vector<std::string> dernieres;
-  };
-  const std::vector<Fin> fins = {
-      {"habitations", {"notes", "sous_sol", "puits", "adresse", "code_postal", "foyer_chauffage",
-                       "ramonage_le", "duplex", "cellier", "annexe", "jardin", "panneaux_solaires",
-                       "batterie_solaire", "chaudiere", "entretien_chaudiere_le", "sureleve",
-                       "protection_inondation", "toiture", "pieces", "structures"}},
-      {"elements_carte", {"geometrie", "categorie", "trajet", "objet_radio", "lieu", "infos"}},
-      {"membres", {"sac_verifie_le", "porte_par", "sac_litres", "sac_leger_litres"}},
-      {"sac_articles", {"present", "litres", "energie_le", "pile_format", "pile_chimie",
-                        "piles_par_jeu", "piles_rechange", "heures_par_jeu", "consommation_ma",
-                        "batterie_modele", "confie", "leger", "ajoute_le"}},
-      {"stock_articles", {"kcal_par_unite", "ajoute_le"}},
-      {"papiers_images", {"miniature", "type_mime"}},
-      {"objets", {"origine", "rangement", "range_dans", "format", "poids_g", "kcal",
-                  "entretien_mois", "entretien_le", "montant", "remplissage", "etat_achat",
-                  "garantie_mois", "prix", "vendeur", "notice", "puissance_w", "longueur_m",
-                  "section_mm2", "volume_l", "ajoute_le"}},
-      {"objets_reglages", {"volume_l", "notes"}},
-      {"objets_acces", {"code", "pose", "contenu"}},
-      {"plan_rendez_vous", {"notes", "contact_id"}},
-  };
-  for (const Fin& f : fins) {
-    const auto toutes = colonnes(base, f.table);
-    ASSERT_GE(toutes.size(), f.dernieres.size()) << f.table;
-    EXPECT_EQ(std::vector<std::string>(toutes.end() - static_cast<std::ptrdiff_t>(f.dernieres.size()),
-                                       toutes.end()),
-              f.dernieres)
-        << f.table;
+  // Every table ends up exactly like a new one: columns added at the end, in
+  // order, with the same declarations and references.
+  auto neuve = ouvrir_base_en_memoire();
+  ASSERT_TRUE(neuve);
+  for (const std::string& table : kTables) {
+    EXPECT_EQ(description(base, table), description(*neuve, table)) << table;
   }
 
   struct Cas {
@@ -511,7 +534,8 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
   };
   const Cas cas[] = {
       {"SELECT group_concat(id || prenom, ',') FROM membres", "3Aline,7Léo"},
-      {"SELECT id || nom || sous_sol || adresse || pieces || structures || commune FROM habitations",
+      {"SELECT id || nom || sous_sol || adresse || pieces || structures || commune FROM "
+       "habitations",
        "5Maison0[][]Tulle"},
       {"SELECT id || nom || confie || leger || coalesce(ajoute_le, 'null') FROM sac_articles",
        "11Doudou00null"},
@@ -536,12 +560,15 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
   executer(base, "INSERT INTO plan_rendez_vous (niveau, nom) VALUES ('base-arriere', 'Chez Paul')");
   EXPECT_EQ(compter(base, "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%_ancien%'"), 0);
   executer(base, "DELETE FROM plan_rendez_vous WHERE id = 9");
-  EXPECT_EQ(liste(base, "SELECT coalesce(destination_id, 'null') || '/' || destination_secours_id "
-                        "FROM plans_crise"),
+  EXPECT_EQ(liste(base,
+                  "SELECT coalesce(destination_id, 'null') || '/' || destination_secours_id "
+                  "FROM plans_crise"),
             std::vector<std::string>{"null/4"});
   // New columns work like the others: the carrier is cleared with its member.
-  executer(base, "UPDATE membres SET porte_par = 3 WHERE id = 7; DELETE FROM membres WHERE id = 3;");
-  EXPECT_EQ(liste(base, "SELECT coalesce(porte_par, 'null') FROM membres"), std::vector<std::string>{"null"});
+  executer(base,
+           "UPDATE membres SET porte_par = 3 WHERE id = 7; DELETE FROM membres WHERE id = 3;");
+  EXPECT_EQ(liste(base, "SELECT coalesce(porte_par, 'null') FROM membres"),
+            std::vector<std::string>{"null"});
 }
 
 // A run that stops halfway leaves what it did, and the next opening completes
