@@ -24,6 +24,8 @@ inline Base ouvrir_foyer_essai(const std::filesystem::path& chemin) {
   EXPECT_TRUE(base) << base.error().texte();
   auto prete = preparer_base_foyer(std::move(*base));
   EXPECT_TRUE(prete) << prete.error().texte();
+  // The tests write row by row: without a flush to the disk at each one.
+  EXPECT_TRUE(prete->executer("PRAGMA synchronous = OFF"));
   return std::move(*prete);
 }
 
