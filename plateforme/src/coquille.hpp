@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -277,6 +278,9 @@ class Coquille {
 class HoteCoquille {
  public:
   virtual ~HoteCoquille() = default;
+  // The data root, once the start-up has chosen it (the window keeps the web
+  // view's storage under it).
+  virtual void preparer(const std::filesystem::path& racine) { (void)racine; }
   // Calls `mise_en_place` once before any page call is served (its failure
   // ends the start), serves until exit, calls `a_la_sortie`, and gives the
   // process's exit status.

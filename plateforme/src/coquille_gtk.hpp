@@ -15,7 +15,8 @@ class HoteFenetre : public HoteCoquille {
  public:
   // `stockage`: where the web view keeps its storage and cache.
   explicit HoteFenetre(std::filesystem::path stockage) : stockage_(std::move(stockage)) {}
-  void definir_stockage(std::filesystem::path stockage) { stockage_ = std::move(stockage); }
+  HoteFenetre() = default;
+  void preparer(const std::filesystem::path& racine) override { stockage_ = racine / "vue-web"; }
 
   // Opens the window `main` and runs the event loop until it closes (or
   // SIGTERM / SIGINT close it); then the orderly stop.
