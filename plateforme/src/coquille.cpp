@@ -214,7 +214,9 @@ void Canal::terminer() {
 Resultat<Canal> lire_canal(const Json& valeur, std::shared_ptr<Appelant> appelant) {
   if (!valeur.is_object()) return echec(Erreur("expected a channel"));
   const auto it = valeur.find("__canal__");
-  if (it == valeur.end() || !it->is_number_unsigned()) return echec(Erreur("expected a channel"));
+  if (it == valeur.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0) {
+    return echec(Erreur("expected a channel"));
+  }
   return Canal(appelant, it->get<std::uint64_t>());
 }
 
