@@ -135,15 +135,19 @@ TEST(Fenetre, ThePageRendersTheBackEndsAnswerAndClosingTheWindowStopsInOrder) {
   test::ProcessusEnfant app(test::dossier_build() + "/tembra_app", {{"TEMBRA_RACINE", racine.chemin().string()}});
   ASSERT_TRUE(app.demarre());
 
+  // A window caught while it is being mapped answers some requests with an
+  // error: the default handler would end this test, ours ignores it.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   Window w = 0;
-  for (int i = 0; i < 300 && !w; ++i) {
-    std::this_thread::sleep_for(50ms);
-    w = trouver_fenetre(d, DefaultRootWindow(d), "Kavelo");
-    ASSERT_FALSE(app.attendre(0ms)) << "tembra_app ended early";
-  }
-  ASSERT_NE(w, 0u) << "no window named Kavelo";
   XWindowAttributes a{};
-  XGetWindowAttributes(d, w, &a);
+  for (int i = 0; i < 300; ++i) {
+    std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(app.attendre(0ms)) << "tembra_app ended early";
+    w = trouver_fenetre(d, DefaultRootWindow(d), "Kavelo");
+    if (w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) break;
+    w = 0;
+  }
+  ASSERT_NE(w, 0u) << "no window named Kavelo on screen";
   EXPECT_EQ(a.width, 1360);
   EXPECT_EQ(a.height, 860);
   XSizeHints limites{};

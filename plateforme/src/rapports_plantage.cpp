@@ -78,6 +78,7 @@ void ecrire_rapport(const char* type, const char* message, std::size_t taille_me
   char chemin[sizeof g_dossier + 64];
   std::size_t n = longueur(g_dossier);
   std::memcpy(chemin, g_dossier, n);
+  chemin[n] = '\0';
   ::mkdir(chemin, 0700);
   char chiffres[21];
   const char* t = en_decimal(ms, chiffres);
