@@ -1,5 +1,7 @@
 #include "coquille.hpp"
 
+#include "url.hpp"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -396,6 +398,39 @@ ReponseSchema Coquille::servir_page(std::string_view chemin) const {
   if (chemin == "/index.html") reponse.entetes.emplace_back("Content-Security-Policy", politique_index());
   reponse.corps = std::move(*contenu);
   return reponse;
+}
+
+void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_view methode,
+                 std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
+                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer) {
+  const std::string* origine = trouver_entete(entetes, "origin");
+  if (origine == nullptr || *origine != origine_page) {
+    terminer(403, {}, {});
+    return;
+  }
+  Entetes cors = {{"Access-Control-Allow-Origin", std::string(origine_page)},
+                  {"Access-Control-Expose-Headers", "Content-Type"},
+                  {"Cache-Control", "no-store"}};
+  if (methode != "POST") {
+    terminer(405, std::move(cors), {});
+    return;
+  }
+  std::string nom = decoder_pourcent(chemin);
+  while (!nom.empty() && nom.front() == '/') nom.erase(0, 1);
+  Repondeur repondeur([cors, terminer](ReponseAppel reponse) mutable {
+    Entetes e = cors;
+    Octets octets;
+    if (auto* texte = std::get_if<std::string>(&reponse.contenu)) {
+      e.emplace_back("Content-Type", "application/json");
+      octets.assign(texte->begin(), texte->end());
+    } else {
+      e.emplace_back("Content-Type",
+                     reponse.type_contenu.empty() ? "application/octet-stream" : reponse.type_contenu);
+      octets = std::get<Octets>(std::move(reponse.contenu));
+    }
+    terminer(reponse.succes ? 200 : 400, std::move(e), std::move(octets));
+  });
+  coquille.appeler(std::move(nom), entetes, corps, std::move(appelant), repondeur);
 }
 
 }  // namespace kavelo::plateforme

@@ -274,6 +274,15 @@ class Coquille {
   std::map<std::string, GestionnaireSchema, std::less<>> schemas_;
 };
 
+// A command from the window's page, POST ipc://localhost/<name>. Any origin
+// but the page's is refused with 403 before anything runs (WebKit delivers a
+// cross-origin POST before CORS hides the answer), any method but POST with
+// 405. `terminer` receives the answer once, from any thread.
+using TerminerIpc = std::function<void(int statut, Entetes entetes, Octets corps)>;
+void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_view methode,
+                 std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
+                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer);
+
 // What runs the shell: the window or the bridge.
 class HoteCoquille {
  public:

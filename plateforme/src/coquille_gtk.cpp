@@ -168,45 +168,18 @@ void servir_page(WebKitURISchemeRequest* requete, gpointer donnees) {
 
 void servir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
   auto* f = static_cast<Fenetre*>(donnees);
-  Entetes entetes = lire_entetes(webkit_uri_scheme_request_get_http_headers(requete));
-  const std::string* origine = trouver_entete(entetes, "origin");
-  // WebKit delivers a cross-origin POST before CORS hides the answer: only
-  // the page's own origin may call.
-  if (origine == nullptr || *origine != kOriginePage) {
-    terminer(requete, 403, {}, Octets{});
-    return;
-  }
-  const Entetes cors = {{"Access-Control-Allow-Origin", kOriginePage},
-                        {"Access-Control-Expose-Headers", "Content-Type"},
-                        {"Cache-Control", "no-store"}};
+  const Entetes entetes = lire_entetes(webkit_uri_scheme_request_get_http_headers(requete));
   const char* methode = webkit_uri_scheme_request_get_http_method(requete);
-  if (methode == nullptr || std::strcmp(methode, "POST") != 0) {
-    terminer(requete, 405, cors, Octets{});
-    return;
-  }
-  const Octets corps = lire_corps(webkit_uri_scheme_request_get_http_body(requete));
   const char* chemin = webkit_uri_scheme_request_get_path(requete);
-  std::string nom = decoder_pourcent(chemin ? chemin : "");
-  while (!nom.empty() && nom.front() == '/') nom.erase(0, 1);
-
+  const Octets corps = lire_corps(webkit_uri_scheme_request_get_http_body(requete));
   g_object_ref(requete);
-  Repondeur repondeur([requete, cors](ReponseAppel reponse) {
-    sur_fil_principal([requete, cors, reponse = std::move(reponse)]() mutable {
-      Entetes entetes = cors;
-      std::variant<Octets, CorpsFichier> corps;
-      if (auto* texte = std::get_if<std::string>(&reponse.contenu)) {
-        entetes.emplace_back("Content-Type", "application/json");
-        corps = Octets(texte->begin(), texte->end());
-      } else {
-        entetes.emplace_back("Content-Type", reponse.type_contenu.empty() ? "application/octet-stream"
-                                                                            : reponse.type_contenu);
-        corps = std::get<Octets>(std::move(reponse.contenu));
-      }
-      terminer(requete, reponse.succes ? 200 : 400, entetes, std::move(corps));
-      g_object_unref(requete);
-    });
-  });
-  f->coquille->appeler(std::move(nom), entetes, corps, f->appelant, repondeur);
+  appeler_ipc(*f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", entetes, corps,
+              f->appelant, [requete](int statut, Entetes e, Octets octets) {
+                sur_fil_principal([requete, statut, e = std::move(e), octets = std::move(octets)]() mutable {
+                  terminer(requete, statut, e, std::move(octets));
+                  g_object_unref(requete);
+                });
+              });
 }
 
 struct Schema {

@@ -258,3 +258,50 @@ TEST(Repondeur, TheFirstAnswerWinsAcrossCopies) {
 
 }  // namespace
 }  // namespace kavelo::plateforme
+
+namespace kavelo::plateforme {
+namespace {
+
+TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
+  Shell s;
+  int appels = 0;
+  s.coquille->installer_commandes([&](AppelPage& appel) {
+    ++appels;
+    appel.repondeur.repondre(ReponseAppel{true, std::string("null"), {}});
+    return appel.nom == "connue";
+  });
+  struct Cas {
+    std::string methode, chemin;
+    Entetes entetes;
+    int statut;
+    std::string corps;
+  };
+  const std::string page = "kavelo://localhost";
+  const std::vector<Cas> cas = {
+      {"POST", "/connue", {{"origin", page}}, 200, "null"},
+      {"POST", "/plugin%3Aapp%7Cversion", {{"origin", page}}, 200, "\"0.1.63\""},
+      {"POST", "/connue", {{"origin", "kavelo://localhost.evil"}}, 403, ""},
+      {"POST", "/connue", {{"origin", "null"}}, 403, ""},
+      {"POST", "/connue", {{"origin", "http://127.0.0.1:8080"}}, 403, ""},
+      {"POST", "/connue", {}, 403, ""},
+      {"GET", "/connue", {{"origin", page}}, 405, ""},
+  };
+  for (const auto& c : cas) {
+    std::optional<std::tuple<int, Entetes, Octets>> fin;
+    appeler_ipc(*s.coquille, page, c.methode, c.chemin, c.entetes, {}, std::make_shared<PageDeTest>(),
+                [&](int statut, Entetes e, Octets o) { fin.emplace(statut, std::move(e), std::move(o)); });
+    ASSERT_TRUE(fin) << c.chemin;
+    EXPECT_EQ(std::get<0>(*fin), c.statut) << c.chemin << ' ' << c.methode;
+    const Octets& o = std::get<2>(*fin);
+    EXPECT_EQ(std::string(o.begin(), o.end()), c.corps) << c.chemin;
+    if (c.statut == 200) {
+      EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "access-control-allow-origin"), page);
+      EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "content-type"), "application/json");
+    }
+  }
+  // Refused calls reached no command.
+  EXPECT_EQ(appels, 1);
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme
