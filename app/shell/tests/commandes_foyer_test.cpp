@@ -5,10 +5,12 @@
 
 #include <cstring>
 
+#include "aiguillage.hpp"
 #include "commandes_membres.hpp"
 #include "commandes_papiers.hpp"
 #include "commandes_sacs.hpp"
 #include "dossier_temporaire.hpp"
+#include "etats.hpp"
 #include "foyer.hpp"
 #include "images.hpp"
 #include "langue.hpp"
@@ -257,6 +259,60 @@ TEST_F(CommandesFoyer, WritesAreRefusedWhileTheVaultIsLocked) {
             "REJET: Données verrouillées : déverrouillez d'abord.");
   EXPECT_EQ(texte(appeler(membres, "membres")), "[]");
   EXPECT_EQ(texte(appeler(sac, "sac", Json{{"membreId", 1}})), "null");
+}
+
+}  // namespace
+}  // namespace kavelo::app
+
+namespace kavelo::app {
+namespace {
+
+// The dispatcher's table routes every household command to its handler with
+// the registered household state, and names the state when it is missing.
+TEST(AiguillageFoyer, EveryHouseholdCommandReachesItsHandler) {
+  plateforme::RegistreEtats registre;
+  installer_registre_etats(&registre);
+  auto appeler = [](std::string nom, CorpsRequete corps) {
+    std::optional<Reponse> reponse;
+    RequetePage r;
+    r.nom = std::move(nom);
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
+    EXPECT_TRUE(aiguiller_commande(std::move(r)));
+    return reponse.value_or(Reponse{false, std::string("\"pas de réponse\""), {}});
+  };
+  EXPECT_EQ(std::get<std::string>(appeler("sac", Json{{"membreId", 1}}).contenu),
+            "\"state `foyer` of command `sac` is not registered\"");
+
+  test::DossierTemporaire d;
+  auto base = moteur::ouvrir_base_chiffree(d / "foyer.sqlite", cle());
+  ASSERT_TRUE(base);
+  auto prete = moteur::preparer_base_foyer(std::move(*base));
+  ASSERT_TRUE(prete);
+  registre.enregistrer(std::make_shared<EtatFoyer>(std::move(*prete)));
+
+  const std::vector<std::pair<std::string, std::string>> lectures = {
+      {"membres", "[]"}, {"avatars", "[]"}, {"papiers", "[]"}, {"sac", "null"}};
+  for (const auto& [nom, attendu] : lectures) {
+    const Reponse r = appeler(nom, Json{{"membreId", 1}});
+    EXPECT_TRUE(r.succes) << nom;
+    EXPECT_EQ(std::get<std::string>(r.contenu), attendu) << nom;
+  }
+  // Each of the others is reached: with no argument, its own first argument is missing.
+  for (const std::string nom :
+       {"enregistrer_membre", "supprimer_membre", "photo_membre", "supprimer_photo_membre", "definir_avatar",
+        "enregistrer_article_sac", "supprimer_article_sac", "remplir_liste_de_depart", "liste_conseillee_sac",
+        "definir_porteur", "definir_volume_sac", "marquer_sac_verifie", "enregistrer_papier", "supprimer_papier",
+        "supprimer_fichier_papier", "fichier_papier", "miniature_papier"}) {
+    const Reponse r = appeler(nom, Json::object());
+    EXPECT_FALSE(r.succes) << nom;
+    EXPECT_TRUE(std::get<std::string>(r.contenu).starts_with("\"invalid args `")) << nom;
+  }
+  EXPECT_EQ(std::get<std::string>(appeler("definir_photo_membre", Json::object()).contenu),
+            "\"La photo doit être envoyée en binaire.\"");
+  EXPECT_EQ(std::get<std::string>(appeler("ajouter_fichier_papier", Json::object()).contenu),
+            "\"Le fichier doit être envoyé en binaire.\"");
+  installer_registre_etats(nullptr);
 }
 
 }  // namespace
