@@ -67,13 +67,14 @@ void encoder(char32_t p, std::string& sortie) {
 
 bool est_blanc(char32_t p) {
   return (p >= 0x09 && p <= 0x0D) || p == 0x20 || p == 0x85 || p == 0xA0 || p == 0x1680 ||
-         (p >= 0x2000 && p <= 0x200A) || p == 0x2028 || p == 0x2029 || p == 0x202F ||
-         p == 0x205F || p == 0x3000;
+         (p >= 0x2000 && p <= 0x200A) || p == 0x2028 || p == 0x2029 || p == 0x202F || p == 0x205F ||
+         p == 0x3000;
 }
 
 // The C library's Unicode case table, independent of the process locale.
 locale_t locale_utf8() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  static const locale_t locale =
+      newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   return locale;
 }
 

@@ -19,22 +19,32 @@ void refuser_json(const std::string& texte) {
 
 std::string decrire_valeur_json(const Json& valeur) {
   switch (valeur.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return std::string("boolean `") + (valeur.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return std::string("boolean `") + (valeur.get<bool>() ? "true" : "false") + "`";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer `" + valeur.dump() + "`";
-    case Json::value_t::number_float: return "floating point `" + json_compact(valeur) + "`";
-    case Json::value_t::string: return "string " + json_compact(valeur);
-    case Json::value_t::array: return "sequence";
-    case Json::value_t::object: return "map";
-    case Json::value_t::binary: return "byte array";
-    case Json::value_t::discarded: break;
+    case Json::value_t::number_unsigned:
+      return "integer `" + valeur.dump() + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + json_compact(valeur) + "`";
+    case Json::value_t::string:
+      return "string " + json_compact(valeur);
+    case Json::value_t::array:
+      return "sequence";
+    case Json::value_t::object:
+      return "map";
+    case Json::value_t::binary:
+      return "byte array";
+    case Json::value_t::discarded:
+      break;
   }
   return "value";
 }
 
 void refuser_type_json(const Json& valeur, std::string_view attendu) {
-  refuser_json("invalid type: " + decrire_valeur_json(valeur) + ", expected " + std::string(attendu));
+  refuser_json("invalid type: " + decrire_valeur_json(valeur) + ", expected " +
+               std::string(attendu));
 }
 
 std::int64_t lire_i64(const Json& valeur) {

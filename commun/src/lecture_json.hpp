@@ -43,12 +43,18 @@ std::string lire_texte(const Json& valeur);
 // One value of a type: the four scalars above, or a record with its from_json.
 template <class T>
 T lire_valeur_json(const Json& valeur) {
-  if constexpr (std::same_as<T, std::int64_t>) return lire_i64(valeur);
-  else if constexpr (std::same_as<T, std::uint64_t>) return lire_u64(valeur);
-  else if constexpr (std::same_as<T, double>) return lire_f64(valeur);
-  else if constexpr (std::same_as<T, bool>) return lire_booleen(valeur);
-  else if constexpr (std::same_as<T, std::string>) return lire_texte(valeur);
-  else return valeur.template get<T>();
+  if constexpr (std::same_as<T, std::int64_t>)
+    return lire_i64(valeur);
+  else if constexpr (std::same_as<T, std::uint64_t>)
+    return lire_u64(valeur);
+  else if constexpr (std::same_as<T, double>)
+    return lire_f64(valeur);
+  else if constexpr (std::same_as<T, bool>)
+    return lire_booleen(valeur);
+  else if constexpr (std::same_as<T, std::string>)
+    return lire_texte(valeur);
+  else
+    return valeur.template get<T>();
 }
 
 // Reads the fields of one record in their declared order, from a JSON object

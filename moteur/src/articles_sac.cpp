@@ -18,7 +18,8 @@ Json optionnel(const std::optional<double>& x) {
 }
 
 Refus refus_article_introuvable(std::int64_t id) {
-  return {"article de sac introuvable : " + std::to_string(id), "go-bag item not found: " + std::to_string(id)};
+  return {"article de sac introuvable : " + std::to_string(id),
+          "go-bag item not found: " + std::to_string(id)};
 }
 
 }  // namespace
@@ -83,13 +84,15 @@ Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& a) {
     if (!t.empty()) batterie_modele = std::string(t);
   }
   if (piles && std::ranges::find(kFormatsPiles, piles->format) == std::end(kFormatsPiles)) {
-    return echec(Refus{"format de pile inconnu : " + piles->format, "unknown battery size: " + piles->format});
+    return echec(Refus{"format de pile inconnu : " + piles->format,
+                       "unknown battery size: " + piles->format});
   }
 
   std::int64_t id = 0;
   if (a.id) {
     auto requete = base.preparer(
-        "UPDATE sac_articles SET nom = ?1, quantite = ?2, poids_g = ?3, peremption = ?4, present = ?5, "
+        "UPDATE sac_articles SET nom = ?1, quantite = ?2, poids_g = ?3, peremption = ?4, present = "
+        "?5, "
         "litres = ?6, energie_le = ?7, confie = ?8, ajoute_le = CASE WHEN ?5 AND (present = 0 OR "
         "ajoute_le IS NULL) THEN date('now') ELSE ajoute_le END WHERE id = ?9");
     if (!requete) return echec(std::move(requete.error()));
@@ -135,7 +138,8 @@ Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& a) {
   }
 
   auto requete = base.preparer(
-      "UPDATE sac_articles SET pile_format = ?1, pile_chimie = ?2, piles_par_jeu = ?3, piles_rechange = ?4, "
+      "UPDATE sac_articles SET pile_format = ?1, pile_chimie = ?2, piles_par_jeu = ?3, "
+      "piles_rechange = ?4, "
       "heures_par_jeu = ?5, consommation_ma = ?6, batterie_modele = ?7 WHERE id = ?8");
   if (!requete) return echec(std::move(requete.error()));
   auto positif = [](const std::optional<double>& x) -> std::optional<double> {

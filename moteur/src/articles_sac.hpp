@@ -17,7 +17,7 @@
 namespace kavelo::moteur {
 
 // The cell sizes accepted, compared exactly.
-inline constexpr std::string_view kFormatsPiles[] = {"C",    "D",      "AA",     "9V",    "AAA",
+inline constexpr std::string_view kFormatsPiles[] = {"C",     "D",      "AA",     "9V",    "AAA",
                                                      "18650", "dynamo", "CR2032", "CR123A"};
 
 // The set of cells of a device that runs on cells.

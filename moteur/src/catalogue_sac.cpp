@@ -89,7 +89,9 @@ bool contient(std::string_view texte, std::string_view morceau) {
 }  // namespace
 
 void to_json(Json& json, const NatureArticle& n) {
-  auto texte = [](const std::optional<std::string>& t) -> Json { return t ? Json(*t) : Json(nullptr); };
+  auto texte = [](const std::optional<std::string>& t) -> Json {
+    return t ? Json(*t) : Json(nullptr);
+  };
   json = Json::object();
   json["perissable"] = n.perissable;
   json["eau"] = n.eau;
@@ -125,7 +127,9 @@ NatureArticle nature_article_sac(std::string_view nom) {
   return n;
 }
 
-bool est_article_catalogue(std::string_view nom) { return fiche(nom) != nullptr; }
+bool est_article_catalogue(std::string_view nom) {
+  return fiche(nom) != nullptr;
+}
 
 std::optional<double> poids_par_defaut(std::string_view nom) {
   const Fiche* f = fiche(nom);
@@ -139,18 +143,24 @@ std::optional<std::span<const std::string_view>> noms_equivalents(std::string_vi
 
 double litres_eau_par_personne(Territoire t) {
   switch (t) {
-    case Territoire::France: return 6;
-    case Territoire::EtatsUnis: return 11.356235352;  // 3 US gallons
-    case Territoire::RoyaumeUni: return 9;
+    case Territoire::France:
+      return 6;
+    case Territoire::EtatsUnis:
+      return 11.356235352;  // 3 US gallons
+    case Territoire::RoyaumeUni:
+      return 9;
   }
   return 6;
 }
 
 std::string_view regle_eau(Territoire t) {
   switch (t) {
-    case Territoire::France: return "6 L par personne pour 72 heures, fiche 3";
-    case Territoire::EtatsUnis: return "1 gallon (about 3.8 L) per person per day for 3 days, Guide 3";
-    case Territoire::RoyaumeUni: return "3 litres per person per day for 3 days, Guide 3";
+    case Territoire::France:
+      return "6 L par personne pour 72 heures, fiche 3";
+    case Territoire::EtatsUnis:
+      return "1 gallon (about 3.8 L) per person per day for 3 days, Guide 3";
+    case Territoire::RoyaumeUni:
+      return "3 litres per person per day for 3 days, Guide 3";
   }
   return {};
 }
@@ -158,12 +168,18 @@ std::string_view regle_eau(Territoire t) {
 std::string_view libelle_tranche(Territoire t, Tranche tranche) {
   const bool fr = t == Territoire::France;
   switch (tranche) {
-    case Tranche::Bebe: return fr ? "bébé" : t == Territoire::EtatsUnis ? "infant" : "baby";
-    case Tranche::PetitEnfant: return fr ? "enfant de 3 à 5 ans" : "child aged 3 to 5";
-    case Tranche::Enfant: return fr ? "enfant" : "child";
-    case Tranche::Adolescent: return fr ? "adolescent" : "teenager";
-    case Tranche::Adulte: return fr ? "adulte" : "adult";
-    case Tranche::Animal: return fr ? "animal" : "pet";
+    case Tranche::Bebe:
+      return fr ? "bébé" : t == Territoire::EtatsUnis ? "infant" : "baby";
+    case Tranche::PetitEnfant:
+      return fr ? "enfant de 3 à 5 ans" : "child aged 3 to 5";
+    case Tranche::Enfant:
+      return fr ? "enfant" : "child";
+    case Tranche::Adolescent:
+      return fr ? "adolescent" : "teenager";
+    case Tranche::Adulte:
+      return fr ? "adulte" : "adult";
+    case Tranche::Animal:
+      return fr ? "animal" : "pet";
   }
   return {};
 }
@@ -177,12 +193,24 @@ std::vector<std::string_view> liste_conseillee_tranche(Territoire territoire, Tr
     const bool leger = formule == "leger";
     std::span<const std::string_view> base;
     switch (tranche) {
-      case Tranche::Bebe: base = leger ? l.bebe_leger : l.bebe_complet; break;
-      case Tranche::Animal: base = l.animal; break;
-      case Tranche::Enfant: base = leger ? l.enfant_leger : l.enfant_complet; break;
-      case Tranche::Adolescent: base = leger ? l.adolescent_leger : l.adolescent_complet; break;
-      case Tranche::PetitEnfant: base = l.petit_enfant; break;
-      case Tranche::Adulte: base = leger ? l.adulte_leger : l.adulte_complet; break;
+      case Tranche::Bebe:
+        base = leger ? l.bebe_leger : l.bebe_complet;
+        break;
+      case Tranche::Animal:
+        base = l.animal;
+        break;
+      case Tranche::Enfant:
+        base = leger ? l.enfant_leger : l.enfant_complet;
+        break;
+      case Tranche::Adolescent:
+        base = leger ? l.adolescent_leger : l.adolescent_complet;
+        break;
+      case Tranche::PetitEnfant:
+        base = l.petit_enfant;
+        break;
+      case Tranche::Adulte:
+        base = leger ? l.adulte_leger : l.adulte_complet;
+        break;
     }
     noms.assign(base.begin(), base.end());
   }
@@ -202,8 +230,10 @@ std::vector<std::string_view> complement_petit_enfant(Territoire territoire, Tra
   if (tranche != Tranche::PetitEnfant) return {};
   const ListesTerritoire& l = listes_de(territoire);
   std::span<const std::string_view> liste;
-  if (formule == "complet") liste = l.petit_enfant_complet;
-  else if (formule == "leger") liste = l.petit_enfant_leger;
+  if (formule == "complet")
+    liste = l.petit_enfant_complet;
+  else if (formule == "leger")
+    liste = l.petit_enfant_leger;
   return {liste.begin(), liste.end()};
 }
 

@@ -41,7 +41,8 @@ Resultat<std::optional<double>> reel_optionnel(const Requete& r, int colonne) {
 }
 
 Resultat<std::string> texte(const Requete& r, int colonne) {
-  if (!std::holds_alternative<std::string>(r.valeur(colonne))) return echec(type_inattendu(r, colonne));
+  if (!std::holds_alternative<std::string>(r.valeur(colonne)))
+    return echec(type_inattendu(r, colonne));
   return r.texte_utf8(colonne);
 }
 

@@ -15,7 +15,9 @@ std::int64_t div_plancher(std::int64_t a, std::int64_t b) {
   return q;
 }
 
-std::int64_t mod_positif(std::int64_t a, std::int64_t b) { return a - div_plancher(a, b) * b; }
+std::int64_t mod_positif(std::int64_t a, std::int64_t b) {
+  return a - div_plancher(a, b) * b;
+}
 
 // Days from civil, for a month already known to lie in 1..12.
 std::int64_t jours_civils(std::int64_t annee, std::int64_t mois, std::int64_t jour) {
@@ -114,7 +116,8 @@ std::optional<std::string> date_du_mois(std::int64_t total_mois, std::int64_t jo
 std::optional<std::int64_t> jours_depuis_date(std::string_view texte) {
   if (texte.size() < 10) return std::nullopt;
   // The ten bytes must end on a character boundary.
-  if (texte.size() > 10 && (static_cast<unsigned char>(texte[10]) & 0xC0) == 0x80) return std::nullopt;
+  if (texte.size() > 10 && (static_cast<unsigned char>(texte[10]) & 0xC0) == 0x80)
+    return std::nullopt;
   const std::string_view dix = texte.substr(0, 10);
   std::vector<std::string_view> champs;
   std::size_t debut = 0;

@@ -21,7 +21,9 @@ Json reel(double x) {
   return x;
 }
 
-Json reel(const std::optional<double>& x) { return x ? reel(*x) : Json(nullptr); }
+Json reel(const std::optional<double>& x) {
+  return x ? reel(*x) : Json(nullptr);
+}
 
 template <class T>
 Json optionnel(const std::optional<T>& v) {
@@ -40,18 +42,18 @@ struct CapacitePile {
   double mah;
 };
 constexpr CapacitePile kCapacitesPiles[] = {
-    {"AA", "alcaline", 2500},     {"AA", "lithium", 3000},      {"AA", "rechargeable", 1900},
-    {"AAA", "alcaline", 1100},    {"AAA", "lithium", 1200},     {"AAA", "rechargeable", 750},
-    {"C", "alcaline", 7500},      {"C", "rechargeable", 3000},  {"D", "alcaline", 15000},
-    {"D", "rechargeable", 5700},  {"9V", "alcaline", 550},      {"9V", "lithium", 1200},
-    {"9V", "rechargeable", 200},  {"CR2032", "lithium", 220},   {"CR123A", "lithium", 1500},
+    {"AA", "alcaline", 2500},        {"AA", "lithium", 3000},     {"AA", "rechargeable", 1900},
+    {"AAA", "alcaline", 1100},       {"AAA", "lithium", 1200},    {"AAA", "rechargeable", 750},
+    {"C", "alcaline", 7500},         {"C", "rechargeable", 3000}, {"D", "alcaline", 15000},
+    {"D", "rechargeable", 5700},     {"9V", "alcaline", 550},     {"9V", "lithium", 1200},
+    {"9V", "rechargeable", 200},     {"CR2032", "lithium", 220},  {"CR123A", "lithium", 1500},
     {"18650", "rechargeable", 2500},
 };
 
 Resultat<ArticleSacLu> lire_ligne_article_sac(const Requete& r, std::int64_t aujourdhui) {
   ArticleSacLu a;
-#define KAVELO_COLONNE(var, expr)                         \
-  auto var = (expr);                                      \
+#define KAVELO_COLONNE(var, expr) \
+  auto var = (expr);              \
   if (!var) return echec(std::move(var.error()));
   KAVELO_COLONNE(id, colonnes::entier_optionnel(r, 0));
   KAVELO_COLONNE(membre_id, colonnes::entier(r, 1));
@@ -82,8 +84,8 @@ Resultat<ArticleSacLu> lire_ligne_article_sac(const Requete& r, std::int64_t auj
   const std::optional<std::string>& energie = a.nature.energie;
 
   if (energie == "piles" && *pile_format) {
-    a.piles = PilesAppareil{**pile_format, pile_chimie->value_or(""), par_jeu->value_or(0),
-                            rechange->value_or(0), *heures_par_jeu, *consommation_ma};
+    a.piles = PilesAppareil{**pile_format,         pile_chimie->value_or(""), par_jeu->value_or(0),
+                            rechange->value_or(0), *heures_par_jeu,           *consommation_ma};
   }
   const bool dynamo = a.piles && a.piles->format == "dynamo";
   if (energie == "batterie" && *batterie_modele) {
@@ -107,10 +109,11 @@ Resultat<ArticleSacLu> lire_ligne_article_sac(const Requete& r, std::int64_t auj
   }
   if (genre && a.nature.perissable && !a.peremption && a.present) {
     const std::optional<std::string>& date = *ajoute_le;
-    a.peremption_estimee =
-        peremption_estimee(*genre, "", date ? std::optional<std::string_view>(*date) : std::nullopt);
+    a.peremption_estimee = peremption_estimee(
+        *genre, "", date ? std::optional<std::string_view>(*date) : std::nullopt);
     if (a.peremption_estimee) {
-      if (const auto jours = jours_depuis_date(*a.peremption_estimee)) a.jours_avant_peremption = *jours - aujourdhui;
+      if (const auto jours = jours_depuis_date(*a.peremption_estimee))
+        a.jours_avant_peremption = *jours - aujourdhui;
     }
   } else if (a.peremption) {
     a.jours_avant_peremption = *jours_peremption;
@@ -158,9 +161,8 @@ bool meme_article(const ArticleSacLu& a, std::string_view nom,
 ChiffresFoyer chiffres_foyer_article(const ArticleSacLu& article, const Contexte& c) {
   ChiffresFoyer chiffres;
   if (est_eau_du_foyer(article)) {
-    const auto personnes = std::ranges::count_if(c.membres, [](const MembreTranche& m) {
-      return m.membre->categorie != "animal";
-    });
+    const auto personnes = std::ranges::count_if(
+        c.membres, [](const MembreTranche& m) { return m.membre->categorie != "animal"; });
     chiffres.recommande = litres_eau_par_personne(c.territoire) * static_cast<double>(personnes);
     for (const auto& a : c.articles) {
       if (est_eau_du_foyer(a)) chiffres.attribue += a.litres.value_or(0) * a.quantite;
@@ -180,7 +182,8 @@ ChiffresFoyer chiffres_foyer_article(const ArticleSacLu& article, const Contexte
   for (const auto& m : c.membres) {
     bool compte = m.noms_conseilles.contains(article.nom);
     if (!compte && groupe) {
-      compte = std::ranges::any_of(*groupe, [&](std::string_view n) { return m.noms_conseilles.contains(n); });
+      compte = std::ranges::any_of(
+          *groupe, [&](std::string_view n) { return m.noms_conseilles.contains(n); });
     }
     if (!compte) continue;
     ++nombre;
@@ -208,7 +211,7 @@ std::vector<PilesFoyer> cumuler_piles_du_foyer(const std::vector<ArticleSacLu>& 
     if (!a.piles || a.piles->format == "dynamo" || a.piles->par_jeu <= 0) continue;
     // Whole devices, at least one; the bound keeps the conversion defined.
     const double arrondi = std::round(a.quantite);
-    const std::uint64_t n = !(arrondi >= 1) ? 1
+    const std::uint64_t n = !(arrondi >= 1)   ? 1
                             : arrondi >= 1e18 ? static_cast<std::uint64_t>(1e18)
                                               : static_cast<std::uint64_t>(arrondi);
     auto it = std::ranges::find_if(cumul, [&](const PilesFoyer& p) {
@@ -249,9 +252,12 @@ Porteur porteur_du_membre(const Contexte& c, std::int64_t id) {
   return {};
 }
 
-ReferenceMembre reference(const MembreTranche& m) { return {m.membre->id.value_or(0), m.membre->prenom}; }
+ReferenceMembre reference(const MembreTranche& m) {
+  return {m.membre->id.value_or(0), m.membre->prenom};
+}
 
-std::vector<AffairesPortees> affaires_portees_par(const Contexte& c, std::int64_t porteur, bool leger) {
+std::vector<AffairesPortees> affaires_portees_par(const Contexte& c, std::int64_t porteur,
+                                                  bool leger) {
   std::vector<AffairesPortees> affaires;
   if (leger) return affaires;
   for (const auto& y : c.membres) {
@@ -323,7 +329,8 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   using Sortie = std::optional<EtatSac>;
   auto membres = lister_membres(base);
   if (!membres) return echec(std::move(membres.error()));
-  const auto it_membre = std::ranges::find(*membres, std::optional<std::int64_t>(membre_id), &Membre::id);
+  const auto it_membre =
+      std::ranges::find(*membres, std::optional<std::int64_t>(membre_id), &Membre::id);
   if (it_membre == membres->end()) return Sortie{};
 
   auto annee = annee_courante(base);
@@ -360,9 +367,12 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   c.articles = std::move(*articles);
   for (auto& a : c.articles) {
     const MembreTranche* proprietaire = trouver(c, a.membre_id);
-    if (proprietaire == nullptr) a.confie = false;
-    else if (proprietaire->tranche == Tranche::Bebe) a.confie = true;
-    else if (proprietaire->tranche != Tranche::PetitEnfant) a.confie = false;
+    if (proprietaire == nullptr)
+      a.confie = false;
+    else if (proprietaire->tranche == Tranche::Bebe)
+      a.confie = true;
+    else if (proprietaire->tranche != Tranche::PetitEnfant)
+      a.confie = false;
   }
 
   auto scenarios = scenarios_du_foyer(base);
@@ -372,7 +382,8 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   c.territoire = *territoire;
   for (auto& m : c.membres) {
     for (const std::string_view formule : {"leger", "complet"}) {
-      for (const auto nom : liste_conseillee_tranche(c.territoire, m.tranche, formule, *scenarios)) {
+      for (const auto nom :
+           liste_conseillee_tranche(c.territoire, m.tranche, formule, *scenarios)) {
         m.noms_conseilles.insert(nom);
       }
       for (const auto nom : complement_petit_enfant(c.territoire, m.tranche, formule)) {
@@ -415,13 +426,15 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   if (!etat.membre.sac_verifie_le) {
     etat.verification_due = true;
   } else {
-    auto requete = base.preparer("SELECT CAST(julianday('now', 'start of day') - julianday(?1) AS INTEGER)");
+    auto requete =
+        base.preparer("SELECT CAST(julianday('now', 'start of day') - julianday(?1) AS INTEGER)");
     if (!requete) return echec(std::move(requete.error()));
     auto ligne = requete->lier(1, *etat.membre.sac_verifie_le).pas();
     if (!ligne) return echec(std::move(ligne.error()));
     if (!*ligne) return echec(Erreur("lecture de la dernière vérification du sac : aucune valeur"));
     auto jours = colonnes::entier(*requete, 0);
-    if (!jours) return echec(std::move(jours.error()).contexte("lecture de la dernière vérification du sac"));
+    if (!jours)
+      return echec(std::move(jours.error()).contexte("lecture de la dernière vérification du sac"));
     etat.verification_due = *jours > kJoursRenouvellement;
   }
 
@@ -439,7 +452,8 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   }
 
   if (a_besoin_de_porteur(tranche)) {
-    for (const std::size_t i : c.porteurs_possibles) etat.porteurs_possibles.push_back(reference(c.membres[i]));
+    for (const std::size_t i : c.porteurs_possibles)
+      etat.porteurs_possibles.push_back(reference(c.membres[i]));
   }
   if (etat.membre.poids_kg && *etat.membre.poids_kg > 0) {
     etat.part_du_poids = etat.poids_total_g / (*etat.membre.poids_kg * 1000);
@@ -447,16 +461,18 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   return Sortie(std::move(etat));
 }
 
-bool article_correspond(const ArticleSacLu& article, std::string_view genre, std::string_view nom_objet) {
+bool article_correspond(const ArticleSacLu& article, std::string_view genre,
+                        std::string_view nom_objet) {
   if (article.confie) return false;
   if (genre == "libre") {
-    return minuscules_unicode(sans_blancs_autour(article.nom)) == minuscules_unicode(sans_blancs_autour(nom_objet));
+    return minuscules_unicode(sans_blancs_autour(article.nom)) ==
+           minuscules_unicode(sans_blancs_autour(nom_objet));
   }
   return famille_du_genre(article.nom, article.litres.has_value()) == genre;
 }
 
-std::optional<std::size_t> article_a_completer(std::span<const ArticleSacLu> articles, std::string_view genre,
-                                               std::string_view nom_objet) {
+std::optional<std::size_t> article_a_completer(std::span<const ArticleSacLu> articles,
+                                               std::string_view genre, std::string_view nom_objet) {
   std::optional<std::size_t> premier;
   for (std::size_t i = 0; i < articles.size(); ++i) {
     if (!article_correspond(articles[i], genre, nom_objet)) continue;
@@ -466,7 +482,8 @@ std::optional<std::size_t> article_a_completer(std::span<const ArticleSacLu> art
   return premier;
 }
 
-std::optional<std::string> peremption_si_perissable(const std::optional<std::string>& date, std::string_view nom) {
+std::optional<std::string> peremption_si_perissable(const std::optional<std::string>& date,
+                                                    std::string_view nom) {
   return nature_article_sac(nom).perissable ? date : std::nullopt;
 }
 

@@ -129,10 +129,12 @@ std::optional<Autonomie> autonomie_piles(const PilesAppareil& piles);
 
 // For the storing of an object into a member's bag: whether an article is the
 // one the object completes, and which article of a member that is.
-bool article_correspond(const ArticleSacLu& article, std::string_view genre, std::string_view nom_objet);
-std::optional<std::size_t> article_a_completer(std::span<const ArticleSacLu> articles, std::string_view genre,
-                                               std::string_view nom_objet);
-std::optional<std::string> peremption_si_perissable(const std::optional<std::string>& date, std::string_view nom);
+bool article_correspond(const ArticleSacLu& article, std::string_view genre,
+                        std::string_view nom_objet);
+std::optional<std::size_t> article_a_completer(std::span<const ArticleSacLu> articles,
+                                               std::string_view genre, std::string_view nom_objet);
+std::optional<std::string> peremption_si_perissable(const std::optional<std::string>& date,
+                                                    std::string_view nom);
 std::optional<double> poids_ou_defaut(std::optional<double> poids, std::string_view nom);
 std::optional<std::string> peremption_ou_objet(const std::optional<std::string>& donnee,
                                                const std::optional<std::string>& de_l_objet,

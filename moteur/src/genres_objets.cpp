@@ -8,7 +8,9 @@ namespace {
 std::atomic<const CatalogueGenres*> catalogue_en_place{nullptr};
 }  // namespace
 
-void brancher_catalogue_genres(const CatalogueGenres* catalogue) { catalogue_en_place.store(catalogue); }
+void brancher_catalogue_genres(const CatalogueGenres* catalogue) {
+  catalogue_en_place.store(catalogue);
+}
 
 std::optional<std::string> famille_du_genre(std::string_view texte, bool eau) {
   if (eau) return std::string("eau");

@@ -19,7 +19,8 @@ class CatalogueGenres {
   // The stock category of a genre ("eau", "nourriture", …).
   virtual std::optional<std::string> categorie_du_genre(std::string_view genre) const = 0;
   // The date advanced by the keeping period of the genre and format.
-  virtual std::optional<std::string> peremption_estimee(std::string_view genre, std::string_view format,
+  virtual std::optional<std::string> peremption_estimee(std::string_view genre,
+                                                        std::string_view format,
                                                         std::string_view date) const = 0;
 };
 

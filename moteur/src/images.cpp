@@ -8,13 +8,17 @@ namespace kavelo::moteur {
 
 namespace {
 
-bool commence_par(std::span<const std::uint8_t> octets, std::string_view debut, std::size_t decalage = 0) {
+bool commence_par(std::span<const std::uint8_t> octets, std::string_view debut,
+                  std::size_t decalage = 0) {
   if (octets.size() < decalage + debut.size()) return false;
-  return std::equal(debut.begin(), debut.end(), octets.begin() + static_cast<std::ptrdiff_t>(decalage),
+  return std::equal(debut.begin(), debut.end(),
+                    octets.begin() + static_cast<std::ptrdiff_t>(decalage),
                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-bool est_jpeg(std::span<const std::uint8_t> o) { return commence_par(o, "\xFF\xD8\xFF"); }
+bool est_jpeg(std::span<const std::uint8_t> o) {
+  return commence_par(o, "\xFF\xD8\xFF");
+}
 bool est_png(std::span<const std::uint8_t> o) {
   return commence_par(o, std::string_view("\x89PNG\r\n\x1A\n", 8));
 }
@@ -69,7 +73,8 @@ Resultat<void> supprimer_avec_effacement_sur(Base& base, std::string_view sql, s
     return requete->lier(1, id).executer();
   }();
 
-  auto retour = base.executer(etait_actif ? "PRAGMA secure_delete = ON;" : "PRAGMA secure_delete = OFF;");
+  auto retour =
+      base.executer(etait_actif ? "PRAGMA secure_delete = ON;" : "PRAGMA secure_delete = OFF;");
   if (!retour) return retour;
   return issue;
 }

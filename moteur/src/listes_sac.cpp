@@ -67,7 +67,8 @@ std::vector<ArticleConseilleMarque> marquer_dans_le_sac(std::vector<ArticleConse
 }
 
 Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_id,
-                                               const std::optional<std::string>& formule_donnee, bool leger) {
+                                               const std::optional<std::string>& formule_donnee,
+                                               bool leger) {
   const std::string formule = formule_donnee.value_or("complet");
   if (formule != "complet" && formule != "risques" && formule != "leger") {
     return echec(Refus{"formule de sac inconnue : " + formule, "unknown go-bag list: " + formule});
@@ -104,7 +105,8 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
   return ajoutes;
 }
 
-Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base, std::int64_t membre_id,
+Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base,
+                                                                   std::int64_t membre_id,
                                                                    bool leger) {
   using Liste = std::vector<ArticleConseilleMarque>;
   auto membre = lire_membre(base, membre_id);
@@ -117,7 +119,8 @@ Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base, s
 
   std::vector<std::string> noms;
   {
-    auto requete = base.preparer("SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2");
+    auto requete =
+        base.preparer("SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2");
     if (!requete) return echec(std::move(requete.error()));
     requete->lier(1, membre_id).lier(2, leger ? 1 : 0);
     for (;;) {
@@ -134,18 +137,21 @@ Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base, s
   return marquer_dans_le_sac(std::move(*articles), noms);
 }
 
-Resultat<void> definir_porteur(Base& base, std::int64_t membre_id, std::optional<std::int64_t> porteur_id) {
+Resultat<void> definir_porteur(Base& base, std::int64_t membre_id,
+                               std::optional<std::int64_t> porteur_id) {
   if (porteur_id) {
     auto annee = annee_courante(base);
     if (!annee) return echec(std::move(annee.error()));
     auto membres = lister_membres(base);
     if (!membres) return echec(std::move(membres.error()));
     const auto porteur = std::ranges::find(*membres, porteur_id, &Membre::id);
-    const bool accepte = porteur != membres->end() && *porteur_id != membre_id &&
-                         peut_porter(tranche_d_age(porteur->categorie, porteur->annee_naissance, *annee));
+    const bool accepte =
+        porteur != membres->end() && *porteur_id != membre_id &&
+        peut_porter(tranche_d_age(porteur->categorie, porteur->annee_naissance, *annee));
     if (!accepte) {
-      return echec(Refus{"seul un adulte ou un adolescent du foyer peut porter ces affaires",
-                         "only an adult or a teenager of the household can carry these belongings"});
+      return echec(
+          Refus{"seul un adulte ou un adolescent du foyer peut porter ces affaires",
+                "only an adult or a teenager of the household can carry these belongings"});
     }
   }
   auto requete = base.preparer("UPDATE membres SET porte_par = ?1 WHERE id = ?2");
@@ -154,10 +160,12 @@ Resultat<void> definir_porteur(Base& base, std::int64_t membre_id, std::optional
 }
 
 Resultat<void> definir_volume_sac(Base& base, std::int64_t membre_id, double litres, bool leger) {
-  const bool connu = std::ranges::any_of(kVolumesSac, [&](double v) { return std::fabs(litres - v) <= 0.001; });
+  const bool connu =
+      std::ranges::any_of(kVolumesSac, [&](double v) { return std::fabs(litres - v) <= 0.001; });
   if (!connu) {
     const std::string texte = texte_reel(litres);
-    return echec(Refus{"volume de sac inconnu : " + texte + " L", "unknown bag volume: " + texte + " L"});
+    return echec(
+        Refus{"volume de sac inconnu : " + texte + " L", "unknown bag volume: " + texte + " L"});
   }
   auto requete = base.preparer(leger ? "UPDATE membres SET sac_leger_litres = ?1 WHERE id = ?2"
                                      : "UPDATE membres SET sac_litres = ?1 WHERE id = ?2");

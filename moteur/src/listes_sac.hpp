@@ -32,15 +32,19 @@ void to_json(Json& json, const ArticleConseilleMarque& item);
 // and gives how many were added. An unknown member adds nothing. Runs in the
 // caller's transaction, so a failure adds nothing at all.
 Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_id,
-                                               const std::optional<std::string>& formule, bool leger);
+                                               const std::optional<std::string>& formule,
+                                               bool leger);
 
 // The recommended list of the member's full or light bag, each item marked.
 // Empty for a light bag of a member who is not an adult.
-Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base, std::int64_t membre_id, bool leger);
+Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base,
+                                                                   std::int64_t membre_id,
+                                                                   bool leger);
 
 // Names who carries the member's entrusted things (an adult or a teenager of
 // the household other than the member), or nobody.
-Resultat<void> definir_porteur(Base& base, std::int64_t membre_id, std::optional<std::int64_t> porteur_id);
+Resultat<void> definir_porteur(Base& base, std::int64_t membre_id,
+                               std::optional<std::int64_t> porteur_id);
 
 // Sets the volume of the full or light bag to one of the offered volumes.
 Resultat<void> definir_volume_sac(Base& base, std::int64_t membre_id, double litres, bool leger);

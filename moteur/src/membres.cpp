@@ -60,7 +60,8 @@ void to_json(Json& json, const ReferenceMembre& r) {
 }
 
 Refus refus_membre_introuvable(std::int64_t id) {
-  return {"membre introuvable : " + std::to_string(id), "household member not found: " + std::to_string(id)};
+  return {"membre introuvable : " + std::to_string(id),
+          "household member not found: " + std::to_string(id)};
 }
 
 Resultat<void> verifier_membre_existe(Base& base, std::int64_t id) {
@@ -130,15 +131,19 @@ Resultat<std::vector<Membre>> lister_membres(Base& base) {
   return membres;
 }
 
-std::string categorie_alignee(std::string_view categorie, std::optional<std::int64_t> annee_naissance,
-                              std::int64_t annee) {
+std::string categorie_alignee(std::string_view categorie,
+                              std::optional<std::int64_t> annee_naissance, std::int64_t annee) {
   if (categorie != "enfant" && categorie != "bebe") return std::string(categorie);
-  const bool annee_utilisable = annee_naissance && *annee_naissance >= 1901 && *annee_naissance <= annee;
+  const bool annee_utilisable =
+      annee_naissance && *annee_naissance >= 1901 && *annee_naissance <= annee;
   if (!annee_utilisable) return std::string(categorie);
   switch (tranche_d_age(categorie, annee_naissance, annee)) {
-    case Tranche::Bebe: return "bebe";
-    case Tranche::Adulte: return "adulte";
-    default: return "enfant";
+    case Tranche::Bebe:
+      return "bebe";
+    case Tranche::Adulte:
+      return "adulte";
+    default:
+      return "enfant";
   }
 }
 
@@ -148,10 +153,11 @@ Resultat<std::int64_t> enregistrer_membre(Base& base, const Membre& membre) {
   const std::string categorie = categorie_alignee(membre.categorie, membre.annee_naissance, *annee);
 
   auto requete = base.preparer(
-      membre.id ? "UPDATE membres SET prenom = ?1, categorie = ?2, annee_naissance = ?3, poids_kg = ?4, "
-                  "traitements = ?5, allergies = ?6, notes = ?7 WHERE id = ?8"
-                : "INSERT INTO membres (prenom, categorie, annee_naissance, poids_kg, traitements, "
-                  "allergies, notes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+      membre.id
+          ? "UPDATE membres SET prenom = ?1, categorie = ?2, annee_naissance = ?3, poids_kg = ?4, "
+            "traitements = ?5, allergies = ?6, notes = ?7 WHERE id = ?8"
+          : "INSERT INTO membres (prenom, categorie, annee_naissance, poids_kg, traitements, "
+            "allergies, notes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, membre.prenom)
       .lier(2, categorie)

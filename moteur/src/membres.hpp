@@ -45,8 +45,8 @@ struct ReferenceMembre {
 void to_json(Json& json, const ReferenceMembre& reference);
 
 // The special needs the system knows, in their fixed order.
-inline constexpr std::string_view kBesoinsConnus[] = {"aines", "mobilite-reduite", "sante-electrique",
-                                                      "sans-voiture"};
+inline constexpr std::string_view kBesoinsConnus[] = {"aines", "mobilite-reduite",
+                                                      "sante-electrique", "sans-voiture"};
 
 // Every member, by ascending id; the first failing row ends the reading.
 Resultat<std::vector<Membre>> lister_membres(Base& base);
@@ -65,7 +65,8 @@ Resultat<void> supprimer_membre(Base& base, std::int64_t id);
 Resultat<std::vector<std::string>> besoins_particuliers_foyer(Base& base);
 
 // The category stored for a given one, aligned with the birth year.
-std::string categorie_alignee(std::string_view categorie, std::optional<std::int64_t> annee_naissance,
+std::string categorie_alignee(std::string_view categorie,
+                              std::optional<std::int64_t> annee_naissance,
                               std::int64_t annee_courante);
 
 // True for the avatar models that draw a woman.

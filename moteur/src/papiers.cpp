@@ -24,7 +24,8 @@ std::string label_anglais(std::string_view label) {
   return std::string(label);
 }
 
-Resultat<void> verifier_date_papier(Base& base, const std::optional<std::string>& date, std::string_view label) {
+Resultat<void> verifier_date_papier(Base& base, const std::optional<std::string>& date,
+                                    std::string_view label) {
   if (!date) return {};
   auto requete = base.preparer("SELECT length(?1) = 10 AND date(?1) IS ?1");
   if (!requete) return echec(std::move(requete.error()));
@@ -36,7 +37,8 @@ Resultat<void> verifier_date_papier(Base& base, const std::optional<std::string>
 }
 
 Resultat<std::vector<FichierPapier>> fichiers_du_papier(Base& base, std::int64_t papier_id) {
-  auto requete = base.preparer("SELECT id, type_mime = ?2 FROM papiers_images WHERE papier_id = ?1 ORDER BY rang, id");
+  auto requete = base.preparer(
+      "SELECT id, type_mime = ?2 FROM papiers_images WHERE papier_id = ?1 ORDER BY rang, id");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, papier_id).lier(2, kTypePdf);
   std::vector<FichierPapier> fichiers;
@@ -117,8 +119,9 @@ void from_json(const Json& json, EnteteFichier& e) {
 Resultat<EnvoiFichier> lire_envoi_fichier(std::span<const std::uint8_t> corps) {
   const Erreur incomplet("envoi du fichier incomplet");
   if (corps.size() < 4) return echec(incomplet);
-  const std::uint64_t n = static_cast<std::uint64_t>(corps[0]) | (static_cast<std::uint64_t>(corps[1]) << 8) |
-                          (static_cast<std::uint64_t>(corps[2]) << 16) | (static_cast<std::uint64_t>(corps[3]) << 24);
+  const std::uint64_t n =
+      static_cast<std::uint64_t>(corps[0]) | (static_cast<std::uint64_t>(corps[1]) << 8) |
+      (static_cast<std::uint64_t>(corps[2]) << 16) | (static_cast<std::uint64_t>(corps[3]) << 24);
   if (corps.size() - 4 < n) return echec(incomplet);
   const auto debut_entete = corps.subspan(4, n);
   auto json = lire_entete_json(
@@ -152,7 +155,8 @@ Resultat<std::vector<Papier>> lister_papiers(Base& base, std::optional<std::int6
       auto membre = colonnes::entier(*requete, 1);
       if (!membre) return echec(std::move(membre.error()));
       p.membre_id = *membre;
-      for (auto [colonne, champ] : {std::pair{2, &p.genre}, {3, &p.intitule}, {6, &p.notes}, {7, &p.ajoute_le}}) {
+      for (auto [colonne, champ] :
+           {std::pair{2, &p.genre}, {3, &p.intitule}, {6, &p.notes}, {7, &p.ajoute_le}}) {
         auto t = colonnes::texte(*requete, colonne);
         if (!t) return echec(std::move(t.error()));
         *champ = std::move(*t);
@@ -181,15 +185,17 @@ Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& papier) {
     return echec(Erreur("genre de papier inconnu : " + papier.genre));
   }
   const std::string intitule(sans_blancs_autour(papier.intitule));
-  if (intitule.empty()) return echec(Refus{"Indiquez de quel papier il s'agit.", "Say which document this is."});
+  if (intitule.empty())
+    return echec(Refus{"Indiquez de quel papier il s'agit.", "Say which document this is."});
   KAVELO_ESSAYER(verifier_date_papier(base, papier.date_document, "Date du document"));
   KAVELO_ESSAYER(verifier_date_papier(base, papier.expire_le, "Date de fin de validité"));
 
   auto requete = base.preparer(
-      papier.id ? "UPDATE papiers SET membre_id = ?1, genre = ?2, intitule = ?3, date_document = ?4, "
-                  "expire_le = ?5, notes = ?6 WHERE id = ?7"
-                : "INSERT INTO papiers (membre_id, genre, intitule, date_document, expire_le, notes) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+      papier.id
+          ? "UPDATE papiers SET membre_id = ?1, genre = ?2, intitule = ?3, date_document = ?4, "
+            "expire_le = ?5, notes = ?6 WHERE id = ?7"
+          : "INSERT INTO papiers (membre_id, genre, intitule, date_document, expire_le, notes) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, papier.membre_id)
       .lier(2, papier.genre)
@@ -200,7 +206,8 @@ Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& papier) {
   if (papier.id) requete->lier(7, *papier.id);
   KAVELO_ESSAYER(requete->executer());
   if (!papier.id) return base.dernier_id();
-  if (base.lignes_changees() == 0) return echec(Erreur("papier introuvable : " + std::to_string(*papier.id)));
+  if (base.lignes_changees() == 0)
+    return echec(Erreur("papier introuvable : " + std::to_string(*papier.id)));
   return *papier.id;
 }
 
@@ -236,14 +243,16 @@ Resultat<std::int64_t> inserer_fichier_papier(Base& base, std::int64_t papier_id
       "INSERT INTO papiers_images (papier_id, rang, image, miniature, type_mime) VALUES (?1, "
       "(SELECT coalesce(max(rang), 0) + 1 FROM papiers_images WHERE papier_id = ?1), ?2, ?3, ?4)");
   if (!requete) return echec(std::move(requete.error()));
-  KAVELO_ESSAYER(requete->lier(1, papier_id).lier(2, fichier).lier(3, miniature).lier(4, *type).executer());
+  KAVELO_ESSAYER(
+      requete->lier(1, papier_id).lier(2, fichier).lier(3, miniature).lier(4, *type).executer());
   return base.dernier_id();
 }
 
 Resultat<Octets> lire_fichier_papier(Base& base, ColonneFichier colonne, std::int64_t id) {
   // The column is one of two fixed names, never a text from the page.
-  auto requete = base.preparer(colonne == ColonneFichier::Image ? "SELECT image FROM papiers_images WHERE id = ?1"
-                                                                : "SELECT miniature FROM papiers_images WHERE id = ?1");
+  auto requete = base.preparer(colonne == ColonneFichier::Image
+                                   ? "SELECT image FROM papiers_images WHERE id = ?1"
+                                   : "SELECT miniature FROM papiers_images WHERE id = ?1");
   if (!requete) return echec(std::move(requete.error()));
   auto ligne = requete->lier(1, id).pas();
   if (!ligne) return echec(std::move(ligne.error()));

@@ -41,11 +41,13 @@ Resultat<void> enregistrer_photo_membre(Base& base, std::int64_t membre_id,
 }
 
 Resultat<void> supprimer_photo_membre(Base& base, std::int64_t membre_id) {
-  return supprimer_avec_effacement_sur(base, "DELETE FROM membres_photos WHERE membre_id = ?1", membre_id);
+  return supprimer_avec_effacement_sur(base, "DELETE FROM membres_photos WHERE membre_id = ?1",
+                                       membre_id);
 }
 
 Resultat<std::vector<Avatar>> lister_avatars(Base& base) {
-  auto requete = base.preparer("SELECT membre_id, modele, origine FROM membres_avatars ORDER BY membre_id");
+  auto requete =
+      base.preparer("SELECT membre_id, modele, origine FROM membres_avatars ORDER BY membre_id");
   if (!requete) return echec(std::move(requete.error()));
   std::vector<Avatar> avatars;
   for (;;) {
@@ -69,7 +71,10 @@ Resultat<void> definir_avatar(Base& base, const Avatar& avatar) {
       "INSERT INTO membres_avatars (membre_id, modele, origine) VALUES (?1, ?2, ?3) "
       "ON CONFLICT (membre_id) DO UPDATE SET modele = excluded.modele, origine = excluded.origine");
   if (!requete) return echec(std::move(requete.error()));
-  return requete->lier(1, avatar.membre_id).lier(2, avatar.modele).lier(3, avatar.origine).executer();
+  return requete->lier(1, avatar.membre_id)
+      .lier(2, avatar.modele)
+      .lier(3, avatar.origine)
+      .executer();
 }
 
 }  // namespace kavelo::moteur

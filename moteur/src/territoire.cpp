@@ -7,9 +7,12 @@ namespace kavelo::moteur {
 
 std::string_view code_territoire(Territoire territoire) {
   switch (territoire) {
-    case Territoire::France: return "fr";
-    case Territoire::EtatsUnis: return "us";
-    case Territoire::RoyaumeUni: return "uk";
+    case Territoire::France:
+      return "fr";
+    case Territoire::EtatsUnis:
+      return "us";
+    case Territoire::RoyaumeUni:
+      return "uk";
   }
   return "fr";
 }
@@ -17,7 +20,9 @@ std::string_view code_territoire(Territoire territoire) {
 std::optional<Territoire> territoire_depuis_code(std::string_view code) {
   const std::string_view t = sans_blancs_autour(code);
   if (t.size() != 2) return std::nullopt;
-  auto minuscule = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto minuscule = [](char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  };
   const char a = minuscule(t[0]);
   const char b = minuscule(t[1]);
   if (a == 'f' && b == 'r') return Territoire::France;

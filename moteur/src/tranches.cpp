@@ -4,12 +4,18 @@ namespace kavelo::moteur {
 
 std::string_view cle_tranche(Tranche tranche) {
   switch (tranche) {
-    case Tranche::Animal: return "animal";
-    case Tranche::Bebe: return "bebe";
-    case Tranche::PetitEnfant: return "petit-enfant";
-    case Tranche::Enfant: return "enfant";
-    case Tranche::Adolescent: return "adolescent";
-    case Tranche::Adulte: return "adulte";
+    case Tranche::Animal:
+      return "animal";
+    case Tranche::Bebe:
+      return "bebe";
+    case Tranche::PetitEnfant:
+      return "petit-enfant";
+    case Tranche::Enfant:
+      return "enfant";
+    case Tranche::Adolescent:
+      return "adolescent";
+    case Tranche::Adulte:
+      return "adulte";
   }
   return "adulte";
 }
@@ -45,6 +51,8 @@ bool peut_porter(Tranche tranche) {
   return tranche == Tranche::Adolescent || tranche == Tranche::Adulte;
 }
 
-bool a_sac_leger(Tranche tranche) { return tranche == Tranche::Adulte; }
+bool a_sac_leger(Tranche tranche) {
+  return tranche == Tranche::Adulte;
+}
 
 }  // namespace kavelo::moteur

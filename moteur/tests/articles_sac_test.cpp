@@ -33,7 +33,8 @@ class ArticlesSac : public FoyerEssai {
     std::size_t debut = 0;
     for (;;) {
       const auto fin = reste.find(',', debut);
-      const std::string c = reste.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+      const std::string c =
+          reste.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
       sql += sep + "coalesce(" + c + ", '∅')";
       sep = " || '|' || ";
       if (fin == std::string::npos) break;
@@ -54,7 +55,8 @@ TEST_F(ArticlesSac, InsertThenUpdateTheSameRowKeepingOwnerAndBag) {
   a.membre_id = ajouter_membre("Bruno");
   a.leger = false;
   EXPECT_EQ(valeur(sauver_article_sac(base, a)), id);
-  EXPECT_EQ(ligne(id, "nom,quantite,membre_id,leger"), "Sifflet de secours|2.0|" + std::to_string(membre) + "|1");
+  EXPECT_EQ(ligne(id, "nom,quantite,membre_id,leger"),
+            "Sifflet de secours|2.0|" + std::to_string(membre) + "|1");
   EXPECT_EQ(compter(base, "SELECT count(*) FROM sac_articles"), 1);
 }
 
@@ -69,7 +71,7 @@ TEST_F(ArticlesSac, NewArticleWeightFromWaterOrTheDefaultTable) {
       {"Eau (1,5 à 2 litres en gourde)", 1.5, 30, "1500.0"},  // below 50 and a fifth of 1500
       {"Eau (1,5 à 2 litres en gourde)", 1.5, 0, "0.0"},
       {"Eau (1,5 à 2 litres en gourde)", 1.5, -5, "-5.0"},
-      {"Eau (1,5 à 2 litres en gourde)", 0.1, 40, "40.0"},  // not below a fifth of 100
+      {"Eau (1,5 à 2 litres en gourde)", 0.1, 40, "40.0"},              // not below a fifth of 100
       {"Eau (1,5 à 2 litres en gourde)", 0.0005, std::nullopt, "1.0"},  // halves away from zero
       {"Sifflet", std::nullopt, std::nullopt, "15.0"},
       {"Sifflet", 3.0, std::nullopt, "15.0"},  // not water: its litres are dropped
@@ -82,7 +84,8 @@ TEST_F(ArticlesSac, NewArticleWeightFromWaterOrTheDefaultTable) {
     a.litres = c.litres;
     a.poids_g = c.poids;
     const std::int64_t id = valeur(sauver_article_sac(base, a));
-    EXPECT_EQ(ligne(id, "poids_g"), c.stocke) << c.nom << " " << c.litres.value_or(-1) << " " << c.poids.value_or(-1);
+    EXPECT_EQ(ligne(id, "poids_g"), c.stocke)
+        << c.nom << " " << c.litres.value_or(-1) << " " << c.poids.value_or(-1);
   }
   // On update the weight is stored as given, even none.
   ArticleSac a = article("Sifflet");
@@ -100,22 +103,26 @@ TEST_F(ArticlesSac, KeepsOnlyWhatTheNatureAllows) {
   a.piles = PilesAppareil{"AA", "alcaline", 2, 0, 5.0, 100.0};
   a.batterie_modele = "X";
   const std::int64_t sifflet = valeur(sauver_article_sac(base, a));
-  EXPECT_EQ(ligne(sifflet, "peremption,litres,energie_le,pile_format,pile_chimie,piles_par_jeu,piles_rechange,"
-                           "heures_par_jeu,consommation_ma,batterie_modele"),
-            "∅|∅|∅|∅|∅|∅|∅|∅|∅|∅");
+  EXPECT_EQ(
+      ligne(sifflet,
+            "peremption,litres,energie_le,pile_format,pile_chimie,piles_par_jeu,piles_rechange,"
+            "heures_par_jeu,consommation_ma,batterie_modele"),
+      "∅|∅|∅|∅|∅|∅|∅|∅|∅|∅");
 
   ArticleSac lampe = article("Lampe frontale");
   lampe.energie_le = "2024-01-01";
   lampe.piles = PilesAppareil{"AA", "alcaline", -2, 1, 0.0, std::nullopt};
   lampe.batterie_modele = "X";
   const std::int64_t l = valeur(sauver_article_sac(base, lampe));
-  EXPECT_EQ(ligne(l, "energie_le,pile_format,pile_chimie,piles_par_jeu,piles_rechange,heures_par_jeu,"
-                     "consommation_ma,batterie_modele"),
+  EXPECT_EQ(ligne(l,
+                  "energie_le,pile_format,pile_chimie,piles_par_jeu,piles_rechange,heures_par_jeu,"
+                  "consommation_ma,batterie_modele"),
             "2024-01-01|AA|alcaline|0|1|∅|∅|∅");
 
   ArticleSac batterie = article("Batterie externe chargée et câble");
   batterie.batterie_modele = "  Rugged 20000\xE2\x80\x83";
-  batterie.piles = PilesAppareil{"LR6", "", 1, 0, std::nullopt, std::nullopt};  // not kept, not checked
+  batterie.piles =
+      PilesAppareil{"LR6", "", 1, 0, std::nullopt, std::nullopt};  // not kept, not checked
   const std::int64_t b = valeur(sauver_article_sac(base, batterie));
   EXPECT_EQ(ligne(b, "batterie_modele,pile_format"), "Rugged 20000|∅");
   batterie.id = b;
@@ -146,11 +153,14 @@ TEST_F(ArticlesSac, RefusesAnUnknownCellSizeQuantityOrIdBeforeWriting) {
     EXPECT_TRUE(refus_de(r.error()).francais.starts_with("Quantité invalide : ")) << q;
     EXPECT_TRUE(refus_de(r.error()).anglais.starts_with("Invalid quantity: ")) << q;
   }
-  EXPECT_EQ(refus_de(sauver_article_sac(base, [&] {
-                       ArticleSac a = article("Sifflet");
-                       a.quantite = -0.5;
-                       return a;
-                     }()).error()).francais,
+  EXPECT_EQ(refus_de(sauver_article_sac(base,
+                                        [&] {
+                                          ArticleSac a = article("Sifflet");
+                                          a.quantite = -0.5;
+                                          return a;
+                                        }())
+                         .error())
+                .francais,
             "Quantité invalide : -0.5");
   ArticleSac zero = article("Sifflet");
   zero.quantite = 0;
@@ -192,17 +202,20 @@ TEST(ArticlesSacTransaction, AFailedCellUpdateLeavesNoHalfArticle) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
   ArticleSac lampe;
-  lampe.membre_id = foyer.ecrire([](Base& b) {
-    Membre m;
-    m.prenom = "Aline";
-    m.categorie = "adulte";
-    return enregistrer_membre(b, m);
-  }).value();
+  lampe.membre_id = foyer
+                        .ecrire([](Base& b) {
+                          Membre m;
+                          m.prenom = "Aline";
+                          m.categorie = "adulte";
+                          return enregistrer_membre(b, m);
+                        })
+                        .value();
   lampe.nom = "Lampe frontale";
   lampe.piles = PilesAppareil{"AA", "alcaline", 3, 0, std::nullopt, std::nullopt};
   foyer.lire([](Base& b) {
-    executer(b, "CREATE TRIGGER panne BEFORE UPDATE OF pile_format ON sac_articles "
-                "BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    executer(b,
+             "CREATE TRIGGER panne BEFORE UPDATE OF pile_format ON sac_articles "
+             "BEGIN SELECT RAISE(ABORT, 'panne'); END");
   });
   auto r = foyer.ecrire([&](Base& b) { return sauver_article_sac(b, lampe); });
   ASSERT_FALSE(r);
@@ -213,9 +226,9 @@ TEST(ArticleSacJson, ReadsTheRecordAndItsCellSetStrictly) {
   auto tableau = lire_record<ArticleSac>(Json::parse(R"([null, 3, "Lampe", 2, null, null, true])"));
   ASSERT_TRUE(tableau) << tableau.error().texte();
   EXPECT_FALSE(tableau->confie);
-  auto complet = lire_record<ArticleSac>(Json::parse(
-      R"({"membre_id":3,"nom":"Lampe","quantite":1.5,"present":false,"leger":true,)"
-      R"("piles":["AA","lithium",4,2,null,null],"extra":1})"));
+  auto complet = lire_record<ArticleSac>(
+      Json::parse(R"({"membre_id":3,"nom":"Lampe","quantite":1.5,"present":false,"leger":true,)"
+                  R"("piles":["AA","lithium",4,2,null,null],"extra":1})"));
   ASSERT_TRUE(complet) << complet.error().texte();
   EXPECT_TRUE(complet->leger);
   EXPECT_EQ(complet->piles->chimie, "lithium");
@@ -224,9 +237,12 @@ TEST(ArticleSacJson, ReadsTheRecordAndItsCellSetStrictly) {
       {R"({"nom":"x","quantite":1,"present":true})", "missing field `membre_id`"},
       {R"({"membre_id":3,"nom":"x","present":true})", "missing field `quantite`"},
       {R"({"membre_id":3,"nom":"x","quantite":1})", "missing field `present`"},
-      {R"({"membre_id":3.0,"nom":"x","quantite":1,"present":true})", "invalid type: floating point `3.0`, expected i64"},
-      {R"({"membre_id":3,"nom":"x","quantite":1,"present":true,"confie":null})", "invalid type: null, expected a boolean"},
-      {R"([null,3,"x",1,null,null])", "invalid length 6, expected struct ArticleSac with 13 elements"},
+      {R"({"membre_id":3.0,"nom":"x","quantite":1,"present":true})",
+       "invalid type: floating point `3.0`, expected i64"},
+      {R"({"membre_id":3,"nom":"x","quantite":1,"present":true,"confie":null})",
+       "invalid type: null, expected a boolean"},
+      {R"([null,3,"x",1,null,null])",
+       "invalid length 6, expected struct ArticleSac with 13 elements"},
       {R"({"membre_id":3,"nom":"x","quantite":1,"present":true,"piles":{"format":"AA","chimie":"","par_jeu":1}})",
        "missing field `rechange`"},
       {R"({"membre_id":3,"nom":"x","quantite":1,"present":true,"piles":["AA","",1,0,null]})",

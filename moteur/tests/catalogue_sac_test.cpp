@@ -24,9 +24,9 @@ std::vector<std::string> noms(const std::vector<ArticleConseille>& articles) {
 TEST(CatalogueSac, TablesHoldTheirCountsAndOnlyCatalogueNames) {
   std::set<std::string_view> des_listes;
   for (const auto& t : d::listes) {
-    for (auto l : {t.adulte_leger, t.adulte_complet, t.adolescent_leger, t.adolescent_complet, t.enfant_leger,
-                   t.enfant_complet, t.petit_enfant, t.petit_enfant_leger, t.petit_enfant_complet, t.bebe_leger,
-                   t.bebe_complet, t.animal}) {
+    for (auto l : {t.adulte_leger, t.adulte_complet, t.adolescent_leger, t.adolescent_complet,
+                   t.enfant_leger, t.enfant_complet, t.petit_enfant, t.petit_enfant_leger,
+                   t.petit_enfant_complet, t.bebe_leger, t.bebe_complet, t.animal}) {
       des_listes.insert(l.begin(), l.end());
     }
     for (const auto& s : t.scenarios) des_listes.insert(s.noms.begin(), s.noms.end());
@@ -56,7 +56,8 @@ TEST(CatalogueSac, TablesHoldTheirCountsAndOnlyCatalogueNames) {
     EXPECT_TRUE(des_listes.contains(e.nom)) << e.nom;
     EXPECT_EQ(poids_par_defaut(e.nom).has_value(), !e.litres.has_value()) << e.nom;
   }
-  EXPECT_EQ(std::ranges::count_if(tous, [](std::string_view n) { return !poids_par_defaut(n); }), 17);
+  EXPECT_EQ(std::ranges::count_if(tous, [](std::string_view n) { return !poids_par_defaut(n); }),
+            17);
 }
 
 TEST(CatalogueSac, NatureOfKnownAndTypedNames) {
@@ -91,10 +92,11 @@ TEST(CatalogueSac, NatureOfKnownAndTypedNames) {
   }
   const NatureArticle poche = nature_article_sac("Gourde rigide ou poche à eau (type Camelbak)");
   EXPECT_EQ(poche.conseil_cle, "poche-a-eau");
-  EXPECT_EQ(json_compact(Json(nature_article_sac("Filtre à eau adapté à la gourde ou à la poche"))),
-            R"({"perissable":false,"eau":false,"energie":null,"conseil":"Vérifiez qu'il se branche sur la )"
-            R"(gourde ou sur le tuyau de la poche à eau ; sinon, prenez un filtre à gourde souple.",)"
-            R"("conseil_cle":"filtre-gourde"})");
+  EXPECT_EQ(
+      json_compact(Json(nature_article_sac("Filtre à eau adapté à la gourde ou à la poche"))),
+      R"({"perissable":false,"eau":false,"energie":null,"conseil":"Vérifiez qu'il se branche sur la )"
+      R"(gourde ou sur le tuyau de la poche à eau ; sinon, prenez un filtre à gourde souple.",)"
+      R"("conseil_cle":"filtre-gourde"})");
 }
 
 TEST(CatalogueSac, ListsByBandFormulaAndScenario) {
@@ -102,15 +104,20 @@ TEST(CatalogueSac, ListsByBandFormulaAndScenario) {
   using V = std::vector<std::string_view>;
   EXPECT_EQ(liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "risques", seisme),
             (V{"Chaussures de marche", "Gants de travail", "Masques FFP2 (fumées, poussières)"}));
-  const auto complet = liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "complet", seisme);
+  const auto complet =
+      liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "complet", seisme);
   ASSERT_EQ(complet.size(), 36u);
   EXPECT_EQ(complet.front(), "Eau (6 litres en bouteille)");
   EXPECT_EQ(complet.back(), "Masques FFP2 (fumées, poussières)");
-  EXPECT_EQ(liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "n'importe", {}).size(), 35u);
+  EXPECT_EQ(liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "n'importe", {}).size(),
+            35u);
 
-  EXPECT_EQ(liste_conseillee_tranche(Territoire::France, Tranche::Enfant, "complet", seisme).size(), 12u);
-  EXPECT_TRUE(liste_conseillee_tranche(Territoire::France, Tranche::Enfant, "risques", seisme).empty());
-  EXPECT_EQ(liste_conseillee_tranche(Territoire::EtatsUnis, Tranche::Animal, "leger", {}).size(), 7u);
+  EXPECT_EQ(liste_conseillee_tranche(Territoire::France, Tranche::Enfant, "complet", seisme).size(),
+            12u);
+  EXPECT_TRUE(
+      liste_conseillee_tranche(Territoire::France, Tranche::Enfant, "risques", seisme).empty());
+  EXPECT_EQ(liste_conseillee_tranche(Territoire::EtatsUnis, Tranche::Animal, "leger", {}).size(),
+            7u);
   EXPECT_TRUE(complement_petit_enfant(Territoire::France, Tranche::Enfant, "complet").empty());
   EXPECT_TRUE(complement_petit_enfant(Territoire::France, Tranche::PetitEnfant, "risques").empty());
 }
@@ -126,8 +133,10 @@ TEST(CatalogueSac, RecommendedItemsComeWithQuantityLitresAndWeight) {
       {"Water (3 gallons: 1 gallon per day for 3 days)", 3, 3.785411784, 3785},
       {"Eau (6 litres en bouteille)", 4, 1.5, 1500},
       {"Eau en bouteille adaptée aux nourrissons", 1, std::nullopt, 1000},
-      {"Small water bottle (16 ounces; the rest of the child's water in an adult's bag)", 1, 0.473176473, 473},
-      {"Water (half a gallon; the rest of the teen's water in an adult's bag)", 1, 1.892705892, 1893},
+      {"Small water bottle (16 ounces; the rest of the child's water in an adult's bag)", 1,
+       0.473176473, 473},
+      {"Water (half a gallon; the rest of the teen's water in an adult's bag)", 1, 1.892705892,
+       1893},
       {"Sifflet", 1, std::nullopt, 15},
       {"Gourde et filtre à eau", 1, std::nullopt, std::nullopt},
       {"Objet inventé", 1, std::nullopt, std::nullopt},
@@ -149,19 +158,23 @@ TEST_F(ListeSacConseillee, FollowsTheHouseholdsTerritoryAndScenarios) {
   for (std::size_t i = 0; i < petit.size(); ++i) EXPECT_EQ(petit[i].confie, i >= 4) << petit[i].nom;
   EXPECT_EQ(valeur(liste_sac_conseillee(base, Tranche::PetitEnfant, "leger")).size(), 7u);
   EXPECT_TRUE(valeur(liste_sac_conseillee(base, Tranche::PetitEnfant, "risques")).empty());
-  for (const auto& a : valeur(liste_sac_conseillee(base, Tranche::Bebe, "complet"))) EXPECT_TRUE(a.confie) << a.nom;
+  for (const auto& a : valeur(liste_sac_conseillee(base, Tranche::Bebe, "complet")))
+    EXPECT_TRUE(a.confie) << a.nom;
 
   sql("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')");
   sql("INSERT INTO habitations (nom, role) VALUES ('Chalet', 'secondaire')");
-  sql("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (1, 'pandemie'), (2, 'pandemie'), "
+  sql("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (1, 'pandemie'), (2, "
+      "'pandemie'), "
       "(2, 'chaleur')");
   EXPECT_EQ(valeur(scenarios_du_foyer(base)).size(), 2u);
-  EXPECT_EQ(noms(valeur(liste_sac_conseillee(base, Tranche::Adulte, "risques"))),
-            (std::vector<std::string>{"Face masks and hand sanitiser", "Tissues", "Refillable water bottle",
-                                      "Sunscreen and a wide-brimmed hat"}));
+  EXPECT_EQ(
+      noms(valeur(liste_sac_conseillee(base, Tranche::Adulte, "risques"))),
+      (std::vector<std::string>{"Face masks and hand sanitiser", "Tissues",
+                                "Refillable water bottle", "Sunscreen and a wide-brimmed hat"}));
 
   sql("UPDATE reglages SET valeur = 'zz' WHERE cle = 'territoire'");
-  EXPECT_EQ(valeur(liste_sac_conseillee(base, Tranche::Enfant, "leger")).front().nom, "Eau (1 litre en gourde)");
+  EXPECT_EQ(valeur(liste_sac_conseillee(base, Tranche::Enfant, "leger")).front().nom,
+            "Eau (1 litre en gourde)");
 }
 
 }  // namespace

@@ -76,14 +76,20 @@ TEST(Dates, AddsMonthsOnlyToExactDates) {
     std::optional<std::string> attendu;
   };
   const std::vector<Cas> cas = {
-      {"2024-01-31", 1, "2024-02-29"},   {"2024-01-31", -1, "2023-12-31"},
-      {"2024-01-31", 0, "2024-01-31"},   {"2023-01-31", 1, "2023-02-28"},
-      {"2024-05-15", -29, "2021-12-15"}, {"2023-02-30", 1, std::nullopt},
-      {"9999-12-15", 1, std::nullopt},   {"2023-2-05", 1, std::nullopt},
-      {" 2024-01-01", 1, std::nullopt},  {"2024-01-01T00:00", 1, std::nullopt},
+      {"2024-01-31", 1, "2024-02-29"},
+      {"2024-01-31", -1, "2023-12-31"},
+      {"2024-01-31", 0, "2024-01-31"},
+      {"2023-01-31", 1, "2023-02-28"},
+      {"2024-05-15", -29, "2021-12-15"},
+      {"2023-02-30", 1, std::nullopt},
+      {"9999-12-15", 1, std::nullopt},
+      {"2023-2-05", 1, std::nullopt},
+      {" 2024-01-01", 1, std::nullopt},
+      {"2024-01-01T00:00", 1, std::nullopt},
       {"2024-01-01", std::numeric_limits<std::int64_t>::max(), std::nullopt},
   };
-  for (const auto& c : cas) EXPECT_EQ(ajouter_mois_a_date(c.texte, c.mois), c.attendu) << c.texte << " " << c.mois;
+  for (const auto& c : cas)
+    EXPECT_EQ(ajouter_mois_a_date(c.texte, c.mois), c.attendu) << c.texte << " " << c.mois;
 }
 
 TEST(Territoire, ReadsCodesIgnoringCaseAndSpaces) {
@@ -105,10 +111,14 @@ class TerritoireDuFoyer : public FoyerEssai {};
 
 TEST_F(TerritoireDuFoyer, FallsBackOnFranceButReportsAFailedRead) {
   EXPECT_EQ(valeur(territoire_du_foyer(base)), Territoire::France);
-  for (const auto& [code, attendu] : std::vector<std::pair<std::string, Territoire>>{
-           {"us", Territoire::EtatsUnis}, {" UK", Territoire::RoyaumeUni}, {"de", Territoire::France},
-           {"usa", Territoire::France}, {"", Territoire::France}}) {
-    auto ecrit = base.preparer("INSERT OR REPLACE INTO reglages (cle, valeur) VALUES ('territoire', ?1)");
+  for (const auto& [code, attendu] :
+       std::vector<std::pair<std::string, Territoire>>{{"us", Territoire::EtatsUnis},
+                                                       {" UK", Territoire::RoyaumeUni},
+                                                       {"de", Territoire::France},
+                                                       {"usa", Territoire::France},
+                                                       {"", Territoire::France}}) {
+    auto ecrit =
+        base.preparer("INSERT OR REPLACE INTO reglages (cle, valeur) VALUES ('territoire', ?1)");
     ASSERT_TRUE(ecrit);
     ASSERT_TRUE(ecrit->lier(1, code).executer());
     EXPECT_EQ(valeur(territoire_du_foyer(base)), attendu) << code;
@@ -124,15 +134,24 @@ TEST(Tranches, FollowTheBirthYearThenTheCategory) {
     Tranche attendue;
   };
   const std::vector<Cas> cas = {
-      {"adulte", 2025, Tranche::Bebe},      {"adulte", 2023, Tranche::Bebe},
-      {"adulte", 2022, Tranche::PetitEnfant}, {"adulte", 2020, Tranche::PetitEnfant},
-      {"adulte", 2019, Tranche::Enfant},    {"adulte", 2014, Tranche::Enfant},
-      {"adulte", 2013, Tranche::Adolescent}, {"adulte", 2008, Tranche::Adolescent},
-      {"adulte", 2007, Tranche::Adulte},    {"enfant", 1900, Tranche::Enfant},
-      {"bebe", 2026, Tranche::Bebe},        {"adulte", 2026, Tranche::Adulte},
-      {"enfant", std::nullopt, Tranche::Enfant}, {"animal", 2024, Tranche::Animal},
-      {"animal", 1950, Tranche::Animal},    {"chat", std::nullopt, Tranche::Adulte},
-      {"Enfant", std::nullopt, Tranche::Adulte}, {"enfant", 1901, Tranche::Adulte},
+      {"adulte", 2025, Tranche::Bebe},
+      {"adulte", 2023, Tranche::Bebe},
+      {"adulte", 2022, Tranche::PetitEnfant},
+      {"adulte", 2020, Tranche::PetitEnfant},
+      {"adulte", 2019, Tranche::Enfant},
+      {"adulte", 2014, Tranche::Enfant},
+      {"adulte", 2013, Tranche::Adolescent},
+      {"adulte", 2008, Tranche::Adolescent},
+      {"adulte", 2007, Tranche::Adulte},
+      {"enfant", 1900, Tranche::Enfant},
+      {"bebe", 2026, Tranche::Bebe},
+      {"adulte", 2026, Tranche::Adulte},
+      {"enfant", std::nullopt, Tranche::Enfant},
+      {"animal", 2024, Tranche::Animal},
+      {"animal", 1950, Tranche::Animal},
+      {"chat", std::nullopt, Tranche::Adulte},
+      {"Enfant", std::nullopt, Tranche::Adulte},
+      {"enfant", 1901, Tranche::Adulte},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(tranche_d_age(c.categorie, c.annee, 2025), c.attendue)

@@ -17,7 +17,8 @@ class EtatSacFoyer : public FoyerEssai {
   std::int64_t article(std::int64_t membre, std::string_view nom, std::string_view colonnes = "",
                        std::string_view valeurs = "") {
     auto ins = base.preparer("INSERT INTO sac_articles (membre_id, nom" +
-                             (colonnes.empty() ? std::string() : ", " + std::string(colonnes)) + ") VALUES (?1, ?2" +
+                             (colonnes.empty() ? std::string() : ", " + std::string(colonnes)) +
+                             ") VALUES (?1, ?2" +
                              (valeurs.empty() ? std::string() : ", " + std::string(valeurs)) + ")");
     EXPECT_TRUE(ins) << (ins ? "" : ins.error().texte());
     EXPECT_TRUE(ins->lier(1, membre).lier(2, nom).executer());
@@ -103,7 +104,8 @@ TEST_F(EtatSacFoyer, EquivalentNamesAndFreeItems) {
 TEST_F(EtatSacFoyer, CheckOfTheBagIsDueAfter182Days) {
   const std::int64_t id = ajouter_membre("Aline");
   EXPECT_TRUE(etat(id).verification_due);
-  for (const auto& [jours, due] : std::vector<std::pair<int, bool>>{{0, false}, {182, false}, {183, true}}) {
+  for (const auto& [jours, due] :
+       std::vector<std::pair<int, bool>>{{0, false}, {182, false}, {183, true}}) {
     sql("UPDATE membres SET sac_verifie_le = date('now', '-" + std::to_string(jours) + " days')");
     EXPECT_EQ(etat(id).verification_due, due) << jours;
   }
@@ -113,10 +115,13 @@ TEST_F(EtatSacFoyer, CheckOfTheBagIsDueAfter182Days) {
 
 TEST_F(EtatSacFoyer, EnergyIsDueAfter182Days) {
   const std::int64_t id = ajouter_membre("Aline");
-  const auto il_y_a = [](int jours) { return "date('now', '-" + std::to_string(jours) + " days')"; };
+  const auto il_y_a = [](int jours) {
+    return "date('now', '-" + std::to_string(jours) + " days')";
+  };
   article(id, "Lampe frontale", "energie_le", il_y_a(182));
   article(id, "Radio à piles ou à dynamo", "energie_le", il_y_a(181));
-  article(id, "Lampe torche et piles de rechange", "energie_le, pile_format, piles_par_jeu", il_y_a(400) + ", 'dynamo', 0");
+  article(id, "Lampe torche et piles de rechange", "energie_le, pile_format, piles_par_jeu",
+          il_y_a(400) + ", 'dynamo', 0");
   article(id, "Sifflet", "energie_le", il_y_a(400));
   article(id, "Talkie-walkie et piles", "energie_le", "'pas une date'");
 
@@ -142,9 +147,11 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   const std::int64_t tom = membre_age("Tom", 4, "enfant");
 
   article(zoe, "Couches et lingettes", "quantite, poids_g, confie", "2, 800, 0");
-  article(zoe, "Eau en bouteille adaptée aux nourrissons", "quantite, poids_g, litres", "1, 1000, 1");
+  article(zoe, "Eau en bouteille adaptée aux nourrissons", "quantite, poids_g, litres",
+          "1, 1000, 1");
   article(tom, "Doudou", "quantite, poids_g, confie", "1, 120, 1");
-  article(tom, "Petit jeu léger (jeu de cartes, 200 g au plus)", "quantite, poids_g, confie", "1, 90, 0");
+  article(tom, "Petit jeu léger (jeu de cartes, 200 g au plus)", "quantite, poids_g, confie",
+          "1, 90, 0");
   article(aline, "Sifflet", "quantite, poids_g, confie", "1, 15, 1");
   article(aline, "Couverture de survie", "quantite, poids_g", "2, 60");
 
@@ -159,9 +166,11 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   ASSERT_EQ(bebe.porteurs_possibles.size(), 2u);
 
   // Tom's carrier named as Léo, a child: the default applies.
-  sql("UPDATE membres SET porte_par = " + std::to_string(leo) + " WHERE id = " + std::to_string(tom));
+  sql("UPDATE membres SET porte_par = " + std::to_string(leo) +
+      " WHERE id = " + std::to_string(tom));
   EXPECT_EQ(etat(tom).porteur->id, aline);
-  sql("UPDATE membres SET porte_par = " + std::to_string(bruno) + " WHERE id = " + std::to_string(tom));
+  sql("UPDATE membres SET porte_par = " + std::to_string(bruno) +
+      " WHERE id = " + std::to_string(tom));
   const EtatSac petit = etat(tom);
   EXPECT_EQ(petit.porteur->id, bruno);
   EXPECT_TRUE(petit.porteur_choisi);
@@ -199,7 +208,8 @@ TEST_F(EtatSacFoyer, LightBagOnlyForAdultsAndNothingForUnknownMembers) {
   const std::int64_t tom = membre_age("Tom", 4, "enfant");
   article(aline, "Sifflet", "leger", "1");
   article(aline, "Boussole", "leger", "0");
-  sql("UPDATE membres SET sac_litres = 40, sac_leger_litres = 20 WHERE id = " + std::to_string(aline));
+  sql("UPDATE membres SET sac_litres = 40, sac_leger_litres = 20 WHERE id = " +
+      std::to_string(aline));
 
   EXPECT_EQ(valeur(etat_sacs_foyer(base, 999, false)), std::nullopt);
   EXPECT_EQ(valeur(etat_sacs_foyer(base, ado, true)), std::nullopt);
@@ -215,15 +225,18 @@ TEST_F(EtatSacFoyer, LightBagOnlyForAdultsAndNothingForUnknownMembers) {
 
 TEST_F(EtatSacFoyer, CellsOfTheHousehold) {
   const std::int64_t id = ajouter_membre("Aline");
-  article(id, "Lampe frontale", "quantite, pile_format, pile_chimie, piles_par_jeu, piles_rechange", "2, 'AA', 'alcaline', 4, 4");
-  article(id, "Flashlight", "quantite, pile_format, pile_chimie, piles_par_jeu, piles_rechange", "0.4, 'AA', 'alcaline', 4, 0");
+  article(id, "Lampe frontale", "quantite, pile_format, pile_chimie, piles_par_jeu, piles_rechange",
+          "2, 'AA', 'alcaline', 4, 4");
+  article(id, "Flashlight", "quantite, pile_format, pile_chimie, piles_par_jeu, piles_rechange",
+          "0.4, 'AA', 'alcaline', 4, 0");
   article(id, "Small torch", "pile_format, pile_chimie, piles_par_jeu", "'AAA', 'lithium', 0");
   article(id, "Torch and spare batteries", "pile_format, piles_par_jeu", "'dynamo', 2");
   article(id, "Sifflet", "pile_format, piles_par_jeu", "'AA', 2");  // no cells for a whistle
   const EtatSac e = etat(id);
   ASSERT_EQ(e.piles_du_foyer.size(), 1u);
-  EXPECT_EQ(json_compact(Json(e.piles_du_foyer[0])),
-            R"({"format":"AA","chimie":"alcaline","appareils":3,"dans_appareils":12,"rechange":4})");
+  EXPECT_EQ(
+      json_compact(Json(e.piles_du_foyer[0])),
+      R"({"format":"AA","chimie":"alcaline","appareils":3,"dans_appareils":12,"rechange":4})");
 }
 
 TEST(AutonomiePiles, FromHoursOrFromTheCellsCapacity) {
@@ -232,17 +245,22 @@ TEST(AutonomiePiles, FromHoursOrFromTheCellsCapacity) {
     std::string json;  // "null" when none
   };
   const std::vector<Cas> cas = {
-      {{"AA", "alcaline", 4, 8, std::nullopt, 250.0}, R"({"heures_par_jeu":10.0,"jeux":3,"heures":30.0,"capacite_mah":2500.0})"},
-      {{"AA", "alcaline", 4, 7, std::nullopt, 250.0}, R"({"heures_par_jeu":10.0,"jeux":2,"heures":20.0,"capacite_mah":2500.0})"},
-      {{"AA", "alcaline", 4, 8, 5.0, 250.0}, R"({"heures_par_jeu":5.0,"jeux":3,"heures":15.0,"capacite_mah":null})"},
+      {{"AA", "alcaline", 4, 8, std::nullopt, 250.0},
+       R"({"heures_par_jeu":10.0,"jeux":3,"heures":30.0,"capacite_mah":2500.0})"},
+      {{"AA", "alcaline", 4, 7, std::nullopt, 250.0},
+       R"({"heures_par_jeu":10.0,"jeux":2,"heures":20.0,"capacite_mah":2500.0})"},
+      {{"AA", "alcaline", 4, 8, 5.0, 250.0},
+       R"({"heures_par_jeu":5.0,"jeux":3,"heures":15.0,"capacite_mah":null})"},
       {{"AA", "carbone", 4, 8, std::nullopt, 250.0}, "null"},
-      {{"AA", "carbone", 4, -3, 2.0, std::nullopt}, R"({"heures_par_jeu":2.0,"jeux":1,"heures":2.0,"capacite_mah":null})"},
+      {{"AA", "carbone", 4, -3, 2.0, std::nullopt},
+       R"({"heures_par_jeu":2.0,"jeux":1,"heures":2.0,"capacite_mah":null})"},
       {{"dynamo", "", 1, 0, 5.0, std::nullopt}, "null"},
       {{"AA", "alcaline", 0, 8, 5.0, std::nullopt}, "null"},
   };
   for (const auto& c : cas) {
     const auto a = autonomie_piles(c.piles);
-    EXPECT_EQ(a ? json_compact(Json(*a)) : "null", c.json) << c.piles.chimie << " " << c.piles.rechange;
+    EXPECT_EQ(a ? json_compact(Json(*a)) : "null", c.json)
+        << c.piles.chimie << " " << c.piles.rechange;
   }
 }
 
@@ -255,7 +273,8 @@ TEST(ArticleACompleter, MatchesFreeObjectsByTrimmedLowerCaseName) {
     return a;
   };
   std::vector<ArticleSacLu> articles = {article("corde", true, true), article("CORDE", true, false),
-                                        article("corde", false, false), article("Sifflet", false, false)};
+                                        article("corde", false, false),
+                                        article("Sifflet", false, false)};
   EXPECT_FALSE(article_correspond(articles[0], "libre", " Corde "));
   EXPECT_TRUE(article_correspond(articles[1], "libre", " Corde\xC2\xA0"));
   EXPECT_EQ(article_a_completer(articles, "libre", " Corde "), 2u);
@@ -299,23 +318,29 @@ TEST_F(EtatSacFoyer, EstimatedExpiryOfPresentFoodWithoutADate) {
   const CatalogueEssai catalogue;
   brancher_catalogue_genres(&catalogue);
   const std::int64_t id = ajouter_membre("Aline");
-  article(id, "Rations en barres ou aliments sans cuisson (1 jour)", "present, ajoute_le", "1, '2024-01-31'");
-  article(id, "Rations en barres ou plats lyophilisés (3 jours)", "present, ajoute_le", "0, '2024-01-31'");
-  article(id, "Rations à la date connue", "present, ajoute_le, peremption", "1, '2024-01-31', date('now', '+10 days')");
+  article(id, "Rations en barres ou aliments sans cuisson (1 jour)", "present, ajoute_le",
+          "1, '2024-01-31'");
+  article(id, "Rations en barres ou plats lyophilisés (3 jours)", "present, ajoute_le",
+          "0, '2024-01-31'");
+  article(id, "Rations à la date connue", "present, ajoute_le, peremption",
+          "1, '2024-01-31', date('now', '+10 days')");
   article(id, "Eau (1 litre en gourde)", "present, ajoute_le, litres", "1, '2024-02-29', 1");
   const EtatSac e = etat(id);
   brancher_catalogue_genres(nullptr);
 
   const auto& rations = le(e, "Rations en barres ou aliments sans cuisson (1 jour)");
   EXPECT_EQ(rations.peremption_estimee, "2025-01-31");
-  EXPECT_EQ(rations.jours_avant_peremption, *jours_depuis_date("2025-01-31") - aujourdhui_en_jours());
-  EXPECT_EQ(le(e, "Rations en barres ou plats lyophilisés (3 jours)").peremption_estimee, std::nullopt);
+  EXPECT_EQ(rations.jours_avant_peremption,
+            *jours_depuis_date("2025-01-31") - aujourdhui_en_jours());
+  EXPECT_EQ(le(e, "Rations en barres ou plats lyophilisés (3 jours)").peremption_estimee,
+            std::nullopt);
   EXPECT_EQ(le(e, "Rations à la date connue").peremption_estimee, std::nullopt);
   EXPECT_EQ(le(e, "Rations à la date connue").jours_avant_peremption, 10);
   EXPECT_EQ(le(e, "Eau (1 litre en gourde)").peremption_estimee, "2026-02-28");
 
   // Without the object catalogue nothing is estimated.
-  EXPECT_EQ(le(etat(id), "Rations en barres ou aliments sans cuisson (1 jour)").peremption_estimee, std::nullopt);
+  EXPECT_EQ(le(etat(id), "Rations en barres ou aliments sans cuisson (1 jour)").peremption_estimee,
+            std::nullopt);
 }
 
 TEST_F(EtatSacFoyer, WritesTheStateAsCompactJsonInTheRecordsOrder) {
@@ -324,20 +349,22 @@ TEST_F(EtatSacFoyer, WritesTheStateAsCompactJsonInTheRecordsOrder) {
   Json json = etat(id);
   std::vector<std::string> cles;
   for (const auto& [cle, _] : json.items()) cles.push_back(cle);
-  EXPECT_EQ(cles, (std::vector<std::string>{"membre", "tranche", "articles", "poids_total_g", "part_du_poids",
-                                            "verification_due", "litres_eau", "energies_dues", "piles_du_foyer",
-                                            "porteur", "porteur_choisi", "porteurs_possibles", "poids_confie_g",
-                                            "affaires_portees", "volume_l", "leger"}));
+  EXPECT_EQ(cles, (std::vector<std::string>{
+                      "membre", "tranche", "articles", "poids_total_g", "part_du_poids",
+                      "verification_due", "litres_eau", "energies_dues", "piles_du_foyer",
+                      "porteur", "porteur_choisi", "porteurs_possibles", "poids_confie_g",
+                      "affaires_portees", "volume_l", "leger"}));
   Json article = json["articles"][0];
   article.erase("id");
   article.erase("membre_id");
-  EXPECT_EQ(json_compact(article),
-            R"({"nom":"Sifflet","quantite":1.0,"poids_g":15.0,"poids_previsionnel_g":15.0,"peremption":null,)"
-            R"("present":true,"litres":null,"energie_le":null,"piles":null,"batterie_modele":null,"confie":false,)"
-            R"("leger":false,"nature":{"perissable":false,"eau":false,"energie":null,"conseil":null,)"
-            R"("conseil_cle":null},"peremption_estimee":null,"energie_echeance":null,"energie_due":false,)"
-            R"("autonomie":null,"foyer":{"recommande":1.0,"attribue":1.0,"unite":"","regle":"1 par adulte",)"
-            R"("porteurs":["adulte"]}})");
+  EXPECT_EQ(
+      json_compact(article),
+      R"({"nom":"Sifflet","quantite":1.0,"poids_g":15.0,"poids_previsionnel_g":15.0,"peremption":null,)"
+      R"("present":true,"litres":null,"energie_le":null,"piles":null,"batterie_modele":null,"confie":false,)"
+      R"("leger":false,"nature":{"perissable":false,"eau":false,"energie":null,"conseil":null,)"
+      R"("conseil_cle":null},"peremption_estimee":null,"energie_echeance":null,"energie_due":false,)"
+      R"("autonomie":null,"foyer":{"recommande":1.0,"attribue":1.0,"unite":"","regle":"1 par adulte",)"
+      R"("porteurs":["adulte"]}})");
 }
 
 }  // namespace

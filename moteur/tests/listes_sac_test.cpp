@@ -14,8 +14,8 @@ using namespace test_foyer;
 class ListesSac : public FoyerEssai {
  protected:
   std::int64_t nombre_articles(std::int64_t membre, bool leger) {
-    return compter(base, "SELECT count(*) FROM sac_articles WHERE membre_id = " + std::to_string(membre) +
-                             " AND leger = " + (leger ? "1" : "0"));
+    return compter(base, "SELECT count(*) FROM sac_articles WHERE membre_id = " +
+                             std::to_string(membre) + " AND leger = " + (leger ? "1" : "0"));
   }
 };
 
@@ -24,9 +24,12 @@ TEST_F(ListesSac, FillingTwiceAddsNothingTheSecondTime) {
   EXPECT_EQ(valeur(remplir_liste_de_depart(base, aline, std::nullopt, false)), 35);
   EXPECT_EQ(valeur(remplir_liste_de_depart(base, aline, std::nullopt, false)), 0);
   EXPECT_EQ(nombre_articles(aline, false), 35);
-  EXPECT_EQ(liste(base, "SELECT nom || '|' || quantite || '|' || litres || '|' || poids_g || '|' || present || '|' || "
-                        "confie || '|' || coalesce(ajoute_le, '∅') FROM sac_articles ORDER BY id LIMIT 1"),
-            std::vector<std::string>{"Eau (6 litres en bouteille)|4.0|1.5|1500.0|0|0|∅"});
+  EXPECT_EQ(
+      liste(base,
+            "SELECT nom || '|' || quantite || '|' || litres || '|' || poids_g || '|' || present || "
+            "'|' || "
+            "confie || '|' || coalesce(ajoute_le, '∅') FROM sac_articles ORDER BY id LIMIT 1"),
+      std::vector<std::string>{"Eau (6 litres en bouteille)|4.0|1.5|1500.0|0|0|∅"});
 
   // A renamed article no longer holds the recommended name's place.
   sql("UPDATE sac_articles SET nom = 'Mon sifflet' WHERE nom = 'Sifflet'");
@@ -39,7 +42,8 @@ TEST_F(ListesSac, FillingTwiceAddsNothingTheSecondTime) {
   // one: only the names that the bag does not hold yet are added.
   const auto leger = liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "leger", {});
   const auto complet = liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "complet", {});
-  const auto communs = std::ranges::count_if(leger, [&](auto n) { return std::ranges::find(complet, n) != complet.end(); });
+  const auto communs = std::ranges::count_if(
+      leger, [&](auto n) { return std::ranges::find(complet, n) != complet.end(); });
   EXPECT_EQ(communs, 10);
   EXPECT_EQ(valeur(remplir_liste_de_depart(base, aline, "complet", true)), 35 - communs);
   EXPECT_EQ(valeur(remplir_liste_de_depart(base, aline, "leger", false)), 16 - communs);
@@ -70,17 +74,21 @@ TEST_F(ListesSac, RefusesUnknownFormulasAndLightBagsOfNonAdults) {
 TEST_F(ListesSac, AFailedFillAddsNothing) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
-  const std::int64_t id = foyer.ecrire([](Base& b) {
-    Membre m;
-    m.prenom = "Aline";
-    m.categorie = "adulte";
-    return enregistrer_membre(b, m);
-  }).value();
+  const std::int64_t id = foyer
+                              .ecrire([](Base& b) {
+                                Membre m;
+                                m.prenom = "Aline";
+                                m.categorie = "adulte";
+                                return enregistrer_membre(b, m);
+                              })
+                              .value();
   foyer.lire([](Base& b) {
-    executer(b, "CREATE TRIGGER panne BEFORE INSERT ON sac_articles WHEN NEW.nom = 'Sifflet' "
-                "BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    executer(b,
+             "CREATE TRIGGER panne BEFORE INSERT ON sac_articles WHEN NEW.nom = 'Sifflet' "
+             "BEGIN SELECT RAISE(ABORT, 'panne'); END");
   });
-  auto r = foyer.ecrire([&](Base& b) { return remplir_liste_de_depart(b, id, std::nullopt, false); });
+  auto r =
+      foyer.ecrire([&](Base& b) { return remplir_liste_de_depart(b, id, std::nullopt, false); });
   ASSERT_FALSE(r);
   EXPECT_EQ(foyer.lire([](Base& b) { return compter(b, "SELECT count(*) FROM sac_articles"); }), 0);
 }
@@ -88,8 +96,9 @@ TEST_F(ListesSac, AFailedFillAddsNothing) {
 TEST_F(ListesSac, RecommendedListMarksWhatTheBagHolds) {
   const std::int64_t aline = ajouter_membre("Aline");
   const std::int64_t ado = membre_age("Inès", 12, "enfant");
-  sql("INSERT INTO sac_articles (membre_id, nom, leger) VALUES (" + std::to_string(aline) + ", 'Sifflet', 0), (" +
-      std::to_string(aline) + ", 'Boussole', 1), (" + std::to_string(aline) + ", 'couverture de survie', 0)");
+  sql("INSERT INTO sac_articles (membre_id, nom, leger) VALUES (" + std::to_string(aline) +
+      ", 'Sifflet', 0), (" + std::to_string(aline) + ", 'Boussole', 1), (" + std::to_string(aline) +
+      ", 'couverture de survie', 0)");
   const auto complet = valeur(liste_conseillee_sac(base, aline, false));
   ASSERT_EQ(complet.size(), 35u);
   auto marque = [&](std::string_view nom) {
@@ -102,14 +111,16 @@ TEST_F(ListesSac, RecommendedListMarksWhatTheBagHolds) {
   EXPECT_TRUE(marque("Sifflet"));
   EXPECT_FALSE(marque("Boussole"));              // in the light bag only
   EXPECT_FALSE(marque("Couverture de survie"));  // another case
-  EXPECT_EQ(json_compact(Json(complet[0])),
-            R"j({"nom":"Eau (6 litres en bouteille)","quantite":4.0,"litres":1.5,"poids_g":1500.0,"confie":false,)j"
-            R"j("nature":{"perissable":true,"eau":true,"energie":null,"conseil":null,"conseil_cle":null},)j"
-            R"j("dans_le_sac":false})j");
+  EXPECT_EQ(
+      json_compact(Json(complet[0])),
+      R"j({"nom":"Eau (6 litres en bouteille)","quantite":4.0,"litres":1.5,"poids_g":1500.0,"confie":false,)j"
+      R"j("nature":{"perissable":true,"eau":true,"energie":null,"conseil":null,"conseil_cle":null},)j"
+      R"j("dans_le_sac":false})j");
 
   EXPECT_EQ(valeur(liste_conseillee_sac(base, aline, true)).size(), 16u);
   EXPECT_TRUE(valeur(liste_conseillee_sac(base, ado, true)).empty());
-  EXPECT_EQ(valeur(liste_conseillee_sac(base, ado, false)).size(), 9u);  // a teenager's list is the light one
+  EXPECT_EQ(valeur(liste_conseillee_sac(base, ado, false)).size(),
+            9u);  // a teenager's list is the light one
 
   auto inconnu = liste_conseillee_sac(base, 404, false);
   ASSERT_FALSE(inconnu);
@@ -127,7 +138,9 @@ TEST_F(ListesSac, OnlyAnAdultOrATeenagerOfTheHouseholdCarries) {
   const std::int64_t ancien = ajouter_membre("Hugo", "adulte", 1900);
   const std::int64_t bebe = ajouter_membre("Zoé", "bebe");
   auto porte_par = [&](std::int64_t id) {
-    return liste(base, "SELECT coalesce(porte_par, '∅') FROM membres WHERE id = " + std::to_string(id)).front();
+    return liste(base,
+                 "SELECT coalesce(porte_par, '∅') FROM membres WHERE id = " + std::to_string(id))
+        .front();
   };
   for (const std::int64_t porteur : {ado12, ancien, aline}) {
     ASSERT_TRUE(definir_porteur(base, tom, porteur));
@@ -136,8 +149,10 @@ TEST_F(ListesSac, OnlyAnAdultOrATeenagerOfTheHouseholdCarries) {
   for (const std::int64_t refuse : {enfant11, rex, bebe, std::int64_t{404}, tom}) {
     auto r = definir_porteur(base, tom, refuse);
     ASSERT_FALSE(r) << refuse;
-    EXPECT_EQ(refus_de(r.error()).francais, "seul un adulte ou un adolescent du foyer peut porter ces affaires");
-    EXPECT_EQ(refus_de(r.error()).anglais, "only an adult or a teenager of the household can carry these belongings");
+    EXPECT_EQ(refus_de(r.error()).francais,
+              "seul un adulte ou un adolescent du foyer peut porter ces affaires");
+    EXPECT_EQ(refus_de(r.error()).anglais,
+              "only an adult or a teenager of the household can carry these belongings");
   }
   EXPECT_EQ(porte_par(tom), std::to_string(aline));
   ASSERT_TRUE(definir_porteur(base, tom, std::nullopt));
@@ -159,14 +174,16 @@ TEST_F(ListesSac, VolumesAndTheDayOfTheLastCheck) {
   }
   auto r = definir_volume_sac(base, aline, 12.5, false);
   EXPECT_EQ(refus_de(r.error()).francais, "volume de sac inconnu : 12.5 L");
-  EXPECT_EQ(refus_de(definir_volume_sac(base, aline, 25, false).error()).anglais, "unknown bag volume: 25 L");
+  EXPECT_EQ(refus_de(definir_volume_sac(base, aline, 25, false).error()).anglais,
+            "unknown bag volume: 25 L");
   auto inconnu = definir_volume_sac(base, 404, 10, false);
   ASSERT_FALSE(inconnu);
   EXPECT_EQ(refus_de(inconnu.error()).francais, "membre introuvable : 404");
 
   sql("UPDATE membres SET sac_verifie_le = '2001-01-01'");
   ASSERT_TRUE(marquer_sac_verifie(base, aline));
-  EXPECT_EQ(liste(base, "SELECT sac_verifie_le = date('now') FROM membres"), std::vector<std::string>{"1"});
+  EXPECT_EQ(liste(base, "SELECT sac_verifie_le = date('now') FROM membres"),
+            std::vector<std::string>{"1"});
   EXPECT_TRUE(marquer_sac_verifie(base, 404));
 }
 

@@ -23,7 +23,7 @@ TEST_F(Membres, SavesThenUpdatesTheSameRowAndListsByIdWithTheAvatarsFigure) {
   aline.poids_kg = 62.5;
   aline.traitements = "insuline";
   aline.sac_verifie_le = "2020-01-01";  // not the save's to write
-  aline.femme = true;                    // worked out, never stored
+  aline.femme = true;                   // worked out, never stored
   const std::int64_t id = valeur(enregistrer_membre(base, aline));
   const std::int64_t leo = ajouter_membre("Léo", "enfant", annee() - 7);
   EXPECT_GT(leo, id);
@@ -53,9 +53,16 @@ TEST_F(Membres, SavesThenUpdatesTheSameRowAndListsByIdWithTheAvatarsFigure) {
 }
 
 TEST(AvatarFeminin, OnlyTheFiveFemaleModels) {
-  for (const auto& [modele, femme] : std::vector<std::pair<std::string, bool>>{
-           {"femme", true}, {"ainee", true}, {"femme-b", true}, {"adulte-b", true}, {"grand-mere", true},
-           {"aine", false}, {"femme-olive", false}, {"Femme", false}, {"", false}}) {
+  for (const auto& [modele, femme] :
+       std::vector<std::pair<std::string, bool>>{{"femme", true},
+                                                 {"ainee", true},
+                                                 {"femme-b", true},
+                                                 {"adulte-b", true},
+                                                 {"grand-mere", true},
+                                                 {"aine", false},
+                                                 {"femme-olive", false},
+                                                 {"Femme", false},
+                                                 {"", false}}) {
     EXPECT_EQ(avatar_feminin(modele), femme) << modele;
   }
 }
@@ -67,10 +74,18 @@ TEST_F(Membres, CategoryFollowsTheBirthYear) {
     std::string stockee;
   };
   const std::vector<Cas> cas = {
-      {"enfant", 2, "bebe"},   {"enfant", 0, "bebe"},     {"bebe", 4, "enfant"},
-      {"enfant", 18, "adulte"}, {"bebe", 18, "adulte"},   {"enfant", 17, "enfant"},
-      {"adulte", 1, "adulte"}, {"adulte", 0, "adulte"},   {"animal", 0, "animal"},
-      {"animal", 40, "animal"}, {"enfant", std::nullopt, "enfant"}, {"bebe", -1, "bebe"},
+      {"enfant", 2, "bebe"},
+      {"enfant", 0, "bebe"},
+      {"bebe", 4, "enfant"},
+      {"enfant", 18, "adulte"},
+      {"bebe", 18, "adulte"},
+      {"enfant", 17, "enfant"},
+      {"adulte", 1, "adulte"},
+      {"adulte", 0, "adulte"},
+      {"animal", 0, "animal"},
+      {"animal", 40, "animal"},
+      {"enfant", std::nullopt, "enfant"},
+      {"bebe", -1, "bebe"},
   };
   for (const auto& c : cas) {
     Membre m;
@@ -116,8 +131,11 @@ TEST_F(Membres, SavingAgainKeepsTheBagColumns) {
   m.categorie = "enfant";
   m.sac_verifie_le = "1999-01-01";
   ASSERT_EQ(valeur(enregistrer_membre(base, m)), id);
-  EXPECT_EQ(liste(base, "SELECT prenom || '|' || sac_verifie_le || '|' || porte_par || '|' || sac_litres || '|' || "
-                        "sac_leger_litres FROM membres WHERE id = " + std::to_string(id)),
+  EXPECT_EQ(liste(base,
+                  "SELECT prenom || '|' || sac_verifie_le || '|' || porte_par || '|' || sac_litres "
+                  "|| '|' || "
+                  "sac_leger_litres FROM membres WHERE id = " +
+                      std::to_string(id)),
             std::vector<std::string>{"Léon|2024-05-01|" + std::to_string(porteur) + "|20.0|10.0"});
 }
 
@@ -127,17 +145,20 @@ TEST_F(Membres, DeletingAMemberRemovesWhatHangsOnItAndKeepsTheSecureDeleteSettin
   const auto a = std::to_string(aline);
   sql("UPDATE membres SET porte_par = " + a + " WHERE id = " + std::to_string(bebe));
   sql("INSERT INTO membres_photos (membre_id, photo) VALUES (" + a + ", x'FFD8FF00')");
-  sql("INSERT INTO membres_avatars (membre_id, modele, origine) VALUES (" + a + ", 'femme', 'olive')");
+  sql("INSERT INTO membres_avatars (membre_id, modele, origine) VALUES (" + a +
+      ", 'femme', 'olive')");
   sql("INSERT INTO sac_articles (membre_id, nom) VALUES (" + a + ", 'Sifflet')");
-  sql("INSERT INTO papiers (membre_id, genre, intitule) VALUES (" + a + ", 'identite', 'Passeport')");
-  sql("INSERT INTO papiers_images (papier_id, rang, image, miniature) VALUES (last_insert_rowid(), 1, x'00', x'00')");
+  sql("INSERT INTO papiers (membre_id, genre, intitule) VALUES (" + a +
+      ", 'identite', 'Passeport')");
+  sql("INSERT INTO papiers_images (papier_id, rang, image, miniature) VALUES (last_insert_rowid(), "
+      "1, x'00', x'00')");
   sql("INSERT INTO plan_roles (tache, membre_id) VALUES ('eau', " + a + ")");
   sql("INSERT INTO plan_etablissements (nom, membre_id) VALUES ('École', " + a + ")");
   sql("PRAGMA secure_delete = OFF");
 
   ASSERT_TRUE(supprimer_membre(base, aline));
-  for (const char* table : {"membres_photos", "membres_avatars", "sac_articles", "papiers", "papiers_images",
-                            "plan_roles"}) {
+  for (const char* table : {"membres_photos", "membres_avatars", "sac_articles", "papiers",
+                            "papiers_images", "plan_roles"}) {
     EXPECT_EQ(compter(base, std::string("SELECT count(*) FROM ") + table), 0) << table;
   }
   EXPECT_EQ(compter(base, "SELECT count(*) FROM plan_etablissements WHERE membre_id IS NULL"), 1);
@@ -156,20 +177,23 @@ TEST_F(Membres, DeclaredNeedsKeepTheKnownOrderOnce) {
       {"inconnu,,aines", {"aines"}},
   };
   for (const auto& [texte, attendu] : cas) {
-    auto ecrit = base.preparer("INSERT OR REPLACE INTO reglages (cle, valeur) VALUES ('besoins', ?1)");
+    auto ecrit =
+        base.preparer("INSERT OR REPLACE INTO reglages (cle, valeur) VALUES ('besoins', ?1)");
     ASSERT_TRUE(ecrit && ecrit->lier(1, texte).executer());
     EXPECT_EQ(valeur(besoins_particuliers_foyer(base)), attendu) << texte;
   }
 }
 
 TEST(MembreJson, ReadsTheRecordStrictlyAndWritesNonFiniteWeightsAsNull) {
-  auto tableau = lire_record<Membre>(Json::parse(R"([null,"Aline","adulte",1980,62,"","","",null])"));
+  auto tableau =
+      lire_record<Membre>(Json::parse(R"([null,"Aline","adulte",1980,62,"","","",null])"));
   ASSERT_TRUE(tableau) << tableau.error().texte();
   EXPECT_EQ(tableau->poids_kg, 62.0);
   EXPECT_FALSE(tableau->femme);
 
   const std::vector<std::pair<std::string, std::string>> refus = {
-      {R"({"prenom":"A","categorie":"adulte","allergies":"","notes":""})", "missing field `traitements`"},
+      {R"({"prenom":"A","categorie":"adulte","allergies":"","notes":""})",
+       "missing field `traitements`"},
       {R"({"categorie":"adulte"})", "missing field `prenom`"},
       {R"({"prenom":"A","categorie":"adulte","traitements":"","allergies":"","notes":"","femme":null})",
        "invalid type: null, expected a boolean"},

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "images.hpp"
 #include "foyer_essai.hpp"
+#include "images.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -12,7 +12,8 @@ using namespace test_foyer;
 
 Octets octets(std::string_view debut, std::size_t taille) {
   Octets o(taille, 0x20);
-  std::copy(debut.begin(), debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
+  std::copy(debut.begin(),
+            debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
   return o;
 }
 
@@ -34,7 +35,8 @@ class Papiers : public FoyerEssai {
  protected:
   std::int64_t aline = ajouter_membre("Aline");
 
-  std::int64_t papier(std::string genre, std::string intitule, std::optional<std::string> date = std::nullopt,
+  std::int64_t papier(std::string genre, std::string intitule,
+                      std::optional<std::string> date = std::nullopt,
                       std::optional<std::string> expire = std::nullopt, std::int64_t membre = 0) {
     Papier p;
     p.membre_id = membre ? membre : aline;
@@ -53,15 +55,41 @@ TEST_F(Papiers, ChecksKindTitleAndDatesBeforeWriting) {
     std::string francais, anglais;
   };
   const std::vector<Cas> cas = {
-      {"Identite", "Passeport", {}, {}, "genre de papier inconnu : Identite", "genre de papier inconnu : Identite"},
-      {"identite", " \t\xC2\xA0", {}, {}, "Indiquez de quel papier il s'agit.", "Say which document this is."},
-      {"identite", "Passeport", "2024-02-30", {}, "Date du document invalide : 2024-02-30 (attendu AAAA-MM-JJ).",
+      {"Identite",
+       "Passeport",
+       {},
+       {},
+       "genre de papier inconnu : Identite",
+       "genre de papier inconnu : Identite"},
+      {"identite",
+       " \t\xC2\xA0",
+       {},
+       {},
+       "Indiquez de quel papier il s'agit.",
+       "Say which document this is."},
+      {"identite",
+       "Passeport",
+       "2024-02-30",
+       {},
+       "Date du document invalide : 2024-02-30 (attendu AAAA-MM-JJ).",
        "Invalid Document date: 2024-02-30 (expected YYYY-MM-DD)."},
-      {"identite", "Passeport", "2024-2-3", {}, "Date du document invalide : 2024-2-3 (attendu AAAA-MM-JJ).",
+      {"identite",
+       "Passeport",
+       "2024-2-3",
+       {},
+       "Date du document invalide : 2024-2-3 (attendu AAAA-MM-JJ).",
        "Invalid Document date: 2024-2-3 (expected YYYY-MM-DD)."},
-      {"ordonnance", "Insuline", {}, "", "Date de fin de validité invalide :  (attendu AAAA-MM-JJ).",
+      {"ordonnance",
+       "Insuline",
+       {},
+       "",
+       "Date de fin de validité invalide :  (attendu AAAA-MM-JJ).",
        "Invalid Expiration date:  (expected YYYY-MM-DD)."},
-      {"ordonnance", "Insuline", {}, "2024-02-29 ", "Date de fin de validité invalide : 2024-02-29  (attendu AAAA-MM-JJ).",
+      {"ordonnance",
+       "Insuline",
+       {},
+       "2024-02-29 ",
+       "Date de fin de validité invalide : 2024-02-29  (attendu AAAA-MM-JJ).",
        "Invalid Expiration date: 2024-02-29  (expected YYYY-MM-DD)."},
   };
   for (const auto& c : cas) {
@@ -118,11 +146,12 @@ TEST_F(Papiers, ListsByMemberKindAndNewestWithDaysLeft) {
   EXPECT_TRUE(valeur(lister_papiers(base, 404)).empty());
 
   const Json json = tous[3];
-  EXPECT_EQ(json_compact(json),
-            R"({"id":)" + std::to_string(ordonnance) + R"(,"membre_id":)" + std::to_string(aline) +
-                R"(,"genre":"ordonnance","intitule":"Insuline","date_document":"2024-05-01","expire_le":null,)"
-                R"("notes":"","ajoute_le":")" + liste(base, "SELECT date('now')").front() +
-                R"(","fichiers":[],"jours_restants":null})");
+  EXPECT_EQ(
+      json_compact(json),
+      R"({"id":)" + std::to_string(ordonnance) + R"(,"membre_id":)" + std::to_string(aline) +
+          R"(,"genre":"ordonnance","intitule":"Insuline","date_document":"2024-05-01","expire_le":null,)"
+          R"("notes":"","ajoute_le":")" +
+          liste(base, "SELECT date('now')").front() + R"(","fichiers":[],"jours_restants":null})");
 }
 
 TEST_F(Papiers, FilesAreCheckedNumberedReadAndDeleted) {
@@ -142,8 +171,8 @@ TEST_F(Papiers, FilesAreCheckedNumberedReadAndDeleted) {
       {octets(kPdf, 50), octets(kPdf, 50), "Miniature : format non reconnu (JPEG, PNG ou WebP).",
        "Thumbnail: unrecognized format (JPEG, PNG, or WebP)."},
       {octets(kPdf, 50), Octets{}, "Miniature vide.", "Thumbnail is empty."},
-      {octets(kPdf, 50), octets(kJpeg, kTailleMaxImage + 1), "Miniature trop lourde (1 Mo au plus).",
-       "Thumbnail too large (1 MB at most)."},
+      {octets(kPdf, 50), octets(kJpeg, kTailleMaxImage + 1),
+       "Miniature trop lourde (1 Mo au plus).", "Thumbnail too large (1 MB at most)."},
   };
   for (const auto& c : refus) {
     auto r = inserer_fichier_papier(base, id, c.fichier, c.miniature);
@@ -157,7 +186,8 @@ TEST_F(Papiers, FilesAreCheckedNumberedReadAndDeleted) {
   EXPECT_EQ(compter(base, "SELECT count(*) FROM papiers_images"), 0);
 
   const Octets gros = octets(kJpeg, kTailleMaxFichier);
-  const std::int64_t f1 = valeur(inserer_fichier_papier(base, id, gros, octets(kJpeg, kTailleMaxImage)));
+  const std::int64_t f1 =
+      valeur(inserer_fichier_papier(base, id, gros, octets(kJpeg, kTailleMaxImage)));
   const std::int64_t f2 = valeur(inserer_fichier_papier(base, id, octets(kPdf, 60), miniature));
   const std::int64_t f3 = valeur(inserer_fichier_papier(base, id, octets(kJpeg, 3), miniature));
   EXPECT_EQ(liste(base, "SELECT rang || ' ' || type_mime FROM papiers_images ORDER BY id"),
@@ -176,11 +206,13 @@ TEST_F(Papiers, FilesAreCheckedNumberedReadAndDeleted) {
   // Deleting the last file lets the next take its place; a gap stays otherwise.
   ASSERT_TRUE(supprimer_fichier_papier(base, f3));
   EXPECT_EQ(compter(base, "SELECT rang FROM papiers_images WHERE id = " +
-                              std::to_string(valeur(inserer_fichier_papier(base, id, octets(kJpeg, 9), miniature)))),
+                              std::to_string(valeur(
+                                  inserer_fichier_papier(base, id, octets(kJpeg, 9), miniature)))),
             3);
   ASSERT_TRUE(supprimer_fichier_papier(base, f1));
   EXPECT_EQ(compter(base, "SELECT rang FROM papiers_images WHERE id = " +
-                              std::to_string(valeur(inserer_fichier_papier(base, id, octets(kJpeg, 9), miniature)))),
+                              std::to_string(valeur(
+                                  inserer_fichier_papier(base, id, octets(kJpeg, 9), miniature)))),
             4);
   EXPECT_TRUE(supprimer_fichier_papier(base, 999));
 
@@ -192,7 +224,8 @@ TEST_F(Papiers, FilesAreCheckedNumberedReadAndDeleted) {
 TEST(EnvoiFichier, CutsTheBodyAndRefusesBadHeaders) {
   const Octets fichier = octets(kJpeg, 10);
   const Octets miniature = octets(kJpeg, 5);
-  auto envoi = lire_envoi_fichier(corps(" {\"papier_id\": 7, \"contenu\": 10}\n", fichier, miniature));
+  auto envoi =
+      lire_envoi_fichier(corps(" {\"papier_id\": 7, \"contenu\": 10}\n", fichier, miniature));
   ASSERT_TRUE(envoi) << envoi.error().texte();
   EXPECT_EQ(envoi->entete.papier_id, 7);
   EXPECT_EQ(Octets(envoi->fichier.begin(), envoi->fichier.end()), fichier);
@@ -207,12 +240,16 @@ TEST(EnvoiFichier, CutsTheBodyAndRefusesBadHeaders) {
       {Octets{200, 0, 0, 0, '{'}, "envoi du fichier incomplet"},
       {corps(R"({"papier_id":7,"contenu":11})", fichier, {}), "envoi du fichier incomplet"},
       {corps(R"({"papier_id":7,"contenu":10}x)", fichier, miniature),
-       "parse error at line 1, column 29: syntax error while parsing value - invalid literal; last read: '10}x'; "
+       "parse error at line 1, column 29: syntax error while parsing value - invalid literal; last "
+       "read: '10}x'; "
        "expected end of input"},
-      {corps(R"({"papier_id":7,"papier_id":8,"contenu":10})", fichier, miniature), "duplicate field `papier_id`"},
+      {corps(R"({"papier_id":7,"papier_id":8,"contenu":10})", fichier, miniature),
+       "duplicate field `papier_id`"},
       {corps(R"({"contenu":10})", fichier, miniature), "missing field `papier_id`"},
-      {corps(R"({"papier_id":"7","contenu":10})", fichier, miniature), "invalid type: string \"7\", expected i64"},
-      {corps(R"({"papier_id":7,"contenu":-1})", fichier, miniature), "invalid value: integer `-1`, expected u64"},
+      {corps(R"({"papier_id":"7","contenu":10})", fichier, miniature),
+       "invalid type: string \"7\", expected i64"},
+      {corps(R"({"papier_id":7,"contenu":-1})", fichier, miniature),
+       "invalid value: integer `-1`, expected u64"},
   };
   for (const auto& [c, texte] : refus) {
     auto r = lire_envoi_fichier(c);

@@ -13,7 +13,8 @@ using namespace test_foyer;
 
 Octets image(std::string_view debut, std::size_t taille) {
   Octets o(taille, 0x42);
-  std::copy(debut.begin(), debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
+  std::copy(debut.begin(),
+            debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
   return o;
 }
 
@@ -31,7 +32,8 @@ TEST(VerifierImage, AcceptsSmallJpegPngAndWebpByTheirFirstBytes) {
   const std::vector<Cas> cas = {
       {image(kJpeg, 3), "", ""},
       {image(kJpeg, kTailleMaxImage), "", ""},
-      {image(kJpeg, kTailleMaxImage + 1), "Photo trop lourde (1 Mo au plus).", "Photo too large (1 MB at most)."},
+      {image(kJpeg, kTailleMaxImage + 1), "Photo trop lourde (1 Mo au plus).",
+       "Photo too large (1 MB at most)."},
       {image(kPng, 8), "", ""},  // the signature alone: never decoded
       {image(std::string_view("RIFF\0\0\0\0WEBP", 12), 12), "", ""},
       {image(std::string_view("RIFF\0\0\0\0WAVE", 12), 12), inconnu_fr, inconnu_en},
@@ -93,21 +95,27 @@ TEST_F(Photos, ChecksThePictureBeforeTheMember) {
 TEST(PhotosTransaction, AFailedReplacementKeepsTheOldPhoto) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
-  const std::int64_t id = foyer.ecrire([](Base& b) {
-    Membre m;
-    m.prenom = "Aline";
-    m.categorie = "adulte";
-    return enregistrer_membre(b, m);
-  }).value();
-  ASSERT_TRUE(foyer.ecrire([&](Base& b) { return enregistrer_photo_membre(b, id, image(kJpeg, 64)); }));
+  const std::int64_t id = foyer
+                              .ecrire([](Base& b) {
+                                Membre m;
+                                m.prenom = "Aline";
+                                m.categorie = "adulte";
+                                return enregistrer_membre(b, m);
+                              })
+                              .value();
+  ASSERT_TRUE(
+      foyer.ecrire([&](Base& b) { return enregistrer_photo_membre(b, id, image(kJpeg, 64)); }));
   // The insertion of the new photo fails after the old one was removed.
   foyer.lire([](Base& b) {
-    executer(b, "CREATE TRIGGER panne BEFORE INSERT ON membres_photos BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    executer(b,
+             "CREATE TRIGGER panne BEFORE INSERT ON membres_photos BEGIN SELECT RAISE(ABORT, "
+             "'panne'); END");
   });
   auto r = foyer.ecrire([&](Base& b) { return enregistrer_photo_membre(b, id, image(kPng, 80)); });
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte(), "panne");
-  EXPECT_EQ(foyer.lire([&](Base& b) { return lire_photo_membre(b, id); }).value(), image(kJpeg, 64));
+  EXPECT_EQ(foyer.lire([&](Base& b) { return lire_photo_membre(b, id); }).value(),
+            image(kJpeg, 64));
 }
 
 class Avatars : public FoyerEssai {};
@@ -120,9 +128,10 @@ TEST_F(Avatars, SetReplaceListAndForget) {
   ASSERT_TRUE(definir_avatar(base, {a, "ainee", "brique"}));
   const auto avatars = valeur(lister_avatars(base));
   ASSERT_EQ(avatars.size(), 2u);
-  EXPECT_EQ(json_compact(Json(avatars)),
-            R"([{"membre_id":)" + std::to_string(b) + R"(,"modele":"","origine":""},{"membre_id":)" +
-                std::to_string(a) + R"(,"modele":"ainee","origine":"brique"}])");
+  EXPECT_EQ(json_compact(Json(avatars)), R"([{"membre_id":)" + std::to_string(b) +
+                                             R"(,"modele":"","origine":""},{"membre_id":)" +
+                                             std::to_string(a) +
+                                             R"(,"modele":"ainee","origine":"brique"}])");
 
   auto inconnu = definir_avatar(base, {999, "chat", "olive"});
   ASSERT_FALSE(inconnu);
@@ -151,9 +160,10 @@ TEST(EffacementSur, OverwritesTheDeletedBytesInTheFile) {
       for (int i = 0; i < 50; ++i) photo += marque;
       auto ins = prete->preparer("INSERT INTO membres_photos (membre_id, photo) VALUES (1, ?1)");
       ASSERT_TRUE(ins);
-      ASSERT_TRUE(ins->lier(1, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(photo.data()),
-                                                           photo.size()))
-                      .executer());
+      ASSERT_TRUE(
+          ins->lier(1, std::span<const std::uint8_t>(
+                           reinterpret_cast<const std::uint8_t*>(photo.data()), photo.size()))
+              .executer());
       if (sur) {
         ASSERT_TRUE(supprimer_photo_membre(*prete, 1));
       } else {

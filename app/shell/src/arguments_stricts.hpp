@@ -28,7 +28,8 @@ Resultat<T> lire_argument_strict(const RequetePage& requete, std::string_view cl
 
 // Absent and null both read as none.
 template <class T>
-Resultat<std::optional<T>> lire_argument_strict_optionnel(const RequetePage& requete, std::string_view cle) {
+Resultat<std::optional<T>> lire_argument_strict_optionnel(const RequetePage& requete,
+                                                          std::string_view cle) {
   auto valeur = detail::valeur_argument(requete, cle);
   if (!valeur) return echec(std::move(valeur.error()));
   if (*valeur == nullptr || (*valeur)->is_null()) return std::optional<T>{};

@@ -44,13 +44,16 @@ void definir_photo_membre(RequetePage requete, EtatFoyer& foyer) {
   if (photo == nullptr) return rejeter(requete, Erreur("La photo doit être envoyée en binaire."));
   const auto id = entier_d_entete(requete, "membre-id");
   if (!id) return rejeter(requete, Erreur("Membre de la photo non précisé."));
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::enregistrer_photo_membre(b, *id, *photo); }));
+  repondre_vide(requete, foyer.ecrire([&](Base& b) {
+    return moteur::enregistrer_photo_membre(b, *id, *photo);
+  }));
 }
 
 void supprimer_photo_membre(RequetePage requete, EtatFoyer& foyer) {
   auto id = lire_argument_strict<std::int64_t>(requete, "membreId");
   if (!id) return rejeter(requete, id.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::supprimer_photo_membre(b, *id); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::supprimer_photo_membre(b, *id); }));
 }
 
 void avatars(RequetePage requete, EtatFoyer& foyer) {

@@ -33,7 +33,8 @@ void papiers(RequetePage requete, EtatFoyer& foyer) {
 void enregistrer_papier(RequetePage requete, EtatFoyer& foyer) {
   auto papier = lire_argument<moteur::Papier>(requete, "papier");
   if (!papier) return rejeter(requete, papier.error());
-  repondre_entier(requete, foyer.ecrire([&](Base& b) { return moteur::enregistrer_papier(b, *papier); }));
+  repondre_entier(requete,
+                  foyer.ecrire([&](Base& b) { return moteur::enregistrer_papier(b, *papier); }));
 }
 
 void supprimer_papier(RequetePage requete, EtatFoyer& foyer) {
@@ -49,14 +50,16 @@ void ajouter_fichier_papier(RequetePage requete, EtatFoyer& foyer) {
   auto envoi = moteur::lire_envoi_fichier(*corps);
   if (!envoi) return rejeter(requete, envoi.error());
   repondre_entier(requete, foyer.ecrire([&](Base& b) {
-    return moteur::inserer_fichier_papier(b, envoi->entete.papier_id, envoi->fichier, envoi->miniature);
+    return moteur::inserer_fichier_papier(b, envoi->entete.papier_id, envoi->fichier,
+                                          envoi->miniature);
   }));
 }
 
 void supprimer_fichier_papier(RequetePage requete, EtatFoyer& foyer) {
   auto id = lire_argument_strict<std::int64_t>(requete, "id");
   if (!id) return rejeter(requete, id.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::supprimer_fichier_papier(b, *id); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::supprimer_fichier_papier(b, *id); }));
 }
 
 void fichier_papier(RequetePage requete, EtatFoyer& foyer) {

@@ -15,13 +15,15 @@ using moteur::EtatFoyer;
 void enregistrer_article_sac(RequetePage requete, EtatFoyer& foyer) {
   auto article = lire_argument<moteur::ArticleSac>(requete, "article");
   if (!article) return rejeter(requete, article.error());
-  repondre_entier(requete, foyer.ecrire([&](Base& b) { return moteur::sauver_article_sac(b, *article); }));
+  repondre_entier(requete,
+                  foyer.ecrire([&](Base& b) { return moteur::sauver_article_sac(b, *article); }));
 }
 
 void supprimer_article_sac(RequetePage requete, EtatFoyer& foyer) {
   auto id = lire_argument_strict<std::int64_t>(requete, "id");
   if (!id) return rejeter(requete, id.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::supprimer_article_sac(b, *id); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::supprimer_article_sac(b, *id); }));
 }
 
 void sac(RequetePage requete, EtatFoyer& foyer) {
@@ -29,7 +31,8 @@ void sac(RequetePage requete, EtatFoyer& foyer) {
   if (!membre) return rejeter(requete, membre.error());
   auto leger = lire_argument_strict_optionnel<bool>(requete, "leger");
   if (!leger) return rejeter(requete, leger.error());
-  auto etat = foyer.lire([&](Base& b) { return moteur::etat_sacs_foyer(b, *membre, leger->value_or(false)); });
+  auto etat = foyer.lire(
+      [&](Base& b) { return moteur::etat_sacs_foyer(b, *membre, leger->value_or(false)); });
   if (!etat) return rejeter(requete, etat.error());
   if (!*etat) return repondre_null(requete);
   repondre_json(requete, Json(**etat));
@@ -52,7 +55,8 @@ void liste_conseillee_sac(RequetePage requete, EtatFoyer& foyer) {
   if (!membre) return rejeter(requete, membre.error());
   auto leger = lire_argument_strict<bool>(requete, "leger");
   if (!leger) return rejeter(requete, leger.error());
-  repondre(requete, foyer.lire([&](Base& b) { return moteur::liste_conseillee_sac(b, *membre, *leger); }));
+  repondre(requete,
+           foyer.lire([&](Base& b) { return moteur::liste_conseillee_sac(b, *membre, *leger); }));
 }
 
 void definir_porteur(RequetePage requete, EtatFoyer& foyer) {
@@ -60,7 +64,9 @@ void definir_porteur(RequetePage requete, EtatFoyer& foyer) {
   if (!membre) return rejeter(requete, membre.error());
   auto porteur = lire_argument_strict_optionnel<std::int64_t>(requete, "porteurId");
   if (!porteur) return rejeter(requete, porteur.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::definir_porteur(b, *membre, *porteur); }));
+  repondre_vide(requete, foyer.ecrire([&](Base& b) {
+    return moteur::definir_porteur(b, *membre, *porteur);
+  }));
 }
 
 void definir_volume_sac(RequetePage requete, EtatFoyer& foyer) {
@@ -78,7 +84,8 @@ void definir_volume_sac(RequetePage requete, EtatFoyer& foyer) {
 void marquer_sac_verifie(RequetePage requete, EtatFoyer& foyer) {
   auto membre = lire_argument_strict<std::int64_t>(requete, "membreId");
   if (!membre) return rejeter(requete, membre.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::marquer_sac_verifie(b, *membre); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::marquer_sac_verifie(b, *membre); }));
 }
 
 }  // namespace kavelo::app
