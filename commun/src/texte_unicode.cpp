@@ -71,4 +71,14 @@ std::size_t nombre_caracteres(std::string_view texte) {
   return nombre;
 }
 
+bool est_utf8_valide(std::string_view texte) {
+  char32_t c = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t n = decoder(texte, i, c);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 }  // namespace kavelo

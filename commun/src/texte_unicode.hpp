@@ -15,4 +15,7 @@ std::string_view rogner_blancs(std::string_view texte);
 // that does not begin a valid sequence counts as one character.
 std::size_t nombre_caracteres(std::string_view texte);
 
+// True when every byte belongs to a valid UTF-8 sequence.
+bool est_utf8_valide(std::string_view texte);
+
 }  // namespace kavelo

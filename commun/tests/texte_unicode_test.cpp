@@ -39,5 +39,12 @@ TEST(NombreCaracteres, CountsScalarValuesNotBytes) {
   for (const auto& c : cas) EXPECT_EQ(nombre_caracteres(c.texte), c.attendu) << c.texte;
 }
 
+TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
+  for (const std::string bon : {"", "abc", "été", "日本語", "😀"}) EXPECT_TRUE(est_utf8_valide(bon)) << bon;
+  for (const std::string mauvais : {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
+    EXPECT_FALSE(est_utf8_valide(mauvais)) << mauvais;
+  }
+}
+
 }  // namespace
 }  // namespace kavelo
