@@ -6,6 +6,8 @@
 #include "chiffrement.hpp"
 #include "copie_chiffree.hpp"
 #include "dossiers_proteges.hpp"
+#include "foyer.hpp"
+#include "schema_foyer.hpp"
 #include "fichier_atomique.hpp"
 #include "trousseau.hpp"
 
@@ -278,6 +280,22 @@ void fermer_coffre(Coffre& coffre, std::optional<std::string> probleme) {
   coffre.cle_.reset();
   coffre.protection_ = protection;
   coffre.probleme_ = std::move(probleme);
+}
+
+Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre) {
+  const std::optional<Cle32> cle = coffre.copie_cle();
+  if (!cle) return moteur::ouvrir_base_en_memoire();
+  auto ouverte = [&]() -> Resultat<moteur::Base> {
+    KAVELO_ESSAYER(moteur::chiffrer_base_en_place(coffre.chemin_base(), *cle));
+    auto base = moteur::ouvrir_base_chiffree(coffre.chemin_base(), *cle);
+    if (!base) return base;
+    return moteur::preparer_base_foyer(std::move(*base));
+  }();
+  if (ouverte) return ouverte;
+  // Writes are refused while the in-memory database stands in: nothing typed
+  // meanwhile is accepted and then lost.
+  coffre.noter_probleme("Base du foyer : " + ouverte.error().texte());
+  return moteur::ouvrir_base_en_memoire();
 }
 
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {

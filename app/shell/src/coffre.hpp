@@ -14,6 +14,7 @@
 #include "erreur.hpp"
 #include "scelle_coffre.hpp"
 #include "secret.hpp"
+#include "sql.hpp"
 
 namespace kavelo::app {
 
@@ -103,6 +104,13 @@ void fermer_coffre(Coffre& coffre, std::optional<std::string> probleme);
 // there is none and no lock code is set; every failure ends locked with its
 // text as the problem.
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini);
+
+// The household database through the vault: with the key, foyer.sqlite
+// (moved into encrypted form first when found plain) with its schema step;
+// without it, or when the file cannot be opened, the empty in-memory database,
+// the reason then becoming the vault's problem text. Fails only when not even
+// the in-memory database can be made.
+Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre);
 
 // Deletes the credential-store entry of a vault; a missing one is no failure.
 Resultat<void> supprimer_entree_trousseau(const std::string& identifiant);
