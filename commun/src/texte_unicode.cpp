@@ -71,6 +71,24 @@ std::size_t nombre_caracteres(std::string_view texte) {
   return nombre;
 }
 
+std::vector<std::string_view> couper_blancs(std::string_view texte) {
+  std::vector<std::string_view> morceaux;
+  std::size_t debut = 0;
+  char32_t c = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t n = decoder(texte, i, c);
+    if (n != 0 && est_blanc(c)) {
+      if (i > debut) morceaux.push_back(texte.substr(debut, i - debut));
+      i += n;
+      debut = i;
+    } else {
+      i += n == 0 ? 1 : n;
+    }
+  }
+  if (debut < texte.size()) morceaux.push_back(texte.substr(debut));
+  return morceaux;
+}
+
 bool est_utf8_valide(std::string_view texte) {
   char32_t c = 0;
   for (std::size_t i = 0; i < texte.size();) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace kavelo {
 
@@ -14,6 +15,9 @@ std::string_view rogner_blancs(std::string_view texte);
 // The number of Unicode characters (scalar values) of a UTF-8 text; a byte
 // that does not begin a valid sequence counts as one character.
 std::size_t nombre_caracteres(std::string_view texte);
+
+// The pieces of a text between runs of Unicode white space, none empty.
+std::vector<std::string_view> couper_blancs(std::string_view texte);
 
 // True when every byte belongs to a valid UTF-8 sequence.
 bool est_utf8_valide(std::string_view texte);

@@ -39,6 +39,15 @@ TEST(NombreCaracteres, CountsScalarValuesNotBytes) {
   for (const auto& c : cas) EXPECT_EQ(nombre_caracteres(c.texte), c.attendu) << c.texte;
 }
 
+TEST(CouperBlancs, SplitsOnRunsOfUnicodeWhiteSpace) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(couper_blancs(""), V{});
+  EXPECT_EQ(couper_blancs(" \t\n"), V{});
+  EXPECT_EQ(couper_blancs("4321 9876"), (V{"4321", "9876"}));
+  EXPECT_EQ(couper_blancs("\u00A0+4321\u3000\n 9876 mot"), (V{"+4321", "9876", "mot"}));
+  EXPECT_EQ(couper_blancs("a\u200Bb"), V{"a\u200Bb"});
+}
+
 TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
   for (const std::string bon : {"", "abc", "été", "日本語", "😀"}) EXPECT_TRUE(est_utf8_valide(bon)) << bon;
   for (const std::string mauvais : {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
