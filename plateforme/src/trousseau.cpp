@@ -1,8 +1,11 @@
 #include "trousseau.hpp"
 
 #include <libsecret/secret.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace kavelo::plateforme {
 
@@ -44,9 +47,28 @@ ErreurTrousseau erreur(ErreurTrousseau::Genre genre, GError* e) {
   return ErreurTrousseau{genre, e != nullptr && e->message != nullptr ? e->message : "erreur inconnue"};
 }
 
+// Whether the desktop session has a bus where its Secret Service would be.
+// Without one GLib would start a bus of its own, whose fresh keyring has no
+// password and would ask the user to make one: that is no credential store
+// of this session, so it counts as none.
+bool bus_de_session() {
+  if (const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS"); adresse != nullptr && *adresse != '\0') {
+    return true;
+  }
+  const char* execution = std::getenv("XDG_RUNTIME_DIR");
+  if (execution == nullptr || *execution == '\0') return false;
+  struct stat etat {};
+  const std::string prise = std::string(execution) + "/bus";
+  return ::stat(prise.c_str(), &etat) == 0 && S_ISSOCK(etat.st_mode);
+}
+
 // A proxy of our own, opened for one operation: nothing stale outlives a
 // session bus that went away.
 ResultatTrousseau<Service> ouvrir_service() {
+  if (!bus_de_session()) {
+    return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Indisponible,
+                                           "aucun service de secrets ne répond : pas de bus de session"});
+  }
   GError* e = nullptr;
   SecretService* s = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
                                               nullptr, &e);

@@ -27,6 +27,16 @@ TEST(Trousseau, WithoutASecretServiceEveryOperationSaysSoQuickly) {
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
 }
 
+TEST(Trousseau, WithoutASessionBusNoneIsStartedForIt) {
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::setenv("XDG_RUNTIME_DIR", "/nonexistent/kavelo-sans-session", 1);
+  auto entree = EntreeTrousseau::creer("Kavelo", "coffre-0011223344556677");
+  auto lu = entree->lire();
+  ASSERT_FALSE(lu);
+  EXPECT_EQ(lu.error().genre, Genre::Indisponible);
+  EXPECT_EQ(lu.error().texte, "aucun service de secrets ne répond : pas de bus de session");
+}
+
 TEST(Trousseau, AnEntryNeedsBothNames) {
   EXPECT_FALSE(EntreeTrousseau::creer("", "coffre-1"));
   EXPECT_FALSE(EntreeTrousseau::creer("Kavelo", ""));

@@ -6,6 +6,8 @@
 #include "chiffrement.hpp"
 #include "copie_chiffree.hpp"
 #include "dossiers_proteges.hpp"
+#include "etat_foyer.hpp"
+#include "etats.hpp"
 #include "foyer.hpp"
 #include "schema_foyer.hpp"
 #include "fichier_atomique.hpp"
@@ -296,6 +298,13 @@ Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre) {
   // meanwhile is accepted and then lost.
   coffre.noter_probleme("Base du foyer : " + ouverte.error().texte());
   return moteur::ouvrir_base_en_memoire();
+}
+
+void rouvrir_donnees_personnelles() {
+  // Each state is taken one at a time, never two locks together. The
+  // subsystems that keep personal data elsewhere add their reload here.
+  auto base = ouvrir_base_foyer(etat<Coffre>());
+  if (base) etat<moteur::EtatFoyer>().remplacer_base(std::move(*base));
 }
 
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {

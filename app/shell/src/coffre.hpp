@@ -112,6 +112,11 @@ void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini);
 // the in-memory database can be made.
 Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre);
 
+// After a successful unlock: brings the personal data back from the open
+// vault into the registered states (the household database swapped into
+// EtatFoyer). Every failure becomes the vault's problem text.
+void rouvrir_donnees_personnelles();
+
 // Deletes the credential-store entry of a vault; a missing one is no failure.
 Resultat<void> supprimer_entree_trousseau(const std::string& identifiant);
 

@@ -3,11 +3,15 @@
 #include <limits>
 #include <system_error>
 
-#include "codes_verrou.hpp"
+#include "aiguillage.hpp"
+#include "arguments.hpp"
 #include "chiffrement.hpp"
+#include "codes_verrou.hpp"
+#include "etats.hpp"
 #include "fichier_atomique.hpp"
 #include "json_strict.hpp"
 #include "reponses.hpp"
+#include "taches.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::app {
@@ -109,7 +113,13 @@ Erreur message_code_incorrect(std::uint64_t attente_s) {
   return Erreur("Code incorrect. Nouvel essai possible dans " + std::to_string(attente_s) + " s.");
 }
 
-void etat_verrou(RequetePage requete, Verrou& verrou) {
+void etat_verrou(RequetePage requete) {
+  Verrou* verrou = etat_commande<Verrou>(requete, "verrou");
+  if (verrou == nullptr) return;
+  repondre_etat_verrou(std::move(requete), *verrou);
+}
+
+void repondre_etat_verrou(RequetePage requete, Verrou& verrou) {
   const StatutVerrou statut = secondes_avant_essai(verrou);
   Json reponse = Json::object();
   reponse["actif"] = statut.code;
@@ -225,6 +235,30 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
     return echec(std::move(ouvert.error()));
   }
   return decision;
+}
+
+void deverrouiller(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto code = lire_argument<std::string>(requete, "code");
+    if (!code) return rejeter(requete, code.error());
+    auto verrou = registre_etats().partage<Verrou>();
+    if (!verrou) return (void)etat_commande<Verrou>(requete, "verrou");
+    auto coffre = registre_etats().partage<Coffre>();
+    if (!coffre) return (void)etat_commande<Coffre>(requete, "coffre");
+    auto texte = std::make_shared<TexteSecret>(*code);
+    effacer_memoire(code->data(), code->size());
+    plateforme::executer_bloquant(
+        [texte, verrou, coffre] {
+          SuitesDeverrouillage suites;
+          suites.rouvrir_donnees = rouvrir_donnees_personnelles;
+          // The wipe of the duress code joins here with the wipe itself.
+          return traiter_deverrouillage(texte->vue(), *verrou, *coffre, suites);
+        },
+        [requete = std::move(requete)](Resultat<IssueDeverrouillage> issue) mutable {
+          if (!issue) return rejeter(requete, issue.error());
+          repondre_json(requete, json_issue(*issue));
+        });
+  });
 }
 
 }  // namespace kavelo::app

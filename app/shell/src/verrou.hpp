@@ -78,7 +78,8 @@ StatutVerrou secondes_avant_essai(Verrou& verrou);
 Erreur message_code_incorrect(std::uint64_t attente_s);
 
 // Page command etat_verrou: {"actif", "contrainte", "attente_s"}.
-void etat_verrou(RequetePage requete, Verrou& verrou);
+void etat_verrou(RequetePage requete);
+void repondre_etat_verrou(RequetePage requete, Verrou& verrou);
 
 // ---- unlocking
 
@@ -104,5 +105,8 @@ struct SuitesDeverrouillage {
 // cannot open is a failure (its text also becomes the vault's problem).
 Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou, Coffre& coffre,
                                                     const SuitesDeverrouillage& suites);
+
+// Page command deverrouiller {code}: asynchronous, its work on the blocking pool.
+void deverrouiller(RequetePage requete);
 
 }  // namespace kavelo::app

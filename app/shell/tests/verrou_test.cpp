@@ -27,7 +27,7 @@ struct Appel {
 
 std::string repondre_etat(Verrou& verrou) {
   Appel a;
-  etat_verrou(a.requete("etat_verrou"), verrou);
+  repondre_etat_verrou(a.requete("etat_verrou"), verrou);
   EXPECT_TRUE(a.reponse && a.reponse->succes);
   return a.texte();
 }
