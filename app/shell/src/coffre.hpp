@@ -16,6 +16,10 @@
 #include "secret.hpp"
 #include "sql.hpp"
 
+namespace kavelo::plateforme {
+class Coquille;
+}
+
 namespace kavelo::app {
 
 using moteur::Enregistre;
@@ -114,8 +118,13 @@ Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre);
 
 // After a successful unlock: brings the personal data back from the open
 // vault into the registered states (the household database swapped into
-// EtatFoyer). Every failure becomes the vault's problem text.
-void rouvrir_donnees_personnelles();
+// EtatFoyer) and announces the territory to the page of `application`
+// (null: no page to tell). Every failure becomes the vault's problem text.
+void rouvrir_donnees_personnelles(plateforme::Coquille* application);
+
+// Emits the page event `territoire`: the household's territory with its
+// units, emergency numbers and radio region. A database failure emits nothing.
+void annoncer_territoire(plateforme::Coquille* application);
 
 // Deletes the credential-store entry of a vault; a missing one is no failure.
 Resultat<void> supprimer_entree_trousseau(const std::string& identifiant);

@@ -113,6 +113,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
     if (!envoyes) std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
+  etats.enregistrer_valeur(PoigneeApplication{&coquille});
   return {};
 }
 

@@ -250,7 +250,7 @@ void deverrouiller(RequetePage requete) {
     plateforme::executer_bloquant(
         [texte, verrou, coffre] {
           SuitesDeverrouillage suites;
-          suites.rouvrir_donnees = rouvrir_donnees_personnelles;
+          suites.rouvrir_donnees = [] { rouvrir_donnees_personnelles(poignee_application()); };
           // The wipe of the duress code joins here with the wipe itself.
           return traiter_deverrouillage(texte->vue(), *verrou, *coffre, suites);
         },
