@@ -26,7 +26,8 @@ using moteur::EtatBase;
 
 // What a household keeps that must never lie in the clear.
 const std::vector<std::string> kSecretsDuFoyer = {"Maëlle Kerhervé", "Traitement Lévothyrox 75",
-                                                  "Cache sous l'escalier", "F4KVL", "Rendez-vous au lavoir"};
+                                                  "Cache sous l'escalier", "F4KVL",
+                                                  "Rendez-vous au lavoir"};
 
 struct Pont {
   std::unique_ptr<test::ProcessusEnfant> processus;
@@ -53,7 +54,8 @@ struct Pont {
   std::pair<int, std::string> ipc(const std::string& nom, const std::string& corps = "{}") const {
     httplib::Client c("127.0.0.1", port);
     c.set_read_timeout(30, 0);
-    const auto r = c.Post(("/ipc/" + nom).c_str(), httplib::Headers{{"X-Jeton", jeton}}, corps, "application/json");
+    const auto r = c.Post(("/ipc/" + nom).c_str(), httplib::Headers{{"X-Jeton", jeton}}, corps,
+                          "application/json");
     if (!r) return {0, ""};
     return {r->status, r->body};
   }
@@ -66,7 +68,8 @@ struct Pont {
 };
 
 // Every file under the folder whose bytes hold one of the texts.
-std::vector<std::string> fichiers_contenant(const fs::path& dossier, const std::vector<std::string>& textes) {
+std::vector<std::string> fichiers_contenant(const fs::path& dossier,
+                                            const std::vector<std::string>& textes) {
   std::vector<std::string> trouves;
   for (const auto& e : fs::recursive_directory_iterator(dossier)) {
     if (!e.is_regular_file()) continue;
@@ -89,14 +92,18 @@ Cle32 cle_du_fichier(const fs::path& donnees) {
 // A household left in clear by an earlier version: database and radio files.
 void foyer_en_clair(const fs::path& donnees) {
   fs::create_directories(donnees / "foyer");
-  auto base = moteur::preparer_base_foyer(moteur::Base::ouvrir(donnees / "foyer" / "foyer.sqlite").value());
+  auto base =
+      moteur::preparer_base_foyer(moteur::Base::ouvrir(donnees / "foyer" / "foyer.sqlite").value());
   ASSERT_TRUE(base) << base.error().texte();
-  auto membre = base->preparer("INSERT INTO membres(prenom, categorie, traitements, notes) VALUES (?1, 'adulte', ?2, ?3)");
+  auto membre = base->preparer(
+      "INSERT INTO membres(prenom, categorie, traitements, notes) VALUES (?1, 'adulte', ?2, ?3)");
   ASSERT_TRUE(membre);
   membre->lier(1, kSecretsDuFoyer[0]).lier(2, kSecretsDuFoyer[1]).lier(3, kSecretsDuFoyer[2]);
   ASSERT_TRUE(membre->executer());
-  test::ecrire(donnees / "radio" / "contacts.json", R"([{"indicatif":")" + kSecretsDuFoyer[3] + R"("}])");
-  test::ecrire(donnees / "radio" / "messages.jsonl", R"({"texte":")" + kSecretsDuFoyer[4] + "\"}\n");
+  test::ecrire(donnees / "radio" / "contacts.json",
+               R"([{"indicatif":")" + kSecretsDuFoyer[3] + R"("}])");
+  test::ecrire(donnees / "radio" / "messages.jsonl",
+               R"({"texte":")" + kSecretsDuFoyer[4] + "\"}\n");
 }
 
 std::int64_t membres(const fs::path& donnees, const Cle32& cle) {
@@ -114,8 +121,10 @@ TEST(PontCoffre, AnEmptyDataDirectoryGetsAVaultAndAnEncryptedDatabase) {
   {
     Pont pont(racine.chemin());
     ASSERT_GT(pont.port, 0) << "the bridge did not start";
-    EXPECT_EQ(pont.ipc("etat_verrou"), std::pair(200, std::string(R"({"actif":false,"contrainte":false,"attente_s":0})")));
-    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":""})"), std::pair(200, std::string(R"({"issue":"ouvert"})")));
+    EXPECT_EQ(pont.ipc("etat_verrou"),
+              std::pair(200, std::string(R"({"actif":false,"contrainte":false,"attente_s":0})")));
+    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":""})"),
+              std::pair(200, std::string(R"({"issue":"ouvert"})")));
     EXPECT_EQ(pont.ipc("deverrouiller", "{}").first, 400);
 
     auto enregistre = moteur::lire_enregistre(donnees);
@@ -125,7 +134,8 @@ TEST(PontCoffre, AnEmptyDataDirectoryGetsAVaultAndAnEncryptedDatabase) {
     struct stat etat {};
     ASSERT_EQ(::stat((donnees / "coffre.cle").c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 0777, 0600u);
-    EXPECT_EQ(moteur::base_est_en_clair(donnees / "foyer" / "foyer.sqlite").value(), EtatBase::Chiffree);
+    EXPECT_EQ(moteur::base_est_en_clair(donnees / "foyer" / "foyer.sqlite").value(),
+              EtatBase::Chiffree);
     EXPECT_EQ(membres(donnees, cle_du_fichier(donnees)), 0);
     EXPECT_FALSE(fs::exists(donnees / "verrou.json"));
   }
@@ -139,14 +149,16 @@ TEST(PontCoffre, HouseholdDataLeftInClearAreEncryptedAtStartAndNothingPersonalSt
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
   foyer_en_clair(donnees);
-  ASSERT_FALSE(fichiers_contenant(racine.chemin(), kSecretsDuFoyer).empty());  // the scan does find them
+  ASSERT_FALSE(
+      fichiers_contenant(racine.chemin(), kSecretsDuFoyer).empty());  // the scan does find them
   {
     Pont pont(racine.chemin());
     ASSERT_GT(pont.port, 0) << "the bridge did not start";
     EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
   }
   EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
-  EXPECT_EQ(moteur::base_est_en_clair(donnees / "foyer" / "foyer.sqlite").value(), EtatBase::Chiffree);
+  EXPECT_EQ(moteur::base_est_en_clair(donnees / "foyer" / "foyer.sqlite").value(),
+            EtatBase::Chiffree);
   EXPECT_FALSE(fs::exists(donnees / "foyer" / "foyer.sqlite.clair"));
   EXPECT_EQ(membres(donnees, cle_du_fichier(donnees)), 1);
 }
@@ -160,10 +172,12 @@ TEST(PontCoffre, WithALockCodeTheDataWaitForTheUnlockAndWrongCodesWaitLonger) {
 
   Pont pont(racine.chemin());
   ASSERT_GT(pont.port, 0) << "the bridge did not start";
-  EXPECT_EQ(pont.ipc("etat_verrou"), std::pair(200, std::string(R"({"actif":true,"contrainte":false,"attente_s":0})")));
+  EXPECT_EQ(pont.ipc("etat_verrou"),
+            std::pair(200, std::string(R"({"actif":true,"contrainte":false,"attente_s":0})")));
   EXPECT_FALSE(fs::exists(donnees / "coffre.json"));  // made at the first unlock, under the code
 
-  EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})"), std::pair(200, std::string(R"({"issue":"refuse","attente_s":0})")));
+  EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})"),
+            std::pair(200, std::string(R"({"issue":"refuse","attente_s":0})")));
   EXPECT_EQ(pont.ipc("deverrouiller", Json{{"code", " " + code + " "}}.dump()),
             std::pair(200, std::string(R"({"issue":"ouvert"})")));
   auto enregistre = moteur::lire_enregistre(donnees);
@@ -173,9 +187,11 @@ TEST(PontCoffre, WithALockCodeTheDataWaitForTheUnlockAndWrongCodesWaitLonger) {
   EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
   EXPECT_EQ(membres(donnees, moteur::desceller_par_code((*enregistre)->scelle, code).value()), 1);
 
-  const std::vector<std::string> attendues = {R"({"issue":"refuse","attente_s":0})", R"({"issue":"refuse","attente_s":0})",
+  const std::vector<std::string> attendues = {R"({"issue":"refuse","attente_s":0})",
+                                              R"({"issue":"refuse","attente_s":0})",
                                               R"({"issue":"refuse","attente_s":30})"};
-  for (const auto& attendue : attendues) EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})").second, attendue);
+  for (const auto& attendue : attendues)
+    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})").second, attendue);
   const auto [statut, etat] = pont.ipc("etat_verrou");
   EXPECT_TRUE(etat == R"({"actif":true,"contrainte":false,"attente_s":30})" ||
               etat == R"({"actif":true,"contrainte":false,"attente_s":29})")

@@ -11,7 +11,9 @@ Resultat<Json> lire_json_strict(std::string_view texte) {
   std::optional<std::string> doublon;
   auto surveiller = [&](int, Json::parse_event_t evenement, Json& valeur) {
     switch (evenement) {
-      case Json::parse_event_t::object_start: cles_vues.emplace_back(); break;
+      case Json::parse_event_t::object_start:
+        cles_vues.emplace_back();
+        break;
       case Json::parse_event_t::object_end:
         if (!cles_vues.empty()) cles_vues.pop_back();
         break;
@@ -21,7 +23,8 @@ Resultat<Json> lire_json_strict(std::string_view texte) {
           doublon = valeur.get<std::string>();
         }
         break;
-      default: break;
+      default:
+        break;
     }
     return true;
   };

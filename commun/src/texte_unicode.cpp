@@ -6,9 +6,20 @@ namespace {
 
 bool est_blanc(char32_t c) {
   switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
-    case 0x202F: case 0x205F: case 0x3000:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
       return true;
     default:
       return c >= 0x2000 && c <= 0x200A;
@@ -19,7 +30,11 @@ bool est_blanc(char32_t c) {
 // (overlong forms, surrogates and values past U+10FFFF included).
 std::size_t decoder(std::string_view t, std::size_t i, char32_t& c) {
   const auto o = static_cast<unsigned char>(t[i]);
-  const std::size_t n = o < 0x80 ? 1 : (o >> 5) == 0x6 ? 2 : (o >> 4) == 0xE ? 3 : (o >> 3) == 0x1E ? 4 : 0;
+  const std::size_t n = o < 0x80           ? 1
+                        : (o >> 5) == 0x6  ? 2
+                        : (o >> 4) == 0xE  ? 3
+                        : (o >> 3) == 0x1E ? 4
+                                           : 0;
   if (n == 0 || i + n > t.size()) return 0;
   c = n == 1 ? o : n == 2 ? (o & 0x1F) : n == 3 ? (o & 0x0F) : (o & 0x07);
   for (std::size_t k = 1; k < n; ++k) {

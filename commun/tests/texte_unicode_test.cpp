@@ -32,9 +32,9 @@ TEST(NombreCaracteres, CountsScalarValuesNotBytes) {
     std::size_t attendu;
   };
   const std::vector<Cas> cas = {
-      {"", 0}, {"abcd", 4}, {"éèàùçôîï", 8}, {"日本語", 3}, {"😀😀", 2},
-      {"\xff\xfe", 2},      // each stray byte is one character
-      {"\xe6\x97", 2},      // a truncated sequence too
+      {"", 0},         {"abcd", 4}, {"éèàùçôîï", 8},
+      {"日本語", 3},   {"😀😀", 2},   {"\xff\xfe", 2},  // each stray byte is one character
+      {"\xe6\x97", 2},                                // a truncated sequence too
   };
   for (const auto& c : cas) EXPECT_EQ(nombre_caracteres(c.texte), c.attendu) << c.texte;
 }
@@ -49,8 +49,10 @@ TEST(CouperBlancs, SplitsOnRunsOfUnicodeWhiteSpace) {
 }
 
 TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
-  for (const std::string bon : {"", "abc", "été", "日本語", "😀"}) EXPECT_TRUE(est_utf8_valide(bon)) << bon;
-  for (const std::string mauvais : {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
+  for (const std::string bon : {"", "abc", "été", "日本語", "😀"})
+    EXPECT_TRUE(est_utf8_valide(bon)) << bon;
+  for (const std::string mauvais :
+       {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
     EXPECT_FALSE(est_utf8_valide(mauvais)) << mauvais;
   }
 }

@@ -90,10 +90,15 @@ std::optional<ChainePhc> lire_chaine_phc(std::string_view texte) {
   ChainePhc phc;
   const std::string_view id = champs[0];
   if (!nom_phc_valide(id)) return std::nullopt;
-  if (id == "argon2id") phc.type = Argon2_id;
-  else if (id == "argon2i") phc.type = Argon2_i;
-  else if (id == "argon2d") phc.type = Argon2_d;
-  else return std::nullopt;
+  if (id == "argon2id") {
+    phc.type = Argon2_id;
+  } else if (id == "argon2i") {
+    phc.type = Argon2_i;
+  } else if (id == "argon2d") {
+    phc.type = Argon2_d;
+  } else {
+    return std::nullopt;
+  }
 
   std::size_t i = 1;
   if (champs.size() == 5) {
@@ -144,9 +149,9 @@ Resultat<std::string> hacher_code(std::string_view code) {
   const std::size_t longueur =
       argon2_encodedlen(kPassesCode, kMemoireCodeKib, 1, kTailleSel, kTailleHash, Argon2_id);
   std::string encode(longueur, '\0');
-  const int rc = argon2id_hash_encoded(kPassesCode, kMemoireCodeKib, 1, code.data(), code.size(),
-                                       sel.data(), sel.size(), kTailleHash, encode.data(),
-                                       encode.size());
+  const int rc =
+      argon2id_hash_encoded(kPassesCode, kMemoireCodeKib, 1, code.data(), code.size(), sel.data(),
+                            sel.size(), kTailleHash, encode.data(), encode.size());
   if (rc != ARGON2_OK) {
     return echec(Erreur(std::string("hachage du code : ") + argon2_error_message(rc)));
   }
@@ -177,8 +182,8 @@ bool verifier_code(std::string_view code, const std::optional<std::string>& phc)
   ctx.version = lu->version;
   ctx.flags = ARGON2_DEFAULT_FLAGS;
   const int rc = argon2_ctx(&ctx, lu->type);
-  const bool egal = rc == ARGON2_OK &&
-                    CRYPTO_memcmp(calcule.data(), lu->hash.data(), calcule.size()) == 0;
+  const bool egal =
+      rc == ARGON2_OK && CRYPTO_memcmp(calcule.data(), lu->hash.data(), calcule.size()) == 0;
   effacer_memoire(copie_code.data(), copie_code.size());
   effacer_memoire(calcule.data(), calcule.size());
   return egal;

@@ -25,7 +25,9 @@ fs::path avec_suffixe(const fs::path& chemin, std::string_view suffixe) {
   return p;
 }
 
-Erreur erreur_errno() { return Erreur::systeme({errno, std::generic_category()}); }
+Erreur erreur_errno() {
+  return Erreur::systeme({errno, std::generic_category()});
+}
 
 // The SQLite URI of a file: every byte but the unreserved ones and "/" is
 // percent-encoded, so "?", "#" and "%" in a name keep their meaning.
@@ -33,8 +35,8 @@ std::string uri_fichier(const fs::path& chemin) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string uri = "file:";
   for (unsigned char c : chemin.native()) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~' || c == '/') {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+        c == '.' || c == '_' || c == '~' || c == '/') {
       uri += static_cast<char>(c);
     } else {
       uri += '%';
@@ -83,8 +85,8 @@ bool existe(const fs::path& chemin) {
 }
 
 // B: the plain database is copied, checked, and the copy takes its name.
-Resultat<void> deplacer_en_chiffre(const fs::path& base, const fs::path& copie, const fs::path& clair,
-                                   const Cle32& cle) {
+Resultat<void> deplacer_en_chiffre(const fs::path& base, const fs::path& copie,
+                                   const fs::path& clair, const Cle32& cle) {
   KAVELO_ESSAYER(supprimer_fichier(copie));
   KAVELO_ESSAYER(supprimer_fichier(avec_suffixe(copie, "-journal")));
   {
@@ -126,7 +128,8 @@ Resultat<EtatBase> base_est_en_clair(const fs::path& chemin) {
   }
   ::close(fd);
   static constexpr std::string_view kEnTete("SQLite format 3\0", 16);
-  if (lu == 0 || (lu == sizeof debut && std::string_view(debut, lu) == kEnTete)) return EtatBase::EnClair;
+  if (lu == 0 || (lu == sizeof debut && std::string_view(debut, lu) == kEnTete))
+    return EtatBase::EnClair;
   return EtatBase::Chiffree;
 }
 
@@ -165,7 +168,8 @@ Resultat<void> exporter_vers_chiffree(Base& source, const fs::path& copie, const
   return {};
 }
 
-Resultat<void> controler_base_chiffree(const fs::path& clair, const fs::path& chiffree, const Cle32& cle) {
+Resultat<void> controler_base_chiffree(const fs::path& clair, const fs::path& chiffree,
+                                       const Cle32& cle) {
   auto source = Base::ouvrir(uri_fichier(clair) + "?mode=ro", false);
   if (!source) return echec(std::move(source.error()));
   auto copie = Base::ouvrir(uri_fichier(chiffree) + "?mode=ro", false);
@@ -173,7 +177,8 @@ Resultat<void> controler_base_chiffree(const fs::path& clair, const fs::path& ch
   KAVELO_ESSAYER(appliquer_cle_base(*copie, cle));
   auto controle = copie->texte("PRAGMA quick_check");
   if (!controle) return echec(std::move(controle.error()));
-  if (controle->value_or("") != "ok") return echec(Erreur("copie chiffrée endommagée : " + controle->value_or("")));
+  if (controle->value_or("") != "ok")
+    return echec(Erreur("copie chiffrée endommagée : " + controle->value_or("")));
 
   auto tables = source->preparer(
       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
@@ -188,8 +193,8 @@ Resultat<void> controler_base_chiffree(const fs::path& clair, const fs::path& ch
     auto m = compter(*copie, table);
     if (!m) return echec(std::move(m.error()).contexte("table " + table + " absente de la copie"));
     if (*n != *m) {
-      return echec(Erreur("table " + table + " : " + std::to_string(*n) + " lignes avant chiffrement, " +
-                          std::to_string(*m) + " après"));
+      return echec(Erreur("table " + table + " : " + std::to_string(*n) +
+                          " lignes avant chiffrement, " + std::to_string(*m) + " après"));
     }
   }
   return {};
@@ -214,16 +219,18 @@ Resultat<void> chiffrer_base_en_place(const fs::path& base, const Cle32& cle) {
         {
           auto relue = ouvrir_base_chiffree(base, cle);
           if (!relue) {
-            return echec(std::move(relue.error())
-                             .contexte(texte_chemin(base) + " n'a pas pu être relue après chiffrement"));
+            return echec(
+                std::move(relue.error())
+                    .contexte(texte_chemin(base) + " n'a pas pu être relue après chiffrement"));
           }
         }
         KAVELO_ESSAYER(effacer_fichier_surement(clair));
         return supprimer_fichier(copie);
       }
       case EtatBase::EnClair:
-        return echec(Erreur(texte_chemin(base) + " et " + texte_chemin(clair) +
-                            " sont tous deux en clair : à départager à la main avant de chiffrer."));
+        return echec(
+            Erreur(texte_chemin(base) + " et " + texte_chemin(clair) +
+                   " sont tous deux en clair : à départager à la main avant de chiffrer."));
       case EtatBase::Absente:
         if (existe(copie) && controler_base_chiffree(clair, copie, cle)) {
           KAVELO_ESSAYER(renommer(copie, base));

@@ -27,12 +27,13 @@ Resultat<std::int64_t> lire_version_schema(Base& base);
 // Writes a copy of the database open on `source` to `copie` (which must not
 // exist), encrypted under the key derived from the vault key, with its
 // user_version. The key reaches SQLite as a bound value, never as SQL text.
-Resultat<void> exporter_vers_chiffree(Base& source, const std::filesystem::path& copie, const Cle32& cle);
+Resultat<void> exporter_vers_chiffree(Base& source, const std::filesystem::path& copie,
+                                      const Cle32& cle);
 
 // Checks an encrypted copy against its plain source: the copy's quick check,
 // and the row count of every table of the source.
-Resultat<void> controler_base_chiffree(const std::filesystem::path& clair, const std::filesystem::path& chiffree,
-                                       const Cle32& cle);
+Resultat<void> controler_base_chiffree(const std::filesystem::path& clair,
+                                       const std::filesystem::path& chiffree, const Cle32& cle);
 
 // Brings the database at `chemin` into encrypted form when it is plain, and
 // completes or restarts a move that was interrupted (the siblings

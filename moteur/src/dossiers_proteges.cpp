@@ -70,7 +70,8 @@ AccesDossier chercher_cle_dossier(const fs::path& chemin) {
   for (const auto& e : dossiers_proteges()) {
     if (!contient(e.dossier, chemin)) continue;
     // The longest folder wins; between equals, the later registration.
-    if (choisi == nullptr || e.dossier.native().size() >= choisi->dossier.native().size()) choisi = &e;
+    if (choisi == nullptr || e.dossier.native().size() >= choisi->dossier.native().size())
+      choisi = &e;
   }
   AccesDossier acces;
   if (choisi == nullptr) return acces;
@@ -83,12 +84,16 @@ AccesDossier chercher_cle_dossier(const fs::path& chemin) {
   return acces;
 }
 
-Resultat<void> ecrire_fichier_personnel(const fs::path& chemin, std::span<const std::uint8_t> octets) {
+Resultat<void> ecrire_fichier_personnel(const fs::path& chemin,
+                                        std::span<const std::uint8_t> octets) {
   const AccesDossier acces = chercher_cle_dossier(chemin);
   switch (acces.genre) {
-    case AccesDossier::Genre::Libre: return ecrire_fichier_atomique(chemin, octets, nullptr);
-    case AccesDossier::Genre::Ouvert: return ecrire_fichier_atomique(chemin, octets, &*acces.cle);
-    case AccesDossier::Genre::Verrouille: break;
+    case AccesDossier::Genre::Libre:
+      return ecrire_fichier_atomique(chemin, octets, nullptr);
+    case AccesDossier::Genre::Ouvert:
+      return ecrire_fichier_atomique(chemin, octets, &*acces.cle);
+    case AccesDossier::Genre::Verrouille:
+      break;
   }
   return echec(Erreur(std::string(kDonneesVerrouillees)));
 }

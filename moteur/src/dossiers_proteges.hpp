@@ -38,7 +38,8 @@ AccesDossier chercher_cle_dossier(const std::filesystem::path& chemin);
 // without touching anything.
 Resultat<void> ecrire_fichier_personnel(const std::filesystem::path& chemin,
                                         std::span<const std::uint8_t> octets);
-Resultat<void> ecrire_fichier_personnel(const std::filesystem::path& chemin, std::string_view texte);
+Resultat<void> ecrire_fichier_personnel(const std::filesystem::path& chemin,
+                                        std::string_view texte);
 
 // The file's text, or none when it is missing, unreadable, cannot be
 // decrypted with the key at hand, or is not UTF-8.

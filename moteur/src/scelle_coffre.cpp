@@ -30,7 +30,9 @@ struct LibererCtx {
 };
 using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
 
-const std::uint8_t* label_code() { return reinterpret_cast<const std::uint8_t*>(kLabelCodeCoffre.data()); }
+const std::uint8_t* label_code() {
+  return reinterpret_cast<const std::uint8_t*>(kLabelCodeCoffre.data());
+}
 
 // ---- reading the record
 
@@ -40,7 +42,8 @@ Resultat<std::uint32_t> entier_32(const Json& objet, std::string_view cle, bool 
     if (requis) return echec(Erreur("champ « " + std::string(cle) + " » manquant"));
     return 0u;
   }
-  if (!it->is_number_unsigned() || it->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+  if (!it->is_number_unsigned() ||
+      it->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
     return echec(Erreur("champ « " + std::string(cle) + " » : entier de 32 bits attendu"));
   }
   return static_cast<std::uint32_t>(it->get<std::uint64_t>());
@@ -55,7 +58,8 @@ Resultat<std::optional<std::string>> texte_optionnel(const Json& objet, std::str
 }
 
 Resultat<Scelle> lire_scelle(const Json& objet, std::string_view nom) {
-  if (!objet.is_object()) return echec(Erreur("champ « " + std::string(nom) + " » : objet attendu"));
+  if (!objet.is_object())
+    return echec(Erreur("champ « " + std::string(nom) + " » : objet attendu"));
   Scelle scelle;
   const auto protection = objet.find("protection");
   if (protection == objet.end()) return echec(Erreur("champ « protection » manquant"));
@@ -95,7 +99,8 @@ Resultat<Enregistre> lire_json_enregistre(std::string_view texte) {
   auto lu = lire_scelle(*scelle, "scelle");
   if (!lu) return echec(std::move(lu.error()));
   e.scelle = std::move(*lu);
-  if (const auto precedent = json->find("precedent"); precedent != json->end() && !precedent->is_null()) {
+  if (const auto precedent = json->find("precedent");
+      precedent != json->end() && !precedent->is_null()) {
     auto p = lire_scelle(*precedent, "precedent");
     if (!p) return echec(std::move(p.error()));
     e.precedent = std::move(*p);
@@ -124,18 +129,23 @@ bool chiffrer_gcm(const Cle32& cle, std::span<const std::uint8_t> nonce,
   int n = 0;
   int fin = 0;
   return ctx && EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) == 1 &&
+         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()),
+                             nullptr) == 1 &&
          EVP_EncryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce.data(), nullptr) == 1 &&
-         EVP_EncryptUpdate(ctx.get(), nullptr, &n, label_code(), static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
-         EVP_EncryptUpdate(ctx.get(), sortie, &n, clair.data(), static_cast<int>(clair.size())) == 1 &&
+         EVP_EncryptUpdate(ctx.get(), nullptr, &n, label_code(),
+                           static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
+         EVP_EncryptUpdate(ctx.get(), sortie, &n, clair.data(), static_cast<int>(clair.size())) ==
+             1 &&
          EVP_EncryptFinal_ex(ctx.get(), sortie + n, &fin) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTailleTag), tag) == 1;
+         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTailleTag), tag) ==
+             1;
 }
 
 // The plaintext of an envelope, or none when its tag does not verify.
 std::optional<Octets> dechiffrer_gcm(const Cle32& cle, std::span<const std::uint8_t> enveloppe) {
   const auto nonce = enveloppe.first(kTailleNonce);
-  const auto chiffre = enveloppe.subspan(kTailleNonce, enveloppe.size() - kTailleNonce - kTailleTag);
+  const auto chiffre =
+      enveloppe.subspan(kTailleNonce, enveloppe.size() - kTailleNonce - kTailleTag);
   std::array<std::uint8_t, kTailleTag> tag{};
   std::copy_n(enveloppe.end() - kTailleTag, kTailleTag, tag.begin());
   Octets clair(chiffre.size());
@@ -144,11 +154,15 @@ std::optional<Octets> dechiffrer_gcm(const Cle32& cle, std::span<const std::uint
   int fin = 0;
   const bool pret =
       ctx && EVP_DecryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kTailleNonce), nullptr) == 1 &&
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kTailleNonce),
+                          nullptr) == 1 &&
       EVP_DecryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce.data(), nullptr) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), nullptr, &n, label_code(), static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), clair.data(), &n, chiffre.data(), static_cast<int>(chiffre.size())) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTailleTag), tag.data()) == 1;
+      EVP_DecryptUpdate(ctx.get(), nullptr, &n, label_code(),
+                        static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
+      EVP_DecryptUpdate(ctx.get(), clair.data(), &n, chiffre.data(),
+                        static_cast<int>(chiffre.size())) == 1 &&
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTailleTag),
+                          tag.data()) == 1;
   // The tag is compared in constant time inside the final step.
   if (!pret || EVP_DecryptFinal_ex(ctx.get(), clair.data() + n, &fin) != 1) {
     effacer_memoire(clair.data(), clair.size());
@@ -171,7 +185,8 @@ std::optional<NiveauProtection> protection_par_nom(std::string_view nom) {
 }
 
 std::string encoder_base64(std::span<const std::uint8_t> octets) {
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string texte;
   texte.reserve((octets.size() + 2) / 3 * 4);
   for (std::size_t i = 0; i < octets.size(); i += 3) {
@@ -196,7 +211,8 @@ Resultat<Octets> decoder_base64(std::string_view texte) {
     if (c == '/') return 63;
     return -1;
   };
-  if (texte.size() % 4 != 0) return echec(Erreur("base64 invalide : longueur " + std::to_string(texte.size())));
+  if (texte.size() % 4 != 0)
+    return echec(Erreur("base64 invalide : longueur " + std::to_string(texte.size())));
   std::size_t remplissage = 0;
   if (!texte.empty() && texte.back() == '=') ++remplissage;
   if (texte.size() >= 2 && texte[texte.size() - 2] == '=') ++remplissage;
@@ -212,7 +228,8 @@ Resultat<Octets> decoder_base64(std::string_view texte) {
         v = 0;
       } else {
         v = valeur(c);
-        if (v < 0) return echec(Erreur("base64 invalide : caractère en position " + std::to_string(i + k)));
+        if (v < 0)
+          return echec(Erreur("base64 invalide : caractère en position " + std::to_string(i + k)));
       }
       bloc = (bloc << 6) | static_cast<std::uint32_t>(v);
     }
@@ -220,7 +237,8 @@ Resultat<Octets> decoder_base64(std::string_view texte) {
     if (!dernier || remplissage < 2) octets.push_back(static_cast<std::uint8_t>(bloc >> 8));
     if (!dernier || remplissage < 1) octets.push_back(static_cast<std::uint8_t>(bloc));
     // Bits under the padding must be zero: each text has one reading only.
-    if (dernier && ((remplissage == 1 && (bloc & 0xFF) != 0) || (remplissage == 2 && (bloc & 0xFFFF) != 0))) {
+    if (dernier &&
+        ((remplissage == 1 && (bloc & 0xFF) != 0) || (remplissage == 2 && (bloc & 0xFFFF) != 0))) {
       return echec(Erreur("base64 invalide : fin non canonique"));
     }
   }
@@ -229,10 +247,12 @@ Resultat<Octets> decoder_base64(std::string_view texte) {
 
 Resultat<std::optional<Enregistre>> lire_enregistre(const fs::path& dossier) {
   auto lu = lire_fichier(dossier / kFichierCoffre);
-  if (!lu) return echec(std::move(lu.error()).contexte("lecture de " + std::string(kFichierCoffre)));
+  if (!lu)
+    return echec(std::move(lu.error()).contexte("lecture de " + std::string(kFichierCoffre)));
   if (!lu->has_value()) return std::optional<Enregistre>{};
   const Octets& octets = **lu;
-  auto e = lire_json_enregistre(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+  auto e = lire_json_enregistre(
+      std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
   if (!e) return echec(std::move(e.error()).contexte(std::string(kFichierCoffre) + " illisible"));
   return std::optional<Enregistre>(std::move(*e));
 }
@@ -269,9 +289,11 @@ Resultat<Scelle> sceller_par_code(const Cle32& cle, std::string_view code) {
   auto cle_scellement = deriver_cle_code(code, sel, kMemoireScelleKib, kPassesScelle);
   if (!cle_scellement) return echec(std::move(cle_scellement.error()));
   std::array<std::uint8_t, kTailleNonce + 32 + kTailleTag> enveloppe{};
-  if (!tirer_aleatoire(enveloppe.data(), kTailleNonce)) return echec(Erreur(std::string(kIndisponible)));
-  const bool ok = chiffrer_gcm(*cle_scellement, std::span(enveloppe).first(kTailleNonce), cle.octets(),
-                               enveloppe.data() + kTailleNonce, enveloppe.data() + kTailleNonce + 32);
+  if (!tirer_aleatoire(enveloppe.data(), kTailleNonce))
+    return echec(Erreur(std::string(kIndisponible)));
+  const bool ok =
+      chiffrer_gcm(*cle_scellement, std::span(enveloppe).first(kTailleNonce), cle.octets(),
+                   enveloppe.data() + kTailleNonce, enveloppe.data() + kTailleNonce + 32);
   if (!ok) return echec(Erreur("enveloppe de la clé impossible"));
   Scelle scelle;
   scelle.protection = NiveauProtection::Code;

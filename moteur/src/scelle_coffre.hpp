@@ -57,7 +57,8 @@ inline constexpr std::uint32_t kPassesScelle = 2;
 // Reads `coffre.json` of the folder; none when the file does not exist.
 Resultat<std::optional<Enregistre>> lire_enregistre(const std::filesystem::path& dossier);
 // Writes `coffre.json` atomically (pretty JSON, two spaces, no final line feed).
-Resultat<void> ecrire_enregistre(const std::filesystem::path& dossier, const Enregistre& enregistre);
+Resultat<void> ecrire_enregistre(const std::filesystem::path& dossier,
+                                 const Enregistre& enregistre);
 std::string texte_enregistre(const Enregistre& enregistre);
 
 // The sealing key of a code: Argon2id over the trimmed code.

@@ -19,7 +19,9 @@ std::string sel_de(const std::string& phc) {
   std::uint32_t accu = 0;
   int bits = 0;
   for (char c : b64) {
-    const auto pos = std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/").find(c);
+    const auto pos =
+        std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+            .find(c);
     accu = (accu << 6) | static_cast<std::uint32_t>(pos);
     bits += 6;
     if (bits >= 8) {
@@ -31,7 +33,8 @@ std::string sel_de(const std::string& phc) {
 }
 
 // The Debian `argon2` tool: the code on its standard input, the salt as its argument.
-std::string argon2_cli(const std::string& code, const std::string& sel, std::vector<std::string> options) {
+std::string argon2_cli(const std::string& code, const std::string& sel,
+                       std::vector<std::string> options) {
   std::vector<std::string> arguments = {"argon2", sel};
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.push_back("-e");
@@ -57,9 +60,11 @@ TEST(HacherCode, GivesThe97CharacterArgon2idStringThatTheArgon2ToolReproduces) {
   ASSERT_FALSE(phc.empty());
   EXPECT_EQ(phc.size(), 97u);
   EXPECT_TRUE(std::regex_match(
-      phc, std::regex(R"(\$argon2id\$v=19\$m=19456,t=2,p=1\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})")))
+      phc,
+      std::regex(R"(\$argon2id\$v=19\$m=19456,t=2,p=1\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})")))
       << phc;
-  EXPECT_EQ(argon2_cli(code, sel_de(phc), {"-id", "-t", "2", "-k", "19456", "-p", "1", "-l", "32"}), phc);
+  EXPECT_EQ(argon2_cli(code, sel_de(phc), {"-id", "-t", "2", "-k", "19456", "-p", "1", "-l", "32"}),
+            phc);
   EXPECT_TRUE(verifier_code(code, phc));
 }
 
@@ -111,7 +116,9 @@ TEST(VerifierCode, ReadsParametersFromTheStringAndRefusesAnythingMalformed) {
       {"empty", std::string(), false},
       {"one hash character changed", hash_change, false},
       {"unknown algorithm", "$argon2x" + ancien.substr(9), false},
-      {"scrypt", "$scrypt$ln=16,r=8,p=1$aM15713r3Xsvxbi31lqr1Q$nFNh2CVHVjNldFVKDHDlm4CbdRSCdEBsjjJxD+iCs5E", false},
+      {"scrypt",
+       "$scrypt$ln=16,r=8,p=1$aM15713r3Xsvxbi31lqr1Q$nFNh2CVHVjNldFVKDHDlm4CbdRSCdEBsjjJxD+iCs5E",
+       false},
       {"parameter twice", m_double, false},
       {"version 18", std::regex_replace(ancien, std::regex("v=19"), "v=18"), false},
       {"memory below the minimum", std::regex_replace(ancien, std::regex("m=4096"), "m=4"), false},
@@ -127,20 +134,30 @@ TEST(VerifierCode, ReadsParametersFromTheStringAndRefusesAnythingMalformed) {
 
 TEST(AttenteApresEchecs, DoublesFromTheThirdFailureUpToOneHour) {
   const std::vector<std::pair<std::uint32_t, std::uint64_t>> cas = {
-      {0, 0},    {1, 0},    {2, 0},    {3, 30},   {4, 60},    {5, 120},   {6, 240},
-      {7, 480},  {8, 960},  {9, 1920}, {10, 3600}, {11, 3600}, {19, 3600}, {20, 3600},
-      {1000, 3600}, {4294967295u, 3600},
+      {0, 0},     {1, 0},     {2, 0},       {3, 30},
+      {4, 60},    {5, 120},   {6, 240},     {7, 480},
+      {8, 960},   {9, 1920},  {10, 3600},   {11, 3600},
+      {19, 3600}, {20, 3600}, {1000, 3600}, {4294967295u, 3600},
   };
-  for (const auto& [erreurs, attente] : cas) EXPECT_EQ(attente_apres_echecs(erreurs), attente) << erreurs;
+  for (const auto& [erreurs, attente] : cas)
+    EXPECT_EQ(attente_apres_echecs(erreurs), attente) << erreurs;
 }
 
 TEST(SecondesAvant, RoundsUpAndCapsAtOneHour) {
   const std::uint64_t t = 1'700'000'000'000;
   const std::vector<std::pair<std::uint64_t, std::uint64_t>> cas = {
-      {0, 0}, {t - 5000, 0}, {t, 0}, {t + 1, 1}, {t + 1000, 1}, {t + 1001, 2},
-      {t + 20'000, 20}, {t + 2 * 3'600'000, 3600}, {UINT64_MAX, 3600},
+      {0, 0},
+      {t - 5000, 0},
+      {t, 0},
+      {t + 1, 1},
+      {t + 1000, 1},
+      {t + 1001, 2},
+      {t + 20'000, 20},
+      {t + 2 * 3'600'000, 3600},
+      {UINT64_MAX, 3600},
   };
-  for (const auto& [prochain, attendu] : cas) EXPECT_EQ(secondes_avant(prochain, t), attendu) << prochain;
+  for (const auto& [prochain, attendu] : cas)
+    EXPECT_EQ(secondes_avant(prochain, t), attendu) << prochain;
   EXPECT_GT(maintenant_ms(), t);
 }
 

@@ -56,7 +56,8 @@ TEST(BaseEstEnClair, TellsAbsentPlainAndEncryptedFilesApart) {
   ecrire(d / "fichier", "x");
   auto sous_fichier = base_est_en_clair(d / "fichier" / "base.sqlite");
   ASSERT_FALSE(sous_fichier);
-  EXPECT_TRUE(sous_fichier.error().texte().starts_with("lecture de ")) << sous_fichier.error().texte();
+  EXPECT_TRUE(sous_fichier.error().texte().starts_with("lecture de "))
+      << sous_fichier.error().texte();
 }
 
 // A plain household database as an earlier version left it.
@@ -66,13 +67,19 @@ void creer_foyer_en_clair(const fs::path& chemin) {
   ASSERT_TRUE(base);
   auto prete = preparer_base_foyer(std::move(*base));
   ASSERT_TRUE(prete) << prete.error().texte();
-  executer(*prete, "INSERT INTO membres(prenom, categorie) VALUES ('Maëlle', 'adulte'), ('Ewen', 'enfant'), "
-                   "('Pixel', 'animal')");
-  executer(*prete, "INSERT INTO stock_articles(categorie, nom, quantite, unite) VALUES ('eau', "
-                   "'Bidons d''eau', 24, 'L')");
+  executer(
+      *prete,
+      "INSERT INTO membres(prenom, categorie) VALUES ('Maëlle', 'adulte'), ('Ewen', 'enfant'), "
+      "('Pixel', 'animal')");
+  executer(*prete,
+           "INSERT INTO stock_articles(categorie, nom, quantite, unite) VALUES ('eau', "
+           "'Bidons d''eau', 24, 'L')");
   // Full-text tables and their shadow tables travel too.
-  executer(*prete, "CREATE VIRTUAL TABLE notes_fts USING fts5(texte, tokenize='unicode61 remove_diacritics 2')");
-  executer(*prete, "INSERT INTO notes_fts(texte) VALUES ('réserve d''eau potable'), ('lampe frontale')");
+  executer(
+      *prete,
+      "CREATE VIRTUAL TABLE notes_fts USING fts5(texte, tokenize='unicode61 remove_diacritics 2')");
+  executer(*prete,
+           "INSERT INTO notes_fts(texte) VALUES ('réserve d''eau potable'), ('lampe frontale')");
 }
 
 struct Photo {
@@ -84,7 +91,8 @@ struct Photo {
 Photo photographier(Base& base) {
   Photo p;
   p.tables = liste(base, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-  for (const auto& t : p.tables) p.lignes.push_back(compter(base, "SELECT count(*) FROM \"" + t + "\""));
+  for (const auto& t : p.tables)
+    p.lignes.push_back(compter(base, "SELECT count(*) FROM \"" + t + "\""));
   p.version = compter(base, "PRAGMA user_version");
   return p;
 }
@@ -118,8 +126,9 @@ class ChiffrerBase : public ::testing::Test {
     EXPECT_EQ(p.tables, attendue.tables);
     EXPECT_EQ(p.lignes, attendue.lignes);
     EXPECT_EQ(p.version, attendue.version);
-    EXPECT_EQ(test_foyer::textes(*base, "SELECT texte FROM notes_fts WHERE notes_fts MATCH 'reserve'"),
-              std::set<std::string>{"réserve d'eau potable"});
+    EXPECT_EQ(
+        test_foyer::textes(*base, "SELECT texte FROM notes_fts WHERE notes_fts MATCH 'reserve'"),
+        std::set<std::string>{"réserve d'eau potable"});
     EXPECT_EQ(fichiers(chemin.parent_path()), std::vector<std::string>{"foyer.sqlite"});
   }
 };
@@ -142,8 +151,10 @@ TEST_F(ChiffrerBase, AnyUserVersionIsKept) {
   {
     auto base = Base::ouvrir(chemin);
     executer(*base, "CREATE TABLE t(x); INSERT INTO t VALUES (1); PRAGMA user_version = 42;");
-    executer(*base, "CREATE VIRTUAL TABLE notes_fts USING fts5(texte, tokenize='unicode61 remove_diacritics 2');"
-                    "INSERT INTO notes_fts VALUES ('réserve d''eau potable')");
+    executer(*base,
+             "CREATE VIRTUAL TABLE notes_fts USING fts5(texte, tokenize='unicode61 "
+             "remove_diacritics 2');"
+             "INSERT INTO notes_fts VALUES ('réserve d''eau potable')");
   }
   const Photo avant = photo_en_clair();
   ASSERT_TRUE(chiffrer_base_en_place(chemin, cle));
@@ -152,9 +163,15 @@ TEST_F(ChiffrerBase, AnyUserVersionIsKept) {
 
 TEST_F(ChiffrerBase, EachInterruptedStateEndsEncryptedWithNothingLost) {
   // The states a move can be stopped in, made as the move makes them.
-  enum class Arret { AvantRenommage, ApresPremierRenommage, AvantEffacement, CopieDouteuse, SansCopie };
-  for (const Arret arret : {Arret::AvantRenommage, Arret::ApresPremierRenommage, Arret::AvantEffacement,
-                            Arret::CopieDouteuse, Arret::SansCopie}) {
+  enum class Arret {
+    AvantRenommage,
+    ApresPremierRenommage,
+    AvantEffacement,
+    CopieDouteuse,
+    SansCopie
+  };
+  for (const Arret arret : {Arret::AvantRenommage, Arret::ApresPremierRenommage,
+                            Arret::AvantEffacement, Arret::CopieDouteuse, Arret::SansCopie}) {
     fs::remove_all(chemin.parent_path());
     creer_foyer_en_clair(chemin);
     const Photo avant = photo_en_clair();
@@ -163,8 +180,11 @@ TEST_F(ChiffrerBase, EachInterruptedStateEndsEncryptedWithNothingLost) {
       ASSERT_TRUE(exporter_vers_chiffree(*source, copie, cle));
     }
     switch (arret) {
-      case Arret::AvantRenommage: break;
-      case Arret::ApresPremierRenommage: fs::rename(chemin, clair); break;
+      case Arret::AvantRenommage:
+        break;
+      case Arret::ApresPremierRenommage:
+        fs::rename(chemin, clair);
+        break;
       case Arret::AvantEffacement:
         fs::rename(chemin, clair);
         fs::rename(copie, chemin);
@@ -194,8 +214,9 @@ TEST_F(ChiffrerBase, TwoPlainFilesAreLeftForAPersonToDecide) {
   const std::string e2 = empreinte_fichier(clair);
   auto r = chiffrer_base_en_place(chemin, cle);
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texte(), chemin.string() + " et " + clair.string() +
-                                   " sont tous deux en clair : à départager à la main avant de chiffrer.");
+  EXPECT_EQ(r.error().texte(),
+            chemin.string() + " et " + clair.string() +
+                " sont tous deux en clair : à départager à la main avant de chiffrer.");
   EXPECT_EQ(empreinte_fichier(chemin), e1);
   EXPECT_EQ(empreinte_fichier(clair), e2);
 }

@@ -58,7 +58,8 @@ TEST(DossiersProteges, ALockedFolderRefusesWritesWithoutLeavingAnything) {
   ecrire(d / "ancien.json", "ancien");
   enregistrer_dossier_protege(d.chemin(), nullptr);
 
-  for (const fs::path& cible : {d / "ancien.json", d / "nouveau.json", d / "sous" / "dossier" / "x.json"}) {
+  for (const fs::path& cible :
+       {d / "ancien.json", d / "nouveau.json", d / "sous" / "dossier" / "x.json"}) {
     auto r = ecrire_fichier_personnel(cible, "nouveau");
     ASSERT_FALSE(r) << cible;
     EXPECT_EQ(r.error().texte(), "Données personnelles verrouillées : déverrouillez Kavelo.");
@@ -94,7 +95,7 @@ TEST(DossiersProteges, LookupComparesWholeComponentsAndPrefersTheLongestFolder) 
       {donnees / "radio" / "messages.jsonl", Genre::Ouvert, &k_radio},
       {donnees / "." / "radio" / "" / "messages.jsonl", Genre::Ouvert, &k_radio},
       {donnees / "radio-bis" / "x", Genre::Ouvert, &k_donnees},
-      {d / "donnees-bis" / "x", Genre::Libre, nullptr},   // a sibling sharing the first letters
+      {d / "donnees-bis" / "x", Genre::Libre, nullptr},  // a sibling sharing the first letters
       {d / "donnees.json", Genre::Libre, nullptr},
       {d.chemin(), Genre::Libre, nullptr},
       {donnees / ".." / "ailleurs", Genre::Ouvert, &k_donnees},  // no resolution of ".."

@@ -20,12 +20,20 @@ Cle32 cle(std::uint8_t graine) {
   return c;
 }
 
-Octets octets(std::string_view t) { return {t.begin(), t.end()}; }
+Octets octets(std::string_view t) {
+  return {t.begin(), t.end()};
+}
 
 TEST(Base64, StandardAlphabetWithCanonicalPaddingOnly) {
   const std::vector<std::pair<std::string, std::string>> rfc4648 = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-      {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xfb\xff", "+/8="},
   };
   for (const auto& [clair, b64] : rfc4648) {
     EXPECT_EQ(encoder_base64(octets(clair)), b64);
@@ -33,7 +41,8 @@ TEST(Base64, StandardAlphabetWithCanonicalPaddingOnly) {
     ASSERT_TRUE(d) << b64;
     EXPECT_EQ(*d, octets(clair));
   }
-  for (const std::string mauvais : {"Zg", "Zg=", "Zh==", "Zm9=", "Z===", "Zm9v\n", "Zm-v", "=Zm9", "Zg==Zg=="}) {
+  for (const std::string mauvais :
+       {"Zg", "Zg=", "Zh==", "Zm9=", "Z===", "Zm9v\n", "Zm-v", "=Zm9", "Zg==Zg=="}) {
     EXPECT_FALSE(decoder_base64(mauvais)) << mauvais;
   }
 }
@@ -44,9 +53,10 @@ TEST(Enregistre, WritesMembersInOrderLeavingOutAbsentOnesAndReadsThemBack) {
   e.identifiant = "0123456789abcdef";
   e.scelle.protection = NiveauProtection::Trousseau;
   ASSERT_TRUE(ecrire_enregistre(d.chemin(), e));
-  EXPECT_EQ(lire(d / "coffre.json"),
-            "{\n  \"version\": 1,\n  \"identifiant\": \"0123456789abcdef\",\n  \"scelle\": {\n"
-            "    \"protection\": \"trousseau\",\n    \"memoire_kib\": 0,\n    \"passes\": 0\n  }\n}");
+  EXPECT_EQ(
+      lire(d / "coffre.json"),
+      "{\n  \"version\": 1,\n  \"identifiant\": \"0123456789abcdef\",\n  \"scelle\": {\n"
+      "    \"protection\": \"trousseau\",\n    \"memoire_kib\": 0,\n    \"passes\": 0\n  }\n}");
 
   e.precedent = Scelle{NiveauProtection::Code, "c2Vs", 19456, 2, "ZW52"};
   e.biometrie = "YmlvbWV0cmll";
@@ -70,11 +80,15 @@ TEST(Enregistre, ReadsLenientlyWhereAllowedAndRefusesEverythingElseAsUnreadable)
       {"minimal seal", R"({"version":1,"identifiant":"ab",)" + seul + "}", true},
       {"version 7", R"({"version":7,"identifiant":"ab",)" + seul + "}", true},
       {"null precedent and biometrie",
-       R"({"version":1,"identifiant":"ab",)" + seul + R"(,"precedent":null,"biometrie":null})", true},
-      {"unknown members ignored", R"({"autre":[1],"version":1,"identifiant":"ab",)" + seul + "}", true},
+       R"({"version":1,"identifiant":"ab",)" + seul + R"(,"precedent":null,"biometrie":null})",
+       true},
+      {"unknown members ignored", R"({"autre":[1],"version":1,"identifiant":"ab",)" + seul + "}",
+       true},
       {"white space around", " \n{\"version\":1,\"identifiant\":\"ab\"," + seul + "}\n ", true},
-      {"unknown protection", R"({"version":1,"identifiant":"ab","scelle":{"protection":"nuage"}})", false},
-      {"protection missing", R"({"version":1,"identifiant":"ab","scelle":{"memoire_kib":0}})", false},
+      {"unknown protection", R"({"version":1,"identifiant":"ab","scelle":{"protection":"nuage"}})",
+       false},
+      {"protection missing", R"({"version":1,"identifiant":"ab","scelle":{"memoire_kib":0}})",
+       false},
       {"version missing", R"({"identifiant":"ab",)" + seul + "}", false},
       {"identifiant missing", R"({"version":1,)" + seul + "}", false},
       {"scelle missing", R"({"version":1,"identifiant":"ab"})", false},
@@ -83,9 +97,12 @@ TEST(Enregistre, ReadsLenientlyWhereAllowedAndRefusesEverythingElseAsUnreadable)
       {"version negative", R"({"version":-1,"identifiant":"ab",)" + seul + "}", false},
       {"version as text", R"({"version":"1","identifiant":"ab",)" + seul + "}", false},
       {"memoire as float",
-       R"({"version":1,"identifiant":"ab","scelle":{"protection":"code","memoire_kib":1.5}})", false},
-      {"sel as number", R"({"version":1,"identifiant":"ab","scelle":{"protection":"code","sel":5}})", false},
-      {"precedent as text", R"({"version":1,"identifiant":"ab",)" + seul + R"(,"precedent":"x"})", false},
+       R"({"version":1,"identifiant":"ab","scelle":{"protection":"code","memoire_kib":1.5}})",
+       false},
+      {"sel as number",
+       R"({"version":1,"identifiant":"ab","scelle":{"protection":"code","sel":5}})", false},
+      {"precedent as text", R"({"version":1,"identifiant":"ab",)" + seul + R"(,"precedent":"x"})",
+       false},
       {"text after the object", R"({"version":1,"identifiant":"ab",)" + seul + "}x", false},
       {"not an object", "[1]", false},
       {"empty", "", false},
@@ -113,7 +130,8 @@ TEST(Enregistre, MissingFileIsNoneAndAnUnreadableOneIsAReadFailure) {
   fs::create_directory(d / "coffre.json");
   auto dossier = lire_enregistre(d.chemin());
   ASSERT_FALSE(dossier);
-  EXPECT_TRUE(dossier.error().texte().starts_with("lecture de coffre.json: ")) << dossier.error().texte();
+  EXPECT_TRUE(dossier.error().texte().starts_with("lecture de coffre.json: "))
+      << dossier.error().texte();
 }
 
 TEST(ScelleCode, SealsUnderTheTrimmedCodeWithAFreshSaltAndNonceEachTime) {
@@ -147,7 +165,8 @@ std::string enveloppe_autour(const Scelle& s, std::string_view code, const Octet
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   int n = 0;
   EVP_EncryptInit_ex2(ctx, EVP_aes_256_gcm(), k->data(), env.data(), nullptr);
-  EVP_EncryptUpdate(ctx, nullptr, &n, reinterpret_cast<const std::uint8_t*>(kLabelCodeCoffre.data()),
+  EVP_EncryptUpdate(ctx, nullptr, &n,
+                    reinterpret_cast<const std::uint8_t*>(kLabelCodeCoffre.data()),
                     static_cast<int>(kLabelCodeCoffre.size()));
   EVP_EncryptUpdate(ctx, env.data() + 12, &n, clair.data(), static_cast<int>(clair.size()));
   EVP_EncryptFinal_ex(ctx, env.data() + 12 + n, &n);
@@ -175,17 +194,21 @@ TEST(ScelleCode, EachFaultGivesItsOwnTextInTheOrderOfTheChecks) {
       {"no code", *s, std::nullopt, "Code de verrouillage nécessaire."},
       {"no envelope", avec([](Scelle& c) { c.enveloppe.reset(); }), "abcdefgh",
        "coffre incomplet : enveloppe absente"},
-      {"no salt", avec([](Scelle& c) { c.sel.reset(); }), "abcdefgh", "coffre incomplet : sel absent"},
+      {"no salt", avec([](Scelle& c) { c.sel.reset(); }), "abcdefgh",
+       "coffre incomplet : sel absent"},
       {"memory edited to 4", avec([](Scelle& c) { c.memoire_kib = 4; }), "abcdefgh",
        "Argon2 : memory cost is too small"},
-      {"no passes", avec([](Scelle& c) { c.passes = 0; }), "abcdefgh", "Argon2 : time cost is too small"},
-      {"salt of 6 bytes", avec([](Scelle& c) { c.sel = encoder_base64(octets("abcdef")); }), "abcdefgh",
-       "Argon2 : Salt is too short"},
+      {"no passes", avec([](Scelle& c) { c.passes = 0; }), "abcdefgh",
+       "Argon2 : time cost is too small"},
+      {"salt of 6 bytes", avec([](Scelle& c) { c.sel = encoder_base64(octets("abcdef")); }),
+       "abcdefgh", "Argon2 : Salt is too short"},
       {"envelope of 27 bytes", avec([](Scelle& c) { c.enveloppe = encoder_base64(Octets(27, 1)); }),
        "abcdefgh", "Ce code n'ouvre pas la clé du stockage."},
-      {"envelope tampered", avec([](Scelle& c) { (*c.enveloppe)[30] = (*c.enveloppe)[30] == 'A' ? 'B' : 'A'; }),
+      {"envelope tampered",
+       avec([](Scelle& c) { (*c.enveloppe)[30] = (*c.enveloppe)[30] == 'A' ? 'B' : 'A'; }),
        "abcdefgh", "Ce code n'ouvre pas la clé du stockage."},
-      {"31-byte key inside", avec([&](Scelle& c) { c.enveloppe = enveloppe_autour(c, "abcdefgh", Octets(31, 9)); }),
+      {"31-byte key inside",
+       avec([&](Scelle& c) { c.enveloppe = enveloppe_autour(c, "abcdefgh", Octets(31, 9)); }),
        "abcdefgh", "clé de 32 octets attendue"},
   };
   for (const auto& c : cas) {
@@ -193,9 +216,11 @@ TEST(ScelleCode, EachFaultGivesItsOwnTextInTheOrderOfTheChecks) {
     ASSERT_FALSE(r) << c.nom;
     EXPECT_EQ(r.error().texte(), c.texte) << c.nom;
   }
-  auto mauvais_b64 = desceller_par_code(avec([](Scelle& c) { c.enveloppe = "pas du base64"; }), "abcdefgh");
+  auto mauvais_b64 =
+      desceller_par_code(avec([](Scelle& c) { c.enveloppe = "pas du base64"; }), "abcdefgh");
   ASSERT_FALSE(mauvais_b64);
-  EXPECT_TRUE(mauvais_b64.error().texte().starts_with("base64 invalide")) << mauvais_b64.error().texte();
+  EXPECT_TRUE(mauvais_b64.error().texte().starts_with("base64 invalide"))
+      << mauvais_b64.error().texte();
 }
 
 }  // namespace

@@ -21,7 +21,14 @@ const SecretSchema* schema() {
           {"utilisateur", SECRET_SCHEMA_ATTRIBUTE_STRING},
           {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
       },
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
   };
   return &s;
 }
@@ -44,7 +51,8 @@ using Valeur = std::unique_ptr<SecretValue, LibererValeur>;
 
 ErreurTrousseau erreur(ErreurTrousseau::Genre genre, GError* e) {
   std::unique_ptr<GError, LibererErreur> garde(e);
-  return ErreurTrousseau{genre, e != nullptr && e->message != nullptr ? e->message : "erreur inconnue"};
+  return ErreurTrousseau{genre,
+                         e != nullptr && e->message != nullptr ? e->message : "erreur inconnue"};
 }
 
 // Whether the desktop session has a bus where its Secret Service would be.
@@ -52,7 +60,8 @@ ErreurTrousseau erreur(ErreurTrousseau::Genre genre, GError* e) {
 // password and would ask the user to make one: that is no credential store
 // of this session, so it counts as none.
 bool bus_de_session() {
-  if (const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS"); adresse != nullptr && *adresse != '\0') {
+  if (const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+      adresse != nullptr && *adresse != '\0') {
     return true;
   }
   const char* execution = std::getenv("XDG_RUNTIME_DIR");
@@ -66,12 +75,13 @@ bool bus_de_session() {
 // session bus that went away.
 ResultatTrousseau<Service> ouvrir_service() {
   if (!bus_de_session()) {
-    return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Indisponible,
-                                           "aucun service de secrets ne répond : pas de bus de session"});
+    return std::unexpected(
+        ErreurTrousseau{ErreurTrousseau::Genre::Indisponible,
+                        "aucun service de secrets ne répond : pas de bus de session"});
   }
   GError* e = nullptr;
-  SecretService* s = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION,
-                                              nullptr, &e);
+  SecretService* s = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr,
+                                              SECRET_SERVICE_OPEN_SESSION, nullptr, &e);
   if (s == nullptr) {
     ErreurTrousseau err = erreur(ErreurTrousseau::Genre::Indisponible, e);
     err.texte = "aucun service de secrets ne répond : " + err.texte;
@@ -89,7 +99,8 @@ Attributs attributs(const std::string& service, const std::string& utilisateur) 
 
 }  // namespace
 
-ResultatTrousseau<EntreeTrousseau> EntreeTrousseau::creer(std::string service, std::string utilisateur) {
+ResultatTrousseau<EntreeTrousseau> EntreeTrousseau::creer(std::string service,
+                                                          std::string utilisateur) {
   if (service.empty() || utilisateur.empty()) {
     return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Autre, "nom d'entrée vide"});
   }
@@ -104,8 +115,8 @@ ResultatTrousseau<void> EntreeTrousseau::stocker(std::span<const std::uint8_t> s
                                  static_cast<gssize>(secret.size()), "application/octet-stream"));
   const std::string libelle = service_ + " " + utilisateur_;
   GError* e = nullptr;
-  if (!secret_service_store_sync(s->get(), schema(), a.get(), SECRET_COLLECTION_DEFAULT, libelle.c_str(),
-                                 valeur.get(), nullptr, &e)) {
+  if (!secret_service_store_sync(s->get(), schema(), a.get(), SECRET_COLLECTION_DEFAULT,
+                                 libelle.c_str(), valeur.get(), nullptr, &e)) {
     return std::unexpected(erreur(ErreurTrousseau::Genre::Autre, e));
   }
   return {};
@@ -118,9 +129,11 @@ ResultatTrousseau<std::vector<std::uint8_t>> EntreeTrousseau::lire() const {
   GError* e = nullptr;
   Valeur valeur(secret_service_lookup_sync(s->get(), schema(), a.get(), nullptr, &e));
   if (e != nullptr) return std::unexpected(erreur(ErreurTrousseau::Genre::Autre, e));
-  if (!valeur) return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Absente, "entrée absente"});
+  if (!valeur)
+    return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Absente, "entrée absente"});
   gsize taille = 0;
-  const auto* octets = reinterpret_cast<const std::uint8_t*>(secret_value_get(valeur.get(), &taille));
+  const auto* octets =
+      reinterpret_cast<const std::uint8_t*>(secret_value_get(valeur.get(), &taille));
   return std::vector<std::uint8_t>(octets, octets + taille);
 }
 
@@ -131,7 +144,8 @@ ResultatTrousseau<void> EntreeTrousseau::supprimer() const {
   GError* e = nullptr;
   const gboolean supprime = secret_service_clear_sync(s->get(), schema(), a.get(), nullptr, &e);
   if (e != nullptr) return std::unexpected(erreur(ErreurTrousseau::Genre::Autre, e));
-  if (!supprime) return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Absente, "entrée absente"});
+  if (!supprime)
+    return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Absente, "entrée absente"});
   return {};
 }
 

@@ -20,7 +20,8 @@ TEST_F(TrousseauReel, StoresReadsReplacesAndDeletesBinarySecrets) {
   auto entree = EntreeTrousseau::creer("Kavelo", "coffre-a1b2c3d4e5f60718");
   ASSERT_TRUE(entree);
   std::vector<std::uint8_t> secret(32);
-  for (std::size_t i = 0; i < secret.size(); ++i) secret[i] = static_cast<std::uint8_t>(i * 37);  // zeros included
+  for (std::size_t i = 0; i < secret.size(); ++i)
+    secret[i] = static_cast<std::uint8_t>(i * 37);  // zeros included
   ASSERT_TRUE(entree->stocker(secret)) << entree->stocker(secret).error().texte;
   auto lu = entree->lire();
   ASSERT_TRUE(lu) << lu.error().texte;

@@ -4,29 +4,30 @@
 #include <system_error>
 
 #include "chiffrement.hpp"
-#include "coquille.hpp"
 #include "copie_chiffree.hpp"
+#include "coquille.hpp"
 #include "dossiers_proteges.hpp"
 #include "etat_foyer.hpp"
 #include "etats.hpp"
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
 #include "fichier_atomique.hpp"
+#include "foyer.hpp"
 #include "reglages.hpp"
+#include "schema_foyer.hpp"
 #include "trousseau.hpp"
 
 namespace kavelo::app {
 
 namespace fs = std::filesystem;
 using moteur::EtatBase;
-using plateforme::ErreurTrousseau;
 using plateforme::EntreeTrousseau;
+using plateforme::ErreurTrousseau;
 
 namespace {
 
 constexpr std::string_view kIndisponible = "Générateur aléatoire du système indisponible.";
 constexpr std::string_view kAbsenteDuTrousseau =
-    "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre ordinateur, "
+    "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre "
+    "ordinateur, "
     "ou la clé a été supprimée. Sur l'ordinateur d'origine, un code de verrouillage permet de les "
     "ouvrir ailleurs.";
 constexpr std::string_view kLongueurCle = "clé de 32 octets attendue";
@@ -35,15 +36,19 @@ constexpr std::string_view kCleAbsente = "coffre.cle absent";
 // The radio files written before they were personal files, encrypted in
 // place when the vault opens.
 constexpr std::string_view kFichiersRadio[] = {
-    "radio/groupe.json",         "radio/messages.jsonl",         "radio/contacts.json",
-    "radio/objets.jsonl",        "radio/transcriptions.jsonl", "radio/partage/transferts.json",
+    "radio/groupe.json",  "radio/messages.jsonl",       "radio/contacts.json",
+    "radio/objets.jsonl", "radio/transcriptions.jsonl", "radio/partage/transferts.json",
 };
 
-std::string utilisateur_trousseau(const std::string& identifiant) { return "coffre-" + identifiant; }
+std::string utilisateur_trousseau(const std::string& identifiant) {
+  return "coffre-" + identifiant;
+}
 
 // The personal document index of the library: its presence means that
 // encrypted personal data exist.
-fs::path chemin_index_personnel(const fs::path& donnees) { return donnees / "import-personnel" / "index.sqlite"; }
+fs::path chemin_index_personnel(const fs::path& donnees) {
+  return donnees / "import-personnel" / "index.sqlite";
+}
 
 Resultat<EntreeTrousseau> entree_trousseau(const std::string& utilisateur) {
   auto entree = EntreeTrousseau::creer(std::string(kServiceTrousseau), utilisateur);
@@ -55,7 +60,9 @@ Cle32 cle_depuis(std::span<const std::uint8_t> octets) {
   return Cle32(std::span<const std::uint8_t, 32>(octets.data(), 32));
 }
 
-void effacer(std::vector<std::uint8_t>& octets) { effacer_memoire(octets.data(), octets.size()); }
+void effacer(std::vector<std::uint8_t>& octets) {
+  effacer_memoire(octets.data(), octets.size());
+}
 
 Scelle scelle_sans_code(NiveauProtection protection) {
   Scelle s;
@@ -65,7 +72,8 @@ Scelle scelle_sans_code(NiveauProtection protection) {
 
 // Stores the key in the credential store and reads it back; false on any failure.
 bool stocker_dans_trousseau(const std::string& identifiant, const Cle32& cle) {
-  auto entree = EntreeTrousseau::creer(std::string(kServiceTrousseau), utilisateur_trousseau(identifiant));
+  auto entree =
+      EntreeTrousseau::creer(std::string(kServiceTrousseau), utilisateur_trousseau(identifiant));
   if (!entree || !entree->stocker(cle.octets())) return false;
   auto relu = entree->lire();
   if (!relu) return false;
@@ -79,7 +87,8 @@ Resultat<void> ecrire_fichier_cle(const fs::path& chemin, const Cle32& cle) {
   // so the new key never lies in a file more open than its owner.
   std::error_code ec;
   if (fs::exists(fs::symlink_status(chemin, ec))) {
-    fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, ec);
   }
   return moteur::ecrire_fichier_atomique(chemin, cle.octets(), nullptr);
 }
@@ -106,7 +115,8 @@ Resultat<Cle32> lire_cle_trousseau(const std::string& identifiant) {
   if (!entree) return echec(std::move(entree.error()));
   auto lu = entree->lire();
   if (!lu) {
-    if (lu.error().genre == ErreurTrousseau::Genre::Absente) return echec(Erreur(std::string(kAbsenteDuTrousseau)));
+    if (lu.error().genre == ErreurTrousseau::Genre::Absente)
+      return echec(Erreur(std::string(kAbsenteDuTrousseau)));
     return echec(Erreur("Trousseau du système : " + lu.error().texte));
   }
   if (lu->size() != 32) {
@@ -170,7 +180,8 @@ void Coffre::noter_probleme(std::optional<std::string> texte) {
 std::optional<std::string> Coffre::avertissement() const {
   std::lock_guard g(mutex_);
   if (protection_ != static_cast<std::uint8_t>(NiveauProtection::Fichier)) return std::nullopt;
-  return "La clé du stockage est gardée dans coffre.cle sur cet ordinateur : elle n'est pas plus sûre "
+  return "La clé du stockage est gardée dans coffre.cle sur cet ordinateur : elle n'est pas plus "
+         "sûre "
          "que votre compte utilisateur. Un code de verrouillage la protège.";
 }
 
@@ -179,17 +190,19 @@ std::optional<std::string> Coffre::avertissement() const {
 Resultat<Scelle> sceller_cle(const Coffre& coffre, const std::string& identifiant, const Cle32& cle,
                              std::optional<std::string_view> code) {
   if (code) return moteur::sceller_par_code(cle, *code);
-  if (stocker_dans_trousseau(identifiant, cle)) return scelle_sans_code(NiveauProtection::Trousseau);
+  if (stocker_dans_trousseau(identifiant, cle))
+    return scelle_sans_code(NiveauProtection::Trousseau);
   // No credential store took the key: it goes to a file only the user can read.
   auto ecrit = ecrire_fichier_cle(coffre.dossier() / kFichierCle, cle);
   if (!ecrit) return echec(std::move(ecrit.error()));
   return scelle_sans_code(NiveauProtection::Fichier);
 }
 
-Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant, const Scelle& scelle,
-                              std::optional<std::string_view> code) {
+Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant,
+                              const Scelle& scelle, std::optional<std::string_view> code) {
   switch (scelle.protection) {
-    case NiveauProtection::Code: return moteur::desceller_par_code(scelle, code);
+    case NiveauProtection::Code:
+      return moteur::desceller_par_code(scelle, code);
     case NiveauProtection::CodeKeystore: {
       if (!code) return echec(Erreur("Code de verrouillage nécessaire."));
       auto taille = taille_enveloppe(scelle);
@@ -201,8 +214,10 @@ Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifia
       if (!taille) return echec(std::move(taille.error()));
       return echec(message_telephone(*taille));
     }
-    case NiveauProtection::Trousseau: return lire_cle_trousseau(identifiant);
-    case NiveauProtection::Fichier: return lire_fichier_cle(coffre.dossier() / kFichierCle);
+    case NiveauProtection::Trousseau:
+      return lire_cle_trousseau(identifiant);
+    case NiveauProtection::Fichier:
+      return lire_fichier_cle(coffre.dossier() / kFichierCle);
   }
   return echec(Erreur("protection inconnue"));
 }
@@ -222,14 +237,17 @@ Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::strin
   std::error_code ec;
   const bool index_personnel = fs::exists(fs::status(chemin_index_personnel(coffre.dossier()), ec));
   if (*etat == EtatBase::Chiffree || index_personnel) {
-    return echec(Erreur("Données chiffrées sans leur clé (" + std::string(moteur::kFichierCoffre) +
-                        " absent) : elles ne peuvent pas être ouvertes. L'effacement d'urgence permet "
-                        "de repartir de zéro."));
+    return echec(
+        Erreur("Données chiffrées sans leur clé (" + std::string(moteur::kFichierCoffre) +
+               " absent) : elles ne peuvent pas être ouvertes. L'effacement d'urgence permet "
+               "de repartir de zéro."));
   }
   Cle32 cle;
-  if (!moteur::tirer_aleatoire(cle.data(), cle.size())) return echec(Erreur(std::string(kIndisponible)));
+  if (!moteur::tirer_aleatoire(cle.data(), cle.size()))
+    return echec(Erreur(std::string(kIndisponible)));
   std::array<std::uint8_t, 8> brut{};
-  if (!moteur::tirer_aleatoire(brut.data(), brut.size())) return echec(Erreur(std::string(kIndisponible)));
+  if (!moteur::tirer_aleatoire(brut.data(), brut.size()))
+    return echec(Erreur(std::string(kIndisponible)));
   static constexpr char kHex[] = "0123456789abcdef";
   Enregistre enregistre;
   enregistre.version = 1;
@@ -319,14 +337,17 @@ constexpr NumeroUrgence kNumerosFrance[] = {
 constexpr NumeroUrgence kNumerosRoyaumeUni[] = {
     {"urgences", "999", "Police, pompiers, ambulance, garde-côtes", "Urgences", std::nullopt},
     {"europe", "112", "Numéro d'urgence européen", "Europe", std::nullopt},
-    {"nhs111", "111", "NHS 111, soins urgents sans danger vital", "NHS 111", "Angleterre, Écosse, pays de Galles"},
+    {"nhs111", "111", "NHS 111, soins urgents sans danger vital", "NHS 111",
+     "Angleterre, Écosse, pays de Galles"},
     {"police-hors-urgence", "101", "Police, hors urgence", "101", std::nullopt},
-    {"sms", "999", "emergencySMS, urgence par SMS", "SMS", "Sourds, malentendants, après inscription"},
+    {"sms", "999", "emergencySMS, urgence par SMS", "SMS",
+     "Sourds, malentendants, après inscription"},
 };
 constexpr NumeroUrgence kNumerosEtatsUnis[] = {
     {"urgences", "911", "Police, pompiers, ambulance", "Urgences", std::nullopt},
     {"antipoison", "1-800-222-1222", "Poison Help, centres antipoison", "Antipoison", std::nullopt},
-    {"detresse", "988", "988 Suicide & Crisis Lifeline, détresse psychologique", "Détresse", "Appel ou SMS"},
+    {"detresse", "988", "988 Suicide & Crisis Lifeline, détresse psychologique", "Détresse",
+     "Appel ou SMS"},
 };
 
 Json json_numeros(std::span<const NumeroUrgence> numeros) {
@@ -390,7 +411,8 @@ Json json_personnels(const TerritoireLu& t) {
 }  // namespace
 
 void annoncer_territoire(plateforme::Coquille* application) {
-  auto lu = etat<moteur::EtatFoyer>().lire([](moteur::Base& base) { return lire_territoire(base); });
+  auto lu =
+      etat<moteur::EtatFoyer>().lire([](moteur::Base& base) { return lire_territoire(base); });
   if (!lu || application == nullptr) return;
   application->evenements().emettre("territoire", json_personnels(*lu));
 }
@@ -419,10 +441,12 @@ void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {
   const Enregistre& enregistre = **lu;
   switch (enregistre.scelle.protection) {
     case NiveauProtection::Code:
-    case NiveauProtection::CodeKeystore: return fermer_coffre(coffre, std::nullopt);
+    case NiveauProtection::CodeKeystore:
+      return fermer_coffre(coffre, std::nullopt);
     case NiveauProtection::Keystore:
     case NiveauProtection::Trousseau:
-    case NiveauProtection::Fichier: break;
+    case NiveauProtection::Fichier:
+      break;
   }
   auto cle = desceller_avec_precedent(coffre, enregistre, std::nullopt);
   if (!cle) return fermer_coffre(coffre, cle.error().texte());

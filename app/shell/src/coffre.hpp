@@ -90,8 +90,8 @@ struct CoffreCree {
 // credential store, or in `coffre.cle` (mode 0600) when the store fails.
 Resultat<Scelle> sceller_cle(const Coffre& coffre, const std::string& identifiant, const Cle32& cle,
                              std::optional<std::string_view> code);
-Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant, const Scelle& scelle,
-                              std::optional<std::string_view> code);
+Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant,
+                              const Scelle& scelle, std::optional<std::string_view> code);
 // The key from the record's seal, or failing that from its former seal.
 Resultat<Cle32> desceller_avec_precedent(const Coffre& coffre, const Enregistre& enregistre,
                                          std::optional<std::string_view> code);

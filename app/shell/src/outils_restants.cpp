@@ -22,7 +22,8 @@ std::optional<std::uint32_t> lire_nombre(std::string_view texte) {
   if (texte.starts_with('+')) texte.remove_prefix(1);
   std::uint32_t valeur = 0;
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
+  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size())
+    return std::nullopt;
   return valeur;
 }
 
@@ -91,7 +92,8 @@ void arreter_outils_restants(const fs::path& donnees) {
 
     std::optional<NombresPid> nombres;
     if (auto lu = lire_fichier(chemin); lu && *lu) {
-      nombres = lire_nombres_pid(std::string_view(reinterpret_cast<const char*>((*lu)->data()), (*lu)->size()));
+      nombres = lire_nombres_pid(
+          std::string_view(reinterpret_cast<const char*>((*lu)->data()), (*lu)->size()));
     }
     if (nombres) {
       // Another instance of this program that is still running owns its helper.

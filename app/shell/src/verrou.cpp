@@ -42,7 +42,9 @@ bool lire_hash(const Json& valeur, std::optional<std::string>& sortie) {
 
 }  // namespace
 
-bool EnregistrementVerrou::vide() const { return !code && !contrainte && erreurs == 0 && echecs_biometrie == 0; }
+bool EnregistrementVerrou::vide() const {
+  return !code && !contrainte && erreurs == 0 && echecs_biometrie == 0;
+}
 
 std::optional<EnregistrementVerrou> lire_texte_verrou(std::string_view texte) {
   auto json = lire_json_strict(texte);
@@ -50,11 +52,17 @@ std::optional<EnregistrementVerrou> lire_texte_verrou(std::string_view texte) {
   EnregistrementVerrou e;
   for (const auto& [cle, valeur] : json->items()) {
     bool ok = true;
-    if (cle == "code") ok = lire_hash(valeur, e.code);
-    else if (cle == "contrainte") ok = lire_hash(valeur, e.contrainte);
-    else if (cle == "erreurs") ok = lire_entier(valeur, e.erreurs);
-    else if (cle == "prochain_essai_ms") ok = lire_entier(valeur, e.prochain_essai_ms);
-    else if (cle == "echecs_biometrie") ok = lire_entier(valeur, e.echecs_biometrie);
+    if (cle == "code") {
+      ok = lire_hash(valeur, e.code);
+    } else if (cle == "contrainte") {
+      ok = lire_hash(valeur, e.contrainte);
+    } else if (cle == "erreurs") {
+      ok = lire_entier(valeur, e.erreurs);
+    } else if (cle == "prochain_essai_ms") {
+      ok = lire_entier(valeur, e.prochain_essai_ms);
+    } else if (cle == "echecs_biometrie") {
+      ok = lire_entier(valeur, e.echecs_biometrie);
+    }
     if (!ok) return std::nullopt;
   }
   return e;
@@ -78,7 +86,8 @@ std::shared_ptr<Verrou> Verrou::charger(const fs::path& donnees) {
   EnregistrementVerrou e;
   if (auto lu = lire_fichier(chemin); lu && *lu) {
     const Octets& octets = **lu;
-    if (auto r = lire_texte_verrou(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()))) {
+    if (auto r = lire_texte_verrou(
+            std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()))) {
       e = std::move(*r);
     }
   }
@@ -98,13 +107,14 @@ Resultat<void> ecrire_verrou(const fs::path& chemin, const EnregistrementVerrou&
     fs::create_directories(chemin.parent_path(), ec);
     if (ec) return echec(Erreur::systeme(ec));
   }
-  return Resultat<void>(ecrire_fichier_atomique(chemin, texte_verrou(e))).contexte("écriture du verrou");
+  return Resultat<void>(ecrire_fichier_atomique(chemin, texte_verrou(e)))
+      .contexte("écriture du verrou");
 }
 
 StatutVerrou secondes_avant_essai(Verrou& verrou) {
   return verrou.sous_verrou([](const EnregistrementVerrou& e) {
-    return StatutVerrou{moteur::secondes_avant(e.prochain_essai_ms, maintenant_ms()), e.code.has_value(),
-                        e.contrainte.has_value()};
+    return StatutVerrou{moteur::secondes_avant(e.prochain_essai_ms, maintenant_ms()),
+                        e.code.has_value(), e.contrainte.has_value()};
   });
 }
 
@@ -131,12 +141,16 @@ void repondre_etat_verrou(RequetePage requete, Verrou& verrou) {
 Json json_issue(const IssueDeverrouillage& issue) {
   Json j = Json::object();
   switch (issue.genre) {
-    case IssueDeverrouillage::Genre::Ouvert: j["issue"] = "ouvert"; break;
+    case IssueDeverrouillage::Genre::Ouvert:
+      j["issue"] = "ouvert";
+      break;
     case IssueDeverrouillage::Genre::Refuse:
       j["issue"] = "refuse";
       j["attente_s"] = issue.attente_s;
       break;
-    case IssueDeverrouillage::Genre::Efface: j["issue"] = "efface"; break;
+    case IssueDeverrouillage::Genre::Efface:
+      j["issue"] = "efface";
+      break;
   }
   return j;
 }
@@ -179,8 +193,10 @@ Resultat<void> ouvrir_coffre_avec_code(std::string_view code, Coffre& coffre,
   if (!ecrit) return echec(std::move(ecrit.error()));
   for (NiveauProtection ancienne : anciennes) {
     // The key must not stay readable without the code; failures change nothing now.
-    if (ancienne == NiveauProtection::Trousseau) (void)supprimer_entree_trousseau(enregistre.identifiant);
-    if (ancienne == NiveauProtection::Fichier) (void)moteur::effacer_fichier_surement(coffre.dossier() / kFichierCle);
+    if (ancienne == NiveauProtection::Trousseau)
+      (void)supprimer_entree_trousseau(enregistre.identifiant);
+    if (ancienne == NiveauProtection::Fichier)
+      (void)moteur::effacer_fichier_surement(coffre.dossier() / kFichierCle);
   }
   ouvrir_coffre(coffre, *cle, NiveauProtection::Code);
   if (suites.rouvrir_donnees) suites.rouvrir_donnees();
@@ -189,8 +205,9 @@ Resultat<void> ouvrir_coffre_avec_code(std::string_view code, Coffre& coffre,
 
 }  // namespace
 
-Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou, Coffre& coffre,
-                                                    const SuitesDeverrouillage& suites) {
+Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou,
+                                                     Coffre& coffre,
+                                                     const SuitesDeverrouillage& suites) {
   const std::string_view rogne = rogner_blancs(code);
   auto decision = verrou.sous_verrou([&](EnregistrementVerrou& e) -> Resultat<IssueDeverrouillage> {
     // The duress code is honoured even during a wait, and counts nothing.
@@ -218,7 +235,8 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
   if (!decision) return decision;
 
   if (decision->genre == Genre::Efface) {
-    if (!suites.effacer_donnees) return echec(Erreur("effacement des données personnelles indisponible"));
+    if (!suites.effacer_donnees)
+      return echec(Erreur("effacement des données personnelles indisponible"));
     suites.effacer_donnees();
     return decision;
   }

@@ -65,7 +65,8 @@ class Verrou {
 };
 
 // Deletes the file for an empty record, else writes it atomically.
-Resultat<void> ecrire_verrou(const std::filesystem::path& chemin, const EnregistrementVerrou& enregistrement);
+Resultat<void> ecrire_verrou(const std::filesystem::path& chemin,
+                             const EnregistrementVerrou& enregistrement);
 
 struct StatutVerrou {
   std::uint64_t attente_s = 0;
@@ -103,8 +104,9 @@ struct SuitesDeverrouillage {
 // The whole decision of an unlock attempt: the duress code first, then the
 // wait, then the lock code, then the vault. A vault that the right code
 // cannot open is a failure (its text also becomes the vault's problem).
-Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou, Coffre& coffre,
-                                                    const SuitesDeverrouillage& suites);
+Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou,
+                                                     Coffre& coffre,
+                                                     const SuitesDeverrouillage& suites);
 
 // Page command deverrouiller {code}: asynchronous, its work on the blocking pool.
 void deverrouiller(RequetePage requete);

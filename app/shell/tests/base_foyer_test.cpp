@@ -31,12 +31,15 @@ void creer_en_clair(const fs::path& chemin) {
   fs::create_directories(chemin.parent_path());
   auto base = moteur::preparer_base_foyer(Base::ouvrir(chemin).value());
   ASSERT_TRUE(base);
-  ASSERT_TRUE(base->executer("INSERT INTO membres(prenom, categorie) VALUES ('Anouk', 'adulte'), ('Tom', 'enfant')"));
+  ASSERT_TRUE(base->executer(
+      "INSERT INTO membres(prenom, categorie) VALUES ('Anouk', 'adulte'), ('Tom', 'enfant')"));
 }
 
 class BaseFoyer : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1); }
+  void SetUp() override {
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1);
+  }
   DossierTemporaire d;
   Coffre coffre{d.chemin()};
 };
@@ -82,7 +85,8 @@ TEST_F(BaseFoyer, AFileThatCannotBeOpenedLeavesTheInMemoryDatabaseAndSaysWhy) {
   auto base = ouvrir_base_foyer(coffre);
   ASSERT_TRUE(base);
   EXPECT_TRUE(base->en_memoire());
-  EXPECT_EQ(coffre.probleme(), "Base du foyer : Clé incorrecte, ou base non chiffrée ou endommagée.");
+  EXPECT_EQ(coffre.probleme(),
+            "Base du foyer : Clé incorrecte, ou base non chiffrée ou endommagée.");
   EXPECT_TRUE(coffre.ouvert());
 
   // Both a plain file and a set-aside plain copy: a person decides.
@@ -95,8 +99,9 @@ TEST_F(BaseFoyer, AFileThatCannotBeOpenedLeavesTheInMemoryDatabaseAndSaysWhy) {
   ASSERT_TRUE(memoire);
   EXPECT_TRUE(memoire->en_memoire());
   const std::string p = double_clair.chemin_base().string();
-  EXPECT_EQ(double_clair.probleme(), "Base du foyer : " + p + " et " + p +
-                                         ".clair sont tous deux en clair : à départager à la main avant de chiffrer.");
+  EXPECT_EQ(double_clair.probleme(),
+            "Base du foyer : " + p + " et " + p +
+                ".clair sont tous deux en clair : à départager à la main avant de chiffrer.");
 }
 
 }  // namespace

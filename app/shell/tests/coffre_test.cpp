@@ -23,7 +23,9 @@ using test::ecrire;
 using test::lire;
 using test::lire_octets;
 
-std::uint8_t niveau(NiveauProtection p) { return static_cast<std::uint8_t>(p); }
+std::uint8_t niveau(NiveauProtection p) {
+  return static_cast<std::uint8_t>(p);
+}
 
 Cle32 cle(std::uint8_t graine) {
   Cle32 c;
@@ -36,13 +38,17 @@ Cle32 cle(std::uint8_t graine) {
 // D-Bus session (tests_trousseau).
 class CoffreSansTrousseau : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1); }
+  void SetUp() override {
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1);
+  }
   DossierTemporaire d;
 };
 
-void ecrire_enregistre(const fs::path& dossier, const std::string& scelle, const std::string& precedent = "") {
-  ecrire(dossier / "coffre.json", R"({"version":1,"identifiant":"00112233aabbccdd","scelle":)" + scelle +
-                                      (precedent.empty() ? "" : R"(,"precedent":)" + precedent) + "}");
+void ecrire_enregistre(const fs::path& dossier, const std::string& scelle,
+                       const std::string& precedent = "") {
+  ecrire(dossier / "coffre.json",
+         R"({"version":1,"identifiant":"00112233aabbccdd","scelle":)" + scelle +
+             (precedent.empty() ? "" : R"(,"precedent":)" + precedent) + "}");
 }
 
 TEST_F(CoffreSansTrousseau, AFreshDataDirectoryGetsAVaultInAPrivateKeyFile) {
@@ -96,47 +102,58 @@ TEST_F(CoffreSansTrousseau, StartUpFailuresLeaveTheVaultLockedWithTheirText) {
          ecrire(d / "coffre.cle", std::string(31, 'k'));
        },
        "clé de 32 octets attendue", niveau(NiveauProtection::Fichier)},
-      {"key file missing", [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"fichier"})"); },
+      {"key file missing",
+       [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"fichier"})"); },
        "coffre.cle absent: No such file or directory", niveau(NiveauProtection::Fichier)},
-      {"credential store unreachable", [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"trousseau"})"); },
-       "Trousseau du système : aucun service de secrets ne répond", niveau(NiveauProtection::Trousseau)},
+      {"credential store unreachable",
+       [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"trousseau"})"); },
+       "Trousseau du système : aucun service de secrets ne répond",
+       niveau(NiveauProtection::Trousseau)},
       {"phone key store",
        [](const fs::path& d) {
-         ecrire_enregistre(d, R"({"protection":"keystore","enveloppe":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"})");
+         ecrire_enregistre(
+             d,
+             R"({"protection":"keystore","enveloppe":"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"})");
        },
        "Clé scellée par la clé matérielle d'un téléphone (36 octets), illisible ici.",
        niveau(NiveauProtection::Keystore)},
-      {"phone key store without envelope", [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"keystore"})"); },
+      {"phone key store without envelope",
+       [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"keystore"})"); },
        "coffre incomplet : enveloppe absente", niveau(NiveauProtection::Keystore)},
       {"code seal waits for the code",
        [](const fs::path& d) {
-         ecrire_enregistre(d, R"({"protection":"code","sel":"c2Vs","memoire_kib":19456,"passes":2})");
+         ecrire_enregistre(d,
+                           R"({"protection":"code","sel":"c2Vs","memoire_kib":19456,"passes":2})");
        },
        std::nullopt, niveau(NiveauProtection::Code)},
       {"code and phone seal waits too",
-       [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"code-keystore"})"); }, std::nullopt,
-       niveau(NiveauProtection::CodeKeystore)},
-      {"unreadable record", [](const fs::path& d) { ecrire(d / "coffre.json", "{"); }, "coffre.json illisible: ",
-       moteur::kProtectionInconnue},
-      {"no record but a lock code", [](const fs::path&) {}, std::nullopt, moteur::kProtectionInconnue, true},
+       [](const fs::path& d) { ecrire_enregistre(d, R"({"protection":"code-keystore"})"); },
+       std::nullopt, niveau(NiveauProtection::CodeKeystore)},
+      {"unreadable record", [](const fs::path& d) { ecrire(d / "coffre.json", "{"); },
+       "coffre.json illisible: ", moteur::kProtectionInconnue},
+      {"no record but a lock code", [](const fs::path&) {}, std::nullopt,
+       moteur::kProtectionInconnue, true},
   };
   for (const auto& c : cas) {
     DossierTemporaire dossier;
     const fs::path& donnees = dossier.chemin();
     c.preparer(donnees);
-    const std::string avant = fs::exists(donnees / "coffre.json") ? lire(donnees / "coffre.json") : "";
+    const std::string avant =
+        fs::exists(donnees / "coffre.json") ? lire(donnees / "coffre.json") : "";
     Coffre coffre(donnees);
     ouvrir_coffre_au_demarrage(coffre, c.code_defini);
     EXPECT_FALSE(coffre.ouvert()) << c.nom;
     EXPECT_EQ(coffre.protection(), c.protection) << c.nom;
     if (c.probleme) {
       ASSERT_TRUE(coffre.probleme()) << c.nom;
-      EXPECT_TRUE(coffre.probleme()->starts_with(*c.probleme)) << c.nom << ": " << *coffre.probleme();
+      EXPECT_TRUE(coffre.probleme()->starts_with(*c.probleme))
+          << c.nom << ": " << *coffre.probleme();
     } else {
       EXPECT_EQ(coffre.probleme(), std::nullopt) << c.nom;
     }
     EXPECT_EQ(chercher_cle_dossier(donnees / "x").genre, AccesDossier::Genre::Verrouille) << c.nom;
-    EXPECT_EQ(fs::exists(donnees / "coffre.json") ? lire(donnees / "coffre.json") : "", avant) << c.nom;
+    EXPECT_EQ(fs::exists(donnees / "coffre.json") ? lire(donnees / "coffre.json") : "", avant)
+        << c.nom;
     EXPECT_EQ(fs::exists(donnees / "coffre.cle"), c.nom == "key file of 31 bytes") << c.nom;
   }
 }
@@ -191,7 +208,8 @@ TEST_F(CoffreSansTrousseau, OpeningEncryptsTheRadioFilesLeftInClearAndClosingLoc
   ouvrir_coffre(coffre, k, NiveauProtection::Code);
   EXPECT_TRUE(lire(d / "radio" / "contacts.json").starts_with("KAVELO-CHIFFRE-1\n"));
   EXPECT_TRUE(lire(d / "radio" / "partage" / "transferts.json").starts_with("KAVELO-CHIFFRE-1\n"));
-  EXPECT_EQ(moteur::lire_texte_personnel(d / "radio" / "contacts.json"), R"([{"indicatif":"F4ABC"}])");
+  EXPECT_EQ(moteur::lire_texte_personnel(d / "radio" / "contacts.json"),
+            R"([{"indicatif":"F4ABC"}])");
   EXPECT_EQ(coffre.migration().erreur, std::nullopt);
   EXPECT_EQ(coffre.avertissement(), std::nullopt);
 
@@ -207,7 +225,8 @@ TEST_F(CoffreSansTrousseau, OpeningEncryptsTheRadioFilesLeftInClearAndClosingLoc
   EXPECT_TRUE(coffre.ouvert());
   EXPECT_EQ(coffre.probleme(), std::nullopt);
   ASSERT_TRUE(coffre.migration().erreur);
-  EXPECT_TRUE(coffre.migration().erreur->starts_with("Fichiers de la radio : ")) << *coffre.migration().erreur;
+  EXPECT_TRUE(coffre.migration().erreur->starts_with("Fichiers de la radio : "))
+      << *coffre.migration().erreur;
 }
 
 TEST_F(CoffreSansTrousseau, SealingWithoutCodeOrStoreClosesAnOpenKeyFileFirst) {

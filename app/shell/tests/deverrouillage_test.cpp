@@ -28,11 +28,12 @@ class Deverrouillage : public ::testing::Test {
   }
 
   void poser_codes(bool contrainte) {
-    ASSERT_TRUE(ecrire_verrou(d / "verrou.json",
-                              EnregistrementVerrou{moteur::hacher_code(kCode).value(),
-                                                   contrainte ? std::optional(moteur::hacher_code(kContrainte).value())
-                                                              : std::nullopt,
-                                                   0, 0, 0}));
+    ASSERT_TRUE(ecrire_verrou(
+        d / "verrou.json",
+        EnregistrementVerrou{
+            moteur::hacher_code(kCode).value(),
+            contrainte ? std::optional(moteur::hacher_code(kContrainte).value()) : std::nullopt, 0,
+            0, 0}));
     verrou = Verrou::charger(d.chemin());
   }
 
@@ -69,7 +70,8 @@ TEST_F(Deverrouillage, WithoutLockCodeAnyCodeOpensAndNothingChanges) {
 
 TEST_F(Deverrouillage, WrongCodesWaitLongerAndLongerAndAWaitStopsEveryExamination) {
   poser_codes(false);
-  const std::vector<std::uint64_t> attendues = {0, 0, 30, 60, 120, 240, 480, 960, 1920, 3600, 3600, 3600};
+  const std::vector<std::uint64_t> attendues = {0,   0,   30,   60,   120,  240,
+                                                480, 960, 1920, 3600, 3600, 3600};
   for (std::size_t i = 0; i < attendues.size(); ++i) {
     laisser_passer_attente();
     auto r = essayer("mauvais code");
@@ -79,7 +81,8 @@ TEST_F(Deverrouillage, WrongCodesWaitLongerAndLongerAndAWaitStopsEveryExaminatio
     // Saved at once: a restart keeps the count and the wait.
     EXPECT_EQ(lire_texte_verrou(lire(d / "verrou.json"))->erreurs, i + 1);
   }
-  EXPECT_EQ(json_compact(json_issue(IssueDeverrouillage{Genre::Refuse, 30})), R"({"issue":"refuse","attente_s":30})");
+  EXPECT_EQ(json_compact(json_issue(IssueDeverrouillage{Genre::Refuse, 30})),
+            R"({"issue":"refuse","attente_s":30})");
 
   // Three failures, then a code typed 10 s into the 30 s wait: not examined.
   verrou->sous_verrou([](EnregistrementVerrou& e) {

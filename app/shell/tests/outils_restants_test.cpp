@@ -52,7 +52,8 @@ pid_t lancer(const fs::path& programme, std::vector<std::string> arguments) {
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  EXPECT_EQ(::posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv.data(), environ), 0) << programme;
+  EXPECT_EQ(::posix_spawn(&pid, programme.c_str(), nullptr, nullptr, argv.data(), environ), 0)
+      << programme;
   return pid;
 }
 
@@ -101,9 +102,11 @@ TEST(ArreterOutilsRestants, StopsOnlyHelpersOfRunsThatAreOver) {
   }
   auto paire = [](pid_t a, pid_t b) { return std::to_string(a) + " " + std::to_string(b); };
   ecrire(journaux / "llama.pid", paire(llama, termine));
-  ecrire(journaux / "valhalla.pid", paire(valhalla, ::getpid()));  // owner check skipped, helper check done
+  ecrire(journaux / "valhalla.pid",
+         paire(valhalla, ::getpid()));  // owner check skipped, helper check done
   ecrire(journaux / "garde.pid", paire(garde, instance));
-  ecrire(journaux / "reutilise.pid", paire(etranger, termine));  // the number now names another program
+  ecrire(journaux / "reutilise.pid",
+         paire(etranger, termine));  // the number now names another program
   ecrire(journaux / "seul.pid", "4321");
   ecrire(journaux / "mot.pid", "abc def");
   ecrire(journaux / "binaire.pid", "\xff\xfe");

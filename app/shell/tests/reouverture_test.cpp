@@ -32,13 +32,15 @@ struct Application {
       evenements.emplace_back(std::string(nom), Json::parse(donnee));
     });
     coquille.etats().enregistrer(std::make_shared<Coffre>(d.chemin()));
-    coquille.etats().enregistrer(std::make_shared<moteur::EtatFoyer>(moteur::ouvrir_base_en_memoire().value()));
+    coquille.etats().enregistrer(
+        std::make_shared<moteur::EtatFoyer>(moteur::ouvrir_base_en_memoire().value()));
   }
   ~Application() { installer_registre_etats(nullptr); }
 
   void regler(const std::vector<std::pair<std::string, std::string>>& reglages) {
     etat<moteur::EtatFoyer>().lire([&](moteur::Base& base) {
-      for (const auto& [cle, valeur] : reglages) ASSERT_TRUE(moteur::ecrire_reglage(base, cle, valeur));
+      for (const auto& [cle, valeur] : reglages)
+        ASSERT_TRUE(moteur::ecrire_reglage(base, cle, valeur));
     });
   }
 };
@@ -48,13 +50,15 @@ TEST(Reouverture, TheRightCodeBringsTheHouseholdBackAndAnnouncesItsTerritory) {
   // A household of the United Kingdom, in clear from an earlier version.
   {
     fs::create_directories(app.d / "foyer");
-    auto base = moteur::preparer_base_foyer(moteur::Base::ouvrir(app.d / "foyer" / "foyer.sqlite").value());
+    auto base =
+        moteur::preparer_base_foyer(moteur::Base::ouvrir(app.d / "foyer" / "foyer.sqlite").value());
     ASSERT_TRUE(base);
     ASSERT_TRUE(moteur::ecrire_reglage(*base, "territoire", "uk"));
     ASSERT_TRUE(moteur::ecrire_reglage(*base, "etat", "scotland"));
     ASSERT_TRUE(base->executer("INSERT INTO membres(prenom, categorie) VALUES ('Iona', 'adulte')"));
   }
-  Verrou verrou(app.d / "verrou.json", EnregistrementVerrou{moteur::hacher_code("lochs-and-glens").value()});
+  Verrou verrou(app.d / "verrou.json",
+                EnregistrementVerrou{moteur::hacher_code("lochs-and-glens").value()});
   SuitesDeverrouillage suites;
   suites.rouvrir_donnees = [&] { rouvrir_donnees_personnelles(&app.coquille); };
   auto r = traiter_deverrouillage("lochs-and-glens", verrou, etat<Coffre>(), suites);
@@ -62,7 +66,9 @@ TEST(Reouverture, TheRightCodeBringsTheHouseholdBackAndAnnouncesItsTerritory) {
 
   auto& foyer = etat<moteur::EtatFoyer>();
   EXPECT_FALSE(foyer.en_memoire());
-  EXPECT_EQ(foyer.lire([](moteur::Base& b) { return b.entier("SELECT count(*) FROM membres").value(); }), 1);
+  EXPECT_EQ(
+      foyer.lire([](moteur::Base& b) { return b.entier("SELECT count(*) FROM membres").value(); }),
+      1);
   ASSERT_EQ(app.evenements.size(), 1u);
   const auto& [nom, donnee] = app.evenements[0];
   EXPECT_EQ(nom, "territoire");
@@ -72,8 +78,9 @@ TEST(Reouverture, TheRightCodeBringsTheHouseholdBackAndAnnouncesItsTerritory) {
   EXPECT_EQ(donnee["unites"], "britannique");
   EXPECT_EQ(donnee["region_radio"], "EU_868");
   ASSERT_EQ(donnee["numeros_urgence"].size(), 5u);
-  EXPECT_EQ(json_compact(donnee["numeros_urgence"][2]),
-            R"({"id":"nhs111","numero":"111","service":"NHS 111, soins urgents sans danger vital","court":"NHS 111","detail":"Angleterre, Écosse, pays de Galles"})");
+  EXPECT_EQ(
+      json_compact(donnee["numeros_urgence"][2]),
+      R"({"id":"nhs111","numero":"111","service":"NHS 111, soins urgents sans danger vital","court":"NHS 111","detail":"Angleterre, Écosse, pays de Galles"})");
   EXPECT_EQ(json_compact(donnee).substr(0, 35), R"({"id":"uk","etat":"scotland","comte)");
 }
 
@@ -86,8 +93,22 @@ TEST(Reouverture, EachTerritoryHasItsUnitsNumbersAndRadioRegion) {
   };
   const std::vector<Cas> cas = {
       {{}, "fr", "metrique", "EU_868", "15", 5, nullptr, nullptr},
-      {{{"territoire", "xx"}, {"etat", "CA"}}, "fr", "metrique", "EU_868", "15", 5, nullptr, nullptr},
-      {{{"territoire", "us"}, {"etat", "CA"}, {"comte", "Marin"}}, "us", "imperial", "US", "911", 3, "CA", "Marin"},
+      {{{"territoire", "xx"}, {"etat", "CA"}},
+       "fr",
+       "metrique",
+       "EU_868",
+       "15",
+       5,
+       nullptr,
+       nullptr},
+      {{{"territoire", "us"}, {"etat", "CA"}, {"comte", "Marin"}},
+       "us",
+       "imperial",
+       "US",
+       "911",
+       3,
+       "CA",
+       "Marin"},
       {{{"territoire", "uk"}}, "uk", "britannique", "EU_868", "999", 5, nullptr, nullptr},
   };
   for (const auto& c : cas) {

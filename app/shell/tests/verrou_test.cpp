@@ -39,11 +39,13 @@ TEST(EnregistrementVerrou, ReadsAnySubsetOfItsKeysAndRefusesInvalidFilesWhole) {
     std::optional<EnregistrementVerrou> attendu;
   };
   const std::vector<Cas> cas = {
-      {"only erreurs", R"({"erreurs":5})", EnregistrementVerrou{std::nullopt, std::nullopt, 5, 0, 0}},
+      {"only erreurs", R"({"erreurs":5})",
+       EnregistrementVerrou{std::nullopt, std::nullopt, 5, 0, 0}},
       {"everything",
        R"({"code":"$a","contrainte":"$b","erreurs":1,"prochain_essai_ms":18446744073709551615,"echecs_biometrie":4294967295})",
        EnregistrementVerrou{"$a", "$b", 1, UINT64_MAX, UINT32_MAX}},
-      {"nulls and other keys", R"({"code":null,"contrainte":null,"autre":[1,2]})", EnregistrementVerrou{}},
+      {"nulls and other keys", R"({"code":null,"contrainte":null,"autre":[1,2]})",
+       EnregistrementVerrou{}},
       {"empty object", " {} \n", EnregistrementVerrou{}},
       {"code twice", R"({"code":"$a","code":"$b"})", std::nullopt},
       {"comma after the brace", R"({"erreurs":1},)", std::nullopt},
@@ -72,7 +74,8 @@ TEST(Verrou, AMissingOrDamagedFileGivesTheEmptyRecordAndIsLeftAlone) {
   EXPECT_EQ(lire(d / "verrou.json"), R"({"code":"$argon2id$x","code":"$argon2id$y"})");
 
   ecrire(d / "verrou.json", R"({"code":"$argon2id$x","erreurs":3})");
-  EXPECT_EQ(repondre_etat(*Verrou::charger(d.chemin())), R"({"actif":true,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(repondre_etat(*Verrou::charger(d.chemin())),
+            R"({"actif":true,"contrainte":false,"attente_s":0})");
 }
 
 TEST(Verrou, StatusCapsTheWaitAtOneHourAndRoundsUp) {
@@ -84,7 +87,8 @@ TEST(Verrou, StatusCapsTheWaitAtOneHourAndRoundsUp) {
   };
   for (const Cas c : {Cas{2 * 3'600'000, 3600}, Cas{400, 1}, Cas{20'000, 20}, Cas{-1000, 0}}) {
     verrou.sous_verrou([&](EnregistrementVerrou& e) {
-      e.prochain_essai_ms = static_cast<std::uint64_t>(static_cast<std::int64_t>(moteur::maintenant_ms()) + c.decalage_ms);
+      e.prochain_essai_ms = static_cast<std::uint64_t>(
+          static_cast<std::int64_t>(moteur::maintenant_ms()) + c.decalage_ms);
       e.contrainte = "$argon2id$y";
     });
     const StatutVerrou s = secondes_avant_essai(verrou);
@@ -99,13 +103,15 @@ TEST(EcrireVerrou, WritesCompactJsonInKeyOrderAndDeletesTheFileOfAnEmptyRecord) 
   const fs::path chemin = d / "donnees" / "verrou.json";
   EnregistrementVerrou e{"$argon2id$v=19$abc", std::nullopt, 2, 1700000000000, 1};
   ASSERT_TRUE(ecrire_verrou(chemin, e));
-  EXPECT_EQ(lire(chemin),
-            R"({"code":"$argon2id$v=19$abc","contrainte":null,"erreurs":2,"prochain_essai_ms":1700000000000,"echecs_biometrie":1})");
+  EXPECT_EQ(
+      lire(chemin),
+      R"({"code":"$argon2id$v=19$abc","contrainte":null,"erreurs":2,"prochain_essai_ms":1700000000000,"echecs_biometrie":1})");
   EXPECT_EQ(lire_texte_verrou(lire(chemin)), e);
   EXPECT_FALSE(fs::exists(chemin.string() + ".provisoire"));
 
   // A wait alone does not make a record: it does not survive a restart.
-  ASSERT_TRUE(ecrire_verrou(chemin, EnregistrementVerrou{std::nullopt, std::nullopt, 0, UINT64_MAX, 0}));
+  ASSERT_TRUE(
+      ecrire_verrou(chemin, EnregistrementVerrou{std::nullopt, std::nullopt, 0, UINT64_MAX, 0}));
   EXPECT_FALSE(fs::exists(chemin));
   ASSERT_TRUE(ecrire_verrou(chemin, EnregistrementVerrou{}));  // nothing to delete
 }
@@ -118,15 +124,18 @@ TEST(EcrireVerrou, WriteFailuresCarryTheirContextAndFolderFailuresComeBare) {
   EXPECT_TRUE(r.error().texte().starts_with("écriture du verrou: ")) << r.error().texte();
 
   ecrire(d / "fichier", "x");
-  auto dossier = ecrire_verrou(d / "fichier" / "verrou.json", EnregistrementVerrou{"$x", std::nullopt, 0, 0, 0});
+  auto dossier = ecrire_verrou(d / "fichier" / "verrou.json",
+                               EnregistrementVerrou{"$x", std::nullopt, 0, 0, 0});
   ASSERT_FALSE(dossier);
-  EXPECT_FALSE(dossier.error().texte().starts_with("écriture du verrou")) << dossier.error().texte();
+  EXPECT_FALSE(dossier.error().texte().starts_with("écriture du verrou"))
+      << dossier.error().texte();
 }
 
 TEST(MessageCodeIncorrect, NamesTheWaitOnlyWhenThereIsOne) {
   EXPECT_EQ(message_code_incorrect(0).texte(), "Code incorrect.");
   EXPECT_EQ(message_code_incorrect(30).texte(), "Code incorrect. Nouvel essai possible dans 30 s.");
-  EXPECT_EQ(message_code_incorrect(3600).texte(), "Code incorrect. Nouvel essai possible dans 3600 s.");
+  EXPECT_EQ(message_code_incorrect(3600).texte(),
+            "Code incorrect. Nouvel essai possible dans 3600 s.");
 }
 
 }  // namespace

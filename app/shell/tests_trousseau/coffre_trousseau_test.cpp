@@ -22,7 +22,9 @@ class CoffreTrousseau : public ::testing::Test {
   DossierTemporaire d;
 };
 
-std::string identifiant(const fs::path& dossier) { return moteur::lire_enregistre(dossier)->value().identifiant; }
+std::string identifiant(const fs::path& dossier) {
+  return moteur::lire_enregistre(dossier)->value().identifiant;
+}
 
 TEST_F(CoffreTrousseau, AFreshVaultKeepsItsKeyInTheCredentialStoreAndNowhereOnDisk) {
   Coffre coffre(d.chemin());
@@ -34,7 +36,8 @@ TEST_F(CoffreTrousseau, AFreshVaultKeepsItsKeyInTheCredentialStoreAndNowhereOnDi
   auto enregistre = moteur::lire_enregistre(d.chemin());
   EXPECT_EQ((*enregistre)->scelle.protection, NiveauProtection::Trousseau);
 
-  auto entree = plateforme::EntreeTrousseau::creer("Kavelo", "coffre-" + (*enregistre)->identifiant);
+  auto entree =
+      plateforme::EntreeTrousseau::creer("Kavelo", "coffre-" + (*enregistre)->identifiant);
   auto secret = entree->lire();
   ASSERT_TRUE(secret);
   EXPECT_TRUE(std::equal(secret->begin(), secret->end(), coffre.copie_cle()->data()));
@@ -49,10 +52,11 @@ TEST_F(CoffreTrousseau, AFreshVaultKeepsItsKeyInTheCredentialStoreAndNowhereOnDi
   Coffre sans_entree(d.chemin());
   ouvrir_coffre_au_demarrage(sans_entree, false);
   EXPECT_FALSE(sans_entree.ouvert());
-  EXPECT_EQ(sans_entree.probleme(),
-            "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre "
-            "ordinateur, ou la clé a été supprimée. Sur l'ordinateur d'origine, un code de verrouillage "
-            "permet de les ouvrir ailleurs.");
+  EXPECT_EQ(
+      sans_entree.probleme(),
+      "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre "
+      "ordinateur, ou la clé a été supprimée. Sur l'ordinateur d'origine, un code de verrouillage "
+      "permet de les ouvrir ailleurs.");
   // Deleting an entry that never existed is no failure.
   EXPECT_TRUE(supprimer_entree_trousseau("ffffffffffffffff"));
 }
@@ -64,8 +68,9 @@ TEST_F(CoffreTrousseau, TheFirstUnlockMovesTheKeyFromTheStoreUnderTheCode) {
   const Cle32 cle = *depart.copie_cle();
   const std::string id = identifiant(d.chemin());
 
-  ASSERT_TRUE(ecrire_verrou(d / "verrou.json",
-                            EnregistrementVerrou{moteur::hacher_code("grand-large").value(), std::nullopt, 0, 0, 0}));
+  ASSERT_TRUE(ecrire_verrou(
+      d / "verrou.json",
+      EnregistrementVerrou{moteur::hacher_code("grand-large").value(), std::nullopt, 0, 0, 0}));
   auto verrou = Verrou::charger(d.chemin());
   Coffre coffre(d.chemin());  // as after a start that could not read the store
   int reouvertures = 0;
