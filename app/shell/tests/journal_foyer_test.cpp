@@ -1,10 +1,14 @@
-// The change journal's page commands, on a real household database.
+// The change journal's page commands, called through the dispatcher on a
+// real household database registered as the household state.
 
 #include "journal_foyer.hpp"
 
 #include <gtest/gtest.h>
 
+#include "aiguillage.hpp"
 #include "dossier_temporaire.hpp"
+#include "etat_foyer.hpp"
+#include "etats.hpp"
 #include "foyer.hpp"
 #include "langue.hpp"
 #include "schema_foyer.hpp"
@@ -29,12 +33,16 @@ struct Appel {
   std::string texte() const { return std::get<std::string>(reponse->contenu); }
 };
 
-using Commande = void (*)(RequetePage, EtatFoyer&);
-
 class CommandesJournal : public ::testing::Test {
  protected:
-  CommandesJournal() : foyer_(ouvrir()) {}
-  ~CommandesJournal() override { choisir_langue("fr"); }
+  CommandesJournal() : foyer_(std::make_shared<EtatFoyer>(ouvrir())) {
+    registre_.enregistrer(foyer_);
+    installer_registre_etats(&registre_);
+  }
+  ~CommandesJournal() override {
+    installer_registre_etats(nullptr);
+    choisir_langue("fr");
+  }
 
   Base ouvrir() {
     Cle32 cle;
@@ -52,37 +60,38 @@ class CommandesJournal : public ::testing::Test {
     return std::move(*prete);
   }
 
-  Appel appeler(Commande commande, const char* nom, Json corps = Json::object()) {
+  Appel appeler(const char* nom, Json corps = Json::object()) {
     Appel a;
-    commande(a.requete(nom, std::move(corps)), foyer_);
+    EXPECT_TRUE(aiguiller_commande(a.requete(nom, std::move(corps)))) << nom;
     EXPECT_TRUE(a.reponse) << nom;
     return a;
   }
 
   test::DossierTemporaire dossier_;
-  EtatFoyer foyer_;
+  std::shared_ptr<EtatFoyer> foyer_;
+  plateforme::RegistreEtats registre_;
 };
 
 TEST_F(CommandesJournal, VerifierJournalSealsAndAnswersTheReport) {
-  Appel a = appeler(verifier_journal, "verifier_journal");
+  Appel a = appeler("verifier_journal");
   ASSERT_TRUE(a.succes()) << a.texte();
   EXPECT_EQ(a.texte(),
             R"({"entrees":3,"non_scellees":0,"chaines":[{"appareil":42,"local":true,"entrees":3,)"
             R"("dernier_rang":3,"manquantes":0,"rompue_au_rang":null}],"intact":true})");
 
   // A row changed behind the triggers' back shows as the broken rank.
-  foyer_.lire([](Base& b) {
+  foyer_->lire([](Base& b) {
     return b.executer("UPDATE journal_etat SET suspendu = 1;"
                       "UPDATE journal SET apres = '{}' WHERE rang = 2;"
                       "UPDATE journal_etat SET suspendu = 0;");
   });
-  a = appeler(verifier_journal, "verifier_journal");
+  a = appeler("verifier_journal");
   EXPECT_EQ(Json::parse(a.texte())["chaines"][0]["rompue_au_rang"], 2);
   EXPECT_EQ(Json::parse(a.texte())["intact"], false);
 }
 
 TEST_F(CommandesJournal, JournalAndHistoriqueList) {
-  Appel a = appeler(journal, "journal", {{"filtre", {{"sujet", "cave_vins"}}}});
+  Appel a = appeler("journal", {{"filtre", {{"sujet", "cave_vins"}}}});
   ASSERT_TRUE(a.succes()) << a.texte();
   const Json entrees = Json::parse(a.texte());
   ASSERT_EQ(entrees.size(), 2u);
@@ -94,73 +103,91 @@ TEST_F(CommandesJournal, JournalAndHistoriqueList) {
   EXPECT_EQ(modification["avant"]["cuvee"], "Réserve");
   EXPECT_EQ(modification["apres"]["cuvee"], "Grande réserve");
 
-  a = appeler(journal, "journal", {{"filtre", Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1})}});
+  a = appeler("journal", {{"filtre", Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1})}});
   EXPECT_EQ(Json::parse(a.texte()).size(), 1u);
 
-  a = appeler(historique, "historique", {{"table", "cave_vins"}, {"id", 1}});
+  a = appeler("historique", {{"table", "cave_vins"}, {"id", 1}});
   ASSERT_TRUE(a.succes()) << a.texte();
   EXPECT_EQ(Json::parse(a.texte()), entrees);
-  a = appeler(historique, "historique", {{"table", "cave_vins"}, {"id", 2}});
+  a = appeler("historique", {{"table", "cave_vins"}, {"id", 2}});
   EXPECT_EQ(a.texte(), "[]");
 }
 
 TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
   struct Cas {
-    Commande commande;
     const char* nom;
     Json corps;
     std::string texte;
   };
   const std::vector<Cas> cas = {
-      {journal, "journal", Json::object(),
+      {"journal", Json::object(),
        "invalid args `filtre` for command `journal`: command journal missing required key filtre"},
-      {journal, "journal", {{"filtre", nullptr}},
+      {"journal", {{"filtre", nullptr}},
        "invalid args `filtre` for command `journal`: type must be object or array, but is null"},
-      {journal, "journal", {{"filtre", {{"limite", 2.5}}}},
+      {"journal", {{"filtre", {{"limite", 2.5}}}},
        "invalid args `filtre` for command `journal`: field `limite`: type must be an integer, but is "
        "number"},
-      {historique, "historique", {{"id", 1}},
+      {"historique", {{"id", 1}},
        "invalid args `table` for command `historique`: command historique missing required key table"},
-      {definir_auteur_journal, "definir_auteur_journal", {{"membreId", "1"}},
+      {"definir_auteur_journal", {{"membreId", "1"}},
        "invalid args `membreId` for command `definir_auteur_journal`: type must be number, but is "
        "string"},
   };
   for (const Cas& c : cas) {
-    Appel a = appeler(c.commande, c.nom, c.corps);
+    Appel a = appeler(c.nom, c.corps);
     EXPECT_FALSE(a.succes()) << c.nom;
     EXPECT_EQ(Json::parse(a.texte()), c.texte) << c.nom;
   }
+  // A key that the page gave twice inside the filter is refused too.
+  Appel double_cle;
+  RequetePage r = double_cle.requete("journal", {{"filtre", {{"sujet", "membres"}}}});
+  r.doublons = {{"filtre", "sujet"}};
+  ASSERT_TRUE(aiguiller_commande(std::move(r)));
+  EXPECT_EQ(Json::parse(double_cle.texte()),
+            "invalid args `filtre` for command `journal`: duplicate field `sujet`");
+
   // Nothing was sealed by the refused calls.
-  EXPECT_EQ(foyer_.lire([](Base& b) { return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL"); }),
+  EXPECT_EQ(foyer_->lire([](Base& b) { return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL"); }),
             3);
 }
 
 TEST_F(CommandesJournal, TheAuthorIsSetReadAndRefusedInTheInterfaceLanguage) {
-  EXPECT_EQ(appeler(auteur_journal, "auteur_journal").texte(), "null");
-  Appel a = appeler(definir_auteur_journal, "definir_auteur_journal", {{"membreId", 1}});
+  EXPECT_EQ(appeler("auteur_journal").texte(), "null");
+  Appel a = appeler("definir_auteur_journal", {{"membreId", 1}});
   ASSERT_TRUE(a.succes()) << a.texte();
   EXPECT_EQ(a.texte(), "null");
-  EXPECT_EQ(appeler(auteur_journal, "auteur_journal").texte(), "1");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "1");
 
-  a = appeler(definir_auteur_journal, "definir_auteur_journal", {{"membreId", 999}});
+  a = appeler("definir_auteur_journal", {{"membreId", 999}});
   EXPECT_FALSE(a.succes());
   EXPECT_EQ(a.texte(), "\"membre introuvable : 999\"");
   choisir_langue("en");
-  a = appeler(definir_auteur_journal, "definir_auteur_journal", {{"membreId", 999}});
+  a = appeler("definir_auteur_journal", {{"membreId", 999}});
   EXPECT_EQ(a.texte(), "\"household member not found: 999\"");
-  EXPECT_EQ(appeler(auteur_journal, "auteur_journal").texte(), "1");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "1");
 
-  a = appeler(definir_auteur_journal, "definir_auteur_journal", {{"membreId", nullptr}});
+  a = appeler("definir_auteur_journal", {{"membreId", nullptr}});
   EXPECT_EQ(a.texte(), "null");
-  EXPECT_EQ(appeler(auteur_journal, "auteur_journal").texte(), "null");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "null");
+}
+
+TEST_F(CommandesJournal, WithoutTheHouseholdStateTheCommandsSaySoAfterTheirArguments) {
+  plateforme::RegistreEtats vide;
+  installer_registre_etats(&vide);
+  EXPECT_EQ(Json::parse(appeler("verifier_journal").texte()),
+            "state `foyer` of command `verifier_journal` is not registered");
+  EXPECT_EQ(Json::parse(appeler("journal", {{"filtre", Json::object()}}).texte()),
+            "state `foyer` of command `journal` is not registered");
+  EXPECT_EQ(Json::parse(appeler("journal").texte()),
+            "invalid args `filtre` for command `journal`: command journal missing required key filtre");
 }
 
 TEST_F(CommandesJournal, WhileLockedReadsFindAnEmptyJournalAndWritesAreRefused) {
-  ASSERT_TRUE(foyer_.revenir_en_memoire());
-  EXPECT_EQ(appeler(journal, "journal", {{"filtre", Json::object()}}).texte(), "[]");
-  EXPECT_EQ(appeler(verifier_journal, "verifier_journal").texte(),
+  ASSERT_TRUE(foyer_->revenir_en_memoire());
+  EXPECT_EQ(appeler("journal", {{"filtre", Json::object()}}).texte(), "[]");
+  EXPECT_EQ(appeler("verifier_journal").texte(),
             R"({"entrees":0,"non_scellees":0,"chaines":[],"intact":true})");
-  Appel a = appeler(definir_auteur_journal, "definir_auteur_journal", Json::object());
+  Appel a = appeler("definir_auteur_journal", Json::object());
   EXPECT_FALSE(a.succes());
   EXPECT_EQ(a.texte(), "\"Données verrouillées : déverrouillez d'abord.\"");
 }
