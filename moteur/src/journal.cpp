@@ -321,10 +321,34 @@ void lire_champ_numero(const Json& v, FiltreJournal& f, std::size_t numero) {
   }
 }
 
+// Images written here are one level deep; one received from a linked
+// device could nest without end, and reading or writing it back would then
+// exhaust the stack.
+constexpr int kProfondeurImageMax = 64;
+
+bool trop_profonde(std::string_view texte) {
+  int profondeur = 0;
+  bool dans_texte = false;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (dans_texte) {
+      if (c == '\\') ++i;
+      else if (c == '"') dans_texte = false;
+    } else if (c == '"') {
+      dans_texte = true;
+    } else if (c == '{' || c == '[') {
+      if (++profondeur > kProfondeurImageMax) return true;
+    } else if (c == '}' || c == ']') {
+      --profondeur;
+    }
+  }
+  return false;
+}
+
 // A stored row image as the page gets it: members in ascending order of name;
 // null when the text is absent or not exactly one JSON value.
 Json image_json(const std::optional<std::string>& texte) {
-  if (!texte) return nullptr;
+  if (!texte || trop_profonde(*texte)) return nullptr;
   nlohmann::json valeur = nlohmann::json::parse(*texte, nullptr, false);
   if (valeur.is_discarded()) return nullptr;
   return Json(valeur);

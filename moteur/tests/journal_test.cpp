@@ -314,6 +314,21 @@ TEST(ListerJournal, EntriesCarryTheirAuthorImagesAndSeal) {
             R"("scellee":false})");
 }
 
+TEST(ListerJournal, AnImageNestedWithoutEndReadsAsNull) {
+  Base base = base_neuve();
+  const auto imbrique = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  inserer(base, 1, 1, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(64));
+  inserer(base, 2, 2, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(200'000));
+  inserer(base, 3, 3, 9, std::nullopt, std::nullopt, "cave_vins", R"({"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})");
+  auto entrees = lister_journal(base, {});
+  ASSERT_TRUE(entrees) << entrees.error().texte();
+  ASSERT_EQ(entrees->size(), 3u);
+  EXPECT_TRUE((*entrees)[0].apres.is_object());  // brackets inside a text do not count
+  EXPECT_TRUE((*entrees)[1].apres.is_null());
+  EXPECT_TRUE((*entrees)[2].apres.is_array());
+  EXPECT_FALSE(json_compact(Json(*entrees)).empty());
+}
+
 TEST(ListerJournal, APlaceGathersItsOwnRowsAndWhatHangsOnThem) {
   Base base = base_neuve();
   executer(base, R"sql(
