@@ -12,7 +12,9 @@ file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuz
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(assainisseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_compile_options(sqlite3mc PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+  # SQLite itself is only checked for memory errors, built lighter: with -O2
+  # and debug information it alone takes minutes under the sanitizer.
+  target_compile_options(sqlite3mc PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1 -g0)
   foreach(cible commun moteur)
     target_compile_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer-no-link)
   endforeach()
