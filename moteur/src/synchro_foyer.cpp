@@ -1,9 +1,7 @@
 #include "synchro_foyer.hpp"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstring>
 
 namespace kavelo::moteur {
 
@@ -736,7 +734,7 @@ class Applicateur {
                        std::pair(ligne.lamport, ligne.appareil)) {
       return Issue::Perimee;
     }
-    // Plain values rather than an optional: GCC 12 cannot see through it here.
+    // Plain values: GCC 12 gives a false "may be used uninitialized" on an optional here.
     const bool vivante = *entree && (*entree)->rid.has_value();
     const std::int64_t rid = vivante ? *(*entree)->rid : 0;
 

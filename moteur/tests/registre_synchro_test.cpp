@@ -43,7 +43,7 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
     INSERT INTO habitations (id, nom, role) VALUES (2, 'Maison', 'principal');
     INSERT INTO habitation_scenarios VALUES (2, 'inondation');
     INSERT INTO objets (id, habitation_id, genre) VALUES (1, 2, 'lampe');
-    INSERT INTO objets (id, habitation_id, genre, origine) VALUES (2, 2, 'eau', 'piece:cuisine');
+    INSERT INTO objets (id, habitation_id, genre, origine) VALUES (2, 2, 'eau', 'cuisine:placard');
     INSERT INTO taches (id, habitation_id, scenario, texte) VALUES (1, 2, 'inondation', 'x');
     INSERT INTO taches (id, habitation_id, scenario, cle, texte) VALUES (2, 2, 'inondation', 'k', 'y');
     INSERT INTO operation (id, scenario) VALUES (1, 'canicule');
@@ -65,7 +65,7 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
       {"reglages", 1, "reglages" + US + "territoire"},
       {"membres_photos", 4, "membres_photos" + US + uid_de(base, "membres", 4)},
       {"habitation_scenarios", 1, "habitation_scenarios" + US + maison + US + "inondation"},
-      {"objets", 2, "objets" + US + "piece:cuisine"},
+      {"objets", 2, "objets" + US + "cuisine:placard"},
       {"taches", 2, "taches" + US + "k" + US + maison + US + "inondation"},
       {"operation", 1, "operation"},
       {"notes_fiches", 1, "notes_fiches" + US + "guide" + US + "3"},
@@ -77,7 +77,7 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
 
   // Two live rows never share a natural identity.
   EXPECT_FALSE(base.executer("INSERT INTO objets (habitation_id, genre, origine) "
-                             "VALUES (2, 'eau', 'piece:cuisine')"));
+                             "VALUES (2, 'eau', 'cuisine:placard')"));
   // Every live row is registered, stamped with this device's number.
   EXPECT_EQ(compter(base,
                     "SELECT count(*) FROM synchro_lignes WHERE appareil != "
