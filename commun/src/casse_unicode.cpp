@@ -65,12 +65,6 @@ void encoder(char32_t p, std::string& sortie) {
   }
 }
 
-bool est_blanc(char32_t p) {
-  return (p >= 0x09 && p <= 0x0D) || p == 0x20 || p == 0x85 || p == 0xA0 || p == 0x1680 ||
-         (p >= 0x2000 && p <= 0x200A) || p == 0x2028 || p == 0x2029 || p == 0x202F || p == 0x205F ||
-         p == 0x3000;
-}
-
 // The C library's Unicode case table, independent of the process locale.
 locale_t locale_utf8() {
   static const locale_t locale =
@@ -79,24 +73,6 @@ locale_t locale_utf8() {
 }
 
 }  // namespace
-
-std::string_view sans_blancs_autour(std::string_view texte) {
-  // One pass: where the first non-blank starts and where the last one ends.
-  std::optional<std::size_t> debut;
-  std::size_t fin = 0;
-  std::size_t i = 0;
-  while (i < texte.size()) {
-    const auto d = decoder(texte, i);
-    const std::size_t longueur = d ? d->longueur : 1;
-    if (!d || !est_blanc(d->point)) {
-      if (!debut) debut = i;
-      fin = i + longueur;
-    }
-    i += longueur;
-  }
-  if (!debut) return texte.substr(texte.size());
-  return texte.substr(*debut, fin - *debut);
-}
 
 std::string minuscules_unicode(std::string_view texte) {
   std::string sortie;

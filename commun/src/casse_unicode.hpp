@@ -1,15 +1,11 @@
 #pragma once
-// Names typed by the user are compared without the white space around them
-// and, where a rule says so, in lower case, with Unicode's own definitions.
+// Names typed by the user are compared, where a rule says so, in lower case
+// by Unicode's own case mappings.
 
 #include <string>
 #include <string_view>
 
 namespace kavelo {
-
-// The text without the characters of the Unicode White_Space property at
-// either end.
-std::string_view sans_blancs_autour(std::string_view texte);
 
 // The text in lower case by Unicode's case mappings (U+0130 becomes "i"
 // followed by U+0307, as the full mapping says). Bytes that are not UTF-8

@@ -64,14 +64,7 @@ TEST(LecteurRecord, ReadsObjectsAndArraysAndRefusesWithTheReadersWording) {
   EXPECT_TRUE(e->actif);
 }
 
-TEST(CasseUnicode, TrimsUnicodeWhiteSpaceAndLowersCase) {
-  EXPECT_EQ(sans_blancs_autour("  Corde \t\n"), "Corde");
-  EXPECT_EQ(sans_blancs_autour("\xC2\xA0\xE2\x80\x83x y\xE3\x80\x80"), "x y");
-  EXPECT_EQ(sans_blancs_autour(" \xE2\x80\x8B "),
-            "\xE2\x80\x8B");  // a zero-width space is no white space
-  EXPECT_EQ(sans_blancs_autour("   "), "");
-  EXPECT_EQ(sans_blancs_autour("\xFF "), "\xFF");
-
+TEST(CasseUnicode, LowersCaseByUnicodesMappings) {
   EXPECT_EQ(minuscules_unicode("ÉTÉ Œuf ÀÇ"), "été œuf àç");
   EXPECT_EQ(minuscules_unicode("POWER BAN\xE2\x84\xAA"), "power bank");  // KELVIN SIGN
   EXPECT_EQ(minuscules_unicode("P\xC4\xB0LE"), "pi\xCC\x87le");          // dotted capital I

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "casse_unicode.hpp"
 #include "catalogue_sac.hpp"
 #include "lecture_json.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -80,7 +80,7 @@ Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& a) {
   const std::optional<PilesAppareil> piles = nature.energie == "piles" ? a.piles : std::nullopt;
   std::optional<std::string> batterie_modele;
   if (nature.energie == "batterie" && a.batterie_modele) {
-    const std::string_view t = sans_blancs_autour(*a.batterie_modele);
+    const std::string_view t = rogner_blancs(*a.batterie_modele);
     if (!t.empty()) batterie_modele = std::string(t);
   }
   if (piles && std::ranges::find(kFormatsPiles, piles->format) == std::end(kFormatsPiles)) {

@@ -11,6 +11,7 @@
 #include "dates.hpp"
 #include "genres_objets.hpp"
 #include "territoire.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -89,7 +90,7 @@ Resultat<ArticleSacLu> lire_ligne_article_sac(const Requete& r, std::int64_t auj
   }
   const bool dynamo = a.piles && a.piles->format == "dynamo";
   if (energie == "batterie" && *batterie_modele) {
-    const std::string_view t = sans_blancs_autour(**batterie_modele);
+    const std::string_view t = rogner_blancs(**batterie_modele);
     if (!t.empty()) a.batterie_modele = std::string(t);
   }
   if (energie) a.energie_le = std::move(*energie_le);
@@ -465,8 +466,8 @@ bool article_correspond(const ArticleSacLu& article, std::string_view genre,
                         std::string_view nom_objet) {
   if (article.confie) return false;
   if (genre == "libre") {
-    return minuscules_unicode(sans_blancs_autour(article.nom)) ==
-           minuscules_unicode(sans_blancs_autour(nom_objet));
+    return minuscules_unicode(rogner_blancs(article.nom)) ==
+           minuscules_unicode(rogner_blancs(nom_objet));
   }
   return famille_du_genre(article.nom, article.litres.has_value()) == genre;
 }

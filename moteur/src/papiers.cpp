@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "casse_unicode.hpp"
 #include "colonnes.hpp"
 #include "images.hpp"
 #include "lecture_json.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -184,7 +184,7 @@ Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& papier) {
   if (papier.genre != "identite" && papier.genre != "ordonnance") {
     return echec(Erreur("genre de papier inconnu : " + papier.genre));
   }
-  const std::string intitule(sans_blancs_autour(papier.intitule));
+  const std::string intitule(rogner_blancs(papier.intitule));
   if (intitule.empty())
     return echec(Refus{"Indiquez de quel papier il s'agit.", "Say which document this is."});
   KAVELO_ESSAYER(verifier_date_papier(base, papier.date_document, "Date du document"));

@@ -1,7 +1,7 @@
 #include "territoire.hpp"
 
-#include "casse_unicode.hpp"
 #include "reglages.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -18,7 +18,7 @@ std::string_view code_territoire(Territoire territoire) {
 }
 
 std::optional<Territoire> territoire_depuis_code(std::string_view code) {
-  const std::string_view t = sans_blancs_autour(code);
+  const std::string_view t = rogner_blancs(code);
   if (t.size() != 2) return std::nullopt;
   auto minuscule = [](char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

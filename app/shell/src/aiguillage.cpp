@@ -8,7 +8,9 @@
 #include "commandes_membres.hpp"
 #include "commandes_papiers.hpp"
 #include "commandes_sacs.hpp"
+#include "journal_foyer.hpp"
 #include "parametres.hpp"
+#include "verrou.hpp"
 
 namespace kavelo::app {
 
@@ -17,6 +19,12 @@ namespace {
 // The command table: one row per command whose subsystem is built, grouped
 // by subsystem. A command is added by adding its row here.
 constexpr Commande kCommandes[] = {
+    // Household store: the change journal
+    {"auteur_journal", auteur_journal},
+    {"definir_auteur_journal", definir_auteur_journal},
+    {"historique", historique},
+    {"journal", journal},
+    {"verifier_journal", verifier_journal},
     // Household store: important papers
     {"ajouter_fichier_papier", avec_foyer<ajouter_fichier_papier>},
     {"enregistrer_papier", avec_foyer<enregistrer_papier>},
@@ -45,6 +53,9 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
     // Answered inside the dispatcher: the bag state of a member.
     {"sac", avec_foyer<sac>},
+    // Lock, vault and backup
+    {"etat_verrou", etat_verrou},
+    {"deverrouiller", deverrouiller},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
