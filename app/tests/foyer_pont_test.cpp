@@ -47,6 +47,16 @@ class PontFoyer {
     return r->body;
   }
 
+  // The status and the body, whatever the status.
+  std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps,
+                                      const std::string& type) {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(30, 0);
+    const auto r = c.Post(("/ipc/" + nom).c_str(), {{"X-Jeton", jeton_}}, corps, type.c_str());
+    if (!r) return {0, {}};
+    return {r->status, r->body};
+  }
+
   int arreter() {
     processus_->signaler(SIGTERM);
     return processus_->attendre(20s).value_or(-1);
@@ -112,6 +122,16 @@ TEST(PontFoyer, MembersBagsAndPapersSurviveARestartAndStayEncrypted) {
                                     R"("expire_le":"2031-06-30"}})"));
     fichier = id_de(pont.appeler("ajouter_fichier_papier", envoi_fichier(papier, scan, miniature),
                                  "application/octet-stream"));
+    // A file of exactly 20 MiB crosses the bridge and is kept; one byte more is refused.
+    const std::string vingt_mo = image("0", 20'971'520);
+    EXPECT_GT(
+        id_de(pont.appeler("ajouter_fichier_papier", envoi_fichier(papier, vingt_mo, miniature),
+                           "application/octet-stream")),
+        fichier);
+    EXPECT_EQ(
+        pont.essayer("ajouter_fichier_papier", envoi_fichier(papier, vingt_mo + "\xFF", miniature),
+                     "application/octet-stream"),
+        std::make_pair(400, std::string("\"Fichier trop lourd (20 Mo au plus).\"")));
     EXPECT_EQ(pont.arreter(), 0);
   }
 
@@ -147,8 +167,9 @@ TEST(PontFoyer, MembersBagsAndPapersSurviveARestartAndStayEncrypted) {
   ASSERT_EQ(papiers.size(), 1u);
   EXPECT_EQ(papiers[0]["id"], papier);
   EXPECT_EQ(papiers[0]["intitule"], "Passeport de Noémie");
-  EXPECT_EQ(papiers[0]["fichiers"],
-            Json::parse(R"([{"id":)" + std::to_string(fichier) + R"(,"pdf":false}])"));
+  ASSERT_EQ(papiers[0]["fichiers"].size(), 2u);
+  EXPECT_EQ(papiers[0]["fichiers"][0],
+            Json::parse(R"({"id":)" + std::to_string(fichier) + R"(,"pdf":false})"));
   EXPECT_EQ(pont.appeler("fichier_papier", R"({"id":)" + std::to_string(fichier) + "}"), scan);
   EXPECT_EQ(pont.appeler("miniature_papier", R"({"id":)" + std::to_string(fichier) + "}"),
             miniature);
