@@ -13,6 +13,41 @@ Erreur erreur_sqlite(sqlite3* base, int code) {
   return Erreur(sqlite3_errstr(code));
 }
 
+// Well-formed UTF-8 only: no overlong form, no surrogate, nothing past U+10FFFF.
+bool est_utf8(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    std::size_t n = 0;
+    unsigned char min2 = 0x80, max2 = 0xBF;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      n = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) min2 = 0xA0;
+      if (c == 0xED) max2 = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) min2 = 0x90;
+      if (c == 0xF4) max2 = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + n >= t.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto s = static_cast<unsigned char>(t[i + k]);
+      const unsigned char bas = k == 1 ? min2 : 0x80;
+      const unsigned char haut = k == 1 ? max2 : 0xBF;
+      if (s < bas || s > haut) return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- Requete
@@ -102,6 +137,12 @@ double Requete::reel(int c) const { return sqlite3_column_double(stmt_, c); }
 std::string Requete::texte(int c) const {
   const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
   return t == nullptr ? std::string() : std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)));
+}
+
+Resultat<std::string> Requete::texte_utf8(int c) const {
+  std::string t = texte(c);
+  if (!est_utf8(t)) return echec(Erreur("texte non UTF-8 dans la colonne " + nom_colonne(c)));
+  return t;
 }
 
 Octets Requete::octets(int c) const {
@@ -205,6 +246,13 @@ Resultat<std::optional<std::string>> Base::texte(std::string_view sql) {
 
 std::int64_t Base::dernier_id() const { return sqlite3_last_insert_rowid(base_); }
 int Base::lignes_changees() const { return sqlite3_changes(base_); }
+
+bool Base::en_memoire() const {
+  const char* fichier = sqlite3_db_filename(base_, "main");
+  return fichier == nullptr || *fichier == '\0';
+}
+
+bool Base::en_transaction() const { return sqlite3_get_autocommit(base_) == 0; }
 Erreur Base::derniere_erreur() const { return erreur_sqlite(base_, SQLITE_ERROR); }
 
 }  // namespace kavelo::moteur

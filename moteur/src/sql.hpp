@@ -40,6 +40,7 @@ class Requete {
   Requete& lier(int numero, double valeur);
   Requete& lier(int numero, std::string_view texte);
   Requete& lier(int numero, const char* texte) { return lier(numero, std::string_view(texte)); }
+  Requete& lier(int numero, const std::string& texte) { return lier(numero, std::string_view(texte)); }
   Requete& lier(int numero, std::span<const std::uint8_t> octets);
   Requete& lier(int numero, const ValeurSql& valeur);
   template <class T>
@@ -57,6 +58,8 @@ class Requete {
   std::int64_t entier(int colonne) const;
   double reel(int colonne) const;
   std::string texte(int colonne) const;
+  // The column's text, refused when its bytes are not valid UTF-8.
+  Resultat<std::string> texte_utf8(int colonne) const;
   Octets octets(int colonne) const;
   ValeurSql valeur(int colonne) const;
   int nombre_colonnes() const;
@@ -95,6 +98,10 @@ class Base {
 
   std::int64_t dernier_id() const;
   int lignes_changees() const;
+  // True for a database held in memory (no file behind the main schema).
+  bool en_memoire() const;
+  // True while a transaction is open on the connection.
+  bool en_transaction() const;
   sqlite3* brut() const { return base_; }
 
   // Runs `travail` inside BEGIN IMMEDIATE … COMMIT; rolls back on failure.

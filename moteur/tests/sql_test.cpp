@@ -102,6 +102,32 @@ TEST(Requete, BindsAndReadsEveryKindAndReportsErrors) {
   EXPECT_EQ(faux.error().texte(), "no such table: absente");
 }
 
+TEST(Requete, TextIsCheckedForUtf8OnRequest) {
+  auto base = Base::ouvrir_en_memoire();
+  ASSERT_TRUE(base);
+  struct Cas {
+    const char* hex;
+    bool valide;
+  };
+  const Cas cas[] = {
+      {"", true},                {"41", true},           {"C3A9", true},         // é
+      {"E282AC", true},          {"F09F8C8D", true},     {"F48FBFBF", true},     // U+10FFFF
+      {"C3", false},             {"C328", false},        {"C0AF", false},        // overlong
+      {"E080AF", false},         {"EDA080", false},      {"F4908080", false},    // > U+10FFFF
+      {"F0808080", false},       {"FF", false},          {"80", false},
+      {"E282", false},
+  };
+  for (const Cas& c : cas) {
+    auto q = base->preparer(std::string("SELECT CAST(x'") + c.hex + "' AS TEXT) AS valeur");
+    ASSERT_TRUE(q && *q->pas());
+    auto t = q->texte_utf8(0);
+    EXPECT_EQ(t.has_value(), c.valide) << c.hex;
+    if (!t) {
+      EXPECT_EQ(t.error().texte(), "texte non UTF-8 dans la colonne valeur");
+    }
+  }
+}
+
 TEST(Transaction, RollsBackEverythingOnFailure) {
   auto base = Base::ouvrir_en_memoire();
   ASSERT_TRUE(base);

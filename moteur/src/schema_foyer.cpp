@@ -1,0 +1,745 @@
+#include "schema_foyer.hpp"
+
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kavelo::moteur {
+
+namespace {
+
+// ---- Table groups. Each text only creates what is missing.
+
+constexpr std::string_view kGroupeMembres = R"sql(
+CREATE TABLE IF NOT EXISTS membres (
+  id INTEGER PRIMARY KEY,
+  prenom TEXT NOT NULL,
+  categorie TEXT NOT NULL CHECK (categorie IN ('adulte', 'enfant', 'bebe', 'animal')),
+  annee_naissance INTEGER,
+  poids_kg REAL,
+  traitements TEXT NOT NULL DEFAULT '',
+  allergies TEXT NOT NULL DEFAULT '',
+  notes TEXT NOT NULL DEFAULT '',
+  sac_verifie_le TEXT,
+  porte_par INTEGER REFERENCES membres(id) ON DELETE SET NULL,
+  sac_litres REAL,
+  sac_leger_litres REAL
+);
+CREATE TABLE IF NOT EXISTS membres_photos (
+  membre_id INTEGER PRIMARY KEY REFERENCES membres(id) ON DELETE CASCADE,
+  photo BLOB NOT NULL
+);
+CREATE TABLE IF NOT EXISTS membres_avatars (
+  membre_id INTEGER PRIMARY KEY REFERENCES membres(id) ON DELETE CASCADE,
+  modele TEXT NOT NULL,
+  origine TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sac_articles (
+  id INTEGER PRIMARY KEY,
+  membre_id INTEGER NOT NULL REFERENCES membres(id) ON DELETE CASCADE,
+  nom TEXT NOT NULL,
+  quantite REAL NOT NULL DEFAULT 1,
+  poids_g REAL,
+  peremption TEXT,
+  present INTEGER NOT NULL DEFAULT 0,
+  litres REAL,
+  energie_le TEXT,
+  pile_format TEXT,
+  pile_chimie TEXT,
+  piles_par_jeu INTEGER,
+  piles_rechange INTEGER,
+  heures_par_jeu REAL,
+  consommation_ma REAL,
+  batterie_modele TEXT,
+  confie INTEGER NOT NULL DEFAULT 0,
+  leger INTEGER NOT NULL DEFAULT 0,
+  ajoute_le TEXT
+);
+CREATE TABLE IF NOT EXISTS stock_articles (
+  id INTEGER PRIMARY KEY,
+  categorie TEXT NOT NULL,
+  nom TEXT NOT NULL,
+  quantite REAL NOT NULL,
+  unite TEXT NOT NULL,
+  emplacement TEXT NOT NULL DEFAULT '',
+  peremption TEXT,
+  litres_par_unite REAL,
+  kcal_par_unite REAL,
+  ajoute_le TEXT
+);
+CREATE TABLE IF NOT EXISTS elements_carte (
+  id INTEGER PRIMARY KEY,
+  genre TEXT NOT NULL CHECK (genre IN ('point', 'zone', 'trace')),
+  nom TEXT NOT NULL,
+  notes TEXT NOT NULL DEFAULT '',
+  couleur TEXT NOT NULL DEFAULT '#d9480f',
+  geometrie TEXT NOT NULL,
+  categorie TEXT NOT NULL DEFAULT '',
+  trajet TEXT,
+  objet_radio TEXT,
+  lieu TEXT,
+  infos TEXT
+);
+CREATE TABLE IF NOT EXISTS spot_abonnements (
+  cle_spot TEXT PRIMARY KEY,
+  nom TEXT NOT NULL DEFAULT '',
+  categorie TEXT NOT NULL DEFAULT '',
+  abonne_le_ms INTEGER NOT NULL,
+  vu_le_ms INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS spot_contributions (
+  id INTEGER PRIMARY KEY,
+  cle_spot TEXT NOT NULL,
+  auteur TEXT NOT NULL DEFAULT '',
+  genre TEXT NOT NULL DEFAULT 'observation',
+  etat TEXT,
+  gravite TEXT,
+  texte TEXT NOT NULL DEFAULT '',
+  le_ms INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS idx_spot_contributions_cle ON spot_contributions(cle_spot);
+CREATE TABLE IF NOT EXISTS consommations (
+  id INTEGER PRIMARY KEY,
+  article_id INTEGER NOT NULL REFERENCES stock_articles(id) ON DELETE CASCADE,
+  le TEXT NOT NULL DEFAULT (date('now')),
+  quantite REAL NOT NULL
+);
+CREATE TABLE IF NOT EXISTS reglages (
+  cle TEXT PRIMARY KEY,
+  valeur TEXT NOT NULL
+);
+)sql";
+
+constexpr std::string_view kGroupeHabitations = R"sql(
+CREATE TABLE IF NOT EXISTS habitations (
+  id INTEGER PRIMARY KEY,
+  nom TEXT NOT NULL,
+  role TEXT NOT NULL CHECK (role IN ('principal', 'secondaire', 'repli')),
+  commune TEXT NOT NULL DEFAULT '',
+  lat REAL,
+  lon REAL,
+  logement TEXT NOT NULL DEFAULT 'maison' CHECK (logement IN ('maison', 'appartement')),
+  etage INTEGER NOT NULL DEFAULT 0,
+  espace_refuge INTEGER NOT NULL DEFAULT 0,
+  chauffage_combustion INTEGER NOT NULL DEFAULT 0,
+  groupe_electrogene INTEGER NOT NULL DEFAULT 0,
+  expositions TEXT NOT NULL DEFAULT '',
+  notes TEXT NOT NULL DEFAULT '',
+  sous_sol INTEGER NOT NULL DEFAULT 0,
+  puits INTEGER NOT NULL DEFAULT 0,
+  adresse TEXT NOT NULL DEFAULT '',
+  code_postal TEXT NOT NULL DEFAULT '',
+  foyer_chauffage TEXT NOT NULL DEFAULT '',
+  ramonage_le TEXT,
+  duplex INTEGER NOT NULL DEFAULT 0,
+  cellier INTEGER NOT NULL DEFAULT 0,
+  annexe INTEGER NOT NULL DEFAULT 0,
+  jardin INTEGER NOT NULL DEFAULT 0,
+  panneaux_solaires INTEGER NOT NULL DEFAULT 0,
+  batterie_solaire INTEGER NOT NULL DEFAULT 0,
+  chaudiere TEXT NOT NULL DEFAULT '',
+  entretien_chaudiere_le TEXT,
+  sureleve INTEGER NOT NULL DEFAULT 0,
+  protection_inondation INTEGER NOT NULL DEFAULT 0,
+  toiture TEXT NOT NULL DEFAULT '',
+  pieces TEXT NOT NULL DEFAULT '[]',
+  structures TEXT NOT NULL DEFAULT '[]'
+);
+CREATE TABLE IF NOT EXISTS habitation_scenarios (
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  scenario TEXT NOT NULL,
+  PRIMARY KEY (habitation_id, scenario)
+);
+CREATE TABLE IF NOT EXISTS taches (
+  id INTEGER PRIMARY KEY,
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  scenario TEXT NOT NULL,
+  cle TEXT,
+  texte TEXT NOT NULL,
+  fait_le TEXT
+);
+CREATE TABLE IF NOT EXISTS operation (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  scenario TEXT NOT NULL,
+  habitation_id INTEGER REFERENCES habitations(id) ON DELETE SET NULL,
+  debut TEXT NOT NULL DEFAULT (datetime('now'))
+);
+)sql";
+
+// Also run again inside the rebuild of the meeting places, where it creates
+// the new `plan_rendez_vous` and leaves the other four tables alone.
+constexpr std::string_view kGroupePlanFamilial = R"sql(
+CREATE TABLE IF NOT EXISTS plan_contacts (
+  id INTEGER PRIMARY KEY,
+  nom TEXT NOT NULL,
+  lien TEXT NOT NULL DEFAULT '',
+  telephone TEXT NOT NULL DEFAULT '',
+  autre_telephone TEXT NOT NULL DEFAULT '',
+  indicatif_radio TEXT NOT NULL DEFAULT '',
+  adresse TEXT NOT NULL DEFAULT '',
+  role TEXT NOT NULL DEFAULT '',
+  hors_zone INTEGER NOT NULL DEFAULT 0,
+  ordre_appel INTEGER,
+  notes TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS plan_roles (
+  id INTEGER PRIMARY KEY,
+  tache TEXT NOT NULL,
+  precision TEXT NOT NULL DEFAULT '',
+  membre_id INTEGER REFERENCES membres(id) ON DELETE CASCADE,
+  contact_id INTEGER REFERENCES plan_contacts(id) ON DELETE CASCADE,
+  CHECK ((membre_id IS NULL) != (contact_id IS NULL))
+);
+CREATE TABLE IF NOT EXISTS plan_rendez_vous (
+  id INTEGER PRIMARY KEY,
+  niveau TEXT NOT NULL CHECK (niveau IN ('domicile', 'quartier', 'commune', 'base-arriere')),
+  nom TEXT NOT NULL,
+  adresse TEXT NOT NULL DEFAULT '',
+  element_carte_id INTEGER,
+  habitation_id INTEGER REFERENCES habitations(id) ON DELETE SET NULL,
+  trajet_fait_le TEXT,
+  notes TEXT NOT NULL DEFAULT '',
+  contact_id INTEGER REFERENCES plan_contacts(id) ON DELETE SET NULL
+);
+CREATE TABLE IF NOT EXISTS plan_etablissements (
+  id INTEGER PRIMARY KEY,
+  nom TEXT NOT NULL,
+  membre_id INTEGER REFERENCES membres(id) ON DELETE SET NULL,
+  adresse TEXT NOT NULL DEFAULT '',
+  telephone TEXT NOT NULL DEFAULT '',
+  notes TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS plan_communication (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  consignes TEXT NOT NULL DEFAULT '',
+  creneaux_radio TEXT NOT NULL DEFAULT '',
+  frequences TEXT NOT NULL DEFAULT ''
+);
+)sql";
+
+constexpr std::string_view kGroupePlansCrise = R"sql(
+CREATE TABLE IF NOT EXISTS plans_crise (
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  scenario TEXT NOT NULL,
+  abri TEXT NOT NULL DEFAULT '',
+  destination_id INTEGER REFERENCES plan_rendez_vous(id) ON DELETE SET NULL,
+  destination_secours_id INTEGER REFERENCES plan_rendez_vous(id) ON DELETE SET NULL,
+  itineraire_id INTEGER,
+  itineraire_secours_id INTEGER,
+  deplacement TEXT NOT NULL DEFAULT '',
+  notes TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (habitation_id, scenario)
+);
+CREATE TABLE IF NOT EXISTS plans_crise_reponses (
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  scenario TEXT NOT NULL,
+  cle TEXT NOT NULL,
+  reponse TEXT NOT NULL,
+  PRIMARY KEY (habitation_id, scenario, cle)
+);
+)sql";
+
+constexpr std::string_view kGroupeCarnet = R"sql(
+CREATE TABLE IF NOT EXISTS carnet_de_bord (
+  id INTEGER PRIMARY KEY,
+  le TEXT NOT NULL DEFAULT (datetime('now')),
+  categorie TEXT NOT NULL
+    CHECK (categorie IN ('evenement', 'decision', 'sante', 'ressources', 'radio', 'meteo')),
+  texte TEXT NOT NULL,
+  lat REAL,
+  lon REAL,
+  auteur TEXT NOT NULL DEFAULT '',
+  evenement_scenario TEXT,
+  evenement_debut TEXT
+);
+CREATE INDEX IF NOT EXISTS carnet_de_bord_le ON carnet_de_bord(le);
+)sql";
+
+constexpr std::string_view kGroupeNotesFiches = R"sql(
+CREATE TABLE IF NOT EXISTS notes_fiches (
+  document TEXT NOT NULL,
+  numero INTEGER NOT NULL,
+  texte TEXT NOT NULL,
+  PRIMARY KEY (document, numero)
+);
+)sql";
+
+constexpr std::string_view kGroupePapiers = R"sql(
+CREATE TABLE IF NOT EXISTS papiers (
+  id INTEGER PRIMARY KEY,
+  membre_id INTEGER NOT NULL REFERENCES membres(id) ON DELETE CASCADE,
+  genre TEXT NOT NULL CHECK (genre IN ('identite', 'ordonnance')),
+  intitule TEXT NOT NULL,
+  date_document TEXT,
+  expire_le TEXT,
+  notes TEXT NOT NULL DEFAULT '',
+  ajoute_le TEXT NOT NULL DEFAULT (date('now'))
+);
+CREATE INDEX IF NOT EXISTS papiers_membre ON papiers(membre_id);
+CREATE TABLE IF NOT EXISTS papiers_images (
+  id INTEGER PRIMARY KEY,
+  papier_id INTEGER NOT NULL REFERENCES papiers(id) ON DELETE CASCADE,
+  rang INTEGER NOT NULL,
+  image BLOB NOT NULL,
+  miniature BLOB NOT NULL,
+  type_mime TEXT NOT NULL DEFAULT 'image/jpeg'
+);
+CREATE INDEX IF NOT EXISTS papiers_images_papier ON papiers_images(papier_id, rang);
+)sql";
+
+constexpr std::string_view kGroupeNotifications = R"sql(
+CREATE TABLE IF NOT EXISTS notifications_rappels (
+  id INTEGER PRIMARY KEY,
+  mode TEXT NOT NULL CHECK (mode IN ('preparation', 'operations')),
+  priorite TEXT NOT NULL DEFAULT 'attention' CHECK (priorite IN ('info', 'attention', 'critique')),
+  titre TEXT NOT NULL,
+  detail TEXT NOT NULL DEFAULT '',
+  echeance TEXT NOT NULL,
+  recurrence TEXT NOT NULL DEFAULT 'aucune' CHECK (recurrence IN
+    ('aucune', 'horaire', 'quotidienne', 'hebdomadaire', 'mensuelle', 'semestrielle')),
+  intervalle INTEGER NOT NULL DEFAULT 1,
+  page TEXT,
+  onglet TEXT,
+  actif INTEGER NOT NULL DEFAULT 1,
+  cree_le TEXT NOT NULL DEFAULT (datetime('now')),
+  dernier_declenchement TEXT
+);
+CREATE INDEX IF NOT EXISTS notifications_rappels_echeance ON notifications_rappels(actif, echeance);
+CREATE TABLE IF NOT EXISTS notifications_etats (
+  cle TEXT PRIMARY KEY,
+  empreinte TEXT NOT NULL DEFAULT '',
+  acquittee_le TEXT,
+  reportee_jusquau TEXT
+);
+CREATE TABLE IF NOT EXISTS notifications_journal (
+  id INTEGER PRIMARY KEY,
+  le TEXT NOT NULL DEFAULT (datetime('now')),
+  mode TEXT NOT NULL CHECK (mode IN ('preparation', 'operations')),
+  priorite TEXT NOT NULL CHECK (priorite IN ('info', 'attention', 'critique')),
+  categorie TEXT NOT NULL,
+  cle TEXT NOT NULL,
+  titre TEXT NOT NULL,
+  detail TEXT NOT NULL DEFAULT '',
+  statut TEXT NOT NULL DEFAULT 'emise' CHECK (statut IN ('emise', 'acquittee', 'reportee'))
+);
+CREATE INDEX IF NOT EXISTS notifications_journal_le ON notifications_journal(le DESC, id DESC);
+)sql";
+
+// The change journal. Its two guards are dropped and created again at every
+// run so that their definition always follows this version; a suspension left
+// by an interrupted run ends here. A missing state row counts as not suspended.
+constexpr std::string_view kGroupeJournal = R"sql(
+CREATE TABLE IF NOT EXISTS journal (
+  id INTEGER PRIMARY KEY,
+  le_ms INTEGER NOT NULL,
+  appareil INTEGER NOT NULL,
+  auteur INTEGER,
+  auteur_nom TEXT NOT NULL DEFAULT '',
+  sujet TEXT NOT NULL,
+  sujet_uid TEXT,
+  action TEXT NOT NULL CHECK (action IN ('ajout', 'modification', 'retrait')),
+  avant TEXT,
+  apres TEXT,
+  rang INTEGER,
+  empreinte TEXT
+);
+CREATE INDEX IF NOT EXISTS journal_sujet ON journal(sujet, sujet_uid);
+CREATE INDEX IF NOT EXISTS journal_chaine ON journal(appareil, rang);
+CREATE INDEX IF NOT EXISTS journal_date ON journal(le_ms);
+CREATE TABLE IF NOT EXISTS journal_etat (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  suspendu INTEGER NOT NULL DEFAULT 0,
+  auteur INTEGER
+);
+INSERT OR IGNORE INTO journal_etat (id, suspendu, auteur) VALUES (1, 0, NULL);
+UPDATE journal_etat SET suspendu = 0 WHERE suspendu != 0;
+DROP TRIGGER IF EXISTS journal_inalterable_modif;
+DROP TRIGGER IF EXISTS journal_inalterable_retrait;
+CREATE TRIGGER journal_inalterable_modif BEFORE UPDATE ON journal
+WHEN NOT EXISTS (SELECT 1 FROM journal_etat WHERE id = 1 AND suspendu != 0)
+  AND NOT (OLD.empreinte IS NULL
+    AND NEW.id IS OLD.id AND NEW.le_ms IS OLD.le_ms AND NEW.appareil IS OLD.appareil
+    AND NEW.auteur IS OLD.auteur AND NEW.auteur_nom IS OLD.auteur_nom
+    AND NEW.sujet IS OLD.sujet AND NEW.sujet_uid IS OLD.sujet_uid
+    AND NEW.action IS OLD.action AND NEW.avant IS OLD.avant AND NEW.apres IS OLD.apres)
+BEGIN
+  SELECT RAISE(ABORT, 'Le journal du foyer ne se modifie pas.');
+END;
+CREATE TRIGGER journal_inalterable_retrait BEFORE DELETE ON journal
+WHEN NOT EXISTS (SELECT 1 FROM journal_etat WHERE id = 1 AND suspendu != 0)
+BEGIN
+  SELECT RAISE(ABORT, 'Le journal du foyer ne s''efface pas.');
+END;
+)sql";
+
+constexpr std::string_view kGroupeObjets = R"sql(
+CREATE TABLE IF NOT EXISTS objets (
+  id INTEGER PRIMARY KEY,
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  piece_uid TEXT NOT NULL DEFAULT '',
+  genre TEXT NOT NULL,
+  nom TEXT NOT NULL DEFAULT '',
+  quantite REAL NOT NULL DEFAULT 1,
+  x REAL,
+  y REAL,
+  etiquettes TEXT NOT NULL DEFAULT '[]',
+  notes TEXT NOT NULL DEFAULT '',
+  marque TEXT NOT NULL DEFAULT '',
+  modele TEXT NOT NULL DEFAULT '',
+  numero_serie TEXT NOT NULL DEFAULT '',
+  acquis_le TEXT,
+  mis_en_service_le TEXT,
+  peremption TEXT,
+  retire_le TEXT,
+  motif_retrait TEXT NOT NULL DEFAULT '',
+  origine TEXT,
+  rangement TEXT NOT NULL DEFAULT '',
+  range_dans TEXT NOT NULL DEFAULT '',
+  format TEXT NOT NULL DEFAULT '',
+  poids_g REAL,
+  kcal REAL,
+  entretien_mois INTEGER,
+  entretien_le TEXT,
+  montant REAL,
+  remplissage REAL,
+  etat_achat TEXT NOT NULL DEFAULT '',
+  garantie_mois INTEGER,
+  prix REAL,
+  vendeur TEXT NOT NULL DEFAULT '',
+  notice TEXT NOT NULL DEFAULT '',
+  puissance_w REAL,
+  longueur_m REAL,
+  section_mm2 REAL,
+  volume_l REAL,
+  ajoute_le TEXT
+);
+CREATE INDEX IF NOT EXISTS objets_lieu ON objets(habitation_id, piece_uid);
+CREATE TABLE IF NOT EXISTS objets_photos (
+  objet_id INTEGER PRIMARY KEY REFERENCES objets(id) ON DELETE CASCADE,
+  photo BLOB NOT NULL
+);
+CREATE TABLE IF NOT EXISTS objets_reglages (
+  genre TEXT NOT NULL,
+  format TEXT NOT NULL DEFAULT '',
+  poids_g REAL,
+  kcal REAL,
+  volume_l REAL,
+  notes TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (genre, format)
+);
+CREATE TABLE IF NOT EXISTS objets_objectifs (
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  genre TEXT NOT NULL,
+  format TEXT NOT NULL DEFAULT '',
+  quantite REAL NOT NULL,
+  PRIMARY KEY (habitation_id, genre, format)
+);
+CREATE TABLE IF NOT EXISTS objets_consommations (
+  id INTEGER PRIMARY KEY,
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  genre TEXT NOT NULL,
+  format TEXT NOT NULL DEFAULT '',
+  le TEXT NOT NULL DEFAULT (date('now')),
+  quantite REAL NOT NULL
+);
+)sql";
+
+constexpr std::string_view kIndexRangement =
+    "CREATE INDEX IF NOT EXISTS objets_rangement ON objets(rangement) WHERE rangement != '';";
+
+constexpr std::string_view kGroupeArmes = R"sql(
+CREATE TABLE IF NOT EXISTS stock_armes (
+  article_id INTEGER PRIMARY KEY REFERENCES stock_articles(id) ON DELETE CASCADE,
+  classement TEXT NOT NULL DEFAULT '',
+  type_arme TEXT NOT NULL DEFAULT '',
+  conservation TEXT NOT NULL DEFAULT '',
+  dechargee INTEGER,
+  neutralisee INTEGER NOT NULL DEFAULT 0
+);
+)sql";
+
+constexpr std::string_view kGroupeAcces = R"sql(
+CREATE TABLE IF NOT EXISTS objets_acces (
+  objet_id INTEGER PRIMARY KEY REFERENCES objets(id) ON DELETE CASCADE,
+  cles TEXT NOT NULL DEFAULT '',
+  code TEXT NOT NULL DEFAULT '',
+  pose TEXT NOT NULL DEFAULT '',
+  contenu TEXT NOT NULL DEFAULT ''
+);
+)sql";
+
+constexpr std::string_view kGroupeEntretiens = R"sql(
+CREATE TABLE IF NOT EXISTS entretiens_faits (
+  id INTEGER PRIMARY KEY,
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  objet_id INTEGER REFERENCES objets(id) ON DELETE CASCADE,
+  geste TEXT NOT NULL,
+  le TEXT NOT NULL,
+  note TEXT NOT NULL DEFAULT '',
+  attestation BLOB
+);
+CREATE INDEX IF NOT EXISTS entretiens_faits_objet ON entretiens_faits(objet_id, geste);
+CREATE INDEX IF NOT EXISTS entretiens_faits_lieu ON entretiens_faits(habitation_id);
+)sql";
+
+constexpr std::string_view kGroupeVoitures = R"sql(
+CREATE TABLE IF NOT EXISTS voitures (
+  objet_id INTEGER PRIMARY KEY REFERENCES objets(id) ON DELETE CASCADE,
+  vidange_km INTEGER
+);
+CREATE TABLE IF NOT EXISTS voitures_releves (
+  id INTEGER PRIMARY KEY,
+  objet_id INTEGER NOT NULL REFERENCES objets(id) ON DELETE CASCADE,
+  entretien_id INTEGER REFERENCES entretiens_faits(id) ON DELETE CASCADE,
+  le TEXT NOT NULL,
+  km INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS voitures_releves_objet ON voitures_releves(objet_id, le);
+)sql";
+
+constexpr std::string_view kGroupeCave = R"sql(
+CREATE TABLE IF NOT EXISTS cave_vins (
+  id INTEGER PRIMARY KEY,
+  domaine TEXT NOT NULL DEFAULT '',
+  cuvee TEXT NOT NULL DEFAULT '',
+  appellation TEXT NOT NULL DEFAULT '',
+  region TEXT NOT NULL DEFAULT '',
+  couleur TEXT NOT NULL DEFAULT 'rouge',
+  millesime INTEGER,
+  contenance_cl INTEGER NOT NULL DEFAULT 75,
+  notes TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS cave_lots (
+  id INTEGER PRIMARY KEY,
+  vin_id INTEGER NOT NULL REFERENCES cave_vins(id) ON DELETE CASCADE,
+  habitation_id INTEGER NOT NULL REFERENCES habitations(id) ON DELETE CASCADE,
+  piece_uid TEXT NOT NULL DEFAULT '',
+  emplacement TEXT NOT NULL DEFAULT '',
+  entrees INTEGER NOT NULL,
+  entre_le TEXT NOT NULL,
+  provenance TEXT NOT NULL DEFAULT '',
+  prix REAL,
+  boire_de INTEGER,
+  boire_a INTEGER,
+  apogee INTEGER,
+  notes TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS cave_lots_vin ON cave_lots(vin_id);
+CREATE INDEX IF NOT EXISTS cave_lots_lieu ON cave_lots(habitation_id);
+CREATE TABLE IF NOT EXISTS cave_sorties (
+  id INTEGER PRIMARY KEY,
+  lot_id INTEGER NOT NULL REFERENCES cave_lots(id) ON DELETE CASCADE,
+  le TEXT NOT NULL,
+  bouteilles INTEGER NOT NULL CHECK (bouteilles > 0),
+  motif TEXT NOT NULL,
+  note TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS cave_sorties_lot ON cave_sorties(lot_id);
+)sql";
+
+// ---- Columns that older versions lacked, added at the end of their table.
+
+struct Colonne {
+  std::string_view nom;
+  std::string_view declaration;
+};
+
+constexpr std::string_view D0 = "INTEGER NOT NULL DEFAULT 0";
+constexpr std::string_view DT = "TEXT NOT NULL DEFAULT ''";
+constexpr std::string_view DJ = "TEXT NOT NULL DEFAULT '[]'";
+
+constexpr Colonne kColonnesHabitations[] = {
+    {"sous_sol", D0},
+    {"puits", D0},
+    {"adresse", DT},
+    {"code_postal", DT},
+    {"foyer_chauffage", DT},
+    {"ramonage_le", "TEXT"},
+    {"duplex", D0},
+    {"cellier", D0},
+    {"annexe", D0},
+    {"jardin", D0},
+    {"panneaux_solaires", D0},
+    {"batterie_solaire", D0},
+    {"chaudiere", DT},
+    {"entretien_chaudiere_le", "TEXT"},
+    {"sureleve", D0},
+    {"protection_inondation", D0},
+    {"toiture", DT},
+    {"pieces", DJ},
+    {"structures", DJ},
+};
+
+constexpr Colonne kColonnesElementsCarte[] = {
+    {"categorie", DT}, {"trajet", "TEXT"}, {"objet_radio", "TEXT"},
+    {"lieu", "TEXT"},  {"infos", "TEXT"},
+};
+
+constexpr Colonne kColonnesMembres[] = {
+    {"porte_par", "INTEGER REFERENCES membres(id) ON DELETE SET NULL"},
+    {"sac_litres", "REAL"},
+    {"sac_leger_litres", "REAL"},
+};
+
+constexpr Colonne kColonnesSacArticles[] = {
+    {"litres", "REAL"},
+    {"energie_le", "TEXT"},
+    {"pile_format", "TEXT"},
+    {"pile_chimie", "TEXT"},
+    {"piles_par_jeu", "INTEGER"},
+    {"piles_rechange", "INTEGER"},
+    {"heures_par_jeu", "REAL"},
+    {"consommation_ma", "REAL"},
+    {"batterie_modele", "TEXT"},
+    {"confie", D0},
+    {"leger", D0},
+    {"ajoute_le", "TEXT"},
+};
+
+constexpr Colonne kColonnesStockArticles[] = {{"ajoute_le", "TEXT"}};
+
+constexpr Colonne kColonnesPapiersImages[] = {{"type_mime", "TEXT NOT NULL DEFAULT 'image/jpeg'"}};
+
+constexpr Colonne kColonnesObjets[] = {
+    {"rangement", DT},
+    {"range_dans", DT},
+    {"format", DT},
+    {"poids_g", "REAL"},
+    {"kcal", "REAL"},
+    {"entretien_mois", "INTEGER"},
+    {"entretien_le", "TEXT"},
+    {"montant", "REAL"},
+    {"remplissage", "REAL"},
+    {"etat_achat", DT},
+    {"garantie_mois", "INTEGER"},
+    {"prix", "REAL"},
+    {"vendeur", DT},
+    {"notice", DT},
+    {"puissance_w", "REAL"},
+    {"longueur_m", "REAL"},
+    {"section_mm2", "REAL"},
+    {"volume_l", "REAL"},
+    {"ajoute_le", "TEXT"},
+};
+
+constexpr Colonne kColonnesObjetsReglages[] = {{"notes", DT}};
+
+constexpr Colonne kColonnesObjetsAcces[] = {{"pose", DT}, {"contenu", DT}};
+
+// Adds, in list order, every listed column the table lacks. Table and column
+// names are this file's constants, never outside input.
+Resultat<void> migrer_colonnes(Base& base, std::string_view table,
+                               std::span<const Colonne> colonnes) {
+  std::set<std::string, std::less<>> presentes;
+  {
+    auto noms = base.preparer("SELECT name FROM pragma_table_info(?1)");
+    if (!noms) return echec(std::move(noms.error()));
+    noms->lier(1, table);
+    for (;;) {
+      auto ligne = noms->pas();
+      if (!ligne) return echec(std::move(ligne.error()));
+      if (!*ligne) break;
+      presentes.insert(noms->texte(0));
+    }
+  }
+  for (const Colonne& c : colonnes) {
+    if (presentes.contains(c.nom)) continue;
+    std::string sql = "ALTER TABLE ";
+    sql.append(table).append(" ADD COLUMN ").append(c.nom).append(" ").append(c.declaration);
+    KAVELO_ESSAYER(base.executer(sql));
+  }
+  return {};
+}
+
+// The meeting places once had no 'base-arriere' level and no contact. SQLite
+// cannot change a CHECK in place, so the table is rebuilt with its rows and
+// ids. With the legacy rename and foreign keys off, the references that other
+// tables hold keep naming `plan_rendez_vous`, which is the new table once it
+// exists; triggers of the old table go with it.
+Resultat<void> reconstruire_rendez_vous(Base& base) {
+  auto definition = base.texte(
+      "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'plan_rendez_vous'");
+  if (!definition) return echec(std::move(definition.error()));
+  if (!*definition || (*definition)->find("base-arriere") != std::string::npos) return {};
+
+  KAVELO_ESSAYER(base.executer("PRAGMA foreign_keys = OFF; PRAGMA legacy_alter_table = ON;"));
+  std::string reconstruction =
+      "BEGIN;\nALTER TABLE plan_rendez_vous RENAME TO plan_rendez_vous_ancien;\n";
+  reconstruction.append(kGroupePlanFamilial);
+  reconstruction.append(
+      "INSERT INTO plan_rendez_vous (id, niveau, nom, adresse, element_carte_id, habitation_id, "
+      "trajet_fait_le, notes) SELECT id, niveau, nom, adresse, element_carte_id, habitation_id, "
+      "trajet_fait_le, notes FROM plan_rendez_vous_ancien;\n"
+      "DROP TABLE plan_rendez_vous_ancien;\n"
+      "COMMIT;");
+  auto copie = base.executer(reconstruction);
+  if (!copie) (void)base.executer("ROLLBACK;");
+  auto retour = base.executer("PRAGMA legacy_alter_table = OFF; PRAGMA foreign_keys = ON;");
+  if (!retour) return retour;
+  return copie;
+}
+
+Resultat<void> verifier_version(Base& base) {
+  auto version = base.entier("PRAGMA user_version");
+  if (!version) return echec(std::move(version.error()));
+  if (version->value_or(0) > kVersionSchemaFoyer)
+    return echec(Erreur(refus_version_plus_recente()));
+  return {};
+}
+
+}  // namespace
+
+Refus refus_version_plus_recente() {
+  return {
+      "Ces données viennent d'une version plus récente de Kavelo : mettez Kavelo à jour pour "
+      "les ouvrir.",
+      "This data comes from a newer version of Kavelo: update Kavelo to open it."};
+}
+
+Resultat<void> appliquer_schema_foyer(Base& base) {
+  KAVELO_ESSAYER(base.executer("PRAGMA journal_mode = DELETE; PRAGMA foreign_keys = ON;"));
+  KAVELO_ESSAYER(verifier_version(base));
+
+  KAVELO_ESSAYER(base.executer(kGroupeMembres));
+  KAVELO_ESSAYER(base.executer(kGroupeHabitations));
+  KAVELO_ESSAYER(migrer_colonnes(base, "habitations", kColonnesHabitations));
+  KAVELO_ESSAYER(migrer_colonnes(base, "elements_carte", kColonnesElementsCarte));
+  KAVELO_ESSAYER(migrer_colonnes(base, "membres", kColonnesMembres));
+  KAVELO_ESSAYER(migrer_colonnes(base, "sac_articles", kColonnesSacArticles));
+  KAVELO_ESSAYER(migrer_colonnes(base, "stock_articles", kColonnesStockArticles));
+
+  KAVELO_ESSAYER(base.executer(kGroupePlanFamilial));
+  KAVELO_ESSAYER(reconstruire_rendez_vous(base));
+
+  KAVELO_ESSAYER(base.executer(kGroupePlansCrise));
+  KAVELO_ESSAYER(base.executer(kGroupeCarnet));
+  KAVELO_ESSAYER(base.executer(kGroupeNotesFiches));
+  KAVELO_ESSAYER(base.executer(kGroupePapiers));
+  KAVELO_ESSAYER(migrer_colonnes(base, "papiers_images", kColonnesPapiersImages));
+
+  KAVELO_ESSAYER(base.executer(kGroupeNotifications));
+  KAVELO_ESSAYER(base.executer(kGroupeJournal));
+  KAVELO_ESSAYER(base.executer(kGroupeObjets));
+  KAVELO_ESSAYER(migrer_colonnes(base, "objets", kColonnesObjets));
+  KAVELO_ESSAYER(migrer_colonnes(base, "objets_reglages", kColonnesObjetsReglages));
+  KAVELO_ESSAYER(base.executer(kIndexRangement));
+
+  KAVELO_ESSAYER(base.executer(kGroupeArmes));
+  KAVELO_ESSAYER(base.executer(kGroupeAcces));
+  KAVELO_ESSAYER(migrer_colonnes(base, "objets_acces", kColonnesObjetsAcces));
+
+  KAVELO_ESSAYER(base.executer(kGroupeEntretiens));
+  KAVELO_ESSAYER(base.executer(kGroupeVoitures));
+  KAVELO_ESSAYER(base.executer(kGroupeCave));
+
+  return base.executer("PRAGMA user_version = " + std::to_string(kVersionSchemaFoyer) + ";");
+}
+
+Resultat<Base> preparer_base_foyer(Base base) {
+  // On failure `base` is dropped here, which closes the connection.
+  KAVELO_ESSAYER(appliquer_schema_foyer(base));
+  return base;
+}
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,140 @@
+#include "etat_foyer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "aide_foyer.hpp"
+#include "dossier_temporaire.hpp"
+#include "foyer.hpp"
+#include "schema_foyer.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+using namespace test_foyer;
+
+Base base_fichier(const fs::path& chemin) {
+  auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+  EXPECT_TRUE(base) << base.error().texte();
+  auto prete = preparer_base_foyer(std::move(*base));
+  EXPECT_TRUE(prete) << prete.error().texte();
+  return std::move(*prete);
+}
+
+Base base_memoire() {
+  auto base = ouvrir_base_en_memoire();
+  EXPECT_TRUE(base) << base.error().texte();
+  return std::move(*base);
+}
+
+Resultat<std::int64_t> ajouter_membre(Base& base, std::string_view prenom) {
+  auto ins = base.preparer("INSERT INTO membres (prenom, categorie) VALUES (?1, 'adulte')");
+  if (!ins) return echec(ins.error());
+  KAVELO_ESSAYER(ins->lier(1, prenom).executer());
+  return base.dernier_id();
+}
+
+std::int64_t nombre_membres(EtatFoyer& etat) {
+  return etat.lire([](Base& b) { return compter(b, "SELECT count(*) FROM membres"); });
+}
+
+TEST(EtatFoyer, LockedStateReadsAnEmptyHouseholdAndRefusesWrites) {
+  EtatFoyer etat(base_memoire());
+  EXPECT_TRUE(etat.en_memoire());
+  EXPECT_EQ(nombre_membres(etat), 0);
+
+  bool lance = false;
+  auto r = etat.ecrire([&](Base& b) {
+    lance = true;
+    return ajouter_membre(b, "Aline");
+  });
+  ASSERT_FALSE(r);
+  EXPECT_FALSE(lance);
+  const auto causes = r.error().causes();
+  ASSERT_EQ(causes.size(), 1u);
+  const Refus& refus = std::get<Refus>(causes[0]);
+  EXPECT_EQ(refus.francais, "Données verrouillées : déverrouillez d'abord.");
+  EXPECT_EQ(refus.anglais, "Data locked: unlock first.");
+}
+
+TEST(EtatFoyer, WritesCommitOrRollBackWhole) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(base_fichier(chemin));
+  EXPECT_FALSE(etat.en_memoire());
+
+  auto id = etat.ecrire([](Base& b) { return ajouter_membre(b, "Aline"); });
+  ASSERT_TRUE(id) << id.error().texte();
+
+  // A failure after a first write undoes that write: by the work itself, by
+  // a statement SQLite refuses, or by an exception.
+  auto refus_metier = etat.ecrire([](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(ajouter_membre(b, "Léo"));
+    return echec(Erreur("refus de la règle"));
+  });
+  ASSERT_FALSE(refus_metier);
+  EXPECT_EQ(refus_metier.error().texte(), "refus de la règle");
+
+  auto refus_sql = etat.ecrire([](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(ajouter_membre(b, "Léo"));
+    return b.executer("INSERT INTO membres (prenom, categorie) VALUES ('Zoé', 'ado')");
+  });
+  ASSERT_FALSE(refus_sql);
+
+  EXPECT_THROW(etat.ecrire([](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(ajouter_membre(b, "Léo"));
+    throw std::runtime_error("panne");
+  }),
+               std::runtime_error);
+
+  EXPECT_EQ(nombre_membres(etat), 1);
+  auto encore = etat.ecrire([](Base& b) { return ajouter_membre(b, "Maé"); });
+  ASSERT_TRUE(encore) << encore.error().texte();
+
+  // Locking again closes the file; what was committed is in it.
+  ASSERT_TRUE(etat.revenir_en_memoire());
+  EXPECT_TRUE(etat.en_memoire());
+  EXPECT_EQ(nombre_membres(etat), 0);
+  EXPECT_FALSE(etat.ecrire([](Base& b) { return ajouter_membre(b, "Léo"); }));
+
+  Base relue = base_fichier(chemin);
+  EXPECT_EQ(liste(relue, "SELECT prenom FROM membres ORDER BY id"),
+            (std::vector<std::string>{"Aline", "Maé"}));
+}
+
+TEST(EtatFoyer, WritersFromSeveralThreadsAreSerialised) {
+  DossierTemporaire d;
+  Base base = base_fichier(d / "foyer.sqlite");
+  executer(base, "PRAGMA synchronous = OFF; INSERT INTO reglages VALUES ('compteur', '0');");
+  EtatFoyer etat(std::move(base));
+
+  constexpr int kFils = 4;
+  constexpr int kTours = 50;
+  std::vector<std::thread> fils;
+  for (int f = 0; f < kFils; ++f) {
+    fils.emplace_back([&] {
+      for (int i = 0; i < kTours; ++i) {
+        // Read, then write back: lost updates would show without the lock.
+        auto r = etat.ecrire([](Base& b) -> Resultat<void> {
+          auto n = b.entier("SELECT CAST(valeur AS INTEGER) FROM reglages WHERE cle = 'compteur'");
+          if (!n) return echec(n.error());
+          auto maj = b.preparer("UPDATE reglages SET valeur = ?1 WHERE cle = 'compteur'");
+          if (!maj) return echec(maj.error());
+          return maj->lier(1, std::to_string(n->value_or(0) + 1)).executer();
+        });
+        EXPECT_TRUE(r) << r.error().texte();
+      }
+    });
+  }
+  for (auto& t : fils) t.join();
+  EXPECT_EQ(etat.lire([](Base& b) { return liste(b, "SELECT valeur FROM reglages"); }),
+            std::vector<std::string>{std::to_string(kFils * kTours)});
+}
+
+}  // namespace
+}  // namespace kavelo::moteur

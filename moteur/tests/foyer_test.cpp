@@ -1,0 +1,176 @@
+#include "foyer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "aide_foyer.hpp"
+#include "dossier_temporaire.hpp"
+#include "schema_foyer.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+using namespace test_foyer;
+
+// A household database prepared and closed, as the vault leaves it.
+void creer_base_foyer(const fs::path& chemin, const Cle32& cle) {
+  auto base = ouvrir_base_chiffree(chemin, cle);
+  ASSERT_TRUE(base) << base.error().texte();
+  auto prete = preparer_base_foyer(std::move(*base));
+  ASSERT_TRUE(prete) << prete.error().texte();
+  executer(*prete, "INSERT INTO membres (prenom, categorie) VALUES ('Aline', 'adulte')");
+}
+
+TEST(OuvrirBaseChiffree, CreatesMissingFoldersAndAnEncryptedFile) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "donnees/foyer/foyer.sqlite";
+  creer_base_foyer(chemin, cle_essai(1));
+
+  const std::string brut = test::lire(chemin);
+  ASSERT_GE(brut.size(), 16u);
+  EXPECT_NE(brut.substr(0, 16), std::string("SQLite format 3\0", 16));
+  EXPECT_EQ(brut.find("Aline"), std::string::npos);
+  EXPECT_EQ(brut.find("membres"), std::string::npos);
+
+  auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+  ASSERT_TRUE(base) << base.error().texte();
+  EXPECT_EQ(compter(*base, "SELECT count(*) FROM membres WHERE prenom = 'Aline'"), 1);
+}
+
+TEST(OuvrirBaseChiffree, BareFileNameCreatesNoFolder) {
+  DossierTemporaire d;
+  const fs::path avant = fs::current_path();
+  fs::current_path(d.chemin());
+  {
+    auto base = ouvrir_base_chiffree("foyer.sqlite", cle_essai(1));
+    ASSERT_TRUE(base) << base.error().texte();
+  }
+  fs::current_path(avant);
+  EXPECT_TRUE(fs::exists(d / "foyer.sqlite"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.chemin()), fs::directory_iterator()), 1);
+}
+
+// Files the key does not open: the one text, and not a byte of the file changed.
+TEST(OuvrirBaseChiffree, RefusesWhatTheKeyDoesNotOpenWithoutTouchingTheFile) {
+  DossierTemporaire d;
+  const fs::path autre_cle = d / "autre-cle.sqlite";
+  creer_base_foyer(autre_cle, cle_essai(2));
+
+  const fs::path en_clair = d / "en-clair.sqlite";
+  {
+    auto base = Base::ouvrir(en_clair);
+    ASSERT_TRUE(base);
+    executer(*base, "CREATE TABLE membres (prenom TEXT); INSERT INTO membres VALUES ('Aline');");
+  }
+
+  const fs::path abime = d / "abime.sqlite";
+  {
+    creer_base_foyer(abime, cle_essai(1));
+    std::string brut = test::lire(abime);
+    for (std::size_t i = 100; i < 200; ++i) brut[i] = static_cast<char>(~brut[i]);
+    test::ecrire(abime, brut);
+  }
+
+  const fs::path texte = d / "notes.txt";
+  test::ecrire(texte, std::string(4096, 'x'));
+
+  for (const fs::path& chemin : {autre_cle, en_clair, abime, texte}) {
+    SCOPED_TRACE(chemin.filename().string());
+    const std::string avant = empreinte_fichier(chemin);
+    auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+    ASSERT_FALSE(base);
+    EXPECT_EQ(base.error().texte(), kCleIncorrecte);
+    EXPECT_EQ(base.error().causes().size(), 1u);
+    EXPECT_EQ(empreinte_fichier(chemin), avant);
+  }
+}
+
+TEST(OuvrirBaseChiffree, ADirectoryIsAnOpeningError) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "dossier";
+  fs::create_directory(chemin);
+  auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+  ASSERT_FALSE(base);
+  const auto causes = base.error().causes();
+  ASSERT_EQ(causes.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(causes[0]), "ouverture de " + chemin.string());
+  EXPECT_FALSE(std::get<std::string>(causes[1]).empty());
+}
+
+TEST(OuvrirBaseChiffree, AParentThatIsAFileGivesTheSystemError) {
+  DossierTemporaire d;
+  test::ecrire(d / "fichier", "x");
+  auto base = ouvrir_base_chiffree(d / "fichier/foyer.sqlite", cle_essai(1));
+  ASSERT_FALSE(base);
+  EXPECT_EQ(base.error().causes().size(), 1u);
+  EXPECT_EQ(base.error().texte(), std::make_error_code(std::errc::not_a_directory).message());
+}
+
+TEST(AppliquerCleBase, KeysAnOpenConnection) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  creer_base_foyer(chemin, cle_essai(3));
+
+  auto bonne = Base::ouvrir(chemin);
+  ASSERT_TRUE(bonne);
+  ASSERT_TRUE(appliquer_cle_base(*bonne, cle_essai(3)));
+  EXPECT_EQ(compter(*bonne, "SELECT count(*) FROM membres"), 1);
+
+  auto mauvaise = Base::ouvrir(chemin);
+  ASSERT_TRUE(mauvaise);
+  auto r = appliquer_cle_base(*mauvaise, cle_essai(4));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), kCleIncorrecte);
+}
+
+// A file from a newer version is refused after the key is proven, before the
+// schema step creates or changes anything in it.
+TEST(PreparerBaseFoyer, RefusesANewerVersionWithoutTouchingTheFile) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  {
+    auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+    ASSERT_TRUE(base);
+    executer(*base, "CREATE TABLE venue_du_futur (x); PRAGMA user_version = 2;");
+  }
+  const std::string avant = empreinte_fichier(chemin);
+
+  auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
+  ASSERT_TRUE(base) << base.error().texte();
+  auto prete = preparer_base_foyer(std::move(*base));
+  ASSERT_FALSE(prete);
+  const auto causes = prete.error().causes();
+  ASSERT_EQ(causes.size(), 1u);
+  const Refus& refus = std::get<Refus>(causes[0]);
+  EXPECT_EQ(refus.francais,
+            "Ces données viennent d'une version plus récente de Kavelo : mettez Kavelo à jour pour "
+            "les ouvrir.");
+  EXPECT_EQ(refus.anglais,
+            "This data comes from a newer version of Kavelo: update Kavelo to open it.");
+  EXPECT_EQ(empreinte_fichier(chemin), avant);
+
+  auto relue = ouvrir_base_chiffree(chemin, cle_essai(1));
+  ASSERT_TRUE(relue);
+  EXPECT_EQ(textes(*relue, "SELECT name FROM sqlite_master"),
+            std::set<std::string>{"venue_du_futur"});
+}
+
+TEST(OuvrirBaseEnMemoire, EachCallIsAnIndependentEmptyHousehold) {
+  auto a = ouvrir_base_en_memoire();
+  auto b = ouvrir_base_en_memoire();
+  ASSERT_TRUE(a) << a.error().texte();
+  ASSERT_TRUE(b) << b.error().texte();
+  EXPECT_TRUE(a->en_memoire());
+  EXPECT_EQ(compter(*a, "PRAGMA user_version"), kVersionSchemaFoyer);
+  EXPECT_EQ(compter(*a, "SELECT count(*) FROM membres"), 0);
+
+  executer(*a, "INSERT INTO membres (prenom, categorie) VALUES ('Aline', 'adulte')");
+  EXPECT_EQ(compter(*a, "SELECT count(*) FROM membres"), 1);
+  EXPECT_EQ(compter(*b, "SELECT count(*) FROM membres"), 0);
+  EXPECT_EQ(textes(*a, "SELECT name FROM sqlite_master"),
+            textes(*b, "SELECT name FROM sqlite_master"));
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
