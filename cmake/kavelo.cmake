@@ -3,10 +3,14 @@
 
 set(KAVELO_AVERTISSEMENTS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
-# kavelo_bibliotheque(<name> [DEPENDS targets...])
+# kavelo_bibliotheque(<name> [DEPENDS targets...] [EXCLURE regex])
+# EXCLURE leaves out the sources whose path matches (built into another target).
 function(kavelo_bibliotheque nom)
-  cmake_parse_arguments(K "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(K "" "EXCLURE" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(K_EXCLURE)
+    list(FILTER sources EXCLUDE REGEX "${K_EXCLURE}")
+  endif()
   if(sources)
     add_library(${nom} STATIC ${sources})
     target_include_directories(${nom} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -23,6 +23,11 @@ Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_vi
                         " but the IPC call used a bytes payload"));
   }
   if (!corps->is_object()) return static_cast<const Json*>(nullptr);
+  for (const auto& doublon : requete.doublons) {
+    if (doublon.argument == cle) {
+      return echec(Erreur(prefixe_arguments(requete, cle) + "duplicate field `" + doublon.cle + "`"));
+    }
+  }
   const auto it = corps->find(cle);
   if (it == corps->end()) return static_cast<const Json*>(nullptr);
   return &*it;

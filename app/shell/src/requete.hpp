@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "coquille.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 
@@ -62,6 +63,10 @@ struct RequetePage {
   CorpsRequete corps = Json::object();
   std::vector<std::pair<std::string, std::string>> entetes;  // names in lower case
   CanalReponse canal;
+  // Keys the page gave twice in the body: reading their argument is refused.
+  std::vector<plateforme::CleDoublee> doublons;
+  // The calling page, which channels (streamed answers) write to.
+  std::shared_ptr<plateforme::Appelant> appelant;
 
   // The value of a header, by its case-insensitive name.
   const std::string* entete(std::string_view nom) const;

@@ -1,0 +1,79 @@
+#include "aiguillage.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "parametres.hpp"
+
+namespace kavelo::app {
+
+namespace {
+
+// The command table: one row per command whose subsystem is built, grouped
+// by subsystem. A command is added by adding its row here.
+constexpr Commande kCommandes[] = {
+    // Settings and device configuration
+    {"definir_langue", definir_langue},
+};
+
+constexpr std::size_t kNombre = std::size(kCommandes);
+constexpr std::size_t kLongueurMin = 3;
+constexpr std::size_t kLongueurMax = 33;
+
+constexpr bool nom_valide(std::string_view nom) {
+  if (nom.size() < kLongueurMin || nom.size() > kLongueurMax) return false;
+  return std::all_of(nom.begin(), nom.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+}
+
+static_assert(std::all_of(std::begin(kCommandes), std::end(kCommandes),
+                          [](const Commande& c) { return nom_valide(c.nom) && c.gestionnaire != nullptr; }),
+              "command names are 3 to 33 lower-case letters or _");
+
+// The rows sorted by name length, and where each length's group starts.
+struct Groupes {
+  std::array<Commande, kNombre> rangs{};
+  std::array<std::size_t, kLongueurMax + 2> debut{};
+};
+
+constexpr Groupes grouper() {
+  Groupes g;
+  std::copy(std::begin(kCommandes), std::end(kCommandes), g.rangs.begin());
+  std::sort(g.rangs.begin(), g.rangs.end(),
+            [](const Commande& a, const Commande& b) { return a.nom.size() < b.nom.size() || (a.nom.size() == b.nom.size() && a.nom < b.nom); });
+  for (std::size_t n = 0; n < g.debut.size(); ++n) {
+    g.debut[n] = static_cast<std::size_t>(
+        std::find_if(g.rangs.begin(), g.rangs.end(), [n](const Commande& c) { return c.nom.size() >= n; }) -
+        g.rangs.begin());
+  }
+  return g;
+}
+
+constexpr Groupes kGroupes = grouper();
+
+static_assert(std::adjacent_find(kGroupes.rangs.begin(), kGroupes.rangs.end(),
+                                 [](const Commande& a, const Commande& b) { return a.nom == b.nom; }) ==
+                  kGroupes.rangs.end(),
+              "a command name appears twice in the table");
+
+}  // namespace
+
+const Commande* trouver_commande(std::string_view nom) noexcept {
+  const std::size_t n = nom.size();
+  if (n < kLongueurMin || n > kLongueurMax) return nullptr;
+  for (std::size_t i = kGroupes.debut[n]; i < kGroupes.debut[n + 1]; ++i) {
+    if (std::memcmp(kGroupes.rangs[i].nom.data(), nom.data(), n) == 0) return &kGroupes.rangs[i];
+  }
+  return nullptr;
+}
+
+bool aiguiller_commande(RequetePage requete) {
+  const Commande* commande = trouver_commande(requete.nom);
+  if (commande == nullptr) return false;
+  commande->gestionnaire(std::move(requete));
+  return true;
+}
+
+std::span<const Commande> table_commandes() { return kCommandes; }
+
+}  // namespace kavelo::app

@@ -1,0 +1,24 @@
+#include "etats.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kavelo::app {
+
+namespace {
+std::atomic<plateforme::RegistreEtats*> g_registre{nullptr};
+}
+
+void installer_registre_etats(plateforme::RegistreEtats* registre) { g_registre.store(registre); }
+
+plateforme::RegistreEtats& registre_etats() {
+  plateforme::RegistreEtats* registre = g_registre.load();
+  if (registre == nullptr) {
+    std::fprintf(stderr, "registre des états absent : la coquille n'est pas assemblée\n");
+    std::abort();
+  }
+  return *registre;
+}
+
+}  // namespace kavelo::app

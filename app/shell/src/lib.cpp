@@ -1,0 +1,156 @@
+#include "lib.hpp"
+
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "aiguillage.hpp"
+#include "contexte.hpp"
+#include "etats.hpp"
+#include "fichiers.hpp"
+#include "taches.hpp"
+
+#ifndef KAVELO_RAPPORTS_URL
+#define KAVELO_RAPPORTS_URL ""
+#endif
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
+
+// Runs `travail` on a thread with a stack of `taille` bytes and waits for it.
+bool executer_sur_pile(std::size_t taille, const std::function<void()>& travail) {
+  pthread_attr_t attributs;
+  pthread_attr_init(&attributs);
+  pthread_attr_setstacksize(&attributs, taille);
+  pthread_t fil;
+  auto* t = new std::function<void()>(travail);
+  const int code = pthread_create(
+      &fil, &attributs,
+      [](void* p) -> void* {
+        (*static_cast<std::function<void()>*>(p))();
+        return nullptr;
+      },
+      t);
+  pthread_attr_destroy(&attributs);
+  if (code != 0) {
+    delete t;
+    return false;
+  }
+  pthread_join(fil, nullptr);
+  delete t;
+  return true;
+}
+
+}  // namespace
+
+plateforme::ReglagesRapports reglages_rapports(const Chemins& chemins) {
+  return plateforme::ReglagesRapports{chemins.donnees / "rapports-plantage", std::string(kVersionRapports),
+                                      "production"};
+}
+
+bool traiter_appel(plateforme::AppelPage& appel) {
+  RequetePage requete;
+  requete.nom = std::move(appel.nom);
+  requete.corps = std::move(appel.corps);
+  requete.entetes = std::move(appel.entetes);
+  requete.doublons = std::move(appel.doublons);
+  requete.appelant = std::move(appel.appelant);
+  requete.canal = CanalReponse([repondeur = appel.repondeur](Reponse reponse) mutable {
+    repondeur.repondre(plateforme::ReponseAppel{reponse.succes, std::move(reponse.contenu),
+                                                std::move(reponse.type_contenu)});
+  });
+  return aiguiller_commande(std::move(requete));
+}
+
+void assembler_coquille(plateforme::Coquille& coquille) {
+  // The program's own plug-ins join here as their subsystems are built.
+  coquille.enregistrer_schema("tembra", servir_fichiers_carte);
+  coquille.installer_commandes(traiter_appel);
+}
+
+Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemins) {
+  // The user's choice about crash reports is known before any report leaves.
+  struct stat marque{};
+  const fs::path marqueur = chemins.donnees / "rapports-arretes";
+  plateforme::rapports_arretes.exchange(::stat(marqueur.c_str(), &marque) == 0);
+
+  // The set-up body: each subsystem opens its stores and registers its state
+  // here, in order; then the background threads start.
+  auto& etats = coquille.etats();
+  const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
+  etats.enregistrer_valeur(std::move(chemins));
+
+  auto envoi = std::make_shared<EnvoiRapports>();
+  envoi->fil = std::jthread([rapports](std::stop_token arret) {
+    if (plateforme::rapports_arretes.load()) return;
+    auto envoyes = plateforme::envoyer_rapports_en_attente(rapports, KAVELO_RAPPORTS_URL, arret);
+    if (!envoyes) std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
+  });
+  etats.enregistrer(std::move(envoi));
+  return {};
+}
+
+void arreter_services(plateforme::Coquille& coquille) {
+  // In this order; each later service adds its own stop (assistant, dictation,
+  // listening, sharing, radio, position, routing, linked devices). Threads are
+  // joined after the locks they may need are released.
+  if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
+    envoi->fil.request_stop();
+    if (envoi->fil.joinable()) envoi->fil.join();
+  }
+}
+
+void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page) {
+  const Environnement env = environnement_du_processus();
+  const ChoixChemins choix = choisir_chemins(env);
+
+  if (!env.variable("TEMBRA_LLAMA_SERVER")) {
+    if (const auto serveur = trouver_outil(choix.chemins.racine, env.dossier_programme, "llama/llama-server")) {
+      if (::setenv("TEMBRA_LLAMA_SERVER", serveur->c_str(), 1) != 0) {
+        std::fprintf(stderr, "démarrage de Kavelo: TEMBRA_LLAMA_SERVER refusée par l'environnement\n");
+        std::abort();
+      }
+    }
+  }
+
+  plateforme::installer_rapports_plantage(reglages_rapports(choix.chemins));
+
+  std::error_code ec;
+  fs::remove_all(env.dossier_temporaire / "kavelo-ouvertures", ec);
+
+  std::optional<plateforme::ContexteCoquille> contexte;
+  const bool construit = executer_sur_pile(kPileContexte, [&] {
+    contexte = generer_contexte_shell(page, KAVELO_RAPPORTS_URL);
+  });
+  if (!construit) {
+    std::fprintf(stderr, "démarrage de Kavelo: le fil du contexte n'a pas pu démarrer\n");
+    std::abort();
+  }
+  if (!contexte || contexte->ressources.entrees.empty()) {
+    std::fprintf(stderr, "démarrage de Kavelo: contexte de la coquille incomplet\n");
+    std::exit(101);
+  }
+
+  auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
+  installer_registre_etats(&coquille->etats());
+  assembler_coquille(*coquille);
+  hote.preparer(choix.chemins.racine);
+
+  const int code = hote.executer(
+      *coquille, [&]() { return preparer_demarrage(*coquille, choix.chemins); },
+      [&]() { arreter_services(*coquille); });
+  plateforme::arreter_taches();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+}  // namespace kavelo::app

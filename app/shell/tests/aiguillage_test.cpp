@@ -1,0 +1,130 @@
+#include "aiguillage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <future>
+#include <new>
+#include <optional>
+
+#include "arguments.hpp"
+#include "reponses.hpp"
+
+// Counts the allocations of this test program, to show that the selection makes none.
+// The replacements pair malloc with free themselves; g++ cannot see that once inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void* operator new(std::size_t taille) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace kavelo::app {
+namespace {
+
+struct Appel {
+  std::optional<Reponse> reponse;
+  RequetePage requete(std::string nom, CorpsRequete corps = Json::object()) {
+    RequetePage r;
+    r.nom = std::move(nom);
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
+    return r;
+  }
+};
+
+TEST(Aiguillage, OnlyTheExactBytesOfAKnownNameSelectACommand) {
+  struct Cas {
+    std::string nom;
+    bool connu;
+  };
+  const std::vector<Cas> cas = {
+      {"definir_langue", true},
+      {"", false},
+      {"de", false},
+      {std::string(34, 'a'), false},
+      {"SAC", false},
+      {"Definir_langue", false},
+      {"DEFINIR_LANGUE", false},
+      {"definir_langue ", false},
+      {" definir_langue", false},
+      {"definir_langues", false},
+      {"definir_", false},
+      {"definir_langu", false},
+      {"sac", false},  // its subsystem is not built yet
+      {std::string("definir_langue\0", 15), false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(trouver_commande(c.nom) != nullptr, c.connu) << '"' << c.nom << '"';
+    Appel a;
+    EXPECT_EQ(aiguiller_commande(a.requete(c.nom, Json{{"langue", "fr"}})), c.connu) << c.nom;
+    // An unknown name is left unanswered: the shell answers it.
+    EXPECT_EQ(a.reponse.has_value(), c.connu) << c.nom;
+  }
+}
+
+TEST(Aiguillage, EveryRowIsFoundByItsOwnName) {
+  for (const Commande& c : table_commandes()) {
+    const Commande* trouvee = trouver_commande(c.nom);
+    ASSERT_NE(trouvee, nullptr) << c.nom;
+    EXPECT_EQ(trouvee->gestionnaire, c.gestionnaire);
+  }
+}
+
+TEST(Aiguillage, SelectionAllocatesNothing) {
+  const std::string noms[] = {"definir_langue", "definir_langues", "SAC", std::string(33, 'x'), ""};
+  const long avant = g_allocations.load();
+  std::size_t trouves = 0;
+  for (int i = 0; i < 1000; ++i) {
+    for (const auto& n : noms) trouves += trouver_commande(n) != nullptr;
+  }
+  EXPECT_EQ(g_allocations.load() - avant, 0);
+  EXPECT_EQ(trouves, 1000u);
+}
+
+TEST(Aiguillage, AnAsynchronousCommandAnswersLaterFromTheTaskPool) {
+  std::promise<Reponse> reponse;
+  RequetePage r;
+  r.nom = "essai";
+  r.canal = CanalReponse([&](Reponse rep) { reponse.set_value(std::move(rep)); });
+  std::promise<void> liberer;
+  auto libere = liberer.get_future().share();
+  lancer_commande(std::move(r), [libere](RequetePage requete) {
+    libere.wait();  // the starter has returned before the work starts
+    repondre_json(requete, Json{{"ok", true}});
+  });
+  liberer.set_value();
+  auto f = reponse.get_future();
+  ASSERT_EQ(f.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(std::get<std::string>(f.get().contenu), "{\"ok\":true}");
+}
+
+TEST(Arguments, AKeyGivenTwiceIsRefusedWithTheReadersDuplicateFieldError) {
+  Appel a;
+  RequetePage r = a.requete("definir_langue", Json{{"langue", "en"}});
+  r.doublons = {{"langue", "langue"}};
+  aiguiller_commande(std::move(r));
+  ASSERT_TRUE(a.reponse);
+  EXPECT_FALSE(a.reponse->succes);
+  EXPECT_EQ(std::get<std::string>(a.reponse->contenu),
+            "\"invalid args `langue` for command `definir_langue`: duplicate field `langue`\"");
+
+  // A duplicate inside another argument does not touch this one.
+  Appel b;
+  RequetePage r2 = b.requete("definir_langue", Json{{"langue", "fr"}, {"details", Json::object()}});
+  r2.doublons = {{"details", "article_id"}};
+  aiguiller_commande(std::move(r2));
+  ASSERT_TRUE(b.reponse);
+  EXPECT_TRUE(b.reponse->succes);
+  auto details = lire_argument<Json>(r2, "details");
+  EXPECT_FALSE(details.has_value());
+}
+
+}  // namespace
+}  // namespace kavelo::app

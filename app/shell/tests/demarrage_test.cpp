@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "contexte.hpp"
+#include "dossier_temporaire.hpp"
+#include "etats.hpp"
+#include "lib.hpp"
+
+namespace kavelo::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Application {
+  plateforme::Coquille coquille{generer_contexte_shell({}, "")};
+  Application() {
+    installer_registre_etats(&coquille.etats());
+    assembler_coquille(coquille);
+  }
+  ~Application() { installer_registre_etats(nullptr); }
+};
+
+TEST(Demarrage, TheSetUpReadsTheReportSwitchAndRegistersThePaths) {
+  struct Cas {
+    const char* nom;
+    void (*preparer)(const fs::path& donnees);
+    bool arretes;
+  };
+  const std::vector<Cas> cas = {
+      {"no marker", [](const fs::path&) {}, false},
+      {"empty file", [](const fs::path& d) { test::ecrire(d / "rapports-arretes", ""); }, true},
+      {"folder", [](const fs::path& d) { fs::create_directories(d / "rapports-arretes"); }, true},
+  };
+  for (const auto& c : cas) {
+    test::DossierTemporaire d;
+    fs::create_directories(d / "donnees");
+    c.preparer(d / "donnees");
+    Application app;
+    plateforme::rapports_arretes = !c.arretes;
+    ASSERT_TRUE(preparer_demarrage(app.coquille, Chemins{d.chemin(), d / "donnees"})) << c.nom;
+    EXPECT_EQ(plateforme::rapports_arretes.load(), c.arretes) << c.nom;
+    EXPECT_EQ(etat<Chemins>().donnees, d / "donnees");
+    arreter_services(app.coquille);
+    arreter_services(app.coquille);  // a second stop finds nothing running
+  }
+  plateforme::rapports_arretes = false;
+}
+
+TEST(Demarrage, AStateMissingForACommandIsRefusedNamingTheCommandAndItsParameter) {
+  struct EtatAbsent {};
+  Application app;
+  std::optional<Reponse> reponse;
+  RequetePage r;
+  r.nom = "sac";
+  r.canal = CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
+  EXPECT_EQ(etat_commande<EtatAbsent>(r, "foyer"), nullptr);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(std::get<std::string>(reponse->contenu), "\"state `foyer` of command `sac` is not registered\"");
+}
+
+TEST(Demarrage, TheRegistryKeepsTheFirstValueOfAType) {
+  Application app;
+  EXPECT_TRUE(app.coquille.etats().enregistrer_valeur(Chemins{"/a", "/a/donnees"}));
+  EXPECT_FALSE(app.coquille.etats().enregistrer_valeur(Chemins{"/b", "/b/donnees"}));
+  EXPECT_EQ(etat<Chemins>().racine, fs::path("/a"));
+}
+
+}  // namespace
+}  // namespace kavelo::app

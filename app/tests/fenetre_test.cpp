@@ -1,0 +1,185 @@
+// The real window under Xvfb: it opens at its size, the page renders with the
+// theme's background and shows the back end's answer, and closing the window
+// ends the program with status 0. Run by CTest through xvfb-run.
+#include <gtest/gtest.h>
+#include <png.h>
+
+// After gtest: Xlib's macros (None, Bool) would clash with its names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "dossier_temporaire.hpp"
+#include "processus_enfant.hpp"
+
+namespace kavelo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+struct Couleur {
+  int r, g, b;
+  bool operator==(const Couleur&) const = default;
+};
+constexpr Couleur kFond{0x18, 0x1b, 0x13};     // --fond, the page background
+constexpr Couleur kVision{0x9f, 0xe8, 0x70};   // --vision: the back end answered
+constexpr Couleur kAlerte{0xef, 0x6a, 0x5c};   // --alerte: a call failed
+
+Window trouver_fenetre(Display* d, Window w, const char* titre) {
+  char* nom = nullptr;
+  if (XFetchName(d, w, &nom) && nom) {
+    const bool trouve = std::strcmp(nom, titre) == 0;
+    XFree(nom);
+    if (trouve) return w;
+  }
+  Window racine, parent, *enfants = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(d, w, &racine, &parent, &enfants, &n)) return 0;
+  Window resultat = 0;
+  for (unsigned i = 0; i < n && !resultat; ++i) resultat = trouver_fenetre(d, enfants[i], titre);
+  if (enfants) XFree(enfants);
+  return resultat;
+}
+
+struct Image {
+  int largeur = 0, hauteur = 0;
+  std::vector<Couleur> pixels;
+  Couleur at(int x, int y) const { return pixels[static_cast<std::size_t>(y * largeur + x)]; }
+  bool contient(Couleur c) const { return std::find(pixels.begin(), pixels.end(), c) != pixels.end(); }
+};
+
+Image capturer(Display* d, Window w) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(d, w, &a);
+  Image img;
+  XImage* x = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  if (!x) return img;
+  img.largeur = a.width;
+  img.hauteur = a.height;
+  img.pixels.reserve(static_cast<std::size_t>(a.width * a.height));
+  for (int y = 0; y < a.height; ++y) {
+    for (int i = 0; i < a.width; ++i) {
+      const unsigned long p = XGetPixel(x, i, y);
+      img.pixels.push_back({static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                            static_cast<int>(p & 0xff)});
+    }
+  }
+  XDestroyImage(x);
+  return img;
+}
+
+// A PNG for the eye and for the OCR; `inverse` gives dark text on light.
+bool ecrire_png(const Image& img, const fs::path& chemin, bool inverse) {
+  std::FILE* f = std::fopen(chemin.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(img.largeur), static_cast<png_uint_32>(img.hauteur), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> ligne(static_cast<std::size_t>(img.largeur) * 3);
+  for (int y = 0; y < img.hauteur; ++y) {
+    for (int x = 0; x < img.largeur; ++x) {
+      const Couleur c = img.at(x, y);
+      const auto v = [inverse](int composante) { return static_cast<png_byte>(inverse ? 255 - composante : composante); };
+      ligne[static_cast<std::size_t>(x) * 3] = v(c.r);
+      ligne[static_cast<std::size_t>(x) * 3 + 1] = v(c.g);
+      ligne[static_cast<std::size_t>(x) * 3 + 2] = v(c.b);
+    }
+    png_write_row(png, ligne.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+  return true;
+}
+
+std::string lire_texte(const fs::path& png) {
+  const std::string commande = "tesseract '" + png.string() + "' stdout 2>/dev/null";
+  std::FILE* p = ::popen(commande.c_str(), "r");
+  if (!p) return {};
+  std::string texte;
+  char morceau[4096];
+  while (std::size_t n = std::fread(morceau, 1, sizeof morceau, p)) texte.append(morceau, n);
+  ::pclose(p);
+  return texte;
+}
+
+void fermer(Display* d, Window w) {
+  // What a window manager sends when the user clicks the close button.
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+TEST(Fenetre, ThePageRendersTheBackEndsAnswerAndClosingTheWindowStopsInOrder) {
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_NE(d, nullptr) << "no X display: run under xvfb-run";
+  test::DossierTemporaire racine;
+  test::ProcessusEnfant app(test::dossier_build() + "/tembra_app", {{"TEMBRA_RACINE", racine.chemin().string()}});
+  ASSERT_TRUE(app.demarre());
+
+  // A window caught while it is being mapped answers some requests with an
+  // error: the default handler would end this test, ours ignores it.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  Window w = 0;
+  XWindowAttributes a{};
+  for (int i = 0; i < 300; ++i) {
+    std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(app.attendre(0ms)) << "tembra_app ended early";
+    w = trouver_fenetre(d, DefaultRootWindow(d), "Kavelo");
+    if (w && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) break;
+    w = 0;
+  }
+  ASSERT_NE(w, 0u) << "no window named Kavelo on screen";
+  EXPECT_EQ(a.width, 1360);
+  EXPECT_EQ(a.height, 860);
+  XSizeHints limites{};
+  long fournis = 0;
+  ASSERT_TRUE(XGetWMNormalHints(d, w, &limites, &fournis));
+  EXPECT_TRUE(limites.flags & PMinSize);
+  EXPECT_EQ(limites.min_width, 1000);
+  EXPECT_EQ(limites.min_height, 680);
+
+  // The page's light turns green once both answers have arrived.
+  Image img;
+  for (int i = 0; i < 200; ++i) {
+    img = capturer(d, w);
+    if (img.contient(kVision) || img.contient(kAlerte)) break;
+    std::this_thread::sleep_for(100ms);
+  }
+  const fs::path capture = fs::path(test::dossier_build()) / "fenetre.png";
+  ASSERT_TRUE(ecrire_png(img, capture, false));
+  ASSERT_FALSE(img.contient(kAlerte)) << "a call failed; see " << capture;
+  ASSERT_TRUE(img.contient(kVision)) << "the page shows no answer; see " << capture;
+  EXPECT_EQ(img.at(img.largeur - 10, img.hauteur - 10), kFond);
+  EXPECT_EQ(img.at(img.largeur / 2, img.hauteur - 40), kFond);
+
+  const fs::path pour_lecture = racine / "lecture.png";
+  ASSERT_TRUE(ecrire_png(img, pour_lecture, true));
+  const std::string texte = lire_texte(pour_lecture);
+  EXPECT_NE(texte.find("Version 0.1.63"), std::string::npos) << "OCR read: " << texte;
+
+  fermer(d, w);
+  EXPECT_EQ(app.attendre(15s), 0);
+  XCloseDisplay(d);
+}
+
+}  // namespace
+}  // namespace kavelo

@@ -1,0 +1,290 @@
+// The bridge as outside checks see it: a real tembra_pont child, spoken to
+// over loopback sockets.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "processus_enfant.hpp"
+
+namespace kavelo {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Pont {
+  test::DossierTemporaire racine;
+  std::unique_ptr<test::ProcessusEnfant> processus;
+  std::string hote;
+  int port = 0;
+  std::string jeton;
+
+  Pont() {
+    std::string mille;
+    for (int i = 0; i < 1000; ++i) mille += static_cast<char>(i % 251);
+    test::ecrire(racine / "donnees/carte/tuiles.pmtiles", mille);
+    test::ecrire(racine / "donnees/foyer/foyer.sqlite", "secret");
+    processus = std::make_unique<test::ProcessusEnfant>(test::dossier_build() + "/tembra_pont",
+                                                       std::vector<std::pair<std::string, std::string>>{
+                                                           {"TEMBRA_RACINE", racine.chemin().string()}});
+    const auto ligne = processus->ligne(20s);
+    if (!ligne) return;
+    std::istringstream lecture(*ligne);
+    std::string mot, adresse;
+    lecture >> mot >> adresse >> jeton;
+    EXPECT_EQ(mot, "PONT") << *ligne;
+    port = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+    EXPECT_EQ(adresse, "http://127.0.0.1:" + std::to_string(port));
+  }
+
+  httplib::Client client() const {
+    httplib::Client c("127.0.0.1", port);
+    c.set_url_encode(false);  // paths go out exactly as written
+    c.set_read_timeout(10, 0);
+    return c;
+  }
+  httplib::Headers avec_jeton(httplib::Headers h = {}) const {
+    h.emplace("X-Jeton", jeton);
+    return h;
+  }
+  httplib::Result ipc(const std::string& nom, const std::string& corps = "{}") const {
+    return client().Post(("/ipc/" + nom).c_str(), avec_jeton(), corps, "application/json");
+  }
+};
+
+class PontTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { pont_ = new Pont(); }
+  static void TearDownTestSuite() {
+    pont_->processus->signaler(SIGTERM);
+    EXPECT_EQ(pont_->processus->attendre(10s), 0);
+    delete pont_;
+  }
+  void SetUp() override { ASSERT_GT(pont_->port, 0) << "the bridge did not print its first line"; }
+  static Pont* pont_;
+};
+Pont* PontTest::pont_ = nullptr;
+
+TEST_F(PontTest, TheFirstLineGivesALoopbackAddressAndAFreshToken) {
+  EXPECT_GE(pont_->jeton.size(), 32u);
+  EXPECT_EQ(pont_->jeton.find_first_not_of("0123456789abcdef"), std::string::npos);
+  Pont autre;
+  EXPECT_NE(autre.jeton, pont_->jeton);
+}
+
+TEST_F(PontTest, UnknownNamesAnswer400WithTheShellsText) {
+  for (const std::string& nom : std::vector<std::string>{"inconnue", "", std::string(34, 'a'), "SAC", "Sac",
+                                                        "definir_langues", "definir_", "definir_langue%20"}) {
+    const auto r = pont_->ipc(nom);
+    ASSERT_TRUE(r) << nom;
+    EXPECT_EQ(r->status, 400) << nom;
+    const std::string affiche = nom == "definir_langue%20" ? "definir_langue " : nom;
+    EXPECT_EQ(r->body, "\"Command " + affiche + " not found\"") << nom;
+    EXPECT_EQ(r->get_header_value("Content-Type"), "application/json");
+  }
+}
+
+TEST_F(PontTest, DefinirLangueAnswersNullAndRefusesBadArguments) {
+  auto ok = pont_->ipc("definir_langue", R"({"langue":"fr"})");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->status, 200);
+  EXPECT_EQ(ok->body, "null");
+
+  struct Cas {
+    std::string corps, texte;
+  };
+  for (const auto& c : std::vector<Cas>{
+           {"{}", "\"invalid args `langue` for command `definir_langue`: command definir_langue missing required key langue\""},
+           {R"({"langue":"fr","langue":"en"})", "\"invalid args `langue` for command `definir_langue`: duplicate field `langue`\""},
+       }) {
+    const auto r = pont_->ipc("definir_langue", c.corps);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 400) << c.corps;
+    EXPECT_EQ(r->body, c.texte);
+  }
+  const auto brut = pont_->client().Post("/ipc/definir_langue", pont_->avec_jeton(), "\x01\x02", "application/octet-stream");
+  ASSERT_TRUE(brut);
+  EXPECT_EQ(brut->status, 400);
+  EXPECT_EQ(brut->body, "\"invalid args `langue` for command `definir_langue`: command definir_langue expected a "
+                        "value for key langue but the IPC call used a bytes payload\"");
+}
+
+TEST_F(PontTest, PluginCallsPassThePermissionCheck) {
+  const auto refuse = pont_->ipc("plugin:updater%7Ccheck");
+  ASSERT_TRUE(refuse);
+  EXPECT_EQ(refuse->status, 400);
+  EXPECT_EQ(refuse->body, "\"Command plugin:updater|check not allowed by ACL\"");
+  const auto version = pont_->ipc("plugin:app%7Cversion");
+  ASSERT_TRUE(version);
+  EXPECT_EQ(version->status, 200);
+  EXPECT_EQ(version->body, "\"0.1.63\"");
+}
+
+TEST_F(PontTest, TembraFilesWithByteRangesAndNoWayOut) {
+  auto get = [&](const std::string& chemin, const char* plage) {
+    httplib::Headers h = pont_->avec_jeton();
+    if (plage) h.emplace("Range", plage);
+    return pont_->client().Get(("/schemes/tembra/" + chemin).c_str(), h);
+  };
+  const auto debut = get("tuiles.pmtiles", "bytes=0-99");
+  ASSERT_TRUE(debut);
+  EXPECT_EQ(debut->status, 206);
+  EXPECT_EQ(debut->get_header_value("Content-Range"), "bytes 0-99/1000");
+  ASSERT_EQ(debut->body.size(), 100u);
+  EXPECT_EQ(static_cast<unsigned char>(debut->body[99]), 99);
+
+  const auto tout = get("tuiles.pmtiles", "bytes=-5000");
+  ASSERT_TRUE(tout);
+  EXPECT_EQ(tout->status, 206);
+  EXPECT_EQ(tout->get_header_value("Content-Range"), "bytes 0-999/1000");
+  EXPECT_EQ(tout->body.size(), 1000u);
+
+  const auto entier = get("tuiles.pmtiles", "bytes=a-b");
+  ASSERT_TRUE(entier);
+  EXPECT_EQ(entier->status, 200);
+  EXPECT_EQ(entier->body.size(), 1000u);
+
+  for (const std::string& chemin : std::vector<std::string>{"../foyer/foyer.sqlite", "%2E%2E/foyer/foyer.sqlite",
+                                                           "%2Fetc%2Fpasswd", "C:/x", "..%5Cfoyer%5Cfoyer.sqlite"}) {
+    const auto r = get(chemin, nullptr);
+    ASSERT_TRUE(r) << chemin;
+    EXPECT_EQ(r->status, 403) << chemin;
+    EXPECT_TRUE(r->body.empty()) << chemin;
+  }
+  const auto absent = get("absent.pmtiles", nullptr);
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->status, 404);
+}
+
+// Reads the event stream on a thread of its own, over a plain socket that
+// the destructor shuts down.
+struct Flux {
+  std::atomic<bool> ouvert{false};
+  std::mutex mutex;
+  std::string recu;
+  int fd = -1;
+  std::thread fil;
+  explicit Flux(const Pont& pont) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(pont.port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return;
+    const std::string requete = "GET /evenements HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Jeton: " + pont.jeton + "\r\n\r\n";
+    ::send(fd, requete.data(), requete.size(), MSG_NOSIGNAL);
+    fil = std::thread([this] {
+      char morceau[4096];
+      for (;;) {
+        const ssize_t n = ::recv(fd, morceau, sizeof morceau, 0);
+        if (n <= 0) break;
+        std::lock_guard v(mutex);
+        recu.append(morceau, static_cast<std::size_t>(n));
+        if (recu.find(": ouvert") != std::string::npos) ouvert = true;
+      }
+    });
+    for (int i = 0; i < 500 && !ouvert; ++i) std::this_thread::sleep_for(10ms);
+  }
+  bool attendre(const std::string& texte) {
+    for (int i = 0; i < 300; ++i) {
+      {
+        std::lock_guard v(mutex);
+        if (recu.find(texte) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+  ~Flux() {
+    ::shutdown(fd, SHUT_RDWR);
+    if (fil.joinable()) fil.join();
+    ::close(fd);
+  }
+};
+
+TEST_F(PontTest, EventsReachTheEventStreamAndListenersCallbacks) {
+  Flux flux(*pont_);
+  ASSERT_TRUE(flux.ouvert);
+  const auto ecoute = pont_->ipc("plugin:event%7Clisten", R"({"event":"essai","target":{"kind":"Any"},"handler":5})");
+  ASSERT_TRUE(ecoute);
+  ASSERT_EQ(ecoute->status, 200);
+  const auto emis = pont_->ipc("plugin:event%7Cemit", R"({"event":"essai","payload":{"n":1}})");
+  ASSERT_TRUE(emis);
+  EXPECT_EQ(emis->status, 200);
+  EXPECT_TRUE(flux.attendre("event: essai\ndata: {\"n\":1}\n\n")) << flux.recu;
+  EXPECT_TRUE(flux.attendre("event: kavelo:rappel\ndata: {\"rappel\":5,\"donnee\":{\"event\":\"essai\",\"id\":" +
+                            ecoute->body + ",\"payload\":{\"n\":1}}}\n\n"))
+      << flux.recu;
+}
+
+TEST_F(PontTest, WithoutTheTokenEverythingAnswers403AndNothingIsDone) {
+  Flux flux(*pont_);
+  ASSERT_TRUE(flux.ouvert);
+  auto c = pont_->client();
+  const httplib::Headers faux = {{"X-Jeton", std::string(pont_->jeton.size(), '0')}};
+  for (const httplib::Headers& h : {httplib::Headers{}, faux, httplib::Headers{{"Cookie", "jeton=abc"}}}) {
+    const auto emis = c.Post("/ipc/plugin:event%7Cemit", h, R"({"event":"intrus","payload":1})", "application/json");
+    ASSERT_TRUE(emis);
+    EXPECT_EQ(emis->status, 403);
+    EXPECT_TRUE(emis->body.empty());
+    for (const char* chemin : {"/", "/index.html", "/evenements", "/schemes/tembra/tuiles.pmtiles", "/favicon.svg",
+                               "/?jeton=faux"}) {
+      const auto r = c.Get(chemin, h);
+      ASSERT_TRUE(r) << chemin;
+      EXPECT_EQ(r->status, 403) << chemin;
+    }
+  }
+  // An event sent afterwards with the token arrives, the intruder's never did.
+  ASSERT_EQ(pont_->ipc("plugin:event%7Cemit", R"({"event":"temoin","payload":2})")->status, 200);
+  ASSERT_TRUE(flux.attendre("event: temoin"));
+  std::lock_guard v(flux.mutex);
+  EXPECT_EQ(flux.recu.find("intrus"), std::string::npos);
+}
+
+TEST_F(PontTest, ThePageIsServedAtTheRootAndItsCookieCarriesTheToken) {
+  auto c = pont_->client();
+  const auto page = c.Get(("/?jeton=" + pont_->jeton).c_str());
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->status, 200);
+  EXPECT_EQ(page->get_header_value("Content-Type"), "text/html");
+  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("script-src 'self' 'wasm-unsafe-eval' 'sha256-"),
+            std::string::npos);
+  const std::string cookie = page->get_header_value("Set-Cookie");
+  EXPECT_EQ(cookie, "jeton=" + pont_->jeton + "; HttpOnly; SameSite=Strict; Path=/");
+
+  const httplib::Headers avec_cookie = {{"Cookie", "autre=1; jeton=" + pont_->jeton}};
+  const auto pos = page->body.find("/assets/index-");
+  ASSERT_NE(pos, std::string::npos);
+  const std::string script = page->body.substr(pos, page->body.find('"', pos) - pos);
+  const auto js = c.Get(script.c_str(), avec_cookie);
+  ASSERT_TRUE(js);
+  EXPECT_EQ(js->status, 200);
+  EXPECT_EQ(js->get_header_value("Content-Type"), "text/javascript");
+  const auto commande = c.Post("/ipc/definir_langue", avec_cookie, R"({"langue":"en"})", "application/json");
+  ASSERT_TRUE(commande);
+  EXPECT_EQ(commande->status, 200);
+}
+
+TEST(PontArret, SigtermAndSigintRunTheOrderlyStopAndExitZero) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    Pont pont;
+    ASSERT_GT(pont.port, 0);
+    // A connection left open does not hold the stop back.
+    Flux flux(pont);
+    ASSERT_TRUE(flux.ouvert);
+    pont.processus->signaler(signal);
+    EXPECT_EQ(pont.processus->attendre(10s), 0) << signal;
+  }
+}
+
+}  // namespace
+}  // namespace kavelo

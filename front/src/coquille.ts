@@ -1,0 +1,74 @@
+// The page's only road to the back end: commands by name, plug-in calls,
+// events and channels. The transport follows where the page was loaded from:
+// in the window, POST ipc://localhost/<command>; through the loopback bridge,
+// POST /ipc/<command> on the page's own origin, with callbacks on /evenements.
+
+type Rappel = (donnee: unknown) => void;
+
+declare global {
+  interface Window {
+    __KAVELO__?: { rappel(id: number, donnee: unknown): void };
+  }
+}
+
+const rappels = new Map<number, Rappel>();
+window.__KAVELO__ = {
+  rappel(id, donnee) {
+    rappels.get(id)?.(donnee);
+  },
+};
+
+export const dansLaFenetre = window.location.protocol === 'kavelo:';
+
+if (!dansLaFenetre && typeof EventSource !== 'undefined') {
+  const flux = new EventSource('/evenements');
+  flux.addEventListener('kavelo:rappel', (e) => {
+    const { rappel, donnee } = JSON.parse((e as MessageEvent<string>).data) as { rappel: number; donnee: unknown };
+    window.__KAVELO__?.rappel(rappel, donnee);
+  });
+}
+
+function adresse(nom: string): string {
+  const n = encodeURIComponent(nom);
+  return dansLaFenetre ? `ipc://localhost/${n}` : `/ipc/${n}`;
+}
+
+export type Arguments = Record<string, unknown> | Uint8Array;
+
+export async function appeler<T>(nom: string, args: Arguments = {}, options: { headers?: Record<string, string> } = {}): Promise<T> {
+  const brut = args instanceof Uint8Array;
+  const reponse = await fetch(adresse(nom), {
+    method: 'POST',
+    body: brut ? (args as Uint8Array<ArrayBuffer>) : JSON.stringify(args),
+    headers: { 'Content-Type': brut ? 'application/octet-stream' : 'application/json', ...options.headers },
+  });
+  const type = reponse.headers.get('Content-Type') ?? '';
+  const valeur: unknown = type.startsWith('application/json') ? await reponse.json() : await reponse.arrayBuffer();
+  if (!reponse.ok) throw valeur;
+  return valeur as T;
+}
+
+// The text of a refused call: the back end already renders it in the interface language.
+export function texteErreur(erreur: unknown): string {
+  if (typeof erreur === 'string') return erreur;
+  if (erreur instanceof Error) return erreur.message;
+  return JSON.stringify(erreur);
+}
+
+export function enregistrerRappel(f: Rappel): number {
+  let id = 0;
+  do {
+    id = Math.floor(Math.random() * Number.MAX_SAFE_INTEGER);
+  } while (id === 0 || rappels.has(id));
+  rappels.set(id, f);
+  return id;
+}
+
+export async function ecouter<T>(evenement: string, f: (charge: T) => void): Promise<() => Promise<void>> {
+  const handler = enregistrerRappel((d) => f((d as { payload: T }).payload));
+  const eventId = await appeler<number>('plugin:event|listen', { event: evenement, target: { kind: 'Any' }, handler });
+  return async () => {
+    rappels.delete(handler);
+    await appeler('plugin:event|unlisten', { event: evenement, eventId });
+  };
+}

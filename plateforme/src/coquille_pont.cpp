@@ -1,0 +1,278 @@
+#include "coquille_pont.hpp"
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <list>
+#include <thread>
+
+#include "serveur_http.hpp"
+#include "url.hpp"
+
+namespace kavelo::plateforme {
+
+namespace {
+
+bool egal_temps_constant(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string_view rogner(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// The value of `nom` in a list "a=1; b=2" (cookies) or "a=1&b=2" (a query).
+std::optional<std::string> valeur_liste(std::string_view liste, char separateur, std::string_view nom) {
+  while (!liste.empty()) {
+    const auto fin = liste.find(separateur);
+    const std::string_view paire = rogner(liste.substr(0, fin));
+    liste.remove_prefix(fin == std::string_view::npos ? liste.size() : fin + 1);
+    const auto egal = paire.find('=');
+    if (egal != std::string_view::npos && paire.substr(0, egal) == nom) return std::string(paire.substr(egal + 1));
+  }
+  return std::nullopt;
+}
+
+// The open event streams: each client has its own queue of messages.
+class Diffusion {
+ public:
+  void publier(std::string_view nom, std::string_view donnee) {
+    std::string message = "event: " + std::string(nom) + "\ndata: " + std::string(donnee) + "\n\n";
+    std::lock_guard verrou(mutex_);
+    for (auto& f : files_) f.push_back(message);
+    cv_.notify_all();
+  }
+
+  void servir(const EcrivainFlux& ecrire, const std::atomic<bool>& arret) {
+    std::list<std::deque<std::string>>::iterator file;
+    {
+      std::lock_guard verrou(mutex_);
+      files_.emplace_back();
+      file = std::prev(files_.end());
+    }
+    // The opening comment tells the client that the stream is live.
+    bool ouvert = ecrire(": ouvert\n\n");
+    while (ouvert && !arret.load()) {
+      std::deque<std::string> a_envoyer;
+      {
+        std::unique_lock verrou(mutex_);
+        const bool rien = !cv_.wait_for(verrou, std::chrono::milliseconds(250),
+                                        [&] { return !file->empty() || arret.load(); });
+        a_envoyer.swap(*file);
+        if (rien && ++silences_ % 60 == 0) a_envoyer.emplace_back(": \n\n");  // keeps proxies awake
+      }
+      for (const auto& m : a_envoyer) {
+        if (!(ouvert = ecrire(m))) break;
+      }
+    }
+    std::lock_guard verrou(mutex_);
+    files_.erase(file);
+  }
+
+  void reveiller() { cv_.notify_all(); }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::list<std::deque<std::string>> files_;
+  unsigned silences_ = 0;
+};
+
+// The page as the bridge sees it: the window `main`'s embedded page, whose
+// callbacks travel on the event stream as "kavelo:rappel".
+class AppelantPont : public Appelant {
+ public:
+  explicit AppelantPont(Diffusion& diffusion) : diffusion_(diffusion) {}
+  std::string_view fenetre() const override { return "main"; }
+  bool page_locale() const override { return true; }
+  void livrer_rappel(std::uint64_t rappel, std::string donnee) override {
+    diffusion_.publier("kavelo:rappel", "{\"rappel\":" + std::to_string(rappel) + ",\"donnee\":" + donnee + "}");
+  }
+
+ private:
+  Diffusion& diffusion_;
+};
+
+ReponseHttp reponse_vide(int statut) {
+  ReponseHttp r;
+  r.statut = statut;
+  r.corps = Octets{};
+  return r;
+}
+
+ReponseHttp depuis_schema(ReponseSchema schema) {
+  ReponseHttp r;
+  r.statut = schema.statut;
+  r.entetes = std::move(schema.entetes);
+  if (auto* o = std::get_if<Octets>(&schema.corps)) {
+    r.corps = std::move(*o);
+  } else {
+    r.corps = std::get<CorpsFichier>(std::move(schema.corps));
+  }
+  return r;
+}
+
+class Pont {
+ public:
+  Pont(Coquille& coquille, std::string jeton)
+      : coquille_(coquille), jeton_(std::move(jeton)), appelant_(std::make_shared<AppelantPont>(diffusion_)) {
+    observation_ = coquille_.evenements().observer(
+        [this](std::string_view nom, const std::string& donnee) { diffusion_.publier(nom, donnee); });
+  }
+  ~Pont() { coquille_.evenements().ne_plus_observer(observation_); }
+
+  ReponseHttp traiter(RequeteHttp& requete) {
+    bool poser_cookie = false;
+    if (!authentifie(requete)) {
+      const auto jeton = valeur_liste(requete.requete, '&', "jeton");
+      const bool page = requete.chemin == "/" || requete.chemin == "/index.html";
+      if (!page || !jeton || !egal_temps_constant(decoder_pourcent(*jeton), jeton_)) return reponse_vide(403);
+      poser_cookie = true;
+    }
+    ReponseHttp reponse = router(requete);
+    if (poser_cookie) {
+      reponse.entetes.emplace_back("Set-Cookie", "jeton=" + jeton_ + "; HttpOnly; SameSite=Strict; Path=/");
+    }
+    return reponse;
+  }
+
+  void reveiller() { diffusion_.reveiller(); }
+
+ private:
+  bool authentifie(const RequeteHttp& requete) const {
+    if (const std::string* entete = requete.entete("x-jeton")) return egal_temps_constant(*entete, jeton_);
+    if (const std::string* cookies = requete.entete("cookie")) {
+      const auto valeur = valeur_liste(*cookies, ';', "jeton");
+      return valeur && egal_temps_constant(*valeur, jeton_);
+    }
+    return false;
+  }
+
+  ReponseHttp router(RequeteHttp& requete) {
+    const std::string_view chemin = requete.chemin;
+    const bool lecture = requete.methode == "GET" || requete.methode == "HEAD";
+    if (chemin.starts_with("/ipc/")) {
+      if (requete.methode != "POST") return reponse_vide(405);
+      return commande(requete, decoder_pourcent(chemin.substr(5)));
+    }
+    if (!lecture) return reponse_vide(405);
+    if (chemin == "/evenements") {
+      ReponseHttp r;
+      r.entetes = {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-store"}};
+      r.corps = Flux([this](const EcrivainFlux& ecrire, const std::atomic<bool>& arret) {
+        diffusion_.servir(ecrire, arret);
+      });
+      return r;
+    }
+    if (chemin.starts_with("/schemes/")) {
+      const std::string_view reste = chemin.substr(9);
+      const auto barre = reste.find('/');
+      const GestionnaireSchema* schema = coquille_.schema(reste.substr(0, barre));
+      if (schema == nullptr) return reponse_vide(404);
+      RequeteSchema rs;
+      rs.methode = requete.methode;
+      rs.chemin = barre == std::string_view::npos ? "/" : std::string(reste.substr(barre));
+      rs.entetes = requete.entetes;
+      std::promise<ReponseSchema> promesse;
+      auto futur = promesse.get_future();
+      auto partagee = std::make_shared<std::promise<ReponseSchema>>(std::move(promesse));
+      (*schema)(std::move(rs), [partagee](ReponseSchema r) { partagee->set_value(std::move(r)); });
+      return depuis_schema(futur.get());
+    }
+    return depuis_schema(coquille_.servir_page(decoder_pourcent(chemin)));
+  }
+
+  ReponseHttp commande(RequeteHttp& requete, std::string nom) {
+    auto promesse = std::make_shared<std::promise<ReponseAppel>>();
+    auto futur = promesse->get_future();
+    Repondeur repondeur([promesse](ReponseAppel r) { promesse->set_value(std::move(r)); });
+    coquille_.appeler(std::move(nom), requete.entetes, requete.corps, appelant_, repondeur);
+    ReponseAppel reponse = futur.get();
+    ReponseHttp r;
+    r.statut = reponse.succes ? 200 : 400;
+    r.entetes.emplace_back("Cache-Control", "no-store");
+    if (auto* texte = std::get_if<std::string>(&reponse.contenu)) {
+      r.entetes.emplace_back("Content-Type", "application/json");
+      r.corps = Octets(texte->begin(), texte->end());
+    } else {
+      r.entetes.emplace_back("Content-Type", reponse.type_contenu.empty() ? "application/octet-stream"
+                                                                            : reponse.type_contenu);
+      r.corps = std::get<Octets>(std::move(reponse.contenu));
+    }
+    return r;
+  }
+
+  Coquille& coquille_;
+  std::string jeton_;
+  Diffusion diffusion_;
+  std::shared_ptr<AppelantPont> appelant_;
+  std::uint64_t observation_ = 0;
+};
+
+}  // namespace
+
+std::string nouveau_jeton() {
+  unsigned char octets[32];
+  if (RAND_bytes(octets, sizeof octets) != 1) {
+    std::fprintf(stderr, "pont : pas de hasard disponible pour le jeton\n");
+    std::abort();
+  }
+  static constexpr char hexa[] = "0123456789abcdef";
+  std::string jeton;
+  for (unsigned char o : octets) {
+    jeton += hexa[o >> 4];
+    jeton += hexa[o & 0x0F];
+  }
+  return jeton;
+}
+
+void HotePont::arreter() { arret_demande_.store(true); }
+
+int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>& mise_en_place,
+                       const std::function<void()>& a_la_sortie) {
+  // Every thread started from here on leaves SIGTERM and SIGINT to the waiter below.
+  sigset_t signaux;
+  sigemptyset(&signaux);
+  sigaddset(&signaux, SIGTERM);
+  sigaddset(&signaux, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signaux, nullptr);
+
+  if (auto pret = mise_en_place(); !pret) {
+    std::fprintf(stderr, "démarrage de Kavelo: %s\n", pret.error().texte().c_str());
+    return 1;
+  }
+  const std::string jeton = nouveau_jeton();
+  Pont pont(coquille, jeton);
+  ServeurHttp serveur([&pont](RequeteHttp& r) { return pont.traiter(r); });
+  auto port = serveur.ecouter();
+  if (!port) {
+    std::fprintf(stderr, "pont : %s\n", port.error().texte().c_str());
+    return 1;
+  }
+  std::fprintf(sortie_, "PONT http://127.0.0.1:%d %s\n", *port, jeton.c_str());
+  std::fflush(sortie_);
+
+  std::thread attente([&] {
+    const timespec pas{0, 100'000'000};
+    while (!arret_demande_.load()) {
+      if (sigtimedwait(&signaux, nullptr, &pas) > 0) break;
+    }
+    serveur.arreter();
+    pont.reveiller();
+  });
+  serveur.servir();
+  arret_demande_.store(true);
+  attente.join();
+  a_la_sortie();
+  return 0;
+}
+
+}  // namespace kavelo::plateforme

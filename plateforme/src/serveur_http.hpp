@@ -1,0 +1,74 @@
+#pragma once
+// A small HTTP/1.1 server on loopback for the bridge: keep-alive, bodies by
+// Content-Length, answers from memory, from a file piece by piece, or as an
+// endless stream (server-sent events). It leaves byte ranges, compression and
+// the rest of the protocol to its handler.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <variant>
+
+#include "coquille.hpp"
+
+namespace kavelo::plateforme {
+
+struct RequeteHttp {
+  std::string methode;
+  std::string cible;   // as sent
+  std::string chemin;  // the target without its query, still percent-encoded
+  std::string requete; // the query, without "?"
+  Entetes entetes;     // names in lower case
+  Octets corps;
+  const std::string* entete(std::string_view nom) const { return trouver_entete(entetes, nom); }
+};
+
+// Writes one piece of a streamed answer; false once the peer is gone.
+using EcrivainFlux = std::function<bool(std::string_view)>;
+// Runs until the stream ends; `arret` is set when the server stops.
+using Flux = std::function<void(const EcrivainFlux& ecrire, const std::atomic<bool>& arret)>;
+
+struct ReponseHttp {
+  int statut = 200;
+  Entetes entetes;
+  std::variant<Octets, CorpsFichier, Flux> corps;
+};
+
+class ServeurHttp {
+ public:
+  using Gestionnaire = std::function<ReponseHttp(RequeteHttp&)>;
+
+  explicit ServeurHttp(Gestionnaire gestionnaire);
+  ~ServeurHttp();
+
+  // Listens on 127.0.0.1 on a free port; gives the port.
+  Resultat<int> ecouter();
+  // Serves until arreter() is called; on the calling thread.
+  void servir();
+  // Any thread, also from a signal-waiting thread.
+  void arreter();
+
+ private:
+  void servir_connexion(int fd);
+
+  Gestionnaire gestionnaire_;
+  int socket_ = -1;
+  int reveil_[2] = {-1, -1};
+  std::atomic<bool> arret_{false};
+  std::mutex mutex_;
+  struct Connexion {
+    int fd;
+    std::thread fil;
+    std::shared_ptr<std::atomic<bool>> finie;
+  };
+  std::list<Connexion> connexions_;
+};
+
+std::string_view raison_statut(int statut);
+
+}  // namespace kavelo::plateforme

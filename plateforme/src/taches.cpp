@@ -1,0 +1,54 @@
+#include "taches.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace kavelo::plateforme {
+
+namespace {
+
+struct Pools {
+  std::mutex mutex;
+  std::unique_ptr<asio::thread_pool> taches;
+  std::unique_ptr<asio::thread_pool> bloquant;
+};
+
+Pools& pools() {
+  static Pools p;
+  return p;
+}
+
+}  // namespace
+
+asio::thread_pool& pool_taches() {
+  auto& p = pools();
+  std::lock_guard verrou(p.mutex);
+  if (!p.taches) {
+    const unsigned coeurs = std::max(2u, std::thread::hardware_concurrency());
+    p.taches = std::make_unique<asio::thread_pool>(coeurs);
+  }
+  return *p.taches;
+}
+
+asio::thread_pool& pool_bloquant() {
+  auto& p = pools();
+  std::lock_guard verrou(p.mutex);
+  // Blocking work mostly waits: more threads than cores.
+  if (!p.bloquant) p.bloquant = std::make_unique<asio::thread_pool>(16);
+  return *p.bloquant;
+}
+
+void arreter_taches() {
+  auto& p = pools();
+  {
+    std::lock_guard verrou(p.mutex);
+    // The pools stay allocated (a late post must find them), only stopped.
+    if (p.bloquant) p.bloquant->stop();
+    if (p.taches) p.taches->stop();
+  }
+  if (p.bloquant) p.bloquant->join();
+  if (p.taches) p.taches->join();
+}
+
+}  // namespace kavelo::plateforme

@@ -1,0 +1,307 @@
+#include "coquille.hpp"
+
+#include <brotli/encode.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace kavelo::plateforme {
+namespace {
+
+// A page that keeps what the shell delivers to its callbacks.
+class PageDeTest : public Appelant {
+ public:
+  explicit PageDeTest(std::string fenetre = "main", bool locale = true) : fenetre_(std::move(fenetre)), locale_(locale) {}
+  std::string_view fenetre() const override { return fenetre_; }
+  bool page_locale() const override { return locale_; }
+  void livrer_rappel(std::uint64_t rappel, std::string donnee) override {
+    std::lock_guard v(mutex);
+    recus.emplace_back(rappel, Json::parse(donnee));
+  }
+  std::mutex mutex;
+  std::vector<std::pair<std::uint64_t, Json>> recus;
+
+ private:
+  std::string fenetre_;
+  bool locale_;
+};
+
+Octets compresser(std::string_view texte) {
+  std::size_t taille = BrotliEncoderMaxCompressedSize(texte.size()) + 64;
+  Octets sortie(taille);
+  BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, texte.size(),
+                        reinterpret_cast<const std::uint8_t*>(texte.data()), &taille, sortie.data());
+  sortie.resize(taille);
+  return sortie;
+}
+
+// A small page table and a shell around it.
+struct Shell {
+  std::vector<std::pair<std::string, Octets>> contenus = {
+      {"/assets/index-abcdefgh.js", compresser("console.log(1)")},
+      {"/assets/pdf.worker-12345678.mjs", compresser("export {}")},
+      {"/assets/openjpeg-aaaaaaaa.wasm", compresser(std::string_view("\0asm", 4))},
+      {"/assets/style-bbbbbbbb.css", compresser("body{}")},
+      {"/favicon.svg", compresser("<svg/>")},
+      {"/index.html", compresser("<!doctype html><title>Kavelo</title>")},
+  };
+  std::vector<EntreeRessource> entrees;
+  std::vector<std::string_view> scripts = {"'sha256-AAA='", "'sha256-BBB='"};
+  std::unique_ptr<Coquille> coquille;
+
+  Shell() {
+    std::sort(contenus.begin(), contenus.end());  // the table is sorted by key, as the build writes it
+    for (const auto& [cle, octets] : contenus) entrees.push_back({cle, octets.data(), octets.size()});
+    ContexteCoquille c;
+    c.nom_produit = "Kavelo";
+    c.version = "0.1.63";
+    c.identifiant = "fr.kavelo.app";
+    c.fenetre.label = "main";
+    c.politique = PolitiqueContenu{{{"default-src", {"'self'"}}, {"script-src", {"'self'", "'wasm-unsafe-eval'"}},
+                                    {"style-src", {"'self'", "'unsafe-inline'"}}}};
+    c.permissions = TablePermissions({"plugin:app|version", "plugin:app|bundle_type", "plugin:event|listen",
+                                      "plugin:event|unlisten", "plugin:event|emit", "plugin:versions|verifier"});
+    c.ressources = TableRessources{entrees, scripts};
+    coquille = std::make_unique<Coquille>(std::move(c));
+  }
+
+  // Calls and gives the answer, which must come at once.
+  ReponseAppel appeler(const std::string& nom, std::string_view corps = "{}",
+                       std::shared_ptr<Appelant> page = std::make_shared<PageDeTest>(), Entetes entetes = {}) {
+    std::optional<ReponseAppel> reponse;
+    int nombre = 0;
+    coquille->appeler(nom, entetes, std::span(reinterpret_cast<const std::uint8_t*>(corps.data()), corps.size()),
+                      page, Repondeur([&](ReponseAppel r) {
+                        ++nombre;
+                        reponse = std::move(r);
+                      }));
+    EXPECT_EQ(nombre, 1) << nom;
+    return reponse.value_or(ReponseAppel{false, std::string("\"no answer\""), {}});
+  }
+};
+
+std::string texte(const ReponseAppel& r) { return std::get<std::string>(r.contenu); }
+
+TEST(Coquille, PluginCallsAreCheckedAgainstThePermissionTableFirst) {
+  Shell s;
+  struct Cas {
+    std::string nom;
+    bool succes;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {
+      {"plugin:app|version", true, "\"0.1.63\""},
+      {"plugin:updater|check", false, "\"Command plugin:updater|check not allowed by ACL\""},
+      {"plugin:barcode-scanner|scan", false, "\"Command plugin:barcode-scanner|scan not allowed by ACL\""},
+      {"plugin:app", false, "\"Command plugin:app not allowed by ACL\""},
+      // Allowed, but the plug-in is not part of this build yet.
+      {"plugin:versions|verifier", false, "\"plugin versions not found\""},
+      // Allowed and registered, but the plug-in has no such command.
+      {"plugin:app|bundle_type", false, "\"Command plugin:app|bundle_type not found\""},
+  };
+  for (const auto& c : cas) {
+    const auto r = s.appeler(c.nom);
+    EXPECT_EQ(r.succes, c.succes) << c.nom;
+    EXPECT_EQ(texte(r), c.texte) << c.nom;
+  }
+  // Another window, or a page that is not the embedded one, gets nothing.
+  EXPECT_EQ(texte(s.appeler("plugin:app|version", "{}", std::make_shared<PageDeTest>("autre"))),
+            "\"Command plugin:app|version not allowed by ACL\"");
+  EXPECT_EQ(texte(s.appeler("plugin:app|version", "{}", std::make_shared<PageDeTest>("main", false))),
+            "\"Command plugin:app|version not allowed by ACL\"");
+}
+
+TEST(Coquille, CommandsGoToTheHandlerAndUnknownNamesAreRefusedByTheShell) {
+  Shell s;
+  std::vector<std::string> vus;
+  s.coquille->installer_commandes([&](AppelPage& appel) {
+    vus.push_back(appel.nom);
+    if (appel.nom != "connue") return false;
+    appel.repondeur.repondre(ReponseAppel{true, std::string("42"), {}});
+    return true;
+  });
+  EXPECT_EQ(texte(s.appeler("connue")), "42");
+  EXPECT_EQ(texte(s.appeler("inconnue")), "\"Command inconnue not found\"");
+  EXPECT_EQ(texte(s.appeler("")), "\"Command  not found\"");
+  // A window other than `main` still reaches back-end commands: they are not permission-checked.
+  EXPECT_EQ(texte(s.appeler("connue", "{}", std::make_shared<PageDeTest>("autre"))), "42");
+  // A body that is not JSON is refused before any handler sees it.
+  const auto r = s.appeler("connue", "{\"a\":");
+  EXPECT_FALSE(r.succes);
+  EXPECT_NE(texte(r).find("parse error"), std::string::npos) << texte(r);
+  EXPECT_EQ(vus, (std::vector<std::string>{"connue", "inconnue", "", "connue"}));
+}
+
+TEST(LireCorpsAppel, ReadsJsonOrRawBytesAndNotesKeysGivenTwice) {
+  const auto octets = [](std::string_view t) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(t.data()), t.size());
+  };
+  auto vide = lire_corps_appel({}, {});
+  ASSERT_TRUE(vide);
+  EXPECT_EQ(std::get<Json>(vide->corps), Json::object());
+
+  auto brut = lire_corps_appel(octets("{\"a\":1}"), {{"content-type", "application/octet-stream"}});
+  ASSERT_TRUE(brut);
+  EXPECT_EQ(std::get<Octets>(brut->corps).size(), 7u);
+
+  auto doubles = lire_corps_appel(
+      octets(R"({"langue":"fr","langue":"en","details":{"article_id":1,"x":[{"a":1,"a":2}],"article_id":2},"ok":{"b":1}})"),
+      {{"content-type", "application/json"}});
+  ASSERT_TRUE(doubles);
+  ASSERT_EQ(doubles->doublons.size(), 3u);
+  EXPECT_EQ(doubles->doublons[0].argument, "langue");
+  EXPECT_EQ(doubles->doublons[0].cle, "langue");
+  EXPECT_EQ(doubles->doublons[1].argument, "details");
+  EXPECT_EQ(doubles->doublons[1].cle, "a");
+  EXPECT_EQ(doubles->doublons[2].argument, "details");
+  EXPECT_EQ(doubles->doublons[2].cle, "article_id");
+}
+
+TEST(Evenements, ListenersGetTheirEventsUntilTheyStopListening) {
+  Shell s;
+  auto page = std::make_shared<PageDeTest>();
+  std::vector<std::pair<std::string, std::string>> observes;
+  s.coquille->evenements().observer(
+      [&](std::string_view nom, const std::string& donnee) { observes.emplace_back(nom, donnee); });
+
+  const auto id = s.appeler("plugin:event|listen", R"({"event":"foyer-maj","target":{"kind":"Any"},"handler":77})", page);
+  ASSERT_TRUE(id.succes);
+  s.coquille->evenements().emettre("foyer-maj", nullptr);
+  s.coquille->evenements().emettre("radio-maj", Json{{"n", 1}});
+  ASSERT_EQ(page->recus.size(), 1u);
+  EXPECT_EQ(page->recus[0].first, 77u);
+  EXPECT_EQ(page->recus[0].second["event"], "foyer-maj");
+  EXPECT_EQ(page->recus[0].second["id"], std::stoull(texte(id)));
+  EXPECT_TRUE(page->recus[0].second["payload"].is_null());
+
+  // An event the page emits itself reaches the listeners too.
+  EXPECT_TRUE(s.appeler("plugin:event|emit", R"({"event":"foyer-maj","payload":{"x":1}})", page).succes);
+  ASSERT_EQ(page->recus.size(), 2u);
+  EXPECT_EQ(page->recus[1].second["payload"]["x"], 1);
+
+  EXPECT_TRUE(s.appeler("plugin:event|unlisten", R"({"event":"foyer-maj","eventId":)" + texte(id) + "}", page).succes);
+  s.coquille->evenements().emettre("foyer-maj", nullptr);
+  EXPECT_EQ(page->recus.size(), 2u);
+  // The event stream sees every event, listened to or not.
+  EXPECT_EQ(observes.size(), 4u);
+  EXPECT_EQ(observes[1], (std::pair<std::string, std::string>{"radio-maj", "{\"n\":1}"}));
+
+  const auto sans_handler = s.appeler("plugin:event|listen", R"({"event":"x"})", page);
+  EXPECT_FALSE(sans_handler.succes);
+}
+
+TEST(Canal, NumbersMessagesFromZeroAndEndsWithTheLastNumber) {
+  auto page = std::make_shared<PageDeTest>();
+  {
+    auto canal = lire_canal(Json{{"__canal__", 9}}, page);
+    ASSERT_TRUE(canal);
+    canal->envoyer("a");
+    canal->envoyer(Json{{"b", 2}});
+    canal->terminer();
+    canal->envoyer("trop tard");
+  }
+  {
+    auto vide = lire_canal(Json{{"__canal__", 10}}, page);
+    ASSERT_TRUE(vide);
+  }  // dropped without an end: ended by its destructor
+  ASSERT_EQ(page->recus.size(), 4u);
+  EXPECT_EQ(page->recus[0].second, (Json{{"index", 0}, {"message", "a"}}));
+  EXPECT_EQ(page->recus[1].second["index"], 1);
+  EXPECT_EQ(page->recus[2].second, (Json{{"index", 1}, {"fin", true}}));
+  EXPECT_EQ(page->recus[3].first, 10u);
+  EXPECT_EQ(page->recus[3].second, (Json{{"index", -1}, {"fin", true}}));
+  EXPECT_FALSE(lire_canal(Json("x"), page));
+}
+
+TEST(ServirPage, ServesTheTableWithContentTypesAndThePolicyOnIndex) {
+  Shell s;
+  struct Cas {
+    std::string chemin;
+    int statut;
+    std::string type;
+  };
+  const std::vector<Cas> cas = {
+      {"/", 200, "text/html"},
+      {"/index.html", 200, "text/html"},
+      {"/assets/index-abcdefgh.js", 200, "text/javascript"},
+      {"/assets/pdf.worker-12345678.mjs", 200, "text/javascript"},
+      {"/assets/openjpeg-aaaaaaaa.wasm", 200, "application/wasm"},
+      {"/assets/style-bbbbbbbb.css", 200, "text/css"},
+      {"/favicon.svg", 200, "image/svg+xml"},
+      {"/absent.js", 404, ""},
+  };
+  for (const auto& c : cas) {
+    const ReponseSchema r = s.coquille->servir_page(c.chemin);
+    EXPECT_EQ(r.statut, c.statut) << c.chemin;
+    const std::string* type = trouver_entete(r.entetes, "content-type");
+    EXPECT_EQ(type ? *type : "", c.type) << c.chemin;
+    const bool politique = trouver_entete(r.entetes, "content-security-policy") != nullptr;
+    EXPECT_EQ(politique, c.chemin == "/" || c.chemin == "/index.html") << c.chemin;
+  }
+  const auto index = s.coquille->servir_page("/");
+  EXPECT_EQ(*trouver_entete(index.entetes, "content-security-policy"),
+            "default-src 'self'; script-src 'self' 'wasm-unsafe-eval' 'sha256-AAA=' 'sha256-BBB='; "
+            "style-src 'self' 'unsafe-inline'");
+  const auto& corps = std::get<Octets>(index.corps);
+  EXPECT_EQ(std::string(corps.begin(), corps.end()), "<!doctype html><title>Kavelo</title>");
+}
+
+TEST(Repondeur, TheFirstAnswerWinsAcrossCopies) {
+  int nombre = 0;
+  Repondeur a([&](ReponseAppel) { ++nombre; });
+  Repondeur b = a;
+  EXPECT_TRUE(b.rejeter("non"));
+  EXPECT_FALSE(a.repondre(ReponseAppel{}));
+  EXPECT_TRUE(a.a_repondu());
+  EXPECT_EQ(nombre, 1);
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme
+
+namespace kavelo::plateforme {
+namespace {
+
+TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
+  Shell s;
+  int appels = 0;
+  s.coquille->installer_commandes([&](AppelPage& appel) {
+    ++appels;
+    appel.repondeur.repondre(ReponseAppel{true, std::string("null"), {}});
+    return appel.nom == "connue";
+  });
+  struct Cas {
+    std::string methode, chemin;
+    Entetes entetes;
+    int statut;
+    std::string corps;
+  };
+  const std::string page = "kavelo://localhost";
+  const std::vector<Cas> cas = {
+      {"POST", "/connue", {{"origin", page}}, 200, "null"},
+      {"POST", "/plugin%3Aapp%7Cversion", {{"origin", page}}, 200, "\"0.1.63\""},
+      {"POST", "/connue", {{"origin", "kavelo://localhost.evil"}}, 403, ""},
+      {"POST", "/connue", {{"origin", "null"}}, 403, ""},
+      {"POST", "/connue", {{"origin", "http://127.0.0.1:8080"}}, 403, ""},
+      {"POST", "/connue", {}, 403, ""},
+      {"GET", "/connue", {{"origin", page}}, 405, ""},
+  };
+  for (const auto& c : cas) {
+    std::optional<std::tuple<int, Entetes, Octets>> fin;
+    appeler_ipc(*s.coquille, page, c.methode, c.chemin, c.entetes, {}, std::make_shared<PageDeTest>(),
+                [&](int statut, Entetes e, Octets o) { fin.emplace(statut, std::move(e), std::move(o)); });
+    ASSERT_TRUE(fin) << c.chemin;
+    EXPECT_EQ(std::get<0>(*fin), c.statut) << c.chemin << ' ' << c.methode;
+    const Octets& o = std::get<2>(*fin);
+    EXPECT_EQ(std::string(o.begin(), o.end()), c.corps) << c.chemin;
+    if (c.statut == 200) {
+      EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "access-control-allow-origin"), page);
+      EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "content-type"), "application/json");
+    }
+  }
+  // Refused calls reached no command.
+  EXPECT_EQ(appels, 1);
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme
