@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "parametres.hpp"
+#include "parametres_appareil.hpp"
 
 namespace kavelo::app {
 
@@ -15,6 +16,11 @@ namespace {
 constexpr Commande kCommandes[] = {
     // Settings and device configuration
     {"definir_langue", definir_langue},
+    {"lire_parametres", lire_parametres},
+    {"enregistrer_parametres", lancer_enregistrer_parametres},
+    {"lire_appareil", lire_appareil},
+    {"enregistrer_appareil", enregistrer_appareil},
+    {"signaler_economie", signaler_economie},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

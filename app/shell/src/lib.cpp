@@ -11,6 +11,8 @@
 #include "contexte.hpp"
 #include "etats.hpp"
 #include "fichiers.hpp"
+#include "parametres.hpp"
+#include "parametres_appareil.hpp"
 #include "taches.hpp"
 
 #ifndef KAVELO_RAPPORTS_URL
@@ -86,6 +88,15 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // here, in order; then the background threads start.
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
+
+  // Settings, after the household database: the personal part stays
+  // unavailable until the vault's loader brings it in.
+  preparer_etat_parametres(etats, chemins.donnees);
+
+  // Device settings, after the file-sharing settings. No assistant yet to
+  // take the tier: it receives it here once it exists.
+  preparer_etat_appareil(etats, chemins.donnees, nullptr);
+
   etats.enregistrer_valeur(std::move(chemins));
 
   auto envoi = std::make_shared<EnvoiRapports>();

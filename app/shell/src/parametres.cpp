@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "aiguillage.hpp"
 #include "arguments.hpp"
 #include "chiffrement.hpp"
+#include "etats.hpp"
 #include "langue.hpp"
 #include "reponses.hpp"
+#include "taches.hpp"
 
 namespace kavelo::app {
 
@@ -398,18 +401,63 @@ void lire_parametres(RequetePage requete, EtatParametres& etat) {
   repondre_json(requete, Json(copier_parametres(etat)));
 }
 
+namespace {
+
+// Reads `valeur` and saves it; gives the saved GPS port.
+Resultat<std::string> sauver_valeur(RequetePage& requete, EtatParametres& etat, const Cle32* cle_coffre) {
+  // A key the page gave twice keeps its last value, as the parsed body has it.
+  requete.doublons.clear();
+  auto valeur = lire_argument<Parametres>(requete, "valeur");
+  if (!valeur) return echec(std::move(valeur.error()));
+  std::string port_gps = valeur->messagerie.port_gps;
+  KAVELO_ESSAYER(sauver_parametres(etat, std::move(*valeur), cle_coffre));
+  return port_gps;
+}
+
+}  // namespace
+
 void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const Cle32* cle_coffre,
                             const RelanceGps& relance_gps) {
-  auto valeur = lire_argument<Parametres>(requete, "valeur");
-  if (!valeur) return rejeter(requete, valeur.error());
-  const std::string port_gps = valeur->messagerie.port_gps;
-  auto sauve = sauver_parametres(etat, std::move(*valeur), cle_coffre);
-  if (!sauve) return rejeter(requete, sauve.error());
+  auto port_gps = sauver_valeur(requete, etat, cle_coffre);
+  if (!port_gps) return rejeter(requete, port_gps.error());
   if (relance_gps) {
-    auto relance = relance_gps(port_gps);
+    auto relance = relance_gps(*port_gps);
     if (!relance) return rejeter(requete, relance.error());
   }
   repondre_null(requete);
+}
+
+void lire_parametres(RequetePage requete) {
+  auto* etat = etat_commande<EtatParametres>(requete, "parametres");
+  if (etat != nullptr) lire_parametres(std::move(requete), *etat);
+}
+
+void lancer_enregistrer_parametres(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto* etat = etat_commande<EtatParametres>(requete, "parametres");
+    if (etat == nullptr) return;
+    auto port_gps = sauver_valeur(requete, *etat, nullptr);
+    if (!port_gps) return rejeter(requete, port_gps.error());
+    const auto* gps = registre_etats().trouver<RelanceLecteurGps>();
+    if (gps == nullptr || !gps->relancer) return repondre_null(requete);
+    plateforme::executer_bloquant(
+        [relancer = gps->relancer, port = std::move(*port_gps)]() -> Resultat<void> {
+          try {
+            return relancer(port);
+          } catch (const std::exception& e) {
+            return echec(Erreur(e.what()).contexte("relance du lecteur GPS"));
+          }
+        },
+        [requete = std::move(requete)](Resultat<void> relance) mutable { repondre_vide(requete, relance); });
+  });
+}
+
+std::shared_ptr<EtatParametres> preparer_etat_parametres(plateforme::RegistreEtats& etats,
+                                                         const fs::path& donnees) {
+  auto etat = std::make_shared<EtatParametres>(donnees / kFichierParametres, donnees / kFichierPersonnels,
+                                               parametres_au_demarrage(donnees / kFichierParametres));
+  etats.enregistrer(etat);
+  return etat;
 }
 
 }  // namespace kavelo::app

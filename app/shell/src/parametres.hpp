@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
+#include "coquille_etats.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
 #include "parametres_notifications.hpp"
@@ -227,5 +229,22 @@ using RelanceGps = std::function<Resultat<void>(const std::string& port)>;
 // onto the saved port; answers null.
 void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const Cle32* cle_coffre,
                             const RelanceGps& relance_gps);
+
+// The GPS reader's restart as the position subsystem registers it among the
+// shared states once it exists; a save finds none until then.
+struct RelanceLecteurGps {
+  RelanceGps relancer;
+};
+
+// The dispatcher's entries: the states found by type. enregistrer_parametres
+// is asynchronous: its starter moves the call onto the task pool and its GPS
+// restart onto the blocking pool.
+void lire_parametres(RequetePage requete);
+void lancer_enregistrer_parametres(RequetePage requete);
+
+// The set-up's settings step: builds the state from parametres.json and
+// registers it, the personal part not yet available.
+std::shared_ptr<EtatParametres> preparer_etat_parametres(plateforme::RegistreEtats& etats,
+                                                         const std::filesystem::path& donnees);
 
 }  // namespace kavelo::app

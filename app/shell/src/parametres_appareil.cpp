@@ -4,6 +4,7 @@
 
 #include "arguments.hpp"
 #include "economie.hpp"
+#include "etats.hpp"
 #include "fichier_atomique.hpp"
 #include "reponses.hpp"
 
@@ -194,12 +195,15 @@ void lire_appareil(RequetePage requete, EtatAppareil& etat) {
 }
 
 void enregistrer_appareil(RequetePage requete, EtatAppareil& etat) {
+  // A key the page gave twice keeps its last value, as the parsed body has it.
+  requete.doublons.clear();
   auto valeur = lire_argument<ReglagesAppareil>(requete, "valeur");
   if (!valeur) return rejeter(requete, valeur.error());
   repondre_vide(requete, etat.enregistrer(borner_reglages_appareil(std::move(*valeur))));
 }
 
 void signaler_economie(RequetePage requete, EtatAppareil& etat) {
+  requete.doublons.clear();
   auto active = lire_argument<bool>(requete, "active");
   if (!active) return rejeter(requete, active.error());
   switch (copier_reglages_appareil(etat).economie) {
@@ -208,6 +212,28 @@ void signaler_economie(RequetePage requete, EtatAppareil& etat) {
     case ModeEconomie::non: definir_economie(false); break;
   }
   repondre_null(requete);
+}
+
+void lire_appareil(RequetePage requete) {
+  auto* etat = etat_commande<EtatAppareil>(requete, "appareil");
+  if (etat != nullptr) lire_appareil(std::move(requete), *etat);
+}
+
+void enregistrer_appareil(RequetePage requete) {
+  auto* etat = etat_commande<EtatAppareil>(requete, "appareil");
+  if (etat != nullptr) enregistrer_appareil(std::move(requete), *etat);
+}
+
+void signaler_economie(RequetePage requete) {
+  auto* etat = etat_commande<EtatAppareil>(requete, "appareil");
+  if (etat != nullptr) signaler_economie(std::move(requete), *etat);
+}
+
+std::shared_ptr<EtatAppareil> preparer_etat_appareil(plateforme::RegistreEtats& etats, const fs::path& donnees,
+                                                     ChangementPalier changer_palier) {
+  std::shared_ptr<EtatAppareil> etat = charger_reglages_appareil(donnees, std::move(changer_palier));
+  etats.enregistrer(etat);
+  return etat;
 }
 
 }  // namespace kavelo::app

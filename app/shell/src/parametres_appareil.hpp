@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "coquille_etats.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
@@ -120,5 +121,15 @@ inline constexpr std::string_view kFichierAppareil = "appareil.json";
 void lire_appareil(RequetePage requete, EtatAppareil& etat);
 void enregistrer_appareil(RequetePage requete, EtatAppareil& etat);
 void signaler_economie(RequetePage requete, EtatAppareil& etat);
+
+// The dispatcher's entries: the state found by type.
+void lire_appareil(RequetePage requete);
+void enregistrer_appareil(RequetePage requete);
+void signaler_economie(RequetePage requete);
+
+// The set-up's device-settings step: loads appareil.json and registers the state.
+std::shared_ptr<EtatAppareil> preparer_etat_appareil(plateforme::RegistreEtats& etats,
+                                                     const std::filesystem::path& donnees,
+                                                     ChangementPalier changer_palier);
 
 }  // namespace kavelo::app
