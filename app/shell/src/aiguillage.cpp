@@ -6,6 +6,7 @@
 
 #include "parametres.hpp"
 #include "parametres_appareil.hpp"
+#include "verrou.hpp"
 
 namespace kavelo::app {
 
@@ -21,6 +22,9 @@ constexpr Commande kCommandes[] = {
     {"lire_appareil", lire_appareil},
     {"enregistrer_appareil", enregistrer_appareil},
     {"signaler_economie", signaler_economie},
+    // Lock, vault and backup
+    {"etat_verrou", etat_verrou},
+    {"deverrouiller", deverrouiller},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
