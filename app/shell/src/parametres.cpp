@@ -8,6 +8,7 @@
 #include "aiguillage.hpp"
 #include "arguments.hpp"
 #include "chiffrement.hpp"
+#include "dossiers_proteges.hpp"
 #include "etats.hpp"
 #include "langue.hpp"
 #include "reponses.hpp"
@@ -235,22 +236,31 @@ std::optional<Personnels> lire_parametres_personnels_json(std::span<const std::u
   return lire_record_strict<Personnels>(texte);
 }
 
-std::optional<Personnels> lire_fichier_personnels(const fs::path& chemin, const Cle32* cle_dossier) {
+namespace {
+
+std::optional<Personnels> lire_fichier_personnels(const fs::path& chemin, const moteur::AccesDossier& acces) {
+  if (acces.genre == moteur::AccesDossier::Genre::Verrouille) return std::nullopt;
   auto lu = lire_fichier(chemin);
   if (!lu || !lu->has_value()) return std::nullopt;
   const Octets& contenu = **lu;
   const bool chiffre = moteur::commence_par_ligne_magique(contenu);
-  if (cle_dossier == nullptr) {
+  if (!acces.cle) {
     if (chiffre) return std::nullopt;
     return lire_parametres_personnels_json(contenu);
   }
   // In a protected folder a plain file is not ours: someone put it there.
   if (!chiffre) return std::nullopt;
-  auto clair = moteur::dechiffrer_contenu(*cle_dossier, contenu);
+  auto clair = moteur::dechiffrer_contenu(*acces.cle, contenu);
   if (!clair) return std::nullopt;
   auto personnels = lire_parametres_personnels_json(*clair);
   effacer_memoire(clair->data(), clair->size());
   return personnels;
+}
+
+}  // namespace
+
+std::optional<Personnels> lire_fichier_personnels(const fs::path& chemin) {
+  return lire_fichier_personnels(chemin, moteur::chercher_cle_dossier(chemin));
 }
 
 Personnels extraire_parametres_personnels(const Parametres& p) {
@@ -337,7 +347,7 @@ void defaire_ecriture_personnelle(const fs::path& chemin, const std::optional<Oc
 
 }  // namespace
 
-Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau, const Cle32* cle_coffre) {
+Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau) {
   nouveau.mises_a_jour.accepter_non_signes = false;
   return etat.sous_verrou([&](EtatParametres::Contenu& contenu) -> Resultat<void> {
     KAVELO_ESSAYER(verifier_reels(nouveau));
@@ -345,14 +355,17 @@ Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau, const
 
     std::optional<std::optional<Octets>> ancien_personnel;  // set once the personal file is written
     if (contenu.personnels_disponibles) {
-      if (cle_coffre == nullptr) return echec(refus_personnels_verrouilles());
+      const moteur::AccesDossier acces = moteur::chercher_cle_dossier(etat.chemin_personnels());
+      if (acces.genre == moteur::AccesDossier::Genre::Verrouille) {
+        return echec(refus_personnels_verrouilles());
+      }
       auto ancien = lire_fichier(etat.chemin_personnels());
       if (!ancien) {
         return echec(std::move(ancien.error()).contexte("lecture de " +
                                                         texte_chemin(etat.chemin_personnels())));
       }
-      KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(),
-                                  ecrire_parametres_personnels_json(personnels), cle_coffre));
+      KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(), ecrire_parametres_personnels_json(personnels),
+                                  acces.cle ? &*acces.cle : nullptr));
       ancien_personnel = std::move(*ancien);
     } else if (!parametres_personnels_egaux(extraire_parametres_personnels(contenu.parametres),
                                             personnels)) {
@@ -367,6 +380,53 @@ Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau, const
       return ecrit;
     }
     contenu.parametres = std::move(nouveau);
+    return {};
+  });
+}
+
+Resultat<void> charger_parametres(EtatParametres& etat) {
+  return etat.sous_verrou([&](EtatParametres::Contenu& contenu) -> Resultat<void> {
+    const moteur::AccesDossier acces = moteur::chercher_cle_dossier(etat.chemin_personnels());
+    if (acces.genre == moteur::AccesDossier::Genre::Verrouille) {
+      appliquer_parametres_personnels(personnels_par_defaut(), contenu.parametres);
+      contenu.personnels_disponibles = false;
+      return {};
+    }
+    Parametres base = lire_parametres_json(etat.chemin_parametres()).value_or(contenu.parametres);
+    const Personnels p0 = extraire_parametres_personnels(base);
+    const bool clair = !parametres_personnels_egaux(p0, personnels_par_defaut());
+
+    std::optional<Personnels> personnels = lire_fichier_personnels(etat.chemin_personnels(), acces);
+    if (!personnels) {
+      // A damaged personal file stays until the next save, unless values
+      // still in clear in the main file can take its place now.
+      if (clair) {
+        KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(), ecrire_parametres_personnels_json(p0),
+                                    acces.cle ? &*acces.cle : nullptr));
+      }
+      personnels = p0;
+    }
+
+    if (clair) {
+      // The personal values are saved apart now: take them out of the main
+      // file, keeping it whole under another name until the new one is there.
+      const fs::path copie = chemin_copie_claire(etat.chemin_parametres());
+      std::error_code ec;
+      if (fs::exists(etat.chemin_parametres(), ec)) {
+        fs::rename(etat.chemin_parametres(), copie, ec);
+        if (ec) {
+          return echec(Erreur::systeme(ec).contexte("renommage de " + texte_chemin(etat.chemin_parametres())));
+        }
+      }
+      Parametres sans = base;
+      appliquer_parametres_personnels(personnels_par_defaut(), sans);
+      KAVELO_ESSAYER(ecrire_texte(etat.chemin_parametres(), ecrire_parametres_json(sans), nullptr));
+      KAVELO_ESSAYER(moteur::effacer_fichier_surement(copie));
+    }
+
+    appliquer_parametres_personnels(std::move(*personnels), base);
+    contenu.parametres = std::move(base);
+    contenu.personnels_disponibles = true;
     return {};
   });
 }
@@ -404,21 +464,20 @@ void lire_parametres(RequetePage requete, EtatParametres& etat) {
 namespace {
 
 // Reads `valeur` and saves it; gives the saved GPS port.
-Resultat<std::string> sauver_valeur(RequetePage& requete, EtatParametres& etat, const Cle32* cle_coffre) {
+Resultat<std::string> sauver_valeur(RequetePage& requete, EtatParametres& etat) {
   // A key the page gave twice keeps its last value, as the parsed body has it.
   requete.doublons.clear();
   auto valeur = lire_argument<Parametres>(requete, "valeur");
   if (!valeur) return echec(std::move(valeur.error()));
   std::string port_gps = valeur->messagerie.port_gps;
-  KAVELO_ESSAYER(sauver_parametres(etat, std::move(*valeur), cle_coffre));
+  KAVELO_ESSAYER(sauver_parametres(etat, std::move(*valeur)));
   return port_gps;
 }
 
 }  // namespace
 
-void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const Cle32* cle_coffre,
-                            const RelanceGps& relance_gps) {
-  auto port_gps = sauver_valeur(requete, etat, cle_coffre);
+void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const RelanceGps& relance_gps) {
+  auto port_gps = sauver_valeur(requete, etat);
   if (!port_gps) return rejeter(requete, port_gps.error());
   if (relance_gps) {
     auto relance = relance_gps(*port_gps);
@@ -436,7 +495,7 @@ void lancer_enregistrer_parametres(RequetePage requete) {
   lancer_commande(std::move(requete), [](RequetePage requete) {
     auto* etat = etat_commande<EtatParametres>(requete, "parametres");
     if (etat == nullptr) return;
-    auto port_gps = sauver_valeur(requete, *etat, nullptr);
+    auto port_gps = sauver_valeur(requete, *etat);
     if (!port_gps) return rejeter(requete, port_gps.error());
     const auto* gps = registre_etats().trouver<RelanceLecteurGps>();
     if (gps == nullptr || !gps->relancer) return repondre_null(requete);
@@ -452,12 +511,9 @@ void lancer_enregistrer_parametres(RequetePage requete) {
   });
 }
 
-std::shared_ptr<EtatParametres> preparer_etat_parametres(plateforme::RegistreEtats& etats,
-                                                         const fs::path& donnees) {
-  auto etat = std::make_shared<EtatParametres>(donnees / kFichierParametres, donnees / kFichierPersonnels,
-                                               parametres_au_demarrage(donnees / kFichierParametres));
-  etats.enregistrer(etat);
-  return etat;
+std::shared_ptr<EtatParametres> creer_etat_parametres(const fs::path& donnees) {
+  return std::make_shared<EtatParametres>(donnees / kFichierParametres, donnees / kFichierPersonnels,
+                                          parametres_au_demarrage(donnees / kFichierParametres));
 }
 
 }  // namespace kavelo::app

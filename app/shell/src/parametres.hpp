@@ -16,12 +16,10 @@
 
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
-#include "coquille_etats.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
 #include "parametres_notifications.hpp"
 #include "requete.hpp"
-#include "secret.hpp"
 
 namespace kavelo::app {
 
@@ -144,12 +142,11 @@ std::optional<Parametres> lire_parametres_json(const std::filesystem::path& chem
 // The personal part parsed by the rules of parametres.json; none when refused.
 std::optional<Personnels> lire_parametres_personnels_json(std::span<const std::uint8_t> texte);
 
-// Reads parametres-personnels.json. `cle_dossier` is the key of its protected
-// folder, or null when the folder is not protected. Once the folder is
-// protected, only an encrypted file that opens with the key is accepted: a
-// plain file dropped there is ignored. None when missing, unreadable or refused.
-std::optional<Personnels> lire_fichier_personnels(const std::filesystem::path& chemin,
-                                                  const Cle32* cle_dossier);
+// Reads parametres-personnels.json through the protected folders. Once its
+// folder is protected, only an encrypted file that opens with the folder's key
+// is accepted: a plain file dropped there is ignored. None when missing,
+// unreadable, refused, or while the folder is locked.
+std::optional<Personnels> lire_fichier_personnels(const std::filesystem::path& chemin);
 
 Personnels extraire_parametres_personnels(const Parametres& p);
 void appliquer_parametres_personnels(Personnels personnels, Parametres& p);
@@ -197,12 +194,20 @@ Parametres copier_parametres(EtatParametres& etat);
 // The refusal given when the personal part may not be written.
 Refus refus_personnels_verrouilles();
 
-// Replaces the held record and saves it: the personal part to its own file,
-// encrypted with `cle_coffre` (null while the vault is locked), then
-// parametres.json with the personal fields at their defaults. On failure
-// nothing changes: the state keeps its record and a personal file written
-// before a failed main write is put back as it was.
-Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau, const Cle32* cle_coffre);
+// Replaces the held record and saves it: the personal part to its own file
+// through the protected folders (encrypted with the vault key), then
+// parametres.json with the personal fields at their defaults. While the
+// personal part is unavailable, a record that changes it is refused. On
+// failure nothing changes: the state keeps its record, and a personal file
+// written before a failed main write is put back as it was.
+Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau);
+
+// Loads the personal part into the state, at start-up and after each unlock:
+// while its folder is locked the personal fields hold their defaults and the
+// part is unavailable; otherwise the personal file is read (personal values
+// still in clear in parametres.json are first moved into it and out of the
+// main file) and the part becomes available. On failure the state is unchanged.
+Resultat<void> charger_parametres(EtatParametres& etat);
 
 // The record the set-up builds the state with: an interrupted move of
 // personal values recovered, parametres.json read (the defaults when it gives
@@ -227,8 +232,7 @@ using RelanceGps = std::function<Resultat<void>(const std::string& port)>;
 
 // Reads `valeur`, saves it with sauver_parametres, then moves the GPS reader
 // onto the saved port; answers null.
-void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const Cle32* cle_coffre,
-                            const RelanceGps& relance_gps);
+void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const RelanceGps& relance_gps);
 
 // The GPS reader's restart as the position subsystem registers it among the
 // shared states once it exists; a save finds none until then.
@@ -242,9 +246,8 @@ struct RelanceLecteurGps {
 void lire_parametres(RequetePage requete);
 void lancer_enregistrer_parametres(RequetePage requete);
 
-// The set-up's settings step: builds the state from parametres.json and
-// registers it, the personal part not yet available.
-std::shared_ptr<EtatParametres> preparer_etat_parametres(plateforme::RegistreEtats& etats,
-                                                         const std::filesystem::path& donnees);
+// The set-up's settings step: the state built from parametres.json, the
+// personal part not yet loaded.
+std::shared_ptr<EtatParametres> creer_etat_parametres(const std::filesystem::path& donnees);
 
 }  // namespace kavelo::app

@@ -229,11 +229,4 @@ void signaler_economie(RequetePage requete) {
   if (etat != nullptr) signaler_economie(std::move(requete), *etat);
 }
 
-std::shared_ptr<EtatAppareil> preparer_etat_appareil(plateforme::RegistreEtats& etats, const fs::path& donnees,
-                                                     ChangementPalier changer_palier) {
-  std::shared_ptr<EtatAppareil> etat = charger_reglages_appareil(donnees, std::move(changer_palier));
-  etats.enregistrer(etat);
-  return etat;
-}
-
 }  // namespace kavelo::app

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "coquille_etats.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
@@ -126,10 +125,5 @@ void signaler_economie(RequetePage requete, EtatAppareil& etat);
 void lire_appareil(RequetePage requete);
 void enregistrer_appareil(RequetePage requete);
 void signaler_economie(RequetePage requete);
-
-// The set-up's device-settings step: loads appareil.json and registers the state.
-std::shared_ptr<EtatAppareil> preparer_etat_appareil(plateforme::RegistreEtats& etats,
-                                                     const std::filesystem::path& donnees,
-                                                     ChangementPalier changer_palier);
 
 }  // namespace kavelo::app

@@ -4,6 +4,7 @@
 
 #include "appel.hpp"
 #include "dossier_temporaire.hpp"
+#include "dossiers_proteges.hpp"
 #include "langue.hpp"
 #include "parametres.hpp"
 
@@ -14,31 +15,30 @@ namespace fs = std::filesystem;
 using kavelo::test::DossierTemporaire;
 using test::Appel;
 
-// The settings state with its personal part loaded, the vault key, and a GPS
-// reader double that records where it was moved.
+// The settings state over an open vault with its personal part loaded (or a
+// locked one without), and a GPS reader double that records where it was moved.
 struct Banc {
   DossierTemporaire dossier;
   EtatParametres etat{dossier / "parametres.json", dossier / "parametres-personnels.json",
                       parametres_par_defaut()};
-  Cle32 cle;
   std::vector<std::string> ports_gps;
   RelanceGps relance = [this](const std::string& port) -> Resultat<void> {
     ports_gps.push_back(port);
     return {};
   };
 
-  explicit Banc(bool disponibles = true) {
-    etat.sous_verrou([&](EtatParametres::Contenu& c) { c.personnels_disponibles = disponibles; });
+  explicit Banc(bool ouvert = true) {
+    Cle32 cle;
     for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i);
+    moteur::enregistrer_dossier_protege(dossier.chemin(), ouvert ? &cle : nullptr);
+    etat.sous_verrou([&](EtatParametres::Contenu& c) { c.personnels_disponibles = ouvert; });
   }
 
-  Appel enregistrer(Json corps, const Cle32* cle_coffre) {
+  Appel enregistrer(Json corps) {
     Appel a;
-    enregistrer_parametres(a.requete("enregistrer_parametres", std::move(corps)), etat, cle_coffre,
-                           relance);
+    enregistrer_parametres(a.requete("enregistrer_parametres", std::move(corps)), etat, relance);
     return a;
   }
-  Appel enregistrer(Json corps) { return enregistrer(std::move(corps), &cle); }
   Json lire() {
     Appel a;
     lire_parametres(a.requete("lire_parametres"), etat);
@@ -52,7 +52,7 @@ TEST(LireParametres, AnswersTheHeldRecordCompactWithItsPersonalValues) {
   Parametres p;
   p.messagerie.indicatif = "F4ABC";
   p.securite.masquer_ecran = true;
-  ASSERT_TRUE(sauver_parametres(b.etat, p, &b.cle));
+  ASSERT_TRUE(sauver_parametres(b.etat, p));
 
   Appel a;
   lire_parametres(a.requete("lire_parametres"), b.etat);
@@ -88,7 +88,7 @@ TEST(EnregistrerParametres, MissingMembersTakeTheirDefaultsNotTheHeldValues) {
   tenu.messagerie.indicatif = "F4ABC";
   tenu.messagerie.port = "/dev/ttyUSB0";
   tenu.notifications.son = false;
-  ASSERT_TRUE(sauver_parametres(b.etat, tenu, &b.cle));
+  ASSERT_TRUE(sauver_parametres(b.etat, tenu));
 
   Appel a = b.enregistrer({{"valeur", {{"messagerie", {{"port_gps", "COM3"}}}}}});
   ASSERT_TRUE(a.succes()) << a.rejet();
@@ -161,7 +161,7 @@ TEST(EnregistrerParametres, RefusalsNameTheArgumentAndChangeNothing) {
     Banc b;
     Parametres tenu;
     tenu.messagerie.port = "avant";
-    ASSERT_TRUE(sauver_parametres(b.etat, tenu, &b.cle));
+    ASSERT_TRUE(sauver_parametres(b.etat, tenu));
     const std::string fichier = kavelo::test::lire(b.dossier / "parametres.json");
     Appel a = b.enregistrer(c.corps);
     EXPECT_EQ(a.rejet(), prefixe + c.texte) << c.corps;
@@ -174,13 +174,13 @@ TEST(EnregistrerParametres, RefusalsNameTheArgumentAndChangeNothing) {
 
 TEST(EnregistrerParametres, LockedPersonalPartRefusesACallSignChange) {
   Banc b(false);
-  Appel verrouille = b.enregistrer({{"valeur", {{"messagerie", {{"indicatif", "F4ABC"}}}}}}, nullptr);
+  Appel verrouille = b.enregistrer({{"valeur", {{"messagerie", {{"indicatif", "F4ABC"}}}}}});
   EXPECT_EQ(verrouille.rejet(), "Données personnelles verrouillées : déverrouillez Kavelo.");
   EXPECT_TRUE(fs::is_empty(b.dossier.chemin()));
   EXPECT_TRUE(b.ports_gps.empty());
 
   anglais_actif = true;
-  Appel anglais = b.enregistrer({{"valeur", {{"messagerie", {{"indicatif", "F4ABC"}}}}}}, nullptr);
+  Appel anglais = b.enregistrer({{"valeur", {{"messagerie", {{"indicatif", "F4ABC"}}}}}});
   anglais_actif = false;
   EXPECT_EQ(anglais.rejet(), "Personal data locked: unlock Kavelo.");
 
@@ -188,7 +188,7 @@ TEST(EnregistrerParametres, LockedPersonalPartRefusesACallSignChange) {
   Json valeur = b.lire();
   valeur["messagerie"]["port_gps"] = "";
   valeur["notifications"]["son"] = false;
-  Appel a = b.enregistrer({{"valeur", valeur}}, nullptr);
+  Appel a = b.enregistrer({{"valeur", valeur}});
   ASSERT_TRUE(a.succes()) << a.rejet();
   EXPECT_FALSE(copier_parametres(b.etat).notifications.son);
   EXPECT_EQ(b.ports_gps, std::vector<std::string>{""});

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <future>
 
 #include "aiguillage.hpp"
+#include "chiffrement.hpp"
+#include "codes_verrou.hpp"
+#include "coffre.hpp"
 #include "contexte.hpp"
 #include "dossier_temporaire.hpp"
 #include "economie.hpp"
@@ -14,6 +19,7 @@
 #include "parametres.hpp"
 #include "parametres_appareil.hpp"
 #include "taches.hpp"
+#include "verrou.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -27,6 +33,8 @@ struct Application {
   plateforme::Coquille coquille{generer_contexte_shell({}, "")};
 
   Application() {
+    // No credential store: the vault key goes to its key file at once.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1);
     fs::create_directories(donnees);
     installer_registre_etats(&coquille.etats());
     assembler_coquille(coquille);
@@ -54,7 +62,7 @@ struct Application {
 
 std::string texte(const Reponse& r) { return std::get<std::string>(r.contenu); }
 
-TEST(ParametresBranches, TheSetUpBuildsAndRegistersBothStatesFromTheirFiles) {
+TEST(ParametresBranches, TheSetUpBuildsBothStatesAndLoadsThePersonalPartFromTheVault) {
   Application app;
   Parametres ancien;
   ancien.messagerie.indicatif = "F4ABC";  // a file from before the split
@@ -64,17 +72,50 @@ TEST(ParametresBranches, TheSetUpBuildsAndRegistersBothStatesFromTheirFiles) {
   definir_economie(false);
   app.preparer();
 
+  // No lock code: the vault opened at start and the call sign moved into the
+  // encrypted personal file.
   auto& parametres = etat<EtatParametres>();
   EXPECT_EQ(parametres.chemin_parametres(), app.donnees / "parametres.json");
   EXPECT_EQ(parametres.chemin_personnels(), app.donnees / "parametres-personnels.json");
-  const Parametres tenu = copier_parametres(parametres);
-  EXPECT_EQ(tenu.messagerie.port, "/dev/ttyUSB0");
-  EXPECT_EQ(tenu.messagerie.indicatif, "");  // until the vault's loader brings it in
-  EXPECT_FALSE(parametres.sous_verrou([](auto& c) { return c.personnels_disponibles; }));
+  EXPECT_EQ(copier_parametres(parametres), ancien);
+  EXPECT_TRUE(parametres.sous_verrou([](auto& c) { return c.personnels_disponibles; }));
+  EXPECT_TRUE(moteur::fichier_est_chiffre(app.donnees / "parametres-personnels.json"));
+  EXPECT_EQ(kavelo::test::lire(app.donnees / "parametres.json").find("F4ABC"), std::string::npos);
 
   EXPECT_EQ(copier_reglages_appareil(etat<EtatAppareil>()).taille_texte, 120);
   EXPECT_TRUE(economie());
   definir_economie(false);
+}
+
+TEST(ParametresBranches, ALockedStartKeepsThePersonalPartUntilTheUnlock) {
+  Application app;
+  // A lock code is set: the vault stays locked at start.
+  ASSERT_TRUE(ecrire_verrou(app.donnees / kFichierVerrou,
+                           EnregistrementVerrou{moteur::hacher_code("orage-2026").value()}));
+  Parametres ancien;
+  ancien.messagerie.indicatif = "F4ABC";
+  ancien.transcription.vocabulaire = "Kavelo";
+  kavelo::test::ecrire(app.donnees / "parametres.json", ecrire_parametres_json(ancien));
+  app.preparer();
+
+  auto& parametres = etat<EtatParametres>();
+  EXPECT_EQ(copier_parametres(parametres), parametres_par_defaut());
+  EXPECT_FALSE(fs::exists(app.donnees / "parametres-personnels.json"));
+  Parametres change;
+  change.messagerie.indicatif = "F4XYZ";
+  auto refuse = sauver_parametres(parametres, change);
+  ASSERT_FALSE(refuse);
+  EXPECT_EQ(refuse.error().texte(), "Données personnelles verrouillées : déverrouillez Kavelo.");
+
+  SuitesDeverrouillage suites;
+  suites.rouvrir_donnees = [&] { rouvrir_donnees_personnelles(&app.coquille); };
+  auto ouvert = traiter_deverrouillage("orage-2026", etat<Verrou>(), etat<Coffre>(), suites);
+  ASSERT_TRUE(ouvert) << ouvert.error().texte();
+  EXPECT_EQ(copier_parametres(parametres), ancien);
+  EXPECT_TRUE(moteur::fichier_est_chiffre(app.donnees / "parametres-personnels.json"));
+  ASSERT_TRUE(sauver_parametres(parametres, change));
+  EXPECT_EQ(copier_parametres(parametres).messagerie.indicatif, "F4XYZ");
+  EXPECT_EQ(lire_fichier_personnels(app.donnees / "parametres-personnels.json")->indicatif, "F4XYZ");
 }
 
 TEST(ParametresBranches, TheCommandsGoThroughTheDispatcher) {
