@@ -43,8 +43,8 @@ class Pont {
   std::pair<int, std::string> ipc(const std::string& nom, const std::string& corps = "{}") {
     httplib::Client client("127.0.0.1", port_);
     client.set_read_timeout(30, 0);
-    const auto r = client.Post(("/ipc/" + nom).c_str(), httplib::Headers{{"X-Jeton", jeton_}}, corps,
-                               "application/json");
+    const auto r = client.Post(("/ipc/" + nom).c_str(), httplib::Headers{{"X-Jeton", jeton_}},
+                               corps, "application/json");
     if (!r) return {0, ""};
     return {r->status, r->body};
   }
@@ -101,7 +101,8 @@ TEST(PontParametres, SavedSettingsAreReadBackAndSurviveARestart) {
     EXPECT_EQ(pont.lire_parametres(), valeur);
 
     const auto [statut_appareil, reponse_appareil] =
-        pont.ipc("enregistrer_appareil", R"({"valeur":{"intensite_nuit":5,"taille_texte":300,"nuit":true}})");
+        pont.ipc("enregistrer_appareil",
+                 R"({"valeur":{"intensite_nuit":5,"taille_texte":300,"nuit":true}})");
     EXPECT_EQ(statut_appareil, 200) << reponse_appareil;
     EXPECT_EQ(pont.arreter(), 0);
   }
@@ -110,7 +111,8 @@ TEST(PontParametres, SavedSettingsAreReadBackAndSurviveARestart) {
   EXPECT_NE(principal.find("\"port\": \"/dev/ttyUSB0\""), std::string::npos) << principal;
   for (const std::string secret : {"F4KVL", "47.2184", "Kerhervé", "lavoir"}) {
     EXPECT_EQ(principal.find(secret), std::string::npos) << secret;
-    EXPECT_EQ(test::lire(racine.donnees / "parametres-personnels.json").find(secret), std::string::npos);
+    EXPECT_EQ(test::lire(racine.donnees / "parametres-personnels.json").find(secret),
+              std::string::npos);
   }
   EXPECT_TRUE(moteur::fichier_est_chiffre(racine.donnees / "parametres-personnels.json"));
   const Json appareil_fichier = Json::parse(test::lire(racine.donnees / "appareil.json"));
@@ -131,14 +133,17 @@ TEST(PontParametres, SavedSettingsAreReadBackAndSurviveARestart) {
 TEST(PontParametres, WhileLockedTheCallSignCannotChangeAndComesBackAtTheUnlock) {
   Racine racine;
   const std::string code = "Phare du Créac'h";
-  test::ecrire(racine.donnees / "verrou.json", R"({"code":")" + moteur::hacher_code(code).value() + "\"}");
+  test::ecrire(racine.donnees / "verrou.json",
+               R"({"code":")" + moteur::hacher_code(code).value() + "\"}");
   {
     Pont pont(racine.chemin());
     ASSERT_TRUE(pont.pret());
     Json valeur = pont.lire_parametres();
     valeur["messagerie"]["indicatif"] = "F4KVL";
-    EXPECT_EQ(pont.enregistrer(valeur),
-              std::make_pair(400, std::string(R"("Données personnelles verrouillées : déverrouillez Kavelo.")")));
+    EXPECT_EQ(
+        pont.enregistrer(valeur),
+        std::make_pair(
+            400, std::string(R"("Données personnelles verrouillées : déverrouillez Kavelo.")")));
     EXPECT_FALSE(fs::exists(racine.donnees / "parametres.json"));
     EXPECT_FALSE(fs::exists(racine.donnees / "parametres-personnels.json"));
 
@@ -178,13 +183,16 @@ TEST(PontParametres, RefusalsComeBackAsTheirTexts) {
        "invalid args `valeur` for command `enregistrer_appareil`: economie: unknown variant `Oui`, "
        "expected one of `non`, `oui`, `batterie`"},
       {"enregistrer_parametres", R"({"valeur":{"transcription":null}})",
-       "invalid args `valeur` for command `enregistrer_parametres`: transcription: invalid type: null, "
+       "invalid args `valeur` for command `enregistrer_parametres`: transcription: invalid type: "
+       "null, "
        "expected struct Transcription"},
       {"enregistrer_parametres", R"({"valeur":[{},{},{},{},{},{},{}]})",
-       "invalid args `valeur` for command `enregistrer_parametres`: invalid length 7, expected fewer "
+       "invalid args `valeur` for command `enregistrer_parametres`: invalid length 7, expected "
+       "fewer "
        "elements in array"},
       {"signaler_economie", R"({})",
-       "invalid args `active` for command `signaler_economie`: command signaler_economie missing required "
+       "invalid args `active` for command `signaler_economie`: command signaler_economie missing "
+       "required "
        "key active"},
   };
   for (const auto& c : cas) {

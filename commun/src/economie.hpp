@@ -9,7 +9,9 @@ namespace kavelo {
 
 extern std::atomic<bool> economie_active;
 
-inline bool economie() { return economie_active.load(std::memory_order_relaxed); }
+inline bool economie() {
+  return economie_active.load(std::memory_order_relaxed);
+}
 inline void definir_economie(bool active) {
   economie_active.store(active, std::memory_order_relaxed);
 }

@@ -1,6 +1,5 @@
 #include "lecture_json.hpp"
 
-
 namespace kavelo::lecture {
 
 namespace {
@@ -87,7 +86,8 @@ std::string ErreurLecture::texte() const {
   return chemin.empty() ? message : chemin + ": " + message;
 }
 
-std::optional<Json> analyser_strict(std::span<const std::uint8_t> texte, std::size_t profondeur_max) {
+std::optional<Json> analyser_strict(std::span<const std::uint8_t> texte,
+                                    std::size_t profondeur_max) {
   // The parser would skip a byte-order mark; a file that starts with one is not JSON here.
   if (texte.size() >= 3 && texte[0] == 0xEF && texte[1] == 0xBB && texte[2] == 0xBF) {
     return std::nullopt;
@@ -103,15 +103,23 @@ std::optional<Json> analyser_strict(std::span<const std::uint8_t> texte, std::si
 
 std::string decrire(const Json& v) {
   switch (v.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-    case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case Json::value_t::string: return "string " + json_compact(v);
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "a value";
+    case Json::value_t::number_unsigned:
+      return "integer `" + v.dump() + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + v.dump() + "`";
+    case Json::value_t::string:
+      return "string " + json_compact(v);
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "a value";
   }
 }
 
@@ -178,8 +186,8 @@ Lu<void> lire_membre(const Membre& m, const Json& valeur) {
   auto lu = m.lire(valeur);
   if (!lu) {
     auto erreur = std::move(lu.error());
-    erreur.chemin = erreur.chemin.empty() ? std::string(m.cle)
-                                          : std::string(m.cle) + "." + erreur.chemin;
+    erreur.chemin =
+        erreur.chemin.empty() ? std::string(m.cle) : std::string(m.cle) + "." + erreur.chemin;
     return std::unexpected(std::move(erreur));
   }
   return {};
@@ -204,7 +212,8 @@ Lu<void> lire_struct(const Json& v, std::string_view nom, std::span<const Membre
   }
   if (v.is_array()) {
     if (v.size() > membres.size()) {
-      return refus("invalid length " + std::to_string(v.size()) + ", expected fewer elements in array");
+      return refus("invalid length " + std::to_string(v.size()) +
+                   ", expected fewer elements in array");
     }
     for (std::size_t i = 0; i < v.size(); ++i) {
       auto lu = lire_membre(membres[i], v[i]);

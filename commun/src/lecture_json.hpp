@@ -55,8 +55,7 @@ Lu<void> lire(const Json& v, std::vector<std::string>& cible);
 // Integers: a JSON integer within the type's range, never a fraction or an
 // exponent (1200.0 and 1e3 are refused even though they are whole).
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-Lu<void> lire(const Json& v, T& cible) {
+requires(!std::same_as<T, bool>) Lu<void> lire(const Json& v, T& cible) {
   using Limites = std::numeric_limits<T>;
   const auto attendu = [] {
     return "an integer from " + std::to_string(Limites::min()) + " to " +

@@ -6,7 +6,8 @@ namespace kavelo::lecture {
 namespace {
 
 std::optional<Json> analyser(std::string_view texte) {
-  return analyser_strict(std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
+  return analyser_strict(
+      std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
 }
 
 TEST(AnalyserStrict, AcceptsOneValueWithWhiteSpaceOnly) {
@@ -20,11 +21,11 @@ TEST(AnalyserStrict, AcceptsOneValueWithWhiteSpaceOnly) {
       {"   ", false},
       {"{} {}", false},
       {"{}x", false},
-      {"\xEF\xBB\xBF{}", false},              // a byte-order mark is not white space
-      {"{\"a\": \"\xC3\x28\"}", false},       // invalid UTF-8 in a string
+      {"\xEF\xBB\xBF{}", false},         // a byte-order mark is not white space
+      {"{\"a\": \"\xC3\x28\"}", false},  // invalid UTF-8 in a string
       {"{\"a\": 1,}", false},
       {"// note\n{}", false},
-      {"[1e400]", false},                     // beyond a double
+      {"[1e400]", false},  // beyond a double
   };
   for (const auto& c : cas) EXPECT_EQ(analyser(c.texte).has_value(), c.accepte) << c.texte;
 }
@@ -91,12 +92,16 @@ TEST(LireStruct, ReadsObjectsByNameAndArraysByPosition) {
       {"[false]", "", false},
       {R"([true, 3, "y"])", "", true, 3, "y"},
       {"[]", ""},
-      {R"({"niveau": 256})", "niveau: invalid value: integer `256`, expected an integer from 0 to 255"},
-      {R"({"niveau": -1})", "niveau: invalid value: integer `-1`, expected an integer from 0 to 255"},
+      {R"({"niveau": 256})",
+       "niveau: invalid value: integer `256`, expected an integer from 0 to 255"},
+      {R"({"niveau": -1})",
+       "niveau: invalid value: integer `-1`, expected an integer from 0 to 255"},
       {R"({"niveau": 20.0})",
        "niveau: invalid type: floating point `20.0`, expected an integer from 0 to 255"},
-      {R"({"niveau": 2e1})", "niveau: invalid type: floating point `20.0`, expected an integer from 0 to 255"},
-      {R"({"niveau": "3"})", "niveau: invalid type: string \"3\", expected an integer from 0 to 255"},
+      {R"({"niveau": 2e1})",
+       "niveau: invalid type: floating point `20.0`, expected an integer from 0 to 255"},
+      {R"({"niveau": "3"})",
+       "niveau: invalid type: string \"3\", expected an integer from 0 to 255"},
       {R"({"actif": null})", "actif: invalid type: null, expected a boolean"},
       {R"({"nom": 1})", "nom: invalid type: integer `1`, expected a string"},
       {"[true, 3, \"y\", 4]", "invalid length 4, expected fewer elements in array"},
@@ -141,7 +146,8 @@ TEST(LireValeurs, SinglePrecisionRealsTakeTheNearestFloat) {
 }
 
 enum class Mode { non, oui, batterie };
-constexpr Mot<Mode> kModes[] = {{"non", Mode::non}, {"oui", Mode::oui}, {"batterie", Mode::batterie}};
+constexpr Mot<Mode> kModes[] = {
+    {"non", Mode::non}, {"oui", Mode::oui}, {"batterie", Mode::batterie}};
 
 TEST(LireEnumeration, TakesItsWordsExactlyOrAOneMemberObject) {
   struct Cas {

@@ -12,6 +12,7 @@
 #include "etats.hpp"
 #include "langue.hpp"
 #include "reponses.hpp"
+#include "secret.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {
@@ -26,9 +27,15 @@ std::vector<std::string> messages_rapides_par_defaut() {
           "Arrivé, j'attends", "Vacation radio dans une heure"};
 }
 
-Messagerie messagerie_par_defaut() { return {}; }
-Parametres parametres_par_defaut() { return {}; }
-Personnels personnels_par_defaut() { return {}; }
+Messagerie messagerie_par_defaut() {
+  return {};
+}
+Parametres parametres_par_defaut() {
+  return {};
+}
+Personnels personnels_par_defaut() {
+  return {};
+}
 
 namespace {
 
@@ -82,7 +89,9 @@ void to_json(Json& j, const MisesAJour& m) {
   j = Json{{"accepter_non_signes", m.accepter_non_signes}};
 }
 
-void to_json(Json& j, const Packs& p) { j = Json{{"adresse", p.adresse}}; }
+void to_json(Json& j, const Packs& p) {
+  j = Json{{"adresse", p.adresse}};
+}
 
 void to_json(Json& j, const Securite& s) {
   j = Json{{"masquer_ecran", json_booleen_optionnel(s.masquer_ecran)}};
@@ -164,12 +173,9 @@ lecture::Lu<void> lire(const Json& v, Parametres& p) {
 
 lecture::Lu<void> lire(const Json& v, Personnels& p) {
   const lecture::Membre membres[] = {
-      membre("indicatif", p.indicatif),
-      membre("latitude", p.latitude),
-      membre("longitude", p.longitude),
-      membre("messages_rapides", p.messages_rapides),
-      membre("canal_ecoute", p.canal_ecoute),
-      membre("vocabulaire", p.vocabulaire),
+      membre("indicatif", p.indicatif),         membre("latitude", p.latitude),
+      membre("longitude", p.longitude),         membre("messages_rapides", p.messages_rapides),
+      membre("canal_ecoute", p.canal_ecoute),   membre("vocabulaire", p.vocabulaire),
       membre("adresse_packs", p.adresse_packs),
   };
   return lecture::lire_struct(v, "Personnels", membres);
@@ -190,9 +196,13 @@ void from_json(const Json& j, Parametres& p) {
 
 // --- Files ---
 
-std::string ecrire_parametres_json(const Parametres& p) { return json_joli(Json(p)); }
+std::string ecrire_parametres_json(const Parametres& p) {
+  return json_joli(Json(p));
+}
 
-std::string ecrire_parametres_personnels_json(const Personnels& p) { return json_joli(Json(p)); }
+std::string ecrire_parametres_personnels_json(const Personnels& p) {
+  return json_joli(Json(p));
+}
 
 namespace {
 
@@ -238,7 +248,8 @@ std::optional<Personnels> lire_parametres_personnels_json(std::span<const std::u
 
 namespace {
 
-std::optional<Personnels> lire_fichier_personnels(const fs::path& chemin, const moteur::AccesDossier& acces) {
+std::optional<Personnels> lire_fichier_personnels(const fs::path& chemin,
+                                                  const moteur::AccesDossier& acces) {
   if (acces.genre == moteur::AccesDossier::Genre::Verrouille) return std::nullopt;
   auto lu = lire_fichier(chemin);
   if (!lu || !lu->has_value()) return std::nullopt;
@@ -361,10 +372,11 @@ Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau) {
       }
       auto ancien = lire_fichier(etat.chemin_personnels());
       if (!ancien) {
-        return echec(std::move(ancien.error()).contexte("lecture de " +
-                                                        texte_chemin(etat.chemin_personnels())));
+        return echec(std::move(ancien.error())
+                         .contexte("lecture de " + texte_chemin(etat.chemin_personnels())));
       }
-      KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(), ecrire_parametres_personnels_json(personnels),
+      KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(),
+                                  ecrire_parametres_personnels_json(personnels),
                                   acces.cle ? &*acces.cle : nullptr));
       ancien_personnel = std::move(*ancien);
     } else if (!parametres_personnels_egaux(extraire_parametres_personnels(contenu.parametres),
@@ -376,7 +388,8 @@ Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau) {
     appliquer_parametres_personnels(personnels_par_defaut(), principal);
     auto ecrit = ecrire_texte(etat.chemin_parametres(), ecrire_parametres_json(principal), nullptr);
     if (!ecrit) {
-      if (ancien_personnel) defaire_ecriture_personnelle(etat.chemin_personnels(), *ancien_personnel);
+      if (ancien_personnel)
+        defaire_ecriture_personnelle(etat.chemin_personnels(), *ancien_personnel);
       return ecrit;
     }
     contenu.parametres = std::move(nouveau);
@@ -415,7 +428,8 @@ Resultat<void> charger_parametres(EtatParametres& etat) {
       if (fs::exists(etat.chemin_parametres(), ec)) {
         fs::rename(etat.chemin_parametres(), copie, ec);
         if (ec) {
-          return echec(Erreur::systeme(ec).contexte("renommage de " + texte_chemin(etat.chemin_parametres())));
+          return echec(Erreur::systeme(ec).contexte("renommage de " +
+                                                    texte_chemin(etat.chemin_parametres())));
         }
       }
       Parametres sans = base;
@@ -476,7 +490,8 @@ Resultat<std::string> sauver_valeur(RequetePage& requete, EtatParametres& etat) 
 
 }  // namespace
 
-void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const RelanceGps& relance_gps) {
+void enregistrer_parametres(RequetePage requete, EtatParametres& etat,
+                            const RelanceGps& relance_gps) {
   auto port_gps = sauver_valeur(requete, etat);
   if (!port_gps) return rejeter(requete, port_gps.error());
   if (relance_gps) {
@@ -507,12 +522,15 @@ void lancer_enregistrer_parametres(RequetePage requete) {
             return echec(Erreur(e.what()).contexte("relance du lecteur GPS"));
           }
         },
-        [requete = std::move(requete)](Resultat<void> relance) mutable { repondre_vide(requete, relance); });
+        [requete = std::move(requete)](Resultat<void> relance) mutable {
+          repondre_vide(requete, relance);
+        });
   });
 }
 
 std::shared_ptr<EtatParametres> creer_etat_parametres(const fs::path& donnees) {
-  return std::make_shared<EtatParametres>(donnees / kFichierParametres, donnees / kFichierPersonnels,
+  return std::make_shared<EtatParametres>(donnees / kFichierParametres,
+                                          donnees / kFichierPersonnels,
                                           parametres_au_demarrage(donnees / kFichierParametres));
 }
 

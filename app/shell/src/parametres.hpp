@@ -35,9 +35,9 @@ struct Messagerie {
   bool partager_position = false;
   std::uint32_t intervalle_position_min = 30;
   std::vector<std::string> messages_rapides = messages_rapides_par_defaut();  // personal
-  std::optional<double> latitude;   // personal
-  std::optional<double> longitude;  // personal
-  std::string port_gps;                       // empty: no GPS reader
+  std::optional<double> latitude;                                             // personal
+  std::optional<double> longitude;                                            // personal
+  std::string port_gps;  // empty: no GPS reader
   bool station_de_base = false;
   bool wifi_local = false;
 
@@ -232,7 +232,8 @@ using RelanceGps = std::function<Resultat<void>(const std::string& port)>;
 
 // Reads `valeur`, saves it with sauver_parametres, then moves the GPS reader
 // onto the saved port; answers null.
-void enregistrer_parametres(RequetePage requete, EtatParametres& etat, const RelanceGps& relance_gps);
+void enregistrer_parametres(RequetePage requete, EtatParametres& etat,
+                            const RelanceGps& relance_gps);
 
 // The GPS reader's restart as the position subsystem registers it among the
 // shared states once it exists; a save finds none until then.

@@ -37,12 +37,22 @@ std::string_view texte_mot(E valeur, const Mot<E> (&mots)[N]) {
 
 }  // namespace
 
-void to_json(Json& j, ModeEconomie m) { j = texte_mot(m, kModes); }
-void to_json(Json& j, PalierAssistant p) { j = texte_mot(p, kPaliers); }
-void to_json(Json& j, LangueAppareil l) { j = texte_mot(l, kLangues); }
-void to_json(Json& j, FormatHorloge h) { j = texte_mot(h, kHorloges); }
+void to_json(Json& j, ModeEconomie m) {
+  j = texte_mot(m, kModes);
+}
+void to_json(Json& j, PalierAssistant p) {
+  j = texte_mot(p, kPaliers);
+}
+void to_json(Json& j, LangueAppareil l) {
+  j = texte_mot(l, kLangues);
+}
+void to_json(Json& j, FormatHorloge h) {
+  j = texte_mot(h, kHorloges);
+}
 
-lecture::Lu<void> lire(const Json& v, ModeEconomie& m) { return lecture::lire_enumeration(v, m, kModes); }
+lecture::Lu<void> lire(const Json& v, ModeEconomie& m) {
+  return lecture::lire_enumeration(v, m, kModes);
+}
 lecture::Lu<void> lire(const Json& v, PalierAssistant& p) {
   return lecture::lire_enumeration(v, p, kPaliers);
 }
@@ -112,7 +122,9 @@ void from_json(const Json& j, ReglagesAppareil& r) {
   r = std::move(lu);
 }
 
-std::string ecrire_appareil_json(const ReglagesAppareil& r) { return json_joli(Json(r)); }
+std::string ecrire_appareil_json(const ReglagesAppareil& r) {
+  return json_joli(Json(r));
+}
 
 std::optional<ReglagesAppareil> lire_appareil_json(const fs::path& chemin) {
   auto lu = lire_fichier(chemin);
@@ -175,7 +187,9 @@ Resultat<void> EtatAppareil::enregistrer(ReglagesAppareil reglages) {
   return {};
 }
 
-ReglagesAppareil copier_reglages_appareil(const EtatAppareil& etat) { return etat.copier(); }
+ReglagesAppareil copier_reglages_appareil(const EtatAppareil& etat) {
+  return etat.copier();
+}
 
 std::unique_ptr<EtatAppareil> charger_reglages_appareil(const fs::path& dossier_donnees,
                                                         ChangementPalier changer_palier) {
@@ -183,7 +197,8 @@ std::unique_ptr<EtatAppareil> charger_reglages_appareil(const fs::path& dossier_
   ReglagesAppareil reglages = lire_appareil_json(chemin).value_or(ReglagesAppareil{});
   // "batterie" waits for the page's report of the power state.
   definir_economie(reglages.economie == ModeEconomie::oui);
-  auto etat = std::make_unique<EtatAppareil>(chemin, std::move(reglages), std::move(changer_palier));
+  auto etat =
+      std::make_unique<EtatAppareil>(chemin, std::move(reglages), std::move(changer_palier));
   etat->transmettre_palier(copier_reglages_appareil(*etat).palier_ia);
   return etat;
 }
@@ -207,9 +222,15 @@ void signaler_economie(RequetePage requete, EtatAppareil& etat) {
   auto active = lire_argument<bool>(requete, "active");
   if (!active) return rejeter(requete, active.error());
   switch (copier_reglages_appareil(etat).economie) {
-    case ModeEconomie::batterie: definir_economie(*active); break;
-    case ModeEconomie::oui: definir_economie(true); break;
-    case ModeEconomie::non: definir_economie(false); break;
+    case ModeEconomie::batterie:
+      definir_economie(*active);
+      break;
+    case ModeEconomie::oui:
+      definir_economie(true);
+      break;
+    case ModeEconomie::non:
+      definir_economie(false);
+      break;
   }
   repondre_null(requete);
 }

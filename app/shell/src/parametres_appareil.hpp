@@ -110,8 +110,8 @@ ReglagesAppareil copier_reglages_appareil(const EtatAppareil& etat);
 // Start-up: reads appareil.json of the data directory (the defaults for any
 // problem, silently, without touching the file), sets the power-saving flag
 // and hands the tier to the assistant.
-std::unique_ptr<EtatAppareil> charger_reglages_appareil(const std::filesystem::path& dossier_donnees,
-                                                        ChangementPalier changer_palier);
+std::unique_ptr<EtatAppareil> charger_reglages_appareil(
+    const std::filesystem::path& dossier_donnees, ChangementPalier changer_palier);
 
 inline constexpr std::string_view kFichierAppareil = "appareil.json";
 

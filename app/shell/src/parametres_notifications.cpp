@@ -4,7 +4,9 @@ namespace kavelo::app {
 
 using lecture::membre;
 
-NotificationsPreparation preparation_par_defaut() { return {}; }
+NotificationsPreparation preparation_par_defaut() {
+  return {};
+}
 
 void to_json(Json& j, const NotificationsPreparation& n) {
   j = Json{{"actives", n.actives},
@@ -32,12 +34,9 @@ void to_json(Json& j, const NotificationsOperations& n) {
 }
 
 void to_json(Json& j, const Notifications& n) {
-  j = Json{{"actives", n.actives},
-           {"notifications_systeme", n.notifications_systeme},
-           {"mode_discret", n.mode_discret},
-           {"son", n.son},
-           {"vibrations", n.vibrations},
-           {"preparation", n.preparation},
+  j = Json{{"actives", n.actives},           {"notifications_systeme", n.notifications_systeme},
+           {"mode_discret", n.mode_discret}, {"son", n.son},
+           {"vibrations", n.vibrations},     {"preparation", n.preparation},
            {"operations", n.operations}};
 }
 

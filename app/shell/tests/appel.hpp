@@ -22,7 +22,9 @@ struct Appel {
   // The answer's JSON text (a rejection is a JSON string).
   std::string texte() const { return std::get<std::string>(reponse->contenu); }
   // A rejection's text, unquoted.
-  std::string rejet() const { return reponse && !reponse->succes ? Json::parse(texte()).get<std::string>() : ""; }
+  std::string rejet() const {
+    return reponse && !reponse->succes ? Json::parse(texte()).get<std::string>() : "";
+  }
 };
 
 }  // namespace kavelo::app::test

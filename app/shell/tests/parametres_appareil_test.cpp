@@ -73,7 +73,7 @@ struct Banc {
 TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
   struct Cas {
     std::string nom;
-    std::optional<std::string> fichier;  // none: no file
+    std::optional<std::string> fichier;              // none: no file
     std::function<void(ReglagesAppareil&)> attendu;  // applied to the defaults
     bool economie = false;
   };
@@ -81,7 +81,8 @@ TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
   const std::vector<Cas> cas = {
       {"no file", std::nullopt, rien},
       {"empty object", "{}", rien},
-      {"economie oui", R"({"economie": "oui"})", [](auto& r) { r.economie = ModeEconomie::oui; }, true},
+      {"economie oui", R"({"economie": "oui"})", [](auto& r) { r.economie = ModeEconomie::oui; },
+       true},
       {"economie batterie", R"({"economie": "batterie"})",
        [](auto& r) { r.economie = ModeEconomie::batterie; }},
       {"tier minimal", R"({"palier_ia": "minimal"})",
@@ -92,7 +93,8 @@ TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
       {"negative key code", R"({"touche_sos": -1})", [](auto& r) { r.touche_sos = -1; }},
       {"unknown key with nested value", R"({"nuit": true, "autre": {"a": [1, {"b": 2}]}})",
        [](auto& r) { r.nuit = true; }},
-      {"out of bounds kept as read", R"({"intensite_nuit": 3})", [](auto& r) { r.intensite_nuit = 3; }},
+      {"out of bounds kept as read", R"({"intensite_nuit": 3})",
+       [](auto& r) { r.intensite_nuit = 3; }},
       {"enumeration as a one-member object", R"({"horloge": {"masquee": null}})",
        [](auto& r) { r.horloge = FormatHorloge::masquee; }},
       {"array by position", R"([true, 30])",
@@ -111,8 +113,10 @@ TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
       {"second object", R"({"nuit": true} {})", rien},
       {"byte-order mark", "\xEF\xBB\xBF{\"nuit\": true}", rien},
       {"not UTF-8", "{\"nuit\": true, \"x\": \"\xFF\"}", rien},
-      {"too many values", "[false,60,\"non\",20,2,6,false,null,null,null,false,60,true,true,true,"
-                          "true,null,100,null,\"lisible\",false,1]", rien},
+      {"too many values",
+       "[false,60,\"non\",20,2,6,false,null,null,null,false,60,true,true,true,"
+       "true,null,100,null,\"lisible\",false,1]",
+       rien},
   };
   for (const auto& c : cas) {
     definir_economie(!c.economie);
@@ -152,12 +156,12 @@ TEST(EnregistrerAppareil, BringsTheBoundedMembersIntoTheirRanges) {
     Json enregistre;
   };
   const std::vector<Cas> cas = {
-      {"intensite_nuit", 5, 10},          {"intensite_nuit", 100, 100},
-      {"intensite_nuit", 255, 100},       {"seuil_batterie", 0, 5},
-      {"seuil_batterie", 90, 80},         {"veille_ia_min", 0, 1},
-      {"veille_ia_min", 61, 60},          {"taille_texte", 50, 80},
-      {"taille_texte", 300, 200},         {"taille_texte", 150, 150},
-      {"statut_sos", 255, 255},           {"verrou_arriere_plan_s", 4294967295u, 4294967295u},
+      {"intensite_nuit", 5, 10},    {"intensite_nuit", 100, 100},
+      {"intensite_nuit", 255, 100}, {"seuil_batterie", 0, 5},
+      {"seuil_batterie", 90, 80},   {"veille_ia_min", 0, 1},
+      {"veille_ia_min", 61, 60},    {"taille_texte", 50, 80},
+      {"taille_texte", 300, 200},   {"taille_texte", 150, 150},
+      {"statut_sos", 255, 255},     {"verrou_arriere_plan_s", 4294967295u, 4294967295u},
       {"touche_sos", -5, -5},
   };
   for (const auto& c : cas) {
@@ -196,9 +200,9 @@ TEST(EnregistrerAppareil, RefusalsNameTheArgumentAndChangeNothing) {
       {{{"valeur", {{"taille_texte", 100.0}}}},
        "taille_texte: invalid type: floating point `100.0`, expected an integer from 0 to 65535"},
       {{{"valeur", nullptr}}, "invalid type: null, expected struct ReglagesAppareil"},
-      {{{"valeur", Json::array({false, 60, "non", 20, 2, 6, false, nullptr, nullptr, nullptr, false,
-                                60, true, true, true, true, nullptr, 100, nullptr, "lisible", false,
-                                false})}},
+      {{{"valeur", Json::array({false,   60,      "non",   20,        2,     6,    false, nullptr,
+                                nullptr, nullptr, false,   60,        true,  true, true,  true,
+                                nullptr, 100,     nullptr, "lisible", false, false})}},
        "invalid length 22, expected fewer elements in array"},
       {Json::object(), "command enregistrer_appareil missing required key valeur"},
   };
@@ -215,8 +219,11 @@ TEST(EnregistrerAppareil, RefusalsNameTheArgumentAndChangeNothing) {
 
 TEST(EnregistrerAppareil, AcceptsNullForTheOptionalMembersAndAnswersThemBack) {
   Banc b(R"({"palier_ia": "leger", "langue": "fr", "touche_sos": 24})");
-  Appel a = b.enregistrer({{"valeur", {{"palier_ia", nullptr}, {"langue", nullptr}, {"touche_sos", nullptr},
-                                       {"horloge", "groupe-date-heure"}}}});
+  Appel a = b.enregistrer({{"valeur",
+                            {{"palier_ia", nullptr},
+                             {"langue", nullptr},
+                             {"touche_sos", nullptr},
+                             {"horloge", "groupe-date-heure"}}}});
   ASSERT_TRUE(a.succes()) << a.rejet();
   const Json lu = b.lire();
   EXPECT_TRUE(lu["palier_ia"].is_null());
@@ -248,7 +255,8 @@ TEST(EnregistrerAppareil, FailedWritesLeaveRecordFlagAndTierAsTheyWere) {
     Banc b;
     fs::create_directories(b.dossier / "appareil.json" / "dedans");
     definir_economie(false);
-    Appel a = b.enregistrer({{"valeur", {{"economie", "oui"}, {"nuit", true}, {"palier_ia", "complet"}}}});
+    Appel a = b.enregistrer(
+        {{"valeur", {{"economie", "oui"}, {"nuit", true}, {"palier_ia", "complet"}}}});
     EXPECT_EQ(a.rejet(), "écriture des réglages de l'appareil: " +
                              std::make_error_code(std::errc::is_a_directory).message());
     EXPECT_FALSE(economie());
@@ -267,7 +275,8 @@ TEST(EnregistrerAppareil, HandsTheTierOverAfterReleasingTheDeviceLock) {
     if (etat) vus.push_back(copier_reglages_appareil(*etat));  // not yet at start
   });
   Appel a;
-  enregistrer_appareil(a.requete("enregistrer_appareil", {{"valeur", {{"palier_ia", "minimal"}}}}), *etat);
+  enregistrer_appareil(a.requete("enregistrer_appareil", {{"valeur", {{"palier_ia", "minimal"}}}}),
+                       *etat);
   ASSERT_TRUE(a.succes());
   ASSERT_EQ(vus.size(), 1u);
   EXPECT_EQ(vus.back().palier_ia, PalierAssistant::minimal);
@@ -296,7 +305,8 @@ TEST(SignalerEconomie, FollowsTheReportOnlyInBatteryMode) {
   definir_economie(true);
   Appel a;
   signaler_economie(a.requete("signaler_economie", {{"active", 1}}), *b.etat);
-  EXPECT_EQ(a.rejet().rfind("invalid args `active` for command `signaler_economie`: type must be boolean", 0),
+  EXPECT_EQ(a.rejet().rfind(
+                "invalid args `active` for command `signaler_economie`: type must be boolean", 0),
             0u)
       << a.rejet();
   EXPECT_TRUE(economie());

@@ -57,8 +57,10 @@ TEST(LireParametres, AnswersTheHeldRecordCompactWithItsPersonalValues) {
   Appel a;
   lire_parametres(a.requete("lire_parametres"), b.etat);
   ASSERT_TRUE(a.succes());
-  EXPECT_EQ(a.texte(), json_compact(Json::parse(a.texte())));  // no space or line break between tokens
-  EXPECT_EQ(a.texte().rfind(R"({"messagerie":{"indicatif":"F4ABC","port":"",)", 0), 0u) << a.texte();
+  EXPECT_EQ(a.texte(),
+            json_compact(Json::parse(a.texte())));  // no space or line break between tokens
+  EXPECT_EQ(a.texte().rfind(R"({"messagerie":{"indicatif":"F4ABC","port":"",)", 0), 0u)
+      << a.texte();
   EXPECT_NE(a.texte().find(R"("transcription":{"entree":"","seuil_db":-38.0,)"), std::string::npos);
   EXPECT_NE(a.texte().find(R"("securite":{"masquer_ecran":true},"notifications":{"actives":true,)"),
             std::string::npos);
@@ -109,17 +111,24 @@ TEST(EnregistrerParametres, AcceptedShapes) {
       {"empty object", Json::object(), defaut},
       {"empty array", Json::array(), defaut},
       {"six sections by position",
-       Json::array({{{"port", "COM4"}}, Json::object(), Json::object(), Json::array({"http://p"}),
-                    Json::array({true}), Json::object()}),
+       Json::array({{{"port", "COM4"}},
+                    Json::object(),
+                    Json::object(),
+                    Json::array({"http://p"}),
+                    Json::array({true}),
+                    Json::object()}),
        [](const Parametres& p) {
          return p.messagerie.port == "COM4" && p.packs.adresse == "http://p" &&
                 p.securite.masquer_ecran == true;
        }},
       {"unknown keys everywhere",
-       {{"inconnu", {1, 2}}, {"messagerie", {{"x", nullptr}}}, {"notifications", {{"Actives", false}}}},
+       {{"inconnu", {1, 2}},
+        {"messagerie", {{"x", nullptr}}},
+        {"notifications", {{"Actives", false}}}},
        defaut},
       {"null latitude and masquer_ecran",
-       {{"messagerie", {{"latitude", nullptr}}}, {"securite", {{"masquer_ecran", nullptr}}}}, defaut},
+       {{"messagerie", {{"latitude", nullptr}}}, {"securite", {{"masquer_ecran", nullptr}}}},
+       defaut},
   };
   for (const auto& c : cas) {
     Banc b;
@@ -146,15 +155,20 @@ TEST(EnregistrerParametres, RefusalsNameTheArgumentAndChangeNothing) {
       {{{"valeur", Json::array({{}, {}, {}, {}, {}, {}, {}})}},
        "invalid length 7, expected fewer elements in array"},
       {{{"valeur", {{"messagerie", {{"intervalle_position_min", -1}}}}}},
-       "messagerie.intervalle_position_min: invalid value: integer `-1`, expected an integer from 0 "
+       "messagerie.intervalle_position_min: invalid value: integer `-1`, expected an integer from "
+       "0 "
        "to 4294967295"},
       {{{"valeur", {{"messagerie", {{"intervalle_position_min", 4294967296}}}}}},
-       "messagerie.intervalle_position_min: invalid value: integer `4294967296`, expected an integer "
+       "messagerie.intervalle_position_min: invalid value: integer `4294967296`, expected an "
+       "integer "
        "from 0 to 4294967295"},
       {{{"valeur", {{"messagerie", {{"intervalle_position_min", 1.5}}}}}},
-       "messagerie.intervalle_position_min: invalid type: floating point `1.5`, expected an integer "
+       "messagerie.intervalle_position_min: invalid type: floating point `1.5`, expected an "
+       "integer "
        "from 0 to 4294967295"},
-      {{{"valeur", {{"notifications", {{"preparation", Json::array({true, 7, 1, true, true, 1, true, "a", "b", 0})}}}}}},
+      {{{"valeur",
+         {{"notifications",
+           {{"preparation", Json::array({true, 7, 1, true, true, 1, true, "a", "b", 0})}}}}}},
        "notifications.preparation: invalid length 10, expected fewer elements in array"},
   };
   for (const auto& c : cas) {
@@ -197,7 +211,9 @@ TEST(EnregistrerParametres, LockedPersonalPartRefusesACallSignChange) {
 
 TEST(EnregistrerParametres, AFailedGpsRestartIsAnsweredAfterTheSaveIsHeld) {
   Banc b;
-  b.relance = [](const std::string&) -> Resultat<void> { return echec("lecteur GPS indisponible"); };
+  b.relance = [](const std::string&) -> Resultat<void> {
+    return echec("lecteur GPS indisponible");
+  };
   Appel a = b.enregistrer({{"valeur", {{"messagerie", {{"port_gps", "/dev/ttyUSB3"}}}}}});
   EXPECT_EQ(a.rejet(), "lecteur GPS indisponible");
   EXPECT_EQ(copier_parametres(b.etat).messagerie.port_gps, "/dev/ttyUSB3");

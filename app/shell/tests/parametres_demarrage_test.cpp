@@ -60,7 +60,9 @@ struct Application {
   }
 };
 
-std::string texte(const Reponse& r) { return std::get<std::string>(r.contenu); }
+std::string texte(const Reponse& r) {
+  return std::get<std::string>(r.contenu);
+}
 
 TEST(ParametresBranches, TheSetUpBuildsBothStatesAndLoadsThePersonalPartFromTheVault) {
   Application app;
@@ -68,7 +70,8 @@ TEST(ParametresBranches, TheSetUpBuildsBothStatesAndLoadsThePersonalPartFromTheV
   ancien.messagerie.indicatif = "F4ABC";  // a file from before the split
   ancien.messagerie.port = "/dev/ttyUSB0";
   kavelo::test::ecrire(app.donnees / "parametres.json", ecrire_parametres_json(ancien));
-  kavelo::test::ecrire(app.donnees / "appareil.json", R"({"economie": "oui", "taille_texte": 120})");
+  kavelo::test::ecrire(app.donnees / "appareil.json",
+                       R"({"economie": "oui", "taille_texte": 120})");
   definir_economie(false);
   app.preparer();
 
@@ -87,11 +90,29 @@ TEST(ParametresBranches, TheSetUpBuildsBothStatesAndLoadsThePersonalPartFromTheV
   definir_economie(false);
 }
 
+TEST(ParametresBranches, AFailedPersonalLoadIsReportedAndTheStartGoesOn) {
+  Application app;
+  Parametres ancien;
+  ancien.messagerie.indicatif = "F4ABC";
+  ancien.messagerie.port = "COM1";
+  kavelo::test::ecrire(app.donnees / "parametres.json", ecrire_parametres_json(ancien));
+  fs::create_directories(app.donnees / "parametres-personnels.json.provisoire");
+  testing::internal::CaptureStderr();
+  app.preparer();
+  const std::string journal = testing::internal::GetCapturedStderr();
+  EXPECT_NE(journal.find("Réglages personnels : écriture de "), std::string::npos) << journal;
+  auto& parametres = etat<EtatParametres>();
+  EXPECT_FALSE(parametres.sous_verrou([](auto& c) { return c.personnels_disponibles; }));
+  EXPECT_EQ(copier_parametres(parametres).messagerie.port, "COM1");
+  EXPECT_EQ(copier_parametres(parametres).messagerie.indicatif, "");
+  EXPECT_EQ(lire_parametres_json(app.donnees / "parametres.json"), ancien);  // nothing moved
+}
+
 TEST(ParametresBranches, ALockedStartKeepsThePersonalPartUntilTheUnlock) {
   Application app;
   // A lock code is set: the vault stays locked at start.
   ASSERT_TRUE(ecrire_verrou(app.donnees / kFichierVerrou,
-                           EnregistrementVerrou{moteur::hacher_code("orage-2026").value()}));
+                            EnregistrementVerrou{moteur::hacher_code("orage-2026").value()}));
   Parametres ancien;
   ancien.messagerie.indicatif = "F4ABC";
   ancien.transcription.vocabulaire = "Kavelo";
@@ -115,7 +136,8 @@ TEST(ParametresBranches, ALockedStartKeepsThePersonalPartUntilTheUnlock) {
   EXPECT_TRUE(moteur::fichier_est_chiffre(app.donnees / "parametres-personnels.json"));
   ASSERT_TRUE(sauver_parametres(parametres, change));
   EXPECT_EQ(copier_parametres(parametres).messagerie.indicatif, "F4XYZ");
-  EXPECT_EQ(lire_fichier_personnels(app.donnees / "parametres-personnels.json")->indicatif, "F4XYZ");
+  EXPECT_EQ(lire_fichier_personnels(app.donnees / "parametres-personnels.json")->indicatif,
+            "F4XYZ");
 }
 
 TEST(ParametresBranches, TheCommandsGoThroughTheDispatcher) {
@@ -139,7 +161,8 @@ TEST(ParametresBranches, TheCommandsGoThroughTheDispatcher) {
   ASSERT_TRUE(doublon.succes) << texte(doublon);
   EXPECT_EQ(copier_parametres(etat<EtatParametres>()).messagerie.port, "COM6");
 
-  const Reponse appareil = app.appeler("enregistrer_appareil", Json{{"valeur", {{"intensite_nuit", 5}}}});
+  const Reponse appareil =
+      app.appeler("enregistrer_appareil", Json{{"valeur", {{"intensite_nuit", 5}}}});
   ASSERT_TRUE(appareil.succes) << texte(appareil);
   EXPECT_EQ(Json::parse(texte(app.appeler("lire_appareil", Json::object())))["intensite_nuit"], 10);
   EXPECT_EQ(texte(app.appeler("signaler_economie", Json{{"active", true}})), "null");
@@ -150,19 +173,21 @@ TEST(ParametresBranches, TheGpsRestartRunsOnTheBlockingPoolOnceRegistered) {
   Application app;
   app.preparer();
   auto vus = std::make_shared<std::vector<std::pair<std::string, bool>>>();
-  app.coquille.etats().enregistrer_valeur(RelanceLecteurGps{[vus](const std::string& port) -> Resultat<void> {
-    vus->emplace_back(port, plateforme::pool_bloquant().get_executor().running_in_this_thread());
-    if (port == "/dev/absent") return echec("port introuvable");
-    return {};
-  }});
-  const Reponse sauve =
-      app.appeler("enregistrer_parametres", Json{{"valeur", {{"messagerie", {{"port_gps", "COM3"}}}}}});
+  app.coquille.etats().enregistrer_valeur(
+      RelanceLecteurGps{[vus](const std::string& port) -> Resultat<void> {
+        vus->emplace_back(port,
+                          plateforme::pool_bloquant().get_executor().running_in_this_thread());
+        if (port == "/dev/absent") return echec("port introuvable");
+        return {};
+      }});
+  const Reponse sauve = app.appeler("enregistrer_parametres",
+                                    Json{{"valeur", {{"messagerie", {{"port_gps", "COM3"}}}}}});
   ASSERT_TRUE(sauve.succes) << texte(sauve);
   ASSERT_EQ(vus->size(), 1u);
   EXPECT_EQ(vus->front(), std::make_pair(std::string("COM3"), true));
 
-  const Reponse echoue =
-      app.appeler("enregistrer_parametres", Json{{"valeur", {{"messagerie", {{"port_gps", "/dev/absent"}}}}}});
+  const Reponse echoue = app.appeler(
+      "enregistrer_parametres", Json{{"valeur", {{"messagerie", {{"port_gps", "/dev/absent"}}}}}});
   EXPECT_FALSE(echoue.succes);
   EXPECT_EQ(texte(echoue), "\"port introuvable\"");
   EXPECT_EQ(copier_parametres(etat<EtatParametres>()).messagerie.port_gps, "/dev/absent");

@@ -145,7 +145,8 @@ TEST(FichierParametres, AnyRecordWithFiniteRealsReadsBackEqual) {
     p.messagerie.intervalle_position_min = alea();
     p.messagerie.latitude = reel_double();
     if (i % 2) p.messagerie.longitude = reel_double();
-    p.messagerie.messages_rapides = i % 3 ? std::vector<std::string>{} : std::vector<std::string>{"a", ""};
+    p.messagerie.messages_rapides =
+        i % 3 ? std::vector<std::string>{} : std::vector<std::string>{"a", ""};
     p.transcription.seuil_db = reel_simple();
     p.securite.masquer_ecran = i % 2 == 0;
     p.notifications.preparation.seuil_papiers_jours = static_cast<std::uint16_t>(alea());
@@ -182,15 +183,17 @@ TEST(FichierParametres, ReadingRules) {
        [](const Parametres& p) { return p.transcription.seuil_db == -40.0f; }},
       {"calme_debut any text", R"({"notifications": {"preparation": {"calme_debut": "minuit"}}})",
        [](const Parametres& p) { return p.notifications.preparation.calme_debut == "minuit"; }},
-      {"preparation off only",
-       R"({"notifications": {"preparation": {"actives": false}}})",
+      {"preparation off only", R"({"notifications": {"preparation": {"actives": false}}})",
        [](const Parametres& p) {
          Notifications attendu;
          attendu.preparation.actives = false;
          return p.notifications == attendu;
        }},
-      {"actives in two records", R"({"notifications": {"actives": true, "preparation": {"actives": false}}})",
-       [](const Parametres& p) { return p.notifications.actives && !p.notifications.preparation.actives; }},
+      {"actives in two records",
+       R"({"notifications": {"actives": true, "preparation": {"actives": false}}})",
+       [](const Parametres& p) {
+         return p.notifications.actives && !p.notifications.preparation.actives;
+       }},
       {"notifications as an array", R"({"notifications": [false]})",
        [](const Parametres& p) {
          Notifications attendu;
@@ -212,20 +215,20 @@ TEST(FichierParametres, ReadingRules) {
       {"duree_max_s too large", R"({"transcription": {"duree_max_s": 4294967296}})", nullptr},
       {"section twice", R"({"packs": {}, "packs": {}})", nullptr},
       {"field twice", R"({"packs": {"adresse": "a", "adresse": "b"}})", nullptr},
-      {"notification field twice", R"({"notifications": {"preparation": {"actives": true, "actives": true}}})",
-       nullptr},
+      {"notification field twice",
+       R"({"notifications": {"preparation": {"actives": true, "actives": true}}})", nullptr},
       {"section null", R"({"securite": null})", nullptr},
       {"calme_debut null", R"({"notifications": {"preparation": {"calme_debut": null}}})", nullptr},
-      {"seuil_batterie_module 256", R"({"notifications": {"operations": {"seuil_batterie_module": 256}}})",
-       nullptr},
-      {"seuil_batterie_module -1", R"({"notifications": {"operations": {"seuil_batterie_module": -1}}})",
-       nullptr},
-      {"point_situation_min 120.0", R"({"notifications": {"operations": {"point_situation_min": 120.0}}})",
-       nullptr},
-      {"autonomie as text", R"({"notifications": {"operations": {"autonomie_critique_jours": "3"}}})",
-       nullptr},
-      {"notifications array too long", R"({"notifications": [true, true, true, true, true, {}, {}, true]})",
-       nullptr},
+      {"seuil_batterie_module 256",
+       R"({"notifications": {"operations": {"seuil_batterie_module": 256}}})", nullptr},
+      {"seuil_batterie_module -1",
+       R"({"notifications": {"operations": {"seuil_batterie_module": -1}}})", nullptr},
+      {"point_situation_min 120.0",
+       R"({"notifications": {"operations": {"point_situation_min": 120.0}}})", nullptr},
+      {"autonomie as text",
+       R"({"notifications": {"operations": {"autonomie_critique_jours": "3"}}})", nullptr},
+      {"notifications array too long",
+       R"({"notifications": [true, true, true, true, true, {}, {}, true]})", nullptr},
       {"quick message not a text", R"({"messagerie": {"messages_rapides": ["a", 1]}})", nullptr},
       {"text after the object", R"({} x)", nullptr},
       {"empty file", "", nullptr},

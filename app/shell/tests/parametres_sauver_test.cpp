@@ -33,7 +33,8 @@ struct Donnees {
   void ouvrir(const Cle32& k) { moteur::enregistrer_dossier_protege(dossier.chemin(), &k); }
   void verrouiller() { moteur::enregistrer_dossier_protege(dossier.chemin(), nullptr); }
   bool disponibles() {
-    return etat.sous_verrou([](const EtatParametres::Contenu& c) { return c.personnels_disponibles; });
+    return etat.sous_verrou(
+        [](const EtatParametres::Contenu& c) { return c.personnels_disponibles; });
   }
   void rendre_disponibles(Personnels p = personnels_par_defaut()) {
     etat.sous_verrou([&](EtatParametres::Contenu& c) {
@@ -45,7 +46,8 @@ struct Donnees {
   std::optional<Personnels> personnels_ecrits(const Cle32& k) {
     auto clair = moteur::lire_fichier_protege(personnel, &k);
     if (!clair || !clair->has_value()) return std::nullopt;
-    if (!moteur::commence_par_ligne_magique(kavelo::test::lire_octets(personnel))) return std::nullopt;
+    if (!moteur::commence_par_ligne_magique(kavelo::test::lire_octets(personnel)))
+      return std::nullopt;
     return lire_parametres_personnels_json(**clair);
   }
 };
@@ -151,7 +153,8 @@ TEST(SauverParametres, AFailedMainWriteUndoesThePersonalWrite) {
     fs::create_directories(d.dossier / "parametres.json.provisoire");
     auto r = sauver_parametres(d.etat, avec_personnels());
     ASSERT_FALSE(r);
-    EXPECT_EQ(r.error().texte().rfind("écriture de " + (d.dossier / "parametres.json.provisoire").string(), 0),
+    EXPECT_EQ(r.error().texte().rfind(
+                  "écriture de " + (d.dossier / "parametres.json.provisoire").string(), 0),
               0u)
         << r.error().texte();
     EXPECT_EQ(copier_parametres(d.etat), avant);
@@ -196,7 +199,8 @@ TEST(SauverParametres, UnsignedUpdatesAreNeverHeldOrStored) {
   p.mises_a_jour.accepter_non_signes = true;
   ASSERT_TRUE(sauver_parametres(d.etat, p));
   EXPECT_FALSE(copier_parametres(d.etat).mises_a_jour.accepter_non_signes);
-  EXPECT_NE(kavelo::test::lire(d.principal).find("\"accepter_non_signes\": false"), std::string::npos);
+  EXPECT_NE(kavelo::test::lire(d.principal).find("\"accepter_non_signes\": false"),
+            std::string::npos);
 }
 
 TEST(SauverParametres, ConcurrentSavesAndCopiesNeverSeeAMix) {
@@ -313,7 +317,8 @@ TEST(ChargerParametres, ValuesStillInClearMoveIntoTheEncryptedFile) {
   fichier.indicatif = "F5NEW";
   const std::string texte = ecrire_parametres_personnels_json(fichier);
   ASSERT_TRUE(moteur::ecrire_fichier_atomique(
-      d.personnel, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()), &k));
+      d.personnel, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()),
+      &k));
   kavelo::test::ecrire(d.principal, ecrire_parametres_json(ancien));
   d.ouvrir(k);
   ASSERT_TRUE(charger_parametres(d.etat));
@@ -350,7 +355,8 @@ TEST(ChargerParametres, AMissingMainFileKeepsTheHeldRecordAndReadsThePersonalFil
   fichier.vocabulaire = "Kavelo";
   const std::string texte = ecrire_parametres_personnels_json(fichier);
   ASSERT_TRUE(moteur::ecrire_fichier_atomique(
-      d.personnel, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()), &k));
+      d.personnel, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()),
+      &k));
   d.ouvrir(k);
   ASSERT_TRUE(charger_parametres(d.etat));
   const Parametres tenu = copier_parametres(d.etat);
@@ -377,7 +383,8 @@ TEST(ChargerParametres, AFailedMoveLeavesTheStateAndTheMainFileAsTheyWere) {
 TEST(ChargerParametres, AStartThatFindsOnlyTheClearCopyMovesItsValuesAgain) {
   const Cle32 k = cle(13);
   DossierTemporaire dossier;
-  kavelo::test::ecrire(dossier / "parametres.json.clair", ecrire_parametres_json(avec_personnels()));
+  kavelo::test::ecrire(dossier / "parametres.json.clair",
+                       ecrire_parametres_json(avec_personnels()));
   EtatParametres etat(dossier / "parametres.json", dossier / "parametres-personnels.json",
                       parametres_au_demarrage(dossier / "parametres.json"));
   moteur::enregistrer_dossier_protege(dossier.chemin(), &k);
