@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "catalogue_sac.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

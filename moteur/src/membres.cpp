@@ -4,7 +4,7 @@
 
 #include "colonnes.hpp"
 #include "images.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 #include "reglages.hpp"
 #include "tranches.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "colonnes.hpp"
 #include "images.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 #include "membres.hpp"
 
 namespace kavelo::moteur {

@@ -6,7 +6,7 @@
 
 #include "etat_foyer.hpp"
 #include "foyer_essai.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 
 namespace kavelo::moteur {
 namespace {

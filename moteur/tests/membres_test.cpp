@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foyer_essai.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 #include "photos_membres.hpp"
 
 namespace kavelo::moteur {

@@ -10,6 +10,7 @@
 #include "commandes_sacs.hpp"
 #include "journal_foyer.hpp"
 #include "parametres.hpp"
+#include "parametres_appareil.hpp"
 #include "verrou.hpp"
 
 namespace kavelo::app {
@@ -35,6 +36,11 @@ constexpr Commande kCommandes[] = {
     {"supprimer_papier", avec_foyer<supprimer_papier>},
     // Settings and device configuration
     {"definir_langue", definir_langue},
+    {"lire_parametres", lire_parametres},
+    {"enregistrer_parametres", lancer_enregistrer_parametres},
+    {"lire_appareil", lire_appareil},
+    {"enregistrer_appareil", enregistrer_appareil},
+    {"signaler_economie", signaler_economie},
     // Members and go-bags
     {"avatars", avec_foyer<avatars>},
     {"definir_avatar", avec_foyer<definir_avatar>},

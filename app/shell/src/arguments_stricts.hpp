@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "arguments.hpp"
-#include "lecture_json.hpp"
+#include "lecture_record.hpp"
 
 namespace kavelo::app {
 

@@ -11,6 +11,7 @@
 #include "etats.hpp"
 #include "fichier_atomique.hpp"
 #include "foyer.hpp"
+#include "parametres.hpp"
 #include "reglages.hpp"
 #include "schema_foyer.hpp"
 #include "trousseau.hpp"
@@ -424,6 +425,9 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
   if (base) {
     etat<moteur::EtatFoyer>().remplacer_base(std::move(*base));
     annoncer_territoire(application);
+  }
+  if (auto charges = charger_parametres(etat<EtatParametres>()); !charges) {
+    etat<Coffre>().noter_probleme("Réglages personnels : " + charges.error().texte());
   }
 }
 

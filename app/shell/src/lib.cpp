@@ -14,6 +14,8 @@
 #include "etats.hpp"
 #include "fichiers.hpp"
 #include "outils_restants.hpp"
+#include "parametres.hpp"
+#include "parametres_appareil.hpp"
 #include "taches.hpp"
 #include "verrou.hpp"
 
@@ -98,6 +100,17 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   auto base = ouvrir_base_foyer(*coffre);
   if (!base) return echec(std::move(base.error()).contexte("ouverture des données du foyer"));
 
+  // The settings, then their personal part from the vault; a failure of the
+  // latter leaves the personal part unavailable and the start goes on.
+  std::shared_ptr<EtatParametres> parametres = creer_etat_parametres(chemins.donnees);
+  if (auto charges = charger_parametres(*parametres); !charges) {
+    std::fprintf(stderr, "Réglages personnels : %s\n", charges.error().texte().c_str());
+  }
+
+  // Device settings. No assistant yet to take the tier: it receives it here
+  // once it exists.
+  std::shared_ptr<EtatAppareil> appareil = charger_reglages_appareil(chemins.donnees, nullptr);
+
   // Registration: each subsystem's state, in order; then the background threads.
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
@@ -105,6 +118,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::move(verrou));
   etats.enregistrer(std::move(coffre));
   etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));
+  etats.enregistrer(std::move(parametres));
+  etats.enregistrer(std::move(appareil));
 
   auto envoi = std::make_shared<EnvoiRapports>();
   envoi->fil = std::jthread([rapports](std::stop_token arret) {

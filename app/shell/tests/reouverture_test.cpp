@@ -8,6 +8,7 @@
 #include "etat_foyer.hpp"
 #include "etats.hpp"
 #include "foyer.hpp"
+#include "parametres.hpp"
 #include "reglages.hpp"
 #include "schema_foyer.hpp"
 #include "verrou.hpp"
@@ -34,6 +35,7 @@ struct Application {
     coquille.etats().enregistrer(std::make_shared<Coffre>(d.chemin()));
     coquille.etats().enregistrer(
         std::make_shared<moteur::EtatFoyer>(moteur::ouvrir_base_en_memoire().value()));
+    coquille.etats().enregistrer(creer_etat_parametres(d.chemin()));
   }
   ~Application() { installer_registre_etats(nullptr); }
 
