@@ -45,14 +45,20 @@ export async function appeler<T>(nom: string, args: Arguments = {}, options: Opt
     reponse = await fetch(adresse(nom), {
       method: 'POST',
       body: brut ? (args as Uint8Array<ArrayBuffer>) : JSON.stringify(args),
-      headers: { 'Content-Type': brut ? 'application/octet-stream' : 'application/json', ...options.headers },
+      // Refusals come back as 200 marked by a header: an expected refusal is
+      // then not logged by the web view as a failed load.
+      headers: {
+        'Content-Type': brut ? 'application/octet-stream' : 'application/json',
+        'X-Kavelo-Refus': '200',
+        ...options.headers,
+      },
     });
   } catch (e) {
     throw e instanceof Error ? e : new Error(String(e));
   }
   const type = reponse.headers.get('Content-Type') ?? '';
   const valeur: unknown = type.startsWith('application/json') ? await reponse.json() : await reponse.arrayBuffer();
-  if (!reponse.ok) throw valeur;
+  if (!reponse.ok || reponse.headers.get('X-Kavelo-Refus') === '1') throw valeur;
   return valeur as T;
 }
 

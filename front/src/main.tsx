@@ -4,7 +4,7 @@ import '@fontsource/share-tech-mono/latin-400.css';
 import './theme/theme.css';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { demarrerAppareil } from './appareil/appareil';
+import { demarrerAppareil, systeme } from './appareil/appareil';
 import { installerRetoursClic } from './appareil/retours';
 import { Cadre } from './cadre/Cadre';
 import { EcranLancement } from './cadre/EcranLancement';
@@ -20,6 +20,13 @@ import { installerPile } from './navigation/pile';
 import { installerCamouflage } from './theme/camouflage';
 
 installerPile();
+
+// Only Android's web view knows how the on-screen keyboard should resize the
+// page; the desktop web view would report the key as an error.
+if (systeme.android) {
+  const vue = document.querySelector('meta[name="viewport"]');
+  vue?.setAttribute('content', `${vue.getAttribute('content')}, interactive-widget=resizes-content`);
+}
 
 async function demarrer() {
   demarrerRapports();
