@@ -236,6 +236,7 @@ export async function demarrerAppareil(): Promise<void> {
   couleurJour = document.querySelector('meta[name="theme-color"]')?.getAttribute('content') ?? '#121410';
   appliquer(etat.reglages, etat.economie);
   installerRaccourcis();
+  if (systeme.ios) suivreHauteurIos();
   const batterie = (navigator as unknown as { getBattery?: () => Promise<GestionnaireBatterie> }).getBattery;
   if (batterie) {
     batterie
@@ -255,6 +256,24 @@ export async function demarrerAppareil(): Promise<void> {
     // keeps the stored settings
   }
   apiAppareil.signalerEconomie(etat.economie).catch(() => {});
+}
+
+// On iOS the keyboard shrinks the visible area without resizing the page.
+function suivreHauteurIos() {
+  const vue = window.visualViewport;
+  if (!vue) return;
+  const suivre = () => {
+    const racine = document.documentElement;
+    if (vue.scale > 1.01) {
+      racine.style.removeProperty('--hauteur-visible');
+      return;
+    }
+    racine.style.setProperty('--hauteur-visible', `${Math.round(vue.height)}px`);
+    window.scrollTo(0, 0);
+    (document.activeElement as HTMLElement | null)?.scrollIntoView?.({ block: 'nearest' });
+  };
+  vue.addEventListener('resize', suivre);
+  suivre();
 }
 
 function installerRaccourcis() {

@@ -138,6 +138,51 @@ describe('start and frame', () => {
     await contexte.close();
   });
 
+  test('a territoire event replaces the territory state: numbers and the first-aid entry follow', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await entrerPreparation(page);
+    const nav = page.getByRole('navigation', { name: 'Navigation principale' });
+    expect(await nav.getByRole('button', { name: /^Premiers secours/ }).count()).toBe(1);
+    const emettre = (charge: unknown) =>
+      fetch(`${pont.adresse}/ipc/plugin:event%7Cemit`, {
+        method: 'POST',
+        headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
+        body: JSON.stringify({ event: 'territoire', payload: charge }),
+      });
+    // The page listens once its event stream is open.
+    await expect.poll(async () => {
+      await emettre({ id: 'uk', etat: null, unites: 'britannique', numeros_urgence: [{ id: 'urgences', numero: '999' }, { id: 'nhs111', numero: '111' }] });
+      return nav.getByRole('button', { name: /^Premiers secours/ }).count();
+    }, { timeout: 10_000, interval: 500 }).toBe(0);
+    const numeros = nav.locator('.numeros-urgence li');
+    expect(await numeros.count()).toBe(2);
+    expect(await numeros.first().getAttribute('title')).toBe('Police, pompiers, ambulance, garde-côtes');
+    await page.keyboard.press('Control+b');
+    await expect.poll(() => nav.locator('.numeros-urgence.replie').textContent()).toBe('999');
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
+  test('the language switch saves the device settings and reloads in English on the settings', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await passerLancement(page);
+    await page.keyboard.press('Control+k');
+    await page.getByRole('searchbox').fill('param');
+    await page.getByRole('searchbox').press('Enter');
+    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Paramètres');
+    await page.getByRole('button', { name: /Langue du système/ }).click();
+    await page.getByRole('option', { name: 'English (US)' }).click();
+    await expect.poll(() => page.locator('html').getAttribute('lang'), { timeout: 10_000 }).toBe('en');
+    await passerLancement(page);
+    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Settings');
+    const nav = page.getByRole('navigation', { name: 'Main navigation' });
+    expect(await nav.getByRole('button', { name: /^Inventory/ }).count()).toBe(1);
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tembra.appareil'))) ?? '{}').langue).toBe('en');
+    await page.screenshot({ path: join(captures, 'page-en-parametres.png') });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
   test('narrow windows get the bottom bar and the drawer', async () => {
     const { page, contexte } = await ouvrir(navigateur, pont, { largeur: 390, hauteur: 800 });
     await passerLancement(page);
