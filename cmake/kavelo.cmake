@@ -37,3 +37,24 @@ function(kavelo_tests nom)
   gtest_discover_tests(${nom}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
 endfunction()
+
+# kavelo_tests_trousseau(<name> DEPENDS targets...): the tests of tests_trousseau/*.cpp,
+# which need the desktop's credential store. They run as one CTest entry inside
+# a private D-Bus session with a fresh, unlocked gnome-keyring in a temporary
+# home, so that no test ever touches the user's own keyring.
+function(kavelo_tests_trousseau nom)
+  cmake_parse_arguments(K "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests_trousseau/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  find_program(KAVELO_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+  add_executable(${nom}_trousseau_tests ${sources})
+  target_compile_options(${nom}_trousseau_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
+  target_link_libraries(${nom}_trousseau_tests PRIVATE ${K_DEPENDS} kavelo_tests_support GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${nom}_trousseau
+    COMMAND ${KAVELO_DBUS_RUN_SESSION} -- bash ${CMAKE_SOURCE_DIR}/commun/tests_support/avec_trousseau.sh
+            $<TARGET_FILE:${nom}_trousseau_tests>)
+  set_tests_properties(${nom}_trousseau PROPERTIES
+    ENVIRONMENT "KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
+endfunction()

@@ -35,6 +35,8 @@ struct LibererCtx {
 };
 using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
 
+}  // namespace
+
 // The operating system's generator, then /dev/urandom as the second source.
 bool tirer_aleatoire(std::uint8_t* sortie, std::size_t taille) {
   std::size_t fait = 0;
@@ -61,8 +63,6 @@ bool tirer_aleatoire(std::uint8_t* sortie, std::size_t taille) {
   ::close(fd);
   return fait == taille;
 }
-
-}  // namespace
 
 bool commence_par_ligne_magique(std::span<const std::uint8_t> contenu) {
   return contenu.size() >= kLigneMagique.size() &&

@@ -67,4 +67,8 @@ Resultat<void> supprimer_fichier(const std::filesystem::path& chemin);
 
 bool commence_par_ligne_magique(std::span<const std::uint8_t> contenu);
 
+// Random bytes from the operating system's generator, with /dev/urandom as
+// the second source; false when neither gives them.
+bool tirer_aleatoire(std::uint8_t* sortie, std::size_t taille);
+
 }  // namespace kavelo::moteur

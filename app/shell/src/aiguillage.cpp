@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "parametres.hpp"
+#include "verrou.hpp"
 
 namespace kavelo::app {
 
@@ -15,6 +16,9 @@ namespace {
 constexpr Commande kCommandes[] = {
     // Settings and device configuration
     {"definir_langue", definir_langue},
+    // Lock, vault and backup
+    {"etat_verrou", etat_verrou},
+    {"deverrouiller", deverrouiller},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

@@ -21,4 +21,9 @@ plateforme::RegistreEtats& registre_etats() {
   return *registre;
 }
 
+plateforme::Coquille* poignee_application() {
+  const auto* poignee = registre_etats().trouver<PoigneeApplication>();
+  return poignee == nullptr ? nullptr : poignee->coquille;
+}
+
 }  // namespace kavelo::app

@@ -9,6 +9,10 @@
 #include "reponses.hpp"
 #include "requete.hpp"
 
+namespace kavelo::plateforme {
+class Coquille;
+}
+
 namespace kavelo::app {
 
 void installer_registre_etats(plateforme::RegistreEtats* registre);
@@ -31,5 +35,13 @@ T* etat_commande(RequetePage& requete, std::string_view parametre) {
   }
   return valeur;
 }
+
+// The application, for work that is not handed it (events to the page from
+// the blocking pool): registered by the set-up once its body has succeeded.
+struct PoigneeApplication {
+  plateforme::Coquille* coquille = nullptr;
+};
+// Null until the set-up has registered it.
+plateforme::Coquille* poignee_application();
 
 }  // namespace kavelo::app

@@ -8,10 +8,14 @@
 #include <optional>
 
 #include "aiguillage.hpp"
+#include "coffre.hpp"
 #include "contexte.hpp"
+#include "etat_foyer.hpp"
 #include "etats.hpp"
 #include "fichiers.hpp"
+#include "outils_restants.hpp"
 #include "taches.hpp"
+#include "verrou.hpp"
 
 #ifndef KAVELO_RAPPORTS_URL
 #define KAVELO_RAPPORTS_URL ""
@@ -82,11 +86,25 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const fs::path marqueur = chemins.donnees / "rapports-arretes";
   plateforme::rapports_arretes.exchange(::stat(marqueur.c_str(), &marque) == 0);
 
-  // The set-up body: each subsystem opens its stores and registers its state
-  // here, in order; then the background threads start.
+  arreter_outils_restants(chemins.donnees);
+
+  // The set-up body, first phase: the lock, then the vault (which opens without
+  // a code only when no lock code is set), then the household database through
+  // the vault. Only the database is fatal, and only when not even the
+  // in-memory stand-in can be made.
+  auto verrou = Verrou::charger(chemins.donnees);
+  auto coffre = std::make_shared<Coffre>(chemins.donnees);
+  ouvrir_coffre_au_demarrage(*coffre, secondes_avant_essai(*verrou).code);
+  auto base = ouvrir_base_foyer(*coffre);
+  if (!base) return echec(std::move(base.error()).contexte("ouverture des données du foyer"));
+
+  // Registration: each subsystem's state, in order; then the background threads.
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));
+  etats.enregistrer(std::move(verrou));
+  etats.enregistrer(std::move(coffre));
+  etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));
 
   auto envoi = std::make_shared<EnvoiRapports>();
   envoi->fil = std::jthread([rapports](std::stop_token arret) {
@@ -95,6 +113,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
     if (!envoyes) std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
+  etats.enregistrer_valeur(PoigneeApplication{&coquille});
   return {};
 }
 

@@ -1,0 +1,456 @@
+#include "coffre.hpp"
+
+#include <array>
+#include <system_error>
+
+#include "chiffrement.hpp"
+#include "copie_chiffree.hpp"
+#include "coquille.hpp"
+#include "dossiers_proteges.hpp"
+#include "etat_foyer.hpp"
+#include "etats.hpp"
+#include "fichier_atomique.hpp"
+#include "foyer.hpp"
+#include "reglages.hpp"
+#include "schema_foyer.hpp"
+#include "trousseau.hpp"
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+using moteur::EtatBase;
+using plateforme::EntreeTrousseau;
+using plateforme::ErreurTrousseau;
+
+namespace {
+
+constexpr std::string_view kIndisponible = "Générateur aléatoire du système indisponible.";
+constexpr std::string_view kAbsenteDuTrousseau =
+    "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre "
+    "ordinateur, "
+    "ou la clé a été supprimée. Sur l'ordinateur d'origine, un code de verrouillage permet de les "
+    "ouvrir ailleurs.";
+constexpr std::string_view kLongueurCle = "clé de 32 octets attendue";
+constexpr std::string_view kCleAbsente = "coffre.cle absent";
+
+// The radio files written before they were personal files, encrypted in
+// place when the vault opens.
+constexpr std::string_view kFichiersRadio[] = {
+    "radio/groupe.json",  "radio/messages.jsonl",       "radio/contacts.json",
+    "radio/objets.jsonl", "radio/transcriptions.jsonl", "radio/partage/transferts.json",
+};
+
+std::string utilisateur_trousseau(const std::string& identifiant) {
+  return "coffre-" + identifiant;
+}
+
+// The personal document index of the library: its presence means that
+// encrypted personal data exist.
+fs::path chemin_index_personnel(const fs::path& donnees) {
+  return donnees / "import-personnel" / "index.sqlite";
+}
+
+Resultat<EntreeTrousseau> entree_trousseau(const std::string& utilisateur) {
+  auto entree = EntreeTrousseau::creer(std::string(kServiceTrousseau), utilisateur);
+  if (!entree) return echec(Erreur(entree.error().texte));
+  return std::move(*entree);
+}
+
+Cle32 cle_depuis(std::span<const std::uint8_t> octets) {
+  return Cle32(std::span<const std::uint8_t, 32>(octets.data(), 32));
+}
+
+void effacer(std::vector<std::uint8_t>& octets) {
+  effacer_memoire(octets.data(), octets.size());
+}
+
+Scelle scelle_sans_code(NiveauProtection protection) {
+  Scelle s;
+  s.protection = protection;
+  return s;
+}
+
+// Stores the key in the credential store and reads it back; false on any failure.
+bool stocker_dans_trousseau(const std::string& identifiant, const Cle32& cle) {
+  auto entree =
+      EntreeTrousseau::creer(std::string(kServiceTrousseau), utilisateur_trousseau(identifiant));
+  if (!entree || !entree->stocker(cle.octets())) return false;
+  auto relu = entree->lire();
+  if (!relu) return false;
+  const bool identique = relu->size() == 32 && std::equal(relu->begin(), relu->end(), cle.data());
+  effacer(*relu);
+  return identique;
+}
+
+Resultat<void> ecrire_fichier_cle(const fs::path& chemin, const Cle32& cle) {
+  // A key file left readable by others from an earlier run is closed first,
+  // so the new key never lies in a file more open than its owner.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(chemin, ec))) {
+    fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, ec);
+  }
+  return moteur::ecrire_fichier_atomique(chemin, cle.octets(), nullptr);
+}
+
+Resultat<Cle32> lire_fichier_cle(const fs::path& chemin) {
+  auto lu = lire_fichier(chemin);
+  if (!lu) return echec(std::move(lu.error()).contexte(std::string(kCleAbsente)));
+  if (!lu->has_value()) {
+    return echec(Erreur::systeme(std::make_error_code(std::errc::no_such_file_or_directory))
+                     .contexte(std::string(kCleAbsente)));
+  }
+  auto& octets = **lu;
+  if (octets.size() != 32) {
+    effacer(octets);
+    return echec(Erreur(std::string(kLongueurCle)));
+  }
+  Cle32 cle = cle_depuis(octets);
+  effacer(octets);
+  return cle;
+}
+
+Resultat<Cle32> lire_cle_trousseau(const std::string& identifiant) {
+  auto entree = entree_trousseau(utilisateur_trousseau(identifiant));
+  if (!entree) return echec(std::move(entree.error()));
+  auto lu = entree->lire();
+  if (!lu) {
+    if (lu.error().genre == ErreurTrousseau::Genre::Absente)
+      return echec(Erreur(std::string(kAbsenteDuTrousseau)));
+    return echec(Erreur("Trousseau du système : " + lu.error().texte));
+  }
+  if (lu->size() != 32) {
+    effacer(*lu);
+    return echec(Erreur(std::string(kLongueurCle)));
+  }
+  Cle32 cle = cle_depuis(*lu);
+  effacer(*lu);
+  return cle;
+}
+
+Erreur message_telephone(std::size_t taille) {
+  return Erreur("Clé scellée par la clé matérielle d'un téléphone (" + std::to_string(taille) +
+                " octets), illisible ici.");
+}
+
+Resultat<std::size_t> taille_enveloppe(const Scelle& scelle) {
+  if (!scelle.enveloppe) return echec(Erreur("coffre incomplet : enveloppe absente"));
+  auto octets = moteur::decoder_base64(*scelle.enveloppe);
+  if (!octets) return echec(std::move(octets.error()));
+  return octets->size();
+}
+
+}  // namespace
+
+// ---- the state
+
+Coffre::Coffre(fs::path dossier)
+    : dossier_(std::move(dossier)), chemin_base_(dossier_ / "foyer" / "foyer.sqlite") {}
+
+std::optional<Cle32> Coffre::copie_cle() const {
+  std::lock_guard g(mutex_);
+  return cle_;
+}
+
+bool Coffre::ouvert() const {
+  std::lock_guard g(mutex_);
+  return cle_.has_value();
+}
+
+std::uint8_t Coffre::protection() const {
+  std::lock_guard g(mutex_);
+  return protection_;
+}
+
+std::optional<std::string> Coffre::probleme() const {
+  std::lock_guard g(mutex_);
+  return probleme_;
+}
+
+MigrationChiffrement Coffre::migration() const {
+  std::lock_guard g(mutex_);
+  return migration_;
+}
+
+void Coffre::noter_probleme(std::optional<std::string> texte) {
+  std::lock_guard g(mutex_);
+  probleme_ = std::move(texte);
+}
+
+std::optional<std::string> Coffre::avertissement() const {
+  std::lock_guard g(mutex_);
+  if (protection_ != static_cast<std::uint8_t>(NiveauProtection::Fichier)) return std::nullopt;
+  return "La clé du stockage est gardée dans coffre.cle sur cet ordinateur : elle n'est pas plus "
+         "sûre "
+         "que votre compte utilisateur. Un code de verrouillage la protège.";
+}
+
+// ---- key protection
+
+Resultat<Scelle> sceller_cle(const Coffre& coffre, const std::string& identifiant, const Cle32& cle,
+                             std::optional<std::string_view> code) {
+  if (code) return moteur::sceller_par_code(cle, *code);
+  if (stocker_dans_trousseau(identifiant, cle))
+    return scelle_sans_code(NiveauProtection::Trousseau);
+  // No credential store took the key: it goes to a file only the user can read.
+  auto ecrit = ecrire_fichier_cle(coffre.dossier() / kFichierCle, cle);
+  if (!ecrit) return echec(std::move(ecrit.error()));
+  return scelle_sans_code(NiveauProtection::Fichier);
+}
+
+Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant,
+                              const Scelle& scelle, std::optional<std::string_view> code) {
+  switch (scelle.protection) {
+    case NiveauProtection::Code:
+      return moteur::desceller_par_code(scelle, code);
+    case NiveauProtection::CodeKeystore: {
+      if (!code) return echec(Erreur("Code de verrouillage nécessaire."));
+      auto taille = taille_enveloppe(scelle);
+      if (!taille) return echec(std::move(taille.error()));
+      return echec(message_telephone(*taille));
+    }
+    case NiveauProtection::Keystore: {
+      auto taille = taille_enveloppe(scelle);
+      if (!taille) return echec(std::move(taille.error()));
+      return echec(message_telephone(*taille));
+    }
+    case NiveauProtection::Trousseau:
+      return lire_cle_trousseau(identifiant);
+    case NiveauProtection::Fichier:
+      return lire_fichier_cle(coffre.dossier() / kFichierCle);
+  }
+  return echec(Erreur("protection inconnue"));
+}
+
+Resultat<Cle32> desceller_avec_precedent(const Coffre& coffre, const Enregistre& enregistre,
+                                         std::optional<std::string_view> code) {
+  auto cle = desceller_cle(coffre, enregistre.identifiant, enregistre.scelle, code);
+  if (cle || !enregistre.precedent) return cle;
+  auto precedente = desceller_cle(coffre, enregistre.identifiant, *enregistre.precedent, code);
+  if (precedente) return precedente;
+  return cle;
+}
+
+Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::string_view> code) {
+  auto etat = moteur::base_est_en_clair(coffre.chemin_base());
+  if (!etat) return echec(std::move(etat.error()));
+  std::error_code ec;
+  const bool index_personnel = fs::exists(fs::status(chemin_index_personnel(coffre.dossier()), ec));
+  if (*etat == EtatBase::Chiffree || index_personnel) {
+    return echec(
+        Erreur("Données chiffrées sans leur clé (" + std::string(moteur::kFichierCoffre) +
+               " absent) : elles ne peuvent pas être ouvertes. L'effacement d'urgence permet "
+               "de repartir de zéro."));
+  }
+  Cle32 cle;
+  if (!moteur::tirer_aleatoire(cle.data(), cle.size()))
+    return echec(Erreur(std::string(kIndisponible)));
+  std::array<std::uint8_t, 8> brut{};
+  if (!moteur::tirer_aleatoire(brut.data(), brut.size()))
+    return echec(Erreur(std::string(kIndisponible)));
+  static constexpr char kHex[] = "0123456789abcdef";
+  Enregistre enregistre;
+  enregistre.version = 1;
+  for (std::uint8_t o : brut) {
+    enregistre.identifiant += kHex[o >> 4];
+    enregistre.identifiant += kHex[o & 0x0F];
+  }
+  auto scelle = sceller_cle(coffre, enregistre.identifiant, cle, code);
+  if (!scelle) return echec(std::move(scelle.error()));
+  enregistre.scelle = std::move(*scelle);
+  auto ecrit = moteur::ecrire_enregistre(coffre.dossier(), enregistre);
+  if (!ecrit) return echec(std::move(ecrit.error()));
+  return CoffreCree{cle, enregistre.scelle.protection};
+}
+
+Resultat<void> supprimer_entree_trousseau(const std::string& identifiant) {
+  auto entree = entree_trousseau(utilisateur_trousseau(identifiant));
+  if (!entree) return echec(std::move(entree.error()));
+  auto supprime = entree->supprimer();
+  if (!supprime && supprime.error().genre != ErreurTrousseau::Genre::Absente) {
+    return echec(Erreur(supprime.error().texte));
+  }
+  return {};
+}
+
+// ---- transitions
+
+void ouvrir_coffre(Coffre& coffre, const Cle32& cle, NiveauProtection protection) {
+  std::optional<Erreur> erreur_radio;
+  for (std::string_view fichier : kFichiersRadio) {
+    auto r = moteur::chiffrer_fichier_en_place(coffre.dossier() / fichier, cle);
+    if (!r) {
+      erreur_radio = std::move(r.error());
+      break;
+    }
+  }
+  moteur::enregistrer_dossier_protege(coffre.dossier(), &cle);
+  std::lock_guard g(coffre.mutex_);
+  coffre.cle_.emplace(cle);  // an earlier key is wiped by its destructor
+  coffre.protection_ = static_cast<std::uint8_t>(protection);
+  coffre.probleme_.reset();
+  if (erreur_radio) coffre.migration_.erreur = "Fichiers de la radio : " + erreur_radio->texte();
+}
+
+void fermer_coffre(Coffre& coffre, std::optional<std::string> probleme) {
+  moteur::enregistrer_dossier_protege(coffre.dossier(), nullptr);
+  std::uint8_t protection = moteur::kProtectionInconnue;
+  if (auto lu = moteur::lire_enregistre(coffre.dossier()); lu && *lu) {
+    protection = static_cast<std::uint8_t>((*lu)->scelle.protection);
+  }
+  std::lock_guard g(coffre.mutex_);
+  coffre.cle_.reset();
+  coffre.protection_ = protection;
+  coffre.probleme_ = std::move(probleme);
+}
+
+Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre) {
+  const std::optional<Cle32> cle = coffre.copie_cle();
+  if (!cle) return moteur::ouvrir_base_en_memoire();
+  auto ouverte = [&]() -> Resultat<moteur::Base> {
+    KAVELO_ESSAYER(moteur::chiffrer_base_en_place(coffre.chemin_base(), *cle));
+    auto base = moteur::ouvrir_base_chiffree(coffre.chemin_base(), *cle);
+    if (!base) return base;
+    return moteur::preparer_base_foyer(std::move(*base));
+  }();
+  if (ouverte) return ouverte;
+  // Writes are refused while the in-memory database stands in: nothing typed
+  // meanwhile is accepted and then lost.
+  coffre.noter_probleme("Base du foyer : " + ouverte.error().texte());
+  return moteur::ouvrir_base_en_memoire();
+}
+
+namespace {
+
+struct NumeroUrgence {
+  std::string_view id, numero, service, court;
+  std::optional<std::string_view> detail;
+};
+
+constexpr NumeroUrgence kNumerosFrance[] = {
+    {"samu", "15", "SAMU", "SAMU", std::nullopt},
+    {"police", "17", "Police, gendarmerie", "Police", std::nullopt},
+    {"pompiers", "18", "Pompiers", "Pompiers", std::nullopt},
+    {"europe", "112", "Numéro d'urgence européen", "Europe", std::nullopt},
+    {"sms", "114", "Urgence par SMS", "SMS", "Sourds, malentendants"},
+};
+constexpr NumeroUrgence kNumerosRoyaumeUni[] = {
+    {"urgences", "999", "Police, pompiers, ambulance, garde-côtes", "Urgences", std::nullopt},
+    {"europe", "112", "Numéro d'urgence européen", "Europe", std::nullopt},
+    {"nhs111", "111", "NHS 111, soins urgents sans danger vital", "NHS 111",
+     "Angleterre, Écosse, pays de Galles"},
+    {"police-hors-urgence", "101", "Police, hors urgence", "101", std::nullopt},
+    {"sms", "999", "emergencySMS, urgence par SMS", "SMS",
+     "Sourds, malentendants, après inscription"},
+};
+constexpr NumeroUrgence kNumerosEtatsUnis[] = {
+    {"urgences", "911", "Police, pompiers, ambulance", "Urgences", std::nullopt},
+    {"antipoison", "1-800-222-1222", "Poison Help, centres antipoison", "Antipoison", std::nullopt},
+    {"detresse", "988", "988 Suicide & Crisis Lifeline, détresse psychologique", "Détresse",
+     "Appel ou SMS"},
+};
+
+Json json_numeros(std::span<const NumeroUrgence> numeros) {
+  Json liste = Json::array();
+  for (const auto& n : numeros) {
+    Json j = Json::object();
+    j["id"] = n.id;
+    j["numero"] = n.numero;
+    j["service"] = n.service;
+    j["court"] = n.court;
+    j["detail"] = n.detail ? Json(*n.detail) : Json(nullptr);
+    liste.push_back(std::move(j));
+  }
+  return liste;
+}
+
+struct TerritoireLu {
+  std::string id = "fr";
+  std::optional<std::string> etat;
+  std::optional<std::string> comte;
+};
+
+// The household's territory from its settings table: France when the key is
+// missing or unknown; the state or nation and the county or council elsewhere.
+Resultat<TerritoireLu> lire_territoire(moteur::Base& base) {
+  TerritoireLu lu;
+  auto territoire = moteur::lire_reglage(base, "territoire");
+  if (!territoire) return echec(std::move(territoire.error()));
+  if (*territoire == "us" || *territoire == "uk") lu.id = **territoire;
+  if (lu.id == "fr") return lu;
+  auto etat = moteur::lire_reglage(base, "etat");
+  if (!etat) return echec(std::move(etat.error()));
+  auto comte = moteur::lire_reglage(base, "comte");
+  if (!comte) return echec(std::move(comte.error()));
+  lu.etat = std::move(*etat);
+  lu.comte = std::move(*comte);
+  return lu;
+}
+
+Json json_personnels(const TerritoireLu& t) {
+  Json j = Json::object();
+  j["id"] = t.id;
+  j["etat"] = t.etat ? Json(*t.etat) : Json(nullptr);
+  j["comte"] = t.comte ? Json(*t.comte) : Json(nullptr);
+  if (t.id == "us") {
+    j["unites"] = "imperial";
+    j["numeros_urgence"] = json_numeros(kNumerosEtatsUnis);
+    j["region_radio"] = "US";
+  } else if (t.id == "uk") {
+    j["unites"] = "britannique";
+    j["numeros_urgence"] = json_numeros(kNumerosRoyaumeUni);
+    j["region_radio"] = "EU_868";
+  } else {
+    j["unites"] = "metrique";
+    j["numeros_urgence"] = json_numeros(kNumerosFrance);
+    j["region_radio"] = "EU_868";
+  }
+  return j;
+}
+
+}  // namespace
+
+void annoncer_territoire(plateforme::Coquille* application) {
+  auto lu =
+      etat<moteur::EtatFoyer>().lire([](moteur::Base& base) { return lire_territoire(base); });
+  if (!lu || application == nullptr) return;
+  application->evenements().emettre("territoire", json_personnels(*lu));
+}
+
+void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
+  // Each state is taken one at a time, never two locks together. The
+  // subsystems that keep personal data elsewhere add their reload here.
+  auto base = ouvrir_base_foyer(etat<Coffre>());
+  if (base) {
+    etat<moteur::EtatFoyer>().remplacer_base(std::move(*base));
+    annoncer_territoire(application);
+  }
+}
+
+void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {
+  auto operations = coffre.reserver_operations();
+  auto lu = moteur::lire_enregistre(coffre.dossier());
+  if (!lu) return fermer_coffre(coffre, lu.error().texte());
+  if (!*lu) {
+    // With a lock code, the vault is created at the first unlock, under that code.
+    if (code_defini) return fermer_coffre(coffre, std::nullopt);
+    auto cree = creer_coffre(coffre, std::nullopt);
+    if (!cree) return fermer_coffre(coffre, cree.error().texte());
+    return ouvrir_coffre(coffre, cree->cle, cree->protection);
+  }
+  const Enregistre& enregistre = **lu;
+  switch (enregistre.scelle.protection) {
+    case NiveauProtection::Code:
+    case NiveauProtection::CodeKeystore:
+      return fermer_coffre(coffre, std::nullopt);
+    case NiveauProtection::Keystore:
+    case NiveauProtection::Trousseau:
+    case NiveauProtection::Fichier:
+      break;
+  }
+  auto cle = desceller_avec_precedent(coffre, enregistre, std::nullopt);
+  if (!cle) return fermer_coffre(coffre, cle.error().texte());
+  ouvrir_coffre(coffre, *cle, enregistre.scelle.protection);
+}
+
+}  // namespace kavelo::app

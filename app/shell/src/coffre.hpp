@@ -1,0 +1,132 @@
+#pragma once
+// The vault: the 32-byte key that encrypts the household database and every
+// personal file, held in memory while the vault is open, and how that key is
+// protected at rest: under the lock code, in the desktop's credential store,
+// or in the key file `coffre.cle`.
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "erreur.hpp"
+#include "scelle_coffre.hpp"
+#include "secret.hpp"
+#include "sql.hpp"
+
+namespace kavelo::plateforme {
+class Coquille;
+}
+
+namespace kavelo::app {
+
+using moteur::Enregistre;
+using moteur::NiveauProtection;
+using moteur::Scelle;
+
+inline constexpr std::string_view kServiceTrousseau = "Kavelo";
+inline constexpr std::string_view kFichierCle = "coffre.cle";
+
+// The move of personal data into encrypted form, as the page is told of it.
+struct MigrationChiffrement {
+  std::optional<std::string> etape;
+  std::optional<std::string> erreur;
+  std::uint64_t documents_deplaces = 0;
+  bool en_cours = false;
+};
+
+class Coffre {
+ public:
+  // A locked vault over the data directory.
+  explicit Coffre(std::filesystem::path dossier);
+  Coffre(const Coffre&) = delete;
+  Coffre& operator=(const Coffre&) = delete;
+
+  const std::filesystem::path& dossier() const { return dossier_; }
+  // foyer/foyer.sqlite of the data directory.
+  const std::filesystem::path& chemin_base() const { return chemin_base_; }
+
+  // A copy of the key while the vault is open; the caller's copy wipes itself.
+  std::optional<Cle32> copie_cle() const;
+  bool ouvert() const;
+  // The protection kind in force, as a number (kProtectionInconnue when none).
+  std::uint8_t protection() const;
+  std::optional<std::string> probleme() const;
+  MigrationChiffrement migration() const;
+  void noter_probleme(std::optional<std::string> texte);
+
+  // Said while the key lies in `coffre.cle`: a key file guards the data no
+  // better than the user's account on this computer does.
+  std::optional<std::string> avertissement() const;
+
+  // Serialises the operations that create, unseal or re-seal the vault
+  // (unlock, start-up opening), so that two of them never write coffre.json
+  // with two different keys. Never held together with the state's own lock.
+  std::unique_lock<std::mutex> reserver_operations() { return std::unique_lock(operations_); }
+
+ private:
+  friend void ouvrir_coffre(Coffre&, const Cle32&, NiveauProtection);
+  friend void fermer_coffre(Coffre&, std::optional<std::string>);
+
+  const std::filesystem::path dossier_;
+  const std::filesystem::path chemin_base_;
+  mutable std::mutex mutex_;
+  std::optional<Cle32> cle_;
+  std::uint8_t protection_ = moteur::kProtectionInconnue;
+  std::optional<std::string> probleme_;
+  MigrationChiffrement migration_;
+  std::mutex operations_;
+};
+
+// The vault's key as created.
+struct CoffreCree {
+  Cle32 cle;
+  NiveauProtection protection;
+};
+
+// Protects the key: under the code when one is given; otherwise in the
+// credential store, or in `coffre.cle` (mode 0600) when the store fails.
+Resultat<Scelle> sceller_cle(const Coffre& coffre, const std::string& identifiant, const Cle32& cle,
+                             std::optional<std::string_view> code);
+Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifiant,
+                              const Scelle& scelle, std::optional<std::string_view> code);
+// The key from the record's seal, or failing that from its former seal.
+Resultat<Cle32> desceller_avec_precedent(const Coffre& coffre, const Enregistre& enregistre,
+                                         std::optional<std::string_view> code);
+// Draws a new key and identifier, seals the key and writes coffre.json.
+Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::string_view> code);
+
+// Open: radio files still in clear are encrypted, the data directory is
+// registered with the key, the key is kept. Locked: the folder is registered
+// without key, the key wiped, the problem text recorded.
+void ouvrir_coffre(Coffre& coffre, const Cle32& cle, NiveauProtection protection);
+void fermer_coffre(Coffre& coffre, std::optional<std::string> probleme);
+
+// Opens the vault at start-up when its key needs no code, creates it when
+// there is none and no lock code is set; every failure ends locked with its
+// text as the problem.
+void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini);
+
+// The household database through the vault: with the key, foyer.sqlite
+// (moved into encrypted form first when found plain) with its schema step;
+// without it, or when the file cannot be opened, the empty in-memory database,
+// the reason then becoming the vault's problem text. Fails only when not even
+// the in-memory database can be made.
+Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre);
+
+// After a successful unlock: brings the personal data back from the open
+// vault into the registered states (the household database swapped into
+// EtatFoyer) and announces the territory to the page of `application`
+// (null: no page to tell). Every failure becomes the vault's problem text.
+void rouvrir_donnees_personnelles(plateforme::Coquille* application);
+
+// Emits the page event `territoire`: the household's territory with its
+// units, emergency numbers and radio region. A database failure emits nothing.
+void annoncer_territoire(plateforme::Coquille* application);
+
+// Deletes the credential-store entry of a vault; a missing one is no failure.
+Resultat<void> supprimer_entree_trousseau(const std::string& identifiant);
+
+}  // namespace kavelo::app

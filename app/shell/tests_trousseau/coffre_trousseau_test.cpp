@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "codes_verrou.hpp"
+#include "coffre.hpp"
+#include "dossier_temporaire.hpp"
+#include "trousseau.hpp"
+#include "verrou.hpp"
+
+namespace kavelo::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemporaire;
+
+class CoffreTrousseau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Only ever against the throw-away keyring of avec_trousseau.sh.
+    ASSERT_NE(::getenv("KAVELO_TROUSSEAU_PRIVE"), nullptr) << "run through ctest";
+  }
+  DossierTemporaire d;
+};
+
+std::string identifiant(const fs::path& dossier) {
+  return moteur::lire_enregistre(dossier)->value().identifiant;
+}
+
+TEST_F(CoffreTrousseau, AFreshVaultKeepsItsKeyInTheCredentialStoreAndNowhereOnDisk) {
+  Coffre coffre(d.chemin());
+  ouvrir_coffre_au_demarrage(coffre, false);
+  ASSERT_TRUE(coffre.ouvert()) << coffre.probleme().value_or("");
+  EXPECT_EQ(coffre.protection(), static_cast<std::uint8_t>(NiveauProtection::Trousseau));
+  EXPECT_EQ(coffre.avertissement(), std::nullopt);
+  EXPECT_FALSE(fs::exists(d / "coffre.cle"));
+  auto enregistre = moteur::lire_enregistre(d.chemin());
+  EXPECT_EQ((*enregistre)->scelle.protection, NiveauProtection::Trousseau);
+
+  auto entree =
+      plateforme::EntreeTrousseau::creer("Kavelo", "coffre-" + (*enregistre)->identifiant);
+  auto secret = entree->lire();
+  ASSERT_TRUE(secret);
+  EXPECT_TRUE(std::equal(secret->begin(), secret->end(), coffre.copie_cle()->data()));
+
+  Coffre suivant(d.chemin());
+  ouvrir_coffre_au_demarrage(suivant, false);
+  ASSERT_TRUE(suivant.ouvert());
+  EXPECT_TRUE(*suivant.copie_cle() == *coffre.copie_cle());
+
+  // The entry gone (another computer, or removed by hand): locked, and said why.
+  ASSERT_TRUE(supprimer_entree_trousseau((*enregistre)->identifiant));
+  Coffre sans_entree(d.chemin());
+  ouvrir_coffre_au_demarrage(sans_entree, false);
+  EXPECT_FALSE(sans_entree.ouvert());
+  EXPECT_EQ(
+      sans_entree.probleme(),
+      "Clé absente du trousseau de ce système : ces données ont été chiffrées sur un autre "
+      "ordinateur, ou la clé a été supprimée. Sur l'ordinateur d'origine, un code de verrouillage "
+      "permet de les ouvrir ailleurs.");
+  // Deleting an entry that never existed is no failure.
+  EXPECT_TRUE(supprimer_entree_trousseau("ffffffffffffffff"));
+}
+
+TEST_F(CoffreTrousseau, TheFirstUnlockMovesTheKeyFromTheStoreUnderTheCode) {
+  Coffre depart(d.chemin());
+  ouvrir_coffre_au_demarrage(depart, false);
+  ASSERT_TRUE(depart.ouvert());
+  const Cle32 cle = *depart.copie_cle();
+  const std::string id = identifiant(d.chemin());
+
+  ASSERT_TRUE(ecrire_verrou(
+      d / "verrou.json",
+      EnregistrementVerrou{moteur::hacher_code("grand-large").value(), std::nullopt, 0, 0, 0}));
+  auto verrou = Verrou::charger(d.chemin());
+  Coffre coffre(d.chemin());  // as after a start that could not read the store
+  int reouvertures = 0;
+  SuitesDeverrouillage suites;
+  suites.rouvrir_donnees = [&] { ++reouvertures; };
+  auto r = traiter_deverrouillage("grand-large", *verrou, coffre, suites);
+  ASSERT_TRUE(r) << r.error().texte();
+  ASSERT_TRUE(coffre.ouvert());
+  EXPECT_TRUE(*coffre.copie_cle() == cle);
+  EXPECT_EQ(reouvertures, 1);
+  EXPECT_EQ(moteur::lire_enregistre(d.chemin())->value().scelle.protection, NiveauProtection::Code);
+  auto entree = plateforme::EntreeTrousseau::creer("Kavelo", "coffre-" + id);
+  EXPECT_EQ(entree->lire().error().genre, plateforme::ErreurTrousseau::Genre::Absente);
+}
+
+}  // namespace
+}  // namespace kavelo::app

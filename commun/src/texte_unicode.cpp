@@ -1,0 +1,117 @@
+#include "texte_unicode.hpp"
+
+namespace kavelo {
+
+namespace {
+
+bool est_blanc(char32_t c) {
+  switch (c) {
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+// Decodes the character that starts at `i`; its length, 0 when invalid
+// (overlong forms, surrogates and values past U+10FFFF included).
+std::size_t decoder(std::string_view t, std::size_t i, char32_t& c) {
+  const auto o = static_cast<unsigned char>(t[i]);
+  const std::size_t n = o < 0x80           ? 1
+                        : (o >> 5) == 0x6  ? 2
+                        : (o >> 4) == 0xE  ? 3
+                        : (o >> 3) == 0x1E ? 4
+                                           : 0;
+  if (n == 0 || i + n > t.size()) return 0;
+  c = n == 1 ? o : n == 2 ? (o & 0x1F) : n == 3 ? (o & 0x0F) : (o & 0x07);
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto s = static_cast<unsigned char>(t[i + k]);
+    if ((s & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (s & 0x3F);
+  }
+  static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kMinimum[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return n;
+}
+
+std::size_t decoder_arriere(std::string_view t, std::size_t fin, char32_t& c) {
+  std::size_t debut = fin;
+  while (debut > 0 && fin - debut < 4) {
+    --debut;
+    if ((static_cast<unsigned char>(t[debut]) & 0xC0) != 0x80) break;
+  }
+  const std::size_t n = decoder(t, debut, c);
+  return debut + n == fin ? n : 0;
+}
+
+}  // namespace
+
+std::string_view rogner_blancs(std::string_view texte) {
+  std::size_t debut = 0;
+  std::size_t fin = texte.size();
+  char32_t c = 0;
+  while (debut < fin) {
+    const std::size_t n = decoder(texte, debut, c);
+    if (n == 0 || !est_blanc(c)) break;
+    debut += n;
+  }
+  while (fin > debut) {
+    const std::size_t n = decoder_arriere(texte, fin, c);
+    if (n == 0 || !est_blanc(c)) break;
+    fin -= n;
+  }
+  return texte.substr(debut, fin - debut);
+}
+
+std::size_t nombre_caracteres(std::string_view texte) {
+  std::size_t nombre = 0;
+  char32_t c = 0;
+  for (std::size_t i = 0; i < texte.size(); ++nombre) {
+    const std::size_t n = decoder(texte, i, c);
+    i += n == 0 ? 1 : n;
+  }
+  return nombre;
+}
+
+std::vector<std::string_view> couper_blancs(std::string_view texte) {
+  std::vector<std::string_view> morceaux;
+  std::size_t debut = 0;
+  char32_t c = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t n = decoder(texte, i, c);
+    if (n != 0 && est_blanc(c)) {
+      if (i > debut) morceaux.push_back(texte.substr(debut, i - debut));
+      i += n;
+      debut = i;
+    } else {
+      i += n == 0 ? 1 : n;
+    }
+  }
+  if (debut < texte.size()) morceaux.push_back(texte.substr(debut));
+  return morceaux;
+}
+
+bool est_utf8_valide(std::string_view texte) {
+  char32_t c = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t n = decoder(texte, i, c);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+}  // namespace kavelo

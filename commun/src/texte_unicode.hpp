@@ -1,0 +1,25 @@
+#pragma once
+// Codes and names typed by the user are measured in Unicode characters and
+// compared once the white space around them is gone.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kavelo {
+
+// The text without the characters of the Unicode White_Space property at
+// either end. Bytes that are not UTF-8 count as ordinary characters.
+std::string_view rogner_blancs(std::string_view texte);
+
+// The number of Unicode characters (scalar values) of a UTF-8 text; a byte
+// that does not begin a valid sequence counts as one character.
+std::size_t nombre_caracteres(std::string_view texte);
+
+// The pieces of a text between runs of Unicode white space, none empty.
+std::vector<std::string_view> couper_blancs(std::string_view texte);
+
+// True when every byte belongs to a valid UTF-8 sequence.
+bool est_utf8_valide(std::string_view texte);
+
+}  // namespace kavelo

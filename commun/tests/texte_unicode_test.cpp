@@ -1,0 +1,61 @@
+#include "texte_unicode.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kavelo {
+namespace {
+
+TEST(RognerBlancs, RemovesUnicodeWhiteSpaceAtBothEndsOnly) {
+  struct Cas {
+    std::string texte;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"", ""},
+      {"   ", ""},
+      {" code secret ", "code secret"},
+      {"\t\n\v\f\r1234\r\n", "1234"},
+      {"\u00A0\u3000\u2003été\u2028\u0085", "été"},
+      {"\u200Bcode\u200B", "\u200Bcode\u200B"},  // zero-width space is not white space
+      {"\xff code \xfe", "\xff code \xfe"},      // invalid bytes stop the trimming
+      {" \xc0\xa0 ", "\xc0\xa0"},                // an overlong space is not a space
+  };
+  for (const auto& c : cas) EXPECT_EQ(rogner_blancs(c.texte), c.attendu) << c.texte;
+}
+
+TEST(NombreCaracteres, CountsScalarValuesNotBytes) {
+  struct Cas {
+    std::string texte;
+    std::size_t attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"", 0},         {"abcd", 4}, {"éèàùçôîï", 8},
+      {"日本語", 3},   {"😀😀", 2},   {"\xff\xfe", 2},  // each stray byte is one character
+      {"\xe6\x97", 2},                                // a truncated sequence too
+  };
+  for (const auto& c : cas) EXPECT_EQ(nombre_caracteres(c.texte), c.attendu) << c.texte;
+}
+
+TEST(CouperBlancs, SplitsOnRunsOfUnicodeWhiteSpace) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(couper_blancs(""), V{});
+  EXPECT_EQ(couper_blancs(" \t\n"), V{});
+  EXPECT_EQ(couper_blancs("4321 9876"), (V{"4321", "9876"}));
+  EXPECT_EQ(couper_blancs("\u00A0+4321\u3000\n 9876 mot"), (V{"+4321", "9876", "mot"}));
+  EXPECT_EQ(couper_blancs("a\u200Bb"), V{"a\u200Bb"});
+}
+
+TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
+  for (const std::string bon : {"", "abc", "été", "日本語", "😀"})
+    EXPECT_TRUE(est_utf8_valide(bon)) << bon;
+  for (const std::string mauvais :
+       {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
+    EXPECT_FALSE(est_utf8_valide(mauvais)) << mauvais;
+  }
+}
+
+}  // namespace
+}  // namespace kavelo
