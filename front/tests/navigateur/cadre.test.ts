@@ -183,6 +183,26 @@ describe('start and frame', () => {
     await contexte.close();
   });
 
+  test('night mode turns the page red on black and survives a reload', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await entrerPreparation(page);
+    await page.keyboard.press('Control+Shift+N');
+    await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
+    expect(await page.getByRole('button', { name: 'Nuit' }).getAttribute('aria-pressed')).toBe('true');
+    expect(await page.locator('#matrice-nuit').getAttribute('values')).toMatch(/^0\.1276 0\.4291 0\.0433 0 0 {2}0 0 0 0 0/);
+    const capture = await page.screenshot({ path: join(captures, 'page-fr-nuit.png') });
+    // Only red reaches the screen.
+    const { PNG } = await import('./png');
+    const pixels = PNG(capture);
+    expect(pixels.some(([, v, b]) => v > 8 || b > 8)).toBe(false);
+    await page.reload();
+    await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
+    await page.getByRole('button', { name: 'Nuit' }).click();
+    await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(null);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
   test('narrow windows get the bottom bar and the drawer', async () => {
     const { page, contexte } = await ouvrir(navigateur, pont, { largeur: 390, hauteur: 800 });
     await passerLancement(page);
