@@ -7,8 +7,10 @@ JOBS ?= $(shell nproc)
 setup:
 	bash scripts/setup.sh
 
+# The fuzz targets are built by CTest in a clang tree of their own, and each
+# runs for a few seconds among the tests.
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja -DKAVELO_FUZZ=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

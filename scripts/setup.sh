@@ -19,6 +19,7 @@ paquets=(
   protobuf-compiler libprotobuf-dev
   chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
+  clang-19 libclang-rt-19-dev
   curl ca-certificates
 )
 

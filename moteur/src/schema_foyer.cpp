@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "synchro_foyer.hpp"
+
 namespace kavelo::moteur {
 
 namespace {
@@ -732,6 +734,11 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
   KAVELO_ESSAYER(base.executer(kGroupeEntretiens));
   KAVELO_ESSAYER(base.executer(kGroupeVoitures));
   KAVELO_ESSAYER(base.executer(kGroupeCave));
+
+  // Last, once every table and column exists: the sync triggers follow the
+  // current columns, and the principal-place rule reads the registry.
+  KAVELO_ESSAYER(creer_registre_synchro(base));
+  KAVELO_ESSAYER(garder_un_lieu_principal(base));
 
   return base.executer("PRAGMA user_version = " + std::to_string(kVersionSchemaFoyer) + ";");
 }

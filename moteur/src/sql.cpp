@@ -50,6 +50,8 @@ bool est_utf8(std::string_view t) {
 
 }  // namespace
 
+bool texte_est_utf8(std::string_view texte) { return est_utf8(texte); }
+
 // ---- Requete
 
 Requete::Requete(Requete&& autre) noexcept
@@ -104,6 +106,13 @@ Requete& Requete::lier(int numero, const ValeurSql& valeur) {
     else if constexpr (std::is_same_v<T, Octets>) lier(numero, std::span<const std::uint8_t>(v));
     else lier(numero, v);
   }, valeur);
+  return *this;
+}
+
+Requete& Requete::lier_secret(int numero, const TexteSecret& texte) {
+  const int rc = sqlite3_bind_text64(stmt_, numero, texte.vue().data(), texte.size(), SQLITE_STATIC,
+                                     SQLITE_UTF8);
+  if (rc != SQLITE_OK) erreur_liaison_ = rc;
   return *this;
 }
 
@@ -185,6 +194,19 @@ Resultat<Base> Base::ouvrir(const std::filesystem::path& chemin, bool creer) {
 }
 
 Resultat<Base> Base::ouvrir_en_memoire() { return ouvrir(":memory:", true); }
+
+Resultat<Base> Base::ouvrir_en_lecture(const std::filesystem::path& chemin) {
+  sqlite3* brut = nullptr;
+  const int rc = sqlite3_open_v2(chemin.c_str(), &brut, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    Erreur e = erreur_sqlite(brut, rc);
+    sqlite3_close_v2(brut);
+    return echec(std::move(e).contexte("ouverture de " + texte_chemin(chemin)));
+  }
+  sqlite3_extended_result_codes(brut, 1);
+  sqlite3_busy_timeout(brut, 5000);
+  return Base(brut);
+}
 
 Base::Base(Base&& autre) noexcept : base_(std::exchange(autre.base_, nullptr)) {}
 

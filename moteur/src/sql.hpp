@@ -22,6 +22,10 @@ namespace kavelo::moteur {
 
 class Base;
 
+// True for well-formed UTF-8 (no overlong form, no surrogate, nothing past
+// U+10FFFF): what SQLite's text columns are meant to hold.
+bool texte_est_utf8(std::string_view texte);
+
 // One value bound to a parameter or read from a column.
 using ValeurSql = std::variant<std::nullptr_t, std::int64_t, double, std::string, Octets>;
 
@@ -43,6 +47,9 @@ class Requete {
   Requete& lier(int numero, const std::string& texte) { return lier(numero, std::string_view(texte)); }
   Requete& lier(int numero, std::span<const std::uint8_t> octets);
   Requete& lier(int numero, const ValeurSql& valeur);
+  // Binds a secret text without copying it: it must outlive the statement's
+  // run, and no copy is left behind in SQLite's memory.
+  Requete& lier_secret(int numero, const TexteSecret& texte);
   template <class T>
   Requete& lier(int numero, const std::optional<T>& valeur) {
     return valeur ? lier(numero, *valeur) : lier(numero, nullptr);
@@ -78,6 +85,8 @@ class Base {
   // Opens (creating when missing) a database file, or ":memory:".
   static Resultat<Base> ouvrir(const std::filesystem::path& chemin, bool creer = true);
   static Resultat<Base> ouvrir_en_memoire();
+  // Opens an existing database file for reading only.
+  static Resultat<Base> ouvrir_en_lecture(const std::filesystem::path& chemin);
 
   Base(Base&& autre) noexcept;
   Base& operator=(Base&& autre) noexcept;

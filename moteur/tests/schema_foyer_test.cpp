@@ -59,6 +59,22 @@ const std::set<std::string> kTables = {
     "elements_carte",
     "spot_abonnements",
     "spot_contributions",
+    "synchro_horloge",
+    "synchro_lignes",
+};
+
+// The synced tables: each carries three sync triggers.
+const char* const kTablesSynchronisees[] = {
+    "membres",         "membres_photos",       "membres_avatars",     "sac_articles",
+    "stock_articles",  "consommations",        "stock_armes",         "elements_carte",
+    "reglages",        "habitations",          "habitation_scenarios", "taches",
+    "operation",       "objets",               "objets_photos",       "objets_acces",
+    "objets_reglages", "objets_objectifs",     "objets_consommations", "entretiens_faits",
+    "voitures",        "voitures_releves",     "cave_vins",           "cave_lots",
+    "cave_sorties",    "plan_contacts",        "plan_roles",          "plan_rendez_vous",
+    "plan_etablissements", "plan_communication", "plans_crise",       "plans_crise_reponses",
+    "carnet_de_bord",  "notes_fiches",         "papiers",             "papiers_images",
+    "notifications_rappels", "journal",
 };
 
 // Index name -> "table(columns)", a trailing " DESC" per descending column.
@@ -82,8 +98,15 @@ const std::map<std::string, std::string> kIndex = {
     {"notifications_journal_le", "notifications_journal(le DESC,id DESC)"},
 };
 
-const std::set<std::string> kDeclencheurs = {"journal_inalterable_modif",
-                                             "journal_inalterable_retrait"};
+const std::set<std::string> kDeclencheurs = [] {
+  std::set<std::string> noms = {"journal_inalterable_modif", "journal_inalterable_retrait"};
+  for (const char* table : kTablesSynchronisees) {
+    for (const char* suffixe : {"_ajout", "_modif", "_retrait"}) {
+      noms.insert(std::string("synchro_") + table + suffixe);
+    }
+  }
+  return noms;
+}();
 
 std::map<std::string, std::string> index_de(Base& base) {
   std::map<std::string, std::string> resultat;
@@ -151,8 +174,14 @@ TEST_F(SchemaFoyer, NewFileHasEveryTableIndexAndTrigger) {
       liste(base,
             "SELECT id || '/' || suspendu || '/' || coalesce(auteur, 'null') FROM journal_etat"),
       std::vector<std::string>{"1/0/null"});
+  // And the sync clock: a device number drawn in its range, one tick per
+  // synced table for the registry's first run.
+  EXPECT_EQ(compter(base,
+                    "SELECT count(*) FROM synchro_horloge WHERE id = 1 AND lamport = 38 AND "
+                    "appareil BETWEEN 1 AND 9007199254740990"),
+            1);
   for (const std::string& table : kTables) {
-    if (table == "journal_etat") continue;
+    if (table == "journal_etat" || table == "synchro_horloge") continue;
     EXPECT_EQ(compter(base, "SELECT count(*) FROM " + table), 0) << table;
   }
 

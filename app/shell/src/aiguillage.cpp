@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "journal_foyer.hpp"
 #include "parametres.hpp"
 #include "verrou.hpp"
 
@@ -14,6 +15,12 @@ namespace {
 // The command table: one row per command whose subsystem is built, grouped
 // by subsystem. A command is added by adding its row here.
 constexpr Commande kCommandes[] = {
+    // Household store: the change journal
+    {"auteur_journal", auteur_journal},
+    {"definir_auteur_journal", definir_auteur_journal},
+    {"historique", historique},
+    {"journal", journal},
+    {"verifier_journal", verifier_journal},
     // Settings and device configuration
     {"definir_langue", definir_langue},
     // Lock, vault and backup

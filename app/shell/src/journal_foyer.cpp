@@ -1,0 +1,57 @@
+#include "journal_foyer.hpp"
+
+#include "arguments.hpp"
+#include "etat_foyer.hpp"
+#include "etats.hpp"
+#include "journal.hpp"
+#include "reponses.hpp"
+
+namespace kavelo::app {
+
+using moteur::Base;
+using moteur::EtatFoyer;
+
+void journal(RequetePage requete) {
+  auto filtre = lire_argument<moteur::FiltreJournal>(requete, "filtre");
+  if (!filtre) return rejeter(requete, filtre.error());
+  auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  repondre(requete, foyer->lire([&](Base& base) { return moteur::lister_journal(base, *filtre); }));
+}
+
+void historique(RequetePage requete) {
+  auto table = lire_argument<std::string>(requete, "table");
+  if (!table) return rejeter(requete, table.error());
+  auto id = lire_argument<std::int64_t>(requete, "id");
+  if (!id) return rejeter(requete, id.error());
+  auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  repondre(requete,
+           foyer->lire([&](Base& base) { return moteur::historique_ligne(base, *table, *id); }));
+}
+
+void verifier_journal(RequetePage requete) {
+  auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  repondre(requete, foyer->lire([](Base& base) { return moteur::verifier_chaines(base); }));
+}
+
+void auteur_journal(RequetePage requete) {
+  auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  auto auteur = foyer->lire([](Base& base) { return moteur::auteur_du_journal(base); });
+  if (!auteur) return rejeter(requete, auteur.error());
+  repondre_json(requete, *auteur ? Json(**auteur) : Json(nullptr));
+}
+
+void definir_auteur_journal(RequetePage requete) {
+  auto membre = lire_argument_optionnel<std::int64_t>(requete, "membreId");
+  if (!membre) return rejeter(requete, membre.error());
+  auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  repondre_vide(requete, foyer->ecrire([&](Base& base) {
+    return moteur::definir_auteur_du_journal(base, *membre);
+  }));
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,196 @@
+// The change journal's page commands, called through the dispatcher on a
+// real household database registered as the household state.
+
+#include "journal_foyer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "aiguillage.hpp"
+#include "dossier_temporaire.hpp"
+#include "etat_foyer.hpp"
+#include "etats.hpp"
+#include "foyer.hpp"
+#include "langue.hpp"
+#include "schema_foyer.hpp"
+
+namespace kavelo::app {
+namespace {
+
+using moteur::Base;
+using moteur::EtatFoyer;
+
+// A request whose answer lands in `reponse`.
+struct Appel {
+  std::optional<Reponse> reponse;
+  RequetePage requete(std::string nom, Json corps = Json::object()) {
+    RequetePage r;
+    r.nom = std::move(nom);
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
+    return r;
+  }
+  bool succes() const { return reponse && reponse->succes; }
+  std::string texte() const { return std::get<std::string>(reponse->contenu); }
+};
+
+class CommandesJournal : public ::testing::Test {
+ protected:
+  CommandesJournal() : foyer_(std::make_shared<EtatFoyer>(ouvrir())) {
+    registre_.enregistrer(foyer_);
+    installer_registre_etats(&registre_);
+  }
+  ~CommandesJournal() override {
+    installer_registre_etats(nullptr);
+    choisir_langue("fr");
+  }
+
+  Base ouvrir() {
+    Cle32 cle;
+    cle.data()[0] = 7;
+    auto base = moteur::ouvrir_base_chiffree(dossier_ / "foyer.sqlite", cle);
+    EXPECT_TRUE(base) << base.error().texte();
+    EXPECT_TRUE(base->executer("PRAGMA synchronous = OFF"));
+    auto prete = moteur::preparer_base_foyer(std::move(*base));
+    EXPECT_TRUE(prete) << prete.error().texte();
+    EXPECT_TRUE(prete->executer(
+        "UPDATE synchro_horloge SET appareil = 42;"
+        "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+        "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
+        "UPDATE cave_vins SET cuvee = 'Grande réserve';"));
+    return std::move(*prete);
+  }
+
+  Appel appeler(const char* nom, Json corps = Json::object()) {
+    Appel a;
+    EXPECT_TRUE(aiguiller_commande(a.requete(nom, std::move(corps)))) << nom;
+    EXPECT_TRUE(a.reponse) << nom;
+    return a;
+  }
+
+  test::DossierTemporaire dossier_;
+  std::shared_ptr<EtatFoyer> foyer_;
+  plateforme::RegistreEtats registre_;
+};
+
+TEST_F(CommandesJournal, VerifierJournalSealsAndAnswersTheReport) {
+  Appel a = appeler("verifier_journal");
+  ASSERT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(a.texte(),
+            R"({"entrees":3,"non_scellees":0,"chaines":[{"appareil":42,"local":true,"entrees":3,)"
+            R"("dernier_rang":3,"manquantes":0,"rompue_au_rang":null}],"intact":true})");
+
+  // A row changed behind the triggers' back shows as the broken rank.
+  foyer_->lire([](Base& b) {
+    return b.executer("UPDATE journal_etat SET suspendu = 1;"
+                      "UPDATE journal SET apres = '{}' WHERE rang = 2;"
+                      "UPDATE journal_etat SET suspendu = 0;");
+  });
+  a = appeler("verifier_journal");
+  EXPECT_EQ(Json::parse(a.texte())["chaines"][0]["rompue_au_rang"], 2);
+  EXPECT_EQ(Json::parse(a.texte())["intact"], false);
+}
+
+TEST_F(CommandesJournal, JournalAndHistoriqueList) {
+  Appel a = appeler("journal", {{"filtre", {{"sujet", "cave_vins"}}}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  const Json entrees = Json::parse(a.texte());
+  ASSERT_EQ(entrees.size(), 2u);
+  const Json& modification = entrees[0];
+  std::vector<std::string> cles;
+  for (const auto& [cle, valeur] : modification.items()) cles.push_back(cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"id", "le_ms", "appareil", "local", "auteur", "auteur_nom",
+                                            "sujet", "sujet_uid", "action", "avant", "apres", "scellee"}));
+  EXPECT_EQ(modification["avant"]["cuvee"], "Réserve");
+  EXPECT_EQ(modification["apres"]["cuvee"], "Grande réserve");
+
+  a = appeler("journal", {{"filtre", Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1})}});
+  EXPECT_EQ(Json::parse(a.texte()).size(), 1u);
+
+  a = appeler("historique", {{"table", "cave_vins"}, {"id", 1}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(Json::parse(a.texte()), entrees);
+  a = appeler("historique", {{"table", "cave_vins"}, {"id", 2}});
+  EXPECT_EQ(a.texte(), "[]");
+}
+
+TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
+  struct Cas {
+    const char* nom;
+    Json corps;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {
+      {"journal", Json::object(),
+       "invalid args `filtre` for command `journal`: command journal missing required key filtre"},
+      {"journal", {{"filtre", nullptr}},
+       "invalid args `filtre` for command `journal`: type must be object or array, but is null"},
+      {"journal", {{"filtre", {{"limite", 2.5}}}},
+       "invalid args `filtre` for command `journal`: field `limite`: type must be an integer, but is "
+       "number"},
+      {"historique", {{"id", 1}},
+       "invalid args `table` for command `historique`: command historique missing required key table"},
+      {"definir_auteur_journal", {{"membreId", "1"}},
+       "invalid args `membreId` for command `definir_auteur_journal`: type must be number, but is "
+       "string"},
+  };
+  for (const Cas& c : cas) {
+    Appel a = appeler(c.nom, c.corps);
+    EXPECT_FALSE(a.succes()) << c.nom;
+    EXPECT_EQ(Json::parse(a.texte()), c.texte) << c.nom;
+  }
+  // A key that the page gave twice inside the filter is refused too.
+  Appel double_cle;
+  RequetePage r = double_cle.requete("journal", {{"filtre", {{"sujet", "membres"}}}});
+  r.doublons = {{"filtre", "sujet"}};
+  ASSERT_TRUE(aiguiller_commande(std::move(r)));
+  EXPECT_EQ(Json::parse(double_cle.texte()),
+            "invalid args `filtre` for command `journal`: duplicate field `sujet`");
+
+  // Nothing was sealed by the refused calls.
+  EXPECT_EQ(foyer_->lire([](Base& b) { return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL"); }),
+            3);
+}
+
+TEST_F(CommandesJournal, TheAuthorIsSetReadAndRefusedInTheInterfaceLanguage) {
+  EXPECT_EQ(appeler("auteur_journal").texte(), "null");
+  Appel a = appeler("definir_auteur_journal", {{"membreId", 1}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(a.texte(), "null");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "1");
+
+  a = appeler("definir_auteur_journal", {{"membreId", 999}});
+  EXPECT_FALSE(a.succes());
+  EXPECT_EQ(a.texte(), "\"membre introuvable : 999\"");
+  choisir_langue("en");
+  a = appeler("definir_auteur_journal", {{"membreId", 999}});
+  EXPECT_EQ(a.texte(), "\"household member not found: 999\"");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "1");
+
+  a = appeler("definir_auteur_journal", {{"membreId", nullptr}});
+  EXPECT_EQ(a.texte(), "null");
+  EXPECT_EQ(appeler("auteur_journal").texte(), "null");
+}
+
+TEST_F(CommandesJournal, WithoutTheHouseholdStateTheCommandsSaySoAfterTheirArguments) {
+  plateforme::RegistreEtats vide;
+  installer_registre_etats(&vide);
+  EXPECT_EQ(Json::parse(appeler("verifier_journal").texte()),
+            "state `foyer` of command `verifier_journal` is not registered");
+  EXPECT_EQ(Json::parse(appeler("journal", {{"filtre", Json::object()}}).texte()),
+            "state `foyer` of command `journal` is not registered");
+  EXPECT_EQ(Json::parse(appeler("journal").texte()),
+            "invalid args `filtre` for command `journal`: command journal missing required key filtre");
+}
+
+TEST_F(CommandesJournal, WhileLockedReadsFindAnEmptyJournalAndWritesAreRefused) {
+  ASSERT_TRUE(foyer_->revenir_en_memoire());
+  EXPECT_EQ(appeler("journal", {{"filtre", Json::object()}}).texte(), "[]");
+  EXPECT_EQ(appeler("verifier_journal").texte(),
+            R"({"entrees":0,"non_scellees":0,"chaines":[],"intact":true})");
+  Appel a = appeler("definir_auteur_journal", Json::object());
+  EXPECT_FALSE(a.succes());
+  EXPECT_EQ(a.texte(), "\"Données verrouillées : déverrouillez d'abord.\"");
+}
+
+}  // namespace
+}  // namespace kavelo::app

@@ -1,0 +1,17 @@
+# Configures and builds the clang tree of the fuzz targets (see fuzz.cmake).
+# Arguments: SOURCE, ARBRE, GENERATEUR, CC, CXX, SQLITE, CIBLES (comma-separated).
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${ARBRE} -G ${GENERATEUR}
+          -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELO_FUZZ=ON -DKAVELO_SQLITE_DIR=${SQLITE}
+  RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "configuring the fuzz tree failed")
+endif()
+
+string(REPLACE "," ";" cibles "${CIBLES}")
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${ARBRE} --target ${cibles} RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "building the fuzz targets failed")
+endif()

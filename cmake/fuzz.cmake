@@ -1,0 +1,75 @@
+# libFuzzer targets: each part's fuzz/<name>_fuzz.cpp is one target, and an
+# optional fuzz/graines_<name>.cpp writes its starting corpus and dictionary.
+#
+# libFuzzer needs clang. Built with clang, this configuration makes the
+# instrumented targets. Built with another compiler (the project's g++),
+# it makes the same targets in a second tree, <build>/fuzz, configured with
+# clang from a CTest fixture, and runs each target for a bounded time.
+
+set(KAVELO_FUZZ_SECONDES 8 CACHE STRING "How long CTest runs each fuzz target, in seconds")
+
+file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuzz.cpp)
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(assainisseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # SQLite itself is only checked for memory errors, built lighter: with -O2
+  # and debug information it alone takes minutes under the sanitizer.
+  target_compile_options(sqlite3mc PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1 -g0)
+  foreach(cible commun moteur)
+    target_compile_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer-no-link)
+  endforeach()
+
+  foreach(source ${KAVELO_SOURCES_FUZZ})
+    get_filename_component(dossier ${source} DIRECTORY)
+    get_filename_component(partie ${dossier} DIRECTORY)
+    get_filename_component(partie ${partie} NAME)
+    get_filename_component(cible ${source} NAME_WE)
+    string(REGEX REPLACE "_fuzz$" "" nom ${cible})
+
+    add_executable(${cible} ${source})
+    target_compile_options(${cible} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs} -fsanitize=fuzzer)
+    target_link_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer)
+    target_link_libraries(${cible} PRIVATE ${partie})
+    set_target_properties(${cible} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+    if(EXISTS ${dossier}/graines_${nom}.cpp)
+      add_executable(graines_${nom} ${dossier}/graines_${nom}.cpp)
+      target_compile_options(graines_${nom} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs})
+      target_link_options(graines_${nom} PRIVATE ${assainisseurs})
+      target_link_libraries(graines_${nom} PRIVATE ${partie})
+      set_target_properties(graines_${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    endif()
+  endforeach()
+else()
+  find_program(KAVELO_CLANG NAMES clang-19 REQUIRED)
+  find_program(KAVELO_CLANGXX NAMES clang++-19 REQUIRED)
+  set(arbre ${CMAKE_BINARY_DIR}/fuzz)
+
+  set(cibles)
+  set(noms)
+  foreach(source ${KAVELO_SOURCES_FUZZ})
+    get_filename_component(dossier ${source} DIRECTORY)
+    get_filename_component(cible ${source} NAME_WE)
+    string(REGEX REPLACE "_fuzz$" "" nom ${cible})
+    list(APPEND cibles ${cible})
+    list(APPEND noms ${nom})
+    if(EXISTS ${dossier}/graines_${nom}.cpp)
+      list(APPEND cibles graines_${nom})
+    endif()
+  endforeach()
+  string(REPLACE ";" "," cibles "${cibles}")
+
+  add_test(NAME fuzz.construction
+           COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DARBRE=${arbre}
+                   -DGENERATEUR=${CMAKE_GENERATOR} -DCC=${KAVELO_CLANG} -DCXX=${KAVELO_CLANGXX}
+                   -DSQLITE=${KAVELO_SQLITE_DIR} -DCIBLES=${cibles}
+                   -P ${CMAKE_SOURCE_DIR}/cmake/construire_fuzz.cmake)
+  set_tests_properties(fuzz.construction PROPERTIES FIXTURES_SETUP fuzz TIMEOUT 1800)
+
+  foreach(nom ${noms})
+    add_test(NAME fuzz.${nom}
+             COMMAND ${CMAKE_COMMAND} -DARBRE=${arbre} -DNOM=${nom}
+                     -DSECONDES=${KAVELO_FUZZ_SECONDES} -P ${CMAKE_SOURCE_DIR}/cmake/lancer_fuzz.cmake)
+    set_tests_properties(fuzz.${nom} PROPERTIES FIXTURES_REQUIRED fuzz TIMEOUT 300)
+  endforeach()
+endif()

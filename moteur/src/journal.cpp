@@ -1,0 +1,525 @@
+#include "journal.hpp"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "synchro_foyer.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+constexpr std::string_view kColonnesLigne =
+    "id, rang, le_ms, appareil, auteur_nom, sujet, sujet_uid, action, avant, apres, empreinte";
+
+// ---- Reading rows with their column types checked: a value of the wrong
+// type is an error, never silently converted.
+
+const char* const kNomsColonnes[] = {"id",     "rang",      "le_ms",  "appareil",
+                                     "auteur_nom", "sujet", "sujet_uid", "action",
+                                     "avant",  "apres",     "empreinte"};
+
+Erreur erreur_type(int colonne, const char* attendu) {
+  return Erreur(std::string("colonne ") + kNomsColonnes[colonne] + " du journal : " + attendu +
+                " attendu");
+}
+
+Resultat<std::int64_t> entier_requis(const Requete& r, int c) {
+  if (!std::holds_alternative<std::int64_t>(r.valeur(c))) return echec(erreur_type(c, "entier"));
+  return r.entier(c);
+}
+
+Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int c) {
+  if (r.est_nulle(c)) return std::optional<std::int64_t>{};
+  auto n = entier_requis(r, c);
+  if (!n) return echec(std::move(n.error()));
+  return std::optional<std::int64_t>(*n);
+}
+
+Resultat<std::string> texte_requis(const Requete& r, int c) {
+  ValeurSql v = r.valeur(c);
+  if (auto* t = std::get_if<std::string>(&v)) return std::move(*t);
+  return echec(erreur_type(c, "texte"));
+}
+
+Resultat<std::optional<std::string>> texte_optionnel(const Requete& r, int c) {
+  if (r.est_nulle(c)) return std::optional<std::string>{};
+  auto t = texte_requis(r, c);
+  if (!t) return echec(std::move(t.error()));
+  return std::optional<std::string>(std::move(*t));
+}
+
+#define KAVELO_LIRE(cible, expr)                              \
+  do {                                                        \
+    auto kavelo_v_ = (expr);                                  \
+    if (!kavelo_v_) return echec(std::move(kavelo_v_.error())); \
+    cible = std::move(*kavelo_v_);                            \
+  } while (0)
+
+// A row read with kColonnesLigne, its columns at 0 to 10.
+Resultat<LigneJournal> lire_ligne(const Requete& r) {
+  LigneJournal l;
+  KAVELO_LIRE(l.id, entier_requis(r, 0));
+  KAVELO_LIRE(l.rang, entier_optionnel(r, 1));
+  KAVELO_LIRE(l.le_ms, entier_requis(r, 2));
+  KAVELO_LIRE(l.appareil, entier_requis(r, 3));
+  KAVELO_LIRE(l.auteur_nom, texte_requis(r, 4));
+  KAVELO_LIRE(l.sujet, texte_requis(r, 5));
+  KAVELO_LIRE(l.sujet_uid, texte_optionnel(r, 6));
+  KAVELO_LIRE(l.action, texte_requis(r, 7));
+  KAVELO_LIRE(l.avant, texte_optionnel(r, 8));
+  KAVELO_LIRE(l.apres, texte_optionnel(r, 9));
+  KAVELO_LIRE(l.empreinte, texte_optionnel(r, 10));
+  return l;
+}
+
+Resultat<std::vector<LigneJournal>> lire_lignes(Requete& requete) {
+  std::vector<LigneJournal> lignes;
+  for (;;) {
+    auto pas = requete.pas();
+    if (!pas) return echec(std::move(pas.error()));
+    if (!*pas) return lignes;
+    auto ligne = lire_ligne(requete);
+    if (!ligne) return echec(std::move(ligne.error()));
+    lignes.push_back(std::move(*ligne));
+  }
+}
+
+struct Maillon {
+  std::int64_t rang = 0;
+  std::string empreinte;
+};
+
+Resultat<Maillon> dernier_maillon(Base& base, std::int64_t appareil) {
+  auto requete = base.preparer(
+      "SELECT rang, empreinte FROM journal WHERE appareil = ?1 AND rang IS NOT NULL "
+      "ORDER BY rang DESC LIMIT 1");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, appareil);
+  auto pas = requete->pas();
+  if (!pas) return echec(std::move(pas.error()));
+  if (!*pas) return Maillon{};
+  Maillon m;
+  KAVELO_LIRE(m.rang, entier_requis(*requete, 0));
+  // Column 1 here is the fingerprint: report it under its own name.
+  ValeurSql empreinte = requete->valeur(1);
+  auto* texte = std::get_if<std::string>(&empreinte);
+  if (texte == nullptr) return echec(erreur_type(10, "texte"));
+  m.empreinte = std::move(*texte);
+  return m;
+}
+
+Resultat<bool> membre_existe(Base& base, std::int64_t id) {
+  auto requete = base.preparer("SELECT EXISTS (SELECT 1 FROM membres WHERE id = ?1)");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, id);
+  auto pas = requete->pas();
+  if (!pas) return echec(std::move(pas.error()));
+  return *pas && requete->entier(0) != 0;
+}
+
+}  // namespace
+
+// ---- Records
+
+void to_json(Json& j, const BilanChaine& b) {
+  j = Json{{"appareil", b.appareil},   {"local", b.local},
+           {"entrees", b.entrees},     {"dernier_rang", b.dernier_rang},
+           {"manquantes", b.manquantes}, {"rompue_au_rang", nullptr}};
+  if (b.rompue_au_rang) j["rompue_au_rang"] = *b.rompue_au_rang;
+}
+
+void to_json(Json& j, const BilanJournal& b) {
+  j = Json{{"entrees", b.entrees},
+           {"non_scellees", b.non_scellees},
+           {"chaines", b.chaines},
+           {"intact", b.intact}};
+}
+
+// ---- Chain
+
+Resultat<std::int64_t> appareil_local(Base& base) { return numero_appareil_synchro(base); }
+
+std::string entier_en_texte(std::int64_t valeur) {
+  char tampon[24];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+  return std::string(tampon, fin);
+}
+
+std::string empreinte_maillon(std::int64_t rang, std::string_view precedente,
+                              const LigneJournal& ligne) {
+  static constexpr std::string_view kNul("\0", 1);
+  const std::string textes[] = {
+      std::string(kEtiquetteChaine),
+      entier_en_texte(rang),
+      std::string(precedente),
+      entier_en_texte(ligne.le_ms),
+      entier_en_texte(ligne.appareil),
+      ligne.auteur_nom,
+      ligne.sujet,
+      ligne.sujet_uid ? *ligne.sujet_uid : std::string(kNul),
+      ligne.action,
+      ligne.avant ? *ligne.avant : std::string(kNul),
+      ligne.apres ? *ligne.apres : std::string(kNul),
+  };
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr);
+  bool premier = true;
+  for (const std::string& t : textes) {
+    if (!premier) EVP_DigestUpdate(ctx.get(), "\x1f", 1);
+    premier = false;
+    EVP_DigestUpdate(ctx.get(), t.data(), t.size());
+  }
+  unsigned char condense[EVP_MAX_MD_SIZE];
+  unsigned int taille = 0;
+  EVP_DigestFinal_ex(ctx.get(), condense, &taille);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * taille);
+  for (unsigned int i = 0; i < taille; ++i) {
+    hex += kHex[condense[i] >> 4];
+    hex += kHex[condense[i] & 0x0F];
+  }
+  return hex;
+}
+
+Resultat<void> sceller_journal(Base& base) {
+  auto appareil = appareil_local(base);
+  if (!appareil) return echec(std::move(appareil.error()));
+  auto maillon = dernier_maillon(base, *appareil);
+  if (!maillon) return echec(std::move(maillon.error()));
+
+  std::vector<LigneJournal> lignes;
+  {
+    auto requete = base.preparer("SELECT " + std::string(kColonnesLigne) +
+                                 " FROM journal WHERE appareil = ?1 AND empreinte IS NULL ORDER BY id");
+    if (!requete) return echec(std::move(requete.error()));
+    requete->lier(1, *appareil);
+    KAVELO_LIRE(lignes, lire_lignes(*requete));
+  }
+  if (lignes.empty()) return {};
+
+  // One savepoint around the updates spares a commit per row; on a failure
+  // the rows sealed before it are still committed, as if each update stood
+  // alone.
+  KAVELO_ESSAYER(base.executer("SAVEPOINT scellement_journal"));
+  Resultat<void> resultat;
+  {
+    auto scellement = base.preparer("UPDATE journal SET rang = ?1, empreinte = ?2 WHERE id = ?3");
+    if (!scellement) resultat = echec(std::move(scellement.error()));
+    for (std::size_t i = 0; resultat && i < lignes.size(); ++i) {
+      const std::int64_t rang = maillon->rang + 1;
+      std::string empreinte = empreinte_maillon(rang, maillon->empreinte, lignes[i]);
+      resultat = scellement->reinitialiser().lier(1, rang).lier(2, empreinte).lier(3, lignes[i].id).executer();
+      if (!resultat) break;
+      maillon->rang = rang;
+      maillon->empreinte = std::move(empreinte);
+    }
+  }
+  if (auto fin = base.executer("RELEASE scellement_journal"); !fin) {
+    (void)base.executer("ROLLBACK TO scellement_journal");
+    (void)base.executer("RELEASE scellement_journal");
+    if (resultat) return fin;
+  }
+  return resultat;
+}
+
+Resultat<BilanJournal> verifier_chaines(Base& base) {
+  KAVELO_ESSAYER(sceller_journal(base));
+  auto appareil = appareil_local(base);
+  if (!appareil) return echec(std::move(appareil.error()));
+
+  BilanJournal bilan;
+  auto entrees = base.entier("SELECT count(*) FROM journal");
+  if (!entrees) return echec(std::move(entrees.error()));
+  bilan.entrees = entrees->value_or(0);
+  auto non_scellees = base.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL");
+  if (!non_scellees) return echec(std::move(non_scellees.error()));
+  bilan.non_scellees = non_scellees->value_or(0);
+
+  std::vector<LigneJournal> lignes;
+  {
+    auto requete = base.preparer("SELECT " + std::string(kColonnesLigne) +
+                                 " FROM journal WHERE rang IS NOT NULL ORDER BY appareil, rang");
+    if (!requete) return echec(std::move(requete.error()));
+    KAVELO_LIRE(lignes, lire_lignes(*requete));
+  }
+
+  std::optional<std::string> precedente;
+  for (const LigneJournal& ligne : lignes) {
+    const std::int64_t rang = *ligne.rang;
+    if (bilan.chaines.empty() || bilan.chaines.back().appareil != ligne.appareil) {
+      bilan.chaines.push_back({ligne.appareil, ligne.appareil == *appareil, 0, 0, 0, std::nullopt});
+      precedente = std::string();
+    }
+    BilanChaine& chaine = bilan.chaines.back();
+    if (rang == chaine.dernier_rang + 1) {
+      if (precedente && (!ligne.empreinte ||
+                         *ligne.empreinte != empreinte_maillon(rang, *precedente, ligne))) {
+        if (!chaine.rompue_au_rang) chaine.rompue_au_rang = rang;
+      }
+    } else if (rang > chaine.dernier_rang + 1) {
+      chaine.manquantes += rang - chaine.dernier_rang - 1;
+    }
+    ++chaine.entrees;
+    chaine.dernier_rang = rang;
+    precedente = ligne.empreinte;
+  }
+  for (const BilanChaine& c : bilan.chaines) {
+    if (c.rompue_au_rang) bilan.intact = false;
+  }
+  return bilan;
+}
+
+// ---- Listing
+
+namespace {
+
+constexpr const char* kChampsFiltre[] = {"sujet",    "sujet_uid",   "habitation_id", "depuis_ms",
+                                         "jusqu_ms", "avant_le_ms", "avant_id",      "limite"};
+
+[[noreturn]] void refuser_champ(const char* champ, const std::string& attendu, const Json& valeur) {
+  throw Json::type_error::create(
+      302, std::string("field `") + champ + "`: type must be " + attendu + ", but is " + valeur.type_name(),
+      nullptr);
+}
+
+void lire_champ(const Json& v, std::optional<std::string>& cible, const char* champ) {
+  if (v.is_null()) return;
+  if (!v.is_string()) refuser_champ(champ, "string", v);
+  cible = v.get<std::string>();
+}
+
+void lire_champ(const Json& v, std::optional<std::int64_t>& cible, const char* champ) {
+  if (v.is_null()) return;
+  // Whole numbers only: a fraction is refused, not cut.
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      refuser_champ(champ, "an integer within 64 bits", v);
+  } else if (!v.is_number_integer()) {
+    refuser_champ(champ, "an integer", v);
+  }
+  cible = v.get<std::int64_t>();
+}
+
+void lire_champ_numero(const Json& v, FiltreJournal& f, std::size_t numero) {
+  const char* champ = kChampsFiltre[numero];
+  switch (numero) {
+    case 0: return lire_champ(v, f.sujet, champ);
+    case 1: return lire_champ(v, f.sujet_uid, champ);
+    case 2: return lire_champ(v, f.habitation_id, champ);
+    case 3: return lire_champ(v, f.depuis_ms, champ);
+    case 4: return lire_champ(v, f.jusqu_ms, champ);
+    case 5: return lire_champ(v, f.avant_le_ms, champ);
+    case 6: return lire_champ(v, f.avant_id, champ);
+    case 7: return lire_champ(v, f.limite, champ);
+  }
+}
+
+// Images written here are one level deep; one received from a linked
+// device could nest without end, and reading or writing it back would then
+// exhaust the stack.
+constexpr int kProfondeurImageMax = 64;
+
+bool trop_profonde(std::string_view texte) {
+  int profondeur = 0;
+  bool dans_texte = false;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (dans_texte) {
+      if (c == '\\') ++i;
+      else if (c == '"') dans_texte = false;
+    } else if (c == '"') {
+      dans_texte = true;
+    } else if (c == '{' || c == '[') {
+      if (++profondeur > kProfondeurImageMax) return true;
+    } else if (c == '}' || c == ']') {
+      --profondeur;
+    }
+  }
+  return false;
+}
+
+// A stored row image as the page gets it: members in ascending order of name;
+// null when the text is absent or not exactly one JSON value.
+Json image_json(const std::optional<std::string>& texte) {
+  if (!texte || trop_profonde(*texte)) return nullptr;
+  nlohmann::json valeur = nlohmann::json::parse(*texte, nullptr, false);
+  if (valeur.is_discarded()) return nullptr;
+  return Json(valeur);
+}
+
+// One filter value and its condition, whose marks "?" get the value's number.
+struct Condition {
+  std::string texte;
+  ValeurSql valeur;
+};
+
+std::string numeroter(std::string_view texte, std::size_t numero) {
+  std::string s;
+  for (char c : texte) {
+    s += c;
+    if (c == '?') s += std::to_string(numero);
+  }
+  return s;
+}
+
+// json_extract on a text that is not JSON is an SQL error: a damaged image
+// must never fail a listing, so it reads as having no such member.
+std::string membre(std::string_view chemin) {
+  const std::string c(chemin);
+  return "coalesce(CASE WHEN json_valid(j.apres) THEN json_extract(j.apres, '" + c +
+         "') END, CASE WHEN json_valid(j.avant) THEN json_extract(j.avant, '" + c + "') END)";
+}
+
+std::string condition_lieu() {
+  const std::string lieu = "(SELECT uid FROM synchro_lignes WHERE tab = 'habitations' AND rid = ?)";
+  return "((j.sujet = 'habitations' AND j.sujet_uid = " + lieu + ") OR " + membre("$.habitation_id") +
+         " = " + lieu +
+         " OR (j.sujet IN ('objets_photos', 'objets_acces', 'voitures', 'voitures_releves') AND " +
+         membre("$.objet_id") +
+         " IN (SELECT s.uid FROM synchro_lignes s JOIN objets o ON o.id = s.rid "
+         "WHERE s.tab = 'objets' AND o.habitation_id = ?)) OR (j.sujet = 'cave_sorties' AND " +
+         membre("$.lot_id") +
+         " IN (SELECT s.uid FROM synchro_lignes s JOIN cave_lots c ON c.id = s.rid "
+         "WHERE s.tab = 'cave_lots' AND c.habitation_id = ?)))";
+}
+
+}  // namespace
+
+void from_json(const Json& j, FiltreJournal& filtre) {
+  FiltreJournal f;
+  if (j.is_object()) {
+    for (std::size_t i = 0; i < std::size(kChampsFiltre); ++i) {
+      if (auto it = j.find(kChampsFiltre[i]); it != j.end()) lire_champ_numero(*it, f, i);
+    }
+  } else if (j.is_array()) {
+    if (j.size() > std::size(kChampsFiltre)) {
+      throw Json::type_error::create(
+          302, "invalid length " + std::to_string(j.size()) + ", expected at most 8 values", nullptr);
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) lire_champ_numero(j[i], f, i);
+  } else {
+    throw Json::type_error::create(
+        302, std::string("type must be object or array, but is ") + j.type_name(), nullptr);
+  }
+  filtre = std::move(f);
+}
+
+void to_json(Json& j, const EntreeJournal& e) {
+  j = Json::object();
+  j["id"] = e.id;
+  j["le_ms"] = e.le_ms;
+  j["appareil"] = e.appareil;
+  j["local"] = e.local;
+  j["auteur"] = e.auteur ? Json(*e.auteur) : Json(nullptr);
+  j["auteur_nom"] = e.auteur_nom;
+  j["sujet"] = e.sujet;
+  j["sujet_uid"] = e.sujet_uid ? Json(*e.sujet_uid) : Json(nullptr);
+  j["action"] = e.action;
+  j["avant"] = e.avant;
+  j["apres"] = e.apres;
+  j["scellee"] = e.scellee;
+}
+
+Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJournal& filtre) {
+  KAVELO_ESSAYER(sceller_journal(base));
+  auto appareil = appareil_local(base);
+  if (!appareil) return echec(std::move(appareil.error()));
+
+  std::vector<std::string> conditions;
+  std::vector<ValeurSql> valeurs;
+  auto ajouter = [&](std::string_view condition, ValeurSql valeur) {
+    valeurs.push_back(std::move(valeur));
+    conditions.push_back(numeroter(condition, valeurs.size()));
+  };
+  if (filtre.sujet) ajouter("j.sujet = ?", *filtre.sujet);
+  if (filtre.sujet_uid) ajouter("j.sujet_uid = ?", *filtre.sujet_uid);
+  if (filtre.habitation_id) ajouter(condition_lieu(), *filtre.habitation_id);
+  if (filtre.depuis_ms) ajouter("j.le_ms >= ?", *filtre.depuis_ms);
+  if (filtre.jusqu_ms) ajouter("j.le_ms <= ?", *filtre.jusqu_ms);
+  if (filtre.avant_le_ms && filtre.avant_id) {
+    valeurs.emplace_back(*filtre.avant_le_ms);
+    const std::string a = "?" + std::to_string(valeurs.size());
+    valeurs.emplace_back(*filtre.avant_id);
+    const std::string b = "?" + std::to_string(valeurs.size());
+    conditions.push_back("(j.le_ms < " + a + " OR (j.le_ms = " + a + " AND j.id < " + b + "))");
+  }
+  const std::int64_t limite = std::clamp<std::int64_t>(filtre.limite.value_or(kLimiteJournal), 1,
+                                                       kLimiteJournal);
+
+  std::string sql =
+      "SELECT j.id, j.le_ms, j.appareil, m.id, j.auteur_nom, j.sujet, j.sujet_uid, j.action, "
+      "j.avant, j.apres, j.empreinte IS NOT NULL FROM journal j LEFT JOIN membres m ON m.id = "
+      "j.auteur";
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    sql += i == 0 ? " WHERE " : " AND ";
+    sql += conditions[i];
+  }
+  sql += " ORDER BY j.le_ms DESC, j.id DESC LIMIT " + std::to_string(limite);
+
+  auto requete = base.preparer(sql);
+  if (!requete) return echec(std::move(requete.error()));
+  for (std::size_t i = 0; i < valeurs.size(); ++i) requete->lier(static_cast<int>(i + 1), valeurs[i]);
+
+  std::vector<EntreeJournal> entrees;
+  for (;;) {
+    auto pas = requete->pas();
+    if (!pas) return echec(std::move(pas.error()));
+    if (!*pas) break;
+    EntreeJournal e;
+    e.id = requete->entier(0);
+    e.le_ms = requete->entier(1);
+    e.appareil = requete->entier(2);
+    e.local = e.appareil == *appareil;
+    if (!requete->est_nulle(3)) e.auteur = requete->entier(3);
+    e.auteur_nom = requete->texte(4);
+    e.sujet = requete->texte(5);
+    if (!requete->est_nulle(6)) e.sujet_uid = requete->texte(6);
+    e.action = requete->texte(7);
+    e.avant = image_json(requete->est_nulle(8) ? std::nullopt : std::optional(requete->texte(8)));
+    e.apres = image_json(requete->est_nulle(9) ? std::nullopt : std::optional(requete->texte(9)));
+    e.scellee = requete->entier(10) != 0;
+    entrees.push_back(std::move(e));
+  }
+  return entrees;
+}
+
+Resultat<std::vector<EntreeJournal>> historique_ligne(Base& base, std::string_view table,
+                                                      std::int64_t id) {
+  auto requete = base.preparer("SELECT uid FROM synchro_lignes WHERE tab = ?1 AND rid = ?2");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, table).lier(2, id);
+  auto pas = requete->pas();
+  if (!pas) return echec(std::move(pas.error()));
+  if (!*pas) return std::vector<EntreeJournal>{};
+  FiltreJournal filtre;
+  filtre.sujet = std::string(table);
+  filtre.sujet_uid = requete->texte(0);
+  return lister_journal(base, filtre);
+}
+
+Resultat<std::optional<std::int64_t>> auteur_du_journal(Base& base) {
+  return base.entier("SELECT m.id FROM journal_etat e JOIN membres m ON m.id = e.auteur");
+}
+
+Resultat<void> definir_auteur_du_journal(Base& base, std::optional<std::int64_t> membre_id) {
+  if (membre_id) {
+    auto existe = membre_existe(base, *membre_id);
+    if (!existe) return echec(std::move(existe.error()));
+    if (!*existe) {
+      const std::string id = entier_en_texte(*membre_id);
+      return echec(Erreur(Refus{"membre introuvable : " + id, "household member not found: " + id}));
+    }
+  }
+  auto requete = base.preparer("UPDATE journal_etat SET auteur = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, membre_id).executer();
+}
+
+}  // namespace kavelo::moteur

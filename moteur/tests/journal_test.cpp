@@ -1,0 +1,459 @@
+// The change journal: sealing into hash chains, verification, listing.
+
+#include "journal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "aide_foyer.hpp"
+#include "foyer.hpp"
+#include "synchro_foyer.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using namespace test_foyer;
+
+constexpr std::int64_t kIci = 42;
+
+Base base_neuve() {
+  auto base = ouvrir_base_en_memoire();
+  EXPECT_TRUE(base) << base.error().texte();
+  EXPECT_TRUE(base->executer("UPDATE synchro_horloge SET appareil = 42"));
+  return std::move(*base);
+}
+
+BilanJournal verifier(Base& base) {
+  auto bilan = verifier_chaines(base);
+  EXPECT_TRUE(bilan) << bilan.error().texte();
+  return bilan.value_or(BilanJournal{});
+}
+
+std::string resume(const BilanJournal& b) { return json_compact(Json(b)); }
+
+// A journal row written directly, as only the triggers or sync would.
+void inserer(Base& base, std::int64_t id, std::int64_t le_ms, std::int64_t appareil,
+             std::optional<std::int64_t> rang = std::nullopt,
+             std::optional<std::string> empreinte = std::nullopt, std::string sujet = "membres",
+             std::string apres = "{}") {
+  auto r = base.preparer(
+      "INSERT INTO journal (id, le_ms, appareil, sujet, sujet_uid, action, apres, rang, empreinte) "
+      "VALUES (?1, ?2, ?3, ?4, 'u' || ?1, 'ajout', ?5, ?6, ?7)");
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(r->lier(1, id).lier(2, le_ms).lier(3, appareil).lier(4, sujet).lier(5, apres)
+                  .lier(6, rang).lier(7, empreinte).executer());
+}
+
+void avec_journal_suspendu(Base& base, std::string_view sql) {
+  executer(base, "UPDATE journal_etat SET suspendu = 1");
+  executer(base, sql);
+  executer(base, "UPDATE journal_etat SET suspendu = 0");
+}
+
+TEST(EntierEnTexte, WritesEverySigned64BitValue) {
+  const std::pair<std::int64_t, const char*> cas[] = {
+      {0, "0"}, {7, "7"}, {-7, "-7"}, {1700000000000, "1700000000000"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+  };
+  for (const auto& [n, texte] : cas) EXPECT_EQ(entier_en_texte(n), texte);
+}
+
+TEST(EmpreinteMaillon, CoversEveryFieldWithNullsApartFromEmptyTexts) {
+  // Known answers, computed outside the program from the byte layout.
+  LigneJournal l;
+  l.id = 9;
+  l.le_ms = 1700000000000;
+  l.appareil = 42;
+  l.auteur_nom = "Aline";
+  l.sujet = "membres";
+  l.sujet_uid = "0123abcd";
+  l.action = "modification";
+  l.avant = R"({"notes":true})";
+  std::string precedente;
+  for (int i = 0; i < 32; ++i) precedente += "ab";
+  EXPECT_EQ(empreinte_maillon(2, precedente, l),
+            "eebebf46055929274c99ba1cf513a68d14953889acf442a8aa9be348ded7674f");
+
+  LigneJournal m;
+  m.le_ms = -5;
+  m.appareil = std::numeric_limits<std::int64_t>::max();
+  m.sujet = "reglages";
+  m.action = "ajout";
+  m.apres = "{}";
+  EXPECT_EQ(empreinte_maillon(1, "", m),
+            "8fc68111ca0ea4bac9de8b3ffe77cd746e95792bd37c69b4ec5c385f05c3f514");
+
+  // The row id and the author id do not enter; a null differs from "".
+  LigneJournal autre = m;
+  autre.id = 77;
+  EXPECT_EQ(empreinte_maillon(1, "", autre), empreinte_maillon(1, "", m));
+  for (auto champ : {&LigneJournal::sujet_uid, &LigneJournal::avant}) {
+    LigneJournal vide = m;
+    vide.*champ = "";
+    EXPECT_NE(empreinte_maillon(1, "", vide), empreinte_maillon(1, "", m));
+  }
+}
+
+TEST(SceauJournal, AnEmptyJournalVerifiesIntact) {
+  Base base = base_neuve();
+  ASSERT_TRUE(sceller_journal(base));
+  EXPECT_EQ(resume(verifier(base)), R"({"entrees":0,"non_scellees":0,"chaines":[],"intact":true})");
+}
+
+TEST(SceauJournal, SealedInBatchesIntoOneChainThatShowsTampering) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+           "INSERT INTO cave_vins (id) VALUES (1);"
+           "UPDATE membres SET prenom = 'Aline B.';");
+  ASSERT_TRUE(sceller_journal(base));
+  executer(base, "INSERT INTO cave_vins (id) VALUES (2); DELETE FROM cave_vins WHERE id = 1;");
+  ASSERT_TRUE(sceller_journal(base));
+
+  EXPECT_EQ(liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
+            std::vector<std::string>{"1,2,3,4,5"});
+  // Each fingerprint is built on the one before it.
+  std::string precedente;
+  auto requete = base.preparer(
+      "SELECT id, rang, le_ms, appareil, auteur_nom, sujet, sujet_uid, action, avant, apres, "
+      "empreinte FROM journal ORDER BY rang");
+  ASSERT_TRUE(requete);
+  for (auto l = requete->pas(); l && *l; l = requete->pas()) {
+    LigneJournal ligne{requete->entier(0), requete->entier(1), requete->entier(2),
+                       requete->entier(3), requete->texte(4),  requete->texte(5),
+                       requete->texte(6),  requete->texte(7),  std::nullopt,
+                       std::nullopt,       std::nullopt};
+    if (!requete->est_nulle(8)) ligne.avant = requete->texte(8);
+    if (!requete->est_nulle(9)) ligne.apres = requete->texte(9);
+    EXPECT_EQ(requete->texte(10), empreinte_maillon(*ligne.rang, precedente, ligne));
+    precedente = requete->texte(10);
+  }
+  EXPECT_EQ(resume(verifier(base)),
+            R"({"entrees":5,"non_scellees":0,"chaines":[{"appareil":42,"local":true,"entrees":5,)"
+            R"("dernier_rang":5,"manquantes":0,"rompue_au_rang":null}],"intact":true})");
+
+  // An edit made behind the triggers' back breaks that rank, and only it:
+  // the next link is checked against the fingerprint stored before it.
+  avec_journal_suspendu(base, "UPDATE journal SET auteur_nom = 'Mallory' WHERE rang = 3");
+  const BilanJournal bilan = verifier(base);
+  EXPECT_FALSE(bilan.intact);
+  ASSERT_EQ(bilan.chaines.size(), 1u);
+  EXPECT_EQ(bilan.chaines[0].rompue_au_rang, 3);
+
+  // In another device's chain (never sealed again here), a ranked row whose
+  // fingerprint was wiped counts as broken; the row after it has nothing to
+  // be checked against.
+  avec_journal_suspendu(base, "UPDATE synchro_horloge SET appareil = 43");
+  executer(base, "INSERT INTO cave_vins (id) VALUES (3)");
+  ASSERT_TRUE(sceller_journal(base));
+  avec_journal_suspendu(base,
+                        "UPDATE journal SET auteur_nom = '' WHERE rang = 3 AND appareil = 42;"
+                        "UPDATE journal SET empreinte = NULL WHERE rang = 2 AND appareil = 42");
+  const BilanJournal trou = verifier(base);
+  ASSERT_EQ(trou.chaines.size(), 2u);
+  EXPECT_EQ(trou.chaines[0].rompue_au_rang, 2);
+  EXPECT_FALSE(trou.chaines[0].local);
+  EXPECT_EQ(trou.chaines[1].rompue_au_rang, std::nullopt);
+  EXPECT_EQ(trou.chaines[1].entrees, 1);
+  EXPECT_EQ(trou.non_scellees, 1);
+}
+
+TEST(SceauJournal, OnlyThisDevicesRowsAreSealedAndEachChainIsReported) {
+  Base base = base_neuve();
+  std::string p;
+  for (int i = 0; i < 32; ++i) p += "00";
+  // An earlier number of this installation: never sealed here.
+  inserer(base, 1, 100, 7);
+  inserer(base, 2, 110, 7);
+  // A linked device's chain with ranks 1, 2 and 4, and one starting at 3.
+  inserer(base, 3, 120, 9, 1, p);
+  inserer(base, 4, 130, 9, 2, p);
+  inserer(base, 5, 140, 9, 4, p);
+  inserer(base, 6, 150, 11, 3, p);
+  inserer(base, 7, 160, kIci);
+
+  const BilanJournal bilan = verifier(base);
+  EXPECT_EQ(liste(base, "SELECT id || ':' || coalesce(rang, '-') FROM journal ORDER BY id"),
+            (std::vector<std::string>{"1:-", "2:-", "3:1", "4:2", "5:4", "6:3", "7:1"}));
+  EXPECT_EQ(resume(bilan),
+            R"({"entrees":7,"non_scellees":2,"chaines":[)"
+            R"({"appareil":9,"local":false,"entrees":3,"dernier_rang":4,"manquantes":1,"rompue_au_rang":1},)"
+            R"({"appareil":11,"local":false,"entrees":1,"dernier_rang":3,"manquantes":2,"rompue_au_rang":null},)"
+            R"({"appareil":42,"local":true,"entrees":1,"dernier_rang":1,"manquantes":0,"rompue_au_rang":null}],)"
+            R"("intact":false})");
+}
+
+TEST(SceauJournal, MissingRanksAloneKeepTheJournalIntact) {
+  Base base = base_neuve();
+  // A real chain of three, whose second link is then taken out.
+  executer(base, "INSERT INTO cave_vins (id) VALUES (1), (2), (3)");
+  ASSERT_TRUE(sceller_journal(base));
+  avec_journal_suspendu(base, "DELETE FROM journal WHERE rang = 2");
+  const BilanJournal bilan = verifier(base);
+  EXPECT_TRUE(bilan.intact);
+  EXPECT_EQ(bilan.chaines[0].manquantes, 1);
+  EXPECT_EQ(bilan.chaines[0].dernier_rang, 3);
+}
+
+TEST(SceauJournal, AFailingUpdateKeepsWhatWasSealedBeforeIt) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO cave_vins (id) VALUES (1), (2), (3), (4)");
+  executer(base, "CREATE TRIGGER piege BEFORE UPDATE ON journal WHEN NEW.rang = 3 "
+                 "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+  auto r = sceller_journal(base);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "disque plein");
+  EXPECT_FALSE(base.en_transaction());
+  EXPECT_EQ(liste(base, "SELECT count(rang) FROM journal"), std::vector<std::string>{"2"});
+
+  executer(base, "DROP TRIGGER piege");
+  EXPECT_TRUE(verifier(base).intact);
+  EXPECT_EQ(liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
+            std::vector<std::string>{"1,2,3,4"});
+}
+
+TEST(SceauJournal, ALastLinkWithoutFingerprintStopsEveryRead) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO cave_vins (id) VALUES (1)");
+  ASSERT_TRUE(sceller_journal(base));
+  avec_journal_suspendu(base, "UPDATE journal SET empreinte = NULL");
+  executer(base, "INSERT INTO cave_vins (id) VALUES (2)");
+  auto r = sceller_journal(base);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "colonne empreinte du journal : texte attendu");
+  EXPECT_FALSE(verifier_chaines(base));
+  EXPECT_FALSE(lister_journal(base, {}));
+
+  // A row of the wrong type fails the read the same way.
+  Base autre = base_neuve();
+  inserer(autre, 1, 100, kIci);
+  avec_journal_suspendu(autre, "UPDATE journal SET le_ms = 'hier'");
+  auto lu = verifier_chaines(autre);
+  ASSERT_FALSE(lu);
+  EXPECT_EQ(lu.error().texte(), "colonne le_ms du journal : entier attendu");
+}
+
+// ---- Listing
+
+std::string ids(const Resultat<std::vector<EntreeJournal>>& entrees) {
+  EXPECT_TRUE(entrees) << entrees.error().texte();
+  std::string s;
+  for (const auto& e : entrees.value_or(std::vector<EntreeJournal>{})) {
+    if (!s.empty()) s += ",";
+    s += std::to_string(e.id);
+  }
+  return s;
+}
+
+TEST(ListerJournal, NewestFirstWithinTheLimitAndPagedByKey) {
+  Base base = base_neuve();
+  for (int i = 1; i <= 205; ++i) inserer(base, i, 1000 + i, kIci);
+  inserer(base, 300, 1100, kIci);  // same instant as row 100
+
+  struct Cas {
+    const char* nom;
+    FiltreJournal filtre;
+    std::size_t nombre;
+    std::string premiers;  // the first ids, comma-separated
+  };
+  const std::vector<Cas> cas = {
+      {"empty", {}, 200, "205,204,203"},
+      {"limit 0", {.limite = 0}, 1, "205"},
+      {"negative limit", {.limite = -5}, 1, "205"},
+      {"limit 1000", {.limite = 1000}, 200, "205"},
+      {"only avant_le_ms", {.avant_le_ms = 1003, .limite = 3}, 3, "205,204,203"},
+      {"page after 101", {.avant_le_ms = 1101, .avant_id = 101, .limite = 3}, 3, "300,100,99"},
+      {"page after 300", {.avant_le_ms = 1100, .avant_id = 300, .limite = 2}, 2, "100,99"},
+      {"window", {.depuis_ms = 1010, .jusqu_ms = 1012}, 3, "12,11,10"},
+  };
+  for (const Cas& c : cas) {
+    auto entrees = lister_journal(base, c.filtre);
+    ASSERT_TRUE(entrees) << c.nom;
+    EXPECT_EQ(entrees->size(), c.nombre) << c.nom;
+    EXPECT_TRUE(ids(entrees).starts_with(c.premiers)) << c.nom << ": " << ids(entrees);
+  }
+  // Reading seals.
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL"), 0);
+}
+
+TEST(ListerJournal, EntriesCarryTheirAuthorImagesAndSeal) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte'), (2, 'Léo', 'enfant');"
+           "UPDATE journal_etat SET auteur = 2;"
+           "UPDATE membres SET poids_kg = 61.5 WHERE id = 1;"
+           "UPDATE journal_etat SET auteur = NULL;");
+  inserer(base, 100, 1, 9, std::nullopt, std::nullopt, "cave_vins", R"({"notes":"coupé)");
+  executer(base, "DELETE FROM membres WHERE id = 2");  // the author is gone
+
+  auto entrees = lister_journal(base, {.sujet = "membres"});
+  ASSERT_TRUE(entrees);
+  ASSERT_EQ(entrees->size(), 4u);
+  const Json modification = (*entrees)[1];
+  EXPECT_EQ(modification["action"], "modification");
+  EXPECT_EQ(modification["auteur"], nullptr);  // member 2 no longer exists
+  EXPECT_EQ(modification["auteur_nom"], "Léo");
+  EXPECT_EQ(modification["local"], true);
+  EXPECT_EQ(modification["scellee"], true);
+  // Images come with their members in order of name.
+  std::vector<std::string> cles;
+  for (const auto& [cle, valeur] : modification["apres"].items()) cles.push_back(cle);
+  EXPECT_TRUE(std::is_sorted(cles.begin(), cles.end()));
+  EXPECT_EQ(modification["apres"]["poids_kg"], 61.5);
+  EXPECT_EQ(modification["apres"]["notes"], false);
+
+  // A damaged image reads as null; the rest of the entry is there.
+  auto coupee = lister_journal(base, {.sujet = "cave_vins"});
+  ASSERT_TRUE(coupee);
+  ASSERT_EQ(coupee->size(), 1u);
+  EXPECT_EQ(json_compact(Json((*coupee)[0])),
+            R"({"id":100,"le_ms":1,"appareil":9,"local":false,"auteur":null,"auteur_nom":"",)"
+            R"("sujet":"cave_vins","sujet_uid":"u100","action":"ajout","avant":null,"apres":null,)"
+            R"("scellee":false})");
+}
+
+TEST(ListerJournal, AnImageNestedWithoutEndReadsAsNull) {
+  Base base = base_neuve();
+  const auto imbrique = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  inserer(base, 1, 1, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(64));
+  inserer(base, 2, 2, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(200'000));
+  inserer(base, 3, 3, 9, std::nullopt, std::nullopt, "cave_vins", R"({"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})");
+  auto entrees = lister_journal(base, {});
+  ASSERT_TRUE(entrees) << entrees.error().texte();
+  ASSERT_EQ(entrees->size(), 3u);
+  EXPECT_TRUE((*entrees)[0].apres.is_object());  // brackets inside a text do not count
+  EXPECT_TRUE((*entrees)[1].apres.is_null());
+  EXPECT_TRUE((*entrees)[2].apres.is_array());
+  EXPECT_FALSE(json_compact(Json(*entrees)).empty());
+}
+
+TEST(ListerJournal, APlaceGathersItsOwnRowsAndWhatHangsOnThem) {
+  Base base = base_neuve();
+  executer(base, R"sql(
+    INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal'), (2, 'Chalet', 'secondaire');
+    INSERT INTO objets (id, habitation_id, genre) VALUES (10, 1, 'voiture'), (20, 2, 'voiture');
+    INSERT INTO objets_photos VALUES (10, x'FF'), (20, x'FF');
+    INSERT INTO voitures VALUES (10, 1000);
+    INSERT INTO cave_vins (id) VALUES (1);
+    INSERT INTO cave_lots (id, vin_id, habitation_id, entrees, entre_le) VALUES (5, 1, 1, 6, 'x'), (6, 1, 2, 6, 'x');
+    INSERT INTO cave_sorties (lot_id, le, bouteilles, motif) VALUES (5, 'x', 1, 'bue'), (6, 'x', 1, 'bue');
+    UPDATE habitations SET nom = 'Maison bleue' WHERE id = 1;
+    DELETE FROM objets_photos WHERE objet_id = 10;
+  )sql");
+  inserer(base, 999, 1, kIci, std::nullopt, std::nullopt, "objets", "pas du JSON");
+
+  auto entrees = lister_journal(base, {.habitation_id = 1});
+  ASSERT_TRUE(entrees) << entrees.error().texte();
+  std::vector<std::string> vues;
+  for (const auto& e : *entrees) vues.push_back(e.sujet + " " + e.action);
+  EXPECT_EQ(vues, (std::vector<std::string>{
+                      "objets_photos retrait", "habitations modification", "cave_sorties ajout",
+                      "cave_lots ajout", "voitures ajout", "objets_photos ajout", "objets ajout",
+                      "habitations ajout"}));
+
+  // Combined with other fields, each value keeps its own number.
+  auto combine = lister_journal(base, {.sujet = "objets_photos", .habitation_id = 2, .jusqu_ms = 1LL << 60});
+  EXPECT_EQ(combine->size(), 1u);
+}
+
+TEST(ListerJournal, TheHistoryOfOneRow) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'a'), (2, 'b');"
+                 "UPDATE cave_vins SET cuvee = 'c' WHERE id = 1;");
+  auto h = historique_ligne(base, "cave_vins", 1);
+  ASSERT_TRUE(h);
+  ASSERT_EQ(h->size(), 2u);
+  EXPECT_EQ((*h)[0].action, "modification");
+  EXPECT_EQ((*h)[1].action, "ajout");
+
+  // Without a sync identity: nothing, and nothing sealed.
+  executer(base, "INSERT INTO cave_vins (id) VALUES (3)");
+  const std::int64_t non_scellees = compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL");
+  auto vide = historique_ligne(base, "cave_vins", 99);
+  ASSERT_TRUE(vide);
+  EXPECT_TRUE(vide->empty());
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL"), non_scellees);
+
+  // Once removed, the row's id no longer leads to its entries; its uid does.
+  const std::string uid = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'cave_vins' AND rid = 1").front();
+  executer(base, "DELETE FROM cave_vins WHERE id = 1");
+  EXPECT_TRUE(historique_ligne(base, "cave_vins", 1)->empty());
+  EXPECT_EQ(lister_journal(base, {.sujet_uid = uid})->size(), 3u);
+}
+
+TEST(AuteurJournal, SetClearedAndForgottenWithItsMember) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte')");
+  EXPECT_EQ(*auteur_du_journal(base), std::nullopt);
+  ASSERT_TRUE(definir_auteur_du_journal(base, 1));
+  EXPECT_EQ(*auteur_du_journal(base), 1);
+
+  auto refus = definir_auteur_du_journal(base, 999);
+  ASSERT_FALSE(refus);
+  EXPECT_EQ(message_erreur_commande(refus.error(), false), "membre introuvable : 999");
+  EXPECT_EQ(message_erreur_commande(refus.error(), true), "household member not found: 999");
+  EXPECT_EQ(*auteur_du_journal(base), 1);
+
+  ASSERT_TRUE(definir_auteur_du_journal(base, std::nullopt));
+  EXPECT_EQ(*auteur_du_journal(base), std::nullopt);
+
+  ASSERT_TRUE(definir_auteur_du_journal(base, 1));
+  executer(base, "DELETE FROM membres");
+  EXPECT_EQ(*auteur_du_journal(base), std::nullopt);
+  EXPECT_EQ(compter(base, "SELECT auteur FROM journal_etat"), 1);
+}
+
+TEST(FiltreJournal, ReadFromAnObjectOrAnArray) {
+  struct Cas {
+    Json json;
+    std::string lu;  // the filter as read, or the error text
+  };
+  const auto decrire = [](const FiltreJournal& f) {
+    std::string s;
+    const auto champ = [&](const char* nom, const auto& v) {
+      if (v) s += std::string(nom) + "=" + [&] {
+        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, std::string>) return *v;
+        else return std::to_string(*v);
+      }() + " ";
+    };
+    champ("sujet", f.sujet);
+    champ("sujet_uid", f.sujet_uid);
+    champ("habitation_id", f.habitation_id);
+    champ("depuis_ms", f.depuis_ms);
+    champ("jusqu_ms", f.jusqu_ms);
+    champ("avant_le_ms", f.avant_le_ms);
+    champ("avant_id", f.avant_id);
+    champ("limite", f.limite);
+    return s;
+  };
+  const std::vector<Cas> cas = {
+      {Json::object(), ""},
+      {Json{{"sujet", "membres"}, {"limite", 5}, {"autre", true}, {"jusqu_ms", nullptr}},
+       "sujet=membres limite=5 "},
+      {Json::array({"objets", nullptr, 3, nullptr, nullptr, nullptr, nullptr, 9}),
+       "sujet=objets habitation_id=3 limite=9 "},
+      {Json{{"avant_id", -9223372036854775807LL - 1}}, "avant_id=-9223372036854775808 "},
+      {Json{{"limite", 1.5}}, "field `limite`: type must be an integer, but is number"},
+      {Json{{"limite", 2.0}}, "field `limite`: type must be an integer, but is number"},
+      {Json{{"depuis_ms", 9223372036854775808ULL}},
+       "field `depuis_ms`: type must be an integer within 64 bits, but is number"},
+      {Json{{"sujet", 3}}, "field `sujet`: type must be string, but is number"},
+      {Json{{"sujet_uid", Json::array()}}, "field `sujet_uid`: type must be string, but is array"},
+      {Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9}), "invalid length 9, expected at most 8 values"},
+      {Json(nullptr), "type must be object or array, but is null"},
+      {Json("membres"), "type must be object or array, but is string"},
+  };
+  for (const Cas& c : cas) {
+    try {
+      EXPECT_EQ(decrire(c.json.get<FiltreJournal>()), c.lu) << c.json;
+    } catch (const Json::exception& e) {
+      const std::string texte = e.what();
+      EXPECT_EQ(texte.substr(texte.find("] ") + 2), c.lu) << c.json;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavelo::moteur

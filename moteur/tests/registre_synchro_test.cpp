@@ -1,0 +1,292 @@
+// The sync registry: identities, stamps, the journal rows its triggers write,
+// and the backfill at each opening.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "aide_foyer.hpp"
+#include "foyer.hpp"
+#include "synchro_foyer.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using namespace test_foyer;
+
+const std::string US = "\x1f";
+
+Base base_neuve() {
+  auto base = ouvrir_base_en_memoire();
+  EXPECT_TRUE(base) << base.error().texte();
+  return std::move(*base);
+}
+
+std::int64_t horloge(Base& base) { return compter(base, "SELECT lamport FROM synchro_horloge"); }
+
+std::string uid_de(Base& base, const std::string& table, std::int64_t rid) {
+  auto uids = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = '" + table +
+                              "' AND rid = " + std::to_string(rid));
+  return uids.size() == 1 ? uids.front() : "<" + std::to_string(uids.size()) + " entrées>";
+}
+
+bool aleatoire(const std::string& uid) {
+  return std::regex_match(uid, std::regex("[0-9a-f]{32}"));
+}
+
+TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
+  Base base = base_neuve();
+  executer(base, R"sql(
+    INSERT INTO reglages (cle, valeur) VALUES ('territoire', 'fr');
+    INSERT INTO membres (id, prenom, categorie) VALUES (4, 'Aline', 'adulte');
+    INSERT INTO membres_photos VALUES (4, x'FFD8FF');
+    INSERT INTO habitations (id, nom, role) VALUES (2, 'Maison', 'principal');
+    INSERT INTO habitation_scenarios VALUES (2, 'inondation');
+    INSERT INTO objets (id, habitation_id, genre) VALUES (1, 2, 'lampe');
+    INSERT INTO objets (id, habitation_id, genre, origine) VALUES (2, 2, 'eau', 'cuisine:placard');
+    INSERT INTO taches (id, habitation_id, scenario, texte) VALUES (1, 2, 'inondation', 'x');
+    INSERT INTO taches (id, habitation_id, scenario, cle, texte) VALUES (2, 2, 'inondation', 'k', 'y');
+    INSERT INTO operation (id, scenario) VALUES (1, 'canicule');
+    INSERT INTO notes_fiches VALUES ('guide', 3, 'note');
+    INSERT INTO objets_reglages (genre) VALUES ('lampe');
+  )sql");
+  const std::string maison = uid_de(base, "habitations", 2);
+  ASSERT_TRUE(aleatoire(maison)) << maison;
+  EXPECT_TRUE(aleatoire(uid_de(base, "membres", 4)));
+  EXPECT_TRUE(aleatoire(uid_de(base, "objets", 1)));  // no origin: random
+  EXPECT_TRUE(aleatoire(uid_de(base, "taches", 1)));  // no key: random
+
+  struct Cas {
+    std::string table;
+    std::int64_t rid;
+    std::string uid;
+  };
+  const std::vector<Cas> cas = {
+      {"reglages", 1, "reglages" + US + "territoire"},
+      {"membres_photos", 4, "membres_photos" + US + uid_de(base, "membres", 4)},
+      {"habitation_scenarios", 1, "habitation_scenarios" + US + maison + US + "inondation"},
+      {"objets", 2, "objets" + US + "cuisine:placard"},
+      {"taches", 2, "taches" + US + "k" + US + maison + US + "inondation"},
+      {"operation", 1, "operation"},
+      {"notes_fiches", 1, "notes_fiches" + US + "guide" + US + "3"},
+      {"objets_reglages", 1, "objets_reglages" + US + "lampe" + US},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(uid_de(base, c.table, c.rid), c.uid) << c.table;
+  }
+
+  // Two live rows never share a natural identity.
+  EXPECT_FALSE(base.executer("INSERT INTO objets (habitation_id, genre, origine) "
+                             "VALUES (2, 'eau', 'cuisine:placard')"));
+  // Every live row is registered, stamped with this device's number.
+  EXPECT_EQ(compter(base,
+                    "SELECT count(*) FROM synchro_lignes WHERE appareil != "
+                    "(SELECT appareil FROM synchro_horloge)"),
+            0);
+  // Twelve rows, and the journal rows that eleven of them wrote.
+  auto vivantes = compter_lignes_synchronisees(base);
+  ASSERT_TRUE(vivantes);
+  EXPECT_EQ(*vivantes, 23);
+}
+
+TEST(RegistreSynchro, AReferenceToAnUnregisteredRowUsesTheLocalId) {
+  Base base = base_neuve();
+  // A member written while its trigger was missing has no entry.
+  executer(base,
+           "DROP TRIGGER synchro_membres_ajout;"
+           "INSERT INTO membres (id, prenom, categorie) VALUES (9, 'Léo', 'enfant');"
+           "INSERT INTO membres_photos VALUES (9, x'FFD8FF');");
+  EXPECT_EQ(uid_de(base, "membres_photos", 9), "membres_photos" + US + "local-9");
+  EXPECT_EQ(uid_de(base, "membres", 9), "<0 entrées>");
+}
+
+TEST(RegistreSynchro, EachWriteTicksTheClockAndStampsItsRow) {
+  Base base = base_neuve();
+  const std::int64_t depart = horloge(base);
+  // A journaled change ticks twice: its row, then the journal row it wrote.
+  executer(base, "INSERT INTO stock_articles (id, categorie, nom, quantite, unite) "
+                 "VALUES (1, 'eau', 'Bouteille', 6, 'l')");
+  EXPECT_EQ(horloge(base), depart + 2);
+  EXPECT_EQ(compter(base, "SELECT lamport FROM synchro_lignes WHERE tab = 'stock_articles'"),
+            depart + 1);
+  const std::string uid = uid_de(base, "stock_articles", 1);
+
+  executer(base, "UPDATE stock_articles SET quantite = 5");
+  // A new row id changes nothing visible: the entry follows, no journal row.
+  executer(base, "UPDATE stock_articles SET id = 7");
+  EXPECT_EQ(uid_de(base, "stock_articles", 7), uid);
+  EXPECT_EQ(horloge(base), depart + 5);
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal"), 2);
+
+  executer(base, "DELETE FROM stock_articles");
+  EXPECT_EQ(horloge(base), depart + 7);
+  EXPECT_EQ(liste(base,
+                  "SELECT coalesce(rid, 'null') || '/' || lamport || '/' || (appareil = "
+                  "(SELECT appareil FROM synchro_horloge)) FROM synchro_lignes WHERE uid = '" +
+                      uid + "'"),
+            std::vector<std::string>{"null/" + std::to_string(depart + 7) + "/1"});
+  // The removal's journal row carries the uid and the row before.
+  EXPECT_EQ(liste(base, "SELECT action || ' ' || sujet_uid || ' ' || json_extract(avant, "
+                        "'$.quantite') || ' ' || coalesce(apres, 'null') FROM journal "
+                        "WHERE action = 'retrait'"),
+            std::vector<std::string>{"retrait " + uid + " 5.0 null"});
+}
+
+TEST(RegistreSynchro, JournalRowsShowImagesButNeverMaskedTexts) {
+  Base base = base_neuve();
+  executer(base, R"sql(
+    INSERT INTO membres (id, prenom, categorie, notes, traitements)
+      VALUES (1, 'Aline', 'adulte', 'secret-un', '');
+    INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal');
+    INSERT INTO objets (id, habitation_id, genre) VALUES (1, 1, 'coffre');
+    INSERT INTO objets_acces (objet_id, code) VALUES (1, 'secret-code');
+    INSERT INTO papiers (id, membre_id, genre, intitule, notes) VALUES (1, 1, 'identite', 'CNI', 'secret-papier');
+    INSERT INTO papiers_images (papier_id, rang, image, miniature) VALUES (1, 0, x'00010203', x'00');
+    UPDATE membres SET notes = 'secret-deux' WHERE id = 1;
+    UPDATE membres SET notes = 'secret-deux' WHERE id = 1;
+    UPDATE objets_acces SET code = '' WHERE objet_id = 1;
+    DELETE FROM papiers;
+  )sql");
+  // No text of a masked column anywhere in the journal.
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE coalesce(avant, '') LIKE '%secret%' "
+                          "OR coalesce(apres, '') LIKE '%secret%'"),
+            0);
+  const std::string membre = uid_de(base, "membres", 1);
+  struct Cas {
+    std::string requete;
+    std::vector<std::string> attendu;
+  };
+  const std::vector<Cas> cas = {
+      // The change of the notes is recorded as a change, the identical update not at all.
+      {"SELECT action || ' ' || coalesce(json_extract(avant, '$.notes'), 'null') || ' ' || "
+       "json_extract(apres, '$.notes') || ' ' || json_extract(apres, '$.traitements') "
+       "FROM journal WHERE sujet = 'membres' ORDER BY id",
+       {"ajout null 1 0", "modification 1 1 0"}},
+      {"SELECT json_extract(apres, '$.code') || '/' || coalesce(json_extract(avant, '$.code'), 'null') "
+       "FROM journal WHERE sujet = 'objets_acces' ORDER BY id",
+       {"1/null", "0/1"}},
+      // References hold the referenced row's uid; blobs their length; no id.
+      {"SELECT (json_extract(apres, '$.papier_id') = (SELECT uid FROM synchro_lignes WHERE tab = "
+       "'papiers')) || ' ' || json_extract(apres, '$.image') || ' ' || "
+       "coalesce(json_extract(apres, '$.id'), 'sans id') FROM journal WHERE sujet = "
+       "'papiers_images' AND action = 'ajout'",
+       {"1 4 sans id"}},
+      {"SELECT json_extract(avant, '$.membre_id') FROM journal WHERE sujet = 'papiers' AND "
+       "action = 'retrait'",
+       {membre}},
+      // The cascade removed the scan too, and that is journaled.
+      {"SELECT count(*) FROM journal WHERE sujet = 'papiers_images' AND action = 'retrait'", {"1"}},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(liste(base, c.requete), c.attendu) << c.requete;
+  }
+}
+
+TEST(RegistreSynchro, SettingsAndJournalAreStampedButNotJournaled) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO reglages VALUES ('territoire', 'fr');"
+           "UPDATE reglages SET valeur = 'uk';"
+           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');");
+  EXPECT_EQ(liste(base, "SELECT sujet FROM journal"), std::vector<std::string>{"membres"});
+  // The journal's own row is registered, so it travels to linked devices.
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab IN ('reglages', 'journal')"),
+            2);
+  // A second row with the same key is refused by the table itself.
+  EXPECT_FALSE(base.executer("INSERT INTO reglages VALUES ('territoire', 'us')"));
+}
+
+TEST(RegistreSynchro, SuspendedJournalStillStampsAndTheAuthorIsRecorded) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (3, 'Maé', 'adulte')");
+  ASSERT_TRUE(suspendre_journal(base, true));
+  executer(base, "INSERT INTO cave_vins (id) VALUES (1)");
+  ASSERT_TRUE(suspendre_journal(base, false));
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE sujet = 'cave_vins'"), 0);
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab = 'cave_vins'"), 1);
+
+  executer(base, "UPDATE journal_etat SET auteur = 3; INSERT INTO cave_vins (id) VALUES (2);"
+                 "UPDATE journal_etat SET auteur = 99; INSERT INTO cave_vins (id) VALUES (3);");
+  EXPECT_EQ(liste(base, "SELECT coalesce(auteur, 'null') || '/' || auteur_nom FROM journal "
+                        "WHERE sujet = 'cave_vins' ORDER BY id"),
+            (std::vector<std::string>{"3/Maé", "null/"}));
+}
+
+TEST(RegistreSynchro, ASecondRunTicksOncePerTableAndRegistersWhatWasMissed) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO cave_vins (id) VALUES (1), (2);"
+           "DROP TRIGGER synchro_cave_vins_ajout; DROP TRIGGER synchro_cave_vins_retrait;"
+           "INSERT INTO cave_vins (id) VALUES (3);"
+           "DELETE FROM cave_vins WHERE id = 2;");
+  const std::string disparue = uid_de(base, "cave_vins", 2);
+  const std::int64_t avant = horloge(base);
+
+  ASSERT_TRUE(creer_registre_synchro(base));
+  EXPECT_EQ(horloge(base), avant + 38);
+  EXPECT_TRUE(aleatoire(uid_de(base, "cave_vins", 3)));
+  EXPECT_EQ(liste(base, "SELECT coalesce(rid, 'null') || '/' || lamport FROM synchro_lignes WHERE uid = '" +
+                            disparue + "'"),
+            std::vector<std::string>{"null/" + std::to_string(avant + 23)});  // cave_vins is 23rd
+
+  // Nothing more to do: only the clock moves, and the triggers are the same.
+  const auto entrees = liste(base, "SELECT uid || rid || lamport FROM synchro_lignes ORDER BY uid");
+  ASSERT_TRUE(creer_registre_synchro(base));
+  EXPECT_EQ(horloge(base), avant + 76);
+  EXPECT_EQ(liste(base, "SELECT uid || rid || lamport FROM synchro_lignes ORDER BY uid"), entrees);
+  executer(base, "DELETE FROM cave_vins WHERE id = 1");  // triggers are back
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab = 'cave_vins' AND rid IS NULL"), 2);
+}
+
+TEST(RegistreSynchro, ANaturalRowTakesOverTheMarkOfItsIdentity) {
+  Base base = base_neuve();
+  executer(base, "INSERT INTO reglages VALUES ('langue', 'fr'); DELETE FROM reglages;");
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE rid IS NULL"), 1);
+  executer(base, "INSERT INTO reglages VALUES ('langue', 'en')");
+  EXPECT_EQ(liste(base, "SELECT uid || '/' || (rid IS NOT NULL) FROM synchro_lignes"),
+            std::vector<std::string>{"reglages" + US + "langue/1"});
+}
+
+TEST(RegistreSynchro, FailuresLeaveTheTriggersAsTheyWere) {
+  Base base = base_neuve();
+  executer(base, "DROP TRIGGER synchro_membres_ajout");
+  const auto declencheurs = [&] {
+    return compter(base, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
+  };
+  const std::int64_t nombre = declencheurs();
+
+  // A failure inside the batch rolls the whole batch back.
+  executer(base, "CREATE TRIGGER piege BEFORE UPDATE ON synchro_horloge BEGIN "
+                 "SELECT RAISE(ABORT, 'horloge bloquée'); END");
+  auto r = creer_registre_synchro(base);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "suivi de la synchronisation du foyer: horloge bloquée");
+  EXPECT_EQ(declencheurs(), nombre + 1);
+  EXPECT_FALSE(base.en_transaction());
+  executer(base, "DROP TRIGGER piege");
+
+  // A table too wide for one row image is refused before anything runs.
+  for (int i = 0; i < 60; ++i) {
+    executer(base, "ALTER TABLE carnet_de_bord ADD COLUMN c" + std::to_string(i) + " TEXT");
+  }
+  r = creer_registre_synchro(base);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "carnet_de_bord : trop de colonnes pour le journal (69)");
+  EXPECT_EQ(declencheurs(), nombre);
+}
+
+TEST(RegistreSynchro, OnlyTheNewestPrincipalPlaceKeepsItsRole) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO habitations (id, nom, role) VALUES (1, 'A', 'principal'), "
+           "(2, 'B', 'principal'), (3, 'C', 'principal'), (4, 'D', 'repli');"
+           "UPDATE synchro_lignes SET lamport = 50, appareil = 1 WHERE tab = 'habitations' AND rid = 1;"
+           "UPDATE synchro_lignes SET lamport = 50, appareil = 2 WHERE tab = 'habitations' AND rid = 3;"
+           "UPDATE synchro_lignes SET lamport = 10 WHERE tab = 'habitations' AND rid = 2;");
+  ASSERT_TRUE(garder_un_lieu_principal(base));
+  EXPECT_EQ(liste(base, "SELECT group_concat(role, ',') FROM (SELECT role FROM habitations ORDER BY id)"),
+            std::vector<std::string>{"secondaire,secondaire,principal,repli"});
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
