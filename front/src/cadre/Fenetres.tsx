@@ -6,13 +6,11 @@ import { api } from '../client/api';
 import { texteErreur } from '../coquille';
 import { formats, t } from '../langues';
 import { Couche } from './Couche';
-import { useEvenement, type Contact } from './Indicateurs';
+import { useEvenement } from './Indicateurs';
+import { indicatifSos, type Contact } from './regles-cadre';
 
 export type MessageSos = { de: number; le_ms: number; texte: string; position?: [number, number] | null };
 
-export function indicatifSos(de: number, contacts: Contact[]): string {
-  return contacts.find((c) => c.noeud === de)?.indicatif || `!${(de >>> 0).toString(16)}`;
-}
 
 export function FenetreSosRecu({ sos, fermer, ouvrirMessagerie }: {
   sos: { message: MessageSos; de: string };

@@ -8,13 +8,12 @@ import { useTerritoire } from '../client/territoire';
 import { confirmer } from '../composants/Dialogues';
 import { ecouter, texteErreur } from '../coquille';
 import { t } from '../langues';
+import { aPortee, type Contact } from './regles-cadre';
 
-export type Contact = { noeud?: number; indicatif?: string | null; vu_le_ms?: number };
+export type { Contact };
+
 type EtatRadio = { connecte?: boolean; port?: string | null; erreur?: string | null; contacts?: Contact[] };
 
-export const A_PORTEE_MS = 1_800_000;
-export const aPortee = (contacts: Contact[] = [], maintenant = Date.now()) =>
-  contacts.filter((c) => typeof c.vu_le_ms === 'number' && maintenant - c.vu_le_ms < A_PORTEE_MS).length;
 
 // Listens to a back-end event while mounted.
 export function useEvenement<T>(nom: string, f: (charge: T) => void) {

@@ -4,26 +4,7 @@ import { useEffect, useState } from 'react';
 import { intervalleVisible } from '../appareil/appareil';
 import { api } from '../client/api';
 import { useEvenement } from './Indicateurs';
-
-type Message = { etat?: string; lu?: boolean };
-type Abonnement = { cle_spot: string; vu_le_ms?: number };
-type ObjetRadio = { id?: string | number; cle?: string; auteur?: number; le_ms?: number; contributions?: { auteur?: number; le_ms?: number }[] };
-
-export function nonLus(messages: Message[]): number {
-  return messages.filter((m) => m.etat === 'recu' && !m.lu).length;
-}
-
-export function nouveautesSpots(abonnements: Abonnement[], objets: ObjetRadio[]): number {
-  let n = 0;
-  for (const a of abonnements) {
-    const o = objets.find((x) => (x.cle ?? `radio:${x.id}`) === a.cle_spot);
-    if (!o) continue;
-    const vu = a.vu_le_ms ?? 0;
-    if (o.auteur !== 0 && (o.le_ms ?? 0) > vu) n += 1;
-    n += (o.contributions ?? []).filter((c) => c.auteur !== 0 && (c.le_ms ?? 0) > vu).length;
-  }
-  return n;
-}
+import { nonLus, nouveautesSpots, type Abonnement, type Message, type ObjetRadio } from './regles-cadre';
 
 export function useBadges() {
   const [messages, setMessages] = useState(0);

@@ -1,3 +1,4 @@
+import { aPortee, indicatifSos, nonLus, nouveautesSpots } from '../../src/cadre/regles-cadre';
 import { describe, expect, test } from 'vitest';
 import { lettreZone, groupeDateHeure, texteDecalage } from '../../src/cadre/temps';
 import { barreEchelle, regleTaille } from '../../src/composants/papier';
@@ -101,5 +102,27 @@ describe('printing and units', () => {
     expect(u.distance(1500, 'metrique')).toBe('1.5 km');
     expect(u.energie(2000, 'imperial')).toBe('2,000 calories');
     expect(u.volume(0.5, 'imperial')).toBe('16.9 fl oz (500 mL)');
+  });
+});
+
+describe('frame indicators', () => {
+  test('a contact heard 29 min 59 s ago is in range; at 30 min it is not', () => {
+    const maintenant = 10_000_000;
+    expect(aPortee([{ vu_le_ms: maintenant - 1_799_000 }], maintenant)).toBe(1);
+    expect(aPortee([{ vu_le_ms: maintenant - 1_800_000 }], maintenant)).toBe(0);
+    expect(aPortee([{}], maintenant)).toBe(0);
+  });
+
+  test('unread messages and followed-spot news', () => {
+    expect(nonLus([{ etat: 'recu' }, { etat: 'recu', lu: true }, { etat: 'envoye' }])).toBe(1);
+    const abonnements = [{ cle_spot: 'radio:7', vu_le_ms: 100 }];
+    const objets = [{ id: 7, auteur: 3, le_ms: 150, contributions: [{ auteur: 0, le_ms: 200 }, { auteur: 4, le_ms: 300 }, { auteur: 5, le_ms: 50 }] }];
+    expect(nouveautesSpots(abonnements, objets)).toBe(2);
+    expect(nouveautesSpots(abonnements, [{ id: 7, auteur: 0, le_ms: 150 }])).toBe(0);
+  });
+
+  test('a received SOS from an unknown node is titled with its number in lower-case hexadecimal', () => {
+    expect(indicatifSos(0xdeadbeef, [])).toBe('!deadbeef');
+    expect(indicatifSos(12, [{ noeud: 12, indicatif: 'F4ABC' }])).toBe('F4ABC');
   });
 });
