@@ -27,7 +27,6 @@ export function useEvenement<T>(nom: string, f: (charge: T) => void) {
       vivant = false;
       fin?.().catch(() => {});
     };
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [nom]);
 }
 

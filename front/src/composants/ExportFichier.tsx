@@ -30,7 +30,6 @@ export function ExportFichier({ fait, titre, conseil, avis }: { fait: ResultatEx
   useEffect(() => {
     setCopie(null);
     if (systeme.mobile) void enregistrerCopie();
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [fait.n]);
 
   const afficher = /Win/.test(navigator.platform) ? t.exportFichier.afficherExplorateur
