@@ -223,10 +223,11 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Return);
-  texte = attendre_texte(d, w, racine.chemin(), "Inventory", img);
+  texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
-  EXPECT_NE(texte.find("Inventory"), std::string::npos) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Household"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Alerts"), std::string::npos) << "OCR read: " << texte;
 
   fermer(d, w);
   EXPECT_EQ(app.attendre(15s), 0);

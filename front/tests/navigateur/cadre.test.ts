@@ -82,6 +82,7 @@ describe('start and frame', () => {
   test('tembra.mode = operations at start opens the home page with the Operations mode', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { stockage: { 'tembra.mode': 'operations' } });
     await passerLancement(page);
+    await page.getByRole('button', { name: 'Entrer en opérations' }).waitFor();
     expect(await page.getByRole('navigation', { name: 'Navigation principale' }).count()).toBe(0);
     await page.keyboard.press('Control+k');
     await page.getByRole('searchbox').fill('parametres');
@@ -164,13 +165,18 @@ describe('start and frame', () => {
   });
 
   test('the language switch saves the device settings and reloads in English on the settings', async () => {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    // The saved setting stays with this bridge's data.
+    const propre = await demarrerPont();
+    const { page, contexte, erreurs } = await ouvrir(navigateur, propre);
     await passerLancement(page);
+    await page.getByRole('button', { name: 'Entrer en préparation' }).waitFor();
     await page.keyboard.press('Control+k');
     await page.getByRole('searchbox').fill('param');
     await page.getByRole('searchbox').press('Enter');
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Paramètres');
-    await page.getByRole('button', { name: /Langue du système/ }).click();
+    const choix = page.getByRole('button', { name: "Langue de l'interface" });
+    expect(await choix.textContent()).toContain('Langue du système (Français)');
+    await choix.click();
     await page.getByRole('option', { name: 'English (US)' }).click();
     await expect.poll(() => page.locator('html').getAttribute('lang'), { timeout: 10_000 }).toBe('en');
     await passerLancement(page);
@@ -181,10 +187,19 @@ describe('start and frame', () => {
     await page.screenshot({ path: join(captures, 'page-en-parametres.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();
+    // A new page on the same data starts in English: the back end kept the choice.
+    const suite = await ouvrir(navigateur, propre);
+    await passerLancement(suite.page);
+    await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('fr');
+    await suite.page.reload();
+    await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('en');
+    await suite.contexte.close();
+    expect(await propre.arreter()).toBe(0);
   });
 
   test('night mode turns the page red on black and survives a reload', async () => {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    const propre = await demarrerPont();
+    const { page, contexte, erreurs } = await ouvrir(navigateur, propre);
     await entrerPreparation(page);
     await page.keyboard.press('Control+Shift+N');
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
@@ -201,6 +216,7 @@ describe('start and frame', () => {
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(null);
     expect(erreurs).toEqual([]);
     await contexte.close();
+    expect(await propre.arreter()).toBe(0);
   });
 
   test('narrow windows get the bottom bar and the drawer', async () => {
