@@ -1,13 +1,26 @@
-import { defineConfig } from 'vite';
+import { readFileSync } from 'node:fs';
+import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 
+const paquet = JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string };
+
 // The build is compressed into the program; asset names carry a content hash.
+// The crash-report endpoint is the build's setting (empty: reports stay off).
 export default defineConfig({
   plugins: [react()],
   base: '/',
+  define: {
+    __VERSION__: JSON.stringify(paquet.version),
+    __RAPPORTS_URL__: JSON.stringify(process.env.KAVELO_RAPPORTS_URL ?? ''),
+  },
   build: {
     target: 'es2022',
     modulePreload: { polyfill: false },
     emptyOutDir: true,
+  },
+  test: {
+    include: ['tests/**/*.test.ts'],
+    environment: 'node',
+    testTimeout: 60_000,
   },
 });

@@ -17,7 +17,7 @@ paquets=(
   libmagic-dev libserialport-dev portaudio19-dev libsecret-1-dev libasio-dev
   libcpp-httplib-dev libcurl4-openssl-dev poppler-utils zim-tools libzim-dev
   protobuf-compiler libprotobuf-dev
-  chromium tesseract-ocr tesseract-ocr-eng
+  chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
   clang-19 libclang-rt-19-dev
   curl ca-certificates

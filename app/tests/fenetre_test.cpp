@@ -1,12 +1,15 @@
-// The real window under Xvfb: it opens at its size, the page renders with the
-// theme's background and shows the back end's answer, and closing the window
-// ends the program with status 0. Run by CTest through xvfb-run.
+// The real window under Xvfb: it opens at its size, the page draws its frame
+// with the navigation, the language switch reloads it in English, the page
+// writes no console error, and closing the window ends the program with
+// status 0. Keys reach the page through XTest. Run by CTest through xvfb-run.
 #include <gtest/gtest.h>
 #include <png.h>
 
 // After gtest: Xlib's macros (None, Bool) would clash with its names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <signal.h>
 
 #include <cstdio>
@@ -25,9 +28,8 @@ struct Couleur {
   int r, g, b;
   bool operator==(const Couleur&) const = default;
 };
-constexpr Couleur kFond{0x18, 0x1b, 0x13};     // --fond, the page background
-constexpr Couleur kVision{0x9f, 0xe8, 0x70};   // --vision: the back end answered
-constexpr Couleur kAlerte{0xef, 0x6a, 0x5c};   // --alerte: a call failed
+constexpr Couleur kFond{0x18, 0x1b, 0x13};   // --fond, the page background
+constexpr Couleur kOlive{0x4b, 0x53, 0x20};  // --olive: the main buttons of the home page
 
 Window trouver_fenetre(Display* d, Window w, const char* titre) {
   char* nom = nullptr;
@@ -128,11 +130,44 @@ void fermer(Display* d, Window w) {
   XFlush(d);
 }
 
-TEST(Fenetre, ThePageRendersTheBackEndsAnswerAndClosingTheWindowStopsInOrder) {
+void touche(Display* d, KeySym symbole, bool controle = false) {
+  const KeyCode ctrl = XKeysymToKeycode(d, XK_Control_L);
+  if (controle) XTestFakeKeyEvent(d, ctrl, True, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(d, symbole);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (controle) XTestFakeKeyEvent(d, ctrl, False, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(60ms);
+}
+
+void taper(Display* d, std::string_view texte) {
+  for (char c : texte) touche(d, XStringToKeysym(std::string(1, c).c_str()));
+}
+
+// Reads the window by OCR until `attendu` shows, or 15 s.
+std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu, Image& img) {
+  std::string texte;
+  for (int i = 0; i < 15; ++i) {
+    img = capturer(d, w);
+    const fs::path lecture = dossier / "lecture.png";
+    if (!ecrire_png(img, lecture, true)) return {};
+    texte = lire_texte(lecture);
+    if (texte.find(attendu) != std::string::npos) return texte;
+    std::this_thread::sleep_for(1s);
+  }
+  return texte;
+}
+
+TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   Display* d = XOpenDisplay(nullptr);
   ASSERT_NE(d, nullptr) << "no X display: run under xvfb-run";
+  int evenement = 0, erreur = 0, majeure = 0, mineure = 0;
+  ASSERT_TRUE(XTestQueryExtension(d, &evenement, &erreur, &majeure, &mineure)) << "no XTest on this display";
   test::DossierTemporaire racine;
-  test::ProcessusEnfant app(test::dossier_build() + "/tembra_app", {{"TEMBRA_RACINE", racine.chemin().string()}});
+  test::ProcessusEnfant app(test::dossier_build() + "/tembra_app", {{"TEMBRA_RACINE", racine.chemin().string()},
+                                                                    {"LANG", "fr_FR.UTF-8"},
+                                                                    {"LANGUAGE", "fr"}});
   ASSERT_TRUE(app.demarre());
 
   // A window caught while it is being mapped answers some requests with an
@@ -157,28 +192,51 @@ TEST(Fenetre, ThePageRendersTheBackEndsAnswerAndClosingTheWindowStopsInOrder) {
   EXPECT_EQ(limites.min_width, 1000);
   EXPECT_EQ(limites.min_height, 680);
 
-  // The page's light turns green once both answers have arrived.
+  // The launch screen gives way to the home page and its olive mode buttons.
   Image img;
-  for (int i = 0; i < 200; ++i) {
-    img = capturer(d, w);
-    if (img.contient(kVision) || img.contient(kAlerte)) break;
+  for (int i = 0; i < 200 && !img.contient(kOlive); ++i) {
     std::this_thread::sleep_for(100ms);
+    img = capturer(d, w);
   }
-  const fs::path capture = fs::path(test::dossier_build()) / "fenetre.png";
-  ASSERT_TRUE(ecrire_png(img, capture, false));
-  ASSERT_FALSE(img.contient(kAlerte)) << "a call failed; see " << capture;
-  ASSERT_TRUE(img.contient(kVision)) << "the page shows no answer; see " << capture;
+  const fs::path build(test::dossier_build());
+  ASSERT_TRUE(ecrire_png(img, build / "fenetre-accueil.png", false));
+  ASSERT_TRUE(img.contient(kOlive)) << "the home page never showed; see " << build / "fenetre-accueil.png";
   EXPECT_EQ(img.at(img.largeur - 10, img.hauteur - 10), kFond);
-  EXPECT_EQ(img.at(img.largeur / 2, img.hauteur - 40), kFond);
 
-  const fs::path pour_lecture = racine / "lecture.png";
-  ASSERT_TRUE(ecrire_png(img, pour_lecture, true));
-  const std::string texte = lire_texte(pour_lecture);
-  EXPECT_NE(texte.find("Version 0.1.63"), std::string::npos) << "OCR read: " << texte;
+  // The palette opens the settings: the frame draws its navigation.
+  XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XFlush(d);
+  touche(d, XK_k, true);
+  std::this_thread::sleep_for(400ms);
+  taper(d, "parametres");
+  touche(d, XK_Return);
+  std::string texte = attendre_texte(d, w, racine.chemin(), "Inventaire", img);
+  ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-fr.png", false));
+  EXPECT_NE(texte.find("Inventaire"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Alertes"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
+
+  // From the page's heading, Tab reaches the language list: English (US).
+  touche(d, XK_Tab);
+  touche(d, XK_Down);
+  touche(d, XK_Down);
+  touche(d, XK_Down);
+  touche(d, XK_Return);
+  texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
+  ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
+  EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Household"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_NE(texte.find("Alerts"), std::string::npos) << "OCR read: " << texte;
 
   fermer(d, w);
   EXPECT_EQ(app.attendre(15s), 0);
   XCloseDisplay(d);
+
+  // The page's console, written to standard output, holds no error.
+  std::string console;
+  while (auto ligne = app.ligne(100ms)) console += *ligne + "\n";
+  EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
 }
 
 }  // namespace

@@ -93,6 +93,19 @@ TEST_F(PontTest, UnknownNamesAnswer400WithTheShellsText) {
   }
 }
 
+TEST_F(PontTest, ARefusalAskedAs200IsMarkedAndKeepsItsText) {
+  const auto r = pont_->client().Post("/ipc/inconnue", pont_->avec_jeton({{"X-Kavelo-Refus", "200"}}), "{}", "application/json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->get_header_value("X-Kavelo-Refus"), "1");
+  EXPECT_EQ(r->body, "\"Command inconnue not found\"");
+  const auto ok = pont_->client().Post("/ipc/definir_langue", pont_->avec_jeton({{"X-Kavelo-Refus", "200"}}),
+                                       R"({"langue":"fr"})", "application/json");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->status, 200);
+  EXPECT_FALSE(ok->has_header("X-Kavelo-Refus"));
+}
+
 TEST_F(PontTest, DefinirLangueAnswersNullAndRefusesBadArguments) {
   auto ok = pont_->ipc("definir_langue", R"({"langue":"fr"})");
   ASSERT_TRUE(ok);

@@ -3,6 +3,8 @@
 // in the window, POST ipc://localhost/<command>; through the loopback bridge,
 // POST /ipc/<command> on the page's own origin, with callbacks on /evenements.
 
+import { Reordonneur, type MessageCanal } from './client/canal';
+
 type Rappel = (donnee: unknown) => void;
 
 declare global {
@@ -34,17 +36,29 @@ function adresse(nom: string): string {
 }
 
 export type Arguments = Record<string, unknown> | Uint8Array;
+export type OptionsAppel = { headers?: Record<string, string> };
 
-export async function appeler<T>(nom: string, args: Arguments = {}, options: { headers?: Record<string, string> } = {}): Promise<T> {
+export async function appeler<T>(nom: string, args: Arguments = {}, options: OptionsAppel = {}): Promise<T> {
   const brut = args instanceof Uint8Array;
-  const reponse = await fetch(adresse(nom), {
-    method: 'POST',
-    body: brut ? (args as Uint8Array<ArrayBuffer>) : JSON.stringify(args),
-    headers: { 'Content-Type': brut ? 'application/octet-stream' : 'application/json', ...options.headers },
-  });
+  let reponse: Response;
+  try {
+    reponse = await fetch(adresse(nom), {
+      method: 'POST',
+      body: brut ? (args as Uint8Array<ArrayBuffer>) : JSON.stringify(args),
+      // Refusals come back as 200 marked by a header: an expected refusal is
+      // then not logged by the web view as a failed load.
+      headers: {
+        'Content-Type': brut ? 'application/octet-stream' : 'application/json',
+        'X-Kavelo-Refus': '200',
+        ...options.headers,
+      },
+    });
+  } catch (e) {
+    throw e instanceof Error ? e : new Error(String(e));
+  }
   const type = reponse.headers.get('Content-Type') ?? '';
   const valeur: unknown = type.startsWith('application/json') ? await reponse.json() : await reponse.arrayBuffer();
-  if (!reponse.ok) throw valeur;
+  if (!reponse.ok || reponse.headers.get('X-Kavelo-Refus') === '1') throw valeur;
   return valeur as T;
 }
 
@@ -64,11 +78,42 @@ export function enregistrerRappel(f: Rappel): number {
   return id;
 }
 
+export function oublierRappel(id: number): void {
+  rappels.delete(id);
+}
+
 export async function ecouter<T>(evenement: string, f: (charge: T) => void): Promise<() => Promise<void>> {
   const handler = enregistrerRappel((d) => f((d as { payload: T }).payload));
-  const eventId = await appeler<number>('plugin:event|listen', { event: evenement, target: { kind: 'Any' }, handler });
+  let eventId: number;
+  try {
+    eventId = await appeler<number>('plugin:event|listen', { event: evenement, target: { kind: 'Any' }, handler });
+  } catch (e) {
+    rappels.delete(handler);
+    throw e;
+  }
   return async () => {
     rappels.delete(handler);
     await appeler('plugin:event|unlisten', { event: evenement, eventId });
   };
+}
+
+// A streamed answer: passed as an argument value, serialised as a reference
+// to its callback; messages reach `surMessage` in their numbered order.
+export class Canal<T = unknown> {
+  readonly id: number;
+  surMessage: (message: T) => void = () => {};
+  private reordonneur: Reordonneur<T>;
+
+  constructor(surMessage?: (message: T) => void) {
+    if (surMessage) this.surMessage = surMessage;
+    this.reordonneur = new Reordonneur<T>(
+      (m) => this.surMessage(m),
+      () => rappels.delete(this.id),
+    );
+    this.id = enregistrerRappel((d) => this.reordonneur.recevoir(d as MessageCanal<T>));
+  }
+
+  toJSON(): { __canal__: number } {
+    return { __canal__: this.id };
+  }
 }

@@ -1,10 +1,69 @@
+// The page's start, in a fixed order, then the frame inside the lock gate.
+import '@fontsource/black-ops-one/400.css';
+import '@fontsource/share-tech-mono/latin-400.css';
+import './theme/theme.css';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { App } from './App';
-import './theme.css';
+import { demarrerAppareil, systeme } from './appareil/appareil';
+import { installerRetoursClic } from './appareil/retours';
+import { Cadre } from './cadre/Cadre';
+import { EcranLancement } from './cadre/EcranLancement';
+import { installerEtiqueteur } from './cadre/etiqueteur';
+import { QuestionPartageCatalogue } from './cadre/Fenetres';
+import { LimiteErreur } from './cadre/LimiteErreur';
+import { demarrerOuvertures } from './cadre/ouvertures';
+import { PorteVerrou } from './cadre/PorteVerrou';
+import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rapports';
+import { demarrerTerritoire } from './client/territoire';
+import { HoteDialogues } from './composants/Dialogues';
+import { installerPile } from './navigation/pile';
+import { installerCamouflage } from './theme/camouflage';
 
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    <App />
-  </StrictMode>,
-);
+installerPile();
+
+// Only Android's web view knows how the on-screen keyboard should resize the
+// page; the desktop web view would report the key as an error.
+if (systeme.android) {
+  const vue = document.querySelector('meta[name="viewport"]');
+  vue?.setAttribute('content', `${vue.getAttribute('content')}, interactive-widget=resizes-content`);
+}
+
+async function demarrer() {
+  demarrerRapports();
+  installerCamouflage();
+  void demarrerAppareil();
+  installerRetoursClic();
+  installerEtiqueteur();
+  // The update watcher comes with the update notice.
+  demarrerOuvertures();
+  try {
+    await demarrerTerritoire();
+  } catch {
+    console.warn('territoire du foyer illisible');
+  }
+  const racine = createRoot(
+    document.getElementById('root')!,
+    rapportsActifs
+      ? {
+          onUncaughtError: (erreur) => {
+            signalerErreur(erreur, false);
+            console.error(erreur);
+          },
+        }
+      : undefined,
+  );
+  racine.render(
+    <StrictMode>
+      <PorteVerrou>
+        <LimiteErreur racine>
+          <Cadre />
+        </LimiteErreur>
+        <HoteDialogues />
+        <QuestionPartageCatalogue />
+      </PorteVerrou>
+      <EcranLancement />
+    </StrictMode>,
+  );
+}
+
+void demarrer();

@@ -400,6 +400,14 @@ ReponseSchema Coquille::servir_page(std::string_view chemin) const {
   return reponse;
 }
 
+int statut_appel(bool succes, const Entetes& requete, Entetes& reponse) {
+  if (succes) return 200;
+  const std::string* refus = trouver_entete(requete, "x-kavelo-refus");
+  if (refus == nullptr || *refus != "200") return 400;
+  reponse.emplace_back("X-Kavelo-Refus", "1");
+  return 200;
+}
+
 void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_view methode,
                  std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
                  std::shared_ptr<Appelant> appelant, TerminerIpc terminer) {
@@ -409,7 +417,7 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
     return;
   }
   Entetes cors = {{"Access-Control-Allow-Origin", std::string(origine_page)},
-                  {"Access-Control-Expose-Headers", "Content-Type"},
+                  {"Access-Control-Expose-Headers", "Content-Type, X-Kavelo-Refus"},
                   {"Cache-Control", "no-store"}};
   if (methode != "POST") {
     terminer(405, std::move(cors), {});
@@ -417,8 +425,9 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
   }
   std::string nom = decoder_pourcent(chemin);
   while (!nom.empty() && nom.front() == '/') nom.erase(0, 1);
-  Repondeur repondeur([cors, terminer](ReponseAppel reponse) mutable {
+  Repondeur repondeur([cors, terminer, entetes](ReponseAppel reponse) mutable {
     Entetes e = cors;
+    const int statut = statut_appel(reponse.succes, entetes, e);
     Octets octets;
     if (auto* texte = std::get_if<std::string>(&reponse.contenu)) {
       e.emplace_back("Content-Type", "application/json");
@@ -428,7 +437,7 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
                      reponse.type_contenu.empty() ? "application/octet-stream" : reponse.type_contenu);
       octets = std::get<Octets>(std::move(reponse.contenu));
     }
-    terminer(reponse.succes ? 200 : 400, std::move(e), std::move(octets));
+    terminer(statut, std::move(e), std::move(octets));
   });
   coquille.appeler(std::move(nom), entetes, corps, std::move(appelant), repondeur);
 }

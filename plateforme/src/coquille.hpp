@@ -283,6 +283,12 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
                  std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
                  std::shared_ptr<Appelant> appelant, TerminerIpc terminer);
 
+// The HTTP status of a call's answer: 200, or 400 for a refusal. A page that
+// sends `X-Kavelo-Refus: 200` gets its refusals as 200 marked with the header
+// `X-Kavelo-Refus: 1`, so that an expected refusal is not logged by the web
+// view as a failed load; callers without the header see the 400.
+int statut_appel(bool succes, const Entetes& requete, Entetes& reponse);
+
 // What runs the shell: the window or the bridge.
 class HoteCoquille {
  public:

@@ -1,5 +1,7 @@
 #include "coquille_gtk.hpp"
 
+#include <algorithm>
+
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -229,6 +231,18 @@ gboolean fermer_sur_signal(gpointer fenetre) {
   return G_SOURCE_CONTINUE;
 }
 
+// "fr_FR.UTF-8" as "fr-FR"; the C and POSIX locales name no language.
+std::vector<std::string> langues_preferees() {
+  std::vector<std::string> langues;
+  for (const gchar* const* n = g_get_language_names(); n && *n; ++n) {
+    std::string l(*n);
+    if (l == "C" || l == "POSIX" || l.find('.') != std::string::npos || l.find('@') != std::string::npos) continue;
+    std::replace(l.begin(), l.end(), '_', '-');
+    if (std::find(langues.begin(), langues.end(), l) == langues.end()) langues.push_back(l);
+  }
+  return langues;
+}
+
 }  // namespace
 
 int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>()>& mise_en_place,
@@ -250,6 +264,13 @@ int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>
   WebKitWebsiteDataManager* gestionnaire = webkit_website_data_manager_new(
       "base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* contexte = webkit_web_context_new_with_website_data_manager(gestionnaire);
+  // The page's system language follows the user's language settings even
+  // when the C library has no locale for them.
+  const std::vector<std::string> langues = langues_preferees();
+  std::vector<const char*> noms;
+  for (const auto& l : langues) noms.push_back(l.c_str());
+  noms.push_back(nullptr);
+  if (!langues.empty()) webkit_web_context_set_preferred_languages(contexte, noms.data());
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(contexte);
 
   webkit_web_context_register_uri_scheme(contexte, "kavelo", servir_page, &f, nullptr);
@@ -272,6 +293,8 @@ int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>
   WebKitSettings* reglages = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(vue));
   webkit_settings_set_javascript_can_open_windows_automatically(reglages, FALSE);
   webkit_settings_set_enable_developer_extras(reglages, FALSE);
+  // The page's console goes to standard output, where a failing start shows.
+  webkit_settings_set_enable_write_console_messages_to_stdout(reglages, TRUE);
   g_signal_connect(vue, "decide-policy", G_CALLBACK(decider), nullptr);
   g_signal_connect(vue, "create", G_CALLBACK(refuser_fenetre), nullptr);
   f.appelant->vue_ = WEBKIT_WEB_VIEW(vue);

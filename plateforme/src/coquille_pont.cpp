@@ -197,7 +197,7 @@ class Pont {
     coquille_.appeler(std::move(nom), requete.entetes, requete.corps, appelant_, repondeur);
     ReponseAppel reponse = futur.get();
     ReponseHttp r;
-    r.statut = reponse.succes ? 200 : 400;
+    r.statut = statut_appel(reponse.succes, requete.entetes, r.entetes);
     r.entetes.emplace_back("Cache-Control", "no-store");
     if (auto* texte = std::get_if<std::string>(&reponse.contenu)) {
       r.entetes.emplace_back("Content-Type", "application/json");

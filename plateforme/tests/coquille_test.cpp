@@ -267,8 +267,9 @@ TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
   int appels = 0;
   s.coquille->installer_commandes([&](AppelPage& appel) {
     ++appels;
+    if (appel.nom != "connue") return false;
     appel.repondeur.repondre(ReponseAppel{true, std::string("null"), {}});
-    return appel.nom == "connue";
+    return true;
   });
   struct Cas {
     std::string methode, chemin;
@@ -285,6 +286,9 @@ TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
       {"POST", "/connue", {{"origin", "http://127.0.0.1:8080"}}, 403, ""},
       {"POST", "/connue", {}, 403, ""},
       {"GET", "/connue", {{"origin", page}}, 405, ""},
+      {"POST", "/inconnue", {{"origin", page}}, 400, "\"Command inconnue not found\""},
+      {"POST", "/inconnue", {{"origin", page}, {"x-kavelo-refus", "200"}}, 200, "\"Command inconnue not found\""},
+      {"POST", "/inconnue", {{"origin", page}, {"x-kavelo-refus", "oui"}}, 400, "\"Command inconnue not found\""},
   };
   for (const auto& c : cas) {
     std::optional<std::tuple<int, Entetes, Octets>> fin;
@@ -294,13 +298,16 @@ TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
     EXPECT_EQ(std::get<0>(*fin), c.statut) << c.chemin << ' ' << c.methode;
     const Octets& o = std::get<2>(*fin);
     EXPECT_EQ(std::string(o.begin(), o.end()), c.corps) << c.chemin;
+    // A refusal asked as 200 is marked, and only then.
+    const bool refus = c.chemin == "/inconnue" && c.statut == 200;
+    EXPECT_EQ(trouver_entete(std::get<1>(*fin), "x-kavelo-refus") != nullptr, refus) << c.chemin;
     if (c.statut == 200) {
       EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "access-control-allow-origin"), page);
       EXPECT_EQ(*trouver_entete(std::get<1>(*fin), "content-type"), "application/json");
     }
   }
-  // Refused calls reached no command.
-  EXPECT_EQ(appels, 1);
+  // Refused calls reached no command; unknown names reached the table.
+  EXPECT_EQ(appels, 4);
 }
 
 }  // namespace

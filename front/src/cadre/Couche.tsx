@@ -1,0 +1,52 @@
+// A dialog layer of the frame: veil, header, hazard band; closed by its
+// button, Escape, a press outside or the back action.
+import { useEffect, useRef, type ReactNode } from 'react';
+import { retourGeste } from '../appareil/retours';
+import { t } from '../langues';
+import { useCouche } from '../navigation/pile';
+
+export function Couche({ entete, titre, fermer, children, actions, classe = '', role = 'dialog' }: {
+  entete?: string;
+  titre: string;
+  fermer: () => void;
+  children?: ReactNode;
+  actions?: ReactNode;
+  classe?: string;
+  role?: 'dialog' | 'alertdialog';
+}) {
+  useCouche(true, fermer);
+  const panneau = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    retourGeste('ouverture');
+    const avant = document.activeElement as HTMLElement | null;
+    panneau.current?.querySelector<HTMLElement>('[autofocus], .principal, button')?.focus();
+    return () => avant?.focus?.();
+  }, []);
+  return (
+    <div
+      className="voile-dialogue"
+      data-retour=""
+      onPointerDown={(e) => e.target === e.currentTarget && fermer()}
+      onKeyDown={(e) => {
+        if (e.key === 'Escape') {
+          e.stopPropagation();
+          fermer();
+        }
+      }}
+    >
+      <div ref={panneau} className={`fenetre-dialogue ${classe}`} role={role} aria-modal="true" aria-label={titre}>
+        <div className="entete-dialogue">
+          {entete && <span className="etiquette-dialogue">{entete}</span>}
+          <h2>{titre}</h2>
+        </div>
+        <div className="bande-danger" aria-hidden="true" />
+        <div className="corps-dialogue">{children}</div>
+        <div className="actions-dialogue">
+          {actions ?? (
+            <button type="button" className="principal" onClick={fermer}>{t.commun.fermer}</button>
+          )}
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,53 @@
+// Whether the assistant's writing aids and dictation are available, from a
+// shared `statut` answer kept 10 s; and the button that asks it a question.
+import { useEffect, useState } from 'react';
+import { api } from '../client/api';
+import { t } from '../langues';
+import { demanderQuestionAssistant } from '../navigation/requetes';
+
+type Statut = {
+  dictee?: boolean;
+  index_present?: boolean;
+  bibliotheque?: { index_present?: boolean };
+  modele_recherche?: boolean | string | null;
+  assistant?: { palier?: string | null };
+} | null;
+
+let cache: { le: number; promesse: Promise<Statut> } | null = null;
+
+export function statutPartage(): Promise<Statut> {
+  if (!cache || Date.now() - cache.le > 10_000) {
+    cache = { le: Date.now(), promesse: api.statut<Statut>().catch(() => null) };
+  }
+  return cache.promesse;
+}
+
+export function disponibilite(s: Statut) {
+  const index = Boolean(s?.index_present ?? s?.bibliotheque?.index_present);
+  return {
+    dictee: Boolean(s?.dictee),
+    redaction: index && s?.modele_recherche !== false && s?.assistant?.palier !== 'extraits-seuls',
+  };
+}
+
+export function useDisponibiliteAssistant() {
+  const [d, setD] = useState({ dictee: false, redaction: false });
+  useEffect(() => {
+    let vivant = true;
+    statutPartage().then((s) => vivant && setD(disponibilite(s)));
+    return () => {
+      vivant = false;
+    };
+  }, []);
+  return d;
+}
+
+export function BoutonQuestion({ question, libelle }: { question: string; libelle?: string }) {
+  const { redaction } = useDisponibiliteAssistant();
+  if (!redaction) return null;
+  return (
+    <button type="button" className="discret bouton-question" title={question} onClick={() => demanderQuestionAssistant(question)}>
+      {libelle ?? t.aides.demanderAssistant}
+    </button>
+  );
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Boutique() {
+  return <EcranAVenir page="boutique" image="stocks" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function CarnetDeBord() {
+  return <EcranAVenir page="carnet" image="plan" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Carte() {
+  return <EcranAVenir page="carte" image="plan" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function CheckLists() {
+  return <EcranAVenir page="checklists" image="plan" />;
+}

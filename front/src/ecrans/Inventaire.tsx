@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Inventaire() {
+  return <EcranAVenir page="inventaire" image="stocks" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Plans() {
+  return <EcranAVenir page="plans" image="plan" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function PlansCrise() {
+  return <EcranAVenir page="planscrise" image="plan" />;
+}

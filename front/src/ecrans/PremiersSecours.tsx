@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function PremiersSecours() {
+  return <EcranAVenir page="secours" image="plan" />;
+}

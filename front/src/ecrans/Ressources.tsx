@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Ressources() {
+  return <EcranAVenir page="ressources" image="stocks" />;
+}

@@ -1,0 +1,5 @@
+import { EcranAVenir } from './AVenir';
+
+export default function Sources() {
+  return <EcranAVenir page="sources" image="plan" />;
+}

@@ -1,0 +1,70 @@
+// One screen per page id. Screens not built yet show what is missing.
+import { lazy, type ComponentType } from 'react';
+import type { Operations } from '../cadre/operations';
+import { Insigne } from '../images/Insigne';
+import { t } from '../langues';
+import type { IdPage } from '../navigation/pages';
+import { EcranAVenir } from './AVenir';
+import { ChoixLangue } from './ChoixLangue';
+
+function Accueil({ ops }: { ops: Operations }) {
+  return (
+    <div className="page ecran-accueil-a-venir">
+      <header className="accueil-entete">
+        <Insigne />
+        <h1>{t.commun.kavelo}</h1>
+        <p className="devise">{t.lancement.devise}</p>
+      </header>
+      <p className="bandeau">{t.app.aVenir.accueil}</p>
+      <div className="accueil-modes">
+        <button type="button" className={`principal${ops.mode === 'preparation' ? ' actif' : ''}`} onClick={() => ops.entrer('preparation', 'plans')}>
+          {t.app.aVenir.entrerPreparation}
+        </button>
+        <button type="button" className={`principal${ops.mode === 'operations' ? ' actif' : ''}`} onClick={() => ops.entrer('operations', 'carte')}>
+          {t.app.aVenir.entrerOperations}
+        </button>
+      </div>
+    </div>
+  );
+}
+
+function Parametres() {
+  return (
+    <EcranAVenir page="parametres">
+      <ChoixLangue />
+    </EcranAVenir>
+  );
+}
+
+type Ecran = ComponentType<{ ops: Operations }>;
+const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
+  function EcranSimple() {
+    return <EcranAVenir page={page} image={image} />;
+  };
+
+export const ECRANS: Record<IdPage, Ecran> = {
+  accueil: Accueil,
+  foyer: simple('foyer', 'membres'),
+  situation: simple('situation'),
+  messagerie: simple('messagerie', 'messagerie'),
+  parametres: Parametres,
+  inventaire: lazy(() => import('./Inventaire')),
+  site: lazy(() => import('./Site')),
+  plans: lazy(() => import('./Plans')),
+  planscrise: lazy(() => import('./PlansCrise')),
+  checklists: lazy(() => import('./CheckLists')),
+  planfamilial: lazy(() => import('./PlanFamilial')),
+  calculateurs: lazy(() => import('./Calculateurs')),
+  carte: lazy(() => import('./Carte')),
+  secours: lazy(() => import('./PremiersSecours')),
+  assistant: lazy(() => import('./Assistant')),
+  bibliotheque: lazy(() => import('./Bibliotheque')),
+  sources: lazy(() => import('./Sources')),
+  ressources: lazy(() => import('./Ressources')),
+  consignes: lazy(() => import('./Consignes')),
+  carnet: lazy(() => import('./CarnetDeBord')),
+  projet: lazy(() => import('./Projet')),
+  boutique: lazy(() => import('./Boutique')),
+  nouveautes: lazy(() => import('./Nouveautes')),
+  guide: lazy(() => import('./Guide')),
+};

@@ -1,0 +1,8 @@
+// The British overlay: only what British usage words differently.
+import type { Textes } from '../fr';
+import type { Partiel } from '../fusion';
+import { api } from './api';
+import { app } from './app';
+import { partageCatalogue } from './petits';
+
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue };

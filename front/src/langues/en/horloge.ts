@@ -1,0 +1,31 @@
+import type { Textes } from '../fr';
+
+export const horloge: Textes['horloge'] = {
+  mois: ['JAN', 'FEB', 'MAR', 'APR', 'MAY', 'JUN', 'JUL', 'AUG', 'SEP', 'OCT', 'NOV', 'DEC'],
+  groupeDateHeure: 'Date-time group',
+  utc: 'UTC',
+  titre: 'Date and time',
+  ouvrir: 'Date and time: details and copy',
+  appareil: 'Device time',
+  universelle: 'Universal time (UTC)',
+  gdhLocal: 'Local date-time group',
+  gdhUtc: 'UTC date-time group',
+  copier: 'Copy',
+  copie: 'Copied',
+  copieRefusee: 'Copy refused by the system.',
+  decomposition: 'Reading the group',
+  jour: 'Day of the month',
+  heureMinutes: 'Hours and minutes',
+  zone: 'Time zone',
+  zoneZ: 'Z: universal time',
+  zoneLettre: (lettre: string, decalage: string) => `${lettre}: ${decalage}`,
+  sansLettre: 'zone without a letter',
+  moisAnnee: 'Month and year',
+  conseils: [
+    'Date your radio messages and notes with the date-time group: nobody mistakes the time zone.',
+    'Between teams in different regions, prefer universal time (Z).',
+    'Check the device time: without a network it can drift by a few minutes a month.',
+  ],
+  regler: 'Set the clock',
+  noterMoment: 'Note this moment in the logbook',
+};

@@ -1,0 +1,15 @@
+// The American English dictionary, written against the French tree.
+import type { Textes } from '../fr';
+import { api } from './api';
+import { app } from './app';
+import { commun } from './commun';
+import { horloge } from './horloge';
+import {
+  aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
+  palette, partageCatalogue, reglagesSecurite,
+} from './petits';
+
+export const en: Textes = {
+  commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+};

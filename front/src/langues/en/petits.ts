@@ -1,0 +1,95 @@
+import type { Textes } from '../fr';
+
+export const lancement: Textes['lancement'] = {
+  devise: 'Self-reliant · off the grid',
+};
+
+export const entetePage: Textes['entetePage'] = {
+  indicatif: (n: string, nom: string) => `Section ${n} · ${nom}`,
+};
+
+export const dialogues: Textes['dialogues'] = {
+  titreSaisie: 'Input',
+  titreConfirmation: 'Confirmation',
+  irreversible: 'Irreversible action',
+  saisieRequise: 'Input required',
+  demandeConfirmation: 'Please confirm',
+};
+
+export const feuilleImpression: Textes['feuilleImpression'] = {
+  feuille: 'Sheet',
+  origine: 'Kavelo · household data',
+  imprimeLe: (date: string) => `Printed on ${date}`,
+};
+
+export const liste: Textes['liste'] = {
+  choisir: 'Choose',
+};
+
+export const appareil: Textes['appareil'] = {
+  motEffacement: 'ERASE',
+};
+
+export const barreAppareil: Textes['barreAppareil'] = {
+  aria: 'Display and security',
+  economie: 'Eco',
+  economieDetail:
+    'Low power: animations off, refreshes spaced out, position shared at most every 15 minutes, AI stopped sooner',
+  nuit: 'Night',
+  nuitDetail: 'Night mode: red on black (Ctrl + Shift + N)',
+  verrou: 'Lock',
+  verrouDetail: 'Lock Kavelo now (Ctrl + Shift + L)',
+  accueil: 'Back to the home screen',
+  modePreparation: 'Preparation',
+  modeOperations: 'Operations',
+};
+
+export const palette: Textes['palette'] = {
+  titre: 'Go to a page or an action',
+  champ: 'Search for a page or an action',
+  aucunResultat: (q: string) => `No page or action matches “${q}”.`,
+  raccourcis: 'Keyboard shortcuts',
+  aria: 'Results',
+};
+
+export const exportFichier: Textes['exportFichier'] = {
+  avis: 'This file is not encrypted: erase it once it is copied where it has to go.',
+  fait: (titre: string, nom: string) => `${titre}: ${nom}.`,
+  afficherExplorateur: 'Show in Explorer',
+  afficherFinder: 'Show in Finder',
+  afficherDossier: 'Show in folder',
+  enregistrerCopie: 'Save a copy…',
+  enregistrerAutreCopie: 'Save another copy',
+  choixEmplacement: 'Choosing the location…',
+  copieEnregistree: (ou: string) => `Copy saved as “${ou}”.`,
+  chemin: 'Location',
+};
+
+export const aides: Textes['aides'] = {
+  demanderAssistant: 'Ask the assistant',
+};
+
+export const partageCatalogue: Textes['partageCatalogue'] = {
+  titre: 'Complete the catalog',
+  question: (n: number) =>
+    n <= 1
+      ? 'You added an item that is not in the Kavelo catalog. Share its name with the team to complete the catalog of future versions?'
+      : `You added ${n} items that are not in the Kavelo catalog. Share their names with the team to complete the catalog of future versions?`,
+  explication:
+    'Only the names are sent, with no quantity, place or other household data. Nothing is sent without a network: sending waits for the next connection.',
+  partager: 'Share',
+  nonMerci: 'No thanks',
+  voir: 'See what is sent',
+  masquer: 'Hide',
+  origines: { inventaire: 'inventory', sac: 'bag', stocks: 'supplies' },
+};
+
+export const reglagesSecurite: Textes['reglagesSecurite'] = {
+  langue: {
+    titre: 'Language',
+    libelle: 'Interface language',
+    systeme: (nom: string) => `System language (${nom})`,
+    explication:
+      "Guidance, library documents and the assistant's answers keep the language of their sources. The interface restarts to apply the change: the lock code may be asked again.",
+  },
+};

@@ -1,0 +1,16 @@
+// The French dictionary: the reference tree whose type every other language follows.
+import { api } from './api';
+import { app } from './app';
+import { commun } from './commun';
+import { horloge } from './horloge';
+import {
+  aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
+  palette, partageCatalogue, reglagesSecurite,
+} from './petits';
+
+export const fr = {
+  commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+};
+
+export type Textes = typeof fr;

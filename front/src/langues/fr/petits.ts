@@ -1,0 +1,95 @@
+// Short sections of fixed role: launch screen, screen header, dialog titles,
+// printed sheets, list picker, wipe word, device bar, palette, export banner.
+export const lancement = {
+  devise: 'Autonome · hors réseau',
+};
+
+export const entetePage = {
+  indicatif: (n: string, nom: string) => `Section ${n} · ${nom}`,
+};
+
+export const dialogues = {
+  titreSaisie: 'Saisie',
+  titreConfirmation: 'Confirmation',
+  irreversible: 'Action irréversible',
+  saisieRequise: 'Saisie requise',
+  demandeConfirmation: 'Demande de confirmation',
+};
+
+export const feuilleImpression = {
+  feuille: 'Feuille',
+  origine: 'Kavelo · données du foyer',
+  imprimeLe: (date: string) => `Imprimé le ${date}`,
+};
+
+export const liste = {
+  choisir: 'Choisir',
+};
+
+export const appareil = {
+  motEffacement: 'EFFACER',
+};
+
+export const barreAppareil = {
+  aria: 'Affichage et sécurité',
+  economie: 'Éco',
+  economieDetail:
+    'Basse consommation : animations coupées, rafraîchissements espacés, position partagée au plus toutes les 15 minutes, IA arrêtée plus tôt',
+  nuit: 'Nuit',
+  nuitDetail: 'Mode nuit : rouge sur noir (Ctrl + Maj + N)',
+  verrou: 'Verrou',
+  verrouDetail: 'Verrouiller Kavelo maintenant (Ctrl + Maj + L)',
+  accueil: "Retour à l'écran d'accueil",
+  modePreparation: 'Préparation',
+  modeOperations: 'Opérations',
+};
+
+export const palette = {
+  titre: 'Aller à une page ou une action',
+  champ: 'Rechercher une page ou une action',
+  aucunResultat: (q: string) => `Aucune page ni action ne correspond à « ${q} ».`,
+  raccourcis: 'Raccourcis clavier',
+  aria: 'Résultats',
+};
+
+export const exportFichier = {
+  avis: "Ce fichier n'est pas chiffré : effacez-le une fois copié là où il doit aller.",
+  fait: (titre: string, nom: string) => `${titre} : ${nom}.`,
+  afficherExplorateur: "Afficher dans l'Explorateur",
+  afficherFinder: 'Afficher dans le Finder',
+  afficherDossier: 'Afficher dans le dossier',
+  enregistrerCopie: 'Enregistrer une copie…',
+  enregistrerAutreCopie: 'Enregistrer une autre copie',
+  choixEmplacement: "Choix de l'emplacement…",
+  copieEnregistree: (ou: string) => `Copie enregistrée sous « ${ou} ».`,
+  chemin: 'Emplacement',
+};
+
+export const aides = {
+  demanderAssistant: "Demander à l'assistant",
+};
+
+export const partageCatalogue = {
+  titre: 'Compléter le catalogue',
+  question: (n: number) =>
+    n <= 1
+      ? "Vous avez ajouté un objet absent du catalogue de Kavelo. Partager son nom avec l'équipe pour compléter le catalogue des prochaines versions ?"
+      : `Vous avez ajouté ${n} objets absents du catalogue de Kavelo. Partager leurs noms avec l'équipe pour compléter le catalogue des prochaines versions ?`,
+  explication:
+    "Seuls les noms partent, sans quantité, lieu ni autre donnée du foyer. Rien n'est envoyé sans réseau : l'envoi attend la prochaine connexion.",
+  partager: 'Partager',
+  nonMerci: 'Non merci',
+  voir: 'Voir ce qui part',
+  masquer: 'Masquer',
+  origines: { inventaire: 'inventaire', sac: 'sac', stocks: 'stocks' } as Record<string, string>,
+};
+
+export const reglagesSecurite = {
+  langue: {
+    titre: 'Langue',
+    libelle: "Langue de l'interface",
+    systeme: (nom: string) => `Langue du système (${nom})`,
+    explication:
+      "Les consignes, les documents de la bibliothèque et les réponses de l'assistant gardent la langue de leurs sources. L'interface redémarre pour appliquer le changement : le code de verrouillage peut être redemandé.",
+  },
+};
