@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#include "commandes_foyer.hpp"
+#include "commandes_membres.hpp"
+#include "commandes_papiers.hpp"
+#include "commandes_sacs.hpp"
 #include "journal_foyer.hpp"
 #include "parametres.hpp"
 #include "parametres_appareil.hpp"
@@ -22,6 +26,14 @@ constexpr Commande kCommandes[] = {
     {"historique", historique},
     {"journal", journal},
     {"verifier_journal", verifier_journal},
+    // Household store: important papers
+    {"ajouter_fichier_papier", avec_foyer<ajouter_fichier_papier>},
+    {"enregistrer_papier", avec_foyer<enregistrer_papier>},
+    {"fichier_papier", avec_foyer<fichier_papier>},
+    {"miniature_papier", avec_foyer<miniature_papier>},
+    {"papiers", avec_foyer<papiers>},
+    {"supprimer_fichier_papier", avec_foyer<supprimer_fichier_papier>},
+    {"supprimer_papier", avec_foyer<supprimer_papier>},
     // Settings and device configuration
     {"definir_langue", definir_langue},
     {"lire_parametres", lire_parametres},
@@ -29,6 +41,24 @@ constexpr Commande kCommandes[] = {
     {"lire_appareil", lire_appareil},
     {"enregistrer_appareil", enregistrer_appareil},
     {"signaler_economie", signaler_economie},
+    // Members and go-bags
+    {"avatars", avec_foyer<avatars>},
+    {"definir_avatar", avec_foyer<definir_avatar>},
+    {"definir_photo_membre", avec_foyer<definir_photo_membre>},
+    {"definir_porteur", avec_foyer<definir_porteur>},
+    {"definir_volume_sac", avec_foyer<definir_volume_sac>},
+    {"enregistrer_article_sac", avec_foyer<enregistrer_article_sac>},
+    {"enregistrer_membre", avec_foyer<enregistrer_membre>},
+    {"liste_conseillee_sac", avec_foyer<liste_conseillee_sac>},
+    {"marquer_sac_verifie", avec_foyer<marquer_sac_verifie>},
+    {"membres", avec_foyer<membres>},
+    {"photo_membre", avec_foyer<photo_membre>},
+    {"remplir_liste_de_depart", avec_foyer<remplir_liste_de_depart>},
+    {"supprimer_article_sac", avec_foyer<supprimer_article_sac>},
+    {"supprimer_membre", avec_foyer<supprimer_membre>},
+    {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
+    // Answered inside the dispatcher: the bag state of a member.
+    {"sac", avec_foyer<sac>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "arguments.hpp"
+#include "etats.hpp"
 #include "reponses.hpp"
 
 // Counts the allocations of this test program, to show that the selection makes none.
@@ -40,6 +41,9 @@ struct Appel {
 };
 
 TEST(Aiguillage, OnlyTheExactBytesOfAKnownNameSelectACommand) {
+  // Known household commands answer, here that their state is missing.
+  plateforme::RegistreEtats registre;
+  installer_registre_etats(&registre);
   struct Cas {
     std::string nom;
     bool connu;
@@ -57,7 +61,9 @@ TEST(Aiguillage, OnlyTheExactBytesOfAKnownNameSelectACommand) {
       {"definir_langues", false},
       {"definir_", false},
       {"definir_langu", false},
-      {"sac", false},  // its subsystem is not built yet
+      {"sac", true},
+      {"sacs", false},
+      {"Sac", false},
       {std::string("definir_langue\0", 15), false},
   };
   for (const auto& c : cas) {
@@ -67,6 +73,7 @@ TEST(Aiguillage, OnlyTheExactBytesOfAKnownNameSelectACommand) {
     // An unknown name is left unanswered: the shell answers it.
     EXPECT_EQ(a.reponse.has_value(), c.connu) << c.nom;
   }
+  installer_registre_etats(nullptr);
 }
 
 TEST(Aiguillage, EveryRowIsFoundByItsOwnName) {

@@ -1,0 +1,18 @@
+#pragma once
+// The household commands take the household's shared state as their
+// parameter `foyer`; this adapter looks it up for the dispatcher's table.
+
+#include "etat_foyer.hpp"
+#include "etats.hpp"
+#include "requete.hpp"
+
+namespace kavelo::app {
+
+template <void (*Commande)(RequetePage, moteur::EtatFoyer&)>
+void avec_foyer(RequetePage requete) {
+  moteur::EtatFoyer* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  Commande(std::move(requete), *foyer);
+}
+
+}  // namespace kavelo::app

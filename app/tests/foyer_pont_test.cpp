@@ -1,0 +1,180 @@
+// A household's members, bags and papers through the bridge, across a
+// restart of the program: what was recorded is read back, and nothing of it
+// lies in the data folder in the clear.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "processus_enfant.hpp"
+
+namespace kavelo {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class PontFoyer {
+ public:
+  explicit PontFoyer(const fs::path& racine) {
+    processus_ = std::make_unique<test::ProcessusEnfant>(
+        test::dossier_build() + "/tembra_pont",
+        std::vector<std::pair<std::string, std::string>>{{"TEMBRA_RACINE", racine.string()}});
+    const auto ligne = processus_->ligne(30s);
+    if (!ligne) return;
+    std::istringstream lecture(*ligne);
+    std::string mot, adresse;
+    lecture >> mot >> adresse >> jeton_;
+    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+  }
+
+  bool pret() const { return port_ > 0; }
+
+  // The answer's body on 200; the test fails on any other status.
+  std::string appeler(const std::string& nom, const std::string& corps,
+                      const std::string& type = "application/json", httplib::Headers entetes = {}) {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(30, 0);
+    entetes.emplace("X-Jeton", jeton_);
+    const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
+    EXPECT_TRUE(r) << nom;
+    if (!r) return {};
+    EXPECT_EQ(r->status, 200) << nom << ": " << r->body;
+    return r->body;
+  }
+
+  // The status and the body, whatever the status.
+  std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps,
+                                      const std::string& type) {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(30, 0);
+    const auto r = c.Post(("/ipc/" + nom).c_str(), {{"X-Jeton", jeton_}}, corps, type.c_str());
+    if (!r) return {0, {}};
+    return {r->status, r->body};
+  }
+
+  int arreter() {
+    processus_->signaler(SIGTERM);
+    return processus_->attendre(20s).value_or(-1);
+  }
+
+ private:
+  std::unique_ptr<test::ProcessusEnfant> processus_;
+  std::string jeton_;
+  int port_ = 0;
+};
+
+std::string image(std::string_view marque, std::size_t taille) {
+  std::string o = "\xFF\xD8\xFF";
+  while (o.size() < taille) o += marque;
+  o.resize(taille);
+  return o;
+}
+
+// A row id answered by a save; 0 (and a failure) for anything else.
+std::int64_t id_de(const std::string& reponse) {
+  if (reponse.empty() || reponse.find_first_not_of("0123456789") != std::string::npos) {
+    ADD_FAILURE() << "not an id: " << reponse;
+    return 0;
+  }
+  return std::stoll(reponse);
+}
+
+// The upload body of a paper's file: header length, header, file, thumbnail.
+std::string envoi_fichier(std::int64_t papier, const std::string& fichier,
+                          const std::string& miniature) {
+  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
+                             std::to_string(fichier.size()) + "}";
+  std::string corps;
+  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
+  return corps + entete + fichier + miniature;
+}
+
+TEST(PontFoyer, MembersBagsAndPapersSurviveARestartAndStayEncrypted) {
+  test::DossierTemporaire racine;
+  const std::string photo = image("PHOTO-DE-NOEMIE-", 3000);
+  const std::string scan = image("SCAN-DU-PASSEPORT-DE-NOEMIE-", 50'000);
+  const std::string miniature = image("MINIATURE-DE-NOEMIE-", 800);
+  std::int64_t membre = 0, article = 0, papier = 0, fichier = 0;
+  {
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret()) << "the bridge did not print its first line";
+    membre = id_de(pont.appeler(
+        "enregistrer_membre",
+        R"({"membre":{"prenom":"Noémie","categorie":"adulte","annee_naissance":1984,"poids_kg":58,)"
+        R"("traitements":"Lévothyrox","allergies":"arachide","notes":"Noémie-Confidentiel"}})"));
+    ASSERT_GT(membre, 0);
+    EXPECT_EQ(pont.appeler("definir_photo_membre", photo, "application/octet-stream",
+                           {{"membre-id", "+" + std::to_string(membre)}}),
+              "null");
+    article = id_de(pont.appeler(
+        "enregistrer_article_sac",
+        R"({"article":{"membre_id":)" + std::to_string(membre) +
+            R"(,"nom":"Lampe frontale","quantite":1,"present":true,)"
+            R"("piles":{"format":"AAA","chimie":"lithium","par_jeu":3,"rechange":3}}})"));
+    papier = id_de(pont.appeler("enregistrer_papier",
+                                R"({"papier":{"membre_id":)" + std::to_string(membre) +
+                                    R"(,"genre":"identite","intitule":"Passeport de Noémie",)"
+                                    R"("expire_le":"2031-06-30"}})"));
+    fichier = id_de(pont.appeler("ajouter_fichier_papier", envoi_fichier(papier, scan, miniature),
+                                 "application/octet-stream"));
+    // A file of exactly 20 MiB crosses the bridge and is kept; one byte more is refused.
+    const std::string vingt_mo = image("0", 20'971'520);
+    EXPECT_GT(
+        id_de(pont.appeler("ajouter_fichier_papier", envoi_fichier(papier, vingt_mo, miniature),
+                           "application/octet-stream")),
+        fichier);
+    EXPECT_EQ(
+        pont.essayer("ajouter_fichier_papier", envoi_fichier(papier, vingt_mo + "\xFF", miniature),
+                     "application/octet-stream"),
+        std::make_pair(400, std::string("\"Fichier trop lourd (20 Mo au plus).\"")));
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+
+  // Nothing personal lies in the data folder in the clear.
+  for (const auto& entree : fs::recursive_directory_iterator(racine.chemin())) {
+    if (!entree.is_regular_file()) continue;
+    const std::string contenu = test::lire(entree.path());
+    for (const std::string marque :
+         {"Noémie", "Lévothyrox", "PHOTO-DE-NOEMIE", "SCAN-DU-PASSEPORT", "MINIATURE-DE"}) {
+      EXPECT_EQ(contenu.find(marque), std::string::npos) << marque << " in " << entree.path();
+    }
+  }
+
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Json membres = Json::parse(pont.appeler("membres", "{}"));
+  ASSERT_EQ(membres.size(), 1u);
+  EXPECT_EQ(membres[0]["id"], membre);
+  EXPECT_EQ(membres[0]["prenom"], "Noémie");
+  EXPECT_EQ(membres[0]["notes"], "Noémie-Confidentiel");
+  EXPECT_EQ(pont.appeler("photo_membre", R"({"membreId":)" + std::to_string(membre) + "}"), photo);
+
+  const Json sac =
+      Json::parse(pont.appeler("sac", R"({"membreId":)" + std::to_string(membre) + "}"));
+  ASSERT_EQ(sac["articles"].size(), 1u);
+  EXPECT_EQ(sac["articles"][0]["id"], article);
+  EXPECT_EQ(sac["articles"][0]["nom"], "Lampe frontale");
+  EXPECT_EQ(sac["articles"][0]["piles"]["format"], "AAA");
+  EXPECT_EQ(sac["articles"][0]["autonomie"], nullptr);
+  EXPECT_EQ(sac["piles_du_foyer"][0]["dans_appareils"], 3);
+
+  const Json papiers = Json::parse(pont.appeler("papiers", "{}"));
+  ASSERT_EQ(papiers.size(), 1u);
+  EXPECT_EQ(papiers[0]["id"], papier);
+  EXPECT_EQ(papiers[0]["intitule"], "Passeport de Noémie");
+  ASSERT_EQ(papiers[0]["fichiers"].size(), 2u);
+  EXPECT_EQ(papiers[0]["fichiers"][0],
+            Json::parse(R"({"id":)" + std::to_string(fichier) + R"(,"pdf":false})"));
+  EXPECT_EQ(pont.appeler("fichier_papier", R"({"id":)" + std::to_string(fichier) + "}"), scan);
+  EXPECT_EQ(pont.appeler("miniature_papier", R"({"id":)" + std::to_string(fichier) + "}"),
+            miniature);
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
+}  // namespace
+}  // namespace kavelo

@@ -1,0 +1,15 @@
+#pragma once
+// Names typed by the user are compared, where a rule says so, in lower case
+// by Unicode's own case mappings.
+
+#include <string>
+#include <string_view>
+
+namespace kavelo {
+
+// The text in lower case by Unicode's case mappings (U+0130 becomes "i"
+// followed by U+0307, as the full mapping says). Bytes that are not UTF-8
+// are kept as they are.
+std::string minuscules_unicode(std::string_view texte);
+
+}  // namespace kavelo

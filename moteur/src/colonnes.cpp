@@ -1,0 +1,68 @@
+#include "colonnes.hpp"
+
+#include <cstddef>
+#include <variant>
+
+namespace kavelo::moteur::colonnes {
+
+namespace {
+
+Erreur type_inattendu(const Requete& r, int colonne) {
+  return Erreur("valeur de type inattendu dans la colonne " + r.nom_colonne(colonne));
+}
+
+}  // namespace
+
+Resultat<std::int64_t> entier(const Requete& r, int colonne) {
+  const ValeurSql v = r.valeur(colonne);
+  if (const auto* n = std::get_if<std::int64_t>(&v)) return *n;
+  return echec(type_inattendu(r, colonne));
+}
+
+Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int colonne) {
+  if (r.est_nulle(colonne)) return std::optional<std::int64_t>{};
+  auto n = entier(r, colonne);
+  if (!n) return echec(std::move(n.error()));
+  return std::optional<std::int64_t>(*n);
+}
+
+Resultat<double> reel(const Requete& r, int colonne) {
+  const ValeurSql v = r.valeur(colonne);
+  if (const auto* x = std::get_if<double>(&v)) return *x;
+  if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
+  return echec(type_inattendu(r, colonne));
+}
+
+Resultat<std::optional<double>> reel_optionnel(const Requete& r, int colonne) {
+  if (r.est_nulle(colonne)) return std::optional<double>{};
+  auto x = reel(r, colonne);
+  if (!x) return echec(std::move(x.error()));
+  return std::optional<double>(*x);
+}
+
+Resultat<std::string> texte(const Requete& r, int colonne) {
+  if (!std::holds_alternative<std::string>(r.valeur(colonne)))
+    return echec(type_inattendu(r, colonne));
+  return r.texte_utf8(colonne);
+}
+
+Resultat<std::optional<std::string>> texte_optionnel(const Requete& r, int colonne) {
+  if (r.est_nulle(colonne)) return std::optional<std::string>{};
+  auto t = texte(r, colonne);
+  if (!t) return echec(std::move(t.error()));
+  return std::optional<std::string>(std::move(*t));
+}
+
+Resultat<bool> booleen(const Requete& r, int colonne) {
+  auto n = entier(r, colonne);
+  if (!n) return echec(std::move(n.error()));
+  return *n != 0;
+}
+
+Resultat<Octets> octets(const Requete& r, int colonne) {
+  ValeurSql v = r.valeur(colonne);
+  if (auto* o = std::get_if<Octets>(&v)) return std::move(*o);
+  return echec(type_inattendu(r, colonne));
+}
+
+}  // namespace kavelo::moteur::colonnes

@@ -1,0 +1,26 @@
+#pragma once
+// Reading the columns of a row by their expected type: a value of another
+// type (a text in an integer column, a blob in a text column) is an error of
+// the reading, never a silent conversion.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "erreur.hpp"
+#include "sql.hpp"
+
+namespace kavelo::moteur::colonnes {
+
+Resultat<std::int64_t> entier(const Requete& r, int colonne);
+Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int colonne);
+// An integer is read as a real too.
+Resultat<double> reel(const Requete& r, int colonne);
+Resultat<std::optional<double>> reel_optionnel(const Requete& r, int colonne);
+Resultat<std::string> texte(const Requete& r, int colonne);
+Resultat<std::optional<std::string>> texte_optionnel(const Requete& r, int colonne);
+// An integer column: true when not 0.
+Resultat<bool> booleen(const Requete& r, int colonne);
+Resultat<Octets> octets(const Requete& r, int colonne);
+
+}  // namespace kavelo::moteur::colonnes

@@ -1,0 +1,37 @@
+#pragma once
+// What the go-bags ask of the object catalogue: the genre of object a bag
+// item's name names, the genre's stock category, and the expiry that the
+// genre's keeping period gives from a date. The objects subsystem owns that
+// catalogue and plugs it in here at start-up; until it does, no name is
+// recognised but water (by its flag), so no expiry is estimated.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavelo::moteur {
+
+class CatalogueGenres {
+ public:
+  virtual ~CatalogueGenres() = default;
+  // The genre key that the catalogue's name patterns recognise in a text.
+  virtual std::optional<std::string> genre_reconnu(std::string_view texte) const = 0;
+  // The stock category of a genre ("eau", "nourriture", …).
+  virtual std::optional<std::string> categorie_du_genre(std::string_view genre) const = 0;
+  // The date advanced by the keeping period of the genre and format.
+  virtual std::optional<std::string> peremption_estimee(std::string_view genre,
+                                                        std::string_view format,
+                                                        std::string_view date) const = 0;
+};
+
+// The catalogue in force; null unplugs it. It must outlive its use.
+void brancher_catalogue_genres(const CatalogueGenres* catalogue);
+
+// "eau" at once with the water flag; otherwise the catalogue's genre.
+std::optional<std::string> famille_du_genre(std::string_view texte, bool eau);
+std::optional<std::string> categorie_du_genre(std::string_view genre);
+// None without a date.
+std::optional<std::string> peremption_estimee(std::string_view genre, std::string_view format,
+                                              std::optional<std::string_view> date);
+
+}  // namespace kavelo::moteur

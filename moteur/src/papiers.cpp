@@ -1,0 +1,263 @@
+#include "papiers.hpp"
+
+#include <set>
+
+#include "colonnes.hpp"
+#include "images.hpp"
+#include "lecture_record.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+template <class T>
+Json optionnel(const std::optional<T>& v) {
+  if (!v) return nullptr;
+  return Json(*v);
+}
+
+std::string label_anglais(std::string_view label) {
+  if (label == "Date du document") return "Document date";
+  if (label == "Date de fin de validité") return "Expiration date";
+  if (label == "Miniature") return "Thumbnail";
+  return std::string(label);
+}
+
+Resultat<void> verifier_date_papier(Base& base, const std::optional<std::string>& date,
+                                    std::string_view label) {
+  if (!date) return {};
+  auto requete = base.preparer("SELECT length(?1) = 10 AND date(?1) IS ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  auto ligne = requete->lier(1, *date).pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (*ligne && !requete->est_nulle(0) && requete->entier(0) == 1) return {};
+  return echec(Refus{std::string(label) + " invalide : " + *date + " (attendu AAAA-MM-JJ).",
+                     "Invalid " + label_anglais(label) + ": " + *date + " (expected YYYY-MM-DD)."});
+}
+
+Resultat<std::vector<FichierPapier>> fichiers_du_papier(Base& base, std::int64_t papier_id) {
+  auto requete = base.preparer(
+      "SELECT id, type_mime = ?2 FROM papiers_images WHERE papier_id = ?1 ORDER BY rang, id");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, papier_id).lier(2, kTypePdf);
+  std::vector<FichierPapier> fichiers;
+  for (;;) {
+    auto ligne = requete->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) break;
+    auto id = colonnes::entier(*requete, 0);
+    if (!id) return echec(std::move(id.error()));
+    auto pdf = colonnes::booleen(*requete, 1);
+    if (!pdf) return echec(std::move(pdf.error()));
+    fichiers.push_back({*id, *pdf});
+  }
+  return fichiers;
+}
+
+// The header's JSON, strictly: a key given twice is refused.
+Resultat<Json> lire_entete_json(std::string_view texte) {
+  std::vector<std::set<std::string>> cles;
+  std::optional<std::string> doublon;
+  auto surveiller = [&](int, Json::parse_event_t evenement, Json& valeur) {
+    if (evenement == Json::parse_event_t::object_start) cles.emplace_back();
+    if (evenement == Json::parse_event_t::object_end && !cles.empty()) cles.pop_back();
+    if (evenement == Json::parse_event_t::key && !cles.empty() && !doublon &&
+        !cles.back().insert(valeur.get<std::string>()).second) {
+      doublon = valeur.get<std::string>();
+    }
+    return true;
+  };
+  try {
+    Json valeur = Json::parse(texte.begin(), texte.end(), surveiller);
+    if (doublon) return echec(Erreur("duplicate field `" + *doublon + "`"));
+    return valeur;
+  } catch (const Json::exception& e) {
+    return echec(Erreur(texte_exception_json(e)));
+  }
+}
+
+}  // namespace
+
+void to_json(Json& json, const FichierPapier& f) {
+  json = Json::object();
+  json["id"] = f.id;
+  json["pdf"] = f.pdf;
+}
+
+void to_json(Json& json, const Papier& p) {
+  json = Json::object();
+  json["id"] = optionnel(p.id);
+  json["membre_id"] = p.membre_id;
+  json["genre"] = p.genre;
+  json["intitule"] = p.intitule;
+  json["date_document"] = optionnel(p.date_document);
+  json["expire_le"] = optionnel(p.expire_le);
+  json["notes"] = p.notes;
+  json["ajoute_le"] = p.ajoute_le;
+  json["fichiers"] = p.fichiers;
+  json["jours_restants"] = optionnel(p.jours_restants);
+}
+
+void from_json(const Json& json, Papier& p) {
+  LecteurRecord l(json, "Papier", 7, 6);
+  p.id = l.optionnel<std::int64_t>("id");
+  p.membre_id = l.requis<std::int64_t>("membre_id");
+  p.genre = l.requis<std::string>("genre");
+  p.intitule = l.requis<std::string>("intitule");
+  p.date_document = l.optionnel<std::string>("date_document");
+  p.expire_le = l.optionnel<std::string>("expire_le");
+  p.notes = l.par_defaut<std::string>("notes", "");
+}
+
+void from_json(const Json& json, EnteteFichier& e) {
+  LecteurRecord l(json, "EnteteFichier", 2);
+  e.papier_id = l.requis<std::int64_t>("papier_id");
+  e.contenu = l.requis<std::uint64_t>("contenu");
+}
+
+Resultat<EnvoiFichier> lire_envoi_fichier(std::span<const std::uint8_t> corps) {
+  const Erreur incomplet("envoi du fichier incomplet");
+  if (corps.size() < 4) return echec(incomplet);
+  const std::uint64_t n =
+      static_cast<std::uint64_t>(corps[0]) | (static_cast<std::uint64_t>(corps[1]) << 8) |
+      (static_cast<std::uint64_t>(corps[2]) << 16) | (static_cast<std::uint64_t>(corps[3]) << 24);
+  if (corps.size() - 4 < n) return echec(incomplet);
+  const auto debut_entete = corps.subspan(4, n);
+  auto json = lire_entete_json(
+      std::string_view(reinterpret_cast<const char*>(debut_entete.data()), debut_entete.size()));
+  if (!json) return echec(std::move(json.error()));
+  auto entete = lire_record<EnteteFichier>(*json);
+  if (!entete) return echec(std::move(entete.error()));
+  const auto reste = corps.subspan(4 + n);
+  if (reste.size() < entete->contenu) return echec(incomplet);
+  return EnvoiFichier{*entete, reste.first(entete->contenu), reste.subspan(entete->contenu)};
+}
+
+Resultat<std::vector<Papier>> lister_papiers(Base& base, std::optional<std::int64_t> membre_id) {
+  std::vector<Papier> papiers;
+  {
+    auto requete = base.preparer(
+        "SELECT id, membre_id, genre, intitule, date_document, expire_le, notes, ajoute_le, "
+        "CAST(julianday(expire_le) - julianday('now', 'start of day') AS INTEGER) "
+        "FROM papiers WHERE ?1 IS NULL OR membre_id = ?1 "
+        "ORDER BY membre_id, genre, coalesce(date_document, ajoute_le) DESC, id DESC");
+    if (!requete) return echec(std::move(requete.error()));
+    requete->lier(1, membre_id);
+    for (;;) {
+      auto ligne = requete->pas();
+      if (!ligne) return echec(std::move(ligne.error()));
+      if (!*ligne) break;
+      Papier p;
+      auto id = colonnes::entier(*requete, 0);
+      if (!id) return echec(std::move(id.error()));
+      p.id = *id;
+      auto membre = colonnes::entier(*requete, 1);
+      if (!membre) return echec(std::move(membre.error()));
+      p.membre_id = *membre;
+      for (auto [colonne, champ] :
+           {std::pair{2, &p.genre}, {3, &p.intitule}, {6, &p.notes}, {7, &p.ajoute_le}}) {
+        auto t = colonnes::texte(*requete, colonne);
+        if (!t) return echec(std::move(t.error()));
+        *champ = std::move(*t);
+      }
+      for (auto [colonne, champ] : {std::pair{4, &p.date_document}, {5, &p.expire_le}}) {
+        auto t = colonnes::texte_optionnel(*requete, colonne);
+        if (!t) return echec(std::move(t.error()));
+        *champ = std::move(*t);
+      }
+      auto jours = colonnes::entier_optionnel(*requete, 8);
+      if (!jours) return echec(std::move(jours.error()));
+      p.jours_restants = *jours;
+      papiers.push_back(std::move(p));
+    }
+  }
+  for (auto& p : papiers) {
+    auto fichiers = fichiers_du_papier(base, *p.id);
+    if (!fichiers) return echec(std::move(fichiers.error()));
+    p.fichiers = std::move(*fichiers);
+  }
+  return papiers;
+}
+
+Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& papier) {
+  if (papier.genre != "identite" && papier.genre != "ordonnance") {
+    return echec(Erreur("genre de papier inconnu : " + papier.genre));
+  }
+  const std::string intitule(rogner_blancs(papier.intitule));
+  if (intitule.empty())
+    return echec(Refus{"Indiquez de quel papier il s'agit.", "Say which document this is."});
+  KAVELO_ESSAYER(verifier_date_papier(base, papier.date_document, "Date du document"));
+  KAVELO_ESSAYER(verifier_date_papier(base, papier.expire_le, "Date de fin de validité"));
+
+  auto requete = base.preparer(
+      papier.id
+          ? "UPDATE papiers SET membre_id = ?1, genre = ?2, intitule = ?3, date_document = ?4, "
+            "expire_le = ?5, notes = ?6 WHERE id = ?7"
+          : "INSERT INTO papiers (membre_id, genre, intitule, date_document, expire_le, notes) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, papier.membre_id)
+      .lier(2, papier.genre)
+      .lier(3, intitule)
+      .lier(4, papier.date_document)
+      .lier(5, papier.expire_le)
+      .lier(6, papier.notes);
+  if (papier.id) requete->lier(7, *papier.id);
+  KAVELO_ESSAYER(requete->executer());
+  if (!papier.id) return base.dernier_id();
+  if (base.lignes_changees() == 0)
+    return echec(Erreur("papier introuvable : " + std::to_string(*papier.id)));
+  return *papier.id;
+}
+
+Resultat<void> supprimer_papier(Base& base, std::int64_t id) {
+  return supprimer_avec_effacement_sur(base, "DELETE FROM papiers WHERE id = ?1", id);
+}
+
+Resultat<void> supprimer_fichier_papier(Base& base, std::int64_t id) {
+  return supprimer_avec_effacement_sur(base, "DELETE FROM papiers_images WHERE id = ?1", id);
+}
+
+Resultat<std::int64_t> inserer_fichier_papier(Base& base, std::int64_t papier_id,
+                                              std::span<const std::uint8_t> fichier,
+                                              std::span<const std::uint8_t> miniature) {
+  if (fichier.empty()) return echec(Refus{"Fichier vide.", "The file is empty."});
+  if (fichier.size() > kTailleMaxFichier) {
+    return echec(Refus{"Fichier trop lourd (20 Mo au plus).", "File too large (20 MB at most)."});
+  }
+  const auto type = type_fichier(fichier);
+  if (!type) {
+    return echec(Refus{"Format non reconnu : photo JPEG, PNG ou WebP, ou PDF.",
+                       "Unrecognized format: JPEG, PNG, or WebP photo, or PDF."});
+  }
+  KAVELO_ESSAYER(verifier_image(miniature, "Miniature"));
+  {
+    auto requete = base.preparer("SELECT id FROM papiers WHERE id = ?1");
+    if (!requete) return echec(std::move(requete.error()));
+    auto ligne = requete->lier(1, papier_id).pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) return echec(Erreur("papier introuvable : " + std::to_string(papier_id)));
+  }
+  auto requete = base.preparer(
+      "INSERT INTO papiers_images (papier_id, rang, image, miniature, type_mime) VALUES (?1, "
+      "(SELECT coalesce(max(rang), 0) + 1 FROM papiers_images WHERE papier_id = ?1), ?2, ?3, ?4)");
+  if (!requete) return echec(std::move(requete.error()));
+  KAVELO_ESSAYER(
+      requete->lier(1, papier_id).lier(2, fichier).lier(3, miniature).lier(4, *type).executer());
+  return base.dernier_id();
+}
+
+Resultat<Octets> lire_fichier_papier(Base& base, ColonneFichier colonne, std::int64_t id) {
+  // The column is one of two fixed names, never a text from the page.
+  auto requete = base.preparer(colonne == ColonneFichier::Image
+                                   ? "SELECT image FROM papiers_images WHERE id = ?1"
+                                   : "SELECT miniature FROM papiers_images WHERE id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  auto ligne = requete->lier(1, id).pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne) return echec(Erreur("fichier introuvable : " + std::to_string(id)));
+  return colonnes::octets(*requete, 0);
+}
+
+}  // namespace kavelo::moteur

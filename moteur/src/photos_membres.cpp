@@ -1,0 +1,80 @@
+#include "photos_membres.hpp"
+
+#include "colonnes.hpp"
+#include "images.hpp"
+#include "lecture_record.hpp"
+#include "membres.hpp"
+
+namespace kavelo::moteur {
+
+void to_json(Json& json, const Avatar& a) {
+  json = Json::object();
+  json["membre_id"] = a.membre_id;
+  json["modele"] = a.modele;
+  json["origine"] = a.origine;
+}
+
+void from_json(const Json& json, Avatar& a) {
+  LecteurRecord l(json, "Avatar", 3);
+  a.membre_id = l.requis<std::int64_t>("membre_id");
+  a.modele = l.requis<std::string>("modele");
+  a.origine = l.requis<std::string>("origine");
+}
+
+Resultat<Octets> lire_photo_membre(Base& base, std::int64_t membre_id) {
+  auto requete = base.preparer("SELECT photo FROM membres_photos WHERE membre_id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  auto ligne = requete->lier(1, membre_id).pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne) return Octets{};
+  return colonnes::octets(*requete, 0);
+}
+
+Resultat<void> enregistrer_photo_membre(Base& base, std::int64_t membre_id,
+                                        std::span<const std::uint8_t> photo) {
+  KAVELO_ESSAYER(verifier_image(photo, "Photo"));
+  KAVELO_ESSAYER(verifier_membre_existe(base, membre_id));
+  KAVELO_ESSAYER(supprimer_photo_membre(base, membre_id));
+  auto requete = base.preparer("INSERT INTO membres_photos (membre_id, photo) VALUES (?1, ?2)");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, membre_id).lier(2, photo).executer();
+}
+
+Resultat<void> supprimer_photo_membre(Base& base, std::int64_t membre_id) {
+  return supprimer_avec_effacement_sur(base, "DELETE FROM membres_photos WHERE membre_id = ?1",
+                                       membre_id);
+}
+
+Resultat<std::vector<Avatar>> lister_avatars(Base& base) {
+  auto requete =
+      base.preparer("SELECT membre_id, modele, origine FROM membres_avatars ORDER BY membre_id");
+  if (!requete) return echec(std::move(requete.error()));
+  std::vector<Avatar> avatars;
+  for (;;) {
+    auto ligne = requete->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) break;
+    auto id = colonnes::entier(*requete, 0);
+    if (!id) return echec(std::move(id.error()));
+    auto modele = colonnes::texte(*requete, 1);
+    if (!modele) return echec(std::move(modele.error()));
+    auto origine = colonnes::texte(*requete, 2);
+    if (!origine) return echec(std::move(origine.error()));
+    avatars.push_back({*id, std::move(*modele), std::move(*origine)});
+  }
+  return avatars;
+}
+
+Resultat<void> definir_avatar(Base& base, const Avatar& avatar) {
+  KAVELO_ESSAYER(verifier_membre_existe(base, avatar.membre_id));
+  auto requete = base.preparer(
+      "INSERT INTO membres_avatars (membre_id, modele, origine) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (membre_id) DO UPDATE SET modele = excluded.modele, origine = excluded.origine");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, avatar.membre_id)
+      .lier(2, avatar.modele)
+      .lier(3, avatar.origine)
+      .executer();
+}
+
+}  // namespace kavelo::moteur
