@@ -45,8 +45,8 @@ class Erreur {
  public:
   Erreur(std::string texte);  // NOLINT: a plain text is the most common cause
   Erreur(const char* texte) : Erreur(std::string(texte)) {}  // NOLINT
-  Erreur(Refus refus);  // NOLINT
-  Erreur(ErreurTerritoire erreur);  // NOLINT
+  Erreur(Refus refus);                                       // NOLINT
+  Erreur(ErreurTerritoire erreur);                           // NOLINT
 
   // The system's own text for an operating-system error.
   static Erreur systeme(const std::error_code& code);
@@ -84,14 +84,25 @@ class Resultat : public std::expected<T, Erreur> {
   }
 };
 
-inline std::unexpected<Erreur> echec(Erreur erreur) { return std::unexpected(std::move(erreur)); }
+inline std::unexpected<Erreur> echec(Erreur erreur) {
+  return std::unexpected(std::move(erreur));
+}
 
 }  // namespace kavelo
 
 // Returns the failure of an expression of type Resultat<...> from the enclosing
 // function, with an optional context; binds nothing on success.
-#define KAVELO_ESSAYER(expr)                                           \
-  do {                                                                 \
-    auto kavelo_r_ = (expr);                                           \
+#define KAVELO_ESSAYER(expr)                                              \
+  do {                                                                    \
+    auto kavelo_r_ = (expr);                                              \
     if (!kavelo_r_) return ::kavelo::echec(std::move(kavelo_r_.error())); \
+  } while (0)
+
+// Moves the value of a Resultat<...> expression into `cible`, or returns its
+// failure from the enclosing function.
+#define KAVELO_LIRE(cible, expr)                                          \
+  do {                                                                    \
+    auto kavelo_v_ = (expr);                                              \
+    if (!kavelo_v_) return ::kavelo::echec(std::move(kavelo_v_.error())); \
+    cible = std::move(*kavelo_v_);                                        \
   } while (0)

@@ -258,16 +258,7 @@ ArticleConseille completer_article_conseille(std::string_view nom, bool confie) 
 Resultat<std::vector<std::string>> scenarios_du_foyer(Base& base) {
   auto requete = base.preparer("SELECT DISTINCT scenario FROM habitation_scenarios");
   if (!requete) return echec(std::move(requete.error()));
-  std::vector<std::string> scenarios;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    auto scenario = colonnes::texte(*requete, 0);
-    if (!scenario) return echec(std::move(scenario.error()));
-    scenarios.push_back(std::move(*scenario));
-  }
-  return scenarios;
+  return requete->lire_lignes([](const Requete& r) { return colonnes::texte(r, 0); });
 }
 
 Resultat<std::vector<ArticleConseille>> liste_sac_conseillee(Base& base, Tranche tranche,

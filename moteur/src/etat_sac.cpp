@@ -314,16 +314,8 @@ Resultat<std::vector<ArticleSacLu>> articles_sacs_foyer(Base& base) {
       "batterie_modele, confie, leger, ajoute_le FROM sac_articles ORDER BY id");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, "+" + std::to_string(kJoursRenouvellement) + " days");
-  std::vector<ArticleSacLu> articles;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    auto article = lire_ligne_article_sac(*requete, aujourdhui);
-    if (!article) return echec(std::move(article.error()));
-    articles.push_back(std::move(*article));
-  }
-  return articles;
+  return requete->lire_lignes(
+      [&](const Requete& r) { return lire_ligne_article_sac(r, aujourdhui); });
 }
 
 Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre_id, bool leger) {
@@ -348,16 +340,14 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
   {
     auto requete = base.preparer("SELECT id, porte_par FROM membres");
     if (!requete) return echec(std::move(requete.error()));
-    for (;;) {
-      auto ligne = requete->pas();
-      if (!ligne) return echec(std::move(ligne.error()));
-      if (!*ligne) break;
-      auto id = colonnes::entier(*requete, 0);
+    KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+      auto id = colonnes::entier(r, 0);
       if (!id) return echec(std::move(id.error()));
-      auto porte_par = colonnes::entier_optionnel(*requete, 1);
+      auto porte_par = colonnes::entier_optionnel(r, 1);
       if (!porte_par) return echec(std::move(porte_par.error()));
       c.porte_par[*id] = *porte_par;
-    }
+      return {};
+    }));
   }
   for (std::size_t i = 0; i < c.membres.size(); ++i) {
     if (peut_porter(c.membres[i].tranche)) c.porteurs_possibles.push_back(i);

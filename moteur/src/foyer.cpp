@@ -54,7 +54,9 @@ Resultat<Base> ouvrir_base_en_memoire() {
 
 namespace {
 
-Erreur erreur_errno(int code) { return Erreur::systeme(std::error_code(code, std::generic_category())); }
+Erreur erreur_errno(int code) {
+  return Erreur::systeme(std::error_code(code, std::generic_category()));
+}
 
 // The same path with a suffix added to its file name.
 fs::path avec_suffixe(const fs::path& chemin, std::string_view suffixe) {
@@ -83,13 +85,7 @@ Resultat<std::vector<std::string>> liste_tables(Base& base) {
   auto requete = base.preparer(
       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
   if (!requete) return echec(std::move(requete.error()));
-  std::vector<std::string> tables;
-  for (;;) {
-    auto pas = requete->pas();
-    if (!pas) return echec(std::move(pas.error()));
-    if (!*pas) return tables;
-    tables.push_back(requete->texte(0));
-  }
+  return requete->lire_lignes([](const Requete& r) { return Resultat<std::string>(r.texte(0)); });
 }
 
 Resultat<std::int64_t> compter_table(Base& base, const std::string& table) {
@@ -140,8 +136,10 @@ TexteSecret uri_avec_cle(const fs::path& chemin, const Cle32& cle) {
   }
   uri += "?cipher=sqlcipher&legacy=4&key=";
   for (char c : texte_cle.vue()) {
-    if (c == '\'') uri += "%27";
-    else uri += c;
+    if (c == '\'')
+      uri += "%27";
+    else
+      uri += c;
   }
   return TexteSecret(std::move(uri));
 }
@@ -190,7 +188,8 @@ Resultat<std::int64_t> lire_version_schema(Base& base) {
   return version->value_or(0);
 }
 
-Resultat<void> exporter_vers_chiffree(Base& source, const fs::path& chemin, const Cle32& cle_copie) {
+Resultat<void> exporter_vers_chiffree(Base& source, const fs::path& chemin,
+                                      const Cle32& cle_copie) {
   KAVELO_ESSAYER(verifier_chemin_utf8(chemin));
   // The destination and its key travel as one bound URI, never as SQL text.
   const TexteSecret uri = uri_avec_cle(chemin, cle_copie);
@@ -200,7 +199,8 @@ Resultat<void> exporter_vers_chiffree(Base& source, const fs::path& chemin, cons
   return vider_sur_disque(chemin);
 }
 
-Resultat<void> verifier_copie_chiffree(Base& source, const fs::path& copie, const Cle32& cle_copie) {
+Resultat<void> verifier_copie_chiffree(Base& source, const fs::path& copie,
+                                       const Cle32& cle_copie) {
   // Opened without creating: checking a missing copy must not make one.
   auto base = Base::ouvrir(copie, false);
   if (!base) return echec(std::move(base.error()));
@@ -208,10 +208,11 @@ Resultat<void> verifier_copie_chiffree(Base& source, const fs::path& copie, cons
   auto controle = controle_rapide(*base);
   if (!controle) return echec(std::move(controle.error()));
   if (*controle != "ok") return echec(Erreur("copie endommagée : " + *controle));
-  return comparer_comptes(source, *base, [](const std::string& table, std::int64_t n, std::int64_t m) {
-    return "table " + table + " : " + std::to_string(n) + " lignes dans la source, " +
-           std::to_string(m) + " dans la copie";
-  });
+  return comparer_comptes(
+      source, *base, [](const std::string& table, std::int64_t n, std::int64_t m) {
+        return "table " + table + " : " + std::to_string(n) + " lignes dans la source, " +
+               std::to_string(m) + " dans la copie";
+      });
 }
 
 Resultat<void> copier_base_chiffree(Base& source, const fs::path& copie, const Cle32& cle_copie) {
@@ -253,8 +254,9 @@ Resultat<Octets> exporter_base_chiffree(const fs::path& source, const Cle32& cle
   return resultat;
 }
 
-Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets, const Cle32& cle_recue,
-                                         const fs::path& destination, const Cle32& cle_appareil) {
+Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets,
+                                         const Cle32& cle_recue, const fs::path& destination,
+                                         const Cle32& cle_appareil) {
   const fs::path recue = avec_suffixe(destination, ".recue");
   KAVELO_ESSAYER(ecrire_fichier_atomique(recue, octets, nullptr));
 
@@ -265,8 +267,7 @@ Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets, c
       return echec(std::move(cle.error()).contexte("base de la sauvegarde illisible"));
     auto controle = controle_rapide(*base);
     if (!controle) return echec(std::move(controle.error()));
-    if (*controle != "ok")
-      return echec(Erreur("base de la sauvegarde endommagée : " + *controle));
+    if (*controle != "ok") return echec(Erreur("base de la sauvegarde endommagée : " + *controle));
     return copier_base_chiffree(*base, destination, cle_appareil);
   }();
   auto effacement = effacer_fichier_surement(recue);
@@ -297,7 +298,8 @@ Resultat<void> nouveau_numero_appareil(const fs::path& chemin, const Cle32& cle)
   auto horloge = base->entier("SELECT count(*) FROM sqlite_master WHERE name = 'synchro_horloge'");
   if (!horloge) return echec(std::move(horloge.error()));
   if (horloge->value_or(0) < 1) return {};
-  return base->executer("UPDATE synchro_horloge SET appareil = 1 + abs(random() % 9007199254740990)");
+  return base->executer(
+      "UPDATE synchro_horloge SET appareil = 1 + abs(random() % 9007199254740990)");
 }
 
 }  // namespace kavelo::moteur

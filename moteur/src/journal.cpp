@@ -20,9 +20,9 @@ constexpr std::string_view kColonnesLigne =
 // ---- Reading rows with their column types checked: a value of the wrong
 // type is an error, never silently converted.
 
-const char* const kNomsColonnes[] = {"id",     "rang",      "le_ms",  "appareil",
+const char* const kNomsColonnes[] = {"id",         "rang",  "le_ms",     "appareil",
                                      "auteur_nom", "sujet", "sujet_uid", "action",
-                                     "avant",  "apres",     "empreinte"};
+                                     "avant",      "apres", "empreinte"};
 
 Erreur erreur_type(int colonne, const char* attendu) {
   return Erreur(std::string("colonne ") + kNomsColonnes[colonne] + " du journal : " + attendu +
@@ -54,13 +54,6 @@ Resultat<std::optional<std::string>> texte_optionnel(const Requete& r, int c) {
   return std::optional<std::string>(std::move(*t));
 }
 
-#define KAVELO_LIRE(cible, expr)                              \
-  do {                                                        \
-    auto kavelo_v_ = (expr);                                  \
-    if (!kavelo_v_) return echec(std::move(kavelo_v_.error())); \
-    cible = std::move(*kavelo_v_);                            \
-  } while (0)
-
 // A row read with kColonnesLigne, its columns at 0 to 10.
 Resultat<LigneJournal> lire_ligne(const Requete& r) {
   LigneJournal l;
@@ -79,15 +72,7 @@ Resultat<LigneJournal> lire_ligne(const Requete& r) {
 }
 
 Resultat<std::vector<LigneJournal>> lire_lignes(Requete& requete) {
-  std::vector<LigneJournal> lignes;
-  for (;;) {
-    auto pas = requete.pas();
-    if (!pas) return echec(std::move(pas.error()));
-    if (!*pas) return lignes;
-    auto ligne = lire_ligne(requete);
-    if (!ligne) return echec(std::move(ligne.error()));
-    lignes.push_back(std::move(*ligne));
-  }
+  return requete.lire_lignes(lire_ligne);
 }
 
 struct Maillon {
@@ -128,8 +113,8 @@ Resultat<bool> membre_existe(Base& base, std::int64_t id) {
 // ---- Records
 
 void to_json(Json& j, const BilanChaine& b) {
-  j = Json{{"appareil", b.appareil},   {"local", b.local},
-           {"entrees", b.entrees},     {"dernier_rang", b.dernier_rang},
+  j = Json{{"appareil", b.appareil},     {"local", b.local},
+           {"entrees", b.entrees},       {"dernier_rang", b.dernier_rang},
            {"manquantes", b.manquantes}, {"rompue_au_rang", nullptr}};
   if (b.rompue_au_rang) j["rompue_au_rang"] = *b.rompue_au_rang;
 }
@@ -143,7 +128,9 @@ void to_json(Json& j, const BilanJournal& b) {
 
 // ---- Chain
 
-Resultat<std::int64_t> appareil_local(Base& base) { return numero_appareil_synchro(base); }
+Resultat<std::int64_t> appareil_local(Base& base) {
+  return numero_appareil_synchro(base);
+}
 
 std::string entier_en_texte(std::int64_t valeur) {
   char tampon[24];
@@ -196,8 +183,9 @@ Resultat<void> sceller_journal(Base& base) {
 
   std::vector<LigneJournal> lignes;
   {
-    auto requete = base.preparer("SELECT " + std::string(kColonnesLigne) +
-                                 " FROM journal WHERE appareil = ?1 AND empreinte IS NULL ORDER BY id");
+    auto requete =
+        base.preparer("SELECT " + std::string(kColonnesLigne) +
+                      " FROM journal WHERE appareil = ?1 AND empreinte IS NULL ORDER BY id");
     if (!requete) return echec(std::move(requete.error()));
     requete->lier(1, *appareil);
     KAVELO_LIRE(lignes, lire_lignes(*requete));
@@ -215,7 +203,11 @@ Resultat<void> sceller_journal(Base& base) {
     for (std::size_t i = 0; resultat && i < lignes.size(); ++i) {
       const std::int64_t rang = maillon->rang + 1;
       std::string empreinte = empreinte_maillon(rang, maillon->empreinte, lignes[i]);
-      resultat = scellement->reinitialiser().lier(1, rang).lier(2, empreinte).lier(3, lignes[i].id).executer();
+      resultat = scellement->reinitialiser()
+                     .lier(1, rang)
+                     .lier(2, empreinte)
+                     .lier(3, lignes[i].id)
+                     .executer();
       if (!resultat) break;
       maillon->rang = rang;
       maillon->empreinte = std::move(empreinte);
@@ -259,8 +251,8 @@ Resultat<BilanJournal> verifier_chaines(Base& base) {
     }
     BilanChaine& chaine = bilan.chaines.back();
     if (rang == chaine.dernier_rang + 1) {
-      if (precedente && (!ligne.empreinte ||
-                         *ligne.empreinte != empreinte_maillon(rang, *precedente, ligne))) {
+      if (precedente &&
+          (!ligne.empreinte || *ligne.empreinte != empreinte_maillon(rang, *precedente, ligne))) {
         if (!chaine.rompue_au_rang) chaine.rompue_au_rang = rang;
       }
     } else if (rang > chaine.dernier_rang + 1) {
@@ -284,9 +276,10 @@ constexpr const char* kChampsFiltre[] = {"sujet",    "sujet_uid",   "habitation_
                                          "jusqu_ms", "avant_le_ms", "avant_id",      "limite"};
 
 [[noreturn]] void refuser_champ(const char* champ, const std::string& attendu, const Json& valeur) {
-  throw Json::type_error::create(
-      302, std::string("field `") + champ + "`: type must be " + attendu + ", but is " + valeur.type_name(),
-      nullptr);
+  throw Json::type_error::create(302,
+                                 std::string("field `") + champ + "`: type must be " + attendu +
+                                     ", but is " + valeur.type_name(),
+                                 nullptr);
 }
 
 void lire_champ(const Json& v, std::optional<std::string>& cible, const char* champ) {
@@ -310,14 +303,22 @@ void lire_champ(const Json& v, std::optional<std::int64_t>& cible, const char* c
 void lire_champ_numero(const Json& v, FiltreJournal& f, std::size_t numero) {
   const char* champ = kChampsFiltre[numero];
   switch (numero) {
-    case 0: return lire_champ(v, f.sujet, champ);
-    case 1: return lire_champ(v, f.sujet_uid, champ);
-    case 2: return lire_champ(v, f.habitation_id, champ);
-    case 3: return lire_champ(v, f.depuis_ms, champ);
-    case 4: return lire_champ(v, f.jusqu_ms, champ);
-    case 5: return lire_champ(v, f.avant_le_ms, champ);
-    case 6: return lire_champ(v, f.avant_id, champ);
-    case 7: return lire_champ(v, f.limite, champ);
+    case 0:
+      return lire_champ(v, f.sujet, champ);
+    case 1:
+      return lire_champ(v, f.sujet_uid, champ);
+    case 2:
+      return lire_champ(v, f.habitation_id, champ);
+    case 3:
+      return lire_champ(v, f.depuis_ms, champ);
+    case 4:
+      return lire_champ(v, f.jusqu_ms, champ);
+    case 5:
+      return lire_champ(v, f.avant_le_ms, champ);
+    case 6:
+      return lire_champ(v, f.avant_id, champ);
+    case 7:
+      return lire_champ(v, f.limite, champ);
   }
 }
 
@@ -332,8 +333,10 @@ bool trop_profonde(std::string_view texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char c = texte[i];
     if (dans_texte) {
-      if (c == '\\') ++i;
-      else if (c == '"') dans_texte = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        dans_texte = false;
     } else if (c == '"') {
       dans_texte = true;
     } else if (c == '{' || c == '[') {
@@ -379,8 +382,8 @@ std::string membre(std::string_view chemin) {
 
 std::string condition_lieu() {
   const std::string lieu = "(SELECT uid FROM synchro_lignes WHERE tab = 'habitations' AND rid = ?)";
-  return "((j.sujet = 'habitations' AND j.sujet_uid = " + lieu + ") OR " + membre("$.habitation_id") +
-         " = " + lieu +
+  return "((j.sujet = 'habitations' AND j.sujet_uid = " + lieu + ") OR " +
+         membre("$.habitation_id") + " = " + lieu +
          " OR (j.sujet IN ('objets_photos', 'objets_acces', 'voitures', 'voitures_releves') AND " +
          membre("$.objet_id") +
          " IN (SELECT s.uid FROM synchro_lignes s JOIN objets o ON o.id = s.rid "
@@ -401,7 +404,8 @@ void from_json(const Json& j, FiltreJournal& filtre) {
   } else if (j.is_array()) {
     if (j.size() > std::size(kChampsFiltre)) {
       throw Json::type_error::create(
-          302, "invalid length " + std::to_string(j.size()) + ", expected at most 8 values", nullptr);
+          302, "invalid length " + std::to_string(j.size()) + ", expected at most 8 values",
+          nullptr);
     }
     for (std::size_t i = 0; i < j.size(); ++i) lire_champ_numero(j[i], f, i);
   } else {
@@ -450,8 +454,8 @@ Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJour
     const std::string b = "?" + std::to_string(valeurs.size());
     conditions.push_back("(j.le_ms < " + a + " OR (j.le_ms = " + a + " AND j.id < " + b + "))");
   }
-  const std::int64_t limite = std::clamp<std::int64_t>(filtre.limite.value_or(kLimiteJournal), 1,
-                                                       kLimiteJournal);
+  const std::int64_t limite =
+      std::clamp<std::int64_t>(filtre.limite.value_or(kLimiteJournal), 1, kLimiteJournal);
 
   std::string sql =
       "SELECT j.id, j.le_ms, j.appareil, m.id, j.auteur_nom, j.sujet, j.sujet_uid, j.action, "
@@ -465,29 +469,25 @@ Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJour
 
   auto requete = base.preparer(sql);
   if (!requete) return echec(std::move(requete.error()));
-  for (std::size_t i = 0; i < valeurs.size(); ++i) requete->lier(static_cast<int>(i + 1), valeurs[i]);
+  for (std::size_t i = 0; i < valeurs.size(); ++i)
+    requete->lier(static_cast<int>(i + 1), valeurs[i]);
 
-  std::vector<EntreeJournal> entrees;
-  for (;;) {
-    auto pas = requete->pas();
-    if (!pas) return echec(std::move(pas.error()));
-    if (!*pas) break;
+  return requete->lire_lignes([&](const Requete& r) -> Resultat<EntreeJournal> {
     EntreeJournal e;
-    e.id = requete->entier(0);
-    e.le_ms = requete->entier(1);
-    e.appareil = requete->entier(2);
+    e.id = r.entier(0);
+    e.le_ms = r.entier(1);
+    e.appareil = r.entier(2);
     e.local = e.appareil == *appareil;
-    if (!requete->est_nulle(3)) e.auteur = requete->entier(3);
-    e.auteur_nom = requete->texte(4);
-    e.sujet = requete->texte(5);
-    if (!requete->est_nulle(6)) e.sujet_uid = requete->texte(6);
-    e.action = requete->texte(7);
-    e.avant = image_json(requete->est_nulle(8) ? std::nullopt : std::optional(requete->texte(8)));
-    e.apres = image_json(requete->est_nulle(9) ? std::nullopt : std::optional(requete->texte(9)));
-    e.scellee = requete->entier(10) != 0;
-    entrees.push_back(std::move(e));
-  }
-  return entrees;
+    if (!r.est_nulle(3)) e.auteur = r.entier(3);
+    e.auteur_nom = r.texte(4);
+    e.sujet = r.texte(5);
+    if (!r.est_nulle(6)) e.sujet_uid = r.texte(6);
+    e.action = r.texte(7);
+    e.avant = image_json(r.est_nulle(8) ? std::nullopt : std::optional(r.texte(8)));
+    e.apres = image_json(r.est_nulle(9) ? std::nullopt : std::optional(r.texte(9)));
+    e.scellee = r.entier(10) != 0;
+    return e;
+  });
 }
 
 Resultat<std::vector<EntreeJournal>> historique_ligne(Base& base, std::string_view table,
@@ -514,7 +514,8 @@ Resultat<void> definir_auteur_du_journal(Base& base, std::optional<std::int64_t>
     if (!existe) return echec(std::move(existe.error()));
     if (!*existe) {
       const std::string id = entier_en_texte(*membre_id);
-      return echec(Erreur(Refus{"membre introuvable : " + id, "household member not found: " + id}));
+      return echec(
+          Erreur(Refus{"membre introuvable : " + id, "household member not found: " + id}));
     }
   }
   auto requete = base.preparer("UPDATE journal_etat SET auteur = ?1");

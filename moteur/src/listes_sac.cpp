@@ -123,14 +123,9 @@ Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base,
         base.preparer("SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2");
     if (!requete) return echec(std::move(requete.error()));
     requete->lier(1, membre_id).lier(2, leger ? 1 : 0);
-    for (;;) {
-      auto ligne = requete->pas();
-      if (!ligne) return echec(std::move(ligne.error()));
-      if (!*ligne) break;
-      auto nom = colonnes::texte(*requete, 0);
-      if (!nom) return echec(std::move(nom.error()));
-      noms.push_back(std::move(*nom));
-    }
+    auto lus = requete->lire_lignes([](const Requete& r) { return colonnes::texte(r, 0); });
+    if (!lus) return echec(std::move(lus.error()));
+    noms = std::move(*lus);
   }
   auto articles = liste_sac_conseillee(base, *tranche, formule);
   if (!articles) return echec(std::move(articles.error()));

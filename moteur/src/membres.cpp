@@ -119,16 +119,7 @@ Resultat<std::vector<Membre>> lister_membres(Base& base) {
       "m.allergies, m.notes, m.sac_verifie_le, a.modele "
       "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
   if (!requete) return echec(std::move(requete.error()));
-  std::vector<Membre> membres;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    auto membre = lire_ligne_membre(*requete);
-    if (!membre) return echec(std::move(membre.error()));
-    membres.push_back(std::move(*membre));
-  }
-  return membres;
+  return requete->lire_lignes(lire_ligne_membre);
 }
 
 std::string categorie_alignee(std::string_view categorie,

@@ -41,18 +41,12 @@ Resultat<std::vector<FichierPapier>> fichiers_du_papier(Base& base, std::int64_t
       "SELECT id, type_mime = ?2 FROM papiers_images WHERE papier_id = ?1 ORDER BY rang, id");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, papier_id).lier(2, kTypePdf);
-  std::vector<FichierPapier> fichiers;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    auto id = colonnes::entier(*requete, 0);
-    if (!id) return echec(std::move(id.error()));
-    auto pdf = colonnes::booleen(*requete, 1);
-    if (!pdf) return echec(std::move(pdf.error()));
-    fichiers.push_back({*id, *pdf});
-  }
-  return fichiers;
+  return requete->lire_lignes([](const Requete& r) -> Resultat<FichierPapier> {
+    FichierPapier f;
+    KAVELO_LIRE(f.id, colonnes::entier(r, 0));
+    KAVELO_LIRE(f.pdf, colonnes::booleen(r, 1));
+    return f;
+  });
 }
 
 // The header's JSON, strictly: a key given twice is refused.
@@ -144,33 +138,21 @@ Resultat<std::vector<Papier>> lister_papiers(Base& base, std::optional<std::int6
         "ORDER BY membre_id, genre, coalesce(date_document, ajoute_le) DESC, id DESC");
     if (!requete) return echec(std::move(requete.error()));
     requete->lier(1, membre_id);
-    for (;;) {
-      auto ligne = requete->pas();
-      if (!ligne) return echec(std::move(ligne.error()));
-      if (!*ligne) break;
+    auto lus = requete->lire_lignes([](const Requete& r) -> Resultat<Papier> {
       Papier p;
-      auto id = colonnes::entier(*requete, 0);
-      if (!id) return echec(std::move(id.error()));
-      p.id = *id;
-      auto membre = colonnes::entier(*requete, 1);
-      if (!membre) return echec(std::move(membre.error()));
-      p.membre_id = *membre;
-      for (auto [colonne, champ] :
-           {std::pair{2, &p.genre}, {3, &p.intitule}, {6, &p.notes}, {7, &p.ajoute_le}}) {
-        auto t = colonnes::texte(*requete, colonne);
-        if (!t) return echec(std::move(t.error()));
-        *champ = std::move(*t);
-      }
-      for (auto [colonne, champ] : {std::pair{4, &p.date_document}, {5, &p.expire_le}}) {
-        auto t = colonnes::texte_optionnel(*requete, colonne);
-        if (!t) return echec(std::move(t.error()));
-        *champ = std::move(*t);
-      }
-      auto jours = colonnes::entier_optionnel(*requete, 8);
-      if (!jours) return echec(std::move(jours.error()));
-      p.jours_restants = *jours;
-      papiers.push_back(std::move(p));
-    }
+      KAVELO_LIRE(p.id, colonnes::entier(r, 0));
+      KAVELO_LIRE(p.membre_id, colonnes::entier(r, 1));
+      KAVELO_LIRE(p.genre, colonnes::texte(r, 2));
+      KAVELO_LIRE(p.intitule, colonnes::texte(r, 3));
+      KAVELO_LIRE(p.date_document, colonnes::texte_optionnel(r, 4));
+      KAVELO_LIRE(p.expire_le, colonnes::texte_optionnel(r, 5));
+      KAVELO_LIRE(p.notes, colonnes::texte(r, 6));
+      KAVELO_LIRE(p.ajoute_le, colonnes::texte(r, 7));
+      KAVELO_LIRE(p.jours_restants, colonnes::entier_optionnel(r, 8));
+      return p;
+    });
+    if (!lus) return echec(std::move(lus.error()));
+    papiers = std::move(*lus);
   }
   for (auto& p : papiers) {
     auto fichiers = fichiers_du_papier(base, *p.id);

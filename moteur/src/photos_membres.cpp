@@ -49,20 +49,13 @@ Resultat<std::vector<Avatar>> lister_avatars(Base& base) {
   auto requete =
       base.preparer("SELECT membre_id, modele, origine FROM membres_avatars ORDER BY membre_id");
   if (!requete) return echec(std::move(requete.error()));
-  std::vector<Avatar> avatars;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    auto id = colonnes::entier(*requete, 0);
-    if (!id) return echec(std::move(id.error()));
-    auto modele = colonnes::texte(*requete, 1);
-    if (!modele) return echec(std::move(modele.error()));
-    auto origine = colonnes::texte(*requete, 2);
-    if (!origine) return echec(std::move(origine.error()));
-    avatars.push_back({*id, std::move(*modele), std::move(*origine)});
-  }
-  return avatars;
+  return requete->lire_lignes([](const Requete& r) -> Resultat<Avatar> {
+    Avatar a;
+    KAVELO_LIRE(a.membre_id, colonnes::entier(r, 0));
+    KAVELO_LIRE(a.modele, colonnes::texte(r, 1));
+    KAVELO_LIRE(a.origine, colonnes::texte(r, 2));
+    return a;
+  });
 }
 
 Resultat<void> definir_avatar(Base& base, const Avatar& avatar) {

@@ -638,12 +638,10 @@ Resultat<void> migrer_colonnes(Base& base, std::string_view table,
     auto noms = base.preparer("SELECT name FROM pragma_table_info(?1)");
     if (!noms) return echec(std::move(noms.error()));
     noms->lier(1, table);
-    for (;;) {
-      auto ligne = noms->pas();
-      if (!ligne) return echec(std::move(ligne.error()));
-      if (!*ligne) break;
-      presentes.insert(noms->texte(0));
-    }
+    KAVELO_ESSAYER(noms->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+      presentes.insert(r.texte(0));
+      return {};
+    }));
   }
   for (const Colonne& c : colonnes) {
     if (presentes.contains(c.nom)) continue;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,7 +46,9 @@ class Requete {
   Requete& lier(int numero, double valeur);
   Requete& lier(int numero, std::string_view texte);
   Requete& lier(int numero, const char* texte) { return lier(numero, std::string_view(texte)); }
-  Requete& lier(int numero, const std::string& texte) { return lier(numero, std::string_view(texte)); }
+  Requete& lier(int numero, const std::string& texte) {
+    return lier(numero, std::string_view(texte));
+  }
   Requete& lier(int numero, std::span<const std::uint8_t> octets);
   Requete& lier(int numero, const ValeurSql& valeur);
   // Binds a secret text without copying it: it must outlive the statement's
@@ -59,6 +63,30 @@ class Requete {
   Resultat<bool> pas();
   // Runs to the end, ignoring rows.
   Resultat<void> executer();
+  // Hands every row to `lire` (Resultat<void>(const Requete&)); the first
+  // failure, of a step or of `lire`, ends the walk and is returned.
+  template <class F>
+  Resultat<void> pour_chaque_ligne(F&& lire) {
+    for (;;) {
+      auto ligne = pas();
+      if (!ligne) return echec(std::move(ligne.error()));
+      if (!*ligne) return {};
+      KAVELO_ESSAYER(lire(std::as_const(*this)));
+    }
+  }
+  // Every row read by `lire` (Resultat<T>(const Requete&)), in order.
+  template <class F>
+  auto lire_lignes(F&& lire)
+      -> Resultat<std::vector<typename std::invoke_result_t<F&, const Requete&>::value_type>> {
+    std::vector<typename std::invoke_result_t<F&, const Requete&>::value_type> lignes;
+    KAVELO_ESSAYER(pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+      auto valeur = lire(r);
+      if (!valeur) return echec(std::move(valeur.error()));
+      lignes.push_back(std::move(*valeur));
+      return {};
+    }));
+    return lignes;
+  }
   Requete& reinitialiser();
 
   bool est_nulle(int colonne) const;

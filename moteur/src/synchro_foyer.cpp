@@ -34,7 +34,8 @@ constexpr ReferenceSynchro kRefReleves[] = {{"objet_id", "objets"},
                                             {"entretien_id", "entretiens_faits"}};
 constexpr ReferenceSynchro kRefLots[] = {{"vin_id", "cave_vins"}, {"habitation_id", "habitations"}};
 constexpr ReferenceSynchro kRefSorties[] = {{"lot_id", "cave_lots"}};
-constexpr ReferenceSynchro kRefRoles[] = {{"membre_id", "membres"}, {"contact_id", "plan_contacts"}};
+constexpr ReferenceSynchro kRefRoles[] = {{"membre_id", "membres"},
+                                          {"contact_id", "plan_contacts"}};
 constexpr ReferenceSynchro kRefRendezVous[] = {{"element_carte_id", "elements_carte"},
                                                {"habitation_id", "habitations"},
                                                {"contact_id", "plan_contacts"}};
@@ -95,11 +96,8 @@ struct Masque {
   std::string_view colonne;
 };
 constexpr Masque kMasques[] = {
-    {"objets_acces", "code"},
-    {"membres", "traitements"},
-    {"membres", "allergies"},
-    {"membres", "notes"},
-    {"papiers", "notes"},
+    {"objets_acces", "code"}, {"membres", "traitements"}, {"membres", "allergies"},
+    {"membres", "notes"},     {"papiers", "notes"},
 };
 
 // ---- SQL text pieces. Table and column names come from the list above or
@@ -154,8 +152,10 @@ std::string uid_naturel(const TableSynchro& t, std::string_view p) {
 // The uid expression of a row of `t`, columns prefixed with `p` ("NEW." or "t.").
 std::string expression_uid(const TableSynchro& t, std::string_view p) {
   switch (t.identite) {
-    case Aleatoire: return std::string(kUidAleatoire);
-    case Naturelle: return uid_naturel(t, p);
+    case Aleatoire:
+      return std::string(kUidAleatoire);
+    case Naturelle:
+      return uid_naturel(t, p);
     case NaturelleConditionnelle:
       return "CASE WHEN " + std::string(p) + std::string(t.cles.front()) + " IS NULL THEN " +
              std::string(kUidAleatoire) + " ELSE " + uid_naturel(t, p) + " END";
@@ -172,14 +172,9 @@ Resultat<std::vector<ColonneJournal>> colonnes_journal(Base& base, std::string_v
   auto requete = base.preparer("SELECT name, upper(type) LIKE '%BLOB%' FROM pragma_table_info(?1)");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, table);
-  std::vector<ColonneJournal> colonnes;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    colonnes.push_back({requete->texte(0), requete->entier(1) != 0});
-  }
-  return colonnes;
+  return requete->lire_lignes([](const Requete& r) {
+    return Resultat<ColonneJournal>(ColonneJournal{r.texte(0), r.entier(1) != 0});
+  });
 }
 
 // A row image: a JSON object of the row's columns, `id` left out.
@@ -234,8 +229,7 @@ std::string instruction_journal(const TableSynchro& t, std::string_view ligne,
       .append(avant)
       .append(", ")
       .append(apres)
-      .append(
-          " FROM journal_etat e LEFT JOIN membres m ON m.id = e.auteur WHERE e.suspendu = 0")
+      .append(" FROM journal_etat e LEFT JOIN membres m ON m.id = e.auteur WHERE e.suspendu = 0")
       .append(condition)
       .append(";");
   return s;
@@ -346,7 +340,9 @@ std::optional<std::string_view> TableSynchro::reference(std::string_view colonne
   return std::nullopt;
 }
 
-std::span<const TableSynchro> tables_synchronisees() { return kTables; }
+std::span<const TableSynchro> tables_synchronisees() {
+  return kTables;
+}
 
 const TableSynchro* table_synchronisee(std::string_view nom) {
   for (const TableSynchro& t : kTables) {
@@ -356,8 +352,8 @@ const TableSynchro* table_synchronisee(std::string_view nom) {
 }
 
 bool colonne_masquee(std::string_view table, std::string_view colonne) {
-  return std::ranges::any_of(kMasques,
-                             [&](const Masque& m) { return m.table == table && m.colonne == colonne; });
+  return std::ranges::any_of(
+      kMasques, [&](const Masque& m) { return m.table == table && m.colonne == colonne; });
 }
 
 Resultat<void> creer_registre_synchro(Base& base) {
@@ -423,7 +419,9 @@ Resultat<void> garder_un_lieu_principal(Base& base) {
 
 namespace {
 
-Erreur tronquees() { return Erreur(std::string(kDonneesTronquees)); }
+Erreur tronquees() {
+  return Erreur(std::string(kDonneesTronquees));
+}
 
 void ecrire_entier(Octets& sortie, std::uint64_t v) {
   while (v >= 0x80) {
@@ -444,7 +442,8 @@ void ecrire_octets(Octets& sortie, std::span<const std::uint8_t> octets) {
 }
 
 void ecrire_texte(Octets& sortie, std::string_view texte) {
-  ecrire_octets(sortie, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
+  ecrire_octets(sortie,
+                std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
 }
 
 }  // namespace
@@ -483,7 +482,8 @@ Resultat<Octets> lire_octets_synchro(LecteurSynchro& l) {
 Resultat<std::string> lire_texte_synchro(LecteurSynchro& l) {
   auto octets = lire_octets_synchro(l);
   if (!octets) return echec(std::move(octets.error()));
-  if (!texte_est_utf8(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())))
+  if (!texte_est_utf8(
+          std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())))
     return echec(Erreur("texte non UTF-8 dans les données de synchronisation"));
   return std::string(octets->begin(), octets->end());
 }
@@ -495,7 +495,8 @@ Resultat<std::pair<std::string, ValeurSynchro>> lire_colonne_synchro(LecteurSync
   const std::uint8_t etiquette = l.donnees[l.position++];
   ValeurSynchro valeur;
   switch (etiquette) {
-    case 0: break;
+    case 0:
+      break;
     case 1: {
       auto n = lire_entier_signe_synchro(l);
       if (!n) return echec(std::move(n.error()));
@@ -505,7 +506,8 @@ Resultat<std::pair<std::string, ValeurSynchro>> lire_colonne_synchro(LecteurSync
     case 2: {
       if (l.donnees.size() - l.position < 8) return echec(tronquees());
       std::uint64_t bits = 0;
-      for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(l.donnees[l.position + i]) << (8 * i);
+      for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(l.donnees[l.position + i]) << (8 * i);
       l.position += 8;
       valeur = std::bit_cast<double>(bits);
       break;
@@ -514,8 +516,10 @@ Resultat<std::pair<std::string, ValeurSynchro>> lire_colonne_synchro(LecteurSync
     case 5: {
       auto texte = lire_texte_synchro(l);
       if (!texte) return echec(std::move(texte.error()));
-      if (etiquette == 3) valeur = std::move(*texte);
-      else valeur = ReferenceUid{std::move(*texte)};
+      if (etiquette == 3)
+        valeur = std::move(*texte);
+      else
+        valeur = ReferenceUid{std::move(*texte)};
       break;
     }
     case 4: {
@@ -593,7 +597,8 @@ void ecrire_ligne_synchro(Octets& sortie, const LigneSynchro& ligne) {
             ecrire_entier_signe(sortie, v);
           } else if constexpr (std::is_same_v<T, double>) {
             const auto bits = std::bit_cast<std::uint64_t>(v);
-            for (int i = 0; i < 8; ++i) sortie.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+            for (int i = 0; i < 8; ++i)
+              sortie.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
           } else if constexpr (std::is_same_v<T, std::string>) {
             ecrire_texte(sortie, v);
           } else if constexpr (std::is_same_v<T, Octets>) {
@@ -616,7 +621,12 @@ Resultat<void> enregistrer_ligne_synchro(Base& base, std::string_view uid, std::
       "ON CONFLICT (uid) DO UPDATE SET tab = excluded.tab, rid = excluded.rid, "
       "lamport = excluded.lamport, appareil = excluded.appareil");
   if (!entree) return echec(std::move(entree.error()));
-  KAVELO_ESSAYER(entree->lier(1, uid).lier(2, table).lier(3, rid).lier(4, lamport).lier(5, appareil).executer());
+  KAVELO_ESSAYER(entree->lier(1, uid)
+                     .lier(2, table)
+                     .lier(3, rid)
+                     .lier(4, lamport)
+                     .lier(5, appareil)
+                     .executer());
   auto horloge = base.preparer("UPDATE synchro_horloge SET lamport = max(lamport, ?1)");
   if (!horloge) return echec(std::move(horloge.error()));
   return horloge->lier(1, lamport).executer();
@@ -624,8 +634,8 @@ Resultat<void> enregistrer_ligne_synchro(Base& base, std::string_view uid, std::
 
 Resultat<std::optional<std::int64_t>> rid_local_par_uid(Base& base, std::string_view table,
                                                         std::string_view uid) {
-  auto requete =
-      base.preparer("SELECT rid FROM synchro_lignes WHERE tab = ?1 AND uid = ?2 AND rid IS NOT NULL");
+  auto requete = base.preparer(
+      "SELECT rid FROM synchro_lignes WHERE tab = ?1 AND uid = ?2 AND rid IS NOT NULL");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, table).lier(2, uid);
   auto ligne = requete->pas();
@@ -643,11 +653,16 @@ Resultat<void> executer_avec_valeurs(Base& base, std::string_view sql,
     std::visit(
         [&](const auto& x) {
           using T = std::decay_t<decltype(x)>;
-          if constexpr (std::is_same_v<T, std::monostate>) requete->lier(numero, nullptr);
-          else if constexpr (std::is_same_v<T, std::string>) requete->lier(numero, std::string_view(x));
-          else if constexpr (std::is_same_v<T, Octets>) requete->lier(numero, std::span<const std::uint8_t>(x));
-          else if constexpr (std::is_same_v<T, ReferenceUid>) requete->lier(numero, std::string_view(x.uid));
-          else requete->lier(numero, x);
+          if constexpr (std::is_same_v<T, std::monostate>)
+            requete->lier(numero, nullptr);
+          else if constexpr (std::is_same_v<T, std::string>)
+            requete->lier(numero, std::string_view(x));
+          else if constexpr (std::is_same_v<T, Octets>)
+            requete->lier(numero, std::span<const std::uint8_t>(x));
+          else if constexpr (std::is_same_v<T, ReferenceUid>)
+            requete->lier(numero, std::string_view(x.uid));
+          else
+            requete->lier(numero, x);
         },
         v);
     ++numero;
@@ -660,19 +675,16 @@ namespace {
 constexpr std::uint64_t kLamportMax = std::uint64_t{1} << 52;
 
 Resultat<const std::vector<ColonneLocale>*> colonnes_locales(Base& base, CacheColonnes& cache,
-                                                            std::string_view table) {
+                                                             std::string_view table) {
   if (auto it = cache.find(table); it != cache.end()) return &it->second;
   auto requete = base.preparer("SELECT name, \"notnull\" FROM pragma_table_info(?1)");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, table);
-  std::vector<ColonneLocale> colonnes;
-  for (;;) {
-    auto ligne = requete->pas();
-    if (!ligne) return echec(std::move(ligne.error()));
-    if (!*ligne) break;
-    colonnes.push_back({requete->texte(0), requete->entier(1) != 0});
-  }
-  return &cache.emplace(std::string(table), std::move(colonnes)).first->second;
+  auto colonnes = requete->lire_lignes([](const Requete& r) {
+    return Resultat<ColonneLocale>(ColonneLocale{r.texte(0), r.entier(1) != 0});
+  });
+  if (!colonnes) return echec(std::move(colonnes.error()));
+  return &cache.emplace(std::string(table), std::move(*colonnes)).first->second;
 }
 
 struct Entree {
@@ -683,7 +695,8 @@ struct Entree {
 };
 
 Resultat<std::optional<Entree>> lire_entree(Base& base, std::string_view uid) {
-  auto requete = base.preparer("SELECT tab, rid, lamport, appareil FROM synchro_lignes WHERE uid = ?1");
+  auto requete =
+      base.preparer("SELECT tab, rid, lamport, appareil FROM synchro_lignes WHERE uid = ?1");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, uid);
   auto ligne = requete->pas();
@@ -698,9 +711,9 @@ Resultat<std::optional<Entree>> lire_entree(Base& base, std::string_view uid) {
 }
 
 enum class Issue {
-  Appliquee,   // stored: `appliquees` + 1
-  Perimee,     // the local version is as new or newer: nothing, no counter
-  Refusee,     // refused as it stands, nothing recorded: `refusees` + 1
+  Appliquee,  // stored: `appliquees` + 1
+  Perimee,    // the local version is as new or newer: nothing, no counter
+  Refusee,    // refused as it stands, nothing recorded: `refusees` + 1
 };
 
 // The type each journal column must have, so that a received row can never
@@ -817,7 +830,8 @@ class Applicateur {
           "DELETE FROM synchro_lignes WHERE uid = ?1 AND NOT (tab = ?2 AND rid IS ?3)");
       if (!autres) return echec(std::move(autres.error()));
       KAVELO_ESSAYER(autres->lier(1, ligne.uid).lier(2, t.nom).lier(3, rid_final).executer());
-      auto renommer = base_.preparer("UPDATE synchro_lignes SET uid = ?1 WHERE tab = ?2 AND rid = ?3");
+      auto renommer =
+          base_.preparer("UPDATE synchro_lignes SET uid = ?1 WHERE tab = ?2 AND rid = ?3");
       if (!renommer) return echec(std::move(renommer.error()));
       KAVELO_ESSAYER(renommer->lier(1, ligne.uid).lier(2, t.nom).lier(3, rid_final).executer());
     }
@@ -892,9 +906,14 @@ Resultat<void> appliquer_lignes_synchro(Base& base, std::span<const LigneSynchro
       continue;
     }
     switch (*issue) {
-      case Issue::Appliquee: ++compteurs.appliquees; break;
-      case Issue::Refusee: ++compteurs.refusees; break;
-      case Issue::Perimee: break;
+      case Issue::Appliquee:
+        ++compteurs.appliquees;
+        break;
+      case Issue::Refusee:
+        ++compteurs.refusees;
+        break;
+      case Issue::Perimee:
+        break;
     }
   }
   return garder_un_lieu_principal(base);
