@@ -202,14 +202,7 @@ TEST(ArticlesSacTransaction, AFailedCellUpdateLeavesNoHalfArticle) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
   ArticleSac lampe;
-  lampe.membre_id = foyer
-                        .ecrire([](Base& b) {
-                          Membre m;
-                          m.prenom = "Aline";
-                          m.categorie = "adulte";
-                          return enregistrer_membre(b, m);
-                        })
-                        .value();
+  lampe.membre_id = foyer.ecrire([](Base& b) { return enregistrer_adulte(b, "Aline"); }).value();
   lampe.nom = "Lampe frontale";
   lampe.piles = PilesAppareil{"AA", "alcaline", 3, 0, std::nullopt, std::nullopt};
   foyer.lire([](Base& b) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,22 @@ T valeur(Resultat<T> r) {
     if (!r) return T{};
     return std::move(*r);
   }
+}
+
+// An adult member named `prenom`, recorded; its id.
+inline Resultat<std::int64_t> enregistrer_adulte(Base& base, std::string prenom) {
+  Membre m;
+  m.prenom = std::move(prenom);
+  m.categorie = "adulte";
+  return enregistrer_membre(base, m);
+}
+
+// A file's bytes: `debut` (a format's signature), then `remplissage` up to `taille`.
+inline Octets fichier_essai(std::string_view debut, std::size_t taille,
+                            std::uint8_t remplissage = 0x20) {
+  Octets o(taille, remplissage);
+  std::copy_n(debut.begin(), std::min(debut.size(), taille), o.begin());
+  return o;
 }
 
 // The refusal at the source of an error, or an empty one.

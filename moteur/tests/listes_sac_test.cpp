@@ -74,14 +74,8 @@ TEST_F(ListesSac, RefusesUnknownFormulasAndLightBagsOfNonAdults) {
 TEST_F(ListesSac, AFailedFillAddsNothing) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
-  const std::int64_t id = foyer
-                              .ecrire([](Base& b) {
-                                Membre m;
-                                m.prenom = "Aline";
-                                m.categorie = "adulte";
-                                return enregistrer_membre(b, m);
-                              })
-                              .value();
+  const std::int64_t id =
+      foyer.ecrire([](Base& b) { return enregistrer_adulte(b, "Aline"); }).value();
   foyer.lire([](Base& b) {
     executer(b,
              "CREATE TRIGGER panne BEFORE INSERT ON sac_articles WHEN NEW.nom = 'Sifflet' "

@@ -11,10 +11,7 @@ namespace {
 using namespace test_foyer;
 
 Octets octets(std::string_view debut, std::size_t taille) {
-  Octets o(taille, 0x20);
-  std::copy(debut.begin(),
-            debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
-  return o;
+  return fichier_essai(debut, taille);
 }
 
 const std::string_view kJpeg("\xFF\xD8\xFF", 3);

@@ -12,10 +12,7 @@ namespace {
 using namespace test_foyer;
 
 Octets image(std::string_view debut, std::size_t taille) {
-  Octets o(taille, 0x42);
-  std::copy(debut.begin(),
-            debut.begin() + static_cast<std::ptrdiff_t>(std::min(debut.size(), taille)), o.begin());
-  return o;
+  return fichier_essai(debut, taille, 0x42);
 }
 
 const std::string_view kJpeg("\xFF\xD8\xFF", 3);
@@ -95,14 +92,8 @@ TEST_F(Photos, ChecksThePictureBeforeTheMember) {
 TEST(PhotosTransaction, AFailedReplacementKeepsTheOldPhoto) {
   test::DossierTemporaire d;
   EtatFoyer foyer(ouvrir_foyer_essai(d / "foyer.sqlite"));
-  const std::int64_t id = foyer
-                              .ecrire([](Base& b) {
-                                Membre m;
-                                m.prenom = "Aline";
-                                m.categorie = "adulte";
-                                return enregistrer_membre(b, m);
-                              })
-                              .value();
+  const std::int64_t id =
+      foyer.ecrire([](Base& b) { return enregistrer_adulte(b, "Aline"); }).value();
   ASSERT_TRUE(
       foyer.ecrire([&](Base& b) { return enregistrer_photo_membre(b, id, image(kJpeg, 64)); }));
   // The insertion of the new photo fails after the old one was removed.
