@@ -25,8 +25,9 @@ Refus refus_article_introuvable(std::int64_t id) {
 }  // namespace
 
 std::string texte_reel(double valeur) {
-  char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+  // Fixed notation: 1e16 reads "10000000000000000", never "1e+16".
+  char tampon[400];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
   return std::string(tampon, fin.ptr);
 }
 

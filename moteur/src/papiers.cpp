@@ -1,9 +1,8 @@
 #include "papiers.hpp"
 
-#include <set>
-
 #include "colonnes.hpp"
 #include "images.hpp"
+#include "json_strict.hpp"
 #include "lecture_record.hpp"
 #include "texte_unicode.hpp"
 
@@ -47,28 +46,6 @@ Resultat<std::vector<FichierPapier>> fichiers_du_papier(Base& base, std::int64_t
     KAVELO_LIRE(f.pdf, colonnes::booleen(r, 1));
     return f;
   });
-}
-
-// The header's JSON, strictly: a key given twice is refused.
-Resultat<Json> lire_entete_json(std::string_view texte) {
-  std::vector<std::set<std::string>> cles;
-  std::optional<std::string> doublon;
-  auto surveiller = [&](int, Json::parse_event_t evenement, Json& valeur) {
-    if (evenement == Json::parse_event_t::object_start) cles.emplace_back();
-    if (evenement == Json::parse_event_t::object_end && !cles.empty()) cles.pop_back();
-    if (evenement == Json::parse_event_t::key && !cles.empty() && !doublon &&
-        !cles.back().insert(valeur.get<std::string>()).second) {
-      doublon = valeur.get<std::string>();
-    }
-    return true;
-  };
-  try {
-    Json valeur = Json::parse(texte.begin(), texte.end(), surveiller);
-    if (doublon) return echec(Erreur("duplicate field `" + *doublon + "`"));
-    return valeur;
-  } catch (const Json::exception& e) {
-    return echec(Erreur(texte_exception_json(e)));
-  }
 }
 
 }  // namespace
@@ -118,11 +95,12 @@ Resultat<EnvoiFichier> lire_envoi_fichier(std::span<const std::uint8_t> corps) {
       (static_cast<std::uint64_t>(corps[2]) << 16) | (static_cast<std::uint64_t>(corps[3]) << 24);
   if (corps.size() - 4 < n) return echec(incomplet);
   const auto debut_entete = corps.subspan(4, n);
-  auto json = lire_entete_json(
-      std::string_view(reinterpret_cast<const char*>(debut_entete.data()), debut_entete.size()));
+  const std::string_view texte(reinterpret_cast<const char*>(debut_entete.data()),
+                               debut_entete.size());
+  auto json = lire_json_record_texte(texte);
   if (!json) return echec(std::move(json.error()));
   auto entete = lire_record<EnteteFichier>(*json);
-  if (!entete) return echec(std::move(entete.error()));
+  if (!entete) return echec(Erreur(entete.error().texte() + position_fin_json(texte)));
   const auto reste = corps.subspan(4 + n);
   if (reste.size() < entete->contenu) return echec(incomplet);
   return EnvoiFichier{*entete, reste.first(entete->contenu), reste.subspan(entete->contenu)};

@@ -166,8 +166,18 @@ TEST_F(ListesSac, VolumesAndTheDayOfTheLastCheck) {
     auto r = definir_volume_sac(base, aline, litres, false);
     ASSERT_FALSE(r) << litres;
   }
-  auto r = definir_volume_sac(base, aline, 12.5, false);
-  EXPECT_EQ(refus_de(r.error()).francais, "volume de sac inconnu : 12.5 L");
+  // The number as a plain decimal, never in exponent form.
+  const std::vector<std::pair<double, std::string>> textes = {
+      {12.5, "volume de sac inconnu : 12.5 L"},
+      {12, "volume de sac inconnu : 12 L"},
+      {1e16, "volume de sac inconnu : 10000000000000000 L"},
+      {1e-7, "volume de sac inconnu : 0.0000001 L"},
+  };
+  for (const auto& [litres, texte] : textes) {
+    auto r = definir_volume_sac(base, aline, litres, false);
+    ASSERT_FALSE(r) << litres;
+    EXPECT_EQ(refus_de(r.error()).francais, texte);
+  }
   EXPECT_EQ(refus_de(definir_volume_sac(base, aline, 25, false).error()).anglais,
             "unknown bag volume: 25 L");
   auto inconnu = definir_volume_sac(base, 404, 10, false);

@@ -241,12 +241,15 @@ TEST(EnvoiFichier, CutsTheBodyAndRefusesBadHeaders) {
        "read: '10}x'; "
        "expected end of input"},
       {corps(R"({"papier_id":7,"papier_id":8,"contenu":10})", fichier, miniature),
-       "duplicate field `papier_id`"},
-      {corps(R"({"contenu":10})", fichier, miniature), "missing field `papier_id`"},
+       "duplicate field `papier_id` at line 1, column 26"},
+      {corps("{\"papier_id\":7,\n \"papier_id\":8,\"contenu\":10}", fichier, miniature),
+       "duplicate field `papier_id` at line 2, column 12"},
+      {corps(R"({"contenu":10}  )", fichier, miniature),
+       "missing field `papier_id` at line 1, column 14"},
       {corps(R"({"papier_id":"7","contenu":10})", fichier, miniature),
-       "invalid type: string \"7\", expected i64"},
-      {corps(R"({"papier_id":7,"contenu":-1})", fichier, miniature),
-       "invalid value: integer `-1`, expected u64"},
+       "invalid type: string \"7\", expected i64 at line 1, column 30"},
+      {corps("{\"papier_id\":7,\n\"contenu\":-1}", fichier, miniature),
+       "invalid value: integer `-1`, expected u64 at line 2, column 13"},
   };
   for (const auto& [c, texte] : refus) {
     auto r = lire_envoi_fichier(c);
