@@ -6,15 +6,6 @@ std::string prefixe_arguments(const RequetePage& requete, std::string_view cle) 
   return "invalid args `" + std::string(cle) + "` for command `" + requete.nom + "`: ";
 }
 
-std::string description_erreur_json(const Json::exception& e) {
-  std::string texte = e.what();
-  if (!texte.empty() && texte.front() == '[') {
-    const auto fin = texte.find("] ");
-    if (fin != std::string::npos) texte.erase(0, fin + 2);
-  }
-  return texte;
-}
-
 Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle) {
   const Json* corps = std::get_if<Json>(&requete.corps);
   if (corps == nullptr) {
@@ -25,7 +16,8 @@ Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_vi
   if (!corps->is_object()) return static_cast<const Json*>(nullptr);
   for (const auto& doublon : requete.doublons) {
     if (doublon.argument == cle) {
-      return echec(Erreur(prefixe_arguments(requete, cle) + "duplicate field `" + doublon.cle + "`"));
+      return echec(
+          Erreur(prefixe_arguments(requete, cle) + "duplicate field `" + doublon.cle + "`"));
     }
   }
   const auto it = corps->find(cle);

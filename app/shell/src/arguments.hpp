@@ -8,6 +8,7 @@
 
 #include "erreur.hpp"
 #include "json.hpp"
+#include "lecture_record.hpp"
 #include "requete.hpp"
 
 namespace kavelo::app {
@@ -15,39 +16,48 @@ namespace kavelo::app {
 namespace detail {
 
 std::string prefixe_arguments(const RequetePage& requete, std::string_view cle);
-// The JSON reader's description of a mismatch, without its internal prefix.
-std::string description_erreur_json(const Json::exception& e);
 // The value under `cle`, null when absent; an error for a raw-bytes body.
 Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle);
+
+// Reads the argument `cle` with `lire`, which throws the JSON library's
+// exception on a mismatch. A required argument must be present; an optional
+// one reads as none when absent or null.
+template <class T, class F>
+Resultat<std::optional<T>> lire_argument_par(const RequetePage& requete, std::string_view cle,
+                                             bool requis, F&& lire) {
+  auto valeur = valeur_argument(requete, cle);
+  if (!valeur) return echec(std::move(valeur.error()));
+  if (*valeur == nullptr && requis) {
+    return echec(Erreur(prefixe_arguments(requete, cle) + "command " + requete.nom +
+                        " missing required key " + std::string(cle)));
+  }
+  if (*valeur == nullptr || (!requis && (*valeur)->is_null())) return std::optional<T>{};
+  try {
+    return std::optional<T>(lire(**valeur));
+  } catch (const Json::exception& e) {
+    return echec(Erreur(prefixe_arguments(requete, cle) + texte_exception_json(e)));
+  }
+}
+
+template <class T>
+T lire_par_bibliotheque(const Json& valeur) {
+  return valeur.template get<T>();
+}
 
 }  // namespace detail
 
 template <class T>
 Resultat<T> lire_argument(const RequetePage& requete, std::string_view cle) {
-  auto valeur = detail::valeur_argument(requete, cle);
-  if (!valeur) return echec(std::move(valeur.error()));
-  if (*valeur == nullptr) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + "command " + requete.nom +
-                        " missing required key " + std::string(cle)));
-  }
-  try {
-    return (*valeur)->template get<T>();
-  } catch (const Json::exception& e) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + detail::description_erreur_json(e)));
-  }
+  auto lu = detail::lire_argument_par<T>(requete, cle, true, detail::lire_par_bibliotheque<T>);
+  if (!lu) return echec(std::move(lu.error()));
+  return std::move(**lu);
 }
 
 // Absent and null both read as none; any other value must have the right type.
 template <class T>
-Resultat<std::optional<T>> lire_argument_optionnel(const RequetePage& requete, std::string_view cle) {
-  auto valeur = detail::valeur_argument(requete, cle);
-  if (!valeur) return echec(std::move(valeur.error()));
-  if (*valeur == nullptr || (*valeur)->is_null()) return std::optional<T>{};
-  try {
-    return std::optional<T>((*valeur)->template get<T>());
-  } catch (const Json::exception& e) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + detail::description_erreur_json(e)));
-  }
+Resultat<std::optional<T>> lire_argument_optionnel(const RequetePage& requete,
+                                                   std::string_view cle) {
+  return detail::lire_argument_par<T>(requete, cle, false, detail::lire_par_bibliotheque<T>);
 }
 
 }  // namespace kavelo::app

@@ -13,31 +13,16 @@ namespace kavelo::app {
 
 template <class T>
 Resultat<T> lire_argument_strict(const RequetePage& requete, std::string_view cle) {
-  auto valeur = detail::valeur_argument(requete, cle);
-  if (!valeur) return echec(std::move(valeur.error()));
-  if (*valeur == nullptr) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + "command " + requete.nom +
-                        " missing required key " + std::string(cle)));
-  }
-  try {
-    return lire_valeur_json<T>(**valeur);
-  } catch (const Json::exception& e) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + texte_exception_json(e)));
-  }
+  auto lu = detail::lire_argument_par<T>(requete, cle, true, lire_valeur_json<T>);
+  if (!lu) return echec(std::move(lu.error()));
+  return std::move(**lu);
 }
 
 // Absent and null both read as none.
 template <class T>
 Resultat<std::optional<T>> lire_argument_strict_optionnel(const RequetePage& requete,
                                                           std::string_view cle) {
-  auto valeur = detail::valeur_argument(requete, cle);
-  if (!valeur) return echec(std::move(valeur.error()));
-  if (*valeur == nullptr || (*valeur)->is_null()) return std::optional<T>{};
-  try {
-    return std::optional<T>(lire_valeur_json<T>(**valeur));
-  } catch (const Json::exception& e) {
-    return echec(Erreur(detail::prefixe_arguments(requete, cle) + texte_exception_json(e)));
-  }
+  return detail::lire_argument_par<T>(requete, cle, false, lire_valeur_json<T>);
 }
 
 // The id a raw-body upload names in a header: visible ASCII only, an optional

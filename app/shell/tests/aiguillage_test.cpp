@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "appel.hpp"
 #include "arguments.hpp"
 #include "etats.hpp"
 #include "reponses.hpp"
@@ -23,22 +24,17 @@ void* operator new(std::size_t taille) {
   if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace kavelo::app {
 namespace {
 
-struct Appel {
-  std::optional<Reponse> reponse;
-  RequetePage requete(std::string nom, CorpsRequete corps = Json::object()) {
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
-    return r;
-  }
-};
+using test::Appel;
 
 TEST(Aiguillage, OnlyTheExactBytesOfAKnownNameSelectACommand) {
   // Known household commands answer, here that their state is missing.

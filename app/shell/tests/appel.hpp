@@ -12,11 +12,10 @@ struct Appel {
   std::optional<Reponse> reponse;
 
   RequetePage requete(std::string nom, Json corps = Json::object()) {
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
-    return r;
+    return requete_corps(std::move(nom), std::move(corps));
+  }
+  RequetePage requete(std::string nom, Octets corps) {
+    return requete_corps(std::move(nom), std::move(corps));
   }
   bool succes() const { return reponse && reponse->succes; }
   // The answer's JSON text (a rejection is a JSON string).
@@ -24,6 +23,15 @@ struct Appel {
   // A rejection's text, unquoted.
   std::string rejet() const {
     return reponse && !reponse->succes ? Json::parse(texte()).get<std::string>() : "";
+  }
+
+ private:
+  RequetePage requete_corps(std::string nom, CorpsRequete corps) {
+    RequetePage r;
+    r.nom = std::move(nom);
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
+    return r;
   }
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "aiguillage.hpp"
+#include "appel.hpp"
 #include "dossier_temporaire.hpp"
 #include "etat_foyer.hpp"
 #include "etats.hpp"
@@ -19,19 +20,7 @@ namespace {
 using moteur::Base;
 using moteur::EtatFoyer;
 
-// A request whose answer lands in `reponse`.
-struct Appel {
-  std::optional<Reponse> reponse;
-  RequetePage requete(std::string nom, Json corps = Json::object()) {
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
-    return r;
-  }
-  bool succes() const { return reponse && reponse->succes; }
-  std::string texte() const { return std::get<std::string>(reponse->contenu); }
-};
+using test::Appel;
 
 class CommandesJournal : public ::testing::Test {
  protected:
@@ -52,11 +41,11 @@ class CommandesJournal : public ::testing::Test {
     EXPECT_TRUE(base->executer("PRAGMA synchronous = OFF"));
     auto prete = moteur::preparer_base_foyer(std::move(*base));
     EXPECT_TRUE(prete) << prete.error().texte();
-    EXPECT_TRUE(prete->executer(
-        "UPDATE synchro_horloge SET appareil = 42;"
-        "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
-        "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
-        "UPDATE cave_vins SET cuvee = 'Grande réserve';"));
+    EXPECT_TRUE(
+        prete->executer("UPDATE synchro_horloge SET appareil = 42;"
+                        "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+                        "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
+                        "UPDATE cave_vins SET cuvee = 'Grande réserve';"));
     return std::move(*prete);
   }
 
@@ -67,7 +56,7 @@ class CommandesJournal : public ::testing::Test {
     return a;
   }
 
-  test::DossierTemporaire dossier_;
+  kavelo::test::DossierTemporaire dossier_;
   std::shared_ptr<EtatFoyer> foyer_;
   plateforme::RegistreEtats registre_;
 };
@@ -81,9 +70,10 @@ TEST_F(CommandesJournal, VerifierJournalSealsAndAnswersTheReport) {
 
   // A row changed behind the triggers' back shows as the broken rank.
   foyer_->lire([](Base& b) {
-    return b.executer("UPDATE journal_etat SET suspendu = 1;"
-                      "UPDATE journal SET apres = '{}' WHERE rang = 2;"
-                      "UPDATE journal_etat SET suspendu = 0;");
+    return b.executer(
+        "UPDATE journal_etat SET suspendu = 1;"
+        "UPDATE journal SET apres = '{}' WHERE rang = 2;"
+        "UPDATE journal_etat SET suspendu = 0;");
   });
   a = appeler("verifier_journal");
   EXPECT_EQ(Json::parse(a.texte())["chaines"][0]["rompue_au_rang"], 2);
@@ -98,12 +88,14 @@ TEST_F(CommandesJournal, JournalAndHistoriqueList) {
   const Json& modification = entrees[0];
   std::vector<std::string> cles;
   for (const auto& [cle, valeur] : modification.items()) cles.push_back(cle);
-  EXPECT_EQ(cles, (std::vector<std::string>{"id", "le_ms", "appareil", "local", "auteur", "auteur_nom",
-                                            "sujet", "sujet_uid", "action", "avant", "apres", "scellee"}));
+  EXPECT_EQ(cles, (std::vector<std::string>{"id", "le_ms", "appareil", "local", "auteur",
+                                            "auteur_nom", "sujet", "sujet_uid", "action", "avant",
+                                            "apres", "scellee"}));
   EXPECT_EQ(modification["avant"]["cuvee"], "Réserve");
   EXPECT_EQ(modification["apres"]["cuvee"], "Grande réserve");
 
-  a = appeler("journal", {{"filtre", Json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1})}});
+  a = appeler("journal", {{"filtre", Json::array({nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                  nullptr, nullptr, 1})}});
   EXPECT_EQ(Json::parse(a.texte()).size(), 1u);
 
   a = appeler("historique", {{"table", "cave_vins"}, {"id", 1}});
@@ -122,14 +114,20 @@ TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
   const std::vector<Cas> cas = {
       {"journal", Json::object(),
        "invalid args `filtre` for command `journal`: command journal missing required key filtre"},
-      {"journal", {{"filtre", nullptr}},
+      {"journal",
+       {{"filtre", nullptr}},
        "invalid args `filtre` for command `journal`: type must be object or array, but is null"},
-      {"journal", {{"filtre", {{"limite", 2.5}}}},
-       "invalid args `filtre` for command `journal`: field `limite`: type must be an integer, but is "
+      {"journal",
+       {{"filtre", {{"limite", 2.5}}}},
+       "invalid args `filtre` for command `journal`: field `limite`: type must be an integer, but "
+       "is "
        "number"},
-      {"historique", {{"id", 1}},
-       "invalid args `table` for command `historique`: command historique missing required key table"},
-      {"definir_auteur_journal", {{"membreId", "1"}},
+      {"historique",
+       {{"id", 1}},
+       "invalid args `table` for command `historique`: command historique missing required key "
+       "table"},
+      {"definir_auteur_journal",
+       {{"membreId", "1"}},
        "invalid args `membreId` for command `definir_auteur_journal`: type must be number, but is "
        "string"},
   };
@@ -147,7 +145,9 @@ TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
             "invalid args `filtre` for command `journal`: duplicate field `sujet`");
 
   // Nothing was sealed by the refused calls.
-  EXPECT_EQ(foyer_->lire([](Base& b) { return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL"); }),
+  EXPECT_EQ(foyer_->lire([](Base& b) {
+    return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL");
+  }),
             3);
 }
 
@@ -178,8 +178,9 @@ TEST_F(CommandesJournal, WithoutTheHouseholdStateTheCommandsSaySoAfterTheirArgum
             "state `foyer` of command `verifier_journal` is not registered");
   EXPECT_EQ(Json::parse(appeler("journal", {{"filtre", Json::object()}}).texte()),
             "state `foyer` of command `journal` is not registered");
-  EXPECT_EQ(Json::parse(appeler("journal").texte()),
-            "invalid args `filtre` for command `journal`: command journal missing required key filtre");
+  EXPECT_EQ(
+      Json::parse(appeler("journal").texte()),
+      "invalid args `filtre` for command `journal`: command journal missing required key filtre");
 }
 
 TEST_F(CommandesJournal, WhileLockedReadsFindAnEmptyJournalAndWritesAreRefused) {

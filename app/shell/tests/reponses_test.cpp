@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "appel.hpp"
 #include "parametres.hpp"
 
 namespace kavelo::app {
 namespace {
 
-// A request whose answer lands in `reponse`.
-struct Appel {
-  std::optional<Reponse> reponse;
-  RequetePage requete(std::string nom, CorpsRequete corps = Json::object()) {
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
-    return r;
-  }
-  std::string texte() const { return std::get<std::string>(reponse->contenu); }
-};
+using test::Appel;
 
 TEST(RepondreEntier, WritesDecimalTextOfEvery64BitValue) {
   for (const auto& [valeur, texte] : std::vector<std::pair<std::int64_t, std::string>>{
-           {0, "0"}, {42, "42"}, {-7, "-7"},
+           {0, "0"},
+           {42, "42"},
+           {-7, "-7"},
            {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
            {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}}) {
     Appel a;
@@ -40,7 +32,8 @@ TEST(RepondreEntier, WritesDecimalTextOfEvery64BitValue) {
 }
 
 TEST(DefinirLangue, SwitchesTheLanguageOfLaterRejections) {
-  const Erreur erreur = Erreur(Refus{"Lieu introuvable.", "Place not found."}).contexte("lecture du lieu");
+  const Erreur erreur =
+      Erreur(Refus{"Lieu introuvable.", "Place not found."}).contexte("lecture du lieu");
   auto rejet = [&] {
     Appel a;
     auto r = a.requete("habitations");
@@ -82,14 +75,17 @@ TEST(Arguments, MissingWrongTypeAndBytesBodiesAreRefusedWithTheirTexts) {
 
   Appel mauvais;
   definir_langue(mauvais.requete("definir_langue", Json{{"langue", 3}}));
-  EXPECT_EQ(mauvais.texte().rfind("\"invalid args `langue` for command `definir_langue`: type must be string", 0), 0u)
+  EXPECT_EQ(mauvais.texte().rfind(
+                "\"invalid args `langue` for command `definir_langue`: type must be string", 0),
+            0u)
       << mauvais.texte();
 
   Appel octets;
   definir_langue(octets.requete("definir_langue", Octets{1, 2, 3}));
-  EXPECT_EQ(octets.texte(),
-            "\"invalid args `langue` for command `definir_langue`: command definir_langue expected a "
-            "value for key langue but the IPC call used a bytes payload\"");
+  EXPECT_EQ(
+      octets.texte(),
+      "\"invalid args `langue` for command `definir_langue`: command definir_langue expected a "
+      "value for key langue but the IPC call used a bytes payload\"");
 }
 
 TEST(CanalReponse, AnswersOnlyOnce) {

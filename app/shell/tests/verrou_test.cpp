@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "appel.hpp"
 #include "codes_verrou.hpp"
 #include "dossier_temporaire.hpp"
 
@@ -9,21 +10,11 @@ namespace kavelo::app {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DossierTemporaire;
-using test::ecrire;
-using test::lire;
+using kavelo::test::DossierTemporaire;
+using kavelo::test::ecrire;
+using kavelo::test::lire;
 
-struct Appel {
-  std::optional<Reponse> reponse;
-  RequetePage requete(std::string nom, Json corps = Json::object()) {
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.canal = CanalReponse([this](Reponse rep) { reponse = std::move(rep); });
-    return r;
-  }
-  std::string texte() const { return std::get<std::string>(reponse->contenu); }
-};
+using test::Appel;
 
 std::string repondre_etat(Verrou& verrou) {
   Appel a;
