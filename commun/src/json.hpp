@@ -2,7 +2,9 @@
 // JSON conventions: fields in the order the record lists them, files
 // pretty-printed with two spaces, answers compact.
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,19 @@ inline std::string json_compact(const Json& valeur) {
 }
 inline std::string json_joli(const Json& valeur) {
   return valeur.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+// An optional value, null when absent.
+template <class T>
+Json json_optionnel(const std::optional<T>& valeur) {
+  return valeur ? Json(*valeur) : Json(nullptr);
+}
+// A real, null when absent, infinite or not a number (JSON has no such values).
+inline Json json_reel(double valeur) {
+  return std::isfinite(valeur) ? Json(valeur) : Json(nullptr);
+}
+inline Json json_reel(const std::optional<double>& valeur) {
+  return valeur ? json_reel(*valeur) : Json(nullptr);
 }
 
 // Parses a JSON text; the parser's own message on failure.

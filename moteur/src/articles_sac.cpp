@@ -12,11 +12,6 @@ namespace kavelo::moteur {
 
 namespace {
 
-Json optionnel(const std::optional<double>& x) {
-  if (!x || !std::isfinite(*x)) return nullptr;
-  return *x;
-}
-
 Refus refus_article_introuvable(std::int64_t id) {
   return {"article de sac introuvable : " + std::to_string(id),
           "go-bag item not found: " + std::to_string(id)};
@@ -37,8 +32,8 @@ void to_json(Json& json, const PilesAppareil& p) {
   json["chimie"] = p.chimie;
   json["par_jeu"] = p.par_jeu;
   json["rechange"] = p.rechange;
-  json["heures_par_jeu"] = optionnel(p.heures_par_jeu);
-  json["consommation_ma"] = optionnel(p.consommation_ma);
+  json["heures_par_jeu"] = json_reel(p.heures_par_jeu);
+  json["consommation_ma"] = json_reel(p.consommation_ma);
 }
 
 void from_json(const Json& json, PilesAppareil& p) {

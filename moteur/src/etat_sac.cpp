@@ -17,21 +17,6 @@ namespace kavelo::moteur {
 
 namespace {
 
-Json reel(double x) {
-  if (!std::isfinite(x)) return nullptr;
-  return x;
-}
-
-Json reel(const std::optional<double>& x) {
-  return x ? reel(*x) : Json(nullptr);
-}
-
-template <class T>
-Json optionnel(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return Json(*v);
-}
-
 // The pet-water items count in units, not as the household's water.
 bool est_eau_du_foyer(const ArticleSacLu& a) {
   return a.nature.eau && a.nom != "Bottled water and a bowl for pets" &&
@@ -493,43 +478,43 @@ std::optional<std::string> peremption_ou_objet(const std::optional<std::string>&
 
 void to_json(Json& json, const Autonomie& a) {
   json = Json::object();
-  json["heures_par_jeu"] = reel(a.heures_par_jeu);
+  json["heures_par_jeu"] = json_reel(a.heures_par_jeu);
   json["jeux"] = a.jeux;
-  json["heures"] = reel(a.heures);
-  json["capacite_mah"] = reel(a.capacite_mah);
+  json["heures"] = json_reel(a.heures);
+  json["capacite_mah"] = json_reel(a.capacite_mah);
 }
 
 void to_json(Json& json, const ChiffresFoyer& c) {
   json = Json::object();
-  json["recommande"] = reel(c.recommande);
-  json["attribue"] = reel(c.attribue);
+  json["recommande"] = json_reel(c.recommande);
+  json["attribue"] = json_reel(c.attribue);
   json["unite"] = c.unite;
-  json["regle"] = optionnel(c.regle);
+  json["regle"] = json_optionnel(c.regle);
   json["porteurs"] = c.porteurs;
 }
 
 void to_json(Json& json, const ArticleSacLu& a) {
   json = Json::object();
-  json["id"] = optionnel(a.id);
+  json["id"] = json_optionnel(a.id);
   json["membre_id"] = a.membre_id;
   json["nom"] = a.nom;
-  json["quantite"] = reel(a.quantite);
-  json["poids_g"] = reel(a.poids_g);
-  json["poids_previsionnel_g"] = reel(a.poids_previsionnel_g);
-  json["peremption"] = optionnel(a.peremption);
+  json["quantite"] = json_reel(a.quantite);
+  json["poids_g"] = json_reel(a.poids_g);
+  json["poids_previsionnel_g"] = json_reel(a.poids_previsionnel_g);
+  json["peremption"] = json_optionnel(a.peremption);
   json["present"] = a.present;
-  json["litres"] = reel(a.litres);
-  json["energie_le"] = optionnel(a.energie_le);
-  json["piles"] = optionnel(a.piles);
-  json["batterie_modele"] = optionnel(a.batterie_modele);
+  json["litres"] = json_reel(a.litres);
+  json["energie_le"] = json_optionnel(a.energie_le);
+  json["piles"] = json_optionnel(a.piles);
+  json["batterie_modele"] = json_optionnel(a.batterie_modele);
   json["confie"] = a.confie;
   json["leger"] = a.leger;
   json["nature"] = a.nature;
-  json["peremption_estimee"] = optionnel(a.peremption_estimee);
-  json["energie_echeance"] = optionnel(a.energie_echeance);
+  json["peremption_estimee"] = json_optionnel(a.peremption_estimee);
+  json["energie_echeance"] = json_optionnel(a.energie_echeance);
   json["energie_due"] = a.energie_due;
-  json["autonomie"] = optionnel(a.autonomie);
-  json["foyer"] = optionnel(a.foyer);
+  json["autonomie"] = json_optionnel(a.autonomie);
+  json["foyer"] = json_optionnel(a.foyer);
 }
 
 void to_json(Json& json, const PilesFoyer& p) {
@@ -547,8 +532,8 @@ void to_json(Json& json, const AffairesPortees& a) {
   json["prenom"] = a.prenom;
   json["tranche"] = cle_tranche(a.tranche);
   json["articles"] = a.articles;
-  json["poids_g"] = reel(a.poids_g);
-  json["litres_eau"] = reel(a.litres_eau);
+  json["poids_g"] = json_reel(a.poids_g);
+  json["litres_eau"] = json_reel(a.litres_eau);
 }
 
 void to_json(Json& json, const EtatSac& e) {
@@ -556,18 +541,18 @@ void to_json(Json& json, const EtatSac& e) {
   json["membre"] = e.membre;
   json["tranche"] = cle_tranche(e.tranche);
   json["articles"] = e.articles;
-  json["poids_total_g"] = reel(e.poids_total_g);
-  json["part_du_poids"] = reel(e.part_du_poids);
+  json["poids_total_g"] = json_reel(e.poids_total_g);
+  json["part_du_poids"] = json_reel(e.part_du_poids);
   json["verification_due"] = e.verification_due;
-  json["litres_eau"] = reel(e.litres_eau);
+  json["litres_eau"] = json_reel(e.litres_eau);
   json["energies_dues"] = e.energies_dues;
   json["piles_du_foyer"] = e.piles_du_foyer;
-  json["porteur"] = optionnel(e.porteur);
+  json["porteur"] = json_optionnel(e.porteur);
   json["porteur_choisi"] = e.porteur_choisi;
   json["porteurs_possibles"] = e.porteurs_possibles;
-  json["poids_confie_g"] = reel(e.poids_confie_g);
+  json["poids_confie_g"] = json_reel(e.poids_confie_g);
   json["affaires_portees"] = e.affaires_portees;
-  json["volume_l"] = reel(e.volume_l);
+  json["volume_l"] = json_reel(e.volume_l);
   json["leger"] = e.leger;
 }
 

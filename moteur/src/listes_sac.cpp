@@ -36,20 +36,15 @@ Resultat<Tranche> tranche_du_membre(Base& base, const MembreLu& m) {
   return tranche_d_age(m.categorie, m.annee_naissance, *annee);
 }
 
-Json reel_ou_null(const std::optional<double>& x) {
-  if (!x || !std::isfinite(*x)) return nullptr;
-  return *x;
-}
-
 }  // namespace
 
 void to_json(Json& json, const ArticleConseilleMarque& item) {
   const ArticleConseille& a = item.article;
   json = Json::object();
   json["nom"] = a.nom;
-  json["quantite"] = reel_ou_null(a.quantite);
-  json["litres"] = reel_ou_null(a.litres);
-  json["poids_g"] = reel_ou_null(a.poids_g);
+  json["quantite"] = json_reel(a.quantite);
+  json["litres"] = json_reel(a.litres);
+  json["poids_g"] = json_reel(a.poids_g);
   json["confie"] = a.confie;
   json["nature"] = a.nature;
   json["dans_le_sac"] = item.dans_le_sac;

@@ -10,32 +10,17 @@
 
 namespace kavelo::moteur {
 
-namespace {
-
-Json reel_ou_null(const std::optional<double>& x) {
-  if (!x || !std::isfinite(*x)) return nullptr;
-  return *x;
-}
-
-template <class T>
-Json optionnel(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return *v;
-}
-
-}  // namespace
-
 void to_json(Json& json, const Membre& m) {
   json = Json::object();
-  json["id"] = optionnel(m.id);
+  json["id"] = json_optionnel(m.id);
   json["prenom"] = m.prenom;
   json["categorie"] = m.categorie;
-  json["annee_naissance"] = optionnel(m.annee_naissance);
-  json["poids_kg"] = reel_ou_null(m.poids_kg);
+  json["annee_naissance"] = json_optionnel(m.annee_naissance);
+  json["poids_kg"] = json_reel(m.poids_kg);
   json["traitements"] = m.traitements;
   json["allergies"] = m.allergies;
   json["notes"] = m.notes;
-  json["sac_verifie_le"] = optionnel(m.sac_verifie_le);
+  json["sac_verifie_le"] = json_optionnel(m.sac_verifie_le);
   json["femme"] = m.femme;
 }
 

@@ -10,12 +10,6 @@ namespace kavelo::moteur {
 
 namespace {
 
-template <class T>
-Json optionnel(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return Json(*v);
-}
-
 std::string label_anglais(std::string_view label) {
   if (label == "Date du document") return "Document date";
   if (label == "Date de fin de validité") return "Expiration date";
@@ -58,16 +52,16 @@ void to_json(Json& json, const FichierPapier& f) {
 
 void to_json(Json& json, const Papier& p) {
   json = Json::object();
-  json["id"] = optionnel(p.id);
+  json["id"] = json_optionnel(p.id);
   json["membre_id"] = p.membre_id;
   json["genre"] = p.genre;
   json["intitule"] = p.intitule;
-  json["date_document"] = optionnel(p.date_document);
-  json["expire_le"] = optionnel(p.expire_le);
+  json["date_document"] = json_optionnel(p.date_document);
+  json["expire_le"] = json_optionnel(p.expire_le);
   json["notes"] = p.notes;
   json["ajoute_le"] = p.ajoute_le;
   json["fichiers"] = p.fichiers;
-  json["jours_restants"] = optionnel(p.jours_restants);
+  json["jours_restants"] = json_optionnel(p.jours_restants);
 }
 
 void from_json(const Json& json, Papier& p) {
