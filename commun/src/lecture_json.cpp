@@ -1,5 +1,7 @@
 #include "lecture_json.hpp"
 
+#include "lecture_record.hpp"
+
 namespace kavelo::lecture {
 
 namespace {
@@ -102,25 +104,7 @@ std::optional<Json> analyser_strict(std::span<const std::uint8_t> texte,
 }
 
 std::string decrire(const Json& v) {
-  switch (v.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-      return "integer `" + v.dump() + "`";
-    case Json::value_t::number_float:
-      return "floating point `" + v.dump() + "`";
-    case Json::value_t::string:
-      return "string " + json_compact(v);
-    case Json::value_t::array:
-      return "an array";
-    case Json::value_t::object:
-      return "an object";
-    default:
-      return "a value";
-  }
+  return decrire_valeur_json(v);
 }
 
 std::unexpected<ErreurLecture> type_invalide(const Json& trouve, std::string_view attendu) {
@@ -156,11 +140,11 @@ Lu<void> lire(const Json& v, float& cible) {
 }
 
 Lu<void> lire(const Json& v, std::vector<std::string>& cible) {
-  if (!v.is_array()) return type_invalide(v, "an array of strings");
+  if (!v.is_array()) return type_invalide(v, "a sequence");
   std::vector<std::string> textes;
   textes.reserve(v.size());
   for (const Json& element : v) {
-    if (!element.is_string()) return type_invalide(element, "a string in an array of strings");
+    if (!element.is_string()) return type_invalide(element, "a string");
     textes.push_back(element.get<std::string>());
   }
   cible = std::move(textes);

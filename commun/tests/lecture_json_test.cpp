@@ -161,9 +161,9 @@ TEST(LireEnumeration, TakesItsWordsExactlyOrAOneMemberObject) {
       {"Oui", std::nullopt, "unknown variant `Oui`, expected one of `non`, `oui`, `batterie`"},
       {"", std::nullopt, "unknown variant ``, expected one of `non`, `oui`, `batterie`"},
       {Json{{"oui", 1}}, std::nullopt,
-       "invalid type: an object, expected one of `non`, `oui`, `batterie`"},
+       "invalid type: map, expected one of `non`, `oui`, `batterie`"},
       {Json{{"oui", nullptr}, {"non", nullptr}}, std::nullopt,
-       "invalid type: an object, expected one of `non`, `oui`, `batterie`"},
+       "invalid type: map, expected one of `non`, `oui`, `batterie`"},
       {nullptr, std::nullopt, "invalid type: null, expected one of `non`, `oui`, `batterie`"},
       {1, std::nullopt, "invalid type: integer `1`, expected one of `non`, `oui`, `batterie`"},
   };

@@ -526,7 +526,7 @@ export const apiTerrain = table({
   vibrer: commande('plugin:terrain|vibrer', 'effet'),
 });
 
-// Commands the Parts call directly rather than through an object.
+// Commands the screens call directly rather than through an object.
 export const direct = {
   definirLangue: commande('definir_langue', 'langue'),
   objetsDesignes: commande('objets_designes', 'texte'),
