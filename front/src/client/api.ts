@@ -1,7 +1,8 @@
 // The page functions: thin wrappers that name each command's arguments. They
 // are the only way screens reach the back end. A command whose subsystem is
-// not built yet is refused by the back end ("Command <name> not found") and
-// the caller shows that text like any other failure.
+// not built yet is refused by the back end ("Command <name> not found"); a
+// screen recognises that refusal with `commandeAbsente` and shows the frame's
+// "not available yet" note instead.
 import { appeler, type Arguments, type OptionsAppel } from '../coquille';
 import { langueInterface } from '../langues';
 
