@@ -9,8 +9,8 @@
 #include <new>
 #include <sstream>
 
-#include "aiguillage.hpp"
 #include "dossier_temporaire.hpp"
+#include "noyau/aiguillage.hpp"
 #include "processus_enfant.hpp"
 
 // Counts allocations, to show that the selection makes none. The replacements
@@ -24,8 +24,12 @@ void* operator new(std::size_t taille) {
   if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -54,7 +58,8 @@ struct Pont {
   Pont() {
     processus = std::make_unique<kavelo::test::ProcessusEnfant>(
         std::string(KAVELO_BUILD_DIR) + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{{"TEMBRA_RACINE", racine.chemin().string()}});
+        std::vector<std::pair<std::string, std::string>>{
+            {"TEMBRA_RACINE", racine.chemin().string()}});
     if (auto ligne = processus->ligne(20s)) {
       std::istringstream l(*ligne);
       std::string mot, adresse;
@@ -88,8 +93,10 @@ void aller_retour_pont(benchmark::State& etat, std::string nom, std::string corp
     benchmark::DoNotOptimize(r->body);
   }
 }
-BENCHMARK_CAPTURE(aller_retour_pont, definir_langue, std::string("definir_langue"), std::string(R"({"langue":"fr"})"))
+BENCHMARK_CAPTURE(aller_retour_pont, definir_langue, std::string("definir_langue"),
+                  std::string(R"({"langue":"fr"})"))
     ->UseRealTime();
-BENCHMARK_CAPTURE(aller_retour_pont, nom_inconnu, std::string("inconnue"), std::string("{}"))->UseRealTime();
+BENCHMARK_CAPTURE(aller_retour_pont, nom_inconnu, std::string("inconnue"), std::string("{}"))
+    ->UseRealTime();
 
 }  // namespace

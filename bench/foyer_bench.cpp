@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
 
 namespace {
 

@@ -1,5 +1,7 @@
 # Shared helpers for the project's targets: each part is one library whose
-# sources are src/*.cpp and whose GoogleTest tests are tests/*.cpp.
+# sources are src/**/*.cpp (one folder per domain, included by its folder:
+# "membres/membres.hpp") and whose GoogleTest tests are tests/**/*.cpp, in
+# folders that mirror the sources.
 
 set(KAVELO_AVERTISSEMENTS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
@@ -32,7 +34,8 @@ function(kavelo_tests nom)
   endif()
   add_executable(${nom}_tests ${sources})
   target_compile_options(${nom}_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
-  target_include_directories(${nom}_tests PRIVATE ${CMAKE_SOURCE_DIR}/commun/tests_support)
+  target_include_directories(${nom}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
+                             ${CMAKE_SOURCE_DIR}/commun/tests_support)
   target_link_libraries(${nom}_tests PRIVATE ${K_DEPENDS} kavelo_tests_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${nom}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")

@@ -1,6 +1,6 @@
 // The desktop application: the back end in the window.
 #include "coquille_gtk.hpp"
-#include "lib.hpp"
+#include "noyau/lib.hpp"
 #include "page_integree.hpp"
 
 int main() {

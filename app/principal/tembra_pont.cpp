@@ -1,6 +1,6 @@
 // The loopback bridge: the same back end over HTTP on 127.0.0.1, no window.
 #include "coquille_pont.hpp"
-#include "lib.hpp"
+#include "noyau/lib.hpp"
 #include "page_integree.hpp"
 
 int main() {

@@ -7,15 +7,15 @@
 
 #include <sstream>
 
-#include "codes_verrou.hpp"
-#include "copie_chiffree.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "base/sql.hpp"
+#include "chiffrement/copie_chiffree.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "coffre/scelle_coffre.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
 #include "json.hpp"
 #include "processus_enfant.hpp"
-#include "scelle_coffre.hpp"
-#include "schema_foyer.hpp"
-#include "sql.hpp"
 
 namespace kavelo {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
-#include "chiffrement.hpp"
-#include "codes_verrou.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/codes_verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "processus_enfant.hpp"

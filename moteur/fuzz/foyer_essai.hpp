@@ -3,8 +3,8 @@
 // the full schema and a few rows whose identities are short and fixed, so
 // that mutated batches can name them.
 
-#include "foyer.hpp"
-#include "synchro_foyer.hpp"
+#include "base/foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur::fuzz {
 
@@ -16,9 +16,9 @@ struct LigneGraine {
 };
 
 inline constexpr LigneGraine kLignesGraines[] = {
-    {"membres", 1, "m1"},       {"membres", 2, "m2"},       {"habitations", 1, "h1"},
-    {"objets", 1, "o1"},        {"stock_articles", 1, "s1"}, {"sac_articles", 1, "a1"},
-    {"cave_vins", 1, "v1"},     {"cave_lots", 1, "l1"},     {"plan_contacts", 1, "c1"},
+    {"membres", 1, "m1"},   {"membres", 2, "m2"},        {"habitations", 1, "h1"},
+    {"objets", 1, "o1"},    {"stock_articles", 1, "s1"}, {"sac_articles", 1, "a1"},
+    {"cave_vins", 1, "v1"}, {"cave_lots", 1, "l1"},      {"plan_contacts", 1, "c1"},
 };
 
 inline constexpr std::int64_t kAppareilEssai = 4242;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/sql.hpp"
 #include "dossier_temporaire.hpp"
 #include "secret.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur::test_foyer {
 

@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "aide_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "base/sql.hpp"
 #include "dossier_temporaire.hpp"
 #include "erreur.hpp"
-#include "foyer.hpp"
-#include "membres.hpp"
-#include "schema_foyer.hpp"
-#include "sql.hpp"
+#include "membres/membres.hpp"
 
 namespace kavelo::moteur::test_foyer {
 

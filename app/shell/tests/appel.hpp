@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "requete.hpp"
+#include "commandes/requete.hpp"
 
 namespace kavelo::app::test {
 

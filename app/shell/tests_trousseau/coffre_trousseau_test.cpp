@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "codes_verrou.hpp"
-#include "coffre.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "trousseau.hpp"
-#include "verrou.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "colonnes.hpp"
+#include "base/colonnes.hpp"
 
 #include <cstddef>
 #include <variant>

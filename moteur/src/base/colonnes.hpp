@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur::colonnes {
 

@@ -1,6 +1,6 @@
-#include "etat_foyer.hpp"
+#include "base/etat_foyer.hpp"
 
-#include "foyer.hpp"
+#include "base/foyer.hpp"
 
 namespace kavelo::moteur {
 

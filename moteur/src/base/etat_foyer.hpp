@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

@@ -1,4 +1,4 @@
-#include "foyer.hpp"
+#include "base/foyer.hpp"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -9,8 +9,8 @@
 #include <system_error>
 #include <variant>
 
-#include "chiffrement.hpp"
-#include "schema_foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
 
 namespace kavelo::moteur {
 

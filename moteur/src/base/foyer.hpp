@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <span>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
 #include "secret.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 
@@ -66,15 +66,16 @@ Resultat<void> copier_base_chiffree(Base& source, const std::filesystem::path& c
 // The bytes of a checked copy of the database file `source` (under
 // `cle_source`) encrypted under `cle_copie`. The copy goes through
 // `temporaire`, which is wiped on every path.
-Resultat<Octets> exporter_base_chiffree(const std::filesystem::path& source, const Cle32& cle_source,
-                                        const Cle32& cle_copie,
+Resultat<Octets> exporter_base_chiffree(const std::filesystem::path& source,
+                                        const Cle32& cle_source, const Cle32& cle_copie,
                                         const std::filesystem::path& temporaire);
 
 // Installs a database received in a backup (its bytes, encrypted under
 // `cle_recue`) at `destination`, encrypted under this device's key. The
 // received file "<destination>.recue" is wiped on every path; on failure the
 // destination is left as it was.
-Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets, const Cle32& cle_recue,
+Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets,
+                                         const Cle32& cle_recue,
                                          const std::filesystem::path& destination,
                                          const Cle32& cle_appareil);
 

@@ -1,4 +1,4 @@
-#include "reglages.hpp"
+#include "base/reglages.hpp"
 
 namespace kavelo::moteur {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

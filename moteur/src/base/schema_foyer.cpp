@@ -1,11 +1,11 @@
-#include "schema_foyer.hpp"
+#include "base/schema_foyer.hpp"
 
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "synchro_foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
 

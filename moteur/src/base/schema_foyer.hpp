@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

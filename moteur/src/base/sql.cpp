@@ -1,4 +1,4 @@
-#include "sql.hpp"
+#include "base/sql.hpp"
 
 #include <sqlite3.h>
 
@@ -50,12 +50,16 @@ bool est_utf8(std::string_view t) {
 
 }  // namespace
 
-bool texte_est_utf8(std::string_view texte) { return est_utf8(texte); }
+bool texte_est_utf8(std::string_view texte) {
+  return est_utf8(texte);
+}
 
 // ---- Requete
 
 Requete::Requete(Requete&& autre) noexcept
-    : base_(autre.base_), stmt_(std::exchange(autre.stmt_, nullptr)), erreur_liaison_(autre.erreur_liaison_) {}
+    : base_(autre.base_),
+      stmt_(std::exchange(autre.stmt_, nullptr)),
+      erreur_liaison_(autre.erreur_liaison_) {}
 
 Requete& Requete::operator=(Requete&& autre) noexcept {
   if (this != &autre) {
@@ -67,7 +71,9 @@ Requete& Requete::operator=(Requete&& autre) noexcept {
   return *this;
 }
 
-Requete::~Requete() { sqlite3_finalize(stmt_); }
+Requete::~Requete() {
+  sqlite3_finalize(stmt_);
+}
 
 Requete& Requete::lier(int numero, std::nullptr_t) {
   if (int rc = sqlite3_bind_null(stmt_, numero); rc != SQLITE_OK) erreur_liaison_ = rc;
@@ -85,7 +91,8 @@ Requete& Requete::lier(int numero, double valeur) {
 }
 
 Requete& Requete::lier(int numero, std::string_view texte) {
-  const int rc = sqlite3_bind_text64(stmt_, numero, texte.data(), texte.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  const int rc =
+      sqlite3_bind_text64(stmt_, numero, texte.data(), texte.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   if (rc != SQLITE_OK) erreur_liaison_ = rc;
   return *this;
 }
@@ -100,12 +107,17 @@ Requete& Requete::lier(int numero, std::span<const std::uint8_t> octets) {
 }
 
 Requete& Requete::lier(int numero, const ValeurSql& valeur) {
-  std::visit([&](const auto& v) {
-    using T = std::decay_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, std::string>) lier(numero, std::string_view(v));
-    else if constexpr (std::is_same_v<T, Octets>) lier(numero, std::span<const std::uint8_t>(v));
-    else lier(numero, v);
-  }, valeur);
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>)
+          lier(numero, std::string_view(v));
+        else if constexpr (std::is_same_v<T, Octets>)
+          lier(numero, std::span<const std::uint8_t>(v));
+        else
+          lier(numero, v);
+      },
+      valeur);
   return *this;
 }
 
@@ -139,13 +151,20 @@ Requete& Requete::reinitialiser() {
   return *this;
 }
 
-bool Requete::est_nulle(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
-std::int64_t Requete::entier(int c) const { return sqlite3_column_int64(stmt_, c); }
-double Requete::reel(int c) const { return sqlite3_column_double(stmt_, c); }
+bool Requete::est_nulle(int c) const {
+  return sqlite3_column_type(stmt_, c) == SQLITE_NULL;
+}
+std::int64_t Requete::entier(int c) const {
+  return sqlite3_column_int64(stmt_, c);
+}
+double Requete::reel(int c) const {
+  return sqlite3_column_double(stmt_, c);
+}
 
 std::string Requete::texte(int c) const {
   const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, c));
-  return t == nullptr ? std::string() : std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)));
+  return t == nullptr ? std::string()
+                      : std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, c)));
 }
 
 Resultat<std::string> Requete::texte_utf8(int c) const {
@@ -162,15 +181,22 @@ Octets Requete::octets(int c) const {
 
 ValeurSql Requete::valeur(int c) const {
   switch (sqlite3_column_type(stmt_, c)) {
-    case SQLITE_INTEGER: return entier(c);
-    case SQLITE_FLOAT: return reel(c);
-    case SQLITE_TEXT: return texte(c);
-    case SQLITE_BLOB: return octets(c);
-    default: return nullptr;
+    case SQLITE_INTEGER:
+      return entier(c);
+    case SQLITE_FLOAT:
+      return reel(c);
+    case SQLITE_TEXT:
+      return texte(c);
+    case SQLITE_BLOB:
+      return octets(c);
+    default:
+      return nullptr;
   }
 }
 
-int Requete::nombre_colonnes() const { return sqlite3_column_count(stmt_); }
+int Requete::nombre_colonnes() const {
+  return sqlite3_column_count(stmt_);
+}
 std::string Requete::nom_colonne(int c) const {
   const char* n = sqlite3_column_name(stmt_, c);
   return n == nullptr ? std::string() : std::string(n);
@@ -193,11 +219,14 @@ Resultat<Base> Base::ouvrir(const std::filesystem::path& chemin, bool creer) {
   return Base(brut);
 }
 
-Resultat<Base> Base::ouvrir_en_memoire() { return ouvrir(":memory:", true); }
+Resultat<Base> Base::ouvrir_en_memoire() {
+  return ouvrir(":memory:", true);
+}
 
 Resultat<Base> Base::ouvrir_en_lecture(const std::filesystem::path& chemin) {
   sqlite3* brut = nullptr;
-  const int rc = sqlite3_open_v2(chemin.c_str(), &brut, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc =
+      sqlite3_open_v2(chemin.c_str(), &brut, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     Erreur e = erreur_sqlite(brut, rc);
     sqlite3_close_v2(brut);
@@ -218,7 +247,9 @@ Base& Base::operator=(Base&& autre) noexcept {
   return *this;
 }
 
-Base::~Base() { sqlite3_close_v2(base_); }
+Base::~Base() {
+  sqlite3_close_v2(base_);
+}
 
 Resultat<void> Base::definir_cle(const TexteSecret& cle) {
   const int rc = sqlite3_key_v2(base_, "main", cle.vue().data(), static_cast<int>(cle.size()));
@@ -228,7 +259,8 @@ Resultat<void> Base::definir_cle(const TexteSecret& cle) {
 
 Resultat<Requete> Base::preparer(std::string_view sql) {
   sqlite3_stmt* stmt = nullptr;
-  const int rc = sqlite3_prepare_v3(base_, sql.data(), static_cast<int>(sql.size()), 0, &stmt, nullptr);
+  const int rc =
+      sqlite3_prepare_v3(base_, sql.data(), static_cast<int>(sql.size()), 0, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return echec(erreur_sqlite(base_, rc));
@@ -266,15 +298,23 @@ Resultat<std::optional<std::string>> Base::texte(std::string_view sql) {
   return std::optional<std::string>(r->texte(0));
 }
 
-std::int64_t Base::dernier_id() const { return sqlite3_last_insert_rowid(base_); }
-int Base::lignes_changees() const { return sqlite3_changes(base_); }
+std::int64_t Base::dernier_id() const {
+  return sqlite3_last_insert_rowid(base_);
+}
+int Base::lignes_changees() const {
+  return sqlite3_changes(base_);
+}
 
 bool Base::en_memoire() const {
   const char* fichier = sqlite3_db_filename(base_, "main");
   return fichier == nullptr || *fichier == '\0';
 }
 
-bool Base::en_transaction() const { return sqlite3_get_autocommit(base_) == 0; }
-Erreur Base::derniere_erreur() const { return erreur_sqlite(base_, SQLITE_ERROR); }
+bool Base::en_transaction() const {
+  return sqlite3_get_autocommit(base_) == 0;
+}
+Erreur Base::derniere_erreur() const {
+  return erreur_sqlite(base_, SQLITE_ERROR);
+}
 
 }  // namespace kavelo::moteur

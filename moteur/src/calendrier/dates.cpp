@@ -1,4 +1,4 @@
-#include "dates.hpp"
+#include "calendrier/dates.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "territoire.hpp"
+#include "calendrier/territoire.hpp"
 
-#include "reglages.hpp"
+#include "base/reglages.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

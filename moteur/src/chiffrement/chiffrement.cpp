@@ -1,4 +1,4 @@
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -28,7 +28,9 @@ std::span<const std::uint8_t> octets_de(std::string_view t) {
   return {reinterpret_cast<const std::uint8_t*>(t.data()), t.size()};
 }
 
-std::error_code code_errno() { return {errno, std::generic_category()}; }
+std::error_code code_errno() {
+  return {errno, std::generic_category()};
+}
 
 struct LibererCtx {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
@@ -69,7 +71,8 @@ bool commence_par_ligne_magique(std::span<const std::uint8_t> contenu) {
          std::equal(kLigneMagique.begin(), kLigneMagique.end(), contenu.begin());
 }
 
-Resultat<Octets> deriver_cle_hkdf(std::span<const std::uint8_t> sel, std::span<const std::uint8_t> cle,
+Resultat<Octets> deriver_cle_hkdf(std::span<const std::uint8_t> sel,
+                                  std::span<const std::uint8_t> cle,
                                   std::span<const std::uint8_t> info, std::size_t longueur) {
   EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
   if (kdf == nullptr) return echec(Erreur("HKDF indisponible"));
@@ -123,7 +126,9 @@ TexteSecret cle_base_sqlcipher(const Cle32& cle_coffre) {
   return TexteSecret(std::move(texte));
 }
 
-Cle32 cle_fichiers(const Cle32& cle_coffre) { return deriver_cle_coffre(cle_coffre, kLabelFichiers); }
+Cle32 cle_fichiers(const Cle32& cle_coffre) {
+  return deriver_cle_coffre(cle_coffre, kLabelFichiers);
+}
 
 Resultat<Octets> chiffrer_contenu(const Cle32& cle_coffre, std::span<const std::uint8_t> contenu) {
   Octets sortie(kEnTeteChiffre + contenu.size() + kTailleEtiquette);
@@ -141,7 +146,8 @@ Resultat<Octets> chiffrer_contenu(const Cle32& cle_coffre, std::span<const std::
       ctx && EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTailleNonce, nullptr) == 1 &&
       EVP_EncryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce, nullptr) == 1 &&
-      EVP_EncryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) == 1 &&
+      EVP_EncryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) ==
+          1 &&
       EVP_EncryptUpdate(ctx.get(), sortie.data() + kEnTeteChiffre, &n, contenu.data(),
                         static_cast<int>(contenu.size())) == 1 &&
       EVP_EncryptFinal_ex(ctx.get(), sortie.data() + kEnTeteChiffre + n, &fin) == 1 &&
@@ -151,10 +157,12 @@ Resultat<Octets> chiffrer_contenu(const Cle32& cle_coffre, std::span<const std::
   return sortie;
 }
 
-Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre, std::span<const std::uint8_t> fichier) {
+Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre,
+                                    std::span<const std::uint8_t> fichier) {
   if (!commence_par_ligne_magique(fichier)) return echec(Erreur("fichier non chiffré"));
   if (fichier.size() < kEnTeteChiffre) return echec(Erreur("fichier chiffré tronqué"));
-  if (fichier.size() < kEnTeteChiffre + kTailleEtiquette) return echec(Erreur(std::string(kIllisible)));
+  if (fichier.size() < kEnTeteChiffre + kTailleEtiquette)
+    return echec(Erreur(std::string(kIllisible)));
   const std::uint8_t* nonce = fichier.data() + kLigneMagique.size();
   const std::size_t taille = fichier.size() - kEnTeteChiffre - kTailleEtiquette;
   const std::uint8_t* chiffre = fichier.data() + kEnTeteChiffre;
@@ -171,7 +179,8 @@ Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre, std::span<const std
       ctx && EVP_DecryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTailleNonce, nullptr) == 1 &&
       EVP_DecryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce, nullptr) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) == 1 &&
+      EVP_DecryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) ==
+          1 &&
       EVP_DecryptUpdate(ctx.get(), clair.data(), &n, chiffre, static_cast<int>(taille)) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTailleEtiquette, etiquette) == 1;
   // The tag is compared in constant time inside the final step.
@@ -182,7 +191,8 @@ Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre, std::span<const std
   return clair;
 }
 
-Resultat<void> ecrire_fichier_atomique(const fs::path& chemin, std::span<const std::uint8_t> contenu,
+Resultat<void> ecrire_fichier_atomique(const fs::path& chemin,
+                                       std::span<const std::uint8_t> contenu,
                                        const Cle32* cle_coffre) {
   if (cle_coffre == nullptr) return kavelo::ecrire_fichier_atomique(chemin, contenu);
   // Create the folders first, so that their failure is the plain system error.
@@ -196,7 +206,8 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& chemin, std::span<const s
   return kavelo::ecrire_fichier_atomique(chemin, *chiffre);
 }
 
-Resultat<std::optional<Octets>> lire_fichier_protege(const fs::path& chemin, const Cle32* cle_coffre) {
+Resultat<std::optional<Octets>> lire_fichier_protege(const fs::path& chemin,
+                                                     const Cle32* cle_coffre) {
   auto lu = lire_fichier(chemin);
   if (!lu) return std::move(lu).contexte("lecture de " + texte_chemin(chemin));
   if (!lu->has_value()) return std::optional<Octets>{};
@@ -245,7 +256,8 @@ Resultat<void> ecraser_de_zeros(const fs::path& chemin) {
   static const std::uint8_t kZeros[65536] = {};
   std::uintmax_t fait = 0;
   while (fait < taille) {
-    const std::size_t morceau = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof kZeros, taille - fait));
+    const std::size_t morceau =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof kZeros, taille - fait));
     const ssize_t n = ::pwrite(fd, kZeros, morceau, static_cast<off_t>(fait));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -293,7 +305,8 @@ Resultat<bool> chiffrer_fichier_en_place(const fs::path& chemin, const Cle32& cl
         KAVELO_ESSAYER(supprimer_fichier(annexe));
       } else {
         if (existe) KAVELO_ESSAYER(ecraser_de_zeros(chemin));
-        if (::rename(annexe.c_str(), chemin.c_str()) != 0) return echec(Erreur::systeme(code_errno()));
+        if (::rename(annexe.c_str(), chemin.c_str()) != 0)
+          return echec(Erreur::systeme(code_errno()));
         synchroniser_dossier(chemin.parent_path());
         return true;
       }

@@ -1,4 +1,4 @@
-#include "copie_chiffree.hpp"
+#include "chiffrement/copie_chiffree.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "chiffrement.hpp"
+#include "base/foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "fichier_atomique.hpp"
-#include "foyer.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "base/foyer.hpp"
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "secret.hpp"
-#include "foyer.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

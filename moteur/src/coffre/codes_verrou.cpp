@@ -1,4 +1,4 @@
-#include "codes_verrou.hpp"
+#include "coffre/codes_verrou.hpp"
 
 #include <argon2.h>
 #include <openssl/crypto.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <vector>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "secret.hpp"
 
 namespace kavelo::moteur {

@@ -1,9 +1,9 @@
-#include "dossiers_proteges.hpp"
+#include "coffre/dossiers_proteges.hpp"
 
 #include <mutex>
 #include <vector>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

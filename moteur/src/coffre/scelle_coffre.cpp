@@ -1,4 +1,4 @@
-#include "scelle_coffre.hpp"
+#include "coffre/scelle_coffre.hpp"
 
 #include <argon2.h>
 #include <openssl/evp.h>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "json_strict.hpp"
 #include "texte_unicode.hpp"
 

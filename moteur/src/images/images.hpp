@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

@@ -1,12 +1,12 @@
-#include "membres.hpp"
+#include "membres/membres.hpp"
 
 #include <cmath>
 
-#include "colonnes.hpp"
-#include "images.hpp"
+#include "base/colonnes.hpp"
+#include "base/reglages.hpp"
+#include "images/images.hpp"
 #include "lecture_record.hpp"
-#include "reglages.hpp"
-#include "tranches.hpp"
+#include "membres/tranches.hpp"
 
 namespace kavelo::moteur {
 

@@ -1,9 +1,9 @@
-#include "photos_membres.hpp"
+#include "membres/photos_membres.hpp"
 
-#include "colonnes.hpp"
-#include "images.hpp"
+#include "base/colonnes.hpp"
+#include "images/images.hpp"
 #include "lecture_record.hpp"
-#include "membres.hpp"
+#include "membres/membres.hpp"
 
 namespace kavelo::moteur {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

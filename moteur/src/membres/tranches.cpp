@@ -1,4 +1,4 @@
-#include "tranches.hpp"
+#include "membres/tranches.hpp"
 
 namespace kavelo::moteur {
 

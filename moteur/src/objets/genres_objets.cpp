@@ -1,4 +1,4 @@
-#include "genres_objets.hpp"
+#include "objets/genres_objets.hpp"
 
 #include <atomic>
 

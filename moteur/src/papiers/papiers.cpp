@@ -1,7 +1,7 @@
-#include "papiers.hpp"
+#include "papiers/papiers.hpp"
 
-#include "colonnes.hpp"
-#include "images.hpp"
+#include "base/colonnes.hpp"
+#include "images/images.hpp"
 #include "json_strict.hpp"
 #include "lecture_record.hpp"
 #include "texte_unicode.hpp"

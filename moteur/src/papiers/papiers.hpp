@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

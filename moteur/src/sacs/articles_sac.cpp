@@ -1,11 +1,11 @@
-#include "articles_sac.hpp"
+#include "sacs/articles_sac.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "catalogue_sac.hpp"
 #include "lecture_record.hpp"
+#include "sacs/catalogue_sac.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

@@ -1,12 +1,12 @@
-#include "catalogue_sac.hpp"
+#include "sacs/catalogue_sac.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
+#include "base/colonnes.hpp"
 #include "casse_unicode.hpp"
-#include "catalogue_sac_donnees.hpp"
-#include "colonnes.hpp"
+#include "sacs/catalogue_sac_donnees.hpp"
 
 namespace kavelo::moteur {
 

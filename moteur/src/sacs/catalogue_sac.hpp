@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/sql.hpp"
+#include "calendrier/territoire.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "sql.hpp"
-#include "territoire.hpp"
-#include "tranches.hpp"
+#include "membres/tranches.hpp"
 
 namespace kavelo::moteur {
 

@@ -2,7 +2,7 @@
 // territories, the scenario additions, the default weights, the water items,
 // the natures and the groups of equivalent names. Constant for the whole run.
 
-#include "catalogue_sac_donnees.hpp"
+#include "sacs/catalogue_sac_donnees.hpp"
 
 namespace kavelo::moteur::donnees_sac {
 
@@ -390,12 +390,8 @@ constexpr std::string_view kUsScenario5[] = {
     "Paper list of phone numbers and meeting places"sv,
 };
 constexpr AjoutScenario kUsScenarios[] = {
-    {"feu-foret"sv, kUsScenario0},
-    {"ouragan"sv, kUsScenario1},
-    {"inondation"sv, kUsScenario2},
-    {"nucleaire"sv, kUsScenario3},
-    {"pandemie"sv, kUsScenario4},
-    {"conflit"sv, kUsScenario5},
+    {"feu-foret"sv, kUsScenario0}, {"ouragan"sv, kUsScenario1},  {"inondation"sv, kUsScenario2},
+    {"nucleaire"sv, kUsScenario3}, {"pandemie"sv, kUsScenario4}, {"conflit"sv, kUsScenario5},
 };
 
 // ---- uk
@@ -497,11 +493,8 @@ constexpr std::string_view kUkPetitEnfantLeger[] = {
     "Child's essential medication"sv,
 };
 constexpr std::string_view kUkPetitEnfantComplet[] = {
-    "Food the child usually eats (3 days)"sv,
-    "Warm waterproof clothing"sv,
-    "Spare clothes"sv,
-    "Blankets or a sleeping bag"sv,
-    "Child's essential medication"sv,
+    "Food the child usually eats (3 days)"sv, "Warm waterproof clothing"sv,     "Spare clothes"sv,
+    "Blankets or a sleeping bag"sv,           "Child's essential medication"sv,
 };
 constexpr std::string_view kUkBebeLeger[] = {
     "Ready-made infant formula (1 day)"sv,
@@ -519,12 +512,9 @@ constexpr std::string_view kUkBebeComplet[] = {
     "Baby's essential medication"sv,
 };
 constexpr std::string_view kUkAnimal[] = {
-    "Pet food (3 days)"sv,
-    "Bottled water and a bowl for pets"sv,
-    "Collar or lead"sv,
-    "Pet carrier or secure box"sv,
-    "Pet medication"sv,
-    "Pet's documents and veterinary records"sv,
+    "Pet food (3 days)"sv, "Bottled water and a bowl for pets"sv,
+    "Collar or lead"sv,    "Pet carrier or secure box"sv,
+    "Pet medication"sv,    "Pet's documents and veterinary records"sv,
 };
 constexpr std::string_view kUkScenario0[] = {
     "Rubber gloves and wellington boots"sv,
@@ -554,19 +544,22 @@ constexpr std::string_view kUkScenario6[] = {
     "Important phone numbers on paper"sv,
 };
 constexpr AjoutScenario kUkScenarios[] = {
-    {"inondation"sv, kUkScenario0},
-    {"nucleaire"sv, kUkScenario1},
-    {"pandemie"sv, kUkScenario2},
-    {"chaleur"sv, kUkScenario3},
-    {"tempete-hivernale"sv, kUkScenario4},
-    {"secheresse"sv, kUkScenario5},
+    {"inondation"sv, kUkScenario0},        {"nucleaire"sv, kUkScenario1},
+    {"pandemie"sv, kUkScenario2},          {"chaleur"sv, kUkScenario3},
+    {"tempete-hivernale"sv, kUkScenario4}, {"secheresse"sv, kUkScenario5},
     {"conflit"sv, kUkScenario6},
 };
 
 constexpr ListesTerritoire kListesTab[3] = {
-    {kFrAdulteLeger, kFrAdulteComplet, kFrAdolescentLeger, kFrAdolescentComplet, kFrEnfantLeger, kFrEnfantComplet, kFrPetitEnfant, kFrPetitEnfantLeger, kFrPetitEnfantComplet, kFrBebeLeger, kFrBebeComplet, kFrAnimal, kFrScenarios},
-    {kUsAdulteLeger, kUsAdulteComplet, kUsAdolescentLeger, kUsAdolescentComplet, kUsEnfantLeger, kUsEnfantComplet, kUsPetitEnfant, kUsPetitEnfantLeger, kUsPetitEnfantComplet, kUsBebeLeger, kUsBebeComplet, kUsAnimal, kUsScenarios},
-    {kUkAdulteLeger, kUkAdulteComplet, kUkAdolescentLeger, kUkAdolescentComplet, kUkEnfantLeger, kUkEnfantComplet, kUkPetitEnfant, kUkPetitEnfantLeger, kUkPetitEnfantComplet, kUkBebeLeger, kUkBebeComplet, kUkAnimal, kUkScenarios},
+    {kFrAdulteLeger, kFrAdulteComplet, kFrAdolescentLeger, kFrAdolescentComplet, kFrEnfantLeger,
+     kFrEnfantComplet, kFrPetitEnfant, kFrPetitEnfantLeger, kFrPetitEnfantComplet, kFrBebeLeger,
+     kFrBebeComplet, kFrAnimal, kFrScenarios},
+    {kUsAdulteLeger, kUsAdulteComplet, kUsAdolescentLeger, kUsAdolescentComplet, kUsEnfantLeger,
+     kUsEnfantComplet, kUsPetitEnfant, kUsPetitEnfantLeger, kUsPetitEnfantComplet, kUsBebeLeger,
+     kUsBebeComplet, kUsAnimal, kUsScenarios},
+    {kUkAdulteLeger, kUkAdulteComplet, kUkAdolescentLeger, kUkAdolescentComplet, kUkEnfantLeger,
+     kUkEnfantComplet, kUkPetitEnfant, kUkPetitEnfantLeger, kUkPetitEnfantComplet, kUkBebeLeger,
+     kUkBebeComplet, kUkAnimal, kUkScenarios},
 };
 
 constexpr std::string_view kArticlesEnPlusTab[] = {
@@ -722,12 +715,8 @@ constexpr std::string_view kArticlesEnPlusTab[] = {
 };
 
 constexpr std::string_view kAnciensNomsTab[] = {
-    "Bonnet et gants"sv,
-    "Hat and gloves"sv,
-    "Bâche et tendeurs"sv,
-    "Tarp and guy lines"sv,
-    "Gourde et filtre à eau"sv,
-    "Carte routière papier et boussole"sv,
+    "Bonnet et gants"sv,    "Hat and gloves"sv,         "Bâche et tendeurs"sv,
+    "Tarp and guy lines"sv, "Gourde et filtre à eau"sv, "Carte routière papier et boussole"sv,
 };
 
 constexpr PoidsArticle kPoidsArticlesTab[] = {
@@ -877,7 +866,8 @@ constexpr PoidsArticle kPoidsArticlesTab[] = {
     {"Important phone numbers on paper"sv, 5},
     {"Spare keys to your home and car"sv, 50},
     {"Copy of the household emergency plan"sv, 10},
-    {"Non-perishable food that needs no cooking, such as tinned meat, fish or vegetables (3 days)"sv, 1800},
+    {"Non-perishable food that needs no cooking, such as tinned meat, fish or vegetables (3 days)"sv,
+     1800},
     {"Tin opener"sv, 50},
     {"Blankets or a sleeping bag"sv, 1200},
     {"Spare clothes"sv, 800},
@@ -1079,15 +1069,19 @@ constexpr EauConseillee kEauxConseilleesTab[] = {
     {"Water (1 gallon, for one day)"sv, 1, 3.785411784},
     {"Water (3 gallons: 1 gallon per day for 3 days)"sv, 3, 3.785411784},
     {"Water bottle (the rest of the child's water in an adult's bag)"sv, 1, std::nullopt},
-    {"Small water bottle (16 ounces; the rest of the child's water in an adult's bag)"sv, 1, 0.473176473},
+    {"Small water bottle (16 ounces; the rest of the child's water in an adult's bag)"sv, 1,
+     0.473176473},
     {"Water (half a gallon; the rest of the teen's water in an adult's bag)"sv, 1, 1.892705892},
     {"Bottled water for formula"sv, 1, std::nullopt},
     {"Water and bowl for several days"sv, 1, std::nullopt},
     {"Bottled water (3 litres, for one day)"sv, 2, 1.5},
     {"Bottled water (9 litres: 3 litres a day for 3 days)"sv, 6, 1.5},
-    {"Refillable water bottle (the rest of the child's water in an adult's bag)"sv, 1, std::nullopt},
-    {"Small refillable water bottle (500 ml; the rest of the child's water in an adult's bag)"sv, 1, 0.5},
-    {"Refillable water bottle (1.5 litres; the rest of the teenager's water in an adult's bag)"sv, 1, 1.5},
+    {"Refillable water bottle (the rest of the child's water in an adult's bag)"sv, 1,
+     std::nullopt},
+    {"Small refillable water bottle (500 ml; the rest of the child's water in an adult's bag)"sv, 1,
+     0.5},
+    {"Refillable water bottle (1.5 litres; the rest of the teenager's water in an adult's bag)"sv,
+     1, 1.5},
     {"Bottled water (3 litres; the rest of the teenager's water in an adult's bag)"sv, 2, 1.5},
     {"Refillable water bottle"sv, 1, std::nullopt},
     {"Bottled water and a bowl for pets"sv, 1, std::nullopt},
@@ -1190,16 +1184,11 @@ constexpr std::string_view kAPilesTab[] = {
 };
 
 constexpr std::string_view kABatterieTab[] = {
-    "Batterie externe chargée et câble"sv,
-    "Batterie externe chargée et câbles"sv,
-    "Cell phone charger and backup battery"sv,
-    "Charged power bank and phone charger"sv,
-    "Smartphone Kavelo tout intégré"sv,
-    "Module radio SenseCAP T1000-E"sv,
-    "Batterie externe INIU Rugged 20000"sv,
-    "Relais solaire SenseCAP P1-Pro"sv,
-    "Téléphone de secours chargé"sv,
-    "Spare cell phone, charged"sv,
+    "Batterie externe chargée et câble"sv,     "Batterie externe chargée et câbles"sv,
+    "Cell phone charger and backup battery"sv, "Charged power bank and phone charger"sv,
+    "Smartphone Kavelo tout intégré"sv,        "Module radio SenseCAP T1000-E"sv,
+    "Batterie externe INIU Rugged 20000"sv,    "Relais solaire SenseCAP P1-Pro"sv,
+    "Téléphone de secours chargé"sv,           "Spare cell phone, charged"sv,
     "Spare mobile phone, charged"sv,
 };
 
@@ -1298,28 +1287,9 @@ constexpr std::string_view kGroupe21[] = {
 };
 
 constexpr std::span<const std::string_view> kNomsEquivalentsTab[] = {
-    kGroupe0,
-    kGroupe1,
-    kGroupe2,
-    kGroupe3,
-    kGroupe4,
-    kGroupe5,
-    kGroupe6,
-    kGroupe7,
-    kGroupe8,
-    kGroupe9,
-    kGroupe10,
-    kGroupe11,
-    kGroupe12,
-    kGroupe13,
-    kGroupe14,
-    kGroupe15,
-    kGroupe16,
-    kGroupe17,
-    kGroupe18,
-    kGroupe19,
-    kGroupe20,
-    kGroupe21,
+    kGroupe0,  kGroupe1,  kGroupe2,  kGroupe3,  kGroupe4,  kGroupe5,  kGroupe6,  kGroupe7,
+    kGroupe8,  kGroupe9,  kGroupe10, kGroupe11, kGroupe12, kGroupe13, kGroupe14, kGroupe15,
+    kGroupe16, kGroupe17, kGroupe18, kGroupe19, kGroupe20, kGroupe21,
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "etat_sac.hpp"
+#include "sacs/etat_sac.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
+#include "base/colonnes.hpp"
+#include "calendrier/dates.hpp"
+#include "calendrier/territoire.hpp"
 #include "casse_unicode.hpp"
-#include "colonnes.hpp"
-#include "dates.hpp"
-#include "genres_objets.hpp"
-#include "territoire.hpp"
+#include "objets/genres_objets.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

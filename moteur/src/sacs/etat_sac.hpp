@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "articles_sac.hpp"
-#include "catalogue_sac.hpp"
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "membres.hpp"
-#include "sql.hpp"
-#include "tranches.hpp"
+#include "membres/membres.hpp"
+#include "membres/tranches.hpp"
+#include "sacs/articles_sac.hpp"
+#include "sacs/catalogue_sac.hpp"
 
 namespace kavelo::moteur {
 

@@ -1,12 +1,12 @@
-#include "listes_sac.hpp"
+#include "sacs/listes_sac.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "articles_sac.hpp"
-#include "colonnes.hpp"
-#include "membres.hpp"
-#include "tranches.hpp"
+#include "base/colonnes.hpp"
+#include "membres/membres.hpp"
+#include "membres/tranches.hpp"
+#include "sacs/articles_sac.hpp"
 
 namespace kavelo::moteur {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue_sac.hpp"
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "sql.hpp"
+#include "sacs/catalogue_sac.hpp"
 
 namespace kavelo::moteur {
 

@@ -1,4 +1,4 @@
-#include "journal.hpp"
+#include "synchro/journal.hpp"
 
 #include <openssl/evp.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <variant>
 
-#include "synchro_foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
 

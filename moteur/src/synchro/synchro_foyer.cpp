@@ -1,4 +1,4 @@
-#include "synchro_foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -15,9 +15,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/sql.hpp"
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 

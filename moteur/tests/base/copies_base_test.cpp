@@ -5,10 +5,10 @@
 #include <map>
 
 #include "aide_foyer.hpp"
-#include "chiffrement.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -44,7 +44,8 @@ std::map<std::string, std::int64_t> comptes(Base& base) {
 
 std::vector<std::string> fichiers(const fs::path& dossier) {
   std::vector<std::string> noms;
-  for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dossier))
+    noms.push_back(e.path().filename().string());
   std::sort(noms.begin(), noms.end());
   return noms;
 }
@@ -87,7 +88,8 @@ TEST(CopiesBase, ABackupRoundTripsUnderThreeKeys) {
   test::ecrire(d / "export.tmp", "reste d'un export interrompu");
   auto octets = exporter_base_chiffree(source, cle_essai(1), cle_essai(2), d / "export.tmp");
   ASSERT_TRUE(octets) << octets.error().texte();
-  EXPECT_NE(std::string(octets->begin(), octets->begin() + 16), std::string("SQLite format 3\0", 16));
+  EXPECT_NE(std::string(octets->begin(), octets->begin() + 16),
+            std::string("SQLite format 3\0", 16));
 
   const fs::path cible = d / "restaure" / "foyer.sqlite";
   fs::create_directories(cible.parent_path());
@@ -174,7 +176,8 @@ TEST(CopiesBase, ACopyReplacesALeftoverAndKeepsTheSchemaVersion) {
 TEST(CopiesBase, TheCheckComparesEveryTablesRows) {
   DossierTemporaire d;
   Base base = foyer_rempli(d / "foyer.sqlite", cle_essai(1));
-  executer(base, "CREATE TABLE \"dit \"\"x\"\"\" (v); INSERT INTO \"dit \"\"x\"\"\" VALUES (1), (2);");
+  executer(base,
+           "CREATE TABLE \"dit \"\"x\"\"\" (v); INSERT INTO \"dit \"\"x\"\"\" VALUES (1), (2);");
   ASSERT_TRUE(exporter_vers_chiffree(base, d / "copie.sqlite", cle_essai(2)));
   ASSERT_TRUE(verifier_copie_chiffree(base, d / "copie.sqlite", cle_essai(2)));
 
@@ -186,7 +189,8 @@ TEST(CopiesBase, TheCheckComparesEveryTablesRows) {
   executer(base, "INSERT INTO \"dit \"\"x\"\"\" VALUES (1); CREATE TABLE nouvelle (v)");
   auto absente = verifier_copie_chiffree(base, d / "copie.sqlite", cle_essai(2));
   ASSERT_FALSE(absente);
-  EXPECT_TRUE(absente.error().texte().starts_with("table nouvelle absente de la copie: no such table"))
+  EXPECT_TRUE(
+      absente.error().texte().starts_with("table nouvelle absente de la copie: no such table"))
       << absente.error().texte();
 
   auto mauvaise_cle = verifier_copie_chiffree(base, d / "copie.sqlite", cle_essai(3));
@@ -218,7 +222,9 @@ TEST(CopiesBase, APlainDatabaseMovesIntoEncryptedForm) {
   auto r = controler_base_chiffree(d / "clair.sqlite", d / "chiffree.sqlite", cle_essai(6));
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte(), "table reglages : 1 lignes avant chiffrement, 0 après");
-  EXPECT_EQ(controler_base_chiffree(d / "clair.sqlite", d / "chiffree.sqlite", cle_essai(7)).error().texte(),
+  EXPECT_EQ(controler_base_chiffree(d / "clair.sqlite", d / "chiffree.sqlite", cle_essai(7))
+                .error()
+                .texte(),
             kCleIncorrecte);
   EXPECT_FALSE(controler_base_chiffree(d / "absente.sqlite", d / "chiffree.sqlite", cle_essai(6)));
   EXPECT_FALSE(fs::exists(d / "absente.sqlite"));
@@ -235,8 +241,9 @@ TEST(CopiesBase, ARestoredDatabaseGetsANewDeviceNumber) {
   ASSERT_TRUE(nouveau_numero_appareil(d / "foyer.sqlite", cle_essai(1)));
   auto base = ouvrir_base_chiffree(d / "foyer.sqlite", cle_essai(1));
   ASSERT_TRUE(base);
-  EXPECT_EQ(compter(*base, "SELECT count(*) FROM synchro_horloge WHERE appareil != 12345 AND "
-                           "appareil BETWEEN 1 AND 9007199254740990"),
+  EXPECT_EQ(compter(*base,
+                    "SELECT count(*) FROM synchro_horloge WHERE appareil != 12345 AND "
+                    "appareil BETWEEN 1 AND 9007199254740990"),
             1);
   EXPECT_EQ(compter(*base, "SELECT lamport FROM synchro_horloge"), avant);
 
@@ -248,7 +255,8 @@ TEST(CopiesBase, ARestoredDatabaseGetsANewDeviceNumber) {
   const std::string empreinte = empreinte_fichier(d / "autre.sqlite");
   ASSERT_TRUE(nouveau_numero_appareil(d / "autre.sqlite", cle_essai(2)));
   EXPECT_EQ(empreinte_fichier(d / "autre.sqlite"), empreinte);
-  EXPECT_EQ(nouveau_numero_appareil(d / "autre.sqlite", cle_essai(3)).error().texte(), kCleIncorrecte);
+  EXPECT_EQ(nouveau_numero_appareil(d / "autre.sqlite", cle_essai(3)).error().texte(),
+            kCleIncorrecte);
 }
 
 }  // namespace

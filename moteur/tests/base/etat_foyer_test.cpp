@@ -1,4 +1,4 @@
-#include "etat_foyer.hpp"
+#include "base/etat_foyer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "aide_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {

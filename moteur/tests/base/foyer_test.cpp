@@ -1,10 +1,10 @@
-#include "foyer.hpp"
+#include "base/foyer.hpp"
 
 #include <gtest/gtest.h>
 
 #include "aide_foyer.hpp"
+#include "base/schema_foyer.hpp"
 #include "dossier_temporaire.hpp"
-#include "schema_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,9 +1,9 @@
-#include "reglages.hpp"
+#include "base/reglages.hpp"
 
 #include <gtest/gtest.h>
 
 #include "aide_foyer.hpp"
-#include "foyer.hpp"
+#include "base/foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,12 +1,12 @@
-#include "schema_foyer.hpp"
+#include "base/schema_foyer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "aide_foyer.hpp"
+#include "base/foyer.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -65,16 +65,44 @@ const std::set<std::string> kTables = {
 
 // The synced tables: each carries three sync triggers.
 const char* const kTablesSynchronisees[] = {
-    "membres",         "membres_photos",       "membres_avatars",     "sac_articles",
-    "stock_articles",  "consommations",        "stock_armes",         "elements_carte",
-    "reglages",        "habitations",          "habitation_scenarios", "taches",
-    "operation",       "objets",               "objets_photos",       "objets_acces",
-    "objets_reglages", "objets_objectifs",     "objets_consommations", "entretiens_faits",
-    "voitures",        "voitures_releves",     "cave_vins",           "cave_lots",
-    "cave_sorties",    "plan_contacts",        "plan_roles",          "plan_rendez_vous",
-    "plan_etablissements", "plan_communication", "plans_crise",       "plans_crise_reponses",
-    "carnet_de_bord",  "notes_fiches",         "papiers",             "papiers_images",
-    "notifications_rappels", "journal",
+    "membres",
+    "membres_photos",
+    "membres_avatars",
+    "sac_articles",
+    "stock_articles",
+    "consommations",
+    "stock_armes",
+    "elements_carte",
+    "reglages",
+    "habitations",
+    "habitation_scenarios",
+    "taches",
+    "operation",
+    "objets",
+    "objets_photos",
+    "objets_acces",
+    "objets_reglages",
+    "objets_objectifs",
+    "objets_consommations",
+    "entretiens_faits",
+    "voitures",
+    "voitures_releves",
+    "cave_vins",
+    "cave_lots",
+    "cave_sorties",
+    "plan_contacts",
+    "plan_roles",
+    "plan_rendez_vous",
+    "plan_etablissements",
+    "plan_communication",
+    "plans_crise",
+    "plans_crise_reponses",
+    "carnet_de_bord",
+    "notes_fiches",
+    "papiers",
+    "papiers_images",
+    "notifications_rappels",
+    "journal",
 };
 
 // Index name -> "table(columns)", a trailing " DESC" per descending column.

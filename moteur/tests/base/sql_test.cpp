@@ -1,8 +1,8 @@
-#include "sql.hpp"
+#include "base/sql.hpp"
 
 #include <gtest/gtest.h>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::moteur {
@@ -29,7 +29,8 @@ TEST(BaseChiffree, IsNotPlaintextAndNeedsItsKey) {
   {
     auto base = ouvrir_avec_cle(chemin, cle_coffre(1));
     ASSERT_TRUE(base);
-    ASSERT_TRUE(base->executer("CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('conserves de lentilles');"));
+    ASSERT_TRUE(
+        base->executer("CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('conserves de lentilles');"));
   }
   const std::string brut = test::lire(chemin);
   ASSERT_GE(brut.size(), 16u);
@@ -87,7 +88,11 @@ TEST(Requete, BindsAndReadsEveryKindAndReportsErrors) {
   auto ins = base->preparer("INSERT INTO v VALUES (?1, ?2, ?3, ?4, ?5)");
   ASSERT_TRUE(ins);
   const Octets vide;
-  ins->lier(1, nullptr).lier(2, std::int64_t{-9223372036854775807 - 1}).lier(3, 2.5).lier(4, "l'été").lier(5, std::span<const std::uint8_t>(vide));
+  ins->lier(1, nullptr)
+      .lier(2, std::int64_t{-9223372036854775807 - 1})
+      .lier(3, 2.5)
+      .lier(4, "l'été")
+      .lier(5, std::span<const std::uint8_t>(vide));
   ASSERT_TRUE(ins->executer());
   auto sel = base->preparer("SELECT a, b, c, d, e, typeof(e) FROM v");
   ASSERT_TRUE(sel && *sel->pas());
@@ -110,12 +115,11 @@ TEST(Requete, TextIsCheckedForUtf8OnRequest) {
     bool valide;
   };
   const Cas cas[] = {
-      {"", true},                {"41", true},           {"C3A9", true},         // é
-      {"E282AC", true},          {"F09F8C8D", true},     {"F48FBFBF", true},     // U+10FFFF
-      {"C3", false},             {"C328", false},        {"C0AF", false},        // overlong
-      {"E080AF", false},         {"EDA080", false},      {"F4908080", false},    // > U+10FFFF
-      {"F0808080", false},       {"FF", false},          {"80", false},
-      {"E282", false},
+      {"", true},          {"41", true},       {"C3A9", true},       // é
+      {"E282AC", true},    {"F09F8C8D", true}, {"F48FBFBF", true},   // U+10FFFF
+      {"C3", false},       {"C328", false},    {"C0AF", false},      // overlong
+      {"E080AF", false},   {"EDA080", false},  {"F4908080", false},  // > U+10FFFF
+      {"F0808080", false}, {"FF", false},      {"80", false},       {"E282", false},
   };
   for (const Cas& c : cas) {
     auto q = base->preparer(std::string("SELECT CAST(x'") + c.hex + "' AS TEXT) AS valeur");
@@ -139,7 +143,8 @@ TEST(Transaction, RollsBackEverythingOnFailure) {
   });
   ASSERT_FALSE(r);
   EXPECT_EQ(**base->entier("SELECT count(*) FROM t"), 0);
-  auto ok = base->transaction([](Base& b) -> Resultat<void> { return b.executer("INSERT INTO t VALUES (2)"); });
+  auto ok = base->transaction(
+      [](Base& b) -> Resultat<void> { return b.executer("INSERT INTO t VALUES (2)"); });
   ASSERT_TRUE(ok);
   EXPECT_EQ(**base->entier("SELECT count(*) FROM t"), 1);
 }

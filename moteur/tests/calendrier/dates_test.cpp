@@ -1,10 +1,10 @@
-#include "dates.hpp"
+#include "calendrier/dates.hpp"
 
 #include <gtest/gtest.h>
 
+#include "calendrier/territoire.hpp"
 #include "foyer_essai.hpp"
-#include "territoire.hpp"
-#include "tranches.hpp"
+#include "membres/tranches.hpp"
 
 namespace kavelo::moteur {
 namespace {

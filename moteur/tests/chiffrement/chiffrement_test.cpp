@@ -1,4 +1,4 @@
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ using test::DossierTemporaire;
 
 Octets hex(std::string_view h) {
   Octets o;
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) o.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
+  for (std::size_t i = 0; i + 1 < h.size(); i += 2)
+    o.push_back(static_cast<std::uint8_t>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
   return o;
 }
 
@@ -24,7 +25,9 @@ Cle32 cle(std::uint8_t graine) {
   return c;
 }
 
-Octets octets(std::string_view t) { return {t.begin(), t.end()}; }
+Octets octets(std::string_view t) {
+  return {t.begin(), t.end()};
+}
 
 TEST(Hkdf, Rfc5869TestCase1) {
   auto okm = deriver_cle_hkdf(hex("000102030405060708090a0b0c"),
@@ -60,7 +63,8 @@ TEST(CleBase, MatchesHkdfWithTheFixedSaltAndEachUseDiffers) {
 
 TEST(FormatChiffre, RoundTripsAndDrawsAFreshNonce) {
   const Cle32 k = cle(3);
-  for (const std::string_view contenu : {std::string_view(""), std::string_view("données du foyer")}) {
+  for (const std::string_view contenu :
+       {std::string_view(""), std::string_view("données du foyer")}) {
     auto a = chiffrer_contenu(k, octets(contenu));
     auto b = chiffrer_contenu(k, octets(contenu));
     ASSERT_TRUE(a && b);
@@ -82,7 +86,8 @@ TEST(FormatChiffre, EveryFlippedByteIsRefused) {
     abime[i] ^= 0x01;
     auto r = dechiffrer_contenu(k, abime);
     ASSERT_FALSE(r) << i;
-    const std::string attendu = i < 17 ? "fichier non chiffré" : "Fichier illisible avec cette clé, ou endommagé.";
+    const std::string attendu =
+        i < 17 ? "fichier non chiffré" : "Fichier illisible avec cette clé, ou endommagé.";
     EXPECT_EQ(r.error().texte(), attendu) << i;
   }
   auto mauvaise = dechiffrer_contenu(cle(4), *chiffre);
@@ -128,12 +133,14 @@ TEST(FichierProtege, WriteReadAndTheirFailures) {
 
   auto sans_cle = lire_fichier_protege(chemin, nullptr);
   ASSERT_FALSE(sans_cle);
-  EXPECT_EQ(sans_cle.error().texte(), chemin.string() + " est chiffré et la clé n'est pas ouverte.");
+  EXPECT_EQ(sans_cle.error().texte(),
+            chemin.string() + " est chiffré et la clé n'est pas ouverte.");
 
   const Cle32 autre = cle(10);
   auto mauvaise = lire_fichier_protege(chemin, &autre);
   ASSERT_FALSE(mauvaise);
-  EXPECT_EQ(mauvaise.error().texte(), chemin.string() + ": Fichier illisible avec cette clé, ou endommagé.");
+  EXPECT_EQ(mauvaise.error().texte(),
+            chemin.string() + ": Fichier illisible avec cette clé, ou endommagé.");
 
   auto absent = lire_fichier_protege(d / "absent", nullptr);
   ASSERT_TRUE(absent);
@@ -220,7 +227,10 @@ TEST(EffacerSurement, ZeroesFilesRemovesLinksNotTargetsAndSkipsHugeFiles) {
   const fs::path gros = d / "gros";
   { std::ofstream f(gros); }
   fs::resize_file(gros, kPlafondEcrasement + 1);
-  { std::fstream f(gros, std::ios::in | std::ios::out | std::ios::binary); f.write("Z", 1); }
+  {
+    std::fstream f(gros, std::ios::in | std::ios::out | std::ios::binary);
+    f.write("Z", 1);
+  }
   fs::create_hard_link(gros, d / "temoin-gros");
   ASSERT_TRUE(effacer_fichier_surement(gros));
   EXPECT_FALSE(fs::exists(gros));
@@ -238,7 +248,11 @@ TEST(EcraserDeZeros, OverwritesExactlyTheCeiling) {
   const fs::path f = d / "plafond";
   { std::ofstream o(f); }
   fs::resize_file(f, kPlafondEcrasement);
-  { std::fstream o(f, std::ios::in | std::ios::out | std::ios::binary); o.seekp(kPlafondEcrasement - 1); o.write("Z", 1); }
+  {
+    std::fstream o(f, std::ios::in | std::ios::out | std::ios::binary);
+    o.seekp(kPlafondEcrasement - 1);
+    o.write("Z", 1);
+  }
   ASSERT_TRUE(ecraser_de_zeros(f));
   std::ifstream t(f, std::ios::binary);
   t.seekg(kPlafondEcrasement - 1);

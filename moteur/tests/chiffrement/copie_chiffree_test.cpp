@@ -1,13 +1,13 @@
-#include "copie_chiffree.hpp"
+#include "chiffrement/copie_chiffree.hpp"
 
 #include <gtest/gtest.h>
 
 #include "aide_foyer.hpp"
-#include "chiffrement.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "base/sql.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
-#include "sql.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,4 +1,4 @@
-#include "codes_verrou.hpp"
+#include "coffre/codes_verrou.hpp"
 
 #include <gtest/gtest.h>
 

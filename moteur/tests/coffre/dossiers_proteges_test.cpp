@@ -1,8 +1,8 @@
-#include "dossiers_proteges.hpp"
+#include "coffre/dossiers_proteges.hpp"
 
 #include <gtest/gtest.h>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::moteur {

@@ -1,9 +1,9 @@
-#include "scelle_coffre.hpp"
+#include "coffre/scelle_coffre.hpp"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::moteur {

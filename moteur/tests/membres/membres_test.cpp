@@ -1,10 +1,10 @@
-#include "membres.hpp"
+#include "membres/membres.hpp"
 
 #include <gtest/gtest.h>
 
 #include "foyer_essai.hpp"
 #include "lecture_record.hpp"
-#include "photos_membres.hpp"
+#include "membres/photos_membres.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,10 +1,10 @@
-#include "photos_membres.hpp"
+#include "membres/photos_membres.hpp"
 
 #include <gtest/gtest.h>
 
-#include "etat_foyer.hpp"
+#include "base/etat_foyer.hpp"
 #include "foyer_essai.hpp"
-#include "images.hpp"
+#include "images/images.hpp"
 
 namespace kavelo::moteur {
 namespace {

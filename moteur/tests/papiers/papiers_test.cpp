@@ -1,9 +1,9 @@
-#include "papiers.hpp"
+#include "papiers/papiers.hpp"
 
 #include <gtest/gtest.h>
 
 #include "foyer_essai.hpp"
-#include "images.hpp"
+#include "images/images.hpp"
 
 namespace kavelo::moteur {
 namespace {

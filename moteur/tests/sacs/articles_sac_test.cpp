@@ -1,10 +1,10 @@
-#include "articles_sac.hpp"
+#include "sacs/articles_sac.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "etat_foyer.hpp"
+#include "base/etat_foyer.hpp"
 #include "foyer_essai.hpp"
 #include "lecture_record.hpp"
 

@@ -1,11 +1,11 @@
-#include "catalogue_sac.hpp"
+#include "sacs/catalogue_sac.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "catalogue_sac_donnees.hpp"
 #include "foyer_essai.hpp"
+#include "sacs/catalogue_sac_donnees.hpp"
 
 namespace kavelo::moteur {
 namespace {

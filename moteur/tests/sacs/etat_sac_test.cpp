@@ -1,10 +1,10 @@
-#include "etat_sac.hpp"
+#include "sacs/etat_sac.hpp"
 
 #include <gtest/gtest.h>
 
-#include "dates.hpp"
+#include "calendrier/dates.hpp"
 #include "foyer_essai.hpp"
-#include "genres_objets.hpp"
+#include "objets/genres_objets.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,10 +1,10 @@
-#include "listes_sac.hpp"
+#include "sacs/listes_sac.hpp"
 
 #include <gtest/gtest.h>
 
-#include "articles_sac.hpp"
-#include "etat_foyer.hpp"
+#include "base/etat_foyer.hpp"
 #include "foyer_essai.hpp"
+#include "sacs/articles_sac.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,14 +1,14 @@
 // The change journal: sealing into hash chains, verification, listing.
 
-#include "journal.hpp"
+#include "synchro/journal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "aide_foyer.hpp"
-#include "foyer.hpp"
-#include "synchro_foyer.hpp"
+#include "base/foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -30,7 +30,9 @@ BilanJournal verifier(Base& base) {
   return bilan.value_or(BilanJournal{});
 }
 
-std::string resume(const BilanJournal& b) { return json_compact(Json(b)); }
+std::string resume(const BilanJournal& b) {
+  return json_compact(Json(b));
+}
 
 // A journal row written directly, as only the triggers or sync would.
 void inserer(Base& base, std::int64_t id, std::int64_t le_ms, std::int64_t appareil,
@@ -41,8 +43,14 @@ void inserer(Base& base, std::int64_t id, std::int64_t le_ms, std::int64_t appar
       "INSERT INTO journal (id, le_ms, appareil, sujet, sujet_uid, action, apres, rang, empreinte) "
       "VALUES (?1, ?2, ?3, ?4, 'u' || ?1, 'ajout', ?5, ?6, ?7)");
   ASSERT_TRUE(r);
-  ASSERT_TRUE(r->lier(1, id).lier(2, le_ms).lier(3, appareil).lier(4, sujet).lier(5, apres)
-                  .lier(6, rang).lier(7, empreinte).executer());
+  ASSERT_TRUE(r->lier(1, id)
+                  .lier(2, le_ms)
+                  .lier(3, appareil)
+                  .lier(4, sujet)
+                  .lier(5, apres)
+                  .lier(6, rang)
+                  .lier(7, empreinte)
+                  .executer());
 }
 
 void avec_journal_suspendu(Base& base, std::string_view sql) {
@@ -53,7 +61,10 @@ void avec_journal_suspendu(Base& base, std::string_view sql) {
 
 TEST(EntierEnTexte, WritesEverySigned64BitValue) {
   const std::pair<std::int64_t, const char*> cas[] = {
-      {0, "0"}, {7, "7"}, {-7, "-7"}, {1700000000000, "1700000000000"},
+      {0, "0"},
+      {7, "7"},
+      {-7, "-7"},
+      {1700000000000, "1700000000000"},
       {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
       {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
   };
@@ -112,8 +123,9 @@ TEST(SceauJournal, SealedInBatchesIntoOneChainThatShowsTampering) {
   executer(base, "INSERT INTO cave_vins (id) VALUES (2); DELETE FROM cave_vins WHERE id = 1;");
   ASSERT_TRUE(sceller_journal(base));
 
-  EXPECT_EQ(liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
-            std::vector<std::string>{"1,2,3,4,5"});
+  EXPECT_EQ(
+      liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
+      std::vector<std::string>{"1,2,3,4,5"});
   // Each fingerprint is built on the one before it.
   std::string precedente;
   auto requete = base.preparer(
@@ -177,12 +189,13 @@ TEST(SceauJournal, OnlyThisDevicesRowsAreSealedAndEachChainIsReported) {
   const BilanJournal bilan = verifier(base);
   EXPECT_EQ(liste(base, "SELECT id || ':' || coalesce(rang, '-') FROM journal ORDER BY id"),
             (std::vector<std::string>{"1:-", "2:-", "3:1", "4:2", "5:4", "6:3", "7:1"}));
-  EXPECT_EQ(resume(bilan),
-            R"({"entrees":7,"non_scellees":2,"chaines":[)"
-            R"({"appareil":9,"local":false,"entrees":3,"dernier_rang":4,"manquantes":1,"rompue_au_rang":1},)"
-            R"({"appareil":11,"local":false,"entrees":1,"dernier_rang":3,"manquantes":2,"rompue_au_rang":null},)"
-            R"({"appareil":42,"local":true,"entrees":1,"dernier_rang":1,"manquantes":0,"rompue_au_rang":null}],)"
-            R"("intact":false})");
+  EXPECT_EQ(
+      resume(bilan),
+      R"({"entrees":7,"non_scellees":2,"chaines":[)"
+      R"({"appareil":9,"local":false,"entrees":3,"dernier_rang":4,"manquantes":1,"rompue_au_rang":1},)"
+      R"({"appareil":11,"local":false,"entrees":1,"dernier_rang":3,"manquantes":2,"rompue_au_rang":null},)"
+      R"({"appareil":42,"local":true,"entrees":1,"dernier_rang":1,"manquantes":0,"rompue_au_rang":null}],)"
+      R"("intact":false})");
 }
 
 TEST(SceauJournal, MissingRanksAloneKeepTheJournalIntact) {
@@ -200,8 +213,9 @@ TEST(SceauJournal, MissingRanksAloneKeepTheJournalIntact) {
 TEST(SceauJournal, AFailingUpdateKeepsWhatWasSealedBeforeIt) {
   Base base = base_neuve();
   executer(base, "INSERT INTO cave_vins (id) VALUES (1), (2), (3), (4)");
-  executer(base, "CREATE TRIGGER piege BEFORE UPDATE ON journal WHEN NEW.rang = 3 "
-                 "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
+  executer(base,
+           "CREATE TRIGGER piege BEFORE UPDATE ON journal WHEN NEW.rang = 3 "
+           "BEGIN SELECT RAISE(ABORT, 'disque plein'); END");
   auto r = sceller_journal(base);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte(), "disque plein");
@@ -210,8 +224,9 @@ TEST(SceauJournal, AFailingUpdateKeepsWhatWasSealedBeforeIt) {
 
   executer(base, "DROP TRIGGER piege");
   EXPECT_TRUE(verifier(base).intact);
-  EXPECT_EQ(liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
-            std::vector<std::string>{"1,2,3,4"});
+  EXPECT_EQ(
+      liste(base, "SELECT group_concat(rang, ',') FROM (SELECT rang FROM journal ORDER BY id)"),
+      std::vector<std::string>{"1,2,3,4"});
 }
 
 TEST(SceauJournal, ALastLinkWithoutFingerprintStopsEveryRead) {
@@ -281,7 +296,8 @@ TEST(ListerJournal, NewestFirstWithinTheLimitAndPagedByKey) {
 TEST(ListerJournal, EntriesCarryTheirAuthorImagesAndSeal) {
   Base base = base_neuve();
   executer(base,
-           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte'), (2, 'Léo', 'enfant');"
+           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte'), (2, 'Léo', "
+           "'enfant');"
            "UPDATE journal_etat SET auteur = 2;"
            "UPDATE membres SET poids_kg = 61.5 WHERE id = 1;"
            "UPDATE journal_etat SET auteur = NULL;");
@@ -319,7 +335,8 @@ TEST(ListerJournal, AnImageNestedWithoutEndReadsAsNull) {
   const auto imbrique = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
   inserer(base, 1, 1, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(64));
   inserer(base, 2, 2, 9, std::nullopt, std::nullopt, "cave_vins", imbrique(200'000));
-  inserer(base, 3, 3, 9, std::nullopt, std::nullopt, "cave_vins", R"({"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})");
+  inserer(base, 3, 3, 9, std::nullopt, std::nullopt, "cave_vins",
+          R"({"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})");
   auto entrees = lister_journal(base, {});
   ASSERT_TRUE(entrees) << entrees.error().texte();
   ASSERT_EQ(entrees->size(), 3u);
@@ -348,20 +365,22 @@ TEST(ListerJournal, APlaceGathersItsOwnRowsAndWhatHangsOnThem) {
   ASSERT_TRUE(entrees) << entrees.error().texte();
   std::vector<std::string> vues;
   for (const auto& e : *entrees) vues.push_back(e.sujet + " " + e.action);
-  EXPECT_EQ(vues, (std::vector<std::string>{
-                      "objets_photos retrait", "habitations modification", "cave_sorties ajout",
-                      "cave_lots ajout", "voitures ajout", "objets_photos ajout", "objets ajout",
-                      "habitations ajout"}));
+  EXPECT_EQ(vues,
+            (std::vector<std::string>{"objets_photos retrait", "habitations modification",
+                                      "cave_sorties ajout", "cave_lots ajout", "voitures ajout",
+                                      "objets_photos ajout", "objets ajout", "habitations ajout"}));
 
   // Combined with other fields, each value keeps its own number.
-  auto combine = lister_journal(base, {.sujet = "objets_photos", .habitation_id = 2, .jusqu_ms = 1LL << 60});
+  auto combine =
+      lister_journal(base, {.sujet = "objets_photos", .habitation_id = 2, .jusqu_ms = 1LL << 60});
   EXPECT_EQ(combine->size(), 1u);
 }
 
 TEST(ListerJournal, TheHistoryOfOneRow) {
   Base base = base_neuve();
-  executer(base, "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'a'), (2, 'b');"
-                 "UPDATE cave_vins SET cuvee = 'c' WHERE id = 1;");
+  executer(base,
+           "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'a'), (2, 'b');"
+           "UPDATE cave_vins SET cuvee = 'c' WHERE id = 1;");
   auto h = historique_ligne(base, "cave_vins", 1);
   ASSERT_TRUE(h);
   ASSERT_EQ(h->size(), 2u);
@@ -370,14 +389,16 @@ TEST(ListerJournal, TheHistoryOfOneRow) {
 
   // Without a sync identity: nothing, and nothing sealed.
   executer(base, "INSERT INTO cave_vins (id) VALUES (3)");
-  const std::int64_t non_scellees = compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL");
+  const std::int64_t non_scellees =
+      compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL");
   auto vide = historique_ligne(base, "cave_vins", 99);
   ASSERT_TRUE(vide);
   EXPECT_TRUE(vide->empty());
   EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL"), non_scellees);
 
   // Once removed, the row's id no longer leads to its entries; its uid does.
-  const std::string uid = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'cave_vins' AND rid = 1").front();
+  const std::string uid =
+      liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'cave_vins' AND rid = 1").front();
   executer(base, "DELETE FROM cave_vins WHERE id = 1");
   EXPECT_TRUE(historique_ligne(base, "cave_vins", 1)->empty());
   EXPECT_EQ(lister_journal(base, {.sujet_uid = uid})->size(), 3u);
@@ -413,10 +434,13 @@ TEST(FiltreJournal, ReadFromAnObjectOrAnArray) {
   const auto decrire = [](const FiltreJournal& f) {
     std::string s;
     const auto champ = [&](const char* nom, const auto& v) {
-      if (v) s += std::string(nom) + "=" + [&] {
-        if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, std::string>) return *v;
-        else return std::to_string(*v);
-      }() + " ";
+      if (v)
+        s += std::string(nom) + "=" + [&] {
+          if constexpr (std::is_same_v<std::decay_t<decltype(*v)>, std::string>)
+            return *v;
+          else
+            return std::to_string(*v);
+        }() + " ";
     };
     champ("sujet", f.sujet);
     champ("sujet_uid", f.sujet_uid);

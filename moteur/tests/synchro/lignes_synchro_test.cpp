@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "aide_foyer.hpp"
-#include "foyer.hpp"
-#include "synchro_foyer.hpp"
+#include "base/foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -64,8 +64,10 @@ std::string compteurs(const CompteursSynchro& c) {
 }
 
 std::string entree(Base& base, const std::string& uid) {
-  auto e = liste(base, "SELECT tab || '/' || coalesce(rid, 'null') || '/' || lamport || '/' || "
-                       "appareil FROM synchro_lignes WHERE uid = '" + uid + "'");
+  auto e = liste(base,
+                 "SELECT tab || '/' || coalesce(rid, 'null') || '/' || lamport || '/' || "
+                 "appareil FROM synchro_lignes WHERE uid = '" +
+                     uid + "'");
   return e.empty() ? "aucune" : e.front();
 }
 
@@ -88,7 +90,8 @@ TEST(LignesSynchro, TheNewerStampWinsTheDeviceNumberBreakingTies) {
   Base base = base_neuve();
   executer(base, "INSERT INTO reglages VALUES ('territoire', 'fr')");
   const std::string uid = "reglages" + US + "territoire";
-  const std::int64_t l = compter(base, "SELECT lamport FROM synchro_lignes WHERE uid = '" + uid + "'");
+  const std::int64_t l =
+      compter(base, "SELECT lamport FROM synchro_lignes WHERE uid = '" + uid + "'");
 
   struct Cas {
     std::int64_t lamport, appareil;
@@ -97,12 +100,12 @@ TEST(LignesSynchro, TheNewerStampWinsTheDeviceNumberBreakingTies) {
     std::string attendue;
   };
   const std::vector<Cas> cas = {
-      {l, kIci, "us", "0 appliquée(s), 0 refusée(s)", "fr"},       // same stamp: nothing
-      {l, kIci - 1, "us", "0 appliquée(s), 0 refusée(s)", "fr"},   // lower device
+      {l, kIci, "us", "0 appliquée(s), 0 refusée(s)", "fr"},          // same stamp: nothing
+      {l, kIci - 1, "us", "0 appliquée(s), 0 refusée(s)", "fr"},      // lower device
       {l - 1, kIci + 9, "us", "0 appliquée(s), 0 refusée(s)", "fr"},  // older
-      {l, kIci + 1, "uk", "1 appliquée(s), 0 refusée(s)", "uk"},   // same Lamport, higher device
-      {l, kIci + 1, "us", "0 appliquée(s), 0 refusée(s)", "uk"},   // now equal to the local stamp
-      {l + 1, 3, "us", "1 appliquée(s), 0 refusée(s)", "us"},      // newer
+      {l, kIci + 1, "uk", "1 appliquée(s), 0 refusée(s)", "uk"},      // same Lamport, higher device
+      {l, kIci + 1, "us", "0 appliquée(s), 0 refusée(s)", "uk"},  // now equal to the local stamp
+      {l + 1, 3, "us", "1 appliquée(s), 0 refusée(s)", "us"},     // newer
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.lamport) + "/" + std::to_string(c.appareil));
@@ -121,22 +124,25 @@ TEST(LignesSynchro, RowsAreCreatedUpdatedAndDeletedWithTheirReferences) {
   Base base = base_neuve();
   const std::string aline = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
   const std::string lampe = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
-  auto n = appliquer(
-      base, {vivante(aline, "membres", 10, 7,
-                     {{"id", std::int64_t{500}}, {"prenom", std::string("Aline")},
-                      {"categorie", std::string("adulte")}, {"poids_kg", 61.5},
-                      {"inconnue", std::string("ignorée")}}),
-             vivante(lampe, "sac_articles", 11, 7,
-                     {{"membre_id", ReferenceUid{aline}}, {"nom", std::string("Lampe")}}),
-             vivante("operation", "operation", 12, 7,
-                     {{"id", std::int64_t{1}}, {"scenario", std::string("inondation")}})});
+  auto n = appliquer(base,
+                     {vivante(aline, "membres", 10, 7,
+                              {{"id", std::int64_t{500}},
+                               {"prenom", std::string("Aline")},
+                               {"categorie", std::string("adulte")},
+                               {"poids_kg", 61.5},
+                               {"inconnue", std::string("ignorée")}}),
+                      vivante(lampe, "sac_articles", 11, 7,
+                              {{"membre_id", ReferenceUid{aline}}, {"nom", std::string("Lampe")}}),
+                      vivante("operation", "operation", 12, 7,
+                              {{"id", std::int64_t{1}}, {"scenario", std::string("inondation")}})});
   EXPECT_EQ(compteurs(n), "3 appliquée(s), 0 refusée(s)");
   // The member got a local id of its own; the bag article points at it; the
   // natural table kept its id.
   const std::int64_t id_aline = compter(base, "SELECT id FROM membres");
   EXPECT_NE(id_aline, 500);
   EXPECT_EQ(compter(base, "SELECT membre_id FROM sac_articles"), id_aline);
-  EXPECT_EQ(liste(base, "SELECT id || scenario FROM operation"), std::vector<std::string>{"1inondation"});
+  EXPECT_EQ(liste(base, "SELECT id || scenario FROM operation"),
+            std::vector<std::string>{"1inondation"});
   EXPECT_EQ(entree(base, aline), "membres/" + std::to_string(id_aline) + "/10/7");
   EXPECT_GE(compter(base, "SELECT lamport FROM synchro_horloge"), 12);
   EXPECT_EQ(compter(base, "SELECT count(*) FROM journal"), 0);
@@ -162,8 +168,9 @@ TEST(LignesSynchro, RowsAreCreatedUpdatedAndDeletedWithTheirReferences) {
   EXPECT_EQ(entree(base, "cccccccccccccccccccccccccccccccc"), "cave_vins/null/30/8");
 
   // A newer live version revives a deleted row under a new id, taking over its uid.
-  n = appliquer(base, {vivante(aline, "membres", 40, 7,
-                               {{"prenom", std::string("Aline")}, {"categorie", std::string("adulte")}})});
+  n = appliquer(
+      base, {vivante(aline, "membres", 40, 7,
+                     {{"prenom", std::string("Aline")}, {"categorie", std::string("adulte")}})});
   EXPECT_EQ(compteurs(n), "1 appliquée(s), 0 refusée(s)");
   const std::int64_t nouvel_id = compter(base, "SELECT id FROM membres");
   EXPECT_EQ(entree(base, aline), "membres/" + std::to_string(nouvel_id) + "/40/7");
@@ -177,8 +184,10 @@ TEST(LignesSynchro, ValuesAreStoredByTheLocalColumnsRules) {
       base,
       {// A reference in a plain column, an integer in a reference column: both NULL.
        vivante("e1", "elements_carte", 5, 7,
-               {{"genre", std::string("point")}, {"nom", std::string("Puits")},
-                {"geometrie", std::string("{}")}, {"trajet", ReferenceUid{"zzz"}}}),
+               {{"genre", std::string("point")},
+                {"nom", std::string("Puits")},
+                {"geometrie", std::string("{}")},
+                {"trajet", ReferenceUid{"zzz"}}}),
        vivante("p1", "plan_etablissements", 5, 7,
                {{"nom", std::string("École")}, {"membre_id", std::int64_t{1}}}),
        // An optional reference to a row unknown here is stored as NULL.
@@ -186,18 +195,21 @@ TEST(LignesSynchro, ValuesAreStoredByTheLocalColumnsRules) {
                {{"nom", std::string("Crèche")}, {"membre_id", ReferenceUid{"inconnu"}}}),
        // Blobs and reals travel as they are.
        vivante("m1", "membres", 5, 7,
-               {{"prenom", std::string("Léo")}, {"categorie", std::string("enfant")},
+               {{"prenom", std::string("Léo")},
+                {"categorie", std::string("enfant")},
                 {"poids_kg", 20.25}}),
        vivante("membres_photos" + US + "m1", "membres_photos", 6, 7,
                {{"membre_id", ReferenceUid{"m1"}}, {"photo", Octets{0xFF, 0xD8, 0xFF, 0x00}}})});
   EXPECT_EQ(compteurs(n), "5 appliquée(s), 0 refusée(s)");
   EXPECT_EQ(liste(base, "SELECT coalesce(trajet, 'null') FROM elements_carte"),
             std::vector<std::string>{"null"});
-  EXPECT_EQ(liste(base, "SELECT coalesce(membre_id, 'null') || '/' || nom FROM plan_etablissements "
-                        "ORDER BY id"),
+  EXPECT_EQ(liste(base,
+                  "SELECT coalesce(membre_id, 'null') || '/' || nom FROM plan_etablissements "
+                  "ORDER BY id"),
             (std::vector<std::string>{"null/École", "null/Crèche"}));
-  EXPECT_EQ(liste(base, "SELECT hex(photo) || '/' || (membre_id = (SELECT id FROM membres WHERE "
-                        "prenom = 'Léo')) FROM membres_photos"),
+  EXPECT_EQ(liste(base,
+                  "SELECT hex(photo) || '/' || (membre_id = (SELECT id FROM membres WHERE "
+                  "prenom = 'Léo')) FROM membres_photos"),
             std::vector<std::string>{"FFD8FF00/1"});
   EXPECT_EQ(liste(base, "SELECT poids_kg FROM membres WHERE prenom = 'Léo'"),
             std::vector<std::string>{"20.25"});
@@ -219,15 +231,17 @@ TEST(LignesSynchro, AChildWhoseRequiredParentIsUnknownWaitsForIt) {
   EXPECT_EQ(compter(base, "SELECT count(*) FROM sac_articles"), 0);
 
   // Once the parent is here, the same row applies.
-  n = appliquer(base, {vivante(parent, "membres", 4, 7,
-                               {{"prenom", std::string("Aline")}, {"categorie", std::string("adulte")}}),
-                       article(5, "Lampe")});
+  n = appliquer(base,
+                {vivante(parent, "membres", 4, 7,
+                         {{"prenom", std::string("Aline")}, {"categorie", std::string("adulte")}}),
+                 article(5, "Lampe")});
   EXPECT_EQ(compteurs(n), "2 appliquée(s), 0 refusée(s)");
   EXPECT_EQ(liste(base, "SELECT nom FROM sac_articles"), std::vector<std::string>{"Lampe"});
 
   // A newer version whose parent is gone here leaves the local copy alone.
-  executer(base, "DROP TRIGGER synchro_membres_retrait; PRAGMA foreign_keys = OFF;"
-                 "DELETE FROM membres; PRAGMA foreign_keys = ON;");
+  executer(base,
+           "DROP TRIGGER synchro_membres_retrait; PRAGMA foreign_keys = OFF;"
+           "DELETE FROM membres; PRAGMA foreign_keys = ON;");
   executer(base, "UPDATE synchro_lignes SET rid = NULL WHERE tab = 'membres'");
   const std::string avant = entree(base, enfant);
   n = appliquer(base, {article(9, "Frontale")});
@@ -239,7 +253,8 @@ TEST(LignesSynchro, AChildWhoseRequiredParentIsUnknownWaitsForIt) {
 TEST(LignesSynchro, RowsThatCannotBeUsedAreRefused) {
   Base base = base_neuve();
   executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte')");
-  const std::string aline = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'membres'").front();
+  const std::string aline =
+      liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'membres'").front();
   const std::string avant = instantane(base);
 
   struct Cas {
@@ -263,8 +278,9 @@ TEST(LignesSynchro, RowsThatCannotBeUsedAreRefused) {
 
   // A row that fails to be stored is refused and recorded as deleted with
   // its sender's stamp, so that it is not asked for again.
-  auto n = appliquer(base, {vivante("f1", "cave_vins", 5, 7, {{"inconnue", std::int64_t{1}}}),
-                            vivante("f2", "membres", 5, 7, {{"prenom", std::string("Sans catégorie")}})});
+  auto n = appliquer(base,
+                     {vivante("f1", "cave_vins", 5, 7, {{"inconnue", std::int64_t{1}}}),
+                      vivante("f2", "membres", 5, 7, {{"prenom", std::string("Sans catégorie")}})});
   EXPECT_EQ(compteurs(n), "0 appliquée(s), 2 refusée(s)");
   EXPECT_EQ(entree(base, "f1"), "cave_vins/null/5/7");
   EXPECT_EQ(entree(base, "f2"), "membres/null/5/7");
@@ -274,16 +290,22 @@ TEST(LignesSynchro, RowsThatCannotBeUsedAreRefused) {
 TEST(LignesSynchro, TheJournalOnlyGrowsThroughSync) {
   Base base = base_neuve();
   executer(base, "INSERT INTO cave_vins (id) VALUES (1)");  // one local journal row
-  const std::string locale = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'journal'").front();
-  const std::string journal_avant = liste(base, "SELECT group_concat(id || sujet || action) FROM journal").front();
+  const std::string locale =
+      liste(base, "SELECT uid FROM synchro_lignes WHERE tab = 'journal'").front();
+  const std::string journal_avant =
+      liste(base, "SELECT group_concat(id || sujet || action) FROM journal").front();
 
   const auto ligne_journal = [](std::string uid, std::int64_t lamport, std::int64_t appareil,
                                 ValeurSynchro appareil_colonne, ValeurSynchro le_ms) {
     return vivante(std::move(uid), "journal", lamport, appareil,
-                   {{"le_ms", std::move(le_ms)}, {"appareil", std::move(appareil_colonne)},
-                    {"auteur_nom", std::string("")}, {"sujet", std::string("cave_vins")},
-                    {"sujet_uid", std::string("v")}, {"action", std::string("ajout")},
-                    {"apres", std::string("{}")}, {"rang", std::int64_t{1}},
+                   {{"le_ms", std::move(le_ms)},
+                    {"appareil", std::move(appareil_colonne)},
+                    {"auteur_nom", std::string("")},
+                    {"sujet", std::string("cave_vins")},
+                    {"sujet_uid", std::string("v")},
+                    {"action", std::string("ajout")},
+                    {"apres", std::string("{}")},
+                    {"rang", std::int64_t{1}},
                     {"empreinte", std::string(64, 'a')}});
   };
   // Another device's row is added, sealed as it came.
@@ -297,10 +319,12 @@ TEST(LignesSynchro, TheJournalOnlyGrowsThroughSync) {
     LigneSynchro ligne;
   };
   const std::vector<Cas> cas = {
-      {"new version of a received row", ligne_journal("j1", 60, 77, std::int64_t{77}, std::int64_t{2})},
+      {"new version of a received row",
+       ligne_journal("j1", 60, 77, std::int64_t{77}, std::int64_t{2})},
       {"deletion of a received row", supprimee("j1", "journal", 60, 77)},
       {"deletion of a local row", supprimee(locale, "journal", 1'000'000, 77)},
-      {"new version of a local row", ligne_journal(locale, 1'000'000, 77, std::int64_t{77}, std::int64_t{2})},
+      {"new version of a local row",
+       ligne_journal(locale, 1'000'000, 77, std::int64_t{77}, std::int64_t{2})},
       {"row claiming this device", ligne_journal("j2", 50, 77, kIci, std::int64_t{1000})},
       {"stamp of this device", ligne_journal("j3", 50, kIci, std::int64_t{77}, std::int64_t{1000})},
       {"time as text", ligne_journal("j4", 50, 77, std::int64_t{77}, std::string("hier"))},
@@ -313,15 +337,17 @@ TEST(LignesSynchro, TheJournalOnlyGrowsThroughSync) {
     EXPECT_EQ(compteurs(n), "0 appliquée(s), 1 refusée(s)");
     EXPECT_EQ(instantane(base), avant);
   }
-  EXPECT_EQ(liste(base, "SELECT group_concat(id || sujet || action) FROM journal WHERE id = 1").front(),
-            journal_avant);
+  EXPECT_EQ(
+      liste(base, "SELECT group_concat(id || sujet || action) FROM journal WHERE id = 1").front(),
+      journal_avant);
 }
 
 TEST(LignesSynchro, TwoPrincipalPlacesAfterABatchLeaveTheNewest) {
   Base base = base_neuve();
   executer(base, "INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal')");
-  auto n = appliquer(base, {vivante("h2", "habitations", 1'000, 7,
-                                    {{"nom", std::string("Chalet")}, {"role", std::string("principal")}})});
+  auto n = appliquer(
+      base, {vivante("h2", "habitations", 1'000, 7,
+                     {{"nom", std::string("Chalet")}, {"role", std::string("principal")}})});
   EXPECT_EQ(compteurs(n), "1 appliquée(s), 0 refusée(s)");
   EXPECT_EQ(liste(base, "SELECT nom || ' ' || role FROM habitations ORDER BY id"),
             (std::vector<std::string>{"Maison secondaire", "Chalet principal"}));
@@ -340,7 +366,8 @@ TEST(LignesSynchro, SecureDeletionIsPutBackAsItWas) {
 
 TEST(EncodageSynchro, RowsRoundTripWithEveryKindOfValue) {
   const std::vector<LigneSynchro> lignes = {
-      vivante("u", "t", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+      vivante("u", "t", std::numeric_limits<std::int64_t>::min(),
+              std::numeric_limits<std::int64_t>::max(),
               {{"nul", std::monostate{}},
                {"entier", std::int64_t{-1}},
                {"grand", std::numeric_limits<std::int64_t>::min()},
@@ -366,7 +393,8 @@ TEST(EncodageSynchro, RowsRoundTripWithEveryKindOfValue) {
   }
   // The wire form of one small row, byte for byte.
   EXPECT_EQ(encoder({vivante("u", "reglages", 1, -1, {{"cle", std::string("x")}})}),
-            (Octets{1, 'u', 8, 'r', 'e', 'g', 'l', 'a', 'g', 'e', 's', 2, 1, 1, 1, 3, 'c', 'l', 'e', 3, 1, 'x'}));
+            (Octets{1, 'u', 8, 'r', 'e', 'g', 'l', 'a', 'g', 'e', 's',
+                    2, 1,   1, 1,   3,   'c', 'l', 'e', 3,   1,   'x'}));
   EXPECT_EQ(encoder({supprimee("", "", 64, 0)}), (Octets{0, 0, 0x80, 0x01, 0, 0}));
 }
 
@@ -379,7 +407,8 @@ TEST(EncodageSynchro, VarintsUseTenBytesAtMost) {
       {{0x00}, 0},
       {{0x7F}, 127},
       {{0x80, 0x01}, 128},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, std::numeric_limits<std::uint64_t>::max()},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},
+       std::numeric_limits<std::uint64_t>::max()},
       // Of a tenth byte only the lowest bit counts.
       {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7E}, 0},
       {{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, std::nullopt},
@@ -402,10 +431,10 @@ TEST(EncodageSynchro, ABadBatchIsRejectedWholeBeforeAnythingIsApplied) {
   Base base = base_neuve();
   executer(base, "INSERT INTO reglages VALUES ('territoire', 'fr')");
   const std::string avant = instantane(base);
-  const Octets bon = encoder(
-      {supprimee("a", "cave_vins", 5, 7),
-       vivante("reglages" + US + "territoire", "reglages", 1'000, 7,
-               {{"valeur", std::string("uk")}, {"poids", 1.5}, {"photo", Octets{1, 2}}})});
+  const Octets bon =
+      encoder({supprimee("a", "cave_vins", 5, 7),
+               vivante("reglages" + US + "territoire", "reglages", 1'000, 7,
+                       {{"valeur", std::string("uk")}, {"poids", 1.5}, {"photo", Octets{1, 2}}})});
   const std::size_t premiere = encoder({supprimee("a", "cave_vins", 5, 7)}).size();
 
   // Cut anywhere inside the second row.

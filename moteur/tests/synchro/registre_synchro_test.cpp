@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "aide_foyer.hpp"
-#include "foyer.hpp"
-#include "synchro_foyer.hpp"
+#include "base/foyer.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -22,7 +22,9 @@ Base base_neuve() {
   return std::move(*base);
 }
 
-std::int64_t horloge(Base& base) { return compter(base, "SELECT lamport FROM synchro_horloge"); }
+std::int64_t horloge(Base& base) {
+  return compter(base, "SELECT lamport FROM synchro_horloge");
+}
 
 std::string uid_de(Base& base, const std::string& table, std::int64_t rid) {
   auto uids = liste(base, "SELECT uid FROM synchro_lignes WHERE tab = '" + table +
@@ -76,8 +78,9 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
   }
 
   // Two live rows never share a natural identity.
-  EXPECT_FALSE(base.executer("INSERT INTO objets (habitation_id, genre, origine) "
-                             "VALUES (2, 'eau', 'cuisine:placard')"));
+  EXPECT_FALSE(
+      base.executer("INSERT INTO objets (habitation_id, genre, origine) "
+                    "VALUES (2, 'eau', 'cuisine:placard')"));
   // Every live row is registered, stamped with this device's number.
   EXPECT_EQ(compter(base,
                     "SELECT count(*) FROM synchro_lignes WHERE appareil != "
@@ -104,8 +107,9 @@ TEST(RegistreSynchro, EachWriteTicksTheClockAndStampsItsRow) {
   Base base = base_neuve();
   const std::int64_t depart = horloge(base);
   // A journaled change ticks twice: its row, then the journal row it wrote.
-  executer(base, "INSERT INTO stock_articles (id, categorie, nom, quantite, unite) "
-                 "VALUES (1, 'eau', 'Bouteille', 6, 'l')");
+  executer(base,
+           "INSERT INTO stock_articles (id, categorie, nom, quantite, unite) "
+           "VALUES (1, 'eau', 'Bouteille', 6, 'l')");
   EXPECT_EQ(horloge(base), depart + 2);
   EXPECT_EQ(compter(base, "SELECT lamport FROM synchro_lignes WHERE tab = 'stock_articles'"),
             depart + 1);
@@ -126,9 +130,10 @@ TEST(RegistreSynchro, EachWriteTicksTheClockAndStampsItsRow) {
                       uid + "'"),
             std::vector<std::string>{"null/" + std::to_string(depart + 7) + "/1"});
   // The removal's journal row carries the uid and the row before.
-  EXPECT_EQ(liste(base, "SELECT action || ' ' || sujet_uid || ' ' || json_extract(avant, "
-                        "'$.quantite') || ' ' || coalesce(apres, 'null') FROM journal "
-                        "WHERE action = 'retrait'"),
+  EXPECT_EQ(liste(base,
+                  "SELECT action || ' ' || sujet_uid || ' ' || json_extract(avant, "
+                  "'$.quantite') || ' ' || coalesce(apres, 'null') FROM journal "
+                  "WHERE action = 'retrait'"),
             std::vector<std::string>{"retrait " + uid + " 5.0 null"});
 }
 
@@ -148,8 +153,9 @@ TEST(RegistreSynchro, JournalRowsShowImagesButNeverMaskedTexts) {
     DELETE FROM papiers;
   )sql");
   // No text of a masked column anywhere in the journal.
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE coalesce(avant, '') LIKE '%secret%' "
-                          "OR coalesce(apres, '') LIKE '%secret%'"),
+  EXPECT_EQ(compter(base,
+                    "SELECT count(*) FROM journal WHERE coalesce(avant, '') LIKE '%secret%' "
+                    "OR coalesce(apres, '') LIKE '%secret%'"),
             0);
   const std::string membre = uid_de(base, "membres", 1);
   struct Cas {
@@ -162,7 +168,8 @@ TEST(RegistreSynchro, JournalRowsShowImagesButNeverMaskedTexts) {
        "json_extract(apres, '$.notes') || ' ' || json_extract(apres, '$.traitements') "
        "FROM journal WHERE sujet = 'membres' ORDER BY id",
        {"ajout null 1 0", "modification 1 1 0"}},
-      {"SELECT json_extract(apres, '$.code') || '/' || coalesce(json_extract(avant, '$.code'), 'null') "
+      {"SELECT json_extract(apres, '$.code') || '/' || coalesce(json_extract(avant, '$.code'), "
+       "'null') "
        "FROM journal WHERE sujet = 'objets_acces' ORDER BY id",
        {"1/null", "0/1"}},
       // References hold the referenced row's uid; blobs their length; no id.
@@ -190,8 +197,8 @@ TEST(RegistreSynchro, SettingsAndJournalAreStampedButNotJournaled) {
            "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');");
   EXPECT_EQ(liste(base, "SELECT sujet FROM journal"), std::vector<std::string>{"membres"});
   // The journal's own row is registered, so it travels to linked devices.
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab IN ('reglages', 'journal')"),
-            2);
+  EXPECT_EQ(
+      compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab IN ('reglages', 'journal')"), 2);
   // A second row with the same key is refused by the table itself.
   EXPECT_FALSE(base.executer("INSERT INTO reglages VALUES ('territoire', 'us')"));
 }
@@ -205,10 +212,12 @@ TEST(RegistreSynchro, SuspendedJournalStillStampsAndTheAuthorIsRecorded) {
   EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE sujet = 'cave_vins'"), 0);
   EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab = 'cave_vins'"), 1);
 
-  executer(base, "UPDATE journal_etat SET auteur = 3; INSERT INTO cave_vins (id) VALUES (2);"
-                 "UPDATE journal_etat SET auteur = 99; INSERT INTO cave_vins (id) VALUES (3);");
-  EXPECT_EQ(liste(base, "SELECT coalesce(auteur, 'null') || '/' || auteur_nom FROM journal "
-                        "WHERE sujet = 'cave_vins' ORDER BY id"),
+  executer(base,
+           "UPDATE journal_etat SET auteur = 3; INSERT INTO cave_vins (id) VALUES (2);"
+           "UPDATE journal_etat SET auteur = 99; INSERT INTO cave_vins (id) VALUES (3);");
+  EXPECT_EQ(liste(base,
+                  "SELECT coalesce(auteur, 'null') || '/' || auteur_nom FROM journal "
+                  "WHERE sujet = 'cave_vins' ORDER BY id"),
             (std::vector<std::string>{"3/Maé", "null/"}));
 }
 
@@ -225,9 +234,11 @@ TEST(RegistreSynchro, ASecondRunTicksOncePerTableAndRegistersWhatWasMissed) {
   ASSERT_TRUE(creer_registre_synchro(base));
   EXPECT_EQ(horloge(base), avant + 38);
   EXPECT_TRUE(aleatoire(uid_de(base, "cave_vins", 3)));
-  EXPECT_EQ(liste(base, "SELECT coalesce(rid, 'null') || '/' || lamport FROM synchro_lignes WHERE uid = '" +
-                            disparue + "'"),
-            std::vector<std::string>{"null/" + std::to_string(avant + 23)});  // cave_vins is 23rd
+  EXPECT_EQ(
+      liste(base,
+            "SELECT coalesce(rid, 'null') || '/' || lamport FROM synchro_lignes WHERE uid = '" +
+                disparue + "'"),
+      std::vector<std::string>{"null/" + std::to_string(avant + 23)});  // cave_vins is 23rd
 
   // Nothing more to do: only the clock moves, and the triggers are the same.
   const auto entrees = liste(base, "SELECT uid || rid || lamport FROM synchro_lignes ORDER BY uid");
@@ -235,7 +246,9 @@ TEST(RegistreSynchro, ASecondRunTicksOncePerTableAndRegistersWhatWasMissed) {
   EXPECT_EQ(horloge(base), avant + 76);
   EXPECT_EQ(liste(base, "SELECT uid || rid || lamport FROM synchro_lignes ORDER BY uid"), entrees);
   executer(base, "DELETE FROM cave_vins WHERE id = 1");  // triggers are back
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab = 'cave_vins' AND rid IS NULL"), 2);
+  EXPECT_EQ(
+      compter(base, "SELECT count(*) FROM synchro_lignes WHERE tab = 'cave_vins' AND rid IS NULL"),
+      2);
 }
 
 TEST(RegistreSynchro, ANaturalRowTakesOverTheMarkOfItsIdentity) {
@@ -256,8 +269,9 @@ TEST(RegistreSynchro, FailuresLeaveTheTriggersAsTheyWere) {
   const std::int64_t nombre = declencheurs();
 
   // A failure inside the batch rolls the whole batch back.
-  executer(base, "CREATE TRIGGER piege BEFORE UPDATE ON synchro_horloge BEGIN "
-                 "SELECT RAISE(ABORT, 'horloge bloquée'); END");
+  executer(base,
+           "CREATE TRIGGER piege BEFORE UPDATE ON synchro_horloge BEGIN "
+           "SELECT RAISE(ABORT, 'horloge bloquée'); END");
   auto r = creer_registre_synchro(base);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte(), "suivi de la synchronisation du foyer: horloge bloquée");
@@ -277,15 +291,17 @@ TEST(RegistreSynchro, FailuresLeaveTheTriggersAsTheyWere) {
 
 TEST(RegistreSynchro, OnlyTheNewestPrincipalPlaceKeepsItsRole) {
   Base base = base_neuve();
-  executer(base,
-           "INSERT INTO habitations (id, nom, role) VALUES (1, 'A', 'principal'), "
-           "(2, 'B', 'principal'), (3, 'C', 'principal'), (4, 'D', 'repli');"
-           "UPDATE synchro_lignes SET lamport = 50, appareil = 1 WHERE tab = 'habitations' AND rid = 1;"
-           "UPDATE synchro_lignes SET lamport = 50, appareil = 2 WHERE tab = 'habitations' AND rid = 3;"
-           "UPDATE synchro_lignes SET lamport = 10 WHERE tab = 'habitations' AND rid = 2;");
+  executer(
+      base,
+      "INSERT INTO habitations (id, nom, role) VALUES (1, 'A', 'principal'), "
+      "(2, 'B', 'principal'), (3, 'C', 'principal'), (4, 'D', 'repli');"
+      "UPDATE synchro_lignes SET lamport = 50, appareil = 1 WHERE tab = 'habitations' AND rid = 1;"
+      "UPDATE synchro_lignes SET lamport = 50, appareil = 2 WHERE tab = 'habitations' AND rid = 3;"
+      "UPDATE synchro_lignes SET lamport = 10 WHERE tab = 'habitations' AND rid = 2;");
   ASSERT_TRUE(garder_un_lieu_principal(base));
-  EXPECT_EQ(liste(base, "SELECT group_concat(role, ',') FROM (SELECT role FROM habitations ORDER BY id)"),
-            std::vector<std::string>{"secondaire,secondaire,principal,repli"});
+  EXPECT_EQ(
+      liste(base, "SELECT group_concat(role, ',') FROM (SELECT role FROM habitations ORDER BY id)"),
+      std::vector<std::string>{"secondaire,secondaire,principal,repli"});
 }
 
 }  // namespace

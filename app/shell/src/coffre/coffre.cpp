@@ -1,19 +1,19 @@
-#include "coffre.hpp"
+#include "coffre/coffre.hpp"
 
 #include <array>
 #include <system_error>
 
-#include "chiffrement.hpp"
-#include "copie_chiffree.hpp"
+#include "base/etat_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/reglages.hpp"
+#include "base/schema_foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "chiffrement/copie_chiffree.hpp"
+#include "coffre/dossiers_proteges.hpp"
 #include "coquille.hpp"
-#include "dossiers_proteges.hpp"
-#include "etat_foyer.hpp"
-#include "etats.hpp"
 #include "fichier_atomique.hpp"
-#include "foyer.hpp"
-#include "parametres.hpp"
-#include "reglages.hpp"
-#include "schema_foyer.hpp"
+#include "noyau/etats.hpp"
+#include "parametres/parametres.hpp"
 #include "trousseau.hpp"
 
 namespace kavelo::app {

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/sql.hpp"
+#include "coffre/scelle_coffre.hpp"
 #include "erreur.hpp"
-#include "scelle_coffre.hpp"
 #include "secret.hpp"
-#include "sql.hpp"
 
 namespace kavelo::plateforme {
 class Coquille;

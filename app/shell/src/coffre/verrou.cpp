@@ -1,16 +1,16 @@
-#include "verrou.hpp"
+#include "coffre/verrou.hpp"
 
 #include <limits>
 #include <system_error>
 
-#include "aiguillage.hpp"
-#include "arguments.hpp"
-#include "chiffrement.hpp"
-#include "codes_verrou.hpp"
-#include "etats.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
 #include "fichier_atomique.hpp"
 #include "json_strict.hpp"
-#include "reponses.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "coffre.hpp"
+#include "coffre/coffre.hpp"
+#include "commandes/requete.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
-#include "requete.hpp"
 
 namespace kavelo::app {
 

@@ -1,4 +1,4 @@
-#include "arguments.hpp"
+#include "commandes/arguments.hpp"
 
 namespace kavelo::app::detail {
 

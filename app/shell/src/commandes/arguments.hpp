@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "commandes/requete.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "lecture_record.hpp"
-#include "requete.hpp"
 
 namespace kavelo::app {
 

@@ -1,4 +1,4 @@
-#include "arguments_stricts.hpp"
+#include "commandes/arguments_stricts.hpp"
 
 #include <charconv>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arguments.hpp"
+#include "commandes/arguments.hpp"
 #include "lecture_record.hpp"
 
 namespace kavelo::app {

@@ -2,9 +2,9 @@
 // The household commands take the household's shared state as their
 // parameter `foyer`; this adapter looks it up for the dispatcher's table.
 
-#include "etat_foyer.hpp"
-#include "etats.hpp"
-#include "requete.hpp"
+#include "base/etat_foyer.hpp"
+#include "commandes/requete.hpp"
+#include "noyau/etats.hpp"
 
 namespace kavelo::app {
 

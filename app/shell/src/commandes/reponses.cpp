@@ -1,11 +1,12 @@
-#include "reponses.hpp"
+#include "commandes/reponses.hpp"
 
 namespace kavelo::app {
 
 std::string entier_en_texte(std::int64_t valeur) {
   // Work on the unsigned magnitude so that the smallest integer has a negation.
   const bool negatif = valeur < 0;
-  std::uint64_t absolu = negatif ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
+  std::uint64_t absolu =
+      negatif ? 0 - static_cast<std::uint64_t>(valeur) : static_cast<std::uint64_t>(valeur);
   char tampon[21];
   char* fin = tampon + sizeof tampon;
   char* p = fin;
@@ -21,7 +22,9 @@ void rejeter(RequetePage& requete, const Erreur& erreur) {
   requete.canal.rejet(message_erreur_commande(erreur, anglais()));
 }
 
-void repondre_null(RequetePage& requete) { requete.canal.succes_json("null"); }
+void repondre_null(RequetePage& requete) {
+  requete.canal.succes_json("null");
+}
 
 void repondre_json(RequetePage& requete, const Json& valeur) {
   requete.canal.succes_json(json_compact(valeur));

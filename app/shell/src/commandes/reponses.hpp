@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "commandes/requete.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "langue.hpp"
-#include "requete.hpp"
 
 namespace kavelo::app {
 

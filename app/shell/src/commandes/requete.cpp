@@ -1,4 +1,4 @@
-#include "requete.hpp"
+#include "commandes/requete.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +27,8 @@ void CanalReponse::rejet(std::string_view texte) {
 const std::string* RequetePage::entete(std::string_view nom) const {
   for (const auto& [cle, valeur] : entetes) {
     if (std::ranges::equal(cle, nom, [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
         })) {
       return &valeur;
     }

@@ -1,10 +1,10 @@
-#include "journal_foyer.hpp"
+#include "journal/journal_foyer.hpp"
 
-#include "arguments.hpp"
-#include "etat_foyer.hpp"
-#include "etats.hpp"
-#include "journal.hpp"
-#include "reponses.hpp"
+#include "base/etat_foyer.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
+#include "noyau/etats.hpp"
+#include "synchro/journal.hpp"
 
 namespace kavelo::app {
 

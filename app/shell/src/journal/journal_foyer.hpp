@@ -3,7 +3,7 @@
 // the household state (parameter `foyer`), takes the household lock for its
 // whole work (sealing included) and answers JSON.
 
-#include "requete.hpp"
+#include "commandes/requete.hpp"
 
 namespace kavelo::app {
 

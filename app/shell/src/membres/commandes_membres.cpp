@@ -1,11 +1,11 @@
-#include "commandes_membres.hpp"
+#include "membres/commandes_membres.hpp"
 
-#include "arguments.hpp"
-#include "arguments_stricts.hpp"
-#include "images.hpp"
-#include "membres.hpp"
-#include "photos_membres.hpp"
-#include "reponses.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "images/images.hpp"
+#include "membres/membres.hpp"
+#include "membres/photos_membres.hpp"
 
 namespace kavelo::app {
 

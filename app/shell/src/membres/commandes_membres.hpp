@@ -1,8 +1,8 @@
 #pragma once
 // Commands on the household's members, their photos and their avatars.
 
-#include "etat_foyer.hpp"
-#include "requete.hpp"
+#include "base/etat_foyer.hpp"
+#include "commandes/requete.hpp"
 
 namespace kavelo::app {
 

@@ -1,17 +1,17 @@
-#include "aiguillage.hpp"
+#include "noyau/aiguillage.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "commandes_foyer.hpp"
-#include "commandes_membres.hpp"
-#include "commandes_papiers.hpp"
-#include "commandes_sacs.hpp"
-#include "journal_foyer.hpp"
-#include "parametres.hpp"
-#include "parametres_appareil.hpp"
-#include "verrou.hpp"
+#include "coffre/verrou.hpp"
+#include "commandes/commandes_foyer.hpp"
+#include "journal/journal_foyer.hpp"
+#include "membres/commandes_membres.hpp"
+#include "papiers/commandes_papiers.hpp"
+#include "parametres/parametres.hpp"
+#include "parametres/parametres_appareil.hpp"
+#include "sacs/commandes_sacs.hpp"
 
 namespace kavelo::app {
 
@@ -70,11 +70,14 @@ constexpr std::size_t kLongueurMax = 33;
 
 constexpr bool nom_valide(std::string_view nom) {
   if (nom.size() < kLongueurMin || nom.size() > kLongueurMax) return false;
-  return std::all_of(nom.begin(), nom.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
+  return std::all_of(nom.begin(), nom.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
 }
 
 static_assert(std::all_of(std::begin(kCommandes), std::end(kCommandes),
-                          [](const Commande& c) { return nom_valide(c.nom) && c.gestionnaire != nullptr; }),
+                          [](const Commande& c) {
+                            return nom_valide(c.nom) && c.gestionnaire != nullptr;
+                          }),
               "command names are 3 to 33 lower-case letters or _");
 
 // The rows sorted by name length, and where each length's group starts.
@@ -86,11 +89,13 @@ struct Groupes {
 constexpr Groupes grouper() {
   Groupes g;
   std::copy(std::begin(kCommandes), std::end(kCommandes), g.rangs.begin());
-  std::sort(g.rangs.begin(), g.rangs.end(),
-            [](const Commande& a, const Commande& b) { return a.nom.size() < b.nom.size() || (a.nom.size() == b.nom.size() && a.nom < b.nom); });
+  std::sort(g.rangs.begin(), g.rangs.end(), [](const Commande& a, const Commande& b) {
+    return a.nom.size() < b.nom.size() || (a.nom.size() == b.nom.size() && a.nom < b.nom);
+  });
   for (std::size_t n = 0; n < g.debut.size(); ++n) {
     g.debut[n] = static_cast<std::size_t>(
-        std::find_if(g.rangs.begin(), g.rangs.end(), [n](const Commande& c) { return c.nom.size() >= n; }) -
+        std::find_if(g.rangs.begin(), g.rangs.end(),
+                     [n](const Commande& c) { return c.nom.size() >= n; }) -
         g.rangs.begin());
   }
   return g;
@@ -99,8 +104,9 @@ constexpr Groupes grouper() {
 constexpr Groupes kGroupes = grouper();
 
 static_assert(std::adjacent_find(kGroupes.rangs.begin(), kGroupes.rangs.end(),
-                                 [](const Commande& a, const Commande& b) { return a.nom == b.nom; }) ==
-                  kGroupes.rangs.end(),
+                                 [](const Commande& a, const Commande& b) {
+                                   return a.nom == b.nom;
+                                 }) == kGroupes.rangs.end(),
               "a command name appears twice in the table");
 
 }  // namespace
@@ -121,6 +127,8 @@ bool aiguiller_commande(RequetePage requete) {
   return true;
 }
 
-std::span<const Commande> table_commandes() { return kCommandes; }
+std::span<const Commande> table_commandes() {
+  return kCommandes;
+}
 
 }  // namespace kavelo::app

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "requete.hpp"
+#include "commandes/requete.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {

@@ -1,4 +1,4 @@
-#include "chemins.hpp"
+#include "noyau/chemins.hpp"
 
 #include <cstdlib>
 
@@ -75,7 +75,8 @@ ChoixChemins choisir_chemins(const Environnement& env) {
   return choix;
 }
 
-std::optional<fs::path> trouver_outil(const fs::path& racine, const std::optional<fs::path>& dossier_programme,
+std::optional<fs::path> trouver_outil(const fs::path& racine,
+                                      const std::optional<fs::path>& dossier_programme,
                                       std::string_view nom) {
   std::vector<fs::path> candidats = {racine / "outils" / nom};
   if (dossier_programme) candidats.push_back(*dossier_programme / "outils" / nom);

@@ -1,4 +1,4 @@
-#include "etats.hpp"
+#include "noyau/etats.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -10,7 +10,9 @@ namespace {
 std::atomic<plateforme::RegistreEtats*> g_registre{nullptr};
 }
 
-void installer_registre_etats(plateforme::RegistreEtats* registre) { g_registre.store(registre); }
+void installer_registre_etats(plateforme::RegistreEtats* registre) {
+  g_registre.store(registre);
+}
 
 plateforme::RegistreEtats& registre_etats() {
   plateforme::RegistreEtats* registre = g_registre.load();

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "commandes/reponses.hpp"
+#include "commandes/requete.hpp"
 #include "coquille_etats.hpp"
-#include "reponses.hpp"
-#include "requete.hpp"
 
 namespace kavelo::plateforme {
 class Coquille;

@@ -1,4 +1,4 @@
-#include "fichiers.hpp"
+#include "noyau/fichiers.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <charconv>
 
-#include "chemins.hpp"
-#include "etats.hpp"
+#include "noyau/chemins.hpp"
+#include "noyau/etats.hpp"
 #include "url.hpp"
 
 namespace kavelo::app {
@@ -52,7 +52,8 @@ std::optional<std::uint64_t> lire_nombre(std::string_view t) {
 std::optional<fs::path> chemin_relatif_sur(std::string_view decode) {
   fs::path relatif;
   bool premier = true;
-  if (!decode.empty() && (decode.front() == '/' || decode.front() == '\\')) return std::nullopt;  // a root
+  if (!decode.empty() && (decode.front() == '/' || decode.front() == '\\'))
+    return std::nullopt;  // a root
   while (true) {
     const auto fin = decode.find_first_of("/\\");
     const std::string_view composant = decode.substr(0, fin);
@@ -62,7 +63,8 @@ std::optional<fs::path> chemin_relatif_sur(std::string_view decode) {
       if (composant == ".") return std::nullopt;
       // A drive prefix ("C:") is an absolute path where such paths exist.
       if (composant.size() == 2 && composant[1] == ':' &&
-          ((composant[0] >= 'a' && composant[0] <= 'z') || (composant[0] >= 'A' && composant[0] <= 'Z'))) {
+          ((composant[0] >= 'a' && composant[0] <= 'z') ||
+           (composant[0] >= 'A' && composant[0] <= 'Z'))) {
         return std::nullopt;
       }
     }
@@ -109,7 +111,8 @@ std::optional<Plage> lire_plage(std::string_view entete, std::uint64_t taille) {
   return plage;
 }
 
-ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view chemin_url, const std::string* plage) {
+ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view chemin_url,
+                                    const std::string* plage) {
   while (!chemin_url.empty() && chemin_url.front() == '/') chemin_url.remove_prefix(1);
   const auto relatif = chemin_relatif_sur(plateforme::decoder_pourcent(chemin_url));
   if (!relatif) return echec_statut(403);
@@ -118,7 +121,7 @@ ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view ch
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return echec_statut(404);
   auto fichier = std::make_shared<plateforme::FichierOuvert>(fd);
-  struct stat etat{};
+  struct stat etat {};
   if (::fstat(fd, &etat) != 0) return echec_statut(500);
   // Only plain files: a folder (or a pipe, a device) is not served.
   if (!S_ISREG(etat.st_mode)) return echec_statut(404);
@@ -134,7 +137,8 @@ ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view ch
   if (demande) {
     r.statut = 206;
     r.entetes.emplace_back("Content-Range", "bytes " + std::to_string(demande->debut) + "-" +
-                                                std::to_string(demande->fin) + "/" + std::to_string(taille));
+                                                std::to_string(demande->fin) + "/" +
+                                                std::to_string(taille));
     r.corps = plateforme::CorpsFichier{fichier, demande->debut, demande->fin - demande->debut + 1};
   } else {
     r.statut = 200;
@@ -143,9 +147,11 @@ ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view ch
   return r;
 }
 
-void servir_fichiers_carte(plateforme::RequeteSchema requete, plateforme::RepondeurSchema repondeur) {
+void servir_fichiers_carte(plateforme::RequeteSchema requete,
+                           plateforme::RepondeurSchema repondeur) {
   const Chemins& chemins = etat<Chemins>();
-  repondeur(reponse_fichier_carte(chemins.donnees / "carte", requete.chemin, requete.entete("range")));
+  repondeur(
+      reponse_fichier_carte(chemins.donnees / "carte", requete.chemin, requete.entete("range")));
 }
 
 }  // namespace kavelo::app

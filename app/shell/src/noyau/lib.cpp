@@ -1,4 +1,4 @@
-#include "lib.hpp"
+#include "noyau/lib.hpp"
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <optional>
 
-#include "aiguillage.hpp"
-#include "coffre.hpp"
-#include "contexte.hpp"
-#include "etat_foyer.hpp"
-#include "etats.hpp"
-#include "fichiers.hpp"
-#include "outils_restants.hpp"
-#include "parametres.hpp"
-#include "parametres_appareil.hpp"
+#include "base/etat_foyer.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/verrou.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
+#include "noyau/fichiers.hpp"
+#include "noyau/outils_restants.hpp"
+#include "parametres/parametres.hpp"
+#include "parametres/parametres_appareil.hpp"
 #include "taches.hpp"
-#include "verrou.hpp"
 
 #ifndef KAVELO_RAPPORTS_URL
 #define KAVELO_RAPPORTS_URL ""
@@ -58,8 +58,8 @@ bool executer_sur_pile(std::size_t taille, const std::function<void()>& travail)
 }  // namespace
 
 plateforme::ReglagesRapports reglages_rapports(const Chemins& chemins) {
-  return plateforme::ReglagesRapports{chemins.donnees / "rapports-plantage", std::string(kVersionRapports),
-                                      "production"};
+  return plateforme::ReglagesRapports{chemins.donnees / "rapports-plantage",
+                                      std::string(kVersionRapports), "production"};
 }
 
 bool traiter_appel(plateforme::AppelPage& appel) {
@@ -84,7 +84,7 @@ void assembler_coquille(plateforme::Coquille& coquille) {
 
 Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemins) {
   // The user's choice about crash reports is known before any report leaves.
-  struct stat marque{};
+  struct stat marque {};
   const fs::path marqueur = chemins.donnees / "rapports-arretes";
   plateforme::rapports_arretes.exchange(::stat(marqueur.c_str(), &marque) == 0);
 
@@ -125,7 +125,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   envoi->fil = std::jthread([rapports](std::stop_token arret) {
     if (plateforme::rapports_arretes.load()) return;
     auto envoyes = plateforme::envoyer_rapports_en_attente(rapports, KAVELO_RAPPORTS_URL, arret);
-    if (!envoyes) std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
+    if (!envoyes)
+      std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
@@ -147,9 +148,11 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   const ChoixChemins choix = choisir_chemins(env);
 
   if (!env.variable("TEMBRA_LLAMA_SERVER")) {
-    if (const auto serveur = trouver_outil(choix.chemins.racine, env.dossier_programme, "llama/llama-server")) {
+    if (const auto serveur =
+            trouver_outil(choix.chemins.racine, env.dossier_programme, "llama/llama-server")) {
       if (::setenv("TEMBRA_LLAMA_SERVER", serveur->c_str(), 1) != 0) {
-        std::fprintf(stderr, "démarrage de Kavelo: TEMBRA_LLAMA_SERVER refusée par l'environnement\n");
+        std::fprintf(stderr,
+                     "démarrage de Kavelo: TEMBRA_LLAMA_SERVER refusée par l'environnement\n");
         std::abort();
       }
     }
@@ -161,9 +164,8 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   fs::remove_all(env.dossier_temporaire / "kavelo-ouvertures", ec);
 
   std::optional<plateforme::ContexteCoquille> contexte;
-  const bool construit = executer_sur_pile(kPileContexte, [&] {
-    contexte = generer_contexte_shell(page, KAVELO_RAPPORTS_URL);
-  });
+  const bool construit = executer_sur_pile(
+      kPileContexte, [&] { contexte = generer_contexte_shell(page, KAVELO_RAPPORTS_URL); });
   if (!construit) {
     std::fprintf(stderr, "démarrage de Kavelo: le fil du contexte n'a pas pu démarrer\n");
     std::abort();

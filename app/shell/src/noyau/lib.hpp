@@ -5,9 +5,9 @@
 
 #include <thread>
 
-#include "chemins.hpp"
 #include "coquille.hpp"
 #include "erreur.hpp"
+#include "noyau/chemins.hpp"
 #include "rapports_plantage.hpp"
 
 namespace kavelo::app {
@@ -15,7 +15,8 @@ namespace kavelo::app {
 // Runs the program in `hote` (the window or the bridge) and never returns:
 // chooses the paths, starts crash reporting, assembles the shell around the
 // embedded `page`, runs the set-up and the host's loop, stops in order, exits.
-[[noreturn]] void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page);
+[[noreturn]] void demarrer_application(plateforme::HoteCoquille& hote,
+                                       const plateforme::TableRessources& page);
 
 // Registers the URI schemes and the command dispatcher with the shell.
 void assembler_coquille(plateforme::Coquille& coquille);

@@ -1,10 +1,10 @@
-#include "commandes_papiers.hpp"
+#include "papiers/commandes_papiers.hpp"
 
-#include "arguments.hpp"
-#include "arguments_stricts.hpp"
-#include "images.hpp"
-#include "papiers.hpp"
-#include "reponses.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "images/images.hpp"
+#include "papiers/papiers.hpp"
 
 namespace kavelo::app {
 

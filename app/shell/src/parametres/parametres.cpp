@@ -1,17 +1,17 @@
-#include "parametres.hpp"
+#include "parametres/parametres.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 
-#include "aiguillage.hpp"
-#include "arguments.hpp"
-#include "chiffrement.hpp"
-#include "dossiers_proteges.hpp"
-#include "etats.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
 #include "langue.hpp"
-#include "reponses.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
 #include "secret.hpp"
 #include "taches.hpp"
 

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "commandes/requete.hpp"
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
-#include "parametres_notifications.hpp"
-#include "requete.hpp"
+#include "parametres/parametres_notifications.hpp"
 
 namespace kavelo::app {
 

@@ -1,12 +1,12 @@
-#include "parametres_appareil.hpp"
+#include "parametres/parametres_appareil.hpp"
 
 #include <algorithm>
 
-#include "arguments.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
 #include "economie.hpp"
-#include "etats.hpp"
 #include "fichier_atomique.hpp"
-#include "reponses.hpp"
+#include "noyau/etats.hpp"
 
 namespace kavelo::app {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "commandes/requete.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "lecture_json.hpp"
-#include "requete.hpp"
 
 namespace kavelo::app {
 

@@ -1,4 +1,4 @@
-#include "parametres_notifications.hpp"
+#include "parametres/parametres_notifications.hpp"
 
 namespace kavelo::app {
 

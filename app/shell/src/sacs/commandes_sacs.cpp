@@ -1,11 +1,11 @@
-#include "commandes_sacs.hpp"
+#include "sacs/commandes_sacs.hpp"
 
-#include "arguments.hpp"
-#include "arguments_stricts.hpp"
-#include "articles_sac.hpp"
-#include "etat_sac.hpp"
-#include "listes_sac.hpp"
-#include "reponses.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "sacs/articles_sac.hpp"
+#include "sacs/etat_sac.hpp"
+#include "sacs/listes_sac.hpp"
 
 namespace kavelo::app {
 

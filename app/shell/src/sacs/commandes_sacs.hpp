@@ -2,8 +2,8 @@
 // Commands on the members' grab bags: single articles, the bag's state, its
 // recommended list, its carrier, its volume and its last check.
 
-#include "etat_foyer.hpp"
-#include "requete.hpp"
+#include "base/etat_foyer.hpp"
+#include "commandes/requete.hpp"
 
 namespace kavelo::app {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "coffre.hpp"
-#include "copie_chiffree.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
+#include "chiffrement/copie_chiffree.hpp"
+#include "coffre/coffre.hpp"
 #include "dossier_temporaire.hpp"
-#include "foyer.hpp"
-#include "schema_foyer.hpp"
 
 namespace kavelo::app {
 namespace {

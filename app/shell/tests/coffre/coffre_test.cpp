@@ -1,4 +1,4 @@
-#include "coffre.hpp"
+#include "coffre/coffre.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -6,10 +6,10 @@
 
 #include <regex>
 
-#include "chiffrement.hpp"
+#include "base/sql.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
-#include "dossiers_proteges.hpp"
-#include "sql.hpp"
 
 namespace kavelo::app {
 namespace {

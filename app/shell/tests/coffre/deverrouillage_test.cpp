@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "codes_verrou.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
-#include "dossiers_proteges.hpp"
-#include "verrou.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "codes_verrou.hpp"
-#include "coffre.hpp"
-#include "contexte.hpp"
+#include "base/etat_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/reglages.hpp"
+#include "base/schema_foyer.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
-#include "etat_foyer.hpp"
-#include "etats.hpp"
-#include "foyer.hpp"
-#include "parametres.hpp"
-#include "reglages.hpp"
-#include "schema_foyer.hpp"
-#include "verrou.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
+#include "parametres/parametres.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -1,9 +1,9 @@
-#include "verrou.hpp"
+#include "coffre/verrou.hpp"
 
 #include <gtest/gtest.h>
 
 #include "appel.hpp"
-#include "codes_verrou.hpp"
+#include "coffre/codes_verrou.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::app {

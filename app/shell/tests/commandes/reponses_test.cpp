@@ -1,9 +1,9 @@
-#include "reponses.hpp"
+#include "commandes/reponses.hpp"
 
 #include <gtest/gtest.h>
 
 #include "appel.hpp"
-#include "parametres.hpp"
+#include "parametres/parametres.hpp"
 
 namespace kavelo::app {
 namespace {

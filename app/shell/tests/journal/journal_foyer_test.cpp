@@ -1,18 +1,18 @@
 // The change journal's page commands, called through the dispatcher on a
 // real household database registered as the household state.
 
-#include "journal_foyer.hpp"
+#include "journal/journal_foyer.hpp"
 
 #include <gtest/gtest.h>
 
-#include "aiguillage.hpp"
 #include "appel.hpp"
+#include "base/etat_foyer.hpp"
+#include "base/foyer.hpp"
+#include "base/schema_foyer.hpp"
 #include "dossier_temporaire.hpp"
-#include "etat_foyer.hpp"
-#include "etats.hpp"
-#include "foyer.hpp"
 #include "langue.hpp"
-#include "schema_foyer.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
 
 namespace kavelo::app {
 namespace {

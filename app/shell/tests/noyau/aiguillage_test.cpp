@@ -1,4 +1,4 @@
-#include "aiguillage.hpp"
+#include "noyau/aiguillage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "appel.hpp"
-#include "arguments.hpp"
-#include "etats.hpp"
-#include "reponses.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
+#include "noyau/etats.hpp"
 
 // Counts the allocations of this test program, to show that the selection makes none.
 // The replacements pair malloc with free themselves; g++ cannot see that once inlined.

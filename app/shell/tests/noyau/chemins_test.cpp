@@ -1,4 +1,4 @@
-#include "chemins.hpp"
+#include "noyau/chemins.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "contexte.hpp"
+#include "noyau/contexte.hpp"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -23,14 +23,15 @@ TEST(Contexte, TheWindowAndTheIdentity) {
 TEST(Contexte, ThePagesCapabilityResolvesTo119PluginCommands) {
   const auto c = generer_contexte_shell(page::page_integree(), "");
   EXPECT_EQ(c.permissions.autorisees().size(), 119u);
-  for (const char* oui : {"plugin:event|listen", "plugin:event|unlisten", "plugin:versions|verifier",
-                          "plugin:systeme|choisir_dossier", "plugin:terrain|regler_mode_dedie",
-                          "plugin:bluetooth|rechercher", "plugin:window|inner_size", "plugin:app|version"}) {
+  for (const char* oui :
+       {"plugin:event|listen", "plugin:event|unlisten", "plugin:versions|verifier",
+        "plugin:systeme|choisir_dossier", "plugin:terrain|regler_mode_dedie",
+        "plugin:bluetooth|rechercher", "plugin:window|inner_size", "plugin:app|version"}) {
     EXPECT_TRUE(c.permissions.autorise(oui)) << oui;
   }
   for (const char* non : {"plugin:updater|check", "plugin:window|set_title", "plugin:window|close",
-                          "plugin:barcode-scanner|scan", "plugin:coffre|ouvrir", "plugin:stockage|lire",
-                          "plugin:versions|deny-etat", "definir_langue"}) {
+                          "plugin:barcode-scanner|scan", "plugin:coffre|ouvrir",
+                          "plugin:stockage|lire", "plugin:versions|deny-etat", "definir_langue"}) {
     EXPECT_FALSE(c.permissions.autorise(non)) << non;
   }
 }
@@ -39,8 +40,9 @@ TEST(Contexte, ThePolicyNamesTheCrashEndpointsOriginOnlyForConnections) {
   const auto sans = politique_contenu("").texte();
   EXPECT_EQ(sans.find("https://"), std::string::npos);
   const auto avec = politique_contenu("https://rapports.kavelo.example/api/42/store").texte();
-  EXPECT_NE(avec.find("relief: http://relief.localhost https://rapports.kavelo.example; default-src"),
-            std::string::npos)
+  EXPECT_NE(
+      avec.find("relief: http://relief.localhost https://rapports.kavelo.example; default-src"),
+      std::string::npos)
       << avec;
   EXPECT_EQ(avec.find("rapports.kavelo.example", avec.find("default-src")), std::string::npos);
 }
@@ -70,7 +72,8 @@ TEST(PageIntegree, IndexCarriesThePolicyWithOneHashPerScript) {
   const auto index = coquille.servir_page("/");
   ASSERT_EQ(index.statut, 200);
   EXPECT_EQ(*plateforme::trouver_entete(index.entetes, "content-type"), "text/html");
-  const std::string politique = *plateforme::trouver_entete(index.entetes, "content-security-policy");
+  const std::string politique =
+      *plateforme::trouver_entete(index.entetes, "content-security-policy");
   const auto debut = politique.find("script-src ");
   ASSERT_NE(debut, std::string::npos);
   const std::string script_src = politique.substr(debut, politique.find(';', debut) - debut);
@@ -88,8 +91,9 @@ TEST(PageIntegree, IndexCarriesThePolicyWithOneHashPerScript) {
   EXPECT_NE(html.find("background:#181b13"), std::string::npos);
   EXPECT_NE(html.find("<div id=\"root\"></div>"), std::string::npos);
   EXPECT_EQ(coquille.servir_page("/favicon.svg").statut, 200);
-  EXPECT_EQ(*plateforme::trouver_entete(coquille.servir_page("/favicon.svg").entetes, "content-type"),
-            "image/svg+xml");
+  EXPECT_EQ(
+      *plateforme::trouver_entete(coquille.servir_page("/favicon.svg").entetes, "content-type"),
+      "image/svg+xml");
 }
 
 TEST(PageIntegree, ContentTypesByExtension) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "contexte.hpp"
 #include "dossier_temporaire.hpp"
-#include "etats.hpp"
-#include "lib.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
+#include "noyau/lib.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -54,7 +54,8 @@ TEST(Demarrage, AStateMissingForACommandIsRefusedNamingTheCommandAndItsParameter
   r.canal = CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
   EXPECT_EQ(etat_commande<EtatAbsent>(r, "foyer"), nullptr);
   ASSERT_TRUE(reponse);
-  EXPECT_EQ(std::get<std::string>(reponse->contenu), "\"state `foyer` of command `sac` is not registered\"");
+  EXPECT_EQ(std::get<std::string>(reponse->contenu),
+            "\"state `foyer` of command `sac` is not registered\"");
 }
 
 TEST(Demarrage, TheRegistryKeepsTheFirstValueOfAType) {

@@ -1,4 +1,4 @@
-#include "fichiers.hpp"
+#include "noyau/fichiers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ std::string corps(const ReponseSchema& r) {
   std::string t(f.longueur, '\0');
   std::uint64_t fait = 0;
   while (fait < f.longueur) {
-    const long n = plateforme::lire_morceau(f, fait, reinterpret_cast<std::uint8_t*>(t.data()) + fait, 7);
+    const long n =
+        plateforme::lire_morceau(f, fait, reinterpret_cast<std::uint8_t*>(t.data()) + fait, 7);
     if (n <= 0) break;
     fait += static_cast<std::uint64_t>(n);
   }

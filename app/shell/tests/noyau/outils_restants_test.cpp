@@ -1,4 +1,4 @@
-#include "outils_restants.hpp"
+#include "noyau/outils_restants.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -7,7 +7,7 @@
 #include "dossier_temporaire.hpp"
 #include "economie.hpp"
 #include "langue.hpp"
-#include "parametres_appareil.hpp"
+#include "parametres/parametres_appareil.hpp"
 
 namespace kavelo::app {
 namespace {

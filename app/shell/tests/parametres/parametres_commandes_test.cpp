@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "appel.hpp"
+#include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
-#include "dossiers_proteges.hpp"
 #include "langue.hpp"
-#include "parametres.hpp"
+#include "parametres/parametres.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -7,19 +7,19 @@
 
 #include <future>
 
-#include "aiguillage.hpp"
-#include "chiffrement.hpp"
-#include "codes_verrou.hpp"
-#include "coffre.hpp"
-#include "contexte.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/codes_verrou.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "economie.hpp"
-#include "etats.hpp"
-#include "lib.hpp"
-#include "parametres.hpp"
-#include "parametres_appareil.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
+#include "noyau/lib.hpp"
+#include "parametres/parametres.hpp"
+#include "parametres/parametres_appareil.hpp"
 #include "taches.hpp"
-#include "verrou.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "dossier_temporaire.hpp"
-#include "parametres.hpp"
+#include "parametres/parametres.hpp"
 
 namespace kavelo::app {
 namespace {

@@ -5,10 +5,10 @@
 #include <atomic>
 #include <thread>
 
-#include "chiffrement.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
-#include "dossiers_proteges.hpp"
-#include "parametres.hpp"
+#include "parametres/parametres.hpp"
 
 namespace kavelo::app {
 namespace {
