@@ -1,5 +1,6 @@
 #include "objets/genres_objets.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 namespace kavelo::moteur {
@@ -28,6 +29,18 @@ std::optional<std::string> peremption_estimee(std::string_view genre, std::strin
   const CatalogueGenres* c = catalogue_en_place.load();
   if (c == nullptr || !date) return std::nullopt;
   return c->peremption_estimee(genre, format, *date);
+}
+
+std::vector<std::string> genres_du_catalogue() {
+  const CatalogueGenres* c = catalogue_en_place.load();
+  return c ? c->genres() : std::vector<std::string>{};
+}
+
+bool genre_du_catalogue(std::string_view genre) {
+  const CatalogueGenres* c = catalogue_en_place.load();
+  if (c == nullptr) return false;
+  const auto& g = c->genres();
+  return std::find(g.begin(), g.end(), genre) != g.end();
 }
 
 }  // namespace kavelo::moteur

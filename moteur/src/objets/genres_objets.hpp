@@ -1,13 +1,15 @@
 #pragma once
-// What the go-bags ask of the object catalogue: the genre of object a bag
-// item's name names, the genre's stock category, and the expiry that the
-// genre's keeping period gives from a date. The objects subsystem owns that
-// catalogue and plugs it in here at start-up; until it does, no name is
-// recognised but water (by its flag), so no expiry is estimated.
+// What other domains ask of the object catalogue: the genre of object a
+// name names, the genre's stock category, the expiry that the genre's keeping
+// period gives from a date, and the genre keys in the catalogue's order. The
+// objects subsystem owns that catalogue and plugs it in here at start-up;
+// until it does, no name is recognised but water (by its flag), no expiry is
+// estimated and the catalogue holds no genre.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavelo::moteur {
 
@@ -22,6 +24,8 @@ class CatalogueGenres {
   virtual std::optional<std::string> peremption_estimee(std::string_view genre,
                                                         std::string_view format,
                                                         std::string_view date) const = 0;
+  // Every genre key, in the catalogue's fixed order.
+  virtual const std::vector<std::string>& genres() const = 0;
 };
 
 // The catalogue in force; null unplugs it. It must outlive its use.
@@ -33,5 +37,9 @@ std::optional<std::string> categorie_du_genre(std::string_view genre);
 // None without a date.
 std::optional<std::string> peremption_estimee(std::string_view genre, std::string_view format,
                                               std::optional<std::string_view> date);
+// The catalogue's genre keys in its order; empty while it is unplugged.
+std::vector<std::string> genres_du_catalogue();
+// Whether `genre` is one of the catalogue's keys (false while unplugged).
+bool genre_du_catalogue(std::string_view genre);
 
 }  // namespace kavelo::moteur

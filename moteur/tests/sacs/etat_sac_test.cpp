@@ -312,6 +312,9 @@ class CatalogueEssai : public CatalogueGenres {
     if (genre == "eau") return ajouter_mois_a_date(date, 24);
     return std::nullopt;
   }
+  const std::vector<std::string>& genres() const override { return cles; }
+
+  std::vector<std::string> cles = {"rations", "couteau"};
 };
 
 TEST_F(EtatSacFoyer, EstimatedExpiryOfPresentFoodWithoutADate) {
