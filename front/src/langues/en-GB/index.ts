@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { configurateur } from './configurateur';
 import { partageCatalogue } from './petits';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue };
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue, configurateur };

@@ -3,13 +3,17 @@ import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
 import { horloge } from './horloge';
+import { jeu } from './jeu';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { site } from './site';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  configurateur, jeu, site,
 };
