@@ -2,8 +2,8 @@
 // it may stand in a room, piles of consumable units, the widths moved by
 // the partitions, the scene laid out level by level, the catalogue search
 // and the undo history. Pure functions of the place; drawing is elsewhere.
-import { estPrincipale, NATURES } from './maison';
-import type { Habitation, Piece, PositionEquipement, Structure } from './types';
+import { aEquipement, ajouterEquipement, estPrincipale, NATURES, retirerEquipement } from './maison';
+import type { Habitation, Patch, Piece, PositionEquipement, Structure } from './types';
 
 export type Ancrage = 'sol' | 'plan' | 'mur' | 'plafond';
 
@@ -249,6 +249,49 @@ export function disposerPiece(p: Piece, l: number, enPlus: string[] = []): Posit
   }
   return resultat;
 }
+
+// ---------------------------------------------------------------- drops
+
+// Where a dragged kind comes from.
+export type Source = { piece: number } | { toit: true } | { catalogue: true } | { manque: number };
+
+// A kind dropped into a room: refused when already there (unless it piles
+// up), units added for a pile; from another room or the roof it leaves there.
+export function deposer(
+  h: Habitation, pieces: Piece[], genre: string, cible: number, position: { x: number; y: number } | null,
+  source: Source, unites = 1,
+): { pieces: Piece[]; patch?: Patch; refus?: 'dejaPiece'; total?: number } {
+  const p = pieces[cible];
+  const depuis = 'piece' in source ? source.piece : null;
+  if (depuis === cible && position) {
+    const positions = (p.positions ?? []).filter((x) => x.equipement !== genre);
+    return { pieces: pieces.map((q, i) => (i === cible ? { ...q, positions: [...positions, { equipement: genre, ...position }] } : q)) };
+  }
+  const empile = estEmpilable(genre);
+  if (aEquipement(p, genre) && !empile) return { pieces, refus: 'dejaPiece' };
+  const apport = depuis !== null ? (pieces[depuis].quantites?.[genre] ?? 1) : unites;
+  let total: number | undefined;
+  const nouvelles = pieces.map((q, i) => {
+    if (i === depuis) return retirerEquipement(q, genre);
+    if (i !== cible) return q;
+    let r = ajouterEquipement(q, genre);
+    if (empile) {
+      total = Math.min(UNITES_MAX, (aEquipement(q, genre) ? (q.quantites?.[genre] ?? 1) : 0) + apport);
+      const quantites = { ...(r.quantites ?? {}) };
+      if (total === 1) delete quantites[genre];
+      else quantites[genre] = total;
+      r = { ...r, quantites };
+    }
+    if (position && !(aEquipement(q, genre) && (q.positions ?? []).some((x) => x.equipement === genre))) {
+      r = { ...r, positions: [...(r.positions ?? []).filter((x) => x.equipement !== genre), { equipement: genre, ...position }] };
+    }
+    return r;
+  });
+  let patch: Patch | undefined;
+  if ('toit' in source) patch = { toit: (h.toit ?? []).filter((x) => x.equipement !== genre) };
+  return { pieces: nouvelles, patch, total };
+}
+
 
 // ---------------------------------------------------------------- partitions
 

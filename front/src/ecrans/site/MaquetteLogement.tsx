@@ -5,26 +5,26 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type PointerEvent as EvenementPointeur } from 'react';
 import { apiObjets } from '../../client/api';
 import { Liste } from '../../composants/Liste';
-import { imageOuNeutre } from '../../images/images';
+import { image as imageFichier } from '../../images/images';
 import { t } from '../../langues';
 import {
-  aEquipement, ajouterEquipement, COULEURS_PIECES, estPrincipale, libellePiece, manquants, piece,
+  aEquipement, COULEURS_PIECES, estPrincipale, libellePiece, manquants, piece,
   piecesPourEquipement, retirerEquipement, suggestionsPiece, USAGES, verserContenu,
 } from '../../lieux/maison';
 import {
   catalogueEditeur, chercherSortes, disposerPiece, dispositionMaquette, estEmpilable, facteurProfondeur, gabarit,
   Historique, largeurCloison, largeurReglage, pile, placer, sorte, THEMES, UNITES_MAX,
-  type CaseScene, type Instantane, type Sorte,
+  deposer, type CaseScene, type Instantane, type Sorte, type Source,
 } from '../../lieux/maquette';
 import type { Habitation, Patch, Piece, PositionEquipement } from '../../lieux/types';
 import { libelleGenre, libelles } from './libelles';
+import { aPictogramme, Pictogramme } from './PlanLogement';
 
 const TOIT_GENRES = new Set(['antenne-lora', 'antenne-radio', 'eolienne', 'panneau-solaire']);
 const SEUIL_GLISSE = 6;
 const APPUI_LONG = 280;
 const DOIGT = 44;
 
-type Source = { piece: number } | { toit: true } | { catalogue: true } | { manque: number };
 type Selection = { genre: string; piece: number } | { genre: string; toit: true } | null;
 type Glisse = {
   genre: string;
@@ -45,41 +45,44 @@ type Props = {
   changerPieces: (pieces: Piece[], patch?: Patch) => void;
 };
 
-// A kind dropped into a room: refused when already there (unless it piles
-// up), units added for a pile; from another room or the roof it leaves there.
-export function deposer(
-  h: Habitation, pieces: Piece[], genre: string, cible: number, position: { x: number; y: number } | null,
-  source: Source, unites = 1,
-): { pieces: Piece[]; patch?: Patch; refus?: 'dejaPiece'; total?: number } {
-  const p = pieces[cible];
-  const depuis = 'piece' in source ? source.piece : null;
-  if (depuis === cible && position) {
-    const positions = (p.positions ?? []).filter((x) => x.equipement !== genre);
-    return { pieces: pieces.map((q, i) => (i === cible ? { ...q, positions: [...positions, { equipement: genre, ...position }] } : q)) };
-  }
-  const empile = estEmpilable(genre);
-  if (aEquipement(p, genre) && !empile) return { pieces, refus: 'dejaPiece' };
-  const apport = depuis !== null ? (pieces[depuis].quantites?.[genre] ?? 1) : unites;
-  let total: number | undefined;
-  const nouvelles = pieces.map((q, i) => {
-    if (i === depuis) return retirerEquipement(q, genre);
-    if (i !== cible) return q;
-    let r = ajouterEquipement(q, genre);
-    if (empile) {
-      total = Math.min(UNITES_MAX, (aEquipement(q, genre) ? (q.quantites?.[genre] ?? 1) : 0) + apport);
-      const quantites = { ...(r.quantites ?? {}) };
-      if (total === 1) delete quantites[genre];
-      else quantites[genre] = total;
-      r = { ...r, quantites };
-    }
-    if (position && !(aEquipement(q, genre) && (q.positions ?? []).some((x) => x.equipement === genre))) {
-      r = { ...r, positions: [...(r.positions ?? []).filter((x) => x.equipement !== genre), { equipement: genre, ...position }] };
-    }
-    return r;
-  });
-  let patch: Patch | undefined;
-  if ('toit' in source) patch = { toit: (h.toit ?? []).filter((x) => x.equipement !== genre) };
-  return { pieces: nouvelles, patch, total };
+function initiales(genre: string): string {
+  return libelleGenre(genre).split(/\s+/).filter((m) => m.length > 2).slice(0, 2).map((m) => m[0].toUpperCase()).join('') || genre.slice(0, 2).toUpperCase();
+}
+
+// A kind's picture in a box of the scene: its file when the page ships one,
+// else a plain frame with its pictogram or initials.
+function DessinGenre({ genre, x, y, l, h }: { genre: string; x: number; y: number; l: number; h: number }) {
+  const fichier = imageFichier('objets', genre);
+  if (fichier) return <image href={fichier} x={x} y={y} width={l} height={h} preserveAspectRatio="none" />;
+  const cote = Math.min(l, h) * 0.8;
+  return (
+    <>
+      <rect className="objet-fond" x={x} y={y} width={l} height={h} rx={Math.min(l, h) * 0.12} />
+      {aPictogramme(genre)
+        ? <Pictogramme genre={genre} x={x + (l - cote) / 2} y={y + (h - cote) / 2} taille={cote} />
+        : <text className="initiales" x={x + l / 2} y={y + h / 2} fontSize={cote * 0.45} dominantBaseline="central">{initiales(genre)}</text>}
+    </>
+  );
+}
+
+export function VignetteGenre({ genre }: { genre: string }) {
+  const fichier = imageFichier('objets', genre);
+  if (fichier) return <img src={fichier} alt="" width={28} height={24} />;
+  return (
+    <svg className="vignette-genre" viewBox="0 0 24 24" width={24} height={24} aria-hidden="true">
+      <rect className="objet-fond" x={1} y={1} width={22} height={22} rx={3} />
+      {aPictogramme(genre)
+        ? <Pictogramme genre={genre} x={3} y={3} taille={18} />
+        : <text className="initiales" x={12} y={12} fontSize={9} dominantBaseline="central">{initiales(genre)}</text>}
+    </svg>
+  );
+}
+
+// The roof's outline from the eaves and ridge of its picture geometry.
+function pointsToit(toit: { x: number; y: number; l: number; h: number; solaire: boolean }): string {
+  const g = toit.solaire ? { l: 1240, h: 378, pts: [[406, 335], [614, 52], [1160, 335]] } : { l: 1237, h: 371, pts: [[76, 333], [612, 52], [1160, 333]] };
+  const pts = toit.solaire ? [[76, 335], ...g.pts.slice(1)] : g.pts;
+  return pts.map(([x, y]) => `${toit.x + (x / g.l) * toit.l},${toit.y + (y / g.h) * toit.h}`).join(' ');
 }
 
 function objetsPlaces(pieces: Piece[], h: Habitation): number {
@@ -309,7 +312,11 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
     if (!glisse) return;
     const g = glisse;
     setGlisse(null);
-    if (!g.commence) return toucherSource(g.genre, g.source);
+    if (!g.commence) {
+      // With a kind armed, touching what a room holds is touching the room.
+      if (arme && ('piece' in g.source || 'manque' in g.source)) return toucherPiece(e, 'piece' in g.source ? g.source.piece : g.source.manque);
+      return toucherSource(g.genre, g.source);
+    }
     if (document.elementFromPoint(e.clientX, e.clientY)?.closest('.reserve-maquette')) return;  // over the reserve panel: nothing
     const pt = versScene(e.clientX, e.clientY - (g.tactile ? DOIGT : 0));
     if (!pt) return;
@@ -345,7 +352,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
     setReglerPiece(false);
   };
 
-  const toucherPiece = (e: React.MouseEvent, index: number) => {
+  const toucherPiece = (e: { clientX: number; clientY: number }, index: number) => {
     if (arme) {
       const k = scene.cases.find((x) => x.index === index);
       const pt = versScene(e.clientX, e.clientY);
@@ -426,9 +433,9 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
         const e = pile(genre, unites);
         const lu = (l * (gabarit(genre).h * gabarit(genre).r)) / e.largeur;
         const hu = (hd * gabarit(genre).h) / e.hauteur;
-        return <image key={n} href={imageOuNeutre('objets', genre)} x={x + (u.x / e.largeur) * l} y={y + hd - hu - (u.y / e.hauteur) * hd} width={lu} height={hu} preserveAspectRatio="none" />;
+        return <DessinGenre key={n} genre={genre} x={x + (u.x / e.largeur) * l} y={y + hd - hu - (u.y / e.hauteur) * hd} l={lu} h={hu} />;
       })
-      : <image href={imageOuNeutre('objets', genre)} x={x} y={y} width={l} height={hd} preserveAspectRatio="none" />;
+      : <DessinGenre genre={genre} x={x} y={y} l={l} h={hd} />;
     return (
       <g key={`${genre}-${manquant ? 'm' : 'p'}`} role="button" tabIndex={-1}
         className={['objet-maquette', manquant ? 'manquant' : '', choisi ? 'choisi' : ''].filter(Boolean).join(' ')}
@@ -508,7 +515,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
     const hd = g.h * (lieu ? facteurProfondeur(g.ancrage, lieu.y) : 1);
     return (
       <g className="fantome" pointerEvents="none">
-        <image href={imageOuNeutre('objets', glisse.genre)} x={pt.x - (hd * g.r) / 2} y={pt.y - hd} width={hd * g.r} height={hd} opacity={0.6} />
+        <g opacity={0.6}><DessinGenre genre={glisse.genre} x={pt.x - (hd * g.r) / 2} y={pt.y - hd} l={hd * g.r} h={hd} /></g>
         {k && lieu && <rect className="marque-depot" x={k.x + lieu.x * k.l - (hd * g.r) / 2} y={k.y + lieu.y - hd} width={hd * g.r} height={hd} />}
       </g>
     );
@@ -528,7 +535,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
         onClick={(e) => {
           if (e.detail === 0) toucherSource(genre, { catalogue: true });  // keyboard activation
         }}>
-        <img src={imageOuNeutre('objets', genre)} alt="" width={28} height={24} />
+        <VignetteGenre genre={genre} />
         <span>{libelle}</span>
         {place.length > 0 && <span className="compte">{estEmpilable(genre) ? `× ${unitesPlacees}` : '✓'}</span>}
         {etat?.priorite && <span className="etat">{c.prioritaire}</span>}
@@ -625,7 +632,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
     const unites = dansPiece?.quantites?.[selection.genre] ?? 1;
     return (
       <aside className="inspecteur" aria-label={c.objet.titre}>
-        <img src={imageOuNeutre('objets', selection.genre)} alt="" width={80} height={68} />
+        <VignetteGenre genre={selection.genre} />
         <h4>{libelle}</h4>
         <p className="petit">{'toit' in selection ? c.toitZone : `${c.objet.piece} : ${nom(selection.piece)}`}</p>
         {t.configurateur.pourquoi[selection.genre] && <p>{t.configurateur.pourquoi[selection.genre]}</p>}
@@ -795,9 +802,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
             {scene.cadres.map((k, n) => <rect key={n} className={`cadre-${k.genre}`} x={k.x} y={k.y} width={k.l} height={k.h} />)}
             {scene.toit && (
               <g className="toit-maquette" onClick={toucherToit}>
-                <image href={imageOuNeutre('maison-photo', h.panneaux_solaires ? 'toit-solaire' : 'toit')} x={scene.toit.x} y={scene.toit.y}
-                  width={scene.toit.l} height={scene.toit.h} preserveAspectRatio="none" />
-                <polygon className="pente-toit" points={`${scene.toit.x + scene.toit.l * 0.06},${scene.toit.y + scene.toit.h * 0.9} ${scene.toit.x + scene.toit.l * 0.495},${scene.toit.y + scene.toit.h * 0.14} ${scene.toit.x + scene.toit.l * 0.94},${scene.toit.y + scene.toit.h * 0.9}`} />
+                <polygon className={`pente-toit toit-${h.toiture || 'tuile'}`} points={pointsToit(scene.toit)} />
                 {h.panneaux_solaires && (
                   <g role="button" tabIndex={-1} aria-label={libelleGenre('panneau-solaire')}
                     onPointerDown={(e) => commencer(e, 'panneau-solaire', { toit: true })}>
@@ -813,8 +818,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
                     <g key={x.equipement} role="button" tabIndex={-1} aria-label={libelleGenre(x.equipement)}
                       className={choisi ? 'objet-maquette choisi' : 'objet-maquette'}
                       onPointerDown={(e) => commencer(e, x.equipement, { toit: true })}>
-                      <image href={imageOuNeutre('objets', x.equipement)} x={cx - (hh * g.r) / 2} y={scene.toit!.y - hh * 0.6}
-                        width={hh * g.r} height={hh} preserveAspectRatio="none" />
+                      <DessinGenre genre={x.equipement} x={cx - (hh * g.r) / 2} y={scene.toit!.y - hh * 0.6} l={hh * g.r} h={hh} />
                     </g>
                   );
                 })}
@@ -852,8 +856,8 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
                 <text x={f.x} y={f.y + 0.06}>+</text>
               </g>
             ))}
-            {scene.groupe && <g aria-label={c.groupe}><image href={imageOuNeutre('objets', 'groupe-electrogene')} x={scene.groupe.x} y={scene.groupe.y} width={0.42} height={0.32} /></g>}
-            {scene.puits && <g aria-label={c.puits}><image href={imageOuNeutre('objets', 'puits')} x={scene.puits.x} y={scene.puits.y} width={0.5} height={0.62} /></g>}
+            {scene.groupe && <g aria-label={c.groupe}><title>{c.groupe}</title><DessinGenre genre="groupe-electrogene" x={scene.groupe.x} y={scene.groupe.y} l={0.42} h={0.32} /></g>}
+            {scene.puits && <g aria-label={c.puits}><title>{c.puits}</title><DessinGenre genre="puits" x={scene.puits.x} y={scene.puits.y} l={0.5} h={0.62} /></g>}
             {scene.enseignes.map((e) => {
               const s = h.structures.find((x) => x.uid === e.structure);
               return s ? <text key={e.structure} className="enseigne" x={e.x} y={e.y}>{s.nom?.trim() || t.configurateur.structures.natures[s.nature] || s.nature}</text> : null;

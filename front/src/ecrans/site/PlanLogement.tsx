@@ -24,6 +24,8 @@ const PICTOGRAMMES: Record<string, ReactNode> = {
   abri: <><path d="M3 10l7-7 7 7v8H3z" /><path d="M8 18v-5h4v5" /></>,
 };
 
+export const aPictogramme = (genre: string) => genre in PICTOGRAMMES;
+
 export function Pictogramme({ genre, x, y, taille = 18 }: { genre: string; x: number; y: number; taille?: number }) {
   const dessin = PICTOGRAMMES[genre];
   if (!dessin) return null;
