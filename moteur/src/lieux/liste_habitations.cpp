@@ -63,16 +63,10 @@ class LecteurLigne {
   }
 
  private:
-  enum Genre { ValeurEntier, ValeurReel, ValeurTexte };
-  bool est(int i, Genre g) const {
-    const ValeurSql v = r_.valeur(i);
-    switch (g) {
-      case ValeurEntier: return std::holds_alternative<std::int64_t>(v);
-      case ValeurReel: return std::holds_alternative<double>(v);
-      case ValeurTexte: return std::holds_alternative<std::string>(v);
-    }
-    return false;
-  }
+  static constexpr GenreSql ValeurEntier = GenreSql::Entier;
+  static constexpr GenreSql ValeurReel = GenreSql::Reel;
+  static constexpr GenreSql ValeurTexte = GenreSql::Texte;
+  bool est(int i, GenreSql g) const { return r_.genre(i) == g; }
   std::unexpected<Erreur> faute(int i) const {
     return echec(Erreur("type de colonne invalide : " + r_.nom_colonne(i)));
   }
@@ -132,34 +126,39 @@ struct ObjetVue {
   double quantite = 0;
 };
 
-// The objects of a place that complete its plan: in service, not stored in
-// a container that is itself in service, by id.
-constexpr std::string_view kObjetsDuLieu =
-    "SELECT o.id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
-    "WHERE o.habitation_id = ?1 AND o.retire_le IS NULL AND NOT (o.range_dans != '' AND "
-    "EXISTS (SELECT 1 FROM objets c WHERE c.rangement != '' AND c.rangement = o.range_dans "
-    "AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
+// The places that hold any object row, withdrawn or stored ones included:
+// only they are completed from their objects.
+constexpr std::string_view kLieuxAvecObjets = "SELECT DISTINCT habitation_id FROM objets";
+
+// The objects that complete a plan, by id: standing in a room (or on the
+// roof), in service, and not stored in a container that is itself in
+// service (a container named by no object in service does not count).
+constexpr std::string_view kObjetsEnPlace =
+    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
+    "WHERE o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != 'abri' AND NOT "
+    "(o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != '' AND "
+    "c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
 
 // The order in which a room lists the genres its objects bring: the room
 // vocabulary first, then the object catalogue.
 class RangsGenres {
  public:
-  RangsGenres() {
-    const auto catalogue = genres_du_catalogue();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-      catalogue_.emplace(catalogue[i], EQUIPEMENTS_PIECE.size() + i);
+  RangsGenres() : catalogue_(genres_du_catalogue()) {
+    for (std::size_t i = 0; i < EQUIPEMENTS_PIECE.size(); ++i) rangs_.emplace(EQUIPEMENTS_PIECE[i], i);
+    for (std::size_t i = 0; i < catalogue_.size(); ++i) {
+      rangs_.emplace(catalogue_[i], EQUIPEMENTS_PIECE.size() + i);
     }
   }
   // None for a genre that neither list holds.
   std::optional<std::size_t> rang(std::string_view genre) const {
-    if (auto r = rang_equipement_piece(genre)) return r;
-    const auto it = catalogue_.find(std::string(genre));
-    if (it == catalogue_.end()) return std::nullopt;
+    const auto it = rangs_.find(genre);
+    if (it == rangs_.end()) return std::nullopt;
     return it->second;
   }
 
  private:
-  std::unordered_map<std::string, std::size_t> catalogue_;
+  std::vector<std::string> catalogue_;  // the keys the views below point into
+  std::unordered_map<std::string_view, std::size_t> rangs_;
 };
 
 void completer_piece(Piece& piece, const std::vector<const ObjetVue*>& objets,
@@ -206,36 +205,45 @@ void completer_piece(Piece& piece, const std::vector<const ObjetVue*>& objets,
   piece.quantites = std::move(quantites);
 }
 
-Resultat<void> completer(Base& base, Habitation& h, const RangsGenres& rangs) {
-  auto compte = base.preparer("SELECT count(*) FROM objets WHERE habitation_id = ?1");
-  if (!compte) return echec(std::move(compte.error()));
-  auto ligne = compte->lier(1, *h.id).pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne || compte->entier(0) == 0) return {};
-
-  auto requete = base.preparer(kObjetsDuLieu);
+// The objects that complete each place's plan, by place; a place that
+// holds no object row at all has no entry.
+Resultat<std::unordered_map<std::int64_t, std::vector<ObjetVue>>> lire_objets(
+    Base& base, const RangsGenres& rangs) {
+  std::unordered_map<std::int64_t, std::vector<ObjetVue>> lieux;
+  auto avec = base.preparer(kLieuxAvecObjets);
+  if (!avec) return echec(std::move(avec.error()));
+  KAVELO_ESSAYER(avec->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, LecteurLigne(r).entier(0));
+    lieux[lieu];
+    return {};
+  }));
+  auto requete = base.preparer(kObjetsEnPlace);
   if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, *h.id);
-  std::vector<ObjetVue> objets;
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     LecteurLigne l(r);
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, l.entier(0));
     ObjetVue o;
-    KAVELO_LIRE(o.id, l.entier(0));
     KAVELO_LIRE(o.piece_uid, l.texte(1));
     KAVELO_LIRE(o.genre, l.texte(2));
     KAVELO_LIRE(o.x, l.reel_optionnel(3));
     KAVELO_LIRE(o.y, l.reel_optionnel(4));
     KAVELO_LIRE(o.quantite, l.reel(5));
-    if (o.piece_uid.empty() || o.genre == "abri" || !rangs.rang(o.genre)) return {};
-    objets.push_back(std::move(o));
+    if (!rangs.rang(o.genre)) return {};
+    lieux[lieu].push_back(std::move(o));
     return {};
   }));
+  return lieux;
+}
 
+void completer(Habitation& h, const std::vector<ObjetVue>& objets, const RangsGenres& rangs) {
   std::unordered_map<std::string_view, std::vector<const ObjetVue*>> par_piece;
   for (const auto& o : objets) {
     if (o.piece_uid == kPieceToit && equipement_de_toit(o.genre)) {
-      const bool deja = std::any_of(h.toit.begin(), h.toit.end(),
-                                    [&](const PositionEquipement& p) { return p.equipement == o.genre; });
+      const bool deja = std::any_of(h.toit.begin(), h.toit.end(), [&](const PositionEquipement& p) {
+        return p.equipement == o.genre;
+      });
       if (!deja) h.toit.push_back({o.genre, o.x.value_or(0.5), o.y.value_or(0)});
     }
     par_piece[o.piece_uid].push_back(&o);
@@ -246,7 +254,6 @@ Resultat<void> completer(Base& base, Habitation& h, const RangsGenres& rangs) {
     const auto it = par_piece.find(piece.uid);
     completer_piece(piece, it == par_piece.end() ? aucun : it->second, rangs);
   }
-  return {};
 }
 
 }  // namespace
@@ -267,14 +274,27 @@ std::vector<std::string> couper_expositions(std::string_view texte) {
 }
 
 Resultat<std::vector<Habitation>> lister_habitations(Base& base) {
+  // One read transaction for the whole listing: one state of the places and
+  // the objects, and the file's pages checked once rather than per query.
+  if (!base.en_transaction()) {
+    KAVELO_ESSAYER(base.executer("BEGIN"));
+    auto liste = lister_habitations(base);
+    (void)base.executer(liste ? "COMMIT" : "ROLLBACK");
+    return liste;
+  }
   auto requete = base.preparer(kColonnes);
   if (!requete) return echec(std::move(requete.error()));
   auto lieux = requete->lire_lignes(lire_ligne);
   if (!lieux) return echec(std::move(lieux.error()));
   const RangsGenres rangs;
+  auto objets = lire_objets(base, rangs);
+  if (!objets) return echec(std::move(objets.error()));
   for (auto& h : *lieux) {
     if (!h.id) continue;
-    KAVELO_ESSAYER(completer(base, h, rangs));
+    const auto it = objets->find(*h.id);
+    // A place that has never held an object keeps the equipment it stores.
+    if (it == objets->end()) continue;
+    completer(h, it->second, rangs);
   }
   return lieux;
 }
