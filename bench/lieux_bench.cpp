@@ -29,9 +29,9 @@ constexpr int kPieces = 20;
 constexpr int kObjets = 10'000;
 
 constexpr const char* kUsages[] = {"sejour", "cuisine", "chambre", "salle-de-bain", "wc",
-                                   "bureau", "cellier", "entree", "buanderie", "atelier"};
-constexpr const char* kGenres[] = {"radio", "piles", "eau", "extincteur", "bougies",
-                                   "detecteur-fumee", "lampe-torche", "conserves"};
+                                   "bureau", "cellier", "entree",  "buanderie",     "atelier"};
+constexpr const char* kGenres[] = {"radio",   "piles",           "eau",          "extincteur",
+                                   "bougies", "detecteur-fumee", "lampe-torche", "conserves"};
 
 Json lieu(int n) {
   Json pieces = Json::array();
@@ -41,10 +41,17 @@ Json lieu(int n) {
                       {"uid", "l" + std::to_string(n) + "p" + std::to_string(p)},
                       {"equipements", Json::array({"detecteur-fumee", "extincteur"})}});
   }
-  return {{"nom", "Lieu " + std::to_string(n)}, {"role", n == 0 ? "principal" : "secondaire"},
-          {"commune", "Brive"}, {"logement", "maison"}, {"etage", 0}, {"espace_refuge", false},
-          {"chauffage_combustion", true}, {"groupe_electrogene", false},
-          {"expositions", Json::array({"inondation"})}, {"notes", ""}, {"pieces", pieces}};
+  return {{"nom", "Lieu " + std::to_string(n)},
+          {"role", n == 0 ? "principal" : "secondaire"},
+          {"commune", "Brive"},
+          {"logement", "maison"},
+          {"etage", 0},
+          {"espace_refuge", false},
+          {"chauffage_combustion", true},
+          {"groupe_electrogene", false},
+          {"expositions", Json::array({"inondation"})},
+          {"notes", ""},
+          {"pieces", pieces}};
 }
 
 // The answer of one command called as the dispatcher calls it.
@@ -84,7 +91,8 @@ struct Foyer {
       for (int o = 0; o < kObjets; ++o) {
         const int n = o % kLieux;
         const std::string piece =
-            o % 2 == 0 ? "l" + std::to_string(n) + "p" + std::to_string((o / kLieux) % kPieces) : "";
+            o % 2 == 0 ? "l" + std::to_string(n) + "p" + std::to_string((o / kLieux) % kPieces)
+                       : "";
         requete->reinitialiser();
         KAVELO_ESSAYER(requete->lier(1, ids[static_cast<std::size_t>(n)])
                            .lier(2, piece)
@@ -113,10 +121,14 @@ void mesurer(benchmark::State& etat, F&& appel) {
       etat.SkipWithError("la commande a échoué");
       return;
     }
-    durees.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    durees.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+            .count());
   }
   std::sort(durees.begin(), durees.end());
-  const auto rang = [&](double q) { return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))]; };
+  const auto rang = [&](double q) {
+    return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))];
+  };
   etat.counters["p50_ms"] = rang(0.5);
   etat.counters["p99_ms"] = rang(0.99);
 }
@@ -150,7 +162,8 @@ void EnregistrerHabitation(benchmark::State& etat) {
   mesurer(etat, [&] {
     // Each save changes the place, so that every one writes.
     h["notes"] = (pair = !pair) ? "a" : "b";
-    auto r = appeler(app::enregistrer_habitation, *f.foyer, "enregistrer_habitation", Json{{"habitation", h}});
+    auto r = appeler(app::enregistrer_habitation, *f.foyer, "enregistrer_habitation",
+                     Json{{"habitation", h}});
     return r && r->succes;
   });
 }

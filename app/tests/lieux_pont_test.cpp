@@ -43,18 +43,25 @@ TEST(PontLieux, APlaceItsCheckListAndTheOperationSurviveARestartAndStayEncrypted
             {"niveau":1,"usage":"chambre","equipements":["detecteur-fumee"],"positions":[{"equipement":"detecteur-fumee","x":0.5,"y":0.14}]},
             {"niveau":0,"usage":"grenier","combles":true,"equipements":["abri"]},
             {"niveau":0,"usage":"garage","dependance":true,"structure":"g1","equipements":["groupe-electrogene"]}])")},
-        {"structures", Json::parse(
-            R"([{"uid":"g1","genre":"dependance","nature":"garage","etages":1,"sous_sol":false,"toit":"deux-pentes","nom":"Garage du bas"}])")},
+        {"structures",
+         Json::parse(
+             R"([{"uid":"g1","genre":"dependance","nature":"garage","etages":1,"sous_sol":false,"toit":"deux-pentes","nom":"Garage du bas"}])")},
     };
     lieu = id_de(pont.appeler("enregistrer_habitation", Json{{"habitation", place}}.dump()));
     ASSERT_GT(lieu, 0);
     const std::string id = std::to_string(lieu);
-    EXPECT_EQ(pont.appeler("activer_scenario", R"({"habitationId":)" + id + R"(,"scenario":"avalanche"})"), "null");
+    EXPECT_EQ(pont.appeler("activer_scenario",
+                           R"({"habitationId":)" + id + R"(,"scenario":"avalanche"})"),
+              "null");
     const Json groupes = Json::parse(pont.appeler("check_list", R"({"habitationId":)" + id + "}"));
     ASSERT_EQ(groupes.size(), 2u);
     const std::int64_t tache = groupes[1]["taches"][0]["id"];
-    EXPECT_EQ(pont.appeler("cocher_tache", R"({"id":)" + std::to_string(tache) + R"(,"fait":true})"), "null");
-    EXPECT_EQ(pont.appeler("demarrer_operation", R"({"scenario":"avalanche","habitationId":)" + id + "}"), "null");
+    EXPECT_EQ(
+        pont.appeler("cocher_tache", R"({"id":)" + std::to_string(tache) + R"(,"fait":true})"),
+        "null");
+    EXPECT_EQ(
+        pont.appeler("demarrer_operation", R"({"scenario":"avalanche","habitationId":)" + id + "}"),
+        "null");
     habitations = pont.appeler("habitations", "{}");
     check_list = pont.appeler("check_list", R"({"habitationId":)" + id + "}");
     operation = pont.appeler("operation", "{}");
@@ -77,7 +84,8 @@ TEST(PontLieux, APlaceItsCheckListAndTheOperationSurviveARestartAndStayEncrypted
   for (const auto& entree : fs::recursive_directory_iterator(racine.chemin())) {
     if (!entree.is_regular_file()) continue;
     const std::string contenu = test::lire(entree.path());
-    for (const std::string_view marque : {kMarque, std::string_view("Chalet des Aulnes"), std::string_view("Garage du bas")}) {
+    for (const std::string_view marque :
+         {kMarque, std::string_view("Chalet des Aulnes"), std::string_view("Garage du bas")}) {
       EXPECT_EQ(contenu.find(marque), std::string::npos) << marque << " in " << entree.path();
     }
   }
@@ -85,7 +93,8 @@ TEST(PontLieux, APlaceItsCheckListAndTheOperationSurviveARestartAndStayEncrypted
   PontFoyer pont(racine.chemin());
   ASSERT_TRUE(pont.pret());
   EXPECT_EQ(pont.appeler("habitations", "{}"), habitations);
-  EXPECT_EQ(pont.appeler("check_list", R"({"habitationId":)" + std::to_string(lieu) + "}"), check_list);
+  EXPECT_EQ(pont.appeler("check_list", R"({"habitationId":)" + std::to_string(lieu) + "}"),
+            check_list);
   EXPECT_EQ(pont.appeler("operation", "{}"), operation);
   EXPECT_EQ(pont.arreter(), 0);
 }

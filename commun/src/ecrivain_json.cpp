@@ -57,13 +57,27 @@ void ajouter_texte_json(std::string& sortie, std::string_view texte) {
   for (char c : texte) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': sortie += "\\\""; break;
-      case '\\': sortie += "\\\\"; break;
-      case '\b': sortie += "\\b"; break;
-      case '\t': sortie += "\\t"; break;
-      case '\n': sortie += "\\n"; break;
-      case '\f': sortie += "\\f"; break;
-      case '\r': sortie += "\\r"; break;
+      case '"':
+        sortie += "\\\"";
+        break;
+      case '\\':
+        sortie += "\\\\";
+        break;
+      case '\b':
+        sortie += "\\b";
+        break;
+      case '\t':
+        sortie += "\\t";
+        break;
+      case '\n':
+        sortie += "\\n";
+        break;
+      case '\f':
+        sortie += "\\f";
+        break;
+      case '\r':
+        sortie += "\\r";
+        break;
       default:
         if (u < 0x20) {
           sortie += "\\u00";

@@ -40,7 +40,8 @@ bool finies(const std::vector<Piece>& pieces) {
 
 void relire(const std::vector<Piece>& pieces, const std::vector<Structure>& structures) {
   if (!finies(pieces)) return;
-  if (decoder_pieces(ecrire_pieces_json(pieces)) != pieces) constat("les pièces ne se relisent pas");
+  if (decoder_pieces(ecrire_pieces_json(pieces)) != pieces)
+    constat("les pièces ne se relisent pas");
   if (decoder_structures(ecrire_structures_json(structures)) != structures) {
     constat("les structures ne se relisent pas");
   }
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   EcrivainJson json;
   ecrire_json_habitation(json, *lieu);
   auto relu = lire_json_habitation(Json::parse(json.sortie()));
-  if (!relu || relu->pieces != lieu->pieces || relu->nom != lieu->nom) constat("le lieu ne se relit pas");
+  if (!relu || relu->pieces != lieu->pieces || relu->nom != lieu->nom)
+    constat("le lieu ne se relit pas");
 
   // The rules are pure and must refuse, never fail otherwise.
   auto structures = valider_structures(lieu->structures);

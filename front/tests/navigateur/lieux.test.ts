@@ -53,12 +53,14 @@ const TEXTES = {
     chambres: /Les chambres/, deux: '2 chambres', trois: '3 chambres', plus: 'Une chambre de plus',
     detecteur: /Détecteur de fumée/, entree: 'Entrée', grenier: 'Grenier', chambre1: 'Chambre 1',
     arme: 'Touchez la pièce où poser : Détecteur de fumée', deja: 'Détecteur de fumée est déjà dans cette pièce.',
+    extincteur: /^Extincteur/, sejour: 'Séjour',
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
     chambres: /Bedrooms/, deux: '2 bedrooms', trois: '3 bedrooms', plus: 'One more bedroom',
     detecteur: /Smoke detector/, entree: 'Entrance', grenier: 'Attic', chambre1: 'Bedroom 1',
     arme: 'Touch the room to place it in: Smoke detector', deja: 'Smoke detector is already in this room.',
+    extincteur: /^Fire extinguisher/, sejour: 'Living room',
   },
 };
 
@@ -112,6 +114,30 @@ describe.each(['fr', 'en'] as const)('the Lieux page (%s)', (langue) => {
     await page.screenshot({ path: join(captures, `page-${langue}-lieux-maquette.png`) });
     await page.waitForTimeout(1200);
     expect(await appel<unknown[]>(pont, 'habitations')).toEqual(avant);
+
+    // An extinguisher dragged from its chip onto the living room lands there, at a spot.
+    const puce = page.locator('.reserve-maquette').getByRole('button', { name: x.extincteur }).first();
+    await page.keyboard.press('Escape');  // the detector is still armed: Escape puts it down
+    await expect.poll(() => page.locator('.puce.armee').count()).toBe(0);
+    await page.locator('.barre-maquette').evaluate((e) => e.scrollIntoView({ block: 'start' }));
+    const depart = (await puce.boundingBox())!;
+    const sejour = (await scene.getByRole('button', { name: x.sejour, exact: true }).boundingBox())!;
+    await page.mouse.move(depart.x + depart.width / 2, depart.y + depart.height / 2);
+    await page.mouse.down();
+    for (let k = 1; k <= 8; k++) {
+      await page.mouse.move(
+        depart.x + ((sejour.x + sejour.width * 0.3 - depart.x) * k) / 8,
+        depart.y + ((sejour.y + sejour.height * 0.9 - depart.y) * k) / 8,
+      );
+    }
+    await page.mouse.up();
+    await expect
+      .poll(async () => {
+        const lieux = await appel<{ pieces: (Piece & { positions?: { equipement: string; y: number }[] })[] }[]>(pont, 'habitations');
+        const salle = lieux[0].pieces.find((p) => p.usage === 'sejour')!;
+        return salle.positions?.find((p) => p.equipement === 'extincteur')?.y ?? null;
+      }, { timeout: 8000 })
+      .toBeGreaterThanOrEqual(0.8);
     expect(erreurs).toEqual([]);
     await contexte.close();
   });

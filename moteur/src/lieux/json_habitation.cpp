@@ -68,7 +68,8 @@ void lire_membres(const Json& objet, R& r, std::span<const Champ<R>> champs) {
     }
   }
   for (std::size_t i = 0; i < champs.size(); ++i) {
-    if (champs[i].requis && !vus[i]) refuser_json("missing field `" + std::string(champs[i].nom) + "`");
+    if (champs[i].requis && !vus[i])
+      refuser_json("missing field `" + std::string(champs[i].nom) + "`");
   }
 }
 
@@ -99,7 +100,8 @@ R lire_enregistrement(const Json& v, std::string_view nom, std::span<const Champ
 }
 
 const Champ<PositionEquipement> kChampsPosition[] = {
-    {"equipement", true, [](const Json& v, PositionEquipement& p) { p.equipement = lire_texte(v); }},
+    {"equipement", true,
+     [](const Json& v, PositionEquipement& p) { p.equipement = lire_texte(v); }},
     {"x", true, [](const Json& v, PositionEquipement& p) { p.x = lire_f64(v); }},
     {"y", true, [](const Json& v, PositionEquipement& p) { p.y = lire_f64(v); }},
 };
@@ -109,7 +111,8 @@ std::vector<PositionEquipement> lire_positions(const Json& v) {
   std::vector<PositionEquipement> positions;
   positions.reserve(v.size());
   for (const auto& e : v) {
-    positions.push_back(lire_enregistrement<PositionEquipement>(e, "PositionEquipement", kChampsPosition));
+    positions.push_back(
+        lire_enregistrement<PositionEquipement>(e, "PositionEquipement", kChampsPosition));
   }
   return positions;
 }
@@ -117,7 +120,8 @@ std::vector<PositionEquipement> lire_positions(const Json& v) {
 std::map<std::string, double> lire_quantites(const Json& v) {
   if (!v.is_object()) refuser_type_json(v, "a map");
   std::map<std::string, double> quantites;
-  for (const auto& [cle, valeur] : membres_tries(v)) quantites[std::string(cle)] = lire_f64(*valeur);
+  for (const auto& [cle, valeur] : membres_tries(v))
+    quantites[std::string(cle)] = lire_f64(*valeur);
   return quantites;
 }
 
@@ -176,7 +180,8 @@ const Champ<Habitation> kChampsHabitation[] = {
     {"lon", false, [](const Json& v, Habitation& h) { h.lon = lire_reel_optionnel(v); }},
     {"logement", true, [](const Json& v, Habitation& h) { h.logement = lire_texte(v); }},
     {"etage", true, [](const Json& v, Habitation& h) { h.etage = lire_i64(v); }},
-    {"espace_refuge", true, [](const Json& v, Habitation& h) { h.espace_refuge = lire_booleen(v); }},
+    {"espace_refuge", true,
+     [](const Json& v, Habitation& h) { h.espace_refuge = lire_booleen(v); }},
     {"chauffage_combustion", true,
      [](const Json& v, Habitation& h) { h.chauffage_combustion = lire_booleen(v); }},
     {"groupe_electrogene", true,

@@ -144,7 +144,8 @@ constexpr std::string_view kObjetsEnPlace =
 class RangsGenres {
  public:
   RangsGenres() : catalogue_(genres_du_catalogue()) {
-    for (std::size_t i = 0; i < EQUIPEMENTS_PIECE.size(); ++i) rangs_.emplace(EQUIPEMENTS_PIECE[i], i);
+    for (std::size_t i = 0; i < EQUIPEMENTS_PIECE.size(); ++i)
+      rangs_.emplace(EQUIPEMENTS_PIECE[i], i);
     for (std::size_t i = 0; i < catalogue_.size(); ++i) {
       rangs_.emplace(catalogue_[i], EQUIPEMENTS_PIECE.size() + i);
     }
@@ -177,7 +178,8 @@ void completer_piece(Piece& piece, const std::vector<const ObjetVue*>& objets,
   std::vector<std::pair<std::size_t, std::string>> ajouts;
   for (const ObjetVue* o : objets) {
     if (listee(o->genre)) continue;
-    if (std::any_of(ajouts.begin(), ajouts.end(), [&](const auto& a) { return a.second == o->genre; })) {
+    if (std::any_of(ajouts.begin(), ajouts.end(),
+                    [&](const auto& a) { return a.second == o->genre; })) {
       continue;
     }
     ajouts.emplace_back(*rangs.rang(o->genre), o->genre);

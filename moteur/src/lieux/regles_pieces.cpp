@@ -18,27 +18,40 @@ struct NatureStructure {
 };
 
 constexpr NatureStructure kNatures[] = {
-    {"maison", "maison", false},         {"maison", "chalet", false},
-    {"maison", "mobil-home", false},     {"dependance", "garage", false},
-    {"dependance", "abri-jardin", false}, {"dependance", "atelier", false},
-    {"dependance", "grange", false},     {"dependance", "hangar", false},
-    {"dependance", "etable", false},     {"dependance", "poulailler", false},
-    {"dependance", "serre", false},      {"exterieur", "jardin", true},
-    {"exterieur", "potager", true},      {"exterieur", "verger", true},
-    {"exterieur", "prairie", true},      {"exterieur", "champ", true},
-    {"exterieur", "bois", true},         {"exterieur", "foret", true},
-    {"exterieur", "haie", true},         {"exterieur", "mare", true},
-    {"exterieur", "ruisseau", true},     {"exterieur", "cour", true},
-    {"autre", "cabane", false},          {"autre", "abri-enterre", false},
-    {"autre", "citerne", true},          {"autre", "piscine", true},
+    {"maison", "maison", false},
+    {"maison", "chalet", false},
+    {"maison", "mobil-home", false},
+    {"dependance", "garage", false},
+    {"dependance", "abri-jardin", false},
+    {"dependance", "atelier", false},
+    {"dependance", "grange", false},
+    {"dependance", "hangar", false},
+    {"dependance", "etable", false},
+    {"dependance", "poulailler", false},
+    {"dependance", "serre", false},
+    {"exterieur", "jardin", true},
+    {"exterieur", "potager", true},
+    {"exterieur", "verger", true},
+    {"exterieur", "prairie", true},
+    {"exterieur", "champ", true},
+    {"exterieur", "bois", true},
+    {"exterieur", "foret", true},
+    {"exterieur", "haie", true},
+    {"exterieur", "mare", true},
+    {"exterieur", "ruisseau", true},
+    {"exterieur", "cour", true},
+    {"autre", "cabane", false},
+    {"autre", "abri-enterre", false},
+    {"autre", "citerne", true},
+    {"autre", "piscine", true},
     {"autre", "autre", false},
 };
 
 constexpr std::string_view kToitsStructure[] = {"plat", "une-pente", "deux-pentes"};
 
 constexpr std::string_view kUsages[] = {
-    "wc",      "cave",     "autre",   "entree",    "sejour",    "bureau",
-    "garage",  "cuisine",  "chambre", "cellier",   "atelier",   "grenier",
+    "wc",       "cave",      "autre",     "entree",        "sejour",         "bureau",
+    "garage",   "cuisine",   "chambre",   "cellier",       "atelier",        "grenier",
     "escalier", "buanderie", "exterieur", "salle-de-bain", "chambre-enfant",
 };
 
@@ -100,8 +113,8 @@ Resultat<void> valider_piece(const Piece& p, const std::vector<Structure>& struc
   for (const auto& [cle, n] : p.quantites) {
     if (!(n > 0 && n <= 10000)) return echec(Erreur("nombre d'unités d'un équipement invalide"));
   }
-  if (p.combles && (logement != "maison" || p.usage != "grenier" || p.dependance ||
-                    !p.structure.empty())) {
+  if (p.combles &&
+      (logement != "maison" || p.usage != "grenier" || p.dependance || !p.structure.empty())) {
     return echec(Erreur("seul un grenier de maison va sous le toit"));
   }
   if (p.demi && (p.niveau > 29 || p.dependance || !p.structure.empty() || p.combles)) {
@@ -143,11 +156,10 @@ Resultat<std::vector<Structure>> valider_structures(const std::vector<Structure>
     }
     const NatureStructure* nature = nature_de(s);
     if (nature == nullptr) return echec(Erreur("structure inconnue : " + s.genre + " " + s.nature));
-    const bool forme_ok =
-        nature->ouverte
-            ? s.etages == 0 && !s.sous_sol && s.toit.empty()
-            : s.etages >= 0 && s.etages <= 4 && (s.etages >= 1 || s.sous_sol) &&
-                  parmi(kToitsStructure, s.toit);
+    const bool forme_ok = nature->ouverte
+                              ? s.etages == 0 && !s.sous_sol && s.toit.empty()
+                              : s.etages >= 0 && s.etages <= 4 && (s.etages >= 1 || s.sous_sol) &&
+                                    parmi(kToitsStructure, s.toit);
     if (!forme_ok) return echec(Erreur("forme de structure invalide : " + s.nature));
     if (nombre_caracteres(rogner_blancs(s.nom)) > kLibelleMax) {
       return echec(Refus{"Le nom d'une structure tient en 40 caractères.",
@@ -161,8 +173,7 @@ Resultat<std::vector<Structure>> valider_structures(const std::vector<Structure>
 }
 
 Resultat<void> valider_pieces(const std::vector<Piece>& pieces,
-                              const std::vector<Structure>& structures,
-                              std::string_view logement) {
+                              const std::vector<Structure>& structures, std::string_view logement) {
   std::size_t greniers = 0;
   for (const auto& p : pieces) {
     KAVELO_ESSAYER(valider_piece(p, structures, logement));

@@ -26,8 +26,7 @@ Resultat<std::vector<Structure>> valider_structures(const std::vector<Structure>
 // Checks every room against the (normalised) buildings and the kind of
 // dwelling, then the number of attics.
 Resultat<void> valider_pieces(const std::vector<Piece>& pieces,
-                              const std::vector<Structure>& structures,
-                              std::string_view logement);
+                              const std::vector<Structure>& structures, std::string_view logement);
 
 // The first roof item that may not stand there (an unknown key, or a
 // position outside the roof), or none.

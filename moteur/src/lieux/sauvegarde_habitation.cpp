@@ -140,11 +140,11 @@ Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
     return echec(Erreur("chaudière inconnue : " + h.chaudiere));
   }
   std::optional<std::string> entretien;
-  KAVELO_LIRE(entretien,
-              verifier_date_passee(
-                  h.entretien_chaudiere_le, entretien_invalide,
-                  Refus{"La date du dernier entretien de la chaudière est dans le futur.",
-                        "The date of the last boiler service is in the future."}));
+  KAVELO_LIRE(
+      entretien,
+      verifier_date_passee(h.entretien_chaudiere_le, entretien_invalide,
+                           Refus{"La date du dernier entretien de la chaudière est dans le futur.",
+                                 "The date of the last boiler service is in the future."}));
   if (h.chaudiere.empty()) entretien.reset();
   if (!parmi(kToitures, h.toiture)) return echec(Erreur("toiture inconnue : " + h.toiture));
 
@@ -167,8 +167,8 @@ Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
       // A stored plan that cannot be read (from a newer version, say) is
       // never silently replaced by an empty one.
       const bool pieces_perdues = !anciennes && !plan->pieces.empty() && pieces.empty();
-      const bool structures_perdues = !decoder_structures(plan->structures) &&
-                                      !plan->structures.empty() && structures.empty();
+      const bool structures_perdues =
+          !decoder_structures(plan->structures) && !plan->structures.empty() && structures.empty();
       if (pieces_perdues || structures_perdues) return echec(refus_plan_illisible());
     }
   }
@@ -183,8 +183,8 @@ Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
   }
 
   if (h.role == "principal") {
-    auto requete =
-        base.preparer("UPDATE habitations SET role = 'secondaire' WHERE role = 'principal' AND id != ?1");
+    auto requete = base.preparer(
+        "UPDATE habitations SET role = 'secondaire' WHERE role = 'principal' AND id != ?1");
     if (!requete) return echec(std::move(requete.error()));
     KAVELO_ESSAYER(requete->lier(1, id).executer());
   }

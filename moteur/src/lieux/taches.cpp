@@ -20,7 +20,8 @@ bool un_membre(const ContexteConditions& c, auto&& predicat) {
 }  // namespace
 
 Refus refus_scenario_inconnu(std::string_view scenario) {
-  return {"Scénario inconnu : " + std::string(scenario), "Unknown scenario: " + std::string(scenario)};
+  return {"Scénario inconnu : " + std::string(scenario),
+          "Unknown scenario: " + std::string(scenario)};
 }
 
 Resultat<ContexteConditions> contexte_conditions_foyer(Base& base,
@@ -44,8 +45,9 @@ bool condition_remplie(const ContexteConditions& c, ConditionReflexe condition) 
     case ConditionReflexe::Appartement:
       return h == nullptr || h->logement == "appartement";
     case ConditionReflexe::Enfants:
-      return sans_membre ||
-             un_membre(c, [](const Membre& m) { return m.categorie == "enfant" || m.categorie == "bebe"; });
+      return sans_membre || un_membre(c, [](const Membre& m) {
+               return m.categorie == "enfant" || m.categorie == "bebe";
+             });
     case ConditionReflexe::Bebe:
       return sans_membre || un_membre(c, [](const Membre& m) { return m.categorie == "bebe"; });
     case ConditionReflexe::Animaux:
@@ -70,7 +72,8 @@ bool condition_remplie(const ContexteConditions& c, ConditionReflexe condition) 
     case ConditionReflexe::Vulnerables:
       return contient(c.besoins, "aines") || contient(c.besoins, "mobilite-reduite") ||
              contient(c.besoins, "sante-electrique") || un_membre(c, [&](const Membre& m) {
-               return m.categorie == "adulte" && m.annee_naissance && c.annee - *m.annee_naissance > 64;
+               return m.categorie == "adulte" && m.annee_naissance &&
+                      c.annee - *m.annee_naissance > 64;
              });
     case ConditionReflexe::MobiliteReduite:
       return contient(c.besoins, "mobilite-reduite");
@@ -83,7 +86,8 @@ bool condition_remplie(const ContexteConditions& c, ConditionReflexe condition) 
 }
 
 Resultat<std::vector<std::string>> scenarios_habitation(Base& base, std::int64_t habitation_id) {
-  auto requete = base.preparer("SELECT scenario FROM habitation_scenarios WHERE habitation_id = ?1");
+  auto requete =
+      base.preparer("SELECT scenario FROM habitation_scenarios WHERE habitation_id = ?1");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, habitation_id);
   return requete->lire_lignes([](const Requete& r) -> Resultat<std::string> { return r.texte(0); });

@@ -15,10 +15,22 @@ namespace kavelo::moteur {
 namespace {
 
 constexpr std::string_view kNomsConditions[] = {
-    "toujours",  "appartement",        "enfants",          "bebe",
-    "animaux",   "traitements",        "combustion",       "groupe-electrogene",
-    "combustion-ou-groupe", "sous-sol", "puits",           "seul",
-    "vulnerables", "mobilite-reduite", "sante-electrique", "sans-voiture",
+    "toujours",
+    "appartement",
+    "enfants",
+    "bebe",
+    "animaux",
+    "traitements",
+    "combustion",
+    "groupe-electrogene",
+    "combustion-ou-groupe",
+    "sous-sol",
+    "puits",
+    "seul",
+    "vulnerables",
+    "mobilite-reduite",
+    "sante-electrique",
+    "sans-voiture",
 };
 
 std::string cle_index(std::string_view scenario, std::string_view cle) {
@@ -31,7 +43,7 @@ std::string cle_index(std::string_view scenario, std::string_view cle) {
 // What a task says while its wording is not written: a visible marker that
 // names the territory, the scenario and the key.
 std::string texte_a_rediger(Territoire t, std::string_view scenario, std::string_view cle) {
-  std::string texte = t == Territoire::France ? "[à rédiger] "
+  std::string texte = t == Territoire::France      ? "[à rédiger] "
                       : t == Territoire::EtatsUnis ? "[to be written · US] "
                                                    : "[to be written · UK] ";
   texte += scenario;
@@ -58,7 +70,8 @@ CataloguePreparation construire(Territoire territoire) {
 
   std::map<std::pair<std::string_view, std::string_view>, const TexteTache*> textes;
   for (const auto& texte : textes_taches()) {
-    if (texte.territoire == code_territoire(territoire)) textes[{texte.scenario, texte.cle}] = &texte;
+    if (texte.territoire == code_territoire(territoire))
+      textes[{texte.scenario, texte.cle}] = &texte;
   }
   std::map<std::pair<std::string_view, std::string_view>,
            const donnees_preparation::SourceParticuliere*>
@@ -109,9 +122,12 @@ std::vector<std::string_view> champs_tabulation(std::string_view ligne) {
 
 std::string_view nom_phase(Phase phase) {
   switch (phase) {
-    case Phase::Pendant: return "pendant";
-    case Phase::Apres: return "apres";
-    case Phase::Avant: break;
+    case Phase::Pendant:
+      return "pendant";
+    case Phase::Apres:
+      return "apres";
+    case Phase::Avant:
+      break;
   }
   return "avant";
 }
@@ -145,9 +161,12 @@ const CataloguePreparation& catalogue_preparation(Territoire territoire) {
       construire(Territoire::France), construire(Territoire::EtatsUnis),
       construire(Territoire::RoyaumeUni)};
   switch (territoire) {
-    case Territoire::EtatsUnis: return catalogues[1];
-    case Territoire::RoyaumeUni: return catalogues[2];
-    case Territoire::France: break;
+    case Territoire::EtatsUnis:
+      return catalogues[1];
+    case Territoire::RoyaumeUni:
+      return catalogues[2];
+    case Territoire::France:
+      break;
   }
   return catalogues[0];
 }
@@ -212,8 +231,8 @@ Resultat<std::vector<TexteTache>> lire_textes_taches(std::string_view contenu) {
     if (ligne.empty() || ligne.front() == '#') continue;
     const auto champs = champs_tabulation(ligne);
     const auto faute = [&](std::string_view quoi) {
-      return echec(Erreur("textes des tâches, ligne " + std::to_string(numero) + " : " +
-                          std::string(quoi)));
+      return echec(
+          Erreur("textes des tâches, ligne " + std::to_string(numero) + " : " + std::string(quoi)));
     };
     if (champs.size() != 5) return faute("cinq champs attendus");
     if (champs[0] != "fr" && champs[0] != "us" && champs[0] != "uk") {

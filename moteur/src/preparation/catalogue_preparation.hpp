@@ -70,8 +70,8 @@ struct TacheCatalogue {
 };
 
 struct CataloguePreparation {
-  std::vector<Scenario> scenarios;       // in display order, "socle" first
-  std::vector<TacheCatalogue> taches;    // grouped by scenario
+  std::vector<Scenario> scenarios;     // in display order, "socle" first
+  std::vector<TacheCatalogue> taches;  // grouped by scenario
   std::vector<Exposition> expositions;
   double rayon_defaut_km = 0;
   Territoire territoire = Territoire::France;

@@ -951,16 +951,28 @@ constexpr SourceParticuliere kSources[] = {
 Tables tables(Territoire territoire) {
   switch (territoire) {
     case Territoire::EtatsUnis:
-      return {kScenariosUs, kExpositionsUs, kTachesUs, "kavelo-preparedness-us",
-              "Kavelo Preparedness Guides", 16.1};
+      return {kScenariosUs,
+              kExpositionsUs,
+              kTachesUs,
+              "kavelo-preparedness-us",
+              "Kavelo Preparedness Guides",
+              16.1};
     case Territoire::RoyaumeUni:
-      return {kScenariosUk, kExpositionsUk, kTachesUk, "kavelo-preparedness-uk",
-              "Kavelo Preparedness Guides (UK)", 30};
+      return {kScenariosUk,
+              kExpositionsUk,
+              kTachesUk,
+              "kavelo-preparedness-uk",
+              "Kavelo Preparedness Guides (UK)",
+              30};
     case Territoire::France:
       break;
   }
-  return {kScenariosFr, kExpositionsFr, kTachesFr, "kavelo-preparation",
-          "Kavelo, fiches de préparation", 20};
+  return {kScenariosFr,
+          kExpositionsFr,
+          kTachesFr,
+          "kavelo-preparation",
+          "Kavelo, fiches de préparation",
+          20};
 }
 
 std::span<const SourceParticuliere> sources_particulieres() {

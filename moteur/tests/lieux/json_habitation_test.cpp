@@ -87,13 +87,14 @@ TEST(LireJsonHabitation, RefusesEachFaultWithTheReadersText) {
 }
 
 TEST(LireJsonHabitation, ReadsIntegersAsRealsArraysByPositionAndIgnoresUnknownKeys) {
-  auto lu = lire_json_habitation(lieu(
-      {{"id", nullptr},
-       {"lat", 45},
-       {"celier", true},
-       {"pieces", Json::parse(R"([[1,"chambre"],{"niveau":0,"usage":"wc","inconnu":3,"largeur":2}])")},
-       {"structures", Json::parse(R"([["s1","dependance","garage",1]])")},
-       {"toit", Json::parse(R"([["eolienne",0.5,0]])")}}));
+  auto lu = lire_json_habitation(
+      lieu({{"id", nullptr},
+            {"lat", 45},
+            {"celier", true},
+            {"pieces",
+             Json::parse(R"([[1,"chambre"],{"niveau":0,"usage":"wc","inconnu":3,"largeur":2}])")},
+            {"structures", Json::parse(R"([["s1","dependance","garage",1]])")},
+            {"toit", Json::parse(R"([["eolienne",0.5,0]])")}}));
   ASSERT_TRUE(lu) << lu.error().texte();
   EXPECT_FALSE(lu->id);
   EXPECT_EQ(lu->lat, 45.0);
@@ -126,13 +127,15 @@ TEST(EcrirePiecesJson, WritesOnlyWhatARoomHoldsInTheRecordsOrder) {
   p.uid = "u1";
   p.demi = true;
   p.structure = "s1";
-  EXPECT_EQ(ecrire_pieces_json({p}),
-            R"([{"niveau":-1,"usage":"cave","dependance":false,"equipements":["a","b"],)"
-            R"("positions":[{"equipement":"a","x":0.25,"y":1.0}],"quantites":{"a":1.0,"b":2.0},)"
-            R"("largeur":null,"combles":true,"nom":"La \"cave\"","uid":"u1","demi":true,"structure":"s1"}])");
+  EXPECT_EQ(
+      ecrire_pieces_json({p}),
+      R"([{"niveau":-1,"usage":"cave","dependance":false,"equipements":["a","b"],)"
+      R"("positions":[{"equipement":"a","x":0.25,"y":1.0}],"quantites":{"a":1.0,"b":2.0},)"
+      R"("largeur":null,"combles":true,"nom":"La \"cave\"","uid":"u1","demi":true,"structure":"s1"}])");
   Structure s{"s1", "dependance", "garage", 1, false, "plat", ""};
-  EXPECT_EQ(ecrire_structures_json({s}),
-            R"([{"uid":"s1","genre":"dependance","nature":"garage","etages":1,"sous_sol":false,"toit":"plat"}])");
+  EXPECT_EQ(
+      ecrire_structures_json({s}),
+      R"([{"uid":"s1","genre":"dependance","nature":"garage","etages":1,"sous_sol":false,"toit":"plat"}])");
   s.nom = "Garage";
   EXPECT_TRUE(ecrire_structures_json({s}).ends_with(R"("toit":"plat","nom":"Garage"}])"));
 }
@@ -146,18 +149,20 @@ TEST(EcrireJsonHabitation, WritesEveryKeyAndTheRoofOnlyWhenItHoldsSomething) {
   h.expositions = {"seisme"};
   EcrivainJson json;
   ecrire_json_habitation(json, h);
-  EXPECT_EQ(json.sortie(),
-            R"({"id":null,"nom":"A","role":"repli","adresse":"","code_postal":"","commune":"",)"
-            R"("lat":null,"lon":null,"logement":"maison","etage":0,"espace_refuge":false,)"
-            R"("chauffage_combustion":false,"groupe_electrogene":false,"sous_sol":false,"puits":false,)"
-            R"("foyer_chauffage":"","ramonage_le":null,"expositions":["seisme"],"notes":"","duplex":false,)"
-            R"("cellier":false,"annexe":false,"jardin":false,"panneaux_solaires":false,)"
-            R"("batterie_solaire":false,"chaudiere":"","entretien_chaudiere_le":null,"sureleve":false,)"
-            R"("protection_inondation":false,"toiture":"","pieces":[],"structures":[]})");
+  EXPECT_EQ(
+      json.sortie(),
+      R"({"id":null,"nom":"A","role":"repli","adresse":"","code_postal":"","commune":"",)"
+      R"("lat":null,"lon":null,"logement":"maison","etage":0,"espace_refuge":false,)"
+      R"("chauffage_combustion":false,"groupe_electrogene":false,"sous_sol":false,"puits":false,)"
+      R"("foyer_chauffage":"","ramonage_le":null,"expositions":["seisme"],"notes":"","duplex":false,)"
+      R"("cellier":false,"annexe":false,"jardin":false,"panneaux_solaires":false,)"
+      R"("batterie_solaire":false,"chaudiere":"","entretien_chaudiere_le":null,"sureleve":false,)"
+      R"("protection_inondation":false,"toiture":"","pieces":[],"structures":[]})");
   h.toit = {{"eolienne", 0.5, 0}};
   EcrivainJson avec_toit;
   ecrire_json_habitation(avec_toit, h);
-  EXPECT_TRUE(avec_toit.sortie().ends_with(R"("structures":[],"toit":[{"equipement":"eolienne","x":0.5,"y":0.0}]})"));
+  EXPECT_TRUE(avec_toit.sortie().ends_with(
+      R"("structures":[],"toit":[{"equipement":"eolienne","x":0.5,"y":0.0}]})"));
 }
 
 TEST(DecoderPieces, AnythingButOneArrayOfRoomsGivesNone) {

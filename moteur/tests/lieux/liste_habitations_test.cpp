@@ -19,7 +19,9 @@ using test_foyer::valeur;
 class CatalogueEssai : public CatalogueGenres {
  public:
   std::optional<std::string> genre_reconnu(std::string_view) const override { return std::nullopt; }
-  std::optional<std::string> categorie_du_genre(std::string_view) const override { return std::nullopt; }
+  std::optional<std::string> categorie_du_genre(std::string_view) const override {
+    return std::nullopt;
+  }
   std::optional<std::string> peremption_estimee(std::string_view, std::string_view,
                                                 std::string_view) const override {
     return std::nullopt;
@@ -67,7 +69,8 @@ TEST_F(ListeHabitations, ARoomListsTheGenresOfItsObjectsKeepingTheShelter) {
   const auto id = lieu_avec_piece();
   vider_uid_seconde_piece(id);
   // Never held an object: the stored equipment stays.
-  EXPECT_EQ(lire(id).pieces[0].equipements, (std::vector<std::string>{"extincteur", "radio", "abri"}));
+  EXPECT_EQ(lire(id).pieces[0].equipements,
+            (std::vector<std::string>{"extincteur", "radio", "abri"}));
   EXPECT_EQ(lire(id).pieces[0].positions.size(), 1u);
 
   objet(id, "u1", "radio");
@@ -82,8 +85,9 @@ TEST_F(ListeHabitations, ARoomListsTheGenresOfItsObjectsKeepingTheShelter) {
 
   EcrivainJson json;
   ecrire_json_habitation(json, lire(id));
-  EXPECT_NE(json.sortie().find(R"("equipements":["radio","abri","piles"],"quantites":{"piles":2.0})"),
-            std::string::npos);
+  EXPECT_NE(
+      json.sortie().find(R"("equipements":["radio","abri","piles"],"quantites":{"piles":2.0})"),
+      std::string::npos);
 }
 
 TEST_F(ListeHabitations, TheFirstObjectOfAGenreDecidesItsPositionAndCountsAddUp) {
@@ -128,7 +132,8 @@ TEST_F(ListeHabitations, CatalogueGenresFollowTheRoomKeysAndTheRoofIsRebuilt) {
   brancher_catalogue_genres(nullptr);
   EXPECT_EQ(h.pieces[0].equipements,
             (std::vector<std::string>{"radio", "abri", "station", "lampe-torche"}));
-  EXPECT_EQ(h.toit, (std::vector<PositionEquipement>{{"antenne-lora", 0.5, 0}, {"eolienne", 0.3, 0.1}}));
+  EXPECT_EQ(h.toit,
+            (std::vector<PositionEquipement>{{"antenne-lora", 0.5, 0}, {"eolienne", 0.3, 0.1}}));
 }
 
 TEST_F(ListeHabitations, UnreadableStoredTextsListAsEmptyListsWithoutError) {
@@ -137,7 +142,8 @@ TEST_F(ListeHabitations, UnreadableStoredTextsListAsEmptyListsWithoutError) {
   h.structures = {{"s1", "exterieur", "jardin", 0, false, "", ""}};
   const auto id = sauver(h);
   sql("UPDATE habitations SET pieces = '[{\"niveau\":0}]', expositions = ',seisme,, inondation,' "
-      "WHERE id = " + std::to_string(id));
+      "WHERE id = " +
+      std::to_string(id));
   const auto lu = lire(id);
   EXPECT_TRUE(lu.pieces.empty());
   EXPECT_EQ(lu.structures.size(), 1u);

@@ -27,12 +27,13 @@ TEST_F(Operation, StartingAgainChangesTheScenarioAndPlaceButKeepsTheStart) {
   const auto lieu = sauver(maison("Chez nous"));
   valeur(demarrer_operation(base, "inondation", lieu));
   sql("UPDATE operation SET debut = '2024-05-01 08:00:00'");
-  EXPECT_EQ(json(),
-            R"({"scenario":"inondation","titre":"Inondation","habitation_id":)" +
-                std::to_string(lieu) + R"(,"habitation":"Chez nous","debut":"2024-05-01 08:00:00"})");
+  EXPECT_EQ(json(), R"({"scenario":"inondation","titre":"Inondation","habitation_id":)" +
+                        std::to_string(lieu) +
+                        R"(,"habitation":"Chez nous","debut":"2024-05-01 08:00:00"})");
   valeur(demarrer_operation(base, "seisme", std::nullopt));
-  EXPECT_EQ(json(),
-            R"({"scenario":"seisme","titre":"Séisme","habitation_id":null,"habitation":null,"debut":"2024-05-01 08:00:00"})");
+  EXPECT_EQ(
+      json(),
+      R"({"scenario":"seisme","titre":"Séisme","habitation_id":null,"habitation":null,"debut":"2024-05-01 08:00:00"})");
 
   auto inconnu = demarrer_operation(base, "tornade", std::nullopt);
   ASSERT_FALSE(inconnu);

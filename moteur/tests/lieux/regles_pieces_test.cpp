@@ -21,7 +21,8 @@ std::string texte_erreur(const Erreur& e) {
 
 Structure batiment(std::string uid, std::string genre, std::string nature, std::int64_t etages,
                    bool sous_sol, std::string toit) {
-  return {std::move(uid), std::move(genre), std::move(nature), etages, sous_sol, std::move(toit), ""};
+  return {
+      std::move(uid), std::move(genre), std::move(nature), etages, sous_sol, std::move(toit), ""};
 }
 
 Piece piece(std::string usage, std::int64_t niveau = 0) {
@@ -45,21 +46,29 @@ TEST(ValiderStructures, RefusesTheFirstBuildingThatBreaksARule) {
       {std::vector<Structure>(12, garage), "identifiant de structure invalide : g"},
       {[&] {
          std::vector<Structure> s;
-         for (int i = 0; i < 12; ++i) s.push_back(batiment("s" + std::to_string(i), "exterieur", "jardin", 0, false, ""));
+         for (int i = 0; i < 12; ++i)
+           s.push_back(batiment("s" + std::to_string(i), "exterieur", "jardin", 0, false, ""));
          return s;
        }(),
        ""},
       {std::vector<Structure>(13, garage), "12 structures au plus autour du logement."},
-      {{batiment("", "dependance", "garage", 1, false, "plat")}, "identifiant de structure invalide : "},
+      {{batiment("", "dependance", "garage", 1, false, "plat")},
+       "identifiant de structure invalide : "},
       {{batiment(std::string(41, 'u'), "dependance", "garage", 1, false, "plat")},
        "identifiant de structure invalide : " + std::string(41, 'u')},
-      {{batiment("e", "exterieur", "garage", 1, false, "plat")}, "structure inconnue : exterieur garage"},
-      {{batiment("j", "exterieur", "jardin", 1, false, "")}, "forme de structure invalide : jardin"},
-      {{batiment("j", "exterieur", "jardin", 0, false, "plat")}, "forme de structure invalide : jardin"},
-      {{batiment("g", "dependance", "garage", 0, false, "plat")}, "forme de structure invalide : garage"},
+      {{batiment("e", "exterieur", "garage", 1, false, "plat")},
+       "structure inconnue : exterieur garage"},
+      {{batiment("j", "exterieur", "jardin", 1, false, "")},
+       "forme de structure invalide : jardin"},
+      {{batiment("j", "exterieur", "jardin", 0, false, "plat")},
+       "forme de structure invalide : jardin"},
+      {{batiment("g", "dependance", "garage", 0, false, "plat")},
+       "forme de structure invalide : garage"},
       {{batiment("g", "dependance", "garage", 0, true, "plat")}, ""},
-      {{batiment("g", "dependance", "garage", 5, false, "plat")}, "forme de structure invalide : garage"},
-      {{batiment("g", "dependance", "garage", 1, false, "")}, "forme de structure invalide : garage"},
+      {{batiment("g", "dependance", "garage", 5, false, "plat")},
+       "forme de structure invalide : garage"},
+      {{batiment("g", "dependance", "garage", 1, false, "")},
+       "forme de structure invalide : garage"},
       {{long_nom}, "Le nom d'une structure tient en 40 caractères."},
       {{nom_40}, ""},
   };
@@ -97,9 +106,16 @@ TEST(ValiderPieces, RefusesTheFirstRoomThatBreaksARule) {
   };
   const std::vector<Cas> cas = {
       {piece("salon"), "pièce inconnue : salon"},
-      {avec(piece("cuisine"), [](Piece& p) { p.equipements = {"four", "poele-a-bois"}; }),
+      {avec(piece("cuisine"),
+            [](Piece& p) {
+              p.equipements = {"four", "poele-a-bois"};
+            }),
        "équipement inconnu : poele-a-bois"},
-      {avec(piece("cuisine"), [](Piece& p) { p.equipements = {"abri", "piles", "coffre-armes"}; }), ""},
+      {avec(piece("cuisine"),
+            [](Piece& p) {
+              p.equipements = {"abri", "piles", "coffre-armes"};
+            }),
+       ""},
       {dans("deux", 0), ""},
       {dans("deux", 1), ""},
       {dans("deux", 2), "niveau de pièce invalide : 2"},
@@ -114,19 +130,38 @@ TEST(ValiderPieces, RefusesTheFirstRoomThatBreaksARule) {
       {piece("chambre", 31), "niveau de pièce invalide : 31"},
       {piece("chambre", -2), "niveau de pièce invalide : -2"},
       {piece("chambre", 30), ""},
-      {avec(piece("garage", 1), [](Piece& p) { p.dependance = true; }), "niveau de pièce invalide : 1"},
+      {avec(piece("garage", 1), [](Piece& p) { p.dependance = true; }),
+       "niveau de pièce invalide : 1"},
       {avec(piece("wc"), [](Piece& p) { p.largeur = 0.5; }), ""},
       {avec(piece("wc"), [](Piece& p) { p.largeur = 4.0; }), ""},
       {avec(piece("wc"), [](Piece& p) { p.largeur = 4.01; }), "largeur de pièce invalide : 4.01"},
-      {avec(piece("wc"), [](Piece& p) { p.largeur = std::nan(""); }), "largeur de pièce invalide : NaN"},
-      {avec(piece("wc"), [](Piece& p) { p.positions = {{"x", 1.0, 0.0}}; }), ""},
-      {avec(piece("wc"), [](Piece& p) { p.positions = {{"x", 1.5, 0.0}}; }),
+      {avec(piece("wc"), [](Piece& p) { p.largeur = std::nan(""); }),
+       "largeur de pièce invalide : NaN"},
+      {avec(piece("wc"),
+            [](Piece& p) {
+              p.positions = {{"x", 1.0, 0.0}};
+            }),
+       ""},
+      {avec(piece("wc"),
+            [](Piece& p) {
+              p.positions = {{"x", 1.5, 0.0}};
+            }),
        "position d'équipement hors de la pièce"},
-      {avec(piece("wc"), [](Piece& p) { p.quantites = {{"x", 0}}; }),
+      {avec(piece("wc"),
+            [](Piece& p) {
+              p.quantites = {{"x", 0}};
+            }),
        "nombre d'unités d'un équipement invalide"},
-      {avec(piece("wc"), [](Piece& p) { p.quantites = {{"x", 10001}}; }),
+      {avec(piece("wc"),
+            [](Piece& p) {
+              p.quantites = {{"x", 10001}};
+            }),
        "nombre d'unités d'un équipement invalide"},
-      {avec(piece("wc"), [](Piece& p) { p.quantites = {{"x", 10000}}; }), ""},
+      {avec(piece("wc"),
+            [](Piece& p) {
+              p.quantites = {{"x", 10000}};
+            }),
+       ""},
       {avec(piece("grenier"), [](Piece& p) { p.combles = true; }), ""},
       {avec(piece("grenier"), [](Piece& p) { p.combles = true; }),
        "seul un grenier de maison va sous le toit", "appartement"},
@@ -135,10 +170,11 @@ TEST(ValiderPieces, RefusesTheFirstRoomThatBreaksARule) {
       {avec(piece("chambre", 29), [](Piece& p) { p.demi = true; }), ""},
       {avec(piece("chambre", 30), [](Piece& p) { p.demi = true; }),
        "demi-niveau impossible pour cette pièce"},
-      {avec(piece("garage"), [](Piece& p) {
-         p.demi = true;
-         p.dependance = true;
-       }),
+      {avec(piece("garage"),
+            [](Piece& p) {
+              p.demi = true;
+              p.dependance = true;
+            }),
        "demi-niveau impossible pour cette pièce"},
       {avec(piece("chambre"), [](Piece& p) { p.nom = " " + std::string(38, 'a') + "éé "; }), ""},
       {avec(piece("chambre"), [](Piece& p) { p.nom = std::string(41, 'a'); }),
@@ -146,7 +182,8 @@ TEST(ValiderPieces, RefusesTheFirstRoomThatBreaksARule) {
   };
   for (const auto& c : cas) {
     auto r = valider_pieces({c.piece}, structures, c.logement);
-    EXPECT_EQ(r ? "" : texte_erreur(r.error()), c.attendu) << c.piece.usage << " " << c.piece.niveau;
+    EXPECT_EQ(r ? "" : texte_erreur(r.error()), c.attendu)
+        << c.piece.usage << " " << c.piece.niveau;
   }
   Piece grenier = piece("grenier");
   grenier.combles = true;
@@ -158,8 +195,9 @@ TEST(ValiderPieces, RefusesTheFirstRoomThatBreaksARule) {
 
 TEST(ObjetDeToitRefuse, GivesTheFirstItemNotAllowedOrOutsideTheRoof) {
   EXPECT_FALSE(objet_de_toit_refuse({{"eolienne", 0, 1}, {"antenne-lora", 0.5, 0.5}}));
-  EXPECT_EQ(objet_de_toit_refuse({{"antenne-radio", 0.2, 0}, {"panneau-solaire", 0.5, 0}})->equipement,
-            "panneau-solaire");
+  EXPECT_EQ(
+      objet_de_toit_refuse({{"antenne-radio", 0.2, 0}, {"panneau-solaire", 0.5, 0}})->equipement,
+      "panneau-solaire");
   EXPECT_EQ(objet_de_toit_refuse({{"eolienne", 1.2, 0}})->equipement, "eolienne");
 }
 
@@ -176,7 +214,8 @@ TEST(NormaliserPieces, KeepsWhatTheRoomListsAndPutsAtticsAboveTheTopFloor) {
   std::vector<Piece> pieces = {piece("cuisine", 0), piece("chambre", 1), p, grenier, vide};
   EXPECT_EQ(niveau_principal_le_plus_haut(pieces), 2);
   const auto n = normaliser_pieces(pieces, 2);
-  EXPECT_EQ(n[2].positions, (std::vector<PositionEquipement>{{"poele", 0.1, 0.9}, {"poele", 0.6, 0.9}}));
+  EXPECT_EQ(n[2].positions,
+            (std::vector<PositionEquipement>{{"poele", 0.1, 0.9}, {"poele", 0.6, 0.9}}));
   EXPECT_EQ(n[2].quantites, (std::map<std::string, double>{{"radio", 2}}));
   EXPECT_EQ(n[2].nom, "Séjour");
   EXPECT_EQ(n[3].niveau, 3);

@@ -24,8 +24,8 @@ using test_foyer::valeur;
 class SauverHabitation : public LieuxEssai {
  protected:
   std::string colonne(std::int64_t id, const std::string& nom) {
-    auto t = base.texte("SELECT coalesce(" + nom + ", 'NULL') FROM habitations WHERE id = " +
-                        std::to_string(id));
+    auto t = base.texte("SELECT coalesce(" + nom +
+                        ", 'NULL') FROM habitations WHERE id = " + std::to_string(id));
     return t && *t ? **t : "(absent)";
   }
   // The refusal's French text, or "" when the save went through.
@@ -53,8 +53,8 @@ TEST_F(SauverHabitation, ChecksTheDatesOfTheLastSweepAndBoilerService) {
   const std::string apres_demain = date_depuis_jours(aujourdhui_en_jours() + 2);
   struct Cas {
     std::optional<std::string> date;
-    std::string stocke;   // when accepted
-    std::string refuse;   // the refusal, or empty
+    std::string stocke;  // when accepted
+    std::string refuse;  // the refusal, or empty
   };
   const std::vector<Cas> cas = {
       {std::nullopt, "NULL", ""},
@@ -108,15 +108,20 @@ TEST_F(SauverHabitation, RefusesUnknownWordsAndBrokenPlansBeforeWritingAnything)
     std::string attendu;
   };
   const std::vector<Cas> cas = {
-      {avec([](Habitation& h) { h.foyer_chauffage = "cheminee"; }), "foyer de chauffage inconnu : cheminee"},
+      {avec([](Habitation& h) { h.foyer_chauffage = "cheminee"; }),
+       "foyer de chauffage inconnu : cheminee"},
       {avec([](Habitation& h) { h.chaudiere = "charbon"; }), "chaudière inconnue : charbon"},
       {avec([](Habitation& h) { h.toiture = "chaume"; }), "toiture inconnue : chaume"},
       {avec([](Habitation& h) {
-         for (int i = 0; i < 13; ++i) h.structures.push_back({"s" + std::to_string(i), "exterieur", "mare", 0, false, "", ""});
+         for (int i = 0; i < 13; ++i)
+           h.structures.push_back({"s" + std::to_string(i), "exterieur", "mare", 0, false, "", ""});
        }),
        "12 structures au plus autour du logement."},
-      {avec([&](Habitation& h) { h.pieces = std::vector<Piece>(4, grenier); }), "3 greniers au plus sous le toit"},
-      {avec([](Habitation& h) { h.toit = {{"panneau-solaire", 0.5, 0}}; }),
+      {avec([&](Habitation& h) { h.pieces = std::vector<Piece>(4, grenier); }),
+       "3 greniers au plus sous le toit"},
+      {avec([](Habitation& h) {
+         h.toit = {{"panneau-solaire", 0.5, 0}};
+       }),
        "rien de tel ne se pose sur le toit : panneau-solaire"},
       {avec([](Habitation& h) {
          h.logement = "appartement";
@@ -129,7 +134,8 @@ TEST_F(SauverHabitation, RefusesUnknownWordsAndBrokenPlansBeforeWritingAnything)
   // The table refuses a role it does not know, and nothing stays.
   auto r = sauver_habitation(base, avec([](Habitation& h) { h.role = "camping"; }));
   ASSERT_FALSE(r);
-  EXPECT_NE(r.error().texte().find("CHECK constraint failed"), std::string::npos) << r.error().texte();
+  EXPECT_NE(r.error().texte().find("CHECK constraint failed"), std::string::npos)
+      << r.error().texte();
   EXPECT_EQ(compter(base, "SELECT count(*) FROM habitations"), 0);
 }
 
@@ -172,7 +178,9 @@ TEST_F(SauverHabitation, GivesRoomsIdentifiersThatLastAcrossSaves) {
 TEST_F(SauverHabitation, OnePlaceIsTheMainHomeAndANewPlaceGetsTheCommonCore) {
   const auto premier = sauver(maison("A", "principal"));
   EXPECT_EQ(valeur(scenarios_habitation(base, premier)), (std::vector<std::string>{"socle"}));
-  EXPECT_GT(compter(base, "SELECT count(*) FROM taches WHERE habitation_id = " + std::to_string(premier)), 0);
+  EXPECT_GT(
+      compter(base, "SELECT count(*) FROM taches WHERE habitation_id = " + std::to_string(premier)),
+      0);
   const auto repli = sauver(maison("B", "repli"));
   EXPECT_EQ(colonne(premier, "role"), "principal");
   const auto second = sauver(maison("C", "principal"));
@@ -197,7 +205,8 @@ TEST_F(SauverHabitation, ADamagedStoredPlanIsNotOverwrittenByAnEmptyOne) {
   auto h = maison();
   h.pieces = {piece_de("cuisine")};
   h.id = sauver(h);
-  const std::string abime = R"([{"niveau":0,"usage":"cuisine","futur":{"x":1},"dependance":"oui"}])";
+  const std::string abime =
+      R"([{"niveau":0,"usage":"cuisine","futur":{"x":1},"dependance":"oui"}])";
   sql("UPDATE habitations SET pieces = '" + abime + "' WHERE id = " + std::to_string(*h.id));
   auto lu = lire(*h.id);
   EXPECT_TRUE(lu.pieces.empty());
@@ -232,7 +241,8 @@ TEST_F(SauverHabitation, DeletingAPlaceTakesWhatBelongsToItAndLeavesTheOperation
   objet(id, "", "radio");
   valeur(activer_scenario_habitation(base, id, "inondation"));
   valeur(demarrer_operation(base, "inondation", id));
-  ASSERT_GT(compter(base, "SELECT count(*) FROM taches WHERE habitation_id = " + std::to_string(id)), 0);
+  ASSERT_GT(
+      compter(base, "SELECT count(*) FROM taches WHERE habitation_id = " + std::to_string(id)), 0);
   valeur(supprimer_habitation(base, id));
   valeur(supprimer_habitation(base, id));
   for (const char* table : {"taches", "habitation_scenarios", "objets"}) {

@@ -95,7 +95,8 @@ TEST_F(Taches, TheCheckListFollowsTheHouseholdByItself) {
   membre_age("Luc", 30);
   socle = cles("socle");
   EXPECT_TRUE(a(socle, "seul"));
-  for (const char* parti : {"bebe", "enfants-role", "traitements"}) EXPECT_FALSE(a(socle, parti)) << parti;
+  for (const char* parti : {"bebe", "enfants-role", "traitements"})
+    EXPECT_FALSE(a(socle, parti)) << parti;
   EXPECT_TRUE(a(socle, "animaux"));
   EXPECT_EQ(socle.size(), 29u);
   // Unticked, it goes at the next seeding.
@@ -115,7 +116,8 @@ TEST_F(Taches, TheCheckListFollowsTheHouseholdByItself) {
 TEST_F(Taches, ScenariosAreSwitchedOnOnceAndOffWithEveryTaskOfTheirs) {
   valeur(activer_scenario_habitation(base, lieu, "inondation"));
   valeur(activer_scenario_habitation(base, lieu, "inondation"));
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM habitation_scenarios WHERE scenario = 'inondation'"), 1);
+  EXPECT_EQ(
+      compter(base, "SELECT count(*) FROM habitation_scenarios WHERE scenario = 'inondation'"), 1);
   const auto groupes = valeur(check_list(base, lieu));
   ASSERT_EQ(groupes.size(), 2u);
   EXPECT_EQ(groupes[0].scenario.id, "socle");
@@ -128,8 +130,10 @@ TEST_F(Taches, ScenariosAreSwitchedOnOnceAndOffWithEveryTaskOfTheirs) {
   // "kit-hauteur" needs a basement.
   EXPECT_EQ(groupes[1].taches.size(), 4u);
 
-  const auto ajoutee = valeur(ajouter_tache(base, lieu, "inondation", "  Surélever le congélateur "));
-  EXPECT_EQ(compter(base, "SELECT count(*) FROM taches WHERE texte = 'Surélever le congélateur'"), 1);
+  const auto ajoutee =
+      valeur(ajouter_tache(base, lieu, "inondation", "  Surélever le congélateur "));
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM taches WHERE texte = 'Surélever le congélateur'"),
+            1);
   auto vide = ajouter_tache(base, lieu, "inondation", " \u00a0\t");
   ASSERT_FALSE(vide);
   EXPECT_EQ(refus_de(vide.error()).francais, "La tâche est vide.");
@@ -179,8 +183,8 @@ TEST(GrouperTachesParScenario, GroupsInCatalogueOrderAndLeavesTheRest) {
   std::vector<TacheLieu> taches = {tache(1, "inondation", true), tache(2, "socle", false),
                                    tache(3, "tornade", false), tache(4, "inondation", false),
                                    tache(5, "seisme", true)};
-  const auto groupes =
-      grouper_taches_par_scenario(fr.scenarios, {"inondation", "socle", "socle", "chaleur"}, taches);
+  const auto groupes = grouper_taches_par_scenario(
+      fr.scenarios, {"inondation", "socle", "socle", "chaleur"}, taches);
   ASSERT_EQ(groupes.size(), 3u);
   EXPECT_EQ(groupes[0].scenario.id, "socle");
   EXPECT_EQ(groupes[1].scenario.id, "inondation");

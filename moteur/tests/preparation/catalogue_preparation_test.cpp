@@ -76,7 +76,8 @@ TEST(CataloguePreparation, TheWordingFileMatchesTheTaskKeysOneForOne) {
   std::set<std::tuple<std::string, std::string, std::string>> dans_tables;
   for (Territoire t : kTerritoires) {
     for (const auto& e : donnees_preparation::tables(t).taches) {
-      dans_tables.insert({std::string(code_territoire(t)), std::string(e.scenario), std::string(e.cle)});
+      dans_tables.insert(
+          {std::string(code_territoire(t)), std::string(e.scenario), std::string(e.cle)});
     }
   }
   EXPECT_EQ(dans_fichier, dans_tables);
@@ -107,9 +108,9 @@ TEST(CataloguePreparation, UnwrittenWordingsAreMarkedPlaceholdersAndTheExamplesA
 
 TEST(CataloguePreparation, TasksCiteTheirGuideOrTheDocumentTheyComeFrom) {
   const auto& fr = catalogue_preparation(Territoire::France);
-  EXPECT_EQ(fr.tache("feu-foret", "debroussaillement")->source,
-            (ReferenceSource{"code-forestier-feu-cueillette", "Code forestier", std::nullopt,
-                             "L134-6"}));
+  EXPECT_EQ(
+      fr.tache("feu-foret", "debroussaillement")->source,
+      (ReferenceSource{"code-forestier-feu-cueillette", "Code forestier", std::nullopt, "L134-6"}));
   EXPECT_EQ(fr.tache("coupure", "puits")->source,
             (ReferenceSource{"cgct-puits-forages", "Code général des collectivités territoriales",
                              std::nullopt, "L2224-9"}));
@@ -184,13 +185,17 @@ TEST(LibelleScenario, TakesTheTerritorysTitleThenAnyCatalogueThenTheDefault) {
 }
 
 TEST(CataloguePreparation, ItsPageAnswerListsScenariosThenExposuresWithoutTheirScenario) {
-  const std::string json = ecrire_json_catalogue_preparation(catalogue_preparation(Territoire::EtatsUnis));
+  const std::string json =
+      ecrire_json_catalogue_preparation(catalogue_preparation(Territoire::EtatsUnis));
   const Json lu = Json::parse(json);
   ASSERT_EQ(lu["scenarios"].size(), 18u);
-  EXPECT_EQ(lu["scenarios"][0], Json::parse(
-      R"({"id":"socle","titre":"Common core","resume":"Emergency kit, alerts, family plan, shelter, and evacuation: applies to every hazard."})"));
+  EXPECT_EQ(
+      lu["scenarios"][0],
+      Json::parse(
+          R"({"id":"socle","titre":"Common core","resume":"Emergency kit, alerts, family plan, shelter, and evacuation: applies to every hazard."})"));
   ASSERT_EQ(lu["expositions"].size(), 8u);
-  EXPECT_EQ(json.find("\"expositions\":[{\"id\":\"inondation\",\"libelle\":\"Flood zone on the FEMA flood map\"},"),
+  EXPECT_EQ(json.find("\"expositions\":[{\"id\":\"inondation\",\"libelle\":\"Flood zone on the "
+                      "FEMA flood map\"},"),
             json.find("\"expositions\""));
   for (const auto& e : lu["expositions"]) EXPECT_FALSE(e.contains("scenario"));
 }
@@ -199,10 +204,13 @@ TEST(ReferenceSource, WritesAllFourKeysAndNullForWhatIsAbsent) {
   EcrivainJson json;
   json.debut_objet();
   json.champ("id", std::int64_t{1});
-  ecrire_champ_json_source(json, ReferenceSource{"kavelo-preparation", "Kavelo, fiches de préparation", 27, std::nullopt});
+  ecrire_champ_json_source(
+      json,
+      ReferenceSource{"kavelo-preparation", "Kavelo, fiches de préparation", 27, std::nullopt});
   json.fin_objet();
-  EXPECT_EQ(json.sortie(),
-            R"({"id":1,"source":{"document":"kavelo-preparation","libelle":"Kavelo, fiches de préparation","page":27,"article":null}})");
+  EXPECT_EQ(
+      json.sortie(),
+      R"({"id":1,"source":{"document":"kavelo-preparation","libelle":"Kavelo, fiches de préparation","page":27,"article":null}})");
   EcrivainJson seul;
   seul.debut_objet();
   ecrire_champ_json_source(seul, std::nullopt);

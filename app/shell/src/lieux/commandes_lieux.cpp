@@ -53,7 +53,8 @@ void enregistrer_habitation(RequetePage requete, EtatFoyer& foyer) {
 void supprimer_habitation(RequetePage requete, EtatFoyer& foyer) {
   auto id = lire_argument_strict<std::int64_t>(requete, "id");
   if (!id) return rejeter(requete, id.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::supprimer_habitation(b, *id); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::supprimer_habitation(b, *id); }));
 }
 
 void check_list(RequetePage requete, EtatFoyer& foyer) {
@@ -89,7 +90,8 @@ void cocher_tache(RequetePage requete, EtatFoyer& foyer) {
   if (!id) return rejeter(requete, id.error());
   auto fait = lire_argument_strict<bool>(requete, "fait");
   if (!fait) return rejeter(requete, fait.error());
-  repondre_vide(requete, foyer.ecrire([&](Base& b) { return moteur::cocher_tache(b, *id, *fait); }));
+  repondre_vide(requete,
+                foyer.ecrire([&](Base& b) { return moteur::cocher_tache(b, *id, *fait); }));
 }
 
 void ajouter_tache(RequetePage requete, EtatFoyer& foyer) {

@@ -15,9 +15,11 @@ TEST_F(CommandesFoyer, ThePreparationCatalogueFollowsTheHouseholdsTerritory) {
     return std::make_pair(c["scenarios"].size(), c["expositions"].size());
   };
   EXPECT_EQ(compter(), std::make_pair(std::size_t{19}, std::size_t{11}));
-  ASSERT_TRUE(foyer.ecrire([](moteur::Base& b) { return moteur::ecrire_reglage(b, "territoire", "us"); }));
+  ASSERT_TRUE(
+      foyer.ecrire([](moteur::Base& b) { return moteur::ecrire_reglage(b, "territoire", "us"); }));
   EXPECT_EQ(compter(), std::make_pair(std::size_t{18}, std::size_t{8}));
-  ASSERT_TRUE(foyer.ecrire([](moteur::Base& b) { return moteur::ecrire_reglage(b, "territoire", "uk"); }));
+  ASSERT_TRUE(
+      foyer.ecrire([](moteur::Base& b) { return moteur::ecrire_reglage(b, "territoire", "uk"); }));
   EXPECT_EQ(compter(), std::make_pair(std::size_t{12}, std::size_t{4}));
 }
 

@@ -109,6 +109,8 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
   const historique = useRef(new Historique());
   const svg = useRef<SVGSVGElement | null>(null);
   const appui = useRef<number | null>(null);
+  const defilante = useRef<HTMLDivElement | null>(null);
+  const pointeur = useRef<{ x: number; y: number; sorti: boolean } | null>(null);
 
   const scene = useMemo(() => dispositionMaquette(h, pieces), [h, pieces]);
   const manque = useMemo(() => manquants(h, pieces), [h, pieces]);
@@ -291,6 +293,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
       }
       commence = true;
     }
+    pointeur.current = { x: e.clientX, y: e.clientY, sorti: pointeur.current?.sorti ?? false };
     setGlisse({ ...glisse, x: e.clientX, y: e.clientY, commence });
   };
 
@@ -375,6 +378,41 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
     poserSurToit(arme, (pt.x - scene.toit.x) / scene.toit.l, { catalogue: true });
     setArme(null);
   };
+
+  // Near the edges of the scroll areas the view scrolls, up to 700 px a
+  // second, once the pointer has been outside both edge zones.
+  const enGlisse = Boolean(glisse?.commence);
+  useEffect(() => {
+    if (!enGlisse) {
+      pointeur.current = null;
+      return;
+    }
+    const ZONE = 56;
+    const VITESSE = 700;
+    let avant = performance.now();
+    let image = 0;
+    const pas = (maintenant: number) => {
+      const dt = Math.min(100, maintenant - avant) / 1000;
+      avant = maintenant;
+      const p = pointeur.current;
+      const scene = defilante.current;
+      const page = scene?.closest('.contenu') as HTMLElement | null;
+      if (p && scene) {
+        const r = scene.getBoundingClientRect();
+        const hauteur = window.innerHeight;
+        const dansZone = p.x < r.left + ZONE || p.x > r.right - ZONE || p.y < ZONE || p.y > hauteur - ZONE;
+        if (!dansZone) p.sorti = true;
+        if (p.sorti) {
+          const vers = (distance: number) => Math.max(0, (ZONE - distance) / ZONE) * VITESSE * dt;
+          scene.scrollLeft += vers(r.right - p.x) - vers(p.x - r.left);
+          if (page) page.scrollTop += vers(hauteur - p.y) - vers(p.y);
+        }
+      }
+      image = requestAnimationFrame(pas);
+    };
+    image = requestAnimationFrame(pas);
+    return () => cancelAnimationFrame(image);
+  }, [enGlisse]);
 
   // ---------------------------------------------------------------- keyboard
 
@@ -792,7 +830,7 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
         </p>
       )}
       <div className="cadre-maquette">
-        <div className="scene-defilante">
+        <div className="scene-defilante" ref={defilante}>
           <svg ref={svg} className="scene-maquette" role="group" aria-label={t.configurateur.maquette.aria}
             viewBox={`${vue.x} ${vue.y} ${vue.l} ${vue.h}`}
             width={ouverte === null ? scene.largeur * unite : '100%'}
