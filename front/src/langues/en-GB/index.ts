@@ -3,6 +3,8 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { gestionStocks } from './gestionStocks';
+import { objets } from './objets';
 import { partageCatalogue } from './petits';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue };
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks };

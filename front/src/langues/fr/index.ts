@@ -2,7 +2,10 @@
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -10,7 +13,7 @@ import {
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
 };
 
 export type Textes = typeof fr;
