@@ -1,6 +1,9 @@
 #include "objets/catalogue_genres.hpp"
 
+#include <array>
 #include <bitset>
+#include <tuple>
+#include <vector>
 
 #include "casse_unicode.hpp"
 #include "texte_unicode.hpp"
@@ -17,23 +20,72 @@ bool au_debut_d_un_mot(std::string_view texte, std::size_t position) {
   return !avant || !est_lettre_ou_chiffre(avant->point);
 }
 
-bool present_au_debut_d_un_mot(std::string_view texte, std::string_view mot) {
-  for (std::size_t i = texte.find(mot); i != std::string_view::npos; i = texte.find(mot, i + 1)) {
-    if (au_debut_d_un_mot(texte, i)) return true;
+// Where the words of a text start, to try each keyword only there. Up to
+// 64 starts are listed; a longer text is searched whole.
+class DebutsDeMots {
+ public:
+  explicit DebutsDeMots(std::string_view texte) : texte_(texte) {
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      const auto o = static_cast<unsigned char>(texte[i]);
+      if ((o & 0xC0) == 0x80 || !au_debut_d_un_mot(texte, i)) continue;  // inside a character
+      octets_.set(o);
+      if (nombre_ < positions_.size()) positions_[nombre_] = i;
+      ++nombre_;
+    }
   }
-  return false;
-}
 
-// The first bytes of the text's word starts: a keyword whose first byte is
-// not among them cannot match, which spares most of the searches.
-std::bitset<256> premiers_octets(std::string_view texte) {
-  std::bitset<256> octets;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const auto o = static_cast<unsigned char>(texte[i]);
-    if ((o & 0xC0) == 0x80) continue;  // inside a character
-    if (au_debut_d_un_mot(texte, i)) octets.set(o);
+  // The first bytes of the words.
+  const std::bitset<256>& octets() const { return octets_; }
+
+  // Whether the keyword occurs at one of the word starts.
+  bool contient(std::string_view mot) const {
+    if (nombre_ > positions_.size()) {
+      for (std::size_t i = texte_.find(mot); i != std::string_view::npos;
+           i = texte_.find(mot, i + 1)) {
+        if (au_debut_d_un_mot(texte_, i)) return true;
+      }
+      return false;
+    }
+    for (std::size_t k = 0; k < nombre_; ++k) {
+      const std::size_t p = positions_[k];
+      if (texte_[p] == mot.front() && texte_.substr(p).starts_with(mot)) return true;
+    }
+    return false;
   }
-  return octets;
+
+ private:
+  std::string_view texte_;
+  std::bitset<256> octets_;
+  std::array<std::size_t, 64> positions_{};
+  std::size_t nombre_ = 0;
+};
+
+// Every keyword of the catalogue, by its first byte, in the walk's order
+// (entries in catalogue order, each entry's keywords in order).
+struct MotIndexe {
+  std::string_view mot;
+  std::string_view genre;
+  bool hors_piles;       // "piles" ranks below every other genre
+  std::size_t ordre;     // its place in the walk
+  std::size_t longueur;  // in characters
+};
+
+using IndexMots = std::array<std::vector<MotIndexe>, 256>;
+
+const IndexMots& index_des_mots() {
+  static const IndexMots index = [] {
+    IndexMots i;
+    std::size_t ordre = 0;
+    for (const EntreeCatalogue& e : catalogue_genres()) {
+      for (const std::string_view mot : e.mots) {
+        if (mot.empty()) continue;
+        i[static_cast<unsigned char>(mot.front())].push_back(
+            {mot, e.genre, e.genre != "piles", ordre++, nombre_caracteres(mot)});
+      }
+    }
+    return i;
+  }();
+  return index;
 }
 
 }  // namespace
@@ -49,27 +101,22 @@ std::optional<std::string_view> genre_reconnu(std::string_view texte, bool eau) 
   if (eau) return std::string_view("eau");
   const std::string minuscules = minuscules_unicode(texte);
   const std::string_view t = minuscules;
-  const std::bitset<256> octets = premiers_octets(t);
+  const DebutsDeMots debuts(t);
 
-  std::optional<std::string_view> gagnant;
-  bool gagnant_hors_piles = false;
-  std::size_t gagnant_longueur = 0;
-  for (const EntreeCatalogue& e : catalogue_genres()) {
-    const bool hors_piles = e.genre != "piles";
-    for (const std::string_view mot : e.mots) {
-      if (mot.empty() || !octets.test(static_cast<unsigned char>(mot.front()))) continue;
-      if (!present_au_debut_d_un_mot(t, mot)) continue;
-      const std::size_t longueur = nombre_caracteres(mot);
-      // Later candidates win ties, hence >=.
-      if (!gagnant ||
-          std::pair(hors_piles, longueur) >= std::pair(gagnant_hors_piles, gagnant_longueur)) {
-        gagnant = e.genre;
-        gagnant_hors_piles = hors_piles;
-        gagnant_longueur = longueur;
-      }
+  // A candidate ranks by (its genre is not "piles", its length), then by
+  // its place in the walk: the later of two equals wins.
+  const MotIndexe* gagnant = nullptr;
+  auto rang = [](const MotIndexe& m) { return std::tuple(m.hors_piles, m.longueur, m.ordre); };
+  const IndexMots& index = index_des_mots();
+  for (std::size_t octet = 0; octet < index.size(); ++octet) {
+    if (!debuts.octets().test(octet)) continue;
+    for (const MotIndexe& m : index[octet]) {
+      if (gagnant != nullptr && rang(m) <= rang(*gagnant)) continue;
+      if (debuts.contient(m.mot)) gagnant = &m;
     }
   }
-  return gagnant;
+  if (gagnant == nullptr) return std::nullopt;
+  return gagnant->genre;
 }
 
 void cumuler_par_genre(TotauxParGenre& totaux, std::optional<std::string_view> genre,

@@ -122,6 +122,12 @@ TEST(CatalogueGenres, AWordStartFollowsNoLetterOrDigitOfAnyScript) {
   for (const std::string_view texte : {"(radio)", "-radio", "’radio", "«radio»", "\xC2\xA0radio"}) {
     EXPECT_EQ(genre_reconnu(texte, false), "radio") << texte;
   }
+  // A long text, with more words than the quick path lists, reads the same.
+  std::string long_texte;
+  for (int i = 0; i < 100; ++i) long_texte += "mot ";
+  EXPECT_EQ(genre_reconnu(long_texte + "xradio lampe", false), "lampe-frontale");
+  EXPECT_EQ(genre_reconnu(long_texte + "xradio", false), std::nullopt);
+  EXPECT_EQ(genre_reconnu(long_texte + "radio", false), "radio");
 }
 
 // The go-bags match an object to an article by the genre of the article's

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "calendrier/dates.hpp"
-#include "foyer_essai.hpp"
 #include "objets/catalogue_genres.hpp"
-#include "sacs/etat_sac.hpp"
+#include "sacs/etat_sac_essai.hpp"
 
 namespace kavelo::moteur::objets {
 namespace {
@@ -36,27 +35,9 @@ TEST(CatalogueObjets, AnswersThroughThePlugPoint) {
   EXPECT_EQ(moteur::peremption_estimee("aliments-secs", "", std::nullopt), std::nullopt);
 }
 
-class SacsAvecCatalogue : public FoyerEssai {
+class SacsAvecCatalogue : public EtatSacFoyer {
  protected:
   const CatalogueBranche branche;
-
-  std::int64_t article(std::int64_t membre, std::string_view nom, std::string_view colonnes,
-                       std::string_view valeurs) {
-    auto ins = base.preparer("INSERT INTO sac_articles (membre_id, nom, " + std::string(colonnes) +
-                             ") VALUES (?1, ?2, " + std::string(valeurs) + ")");
-    EXPECT_TRUE(ins) << (ins ? "" : ins.error().texte());
-    EXPECT_TRUE(ins->lier(1, membre).lier(2, nom).executer());
-    return base.dernier_id();
-  }
-
-  const ArticleSacLu& le(const EtatSac& e, std::string_view nom) {
-    for (const auto& a : e.articles) {
-      if (a.nom == nom) return a;
-    }
-    ADD_FAILURE() << "no article " << nom;
-    static const ArticleSacLu vide;
-    return vide;
-  }
 };
 
 // Food and water packed in a bag without a date of their own get the
@@ -71,7 +52,7 @@ TEST_F(SacsAvecCatalogue, GoBagsEstimateTheExpiryOfFoodAndWater) {
   article(aline, "Gâteau maison", "present, ajoute_le", "1, '2024-01-31'");
   article(aline, "Riz au lait", "present, ajoute_le", "0, '2024-01-31'");
 
-  const EtatSac e = valeur(etat_sacs_foyer(base, aline, false)).value();
+  const EtatSac e = etat(aline);
   EXPECT_EQ(le(e, "Riz basmati").peremption_estimee, "2026-02-28");
   EXPECT_EQ(le(e, "Riz basmati").jours_avant_peremption,
             *jours_depuis_date("2026-02-28") - aujourdhui_en_jours());
@@ -91,7 +72,7 @@ TEST_F(SacsAvecCatalogue, BagArticlesMatchObjectsByKind) {
   article(aline, "Lampe frontale et piles de rechange", "present", "1");
   article(aline, "Headlamp", "present", "0");
   article(aline, "Piles AA", "present", "0");
-  const EtatSac e = valeur(etat_sacs_foyer(base, aline, false)).value();
+  const EtatSac e = etat(aline);
 
   EXPECT_EQ(article_a_completer(e.articles, "lampe-frontale", ""), 2u);
   EXPECT_EQ(article_a_completer(e.articles, "piles", ""), 3u);
