@@ -131,8 +131,9 @@ export function Navigation(p: Props) {
         <VoyantRadio replie={replie} ouvrir={() => { p.ouvrirPage('messagerie'); p.fermerTiroir(); }} />
         <div className={`voyant-ia${assistantActif ? ' actif' : ''}`} title={ia === 'aVenir' ? iaAVenir : undefined}>
           <span className={`voyant${assistantActif ? ' allume' : ''}`} aria-hidden="true" />
-          {!replie && <span>{ia === 'aVenir' ? n.ia : assistantActif ? n.iaActive : n.iaVeille}</span>}
-          {!replie && ia === 'aVenir' && <small>{iaAVenir}</small>}
+          {!replie && (ia === 'aVenir'
+            ? <span className="voyant-texte"><span>{n.ia}</span><small>{iaAVenir}</small></span>
+            : <span>{assistantActif ? n.iaActive : n.iaVeille}</span>)}
           {!replie && assistantActif && modele && <small>{modele}</small>}
           {assistantActif && <button type="button" className="discret" onClick={p.eteindreIa}>{n.eteindreIa}</button>}
         </div>

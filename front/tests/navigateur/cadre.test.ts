@@ -247,7 +247,7 @@ describe('start and frame', () => {
     expect(await assistant.getByRole('button').count()).toBe(0);
     const pied = (await nav.locator('.pied-navigation').textContent()) ?? '';
     for (const phrase of c.jamais) expect(pied, phrase).not.toContain(phrase);
-    await page.screenshot({ path: join(captures, `page-${c.langue.slice(0, 2)}-voyants.png`) });
+    await nav.locator('.pied-navigation').screenshot({ path: join(captures, `page-${c.langue.slice(0, 2)}-voyants.png`) });
     // Folded, only the lamps show; their tooltips keep the note.
     await page.keyboard.press('Control+b');
     await expect.poll(() => nav.getAttribute('class')).toContain('repliee');
