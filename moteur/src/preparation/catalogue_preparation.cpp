@@ -6,9 +6,7 @@
 #include <tuple>
 
 #include "preparation/catalogue_preparation_donnees.hpp"
-
-extern const unsigned char kavelo_textes_taches[];
-extern const std::size_t kavelo_textes_taches_taille;
+#include "preparation/donnees_integrees.hpp"
 
 namespace kavelo::moteur {
 
@@ -217,7 +215,10 @@ std::string ecrire_json_catalogue_preparation(const CataloguePreparation& catalo
 }
 
 std::string_view contenu_textes_taches() {
-  return {reinterpret_cast<const char*>(kavelo_textes_taches), kavelo_textes_taches_taille};
+  for (const auto& d : preparation::donnees_integrees()) {
+    if (d.chemin == "preparation/taches.tsv") return d.texte;
+  }
+  return {};
 }
 
 Resultat<std::vector<TexteTache>> lire_textes_taches(std::string_view contenu) {

@@ -1,5 +1,6 @@
 // Labels of levels and rooms in the interface language.
 import { t } from '../../langues';
+import { libelleGenre as libelleGenreDictionnaire } from '../../langues/libelles';
 import type { TextesLibelles } from '../../lieux/maison';
 import type { Habitation } from '../../lieux/types';
 
@@ -18,5 +19,5 @@ export function libelleNiveau(h: Pick<Habitation, 'logement' | 'etage'>, niveau:
 
 // The label of an equipment or object kind.
 export function libelleGenre(genre: string): string {
-  return t.configurateur.equipements[genre] ?? genre.replaceAll('-', ' ');
+  return libelleGenreDictionnaire(t, genre);
 }

@@ -4,6 +4,8 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
+import { objets } from './objets';
 import { partageCatalogue } from './petits';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, configurateur };
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks, configurateur };

@@ -1,8 +1,13 @@
-// Section read by the place configurator and the model editor
-// (ecrans/site/ConfigurateurLogement, ecrans/site/MaquetteLogement): steps,
-// questions, room kinds, the buildings around the home and the equipment
-// names. The blocks `equipements`, `usages` and `natures` keep one entry per
-// line, labels in double quotes: the back end reads them as text.
+// Dwelling configurator and model editor (ecrans/site/ConfigurateurLogement,
+// ecrans/site/MaquetteLogement; also place inventory, inventory, places):
+// steps, questions, room kinds, the buildings around the home and the
+// equipment names.
+// The back end reads the catalogue blocks of this module line by line: one
+// entry per line, labels in double quotes with no parameter, a key in double
+// quotes when it holds a hyphen or a colon; a label too long for its line
+// stands alone on the next one.
+
+import { catalogueEtendu } from './catalogueEtendu';
 
 export const configurateur = {
   titre: 'Le logement pièce par pièce',
@@ -180,14 +185,14 @@ export const configurateur = {
     extincteur: "Extincteur",
     pharmacie: "Armoire à pharmacie",
     "tableau-electrique": "Tableau électrique",
-    gaz: "Robinet d'arrivée du gaz",
+    gaz: "Coupure du gaz",
     "vanne-eau": "Vanne d'arrivée d'eau",
     sacs: "Sacs d'urgence",
-    abri: "Pièce de mise à l'abri",
+    abri: "Pièce abri",
     "compteur-electrique": "Compteur électrique",
     "radiateur-electrique": "Radiateur électrique",
     "pompe-a-chaleur": "Pompe à chaleur",
-    "ballon-eau-chaude": "Ballon d'eau chaude",
+    "ballon-eau-chaude": "Chauffe-eau",
     refrigerateur: "Réfrigérateur",
     congelateur: "Congélateur",
     "plaque-induction": "Plaque à induction",
@@ -195,16 +200,16 @@ export const configurateur = {
     four: "Four",
     "box-internet": "Box internet",
     "ordinateur-portable": "Ordinateur portable",
-    "ordinateur-fixe": "Ordinateur fixe",
+    "ordinateur-fixe": "Ordinateur de bureau",
     onduleur: "Onduleur",
-    station: "Station d'énergie portable",
+    station: "Station électrique portable",
     "batterie-externe": "Batterie externe",
-    "panneau-pliant": "Panneau solaire pliant",
+    "panneau-pliant": "Panneau solaire pliable",
     radio: "Radio",
     eau: "Réserve d'eau",
     "garde-manger": "Garde-manger",
-    rechaud: "Réchaud",
-    jerrican: "Jerrican",
+    rechaud: "Réchaud de camping",
+    jerrican: "Jerrican (20 L)",
     litiere: "Litière",
     niche: "Niche",
     "couverture-anti-feu": "Couverture anti-feu",
@@ -212,13 +217,13 @@ export const configurateur = {
     "detecteur-gaz": "Détecteur de gaz",
     "echelle-evacuation": "Échelle d'évacuation",
     "coffre-fort": "Coffre-fort",
-    "eclairage-detection": "Éclairage à détection",
-    serrure: "Serrure renforcée",
-    "fixation-meubles": "Fixation des meubles",
-    "ruban-adhesif": "Ruban adhésif",
+    "eclairage-detection": "Éclairage à détecteur",
+    serrure: "Serrure de sécurité",
+    "fixation-meubles": "Fixations de meubles",
+    "ruban-adhesif": "Ruban adhésif toilé",
     "barre-appui": "Barre d'appui",
     "inverseur-source": "Inverseur de source",
-    differentiel: "Disjoncteur différentiel",
+    differentiel: "Interrupteur différentiel",
     parafoudre: "Parafoudre",
     multiprise: "Multiprise",
     "borne-recharge": "Borne de recharge",
@@ -232,19 +237,20 @@ export const configurateur = {
     "chauffage-appoint": "Chauffage d'appoint",
     "cuve-fioul": "Cuve à fioul",
     "bouteille-gaz": "Bouteille de gaz",
-    "bois-chauffage": "Bois de chauffage",
+    "bois-chauffage": "Réserve de bois",
     ventilateur: "Ventilateur",
     climatiseur: "Climatiseur",
     "lave-linge": "Lave-linge",
     "seche-linge": "Sèche-linge",
     "lave-vaisselle": "Lave-vaisselle",
     "groupe-electrogene": "Groupe électrogène",
-    piles: "Piles",
-    bougies: "Bougies",
-    "talkie-walkie": "Talkie-walkie",
+    piles: "Réserve de piles",
+    bougies: "Réserve de bougies",
+    "talkie-walkie": "Talkies-walkies",
     "filtre-eau": "Filtre à eau",
     "boite-a-outils": "Boîte à outils",
-    "coffre-armes": "Coffre à armes",
+    "coffre-armes": "Armoire à fusils",
+    ...catalogueEtendu.equipements,
   } as Record<string, string>,
   structures: {
     limite: (n: number) => `${n} constructions au plus autour du logement.`,

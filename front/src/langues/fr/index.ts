@@ -3,8 +3,10 @@ import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
 import { jeu } from './jeu';
+import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -13,8 +15,8 @@ import { site } from './site';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
-  configurateur, jeu, site,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  jeu, site,
 };
 
 export type Textes = typeof fr;
