@@ -58,7 +58,7 @@ const TEXTES = {
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
     chambres: /Bedrooms/, deux: '2 bedrooms', trois: '3 bedrooms', plus: 'One more bedroom',
-    detecteur: /Smoke detector/, entree: 'Entrance', grenier: 'Attic', chambre1: 'Bedroom 1',
+    detecteur: /Smoke detector/, entree: 'Entrance hall', grenier: 'Attic', chambre1: 'Bedroom 1',
     arme: 'Touch the room to place it in: Smoke detector', deja: 'Smoke detector is already in this room.',
     extincteur: /^Fire extinguisher/, sejour: 'Living room',
   },
