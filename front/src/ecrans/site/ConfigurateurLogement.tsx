@@ -9,7 +9,7 @@ import {
   ajouterChambre, BASCULES, CHAMBRES_MAX, chambreARetirer, QUESTIONS, repondreNon, repondreOui, toucherPourEquipement,
 } from '../../lieux/configuration';
 import {
-  aEquipement, changerNiveauxStructure, drapeauxDerives, estPrincipale, ETENDUES_ZONE, GENRES_STRUCTURES,
+  aEquipement, changerNiveauxStructure, COULEURS_PIECES, drapeauxDerives, estPrincipale, ETENDUES_ZONE, GENRES_STRUCTURES,
   libellePiece, libelleStructure, manquants, NATURES, naturesDuGenre, niveauxStructure, nouvelleStructure, piece,
   piecesParDefaut, STRUCTURES_MAX, USAGES,
 } from '../../lieux/maison';
@@ -132,7 +132,7 @@ export function ConfigurateurLogement({ valeur: h, changer, etapeInitiale = 'cha
           setSelection(pieces.length);
           setAjoutNiveau(null);
         }}>
-          <span className="pastille" style={{ background: `var(--piece-${u}, #ccc)` }} aria-hidden="true" />
+          <span className="pastille" style={{ background: COULEURS_PIECES[u] }} aria-hidden="true" />
           {c.usages[u]}
         </button>
       ))}
