@@ -7,10 +7,11 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { premiersSecours } from './premiersSecours';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, premiersSecours,
 };
 
 export type Textes = typeof fr;
