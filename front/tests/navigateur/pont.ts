@@ -87,3 +87,12 @@ export async function ouvrir(
   await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
   return { page, contexte, erreurs };
 }
+
+// Past the launch screen (a click skips it). The launch screen and the frame
+// are drawn together, once the page has started.
+export async function passerLancement(page: Page) {
+  await page.locator('.ecran-lancement, .cadre').first().waitFor();
+  const lancement = page.locator('.ecran-lancement');
+  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
+  await lancement.waitFor({ state: 'detached', timeout: 5000 });
+}

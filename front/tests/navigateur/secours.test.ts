@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -30,14 +30,6 @@ afterAll(async () => {
   await navigateur?.close();
   expect(await pont?.arreter()).toBe(0);
 });
-
-async function passerLancement(page: Page) {
-  // The launch screen and the frame are drawn together, once the page has started.
-  await page.locator('.ecran-lancement, .cadre').first().waitFor();
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-}
 
 // The territory event of the back end, until the page reads it itself.
 async function annoncerTerritoire(page: Page, p: Pont, id: string, numeros: unknown[], attendu: string) {
