@@ -2,7 +2,10 @@
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -11,7 +14,8 @@ import { premiersSecours } from './premiersSecours';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, premiersSecours,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  premiersSecours,
 };
 
 export type Textes = typeof fr;
