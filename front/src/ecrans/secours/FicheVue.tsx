@@ -20,7 +20,7 @@ type Props = {
   toutes: () => void;
 };
 
-export function OutilFiche({ outil }: { outil: Outil }) {
+function OutilFiche({ outil }: { outil: Outil }) {
   return (
     <div className="secours-outil-cadre">
       {outil.genre === 'rcp' ? (
