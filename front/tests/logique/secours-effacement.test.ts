@@ -34,7 +34,8 @@ beforeAll(async () => {
   g.document = { documentElement: {}, getElementById: () => null, querySelector: () => null };
   if (!('navigator' in g)) g.navigator = { language: 'fr-FR', userAgent: '', platform: '' };
   ({ nettoyerApresEffacement: nettoyer } = await import('../../src/appareil/appareil'));
-});
+  // The import compiles the page's whole dictionary: slow on a busy machine.
+}, 60_000);
 
 test('after a wipe the intervention log is gone, the device settings stay', async () => {
   const { CLE_JOURNAL } = await import('../../src/ecrans/secours/journal');
