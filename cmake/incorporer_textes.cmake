@@ -1,18 +1,7 @@
-# Writes a C++ source holding the exact bytes of some text files: the page's
-# dictionary modules the engine reads (objets/sources_locales.hpp), and the
-# engine's own data files kept apart from the code.
+# Writes a C++ source holding the exact bytes of some text files, for the
+# engine to read the page's dictionary modules (objets/sources_locales.hpp).
 # Arguments: RACINE (folder), FICHIERS (paths under it, comma-separated),
-# SORTIE (the .cpp to write; left untouched when its content is unchanged),
-# and, for another table than the dictionary modules', ENTETE (the header
-# declaring it), ESPACE (its namespace), TYPE ({chemin, texte}) and FONCTION
-# (the span it answers).
-
-if(NOT ENTETE)
-  set(ENTETE "objets/sources_locales.hpp")
-  set(ESPACE "kavelo::moteur::objets")
-  set(TYPE "SourceLocale")
-  set(FONCTION "sources_locales")
-endif()
+# SORTIE (the .cpp to write; left untouched when its content is unchanged).
 
 string(REPLACE "," ";" fichiers "${FICHIERS}")
 set(tableaux "")
@@ -24,7 +13,7 @@ foreach(i RANGE 15)
 endforeach()
 foreach(fichier ${fichiers})
   if(NOT EXISTS ${RACINE}/${fichier})
-    message(FATAL_ERROR "File to embed missing: ${RACINE}/${fichier}")
+    message(FATAL_ERROR "Dictionary module missing: ${RACINE}/${fichier}")
   endif()
   file(READ ${RACINE}/${fichier} hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," hex "${hex}")
@@ -34,22 +23,22 @@ foreach(fichier ${fichiers})
   math(EXPR numero "${numero} + 1")
 endforeach()
 
-set(contenu "// Generated at build time from the files it holds: do not edit.
+set(contenu "// Generated at build time from the page's dictionary modules: do not edit.
 
-#include \"${ENTETE}\"
+#include \"objets/sources_locales.hpp\"
 
-namespace ${ESPACE} {
+namespace kavelo::moteur::objets {
 
 namespace {
 
-${tableaux}constexpr ${TYPE} kSources[] = {
+${tableaux}constexpr SourceLocale kSources[] = {
 ${entrees}};
 
 }  // namespace
 
-std::span<const ${TYPE}> ${FONCTION}() { return kSources; }
+std::span<const SourceLocale> sources_locales() { return kSources; }
 
-}  // namespace ${ESPACE}
+}  // namespace kavelo::moteur::objets
 ")
 file(WRITE ${SORTIE}.provisoire "${contenu}")
 file(COPY_FILE ${SORTIE}.provisoire ${SORTIE} ONLY_IF_DIFFERENT)

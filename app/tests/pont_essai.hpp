@@ -21,7 +21,11 @@ class PontFoyer {
   explicit PontFoyer(const std::filesystem::path& racine) {
     processus_ = std::make_unique<test::ProcessusEnfant>(
         test::dossier_build() + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{{"TEMBRA_RACINE", racine.string()}});
+        std::vector<std::pair<std::string, std::string>>{
+            {"TEMBRA_RACINE", racine.string()},
+            // Never the desktop's own keyring: the key then goes to coffre.cle.
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
+        });
     const auto ligne = processus_->ligne(30s);
     if (!ligne) return;
     std::istringstream lecture(*ligne);

@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "preparation/catalogue_preparation_donnees.hpp"
-#include "preparation/donnees_integrees.hpp"
+
+extern const unsigned char kavelo_textes_taches[];
+extern const std::size_t kavelo_textes_taches_taille;
 
 namespace kavelo::moteur {
 
@@ -215,10 +217,7 @@ std::string ecrire_json_catalogue_preparation(const CataloguePreparation& catalo
 }
 
 std::string_view contenu_textes_taches() {
-  for (const auto& d : preparation::donnees_integrees()) {
-    if (d.chemin == "preparation/taches.tsv") return d.texte;
-  }
-  return {};
+  return {reinterpret_cast<const char*>(kavelo_textes_taches), kavelo_textes_taches_taille};
 }
 
 Resultat<std::vector<TexteTache>> lire_textes_taches(std::string_view contenu) {

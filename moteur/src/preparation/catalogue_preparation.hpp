@@ -15,7 +15,7 @@
 #include "calendrier/territoire.hpp"
 #include "ecrivain_json.hpp"
 #include "erreur.hpp"
-#include "preparation/reference_source.hpp"
+#include "sources/reference_source.hpp"
 
 namespace kavelo::moteur {
 

@@ -12,7 +12,7 @@
 #include "ecrivain_json.hpp"
 #include "erreur.hpp"
 #include "preparation/catalogue_preparation.hpp"
-#include "preparation/reference_source.hpp"
+#include "sources/reference_source.hpp"
 
 namespace kavelo::moteur {
 

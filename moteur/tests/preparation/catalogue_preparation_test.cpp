@@ -200,24 +200,6 @@ TEST(CataloguePreparation, ItsPageAnswerListsScenariosThenExposuresWithoutTheirS
   for (const auto& e : lu["expositions"]) EXPECT_FALSE(e.contains("scenario"));
 }
 
-TEST(ReferenceSource, WritesAllFourKeysAndNullForWhatIsAbsent) {
-  EcrivainJson json;
-  json.debut_objet();
-  json.champ("id", std::int64_t{1});
-  ecrire_champ_json_source(
-      json,
-      ReferenceSource{"kavelo-preparation", "Kavelo, fiches de préparation", 27, std::nullopt});
-  json.fin_objet();
-  EXPECT_EQ(
-      json.sortie(),
-      R"({"id":1,"source":{"document":"kavelo-preparation","libelle":"Kavelo, fiches de préparation","page":27,"article":null}})");
-  EcrivainJson seul;
-  seul.debut_objet();
-  ecrire_champ_json_source(seul, std::nullopt);
-  seul.fin_objet();
-  EXPECT_EQ(seul.sortie(), R"({"source":null})");
-}
-
 class CatalogueDuFoyer : public FoyerEssai {};
 
 TEST_F(CatalogueDuFoyer, FollowsTheTerritorySettingAndFallsBackOnFrance) {

@@ -12,6 +12,7 @@
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
 
@@ -76,6 +77,8 @@ constexpr Commande kCommandes[] = {
     {"terminer_operation", avec_foyer<terminer_operation>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
+    // Preparedness: first-aid sheets
+    {"premiers_secours", avec_foyer<premiers_secours>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

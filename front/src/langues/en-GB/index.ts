@@ -7,5 +7,8 @@ import { configurateur } from './configurateur';
 import { gestionStocks } from './gestionStocks';
 import { objets } from './objets';
 import { partageCatalogue } from './petits';
+import { premiersSecours } from './premiersSecours';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks, configurateur };
+export const enGB: Partiel<Textes> = {
+  app, api, partageCatalogue, objets, gestionStocks, premiersSecours, configurateur,
+};
