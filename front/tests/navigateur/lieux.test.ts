@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -65,9 +65,7 @@ const TEXTES = {
 };
 
 async function ouvrirLieux(page: Page, x: (typeof TEXTES)['fr']) {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
+  await passerLancement(page);
   await page.getByRole('button', { name: x.entrer }).click();
   await page.getByRole('navigation', { name: x.navigation }).getByRole('button', { name: x.lieux }).click();
   await page.locator('.configurateur-logement').waitFor();
