@@ -81,3 +81,10 @@ export async function ouvrir(
   await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
   return { page, contexte, erreurs };
 }
+
+// Past the launch screen (a click skips it).
+export async function passerLancement(page: Page) {
+  const lancement = page.locator('.ecran-lancement');
+  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
+  await lancement.waitFor({ state: 'detached', timeout: 5000 });
+}

@@ -3,14 +3,16 @@ import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
 import { horloge } from './horloge';
+import { moteur } from './moteur';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, moteur, planFamilial, impressionPlanFamilial,
 };
 
 export type Textes = typeof fr;
