@@ -62,6 +62,13 @@ const TEXTES = {
     placez: 'Placez un point « Rendez-vous » sur la carte pour le relier ici et retrouver ses coordonnées.',
     lieux: 'Les lieux du foyer : pas encore disponible dans cette version.',
     allergies: 'Allergies',
+    ongletRoles: 'Rôles',
+    confieA: 'Confié à',
+    ajouterRole: 'Ajouter le rôle',
+    trajetAujourdhui: "Trajet fait aujourd'hui",
+    role: 'Couper gaz, électricité et …',
+    fiche: 'Imprimer la fiche A4',
+    titreFiche: 'Plan familial de crise',
   },
   en: {
     langue: 'en-US',
@@ -88,6 +95,13 @@ const TEXTES = {
     placez: 'Place a “Meeting point” point on the map to link it here and find its coordinates.',
     lieux: 'The household’s places: not available yet in this version.',
     allergies: 'Allergies',
+    ongletRoles: 'Roles',
+    confieA: 'Given to',
+    ajouterRole: 'Add the role',
+    trajetAujourdhui: 'Route walked today',
+    role: 'Shut off gas, electricity, …',
+    fiche: 'Print the plan sheet',
+    titreFiche: 'Family emergency plan',
   },
 };
 
@@ -97,6 +111,16 @@ async function ouvrirPlanFamilial(page: Page, x: (typeof TEXTES)['fr']) {
   const nav = page.getByRole('navigation', { name: x.nav });
   await nav.getByRole('button', { name: x.page }).first().click();
   await page.locator('.ecran-planfamilial').waitFor();
+}
+
+// An option of a list box. The box closes when its page scrolls, so the
+// scroll that brings it into view must be over before it opens.
+async function choisir(page: Page, libelle: string, option: string) {
+  const bouton = page.getByLabel(libelle);
+  await bouton.scrollIntoViewIfNeeded();
+  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+  await bouton.click();
+  await page.getByRole('option', { name: option }).click();
 }
 
 // A meeting point added through the form of its level.
@@ -157,6 +181,12 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     expect(await page.locator('.anneau[data-niveau="base-arriere"] text').textContent()).toBe(x.aChoisir);
     expect(await page.locator('.anneau.manquant').count()).toBe(1);
 
+    // A role given to a member: the first task of the catalogue.
+    await page.getByRole('tab', { name: x.ongletRoles }).click();
+    await choisir(page, x.confieA, 'Jeanne');
+    await page.getByRole('button', { name: x.ajouterRole }).click();
+    await expect.poll(() => page.locator('.liste-roles li').allTextContents()).toEqual([`Jeanne ${x.role}`]);
+
     // Three points outside the town, then a rear base.
     await page.getByRole('tab', { name: x.ongletPoints }).click();
     await page.getByRole('region', { name: x.commune, exact: true }).getByRole('button', { name: x.ajouterPoint, exact: true }).click();
@@ -171,6 +201,9 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await ajouterPoint(page, x, x.baseArriere, 'Chez Mamie');
     await expect.poll(() => page.locator('.anneau[data-niveau="base-arriere"] text').textContent()).toBe(x.baseArriere);
     expect(await page.locator('.anneau.manquant').count()).toBe(0);
+    // The route to the rear base walked today: its dot turns to "walked".
+    await page.getByRole('region', { name: x.baseArriere, exact: true }).getByRole('button', { name: x.trajetAujourdhui }).click();
+    await expect.poll(() => page.locator('.point-schema.reconnu').count()).toBe(1);
     await page.locator('.schema-plan').scrollIntoViewIfNeeded();
     await page.screenshot({ path: join(captures, `plan-familial-${langue}-schema.png`), fullPage: true });
 
@@ -188,6 +221,17 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     expect(await page.locator('.feuille-plan-familial').isVisible()).toBe(false);
     expect(await cartes.first().textContent()).toContain(`${x.allergies} Pénicilline`);
     await page.screenshot({ path: join(captures, `plan-familial-${langue}-cartes.png`), fullPage: true });
+    await page.emulateMedia({ media: 'screen' });
+
+    // The plan on one sheet of paper.
+    await page.getByRole('button', { name: x.fiche }).click();
+    await expect.poll(() => page.evaluate(() => (window as unknown as { impressions: number }).impressions)).toBe(2);
+    const pdf = await page.pdf({ path: join(captures, `plan-familial-${langue}-fiche.pdf`), preferCSSPageSize: true });
+    expect(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g)).toHaveLength(1);
+    await page.emulateMedia({ media: 'print' });
+    expect(await page.locator('.feuille-plan-familial h1').textContent()).toBe(x.titreFiche);
+    expect(await page.locator('.carte-urgence').first().isVisible()).toBe(false);
+    await page.screenshot({ path: join(captures, `plan-familial-${langue}-fiche.png`), fullPage: true });
     await page.emulateMedia({ media: 'screen' });
     expect(erreurs).toEqual([]);
     await contexte.close();
