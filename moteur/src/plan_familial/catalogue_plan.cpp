@@ -1,7 +1,6 @@
 #include "plan_familial/catalogue_plan.hpp"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "plan_familial/catalogue_plan_donnees.hpp"
@@ -13,16 +12,31 @@ namespace {
 using donnees_plan::RappelBrut;
 using donnees_plan::TacheBrute;
 
-ReferenceSource guide(Territoire territoire, int page) {
+template <class T>
+const T& selon_territoire(Territoire territoire, const T& france, const T& etats_unis,
+                          const T& royaume_uni) {
   switch (territoire) {
     case Territoire::EtatsUnis:
-      return {"kavelo-preparedness-us", "Kavelo Preparedness Guides", page, std::nullopt};
+      return etats_unis;
     case Territoire::RoyaumeUni:
-      return {"kavelo-preparedness-uk", "Kavelo Preparedness Guides (UK)", page, std::nullopt};
+      return royaume_uni;
     case Territoire::France:
       break;
   }
-  return {"kavelo-preparation", "Kavelo, fiches de préparation", page, std::nullopt};
+  return france;
+}
+
+// The guide each territory's tasks and reminders cite.
+ReferenceSource guide(Territoire territoire, int page) {
+  static const ReferenceSource france{"kavelo-preparation", "Kavelo, fiches de préparation",
+                                      std::nullopt, std::nullopt};
+  static const ReferenceSource etats_unis{"kavelo-preparedness-us", "Kavelo Preparedness Guides",
+                                          std::nullopt, std::nullopt};
+  static const ReferenceSource royaume_uni{
+      "kavelo-preparedness-uk", "Kavelo Preparedness Guides (UK)", std::nullopt, std::nullopt};
+  ReferenceSource source = selon_territoire(territoire, france, etats_unis, royaume_uni);
+  source.page = page;
+  return source;
 }
 
 std::vector<TacheRole> construire_taches(Territoire territoire,
@@ -80,15 +94,7 @@ std::span<const TacheRole> taches_role(Territoire territoire) {
       construire_taches(Territoire::EtatsUnis, donnees_plan::kTachesEtatsUnis);
   static const std::vector<TacheRole> royaume_uni =
       construire_taches(Territoire::RoyaumeUni, donnees_plan::kTachesRoyaumeUni);
-  switch (territoire) {
-    case Territoire::EtatsUnis:
-      return etats_unis;
-    case Territoire::RoyaumeUni:
-      return royaume_uni;
-    case Territoire::France:
-      break;
-  }
-  return france;
+  return selon_territoire(territoire, france, etats_unis, royaume_uni);
 }
 
 std::optional<std::size_t> rang_tache(std::string_view id) {
@@ -115,15 +121,7 @@ std::span<const RappelPlan> rappels_plan(Territoire territoire) {
       construire_rappels(Territoire::EtatsUnis, donnees_plan::kRappelsEtatsUnis);
   static const std::vector<RappelPlan> royaume_uni =
       construire_rappels(Territoire::RoyaumeUni, donnees_plan::kRappelsRoyaumeUni);
-  switch (territoire) {
-    case Territoire::EtatsUnis:
-      return etats_unis;
-    case Territoire::RoyaumeUni:
-      return royaume_uni;
-    case Territoire::France:
-      break;
-  }
-  return france;
+  return selon_territoire(territoire, france, etats_unis, royaume_uni);
 }
 
 void to_json(Json& json, const CataloguePlanFamilial& catalogue) {

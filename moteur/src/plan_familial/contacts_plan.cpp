@@ -4,11 +4,6 @@
 
 namespace kavelo::moteur {
 
-Refus refus_contact_introuvable(std::int64_t id) {
-  return {"contact introuvable : " + std::to_string(id),
-          "contact not found: " + std::to_string(id)};
-}
-
 Resultat<std::int64_t> enregistrer_contact_plan(Base& base, const ContactPlan& c) {
   std::string nom;
   KAVELO_LIRE(nom, texte_obligatoire(c.nom, "Le nom du contact"));
@@ -35,9 +30,7 @@ Resultat<std::int64_t> enregistrer_contact_plan(Base& base, const ContactPlan& c
       .lier(10, rogner_blancs(c.notes));
   if (c.id) requete->lier(11, *c.id);
   KAVELO_ESSAYER(requete->executer());
-  if (!c.id) return base.dernier_id();
-  if (base.lignes_changees() == 0) return echec(refus_contact_introuvable(*c.id));
-  return *c.id;
+  return id_enregistre(base, c.id, "contact", "contact");
 }
 
 Resultat<void> supprimer_contact_plan(Base& base, std::int64_t id) {

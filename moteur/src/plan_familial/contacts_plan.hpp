@@ -18,7 +18,4 @@ Resultat<std::int64_t> enregistrer_contact_plan(Base& base, const ContactPlan& c
 // row without a host. An id that names no contact is no error.
 Resultat<void> supprimer_contact_plan(Base& base, std::int64_t id);
 
-// "contact introuvable : <id>" / "contact not found: <id>".
-Refus refus_contact_introuvable(std::int64_t id);
-
 }  // namespace kavelo::moteur

@@ -111,6 +111,16 @@ Refus refus_date_trajet(std::string_view texte) {
           "Invalid trip date: " + std::string(texte)};
 }
 
+Resultat<std::int64_t> id_enregistre(Base& base, std::optional<std::int64_t> id,
+                                     std::string_view francais, std::string_view anglais) {
+  if (!id) return base.dernier_id();
+  if (base.lignes_changees() == 0) {
+    return echec(Refus{std::string(francais) + " introuvable : " + std::to_string(*id),
+                       std::string(anglais) + " not found: " + std::to_string(*id)});
+  }
+  return *id;
+}
+
 Resultat<void> executer_sur_id(Base& base, std::string_view sql, std::int64_t id) {
   auto requete = base.preparer(sql);
   if (!requete) return echec(std::move(requete.error()));

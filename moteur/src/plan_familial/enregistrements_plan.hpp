@@ -89,6 +89,12 @@ Resultat<std::string> texte_obligatoire(std::string_view texte, std::string_view
 // "Date du trajet invalide : {texte}" / "Invalid trip date: {texte}".
 Refus refus_date_trajet(std::string_view texte);
 
+// What a save answers once its statement ran: the new row's id after an
+// insert; the given id when a row had it, else "<fr> introuvable : <id>" /
+// "<en> not found: <id>" (the transaction then writes nothing).
+Resultat<std::int64_t> id_enregistre(Base& base, std::optional<std::int64_t> id,
+                                     std::string_view francais, std::string_view anglais);
+
 // Runs a statement whose one parameter ?1 is a row's id (the deletes).
 Resultat<void> executer_sur_id(Base& base, std::string_view sql, std::int64_t id);
 

@@ -20,12 +20,7 @@ Resultat<std::int64_t> enregistrer_etablissement(Base& base, const Etablissement
       .lier(5, rogner_blancs(e.notes));
   if (e.id) requete->lier(6, *e.id);
   KAVELO_ESSAYER(requete->executer());
-  if (!e.id) return base.dernier_id();
-  if (base.lignes_changees() == 0) {
-    return echec(Refus{"établissement introuvable : " + std::to_string(*e.id),
-                       "school not found: " + std::to_string(*e.id)});
-  }
-  return *e.id;
+  return id_enregistre(base, e.id, "établissement", "school");
 }
 
 Resultat<void> supprimer_etablissement(Base& base, std::int64_t id) {

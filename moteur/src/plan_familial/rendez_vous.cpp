@@ -66,12 +66,7 @@ Resultat<std::int64_t> enregistrer_rendez_vous(Base& base, const RendezVous& r) 
       .lier(8, r.contact_id);
   if (r.id) requete->lier(9, *r.id);
   KAVELO_ESSAYER(requete->executer());
-  if (!r.id) return base.dernier_id();
-  if (base.lignes_changees() == 0) {
-    return echec(Refus{"point de rendez-vous introuvable : " + std::to_string(*r.id),
-                       "meeting point not found: " + std::to_string(*r.id)});
-  }
-  return *r.id;
+  return id_enregistre(base, r.id, "point de rendez-vous", "meeting point");
 }
 
 Resultat<void> supprimer_rendez_vous(Base& base, std::int64_t id) {

@@ -28,12 +28,7 @@ Resultat<std::int64_t> enregistrer_role_plan(Base& base, const Role& role) {
       .lier(4, role.contact_id);
   if (role.id) requete->lier(5, *role.id);
   KAVELO_ESSAYER(requete->executer());
-  if (!role.id) return base.dernier_id();
-  if (base.lignes_changees() == 0) {
-    return echec(Refus{"rôle introuvable : " + std::to_string(*role.id),
-                       "role not found: " + std::to_string(*role.id)});
-  }
-  return *role.id;
+  return id_enregistre(base, role.id, "rôle", "role");
 }
 
 Resultat<void> supprimer_role_plan(Base& base, std::int64_t id) {

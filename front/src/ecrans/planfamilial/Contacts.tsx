@@ -2,10 +2,10 @@
 import { useState } from 'react';
 import { apiPlanFamilial } from '../../client/api';
 import { parTerritoire } from '../../client/territoire';
-import { LigneEnregistrement, toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
+import { toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
 import { confirmer } from '../../composants/Dialogues';
 import { t } from '../../langues';
-import { useFormulairePlan } from './formulaire';
+import { ActionsCarte, PiedFormulaire, useFormulairePlan } from './formulaire';
 import { lireOrdreAppel, telephones } from './logique';
 import type { ContactPlan } from './types';
 
@@ -78,11 +78,7 @@ function FormulaireContact({ contact, recharger, fermer }: { contact: ContactPla
         {textes.notes}
         <textarea rows={2} value={f.valeur.notes} onChange={(e) => f.changer('notes', e.target.value)} />
       </label>
-      <LigneEnregistrement etat={f.etat} erreur={f.erreur} />
-      <div className="actions-formulaire">
-        <button type="button" className="principal" onClick={() => void f.enregistrerEtFermer()}>{t.commun.enregistrer}</button>
-        <button type="button" onClick={() => void f.fermer()}>{t.commun.fermer}</button>
-      </div>
+      <PiedFormulaire f={f} />
     </form>
   );
 }
@@ -125,10 +121,7 @@ export function OngletContacts({ contacts, recharger, signaler }: {
             {c.indicatif_radio && <p>{textes.radio(c.indicatif_radio)}</p>}
             {c.adresse && <p>{c.adresse}</p>}
             {c.notes && <p className="notes-plan">{c.notes}</p>}
-            <div className="actions-carte">
-              <button type="button" className="discret" onClick={() => setForme({ contact: c })}>{t.commun.modifier}</button>
-              <button type="button" className="discret danger" onClick={() => void supprimer(c)}>{t.commun.supprimer}</button>
-            </div>
+            <ActionsCarte modifier={() => setForme({ contact: c })} supprimer={() => void supprimer(c)} />
           </li>
         ))}
       </ul>

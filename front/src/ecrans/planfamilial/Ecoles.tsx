@@ -2,11 +2,11 @@
 import { useState } from 'react';
 import { apiPlanFamilial } from '../../client/api';
 import { territoire } from '../../client/territoire';
-import { LigneEnregistrement, toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
+import { toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
 import { confirmer } from '../../composants/Dialogues';
 import { Liste } from '../../composants/Liste';
 import { t } from '../../langues';
-import { useFormulairePlan } from './formulaire';
+import { ActionsCarte, PiedFormulaire, useFormulairePlan } from './formulaire';
 import { LienSource } from './LienSource';
 import { estEnfant, rappelEcoles } from './logique';
 import type { Etablissement, EtablissementVue, Membre, Rappel } from './types';
@@ -62,11 +62,7 @@ function FormulaireEcole({ ecole, enfants, recharger, fermer }: {
         {champs.notes}
         <textarea rows={2} value={f.valeur.notes} onChange={(e) => f.changer('notes', e.target.value)} />
       </label>
-      <LigneEnregistrement etat={f.etat} erreur={f.erreur} />
-      <div className="actions-formulaire">
-        <button type="button" className="principal" onClick={() => void f.enregistrerEtFermer()}>{t.commun.enregistrer}</button>
-        <button type="button" onClick={() => void f.fermer()}>{t.commun.fermer}</button>
-      </div>
+      <PiedFormulaire f={f} />
     </form>
   );
 }
@@ -113,10 +109,7 @@ export function OngletEcoles({ ecoles, membres, rappels, recharger, signaler }: 
             {e.telephone && <p>{e.telephone}</p>}
             {e.adresse && <p>{e.adresse}</p>}
             {e.notes && <p className="notes-plan">{e.notes}</p>}
-            <div className="actions-carte">
-              <button type="button" className="discret" onClick={() => setForme({ ecole: e })}>{t.commun.modifier}</button>
-              <button type="button" className="discret danger" onClick={() => void supprimer(e)}>{t.commun.supprimer}</button>
-            </div>
+            <ActionsCarte modifier={() => setForme({ ecole: e })} supprimer={() => void supprimer(e)} />
           </li>
         ))}
       </ul>

@@ -3,12 +3,12 @@
 import { useState } from 'react';
 import { apiPlanFamilial } from '../../client/api';
 import { parTerritoire } from '../../client/territoire';
-import { LigneEnregistrement, toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
+import { toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
 import { confirmer } from '../../composants/Dialogues';
 import { Liste } from '../../composants/Liste';
 import { aujourdhuiPlus } from '../../langues/formats';
 import { formats, t } from '../../langues';
-import { useFormulairePlan } from './formulaire';
+import { ActionsCarte, PiedFormulaire, useFormulairePlan } from './formulaire';
 import { elementsProposes } from './logique';
 import type { ContactPlan, ElementCarte, Habitation, Niveau, RendezVous, RendezVousVue } from './types';
 
@@ -120,11 +120,7 @@ function FormulaireRendezVous({ point, niveau, niveaux, elements, habitations, l
       </label>
       {elements.length === 0 && <p className="note-plan large">{textes.placez(t.api.categoriesPoint['rendez-vous'])}</p>}
       {lieuxAbsents && <p className="note-plan large">{t.app.aVenir.panneau(textes.lieux)}</p>}
-      <LigneEnregistrement etat={f.etat} erreur={f.erreur} />
-      <div className="actions-formulaire">
-        <button type="button" className="principal" onClick={() => void f.enregistrerEtFermer()}>{t.commun.enregistrer}</button>
-        <button type="button" onClick={() => void f.fermer()}>{t.commun.fermer}</button>
-      </div>
+      <PiedFormulaire f={f} />
     </form>
   );
 }
@@ -192,11 +188,9 @@ export function OngletRendezVous({ points, niveaux, elements, habitations, lieux
                     <p className="alerte-texte">{textes.trajetJamais}</p>
                   )}
                   {p.notes && <p className="notes-plan">{p.notes}</p>}
-                  <div className="actions-carte">
+                  <ActionsCarte modifier={() => setForme({ point: p, niveau: p.niveau })} supprimer={() => void supprimer(p)}>
                     <button type="button" className="discret" onClick={() => void trajetAujourdhui(p)}>{textes.trajetAujourdhui}</button>
-                    <button type="button" className="discret" onClick={() => setForme({ point: p, niveau: p.niveau })}>{t.commun.modifier}</button>
-                    <button type="button" className="discret danger" onClick={() => void supprimer(p)}>{t.commun.supprimer}</button>
-                  </div>
+                  </ActionsCarte>
                 </li>
               ))}
             </ul>
