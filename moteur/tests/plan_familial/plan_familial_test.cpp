@@ -36,15 +36,21 @@ TEST_F(PlanFamilialChargement, AnEmptyPlanLoadsEmptyAndCountsNothing) {
 }
 
 TEST_F(PlanFamilialChargement, ContactsComeInCallOrderThenOutOfAreaThenNameWithoutCase) {
-  contact(R"({"nom":"Bob"})");
+  const auto noms = [&] {
+    std::vector<std::string> n;
+    for (const ContactPlan& c : plan().contacts) n.push_back(c.nom);
+    return n;
+  };
   contact(R"({"nom":"deux","ordre_appel":2})");
-  contact(R"({"nom":"bruno","hors_zone":true})");
   contact(R"({"nom":"un","ordre_appel":1})");
+  contact(R"({"nom":"bruno","hors_zone":true})");
+  contact(R"({"nom":"Alice"})");
+  EXPECT_EQ(noms(), (std::vector<std::string>{"un", "deux", "bruno", "Alice"}));
+
+  sql("DELETE FROM plan_contacts");
+  contact(R"({"nom":"Bob"})");
   contact(R"({"nom":"alice"})");
-  std::vector<std::string> noms;
-  for (const ContactPlan& c : plan().contacts) noms.push_back(c.nom);
-  // alice before Bob: names compare without case.
-  EXPECT_EQ(noms, (std::vector<std::string>{"un", "deux", "bruno", "alice", "Bob"}));
+  EXPECT_EQ(noms(), (std::vector<std::string>{"alice", "Bob"}));
 }
 
 TEST_F(PlanFamilialChargement, RolesFollowTheCatalogueThenIdAndNameTheirHolder) {

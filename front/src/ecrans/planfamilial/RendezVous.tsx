@@ -37,17 +37,23 @@ function libelleElement(e: ElementCarte): string {
 const valeurId = (id: number | null) => (id === null ? '' : String(id));
 const lireId = (v: string) => (v === '' ? null : Number(v));
 
-function FormulaireRendezVous({ point, niveau, niveaux, elements, habitations, lieuxAbsents, contacts, recharger, fermer }: {
-  point: RendezVousVue | null;
-  niveau: string;
+// What the form offers to choose from.
+type Choix = {
   niveaux: Niveau[];
   elements: ElementCarte[];
   habitations: Habitation[];
   lieuxAbsents: boolean;
   contacts: ContactPlan[];
+};
+
+function FormulaireRendezVous({ point, niveau, choix, recharger, fermer }: {
+  point: RendezVousVue | null;
+  niveau: string;
+  choix: Choix;
   recharger: () => void;
   fermer: () => void;
 }) {
+  const { niveaux, elements, habitations, lieuxAbsents, contacts } = choix;
   const textes = t.planFamilial.rendezVous;
   const champs = textes.champs;
   const initial: Saisie = point
@@ -125,16 +131,12 @@ function FormulaireRendezVous({ point, niveau, niveaux, elements, habitations, l
   );
 }
 
-export function OngletRendezVous({ points, niveaux, elements, habitations, lieuxAbsents, contacts, recharger, signaler }: {
+export function OngletRendezVous({ points, recharger, signaler, ...choix }: Choix & {
   points: RendezVousVue[];
-  niveaux: Niveau[];
-  elements: ElementCarte[];
-  habitations: Habitation[];
-  lieuxAbsents: boolean;
-  contacts: ContactPlan[];
   recharger: () => void;
   signaler: (e: unknown) => void;
 }) {
+  const { niveaux } = choix;
   const textes = t.planFamilial.rendezVous;
   const [forme, setForme] = useState<{ point: RendezVousVue | null; niveau: string } | null>(null);
   const trajetAujourdhui = async (p: RendezVousVue) => {
@@ -154,11 +156,7 @@ export function OngletRendezVous({ points, niveaux, elements, habitations, lieux
           key={forme.point?.id ?? `nouveau-${forme.niveau}`}
           point={forme.point}
           niveau={forme.niveau}
-          niveaux={niveaux}
-          elements={elements}
-          habitations={habitations}
-          lieuxAbsents={lieuxAbsents}
-          contacts={contacts}
+          choix={choix}
           recharger={recharger}
           fermer={() => setForme(null)}
         />
