@@ -92,7 +92,7 @@ const TEXTES = {
     nomPoint: 'Name of the point',
     cartes: 'Print the emergency cards',
     horsZoneTag: 'out of area',
-    placez: 'Place a “Meeting point” point on the map to link it here and find its coordinates.',
+    placez: 'Place a point of the “Meeting point” kind on the map to link it here and find its coordinates.',
     lieux: 'The household’s places: not available yet in this version.',
     allergies: 'Allergies',
     ongletRoles: 'Roles',

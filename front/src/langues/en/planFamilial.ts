@@ -127,7 +127,7 @@ export const planFamilial: Textes['planFamilial'] = {
       notes: 'Notes (backup route, access…)',
     },
     placez: (categorie: string) =>
-      `Place a “${categorie}” point on the map to link it here and find its coordinates.`,
+      `Place a point of the “${categorie}” kind on the map to link it here and find its coordinates.`,
     lieux: 'The household’s places',
   },
   ecoles: {
