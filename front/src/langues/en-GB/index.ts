@@ -3,8 +3,12 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { gestionStocks } from './gestionStocks';
 import { moteur } from './moteur';
+import { objets } from './objets';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, moteur, planFamilial, impressionPlanFamilial };
+export const enGB: Partiel<Textes> = {
+  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial,
+};
