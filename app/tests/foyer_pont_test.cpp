@@ -3,8 +3,6 @@
 // data folder in the clear; the first-aid sheets follow the territory kept in
 // the household's settings.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,13 +13,14 @@
 #include "base/reglages.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
-#include "pont_essai.hpp"
+#include "pont_foyer.hpp"
 
 namespace kavelo {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+using test::id_de;
+using test::PontFoyer;
 
 std::string image(std::string_view marque, std::size_t taille) {
   std::string o = "\xFF\xD8\xFF";

@@ -8,12 +8,14 @@
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
-#include "pont_essai.hpp"
+#include "pont_foyer.hpp"
 
 namespace kavelo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::id_de;
+using test::PontFoyer;
 
 constexpr std::string_view kMarque = "NOTE-SECRETE-DU-CHALET-7Q";
 

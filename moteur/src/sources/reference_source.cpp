@@ -14,6 +14,11 @@ Json json_source(const std::optional<ReferenceSource>& source) {
   return source ? Json(*source) : Json(nullptr);
 }
 
+Json json_position(const std::optional<Position>& position) {
+  if (!position) return nullptr;
+  return Json::array({json_reel(position->longitude), json_reel(position->latitude)});
+}
+
 void ecrire_json_reference_source(EcrivainJson& json, const ReferenceSource& source) {
   json.debut_objet();
   json.champ("document", source.document);

@@ -5,10 +5,13 @@ import { api } from './api';
 import { app } from './app';
 import { configurateur } from './configurateur';
 import { gestionStocks } from './gestionStocks';
+import { moteur } from './moteur';
 import { objets } from './objets';
 import { partageCatalogue } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, premiersSecours, configurateur,
+  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  configurateur,
 };

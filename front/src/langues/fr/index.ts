@@ -6,18 +6,21 @@ import { configurateur } from './configurateur';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
 import { jeu } from './jeu';
+import { moteur } from './moteur';
 import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
 import { premiersSecours } from './premiersSecours';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
-  premiersSecours, jeu, site,
+  premiersSecours,
+  moteur, planFamilial, impressionPlanFamilial, jeu, site,
 };
 
 export type Textes = typeof fr;

@@ -1,6 +1,7 @@
 #pragma once
-// A tembra_pont child for the tests that record household data through the
-// bridge: its first line read, calls posted with the token, an orderly stop.
+// A real tembra_pont child on a data root of the test's own, called over
+// loopback as the page calls it: the household tests through the bridge.
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -12,21 +13,19 @@
 
 #include "processus_enfant.hpp"
 
-namespace kavelo {
-
-using namespace std::chrono_literals;
+namespace kavelo::test {
 
 class PontFoyer {
  public:
   explicit PontFoyer(const std::filesystem::path& racine) {
-    processus_ = std::make_unique<test::ProcessusEnfant>(
-        test::dossier_build() + "/tembra_pont",
+    processus_ = std::make_unique<ProcessusEnfant>(
+        dossier_build() + "/tembra_pont",
         std::vector<std::pair<std::string, std::string>>{
             {"TEMBRA_RACINE", racine.string()},
             // Never the desktop's own keyring: the key then goes to coffre.cle.
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
         });
-    const auto ligne = processus_->ligne(30s);
+    const auto ligne = processus_->ligne(std::chrono::seconds(30));
     if (!ligne) return;
     std::istringstream lecture(*ligne);
     std::string mot, adresse;
@@ -61,11 +60,11 @@ class PontFoyer {
 
   int arreter() {
     processus_->signaler(SIGTERM);
-    return processus_->attendre(20s).value_or(-1);
+    return processus_->attendre(std::chrono::seconds(20)).value_or(-1);
   }
 
  private:
-  std::unique_ptr<test::ProcessusEnfant> processus_;
+  std::unique_ptr<ProcessusEnfant> processus_;
   std::string jeton_;
   int port_ = 0;
 };
@@ -79,4 +78,4 @@ inline std::int64_t id_de(const std::string& reponse) {
   return std::stoll(reponse);
 }
 
-}  // namespace kavelo
+}  // namespace kavelo::test
