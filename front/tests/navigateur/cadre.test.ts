@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerPorte, recharger, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -36,10 +36,13 @@ async function entrerPreparation(page: Page) {
 
 describe('start and frame', () => {
   test('the launch screen plays, then the frame draws its navigation with no console error', async () => {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, {
+      avant: async (p) => {
+        await expect.poll(() => p.locator('.ecran-lancement').isVisible()).toBe(true);
+        await expect.poll(() => p.locator('.lancement-devise').textContent()).toBe('Autonome · hors réseau');
+      },
+    });
     const lancement = page.locator('.ecran-lancement');
-    await expect.poll(() => lancement.isVisible()).toBe(true);
-    await expect.poll(() => page.locator('.lancement-devise').textContent()).toBe('Autonome · hors réseau');
     await lancement.waitFor({ state: 'detached', timeout: 6000 });
     expect(await page.locator('html').getAttribute('lang')).toBe('fr');
     await page.screenshot({ path: join(captures, 'page-fr-accueil.png') });
@@ -179,6 +182,8 @@ describe('start and frame', () => {
     await choix.click();
     await page.getByRole('option', { name: 'English (US)' }).click();
     await expect.poll(() => page.locator('html').getAttribute('lang'), { timeout: 10_000 }).toBe('en');
+    // The reload locks the page: the code is asked again.
+    expect(await passerPorte(page)).toBe('deverrouille');
     await passerLancement(page);
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Settings');
     const nav = page.getByRole('navigation', { name: 'Main navigation' });
@@ -191,7 +196,7 @@ describe('start and frame', () => {
     const suite = await ouvrir(navigateur, propre);
     await passerLancement(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('fr');
-    await suite.page.reload();
+    await recharger(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('en');
     await suite.contexte.close();
     expect(await propre.arreter()).toBe(0);
@@ -210,7 +215,7 @@ describe('start and frame', () => {
     const { PNG } = await import('./png');
     const pixels = PNG(capture);
     expect(pixels.some(([, v, b]) => v > 8 || b > 8)).toBe(false);
-    await page.reload();
+    await recharger(page);
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
     await page.getByRole('button', { name: 'Nuit' }).click();
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(null);

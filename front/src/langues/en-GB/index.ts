@@ -4,5 +4,6 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { partageCatalogue } from './petits';
+import { sosRapide } from './verrou';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue };
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue, sosRapide };

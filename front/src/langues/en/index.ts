@@ -8,8 +8,10 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, codeObligatoire, ecranVerrou, sosRapide,
+  nouvelleVersion,
 };

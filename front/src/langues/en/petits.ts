@@ -85,6 +85,11 @@ export const partageCatalogue: Textes['partageCatalogue'] = {
 };
 
 export const reglagesSecurite: Textes['reglagesSecurite'] = {
+  effacement: {
+    bilan: (fichiers, documents) =>
+      `Wipe complete: ${fichiers} file(s) deleted, ${documents} personal document(s) removed from the index.`,
+    redemarrer: 'Restart the interface',
+  },
   langue: {
     titre: 'Language',
     libelle: 'Interface language',

@@ -7,10 +7,12 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, codeObligatoire, ecranVerrou, sosRapide,
+  nouvelleVersion,
 };
 
 export type Textes = typeof fr;

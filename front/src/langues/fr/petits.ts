@@ -85,6 +85,11 @@ export const partageCatalogue = {
 };
 
 export const reglagesSecurite = {
+  effacement: {
+    bilan: (fichiers: number, documents: number) =>
+      `Effacement terminé : ${fichiers} fichier(s) supprimé(s), ${documents} document(s) personnel(s) retiré(s) de l'index.`,
+    redemarrer: "Redémarrer l'interface",
+  },
   langue: {
     titre: 'Langue',
     libelle: "Langue de l'interface",
