@@ -202,8 +202,8 @@ TEST(PontCoffre, WithALockCodeTheDataWaitForTheUnlockAndWrongCodesWaitLonger) {
 
 // A member as the page records one.
 const std::string kMembre =
-    R"({"membre":{"prenom":"Maëlle Kerhervé","categorie":"adulte","traitements":"Traitement Lévothyrox 75",)"
-    R"("notes":"Cache sous l'escalier"}})";
+    R"({"membre":{"prenom":"Maëlle Kerhervé","categorie":"adulte","annee_naissance":1984,"poids_kg":58,)"
+    R"("traitements":"Traitement Lévothyrox 75","allergies":"arachide","notes":"Cache sous l'escalier"}})";
 
 std::string corps_code(const std::optional<std::string>& actuel, const std::string& nouveau) {
   return Json{{"actuel", actuel ? Json(*actuel) : Json(nullptr)}, {"nouveau", nouveau}}.dump();
