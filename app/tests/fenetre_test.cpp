@@ -1,7 +1,8 @@
-// The real window under Xvfb: it opens at its size, the page draws its frame
-// with the navigation, the language switch reloads it in English, the page
-// writes no console error, and closing the window ends the program with
-// status 0. Keys reach the page through XTest. Run by CTest through xvfb-run.
+// The real window under Xvfb: it opens at its size, the household chooses its
+// lock code, the page draws its frame with the navigation, the language
+// switch reloads it in English behind the lock screen, the page writes no
+// console error, and closing the window ends the program with status 0.
+// Keys reach the page through XTest. Run by CTest through xvfb-run.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -145,6 +146,10 @@ void taper(Display* d, std::string_view texte) {
   for (char c : texte) touche(d, XStringToKeysym(std::string(1, c).c_str()));
 }
 
+// The lock code the window test's household chooses, and types again after
+// a reload (the page tests' code).
+constexpr std::string_view kCodeEssai = "pharedesein29";
+
 // Reads the window by OCR until `attendu` shows, or 15 s.
 std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu, Image& img) {
   std::string texte;
@@ -157,6 +162,30 @@ std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::s
     std::this_thread::sleep_for(1s);
   }
   return texte;
+}
+
+// The lock gate as a household passes it at the keyboard: on `titre` (a text
+// of the required-code screen or of the lock screen, read by OCR) the code is typed in
+// the focused field, in the confirmation too when there is one, then Enter;
+// done once the screen has gone.
+void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_view titre, bool confirmation) {
+  Image img;
+  const std::string lu = attendre_texte(d, w, dossier, titre, img);
+  ASSERT_NE(lu.find(titre), std::string::npos) << "OCR read: " << lu;
+  taper(d, kCodeEssai);
+  if (confirmation) {
+    touche(d, XK_Tab);
+    taper(d, kCodeEssai);
+  }
+  touche(d, XK_Return);
+  std::string texte = lu;
+  for (int i = 0; i < 30 && texte.find(titre) != std::string::npos; ++i) {
+    std::this_thread::sleep_for(500ms);
+    img = capturer(d, w);
+    if (!ecrire_png(img, dossier / "lecture.png", true)) break;
+    texte = lire_texte(dossier / "lecture.png");
+  }
+  ASSERT_EQ(texte.find(titre), std::string::npos) << "still on the lock gate; OCR read: " << texte;
 }
 
 TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
@@ -192,7 +221,13 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   EXPECT_EQ(limites.min_width, 1000);
   EXPECT_EQ(limites.min_height, 680);
 
-  // The launch screen gives way to the home page and its olive mode buttons.
+  // A fresh data root: the household first chooses its lock code.
+  XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XFlush(d);
+  passer_porte(d, w, racine.chemin(), "Confirmation", true);
+
+  // Then the home page and its olive mode buttons.
   Image img;
   for (int i = 0; i < 200 && !img.contient(kOlive); ++i) {
     std::this_thread::sleep_for(100ms);
@@ -204,9 +239,6 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   EXPECT_EQ(img.at(img.largeur - 10, img.hauteur - 10), kFond);
 
   // The palette opens the settings: the frame draws its navigation.
-  XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
-  XSetInputFocus(d, w, RevertToParent, CurrentTime);
-  XFlush(d);
   touche(d, XK_k, true);
   std::this_thread::sleep_for(400ms);
   taper(d, "parametres");
@@ -223,6 +255,8 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Return);
+  // The reload locks the page: the code is asked again, in English now.
+  passer_porte(d, w, racine.chemin(), "Emergency wipe", false);
   texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
   EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;
