@@ -63,7 +63,8 @@ bool preparer_foyer(const fs::path& racine) {
   const std::string notes(10'000, 'n');
   auto rempli = etat<moteur::EtatFoyer>().ecrire([&](moteur::Base& b) -> Resultat<void> {
     for (int i = 0; i < 5000; ++i) {
-      auto r = b.preparer("INSERT INTO membres(prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
+      auto r =
+          b.preparer("INSERT INTO membres(prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
       if (!r) return echec(std::move(r.error()));
       r->lier(1, "membre " + std::to_string(i)).lier(2, notes);
       KAVELO_ESSAYER(r->executer());
@@ -74,7 +75,8 @@ bool preparer_foyer(const fs::path& racine) {
   if (!changer_code_verrou(std::nullopt, kCode, etat<Verrou>(), etat<Coffre>(), {})) return false;
   if (!changer_code_contrainte(kCode, kContrainte, etat<Verrou>())) return false;
   for (int i = 0; i < 2000; ++i) {
-    std::ofstream(racine / "recus" / ("recu-" + std::to_string(i) + ".txt")) << std::string(4096, 'r');
+    std::ofstream(racine / "recus" / ("recu-" + std::to_string(i) + ".txt"))
+        << std::string(4096, 'r');
   }
   // 500 MiB of exports, from 1 to 80 MiB each.
   const int tailles[] = {80, 80, 64, 64, 64, 48, 32, 32, 16, 8, 4, 4, 2, 1, 1};

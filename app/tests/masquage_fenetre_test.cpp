@@ -74,7 +74,8 @@ TEST(MasquageFenetre, TheRealWindowCannotBeKeptOutOfCapturesAndEveryOneIsToldSo)
           reponses.push_back(appeler("appliquer_masquage_ecran"));
           Parametres p = copier_parametres(etat<EtatParametres>());
           p.securite.masquer_ecran = false;
-          if (!sauver_parametres(etat<EtatParametres>(), p)) reponses.push_back("réglage non sauvé");
+          if (!sauver_parametres(etat<EtatParametres>(), p))
+            reponses.push_back("réglage non sauvé");
           reponses.push_back(appeler("appliquer_masquage_ecran"));
           // Then the window's loop ends, once it runs.
           g_idle_add(
@@ -97,11 +98,13 @@ TEST(MasquageFenetre, TheRealWindowCannotBeKeptOutOfCapturesAndEveryOneIsToldSo)
   std::fclose(f);
 
   EXPECT_EQ(statut, 0);
-  EXPECT_EQ(reponses, (std::vector<std::string>{
-                          "REJET: Exclusion des captures d'écran indisponible sur ce système.", "false"}));
-  EXPECT_NE(test::lire(journal).find(
-                "masquage de l'écran : Exclusion des captures d'écran indisponible sur ce système."),
-            std::string::npos)
+  EXPECT_EQ(reponses,
+            (std::vector<std::string>{
+                "REJET: Exclusion des captures d'écran indisponible sur ce système.", "false"}));
+  EXPECT_NE(
+      test::lire(journal).find(
+          "masquage de l'écran : Exclusion des captures d'écran indisponible sur ce système."),
+      std::string::npos)
       << test::lire(journal);
 }
 

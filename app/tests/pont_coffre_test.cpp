@@ -242,12 +242,14 @@ TEST(PontCoffre, TheLockCodeChosenThroughTheBridgeSealsTheVaultAndOpensItAfterAR
     EXPECT_FALSE(fs::exists(donnees / "verrou.json"));
     EXPECT_EQ(test::lire(donnees / "coffre.json"), avant);
 
-    EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)), std::pair(200, std::string("null")));
+    EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)),
+              std::pair(200, std::string("null")));
     const auto enregistre = moteur::lire_enregistre(donnees).value().value();
     EXPECT_EQ(enregistre.scelle.protection, moteur::NiveauProtection::Code);
     EXPECT_FALSE(enregistre.precedent);
     EXPECT_FALSE(fs::exists(donnees / "coffre.cle"));
-    EXPECT_EQ(pont.ipc("etat_verrou"), std::pair(200, std::string(R"({"actif":true,"contrainte":false,"attente_s":0})")));
+    EXPECT_EQ(pont.ipc("etat_verrou"),
+              std::pair(200, std::string(R"({"actif":true,"contrainte":false,"attente_s":0})")));
   }
   Pont pont(racine.chemin());
   ASSERT_GT(pont.port, 0);
@@ -272,10 +274,12 @@ TEST(PontCoffre, OneCounterForEveryCodeCheckKeptAcrossRestartsAndNeverAYearLong)
     const std::vector<std::string> attendus = {"Code incorrect.", "Code incorrect.",
                                                "Code incorrect. Nouvel essai possible dans 30 s."};
     for (const auto& attendu : attendus) {
-      EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code("faux", "nouveau-code-1")), std::pair(400, refus(attendu)));
+      EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code("faux", "nouveau-code-1")),
+                std::pair(400, refus(attendu)));
     }
     // During the wait even the right code is refused, and nothing more counts.
-    const auto [statut, texte] = pont.ipc("definir_code_verrou", corps_code(code, "nouveau-code-1"));
+    const auto [statut, texte] =
+        pont.ipc("definir_code_verrou", corps_code(code, "nouveau-code-1"));
     EXPECT_EQ(statut, 400);
     EXPECT_TRUE(texte.find("Nouvel essai possible dans") != std::string::npos) << texte;
     EXPECT_EQ(Json::parse(test::lire(donnees / "verrou.json"))["erreurs"], 3);
@@ -309,8 +313,9 @@ TEST(PontCoffre, OneCounterForEveryCodeCheckKeptAcrossRestartsAndNeverAYearLong)
   const Json refuse = Json::parse(pont.ipc("deverrouiller", Json{{"code", code}}.dump()).second);
   EXPECT_EQ(refuse["issue"], "refuse");
   EXPECT_LE(refuse["attente_s"].get<int>(), 3600);
-  EXPECT_LT(Json::parse(test::lire(donnees / "verrou.json"))["prochain_essai_ms"].get<std::uint64_t>(),
-            dans_un_an - 360ull * 24 * 3'600'000);
+  EXPECT_LT(
+      Json::parse(test::lire(donnees / "verrou.json"))["prochain_essai_ms"].get<std::uint64_t>(),
+      dans_un_an - 360ull * 24 * 3'600'000);
 }
 
 TEST(PontCoffre, TheDuressCodeWipesTheHouseholdAndTheNextStartOpensEmptyWithoutCode) {
@@ -323,15 +328,21 @@ TEST(PontCoffre, TheDuressCodeWipesTheHouseholdAndTheNextStartOpensEmptyWithoutC
     ASSERT_GT(pont.port, 0);
     ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
     ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)).first, 200);
-    ASSERT_EQ(pont.ipc("definir_code_contrainte", Json{{"actuel", code}, {"contrainte", "7391"}}.dump()).first, 200);
+    ASSERT_EQ(
+        pont.ipc("definir_code_contrainte", Json{{"actuel", code}, {"contrainte", "7391"}}.dump())
+            .first,
+        200);
   }
   const std::string identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
   {
     Pont pont(racine.chemin());
     ASSERT_GT(pont.port, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})").first, 200);
-    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"7391"})"), std::pair(200, std::string(R"({"issue":"efface"})")));
-    EXPECT_EQ(pont.ipc("etat_verrou"), std::pair(200, std::string(R"({"actif":false,"contrainte":false,"attente_s":0})")));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})").first, 200);
+    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"7391"})"),
+              std::pair(200, std::string(R"({"issue":"efface"})")));
+    EXPECT_EQ(pont.ipc("etat_verrou"),
+              std::pair(200, std::string(R"({"actif":false,"contrainte":false,"attente_s":0})")));
   }
   Pont pont(racine.chemin());
   ASSERT_GT(pont.port, 0);
@@ -349,7 +360,8 @@ TEST(PontCoffre, AWipeKilledMidwayEndsWipedAtTheNextStart) {
   fs::create_directories(donnees);
   const std::string code = "phare-de-sein-29";
   for (int i = 0; i < 6; ++i) {
-    std::ofstream f(racine / "exports" / ("export-" + std::to_string(i) + ".bin"), std::ios::binary);
+    std::ofstream f(racine / "exports" / ("export-" + std::to_string(i) + ".bin"),
+                    std::ios::binary);
     fs::create_directories(racine / "exports");
     const std::string bloc(1 << 20, 'e');
     for (int m = 0; m < 32; ++m) f.write(bloc.data(), static_cast<std::streamsize>(bloc.size()));
@@ -361,7 +373,8 @@ TEST(PontCoffre, AWipeKilledMidwayEndsWipedAtTheNextStart) {
     ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
     ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)).first, 200);
     identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
-    std::thread demande([&] { (void)pont.ipc("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"); });
+    std::thread demande(
+        [&] { (void)pont.ipc("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"); });
     // Killed once the wipe has begun: its mark is on disk.
     for (int i = 0; i < 2000 && !fs::exists(donnees / "effacement-en-cours"); ++i)
       std::this_thread::sleep_for(1ms);

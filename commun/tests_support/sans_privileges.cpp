@@ -32,7 +32,8 @@ IssueEnfant executer_sans_root(const std::filesystem::path& dossier,
   ::close(tube[1]);
   char morceau[4096];
   ssize_t n;
-  while ((n = ::read(tube[0], morceau, sizeof morceau)) > 0) issue.sortie.append(morceau, static_cast<std::size_t>(n));
+  while ((n = ::read(tube[0], morceau, sizeof morceau)) > 0)
+    issue.sortie.append(morceau, static_cast<std::size_t>(n));
   ::close(tube[0]);
   int statut = 0;
   if (::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut)) issue.statut = WEXITSTATUS(statut);

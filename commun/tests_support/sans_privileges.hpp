@@ -10,8 +10,8 @@
 namespace kavelo::test {
 
 struct IssueEnfant {
-  int statut = -1;      // the child's exit status; -1 when it could not run
-  std::string sortie;   // what it wrote on the pipe it was given
+  int statut = -1;     // the child's exit status; -1 when it could not run
+  std::string sortie;  // what it wrote on the pipe it was given
 };
 
 // Runs `travail` in a child process, without root privileges when the test

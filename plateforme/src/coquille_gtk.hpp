@@ -34,7 +34,9 @@ class HoteFenetre : public HoteCoquille {
   // `stockage`: where the web view keeps its storage and cache.
   explicit HoteFenetre(std::filesystem::path stockage) : stockage_(std::move(stockage)) {}
   HoteFenetre() = default;
-  void preparer(const std::filesystem::path& racine) override { stockage_ = racine / kDossierVueWeb; }
+  void preparer(const std::filesystem::path& racine) override {
+    stockage_ = racine / kDossierVueWeb;
+  }
 
   // Opens the window `main` and runs the event loop until it closes (or
   // SIGTERM / SIGINT close it); then the orderly stop.

@@ -59,7 +59,9 @@ class EtatFoyer {
   class Acces {
    public:
     // Swaps in another connection; the old one is closed at once.
-    void remplacer(Base nouvelle) { Base ancienne = std::exchange(etat_->base_, std::move(nouvelle)); }
+    void remplacer(Base nouvelle) {
+      Base ancienne = std::exchange(etat_->base_, std::move(nouvelle));
+    }
     Base& base() { return etat_->base_; }
 
    private:

@@ -184,9 +184,10 @@ bool codes_prefixes(std::string_view un, std::string_view autre) {
 }
 
 Refus refus_codes_prefixes() {
-  return Refus{"Le code de contrainte ne doit pas être le début du code de verrouillage, ni "
-               "l'inverse.",
-               "The duress code must not be the beginning of the lock code, nor the reverse."};
+  return Refus{
+      "Le code de contrainte ne doit pas être le début du code de verrouillage, ni "
+      "l'inverse.",
+      "The duress code must not be the beginning of the lock code, nor the reverse."};
 }
 
 std::uint64_t calculs_argon2() {

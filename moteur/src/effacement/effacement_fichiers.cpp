@@ -62,14 +62,16 @@ void effacer_arborescence(const fs::path& chemin, bool racine, BilanEffacement& 
 }
 
 Resultat<void> effacer_fichiers_coffre(const fs::path& dossier) {
-  for (std::string_view nom : kFichiersCoffre) KAVELO_ESSAYER(effacer_fichier_surement(dossier / nom));
+  for (std::string_view nom : kFichiersCoffre)
+    KAVELO_ESSAYER(effacer_fichier_surement(dossier / nom));
   synchroniser_dossier(dossier);
   return {};
 }
 
 Resultat<void> poser_marque_effacement(const fs::path& donnees) {
   // Atomic write: flushed to the device, then the folder.
-  return ::kavelo::ecrire_fichier_atomique(donnees / kMarqueEffacement, std::string_view("effacement\n"));
+  return ::kavelo::ecrire_fichier_atomique(donnees / kMarqueEffacement,
+                                           std::string_view("effacement\n"));
 }
 
 bool marque_effacement_presente(const fs::path& donnees) {

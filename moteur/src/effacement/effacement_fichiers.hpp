@@ -44,8 +44,7 @@ struct BilanEffacement {
 // Removes a file or a folder tree; links are deleted, never followed. With
 // `racine`, a folder is emptied and kept. Each deletion that fails is one
 // warning "<path> : <error>"; every other file still goes.
-void effacer_arborescence(const std::filesystem::path& chemin, bool racine,
-                          BilanEffacement& bilan);
+void effacer_arborescence(const std::filesystem::path& chemin, bool racine, BilanEffacement& bilan);
 
 // coffre.json, coffre.cle and their temporary files, deleted securely, in
 // that order; the first failure stops and is given.

@@ -193,15 +193,12 @@ TEST(LongueurCode, CountsCharactersOnceTrimmedNotBytes) {
 
 TEST(CodesPrefixes, OneTrimmedCodeBeginningTheOther) {
   const std::vector<std::tuple<std::string, std::string, bool>> cas = {
-      {"1234", "12345678", true},
-      {"12345678", "1234", true},
-      {" 1234 ", "12345678", true},
+      {"1234", "12345678", true},  {"12345678", "1234", true},  {" 1234 ", "12345678", true},
       {"1234", "1234", false},  // equal codes have their own refusal
-      {"7391", "12345678", false},
-      {"2345", "12345678", false},
-      {"éèê", "éèêëàâîï", true},
+      {"7391", "12345678", false}, {"2345", "12345678", false}, {"éèê", "éèêëàâîï", true},
   };
-  for (const auto& [a, b, attendu] : cas) EXPECT_EQ(codes_prefixes(a, b), attendu) << a << " / " << b;
+  for (const auto& [a, b, attendu] : cas)
+    EXPECT_EQ(codes_prefixes(a, b), attendu) << a << " / " << b;
   EXPECT_EQ(refus_codes_prefixes().anglais,
             "The duress code must not be the beginning of the lock code, nor the reverse.");
 }

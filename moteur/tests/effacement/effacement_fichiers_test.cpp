@@ -28,7 +28,8 @@ void remplir(const fs::path& chemin, std::uintmax_t taille, char octet) {
 // What a second name of a file (a hard link taken beforehand) still reads.
 bool que_des_zeros(const fs::path& chemin) {
   const auto octets = test::lire_octets(chemin);
-  return !octets.empty() && std::all_of(octets.begin(), octets.end(), [](auto o) { return o == 0; });
+  return !octets.empty() &&
+         std::all_of(octets.begin(), octets.end(), [](auto o) { return o == 0; });
 }
 
 TEST(EffacerArborescence, OverwritesFilesUpTo64MiBThenDeletesThemAndKeepsTheRootFolder) {
@@ -98,13 +99,15 @@ TEST(EffacerArborescence, AFileThatCannotGoIsOneWarningAndEverythingElseGoes) {
     BilanEffacement bilan;
     effacer_arborescence(radio, true, bilan);
     const std::string texte = rendre(bilan);
-    return ::write(sortie, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) ? 0 : 1;
+    return ::write(sortie, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) ? 0
+                                                                                             : 1;
   });
   ASSERT_EQ(issue.statut, 0);
   // The file in the read-only folder, then that folder, which is not empty.
   const std::string attendu_debut = (radio / "bloque" / "contacts.json").string() + " : ";
   EXPECT_EQ(issue.sortie.rfind(attendu_debut, 0), 0u) << issue.sortie;
-  EXPECT_NE(issue.sortie.find("\n" + (radio / "bloque").string() + " : "), std::string::npos) << issue.sortie;
+  EXPECT_NE(issue.sortie.find("\n" + (radio / "bloque").string() + " : "), std::string::npos)
+      << issue.sortie;
   EXPECT_NE(issue.sortie.find("\nfichiers=2\n"), std::string::npos) << issue.sortie;
   EXPECT_EQ(std::count(issue.sortie.begin(), issue.sortie.end(), '\n'), 3);
   EXPECT_FALSE(fs::exists(radio / "messages.jsonl"));
@@ -128,12 +131,14 @@ TEST(BilanEffacement, WarningsComeInTheAnswersOrderWhateverStepWroteThem) {
 
 TEST(FichiersCoffre, TheFourVaultFilesGoOverwrittenAndTheMarkComesAndGoes) {
   DossierTemporaire d;
-  for (const char* nom : {"coffre.json", "coffre.json.provisoire", "coffre.cle", "coffre.cle.provisoire"})
+  for (const char* nom :
+       {"coffre.json", "coffre.json.provisoire", "coffre.cle", "coffre.cle.provisoire"})
     test::ecrire(d / nom, std::string(32, 'k'));
   test::ecrire(d / "verrou.json", "{}");
   fs::create_hard_link(d / "coffre.cle", d / "copie.cle");
   ASSERT_TRUE(effacer_fichiers_coffre(d.chemin()));
-  for (const char* nom : {"coffre.json", "coffre.json.provisoire", "coffre.cle", "coffre.cle.provisoire"})
+  for (const char* nom :
+       {"coffre.json", "coffre.json.provisoire", "coffre.cle", "coffre.cle.provisoire"})
     EXPECT_FALSE(fs::exists(d / nom)) << nom;
   EXPECT_TRUE(que_des_zeros(d / "copie.cle"));
   EXPECT_TRUE(fs::exists(d / "verrou.json"));

@@ -57,8 +57,8 @@ std::optional<std::string_view> vue(const std::shared_ptr<TexteSecret>& texte) {
 
 }  // namespace
 
-Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel,
-                                   std::string_view nouveau, Verrou& verrou, Coffre& coffre,
+Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel, std::string_view nouveau,
+                                   Verrou& verrou, Coffre& coffre,
                                    const SuitesChangementCode& suites) {
   KAVELO_ESSAYER(moteur::valider_code_ordinateur(nouveau));
   KAVELO_ESSAYER(moteur::valider_code(nouveau));
@@ -66,8 +66,8 @@ Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel,
 
   const auto operations = coffre.reserver_operations();
   // What phase 1 did, for the rollback and phase 2.
-  std::optional<Enregistre> lu;  // coffre.json as read, when phase 1 rewrote it
-  bool cree = false;             // phase 1 wrote a first coffre.json
+  std::optional<Enregistre> lu;      // coffre.json as read, when phase 1 rewrote it
+  bool cree = false;                 // phase 1 wrote a first coffre.json
   std::optional<Cle32> cle_ouverte;  // the key opened here from coffre.json
 
   auto fait = verrou.sous_verrou([&](EnregistrementVerrou& e) -> Resultat<void> {
@@ -87,10 +87,12 @@ Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel,
         e.prochain_essai_ms = moteur::borner_prochain_essai(e.prochain_essai_ms, maintenant);
         if (e.prochain_essai_ms > maintenant) {
           KAVELO_ESSAYER(ecrire_verrou(verrou.chemin(), e));
-          return echec(message_code_incorrect(moteur::secondes_avant(e.prochain_essai_ms, maintenant)));
+          return echec(
+              message_code_incorrect(moteur::secondes_avant(e.prochain_essai_ms, maintenant)));
         }
       }
-      auto ouverte = desceller_avec_precedent(coffre, **enregistre, e.code ? actuel.value_or("") : nouveau);
+      auto ouverte =
+          desceller_avec_precedent(coffre, **enregistre, e.code ? actuel.value_or("") : nouveau);
       if (!ouverte) {
         if (!e.code) {
           (void)compter_echec(e, moteur::maintenant_ms());
@@ -169,8 +171,7 @@ Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel,
 }
 
 Resultat<void> changer_code_contrainte(std::string_view actuel,
-                                       std::optional<std::string_view> contrainte,
-                                       Verrou& verrou) {
+                                       std::optional<std::string_view> contrainte, Verrou& verrou) {
   // Nothing, or only white space, removes it.
   if (contrainte && rogner_blancs(*contrainte).empty()) contrainte.reset();
   if (contrainte) KAVELO_ESSAYER(moteur::valider_code(*contrainte));
@@ -182,11 +183,11 @@ Resultat<void> changer_code_contrainte(std::string_view actuel,
     if (contrainte) {
       const std::string_view rogne = rogner_blancs(*contrainte);
       if (moteur::verifier_code(rogne, e.code)) {
-        return echec(
-            Erreur("Le code de contrainte doit être différent du code de verrouillage."));
+        return echec(Erreur("Le code de contrainte doit être différent du code de verrouillage."));
       }
       // Both codes are known in clear only here.
-      if (moteur::codes_prefixes(rogne, actuel)) return echec(Erreur(moteur::refus_codes_prefixes()));
+      if (moteur::codes_prefixes(rogne, actuel))
+        return echec(Erreur(moteur::refus_codes_prefixes()));
       KAVELO_LIRE(suivant.contrainte, moteur::hacher_code(rogne));
     }
     KAVELO_ESSAYER(ecrire_verrou(verrou.chemin(), suivant));

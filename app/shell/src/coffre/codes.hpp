@@ -35,15 +35,14 @@ struct SuitesChangementCode {
 // after the new seal puts coffre.json back as it was read. When coffre.json
 // exists but the vault is closed, its key is first opened with `actuel` (or
 // with `nouveau` when no lock code is set, a failure then counting).
-Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel,
-                                   std::string_view nouveau, Verrou& verrou, Coffre& coffre,
+Resultat<void> changer_code_verrou(std::optional<std::string_view> actuel, std::string_view nouveau,
+                                   Verrou& verrou, Coffre& coffre,
                                    const SuitesChangementCode& suites);
 
 // Sets, replaces or (none, or only white space) removes the duress code,
 // after the current lock code has been checked.
 Resultat<void> changer_code_contrainte(std::string_view actuel,
-                                       std::optional<std::string_view> contrainte,
-                                       Verrou& verrou);
+                                       std::optional<std::string_view> contrainte, Verrou& verrou);
 
 // The only answer to removing the lock code on a computer.
 Erreur refus_retrait_code();

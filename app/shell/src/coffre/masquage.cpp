@@ -17,7 +17,8 @@ Resultat<bool> appliquer_masquage_ecran(plateforme::Coquille* application) {
   const bool masquer = choisi.value_or(secondes_avant_essai(etat<Verrou>()).code);
   if (application == nullptr) return echec(Erreur("Extension système indisponible."));
   for (const auto& fenetre : application->fenetres()) {
-    if (auto fait = fenetre->exclure_des_captures(masquer); !fait) return echec(std::move(fait.error()));
+    if (auto fait = fenetre->exclure_des_captures(masquer); !fait)
+      return echec(std::move(fait.error()));
   }
   return masquer;
 }

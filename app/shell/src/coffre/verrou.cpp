@@ -5,9 +5,9 @@
 
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/codes_verrou.hpp"
-#include "effacement/effacement.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "effacement/effacement.hpp"
 #include "fichier_atomique.hpp"
 #include "json_strict.hpp"
 #include "noyau/aiguillage.hpp"
@@ -239,7 +239,8 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
   const auto operations = coffre.reserver_operations();
   auto decision = verrou.sous_verrou([&](EnregistrementVerrou& e) -> Resultat<IssueDeverrouillage> {
     // The duress code is honoured even during a wait, and counts nothing.
-    if (moteur::verifier_contrainte(rogne, e.contrainte)) return IssueDeverrouillage{Genre::Efface, 0};
+    if (moteur::verifier_contrainte(rogne, e.contrainte))
+      return IssueDeverrouillage{Genre::Efface, 0};
     if (!e.code) return IssueDeverrouillage{Genre::Ouvert, 0};
     const std::uint64_t maintenant = maintenant_ms();
     e.prochain_essai_ms = moteur::borner_prochain_essai(e.prochain_essai_ms, maintenant);

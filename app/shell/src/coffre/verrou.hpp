@@ -88,8 +88,7 @@ std::uint64_t compter_echec(EnregistrementVerrou& enregistrement, std::uint64_t 
 // record and end with message_code_incorrect (or the save's error). A right
 // code resets the three counters in memory, for the caller's next save.
 Resultat<void> controler_code_actuel(const std::filesystem::path& chemin,
-                                     EnregistrementVerrou& enregistrement,
-                                     std::string_view actuel);
+                                     EnregistrementVerrou& enregistrement, std::string_view actuel);
 
 // Page command etat_verrou: {"actif", "contrainte", "attente_s"}.
 void etat_verrou(RequetePage requete);

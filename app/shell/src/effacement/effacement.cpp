@@ -68,7 +68,8 @@ void fermer_base(Contexte& c) {
   c.foyer.emplace(etat<moteur::EtatFoyer>().acceder());
   auto memoire = moteur::ouvrir_base_en_memoire();
   if (!memoire) {
-    avertir(c, RangAvertissement::FermetureBase, "Fermeture de la base du foyer : ", memoire.error());
+    avertir(c, RangAvertissement::FermetureBase,
+            "Fermeture de la base du foyer : ", memoire.error());
     return;
   }
   c.foyer->remplacer(std::move(*memoire));
@@ -100,9 +101,9 @@ void effacer_fichiers_et_repartir(Contexte& c) {
     avertir(c, RangAvertissement::NouvelleBase, "Nouvelle base du foyer : ", base.error());
   } else if (base->en_memoire()) {
     // The vault did not open, or the new file did not: the reason is its problem.
-    c.bilan.avertir(RangAvertissement::NouvelleBase,
-                    "Nouvelle base du foyer : " +
-                        c.coffre.probleme().value_or("clé du stockage indisponible"));
+    c.bilan.avertir(
+        RangAvertissement::NouvelleBase,
+        "Nouvelle base du foyer : " + c.coffre.probleme().value_or("clé du stockage indisponible"));
   } else if (c.foyer) {
     c.foyer->remplacer(std::move(*base));
   }
@@ -143,12 +144,9 @@ struct Etape {
 // 16 the compaction of the common index. Personal files kept outside the
 // paths of chemins_effaces join that list.
 constexpr Etape kEtapes[] = {
-    {2, detruire_cle},
-    {7, fermer_base},
-    {8, effacer_cle_encore},
-    {10, effacer_fichiers_et_repartir},
-    {13, vider_verrou},
-    {14, remettre_parametres},
+    {2, detruire_cle},       {7, fermer_base},
+    {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
+    {13, vider_verrou},      {14, remettre_parametres},
 };
 
 }  // namespace

@@ -155,7 +155,8 @@ TEST_F(Codes, WrongCurrentCodesShareTheUnlocksCounterAndNeverTouchTheVaultRecord
   const ino_t numero = inode(d / "coffre.json");
 
   EXPECT_EQ(texte(changer("faux", "nouveau-code-1")), "Code incorrect.");
-  EXPECT_EQ(texte(changer(std::nullopt, "nouveau-code-1")), "Code incorrect.");  // none counts as empty
+  EXPECT_EQ(texte(changer(std::nullopt, "nouveau-code-1")),
+            "Code incorrect.");  // none counts as empty
   EXPECT_EQ(texte(changer("faux", "nouveau-code-1")),
             "Code incorrect. Nouvel essai possible dans 30 s.");
   EXPECT_EQ(lire(d / "coffre.json"), octets);
@@ -216,8 +217,10 @@ TEST_F(Codes, TwoWrongUnlocksThenAWrongCodeToAnotherCommandBringTheWait) {
 }
 
 TEST_F(Codes, TheDuressCodeNeedsALockCodeDiffersFromItAndIsNotItsBeginning) {
-  EXPECT_EQ(texte(contrainte("", std::string("abc"))), "Le code doit compter au moins 4 caractères.");
-  EXPECT_EQ(texte(contrainte("", std::string("abcd"))), "Définissez d'abord un code de verrouillage.");
+  EXPECT_EQ(texte(contrainte("", std::string("abc"))),
+            "Le code doit compter au moins 4 caractères.");
+  EXPECT_EQ(texte(contrainte("", std::string("abcd"))),
+            "Définissez d'abord un code de verrouillage.");
   EXPECT_FALSE(fs::exists(d / "verrou.json"));
   ASSERT_EQ(texte(changer(std::nullopt, kCode)), "");
 
@@ -266,7 +269,8 @@ TEST_F(Codes, WithoutItsLockRecordALockedVaultOpensOnlyWithItsOwnCode) {
   ASSERT_FALSE(coffre->ouvert());
   const std::string octets = lire(d / "coffre.json");
 
-  EXPECT_EQ(texte(changer(std::nullopt, "un-autre-code")), "Ce code n'ouvre pas la clé du stockage.");
+  EXPECT_EQ(texte(changer(std::nullopt, "un-autre-code")),
+            "Ce code n'ouvre pas la clé du stockage.");
   EXPECT_EQ(lire(d / "coffre.json"), octets);
   EXPECT_FALSE(enregistrement().code);
   // Tried no faster than the lock screen: it counted.

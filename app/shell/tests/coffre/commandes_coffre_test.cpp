@@ -24,7 +24,8 @@ class CommandesCoffre : public ::testing::Test {
  protected:
   void SetUp() override {
     app.preparer();
-    ASSERT_EQ(app.texte("definir_code_verrou", Json{{"actuel", nullptr}, {"nouveau", kCode}}), "null");
+    ASSERT_EQ(app.texte("definir_code_verrou", Json{{"actuel", nullptr}, {"nouveau", kCode}}),
+              "null");
   }
   EnregistrementVerrou enregistrement() {
     return etat<Verrou>().sous_verrou([](const EnregistrementVerrou& e) { return e; });
@@ -34,7 +35,9 @@ class CommandesCoffre : public ::testing::Test {
     e.biometrie = "ZW52ZWxvcHBlIGQndW4gdMOpbMOpcGhvbmU=";
     ASSERT_TRUE(moteur::ecrire_enregistre(app.donnees, e));
   }
-  bool biometrie_presente() { return moteur::lire_enregistre(app.donnees).value()->biometrie.has_value(); }
+  bool biometrie_presente() {
+    return moteur::lire_enregistre(app.donnees).value()->biometrie.has_value();
+  }
 
   Application app;
 };
@@ -43,7 +46,8 @@ TEST_F(CommandesCoffre, RemovingTheLockCodeIsRefusedWhateverTheCodeAndCountsNoth
   const std::string refus =
       "REJET: Sur ordinateur, le code est obligatoire : sans lui, les données ne s'ouvriraient que "
       "sur cette machine.";
-  ASSERT_EQ(app.texte("deverrouiller", Json{{"code", "faux"}}), R"({"issue":"refuse","attente_s":0})");
+  ASSERT_EQ(app.texte("deverrouiller", Json{{"code", "faux"}}),
+            R"({"issue":"refuse","attente_s":0})");
   const EnregistrementVerrou avant = enregistrement();
   for (const std::string& actuel : {kCode, std::string("faux"), std::string()}) {
     EXPECT_EQ(app.texte("retirer_code_verrou", Json{{"actuel", actuel}}), refus) << actuel;
@@ -57,18 +61,26 @@ TEST_F(CommandesCoffre, TheCodeCommandsReadTheirArgumentsAndAnswerNull) {
   EXPECT_EQ(app.texte("definir_code_verrou", Json{{"actuel", kCode}, {"nouveau", "  abcdefg  "}}),
             "REJET: Sur ordinateur, le code doit compter au moins 8 caractères.");
   EXPECT_TRUE(app.texte("definir_code_verrou", Json{{"actuel", kCode}}).starts_with("REJET: "));
-  EXPECT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}), "null");
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":true,"contrainte":true,"attente_s":0})");
-  EXPECT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", nullptr}}), "null");
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":true,"contrainte":false,"attente_s":0})");
-  EXPECT_EQ(app.texte("definir_code_verrou", Json{{"actuel", kCode}, {"nouveau", "un-nouveau-code"}}), "null");
+  EXPECT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}),
+            "null");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":true,"contrainte":true,"attente_s":0})");
+  EXPECT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", nullptr}}),
+            "null");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":true,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(
+      app.texte("definir_code_verrou", Json{{"actuel", kCode}, {"nouveau", "un-nouveau-code"}}),
+      "null");
   EXPECT_TRUE(moteur::verifier_code("un-nouveau-code", enregistrement().code));
 }
 
 TEST_F(CommandesCoffre, NoBiometricsOnAComputer) {
-  EXPECT_EQ(app.texte("etat_biometrie", Json::object()), R"({"type":null,"active":false,"permise":false})");
+  EXPECT_EQ(app.texte("etat_biometrie", Json::object()),
+            R"({"type":null,"active":false,"permise":false})");
   poser_biometrie();
-  EXPECT_EQ(app.texte("etat_biometrie", Json::object()), R"({"type":null,"active":true,"permise":false})");
+  EXPECT_EQ(app.texte("etat_biometrie", Json::object()),
+            R"({"type":null,"active":true,"permise":false})");
 
   // Switching on: the code checked first, then refused on this system.
   EXPECT_EQ(app.texte("activer_biometrie", Json{{"actif", true}, {"code", kCode}}),
@@ -78,16 +90,18 @@ TEST_F(CommandesCoffre, NoBiometricsOnAComputer) {
   EXPECT_TRUE(biometrie_presente());
 
   // An attempt sends the user to the code and withdraws the other device's copy.
-  EXPECT_EQ(app.texte("deverrouiller_biometrie", Json::object()),
-            R"({"issue":"code","raison":"Les visages ou empreintes enregistrés ont changé : saisissez le code, puis réactivez la reconnaissance dans les réglages de sécurité."})");
+  EXPECT_EQ(
+      app.texte("deverrouiller_biometrie", Json::object()),
+      R"({"issue":"code","raison":"Les visages ou empreintes enregistrés ont changé : saisissez le code, puis réactivez la reconnaissance dans les réglages de sécurité."})");
   EXPECT_FALSE(biometrie_presente());
 
   // After three failed recognitions, nothing is read or written.
   poser_biometrie();
   etat<Verrou>().sous_verrou([](EnregistrementVerrou& e) { e.echecs_biometrie = 3; });
   const std::string avant = kavelo::test::lire(app.donnees / "coffre.json");
-  EXPECT_EQ(app.texte("deverrouiller_biometrie", Json::object()),
-            R"({"issue":"code","raison":"Après trois échecs de reconnaissance, saisissez le code."})");
+  EXPECT_EQ(
+      app.texte("deverrouiller_biometrie", Json::object()),
+      R"({"issue":"code","raison":"Après trois échecs de reconnaissance, saisissez le code."})");
   EXPECT_EQ(kavelo::test::lire(app.donnees / "coffre.json"), avant);
 
   // Switching off removes it, with no code asked.
@@ -103,18 +117,21 @@ TEST_F(CommandesCoffre, TheWipeNeedsTheExactWordAndARefusalTouchesNothing) {
   }
   EXPECT_TRUE(fs::exists(app.donnees / "verrou.json"));
   EXPECT_TRUE(etat<Coffre>().ouvert());
-  const Json bilan = Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", " EFFACER "}}));
+  const Json bilan =
+      Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", " EFFACER "}}));
   EXPECT_EQ(bilan.size(), 3u);
   EXPECT_TRUE(bilan["fichiers"].is_number_unsigned());
   EXPECT_EQ(bilan["documents_retires"], 0);
   EXPECT_EQ(bilan["avertissements"], Json::array());
   EXPECT_EQ(bilan.begin().key(), "fichiers");
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":false,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":false,"contrainte":false,"attente_s":0})");
 }
 
 // A window of the fake layer: it remembers what it was asked, and may refuse.
 struct FenetreFactice : plateforme::FenetreApplication {
-  explicit FenetreFactice(std::string nom, bool refuse = false) : nom(std::move(nom)), refuse(refuse) {}
+  explicit FenetreFactice(std::string nom, bool refuse = false)
+      : nom(std::move(nom)), refuse(refuse) {}
   std::string_view label() const override { return nom; }
   Resultat<void> exclure_des_captures(bool actif) override {
     if (refuse && actif) return echec(Erreur("fenêtre " + nom + " : refus du système"));
@@ -153,7 +170,8 @@ TEST(MasquageEcran, TheSettingDecidesWhenSetElseTheLockCode) {
     p.securite.masquer_ecran = c.masquer_ecran;
     ASSERT_TRUE(sauver_parametres(etat<EtatParametres>(), p));
 
-    EXPECT_EQ(app.texte("appliquer_masquage_ecran", Json::object()), c.attendu ? "true" : "false") << c.nom;
+    EXPECT_EQ(app.texte("appliquer_masquage_ecran", Json::object()), c.attendu ? "true" : "false")
+        << c.nom;
     EXPECT_EQ(a->masquee, c.attendu) << c.nom;
     EXPECT_EQ(b->masquee, c.attendu) << c.nom;
   }
@@ -167,7 +185,8 @@ TEST(MasquageEcran, AWindowThatRefusesIsTheFailureAndNothingClaimsItMasked) {
   auto b = std::make_shared<FenetreFactice>("refuse", true);
   auto c = std::make_shared<FenetreFactice>("apres");
   for (const auto& f : {a, b, c}) app.coquille.ajouter_fenetre(f);
-  EXPECT_EQ(app.texte("appliquer_masquage_ecran", Json::object()), "REJET: fenêtre refuse : refus du système");
+  EXPECT_EQ(app.texte("appliquer_masquage_ecran", Json::object()),
+            "REJET: fenêtre refuse : refus du système");
   EXPECT_EQ(a->masquee, true);
   EXPECT_EQ(b->masquee, std::nullopt);
   EXPECT_EQ(c->masquee, std::nullopt);

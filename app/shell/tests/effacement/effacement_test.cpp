@@ -23,15 +23,16 @@ namespace kavelo::app {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Application;
 using kavelo::test::DossierTemporaire;
+using test::Application;
 
 const std::string kCode = "phare-de-sein-29";
 constexpr std::uintmax_t kMio = 1024 * 1024;
 
 // What the household wrote, that must not survive anywhere.
 const std::vector<std::string> kSecrets = {"Maëlle Kerhervé", "Traitement Lévothyrox 75",
-                                           "Cache sous l'escalier", "F4KVL", "Rendez-vous au lavoir"};
+                                           "Cache sous l'escalier", "F4KVL",
+                                           "Rendez-vous au lavoir"};
 
 void remplir(const fs::path& chemin, std::uintmax_t taille, char octet) {
   fs::create_directories(chemin.parent_path());
@@ -47,8 +48,9 @@ bool que_des_zeros(const fs::path& chemin) {
 }
 
 std::int64_t membres() {
-  return etat<moteur::EtatFoyer>().lire(
-      [](moteur::Base& b) { return b.entier("SELECT count(*) FROM membres").value().value_or(-1); });
+  return etat<moteur::EtatFoyer>().lire([](moteur::Base& b) {
+    return b.entier("SELECT count(*) FROM membres").value().value_or(-1);
+  });
 }
 
 // A household with a member, personal settings and personal files in every
@@ -71,7 +73,8 @@ void foyer(Application& app, bool code) {
   kavelo::test::ecrire(d / "import-personnel" / "registre.csv", kSecrets[0]);
   kavelo::test::ecrire(d / "index" / "journaux" / "llama.log", kSecrets[1]);
   kavelo::test::ecrire(d / "rapports-plantage" / "rapport-1.json", kSecrets[2]);
-  kavelo::test::ecrire(r / "vue-web" / "donnees" / "localstorage" / "kavelo.localstorage", kSecrets[3]);
+  kavelo::test::ecrire(r / "vue-web" / "donnees" / "localstorage" / "kavelo.localstorage",
+                       kSecrets[3]);
   kavelo::test::ecrire(r / "exports" / "inventaire.csv", kSecrets[0] + ";" + kSecrets[2]);
   for (int i = 0; i < 5; ++i)
     kavelo::test::ecrire(r / "recus" / ("recu-" + std::to_string(i) + ".txt"), kSecrets[4]);
@@ -79,12 +82,14 @@ void foyer(Application& app, bool code) {
   kavelo::test::ecrire(d / "carte" / "france.pmtiles", "PMTiles");
   if (code) {
     ASSERT_EQ(app.texte("definir_code_verrou", Json{{"nouveau", kCode}}), "null");
-    ASSERT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}), "null");
+    ASSERT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}),
+              "null");
   }
 }
 
 // Every file under the root whose bytes hold one of the texts.
-std::vector<std::string> fichiers_contenant(const fs::path& racine, const std::vector<std::string>& textes) {
+std::vector<std::string> fichiers_contenant(const fs::path& racine,
+                                            const std::vector<std::string>& textes) {
   std::vector<std::string> trouves;
   for (const auto& e : fs::recursive_directory_iterator(racine)) {
     if (!e.is_regular_file()) continue;
@@ -113,7 +118,8 @@ std::vector<std::string> fichiers_ouverts_par(const fs::path& racine, const Cle3
 void verifier_efface(Application& app, const std::string& ancien_identifiant) {
   EXPECT_FALSE(fs::exists(app.donnees / "verrou.json"));
   EXPECT_FALSE(fs::exists(app.donnees / "effacement-en-cours"));
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":false,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":false,"contrainte":false,"attente_s":0})");
   auto enregistre = moteur::lire_enregistre(app.donnees);
   ASSERT_TRUE(enregistre && *enregistre);
   EXPECT_NE((*enregistre)->identifiant, ancien_identifiant);
@@ -121,15 +127,17 @@ void verifier_efface(Application& app, const std::string& ancien_identifiant) {
   EXPECT_FALSE(etat<moteur::EtatFoyer>().en_memoire());
   EXPECT_EQ(membres(), 0);
   EXPECT_EQ(app.texte("membres", Json::object()), "[]");
-  for (const fs::path& dossier : {app.racine / "exports", app.racine / "recus", app.donnees / "radio",
-                                  app.donnees / "foyer", app.donnees / "import-personnel",
-                                  app.donnees / "index" / "journaux"}) {
+  for (const fs::path& dossier :
+       {app.racine / "exports", app.racine / "recus", app.donnees / "radio", app.donnees / "foyer",
+        app.donnees / "import-personnel", app.donnees / "index" / "journaux"}) {
     EXPECT_TRUE(fs::is_directory(dossier)) << dossier;
   }
-  for (const fs::path& dossier : {app.racine / "exports", app.racine / "recus", app.donnees / "radio"})
+  for (const fs::path& dossier :
+       {app.racine / "exports", app.racine / "recus", app.donnees / "radio"})
     EXPECT_TRUE(fs::is_empty(dossier)) << dossier;
   EXPECT_TRUE(fs::exists(app.donnees / "carte" / "france.pmtiles"));
-  EXPECT_EQ(Json::parse(app.texte("lire_parametres", Json::object()))["messagerie"]["indicatif"], "");
+  EXPECT_EQ(Json::parse(app.texte("lire_parametres", Json::object()))["messagerie"]["indicatif"],
+            "");
 }
 
 TEST(Effacement, NothingRecoverableIsLeftAndNamesTakenBeforehandReadZeros) {
@@ -143,18 +151,19 @@ TEST(Effacement, NothingRecoverableIsLeftAndNamesTakenBeforehandReadZeros) {
     foyer(app, true);
     remplir(app.racine / "exports" / "sauvegarde.kavelo", 10 * kMio, 's');
     remplir(app.racine / "exports" / "carte.pmtiles", 100 * kMio, 'c');
-    for (const auto& [nom, chemin] :
-         std::vector<std::pair<std::string, fs::path>>{{"foyer.sqlite", app.donnees / "foyer" / "foyer.sqlite"},
-                                                       {"coffre.json", app.donnees / "coffre.json"},
-                                                       {"sauvegarde", app.racine / "exports" / "sauvegarde.kavelo"},
-                                                       {"carte", app.racine / "exports" / "carte.pmtiles"}}) {
+    for (const auto& [nom, chemin] : std::vector<std::pair<std::string, fs::path>>{
+             {"foyer.sqlite", app.donnees / "foyer" / "foyer.sqlite"},
+             {"coffre.json", app.donnees / "coffre.json"},
+             {"sauvegarde", app.racine / "exports" / "sauvegarde.kavelo"},
+             {"carte", app.racine / "exports" / "carte.pmtiles"}}) {
       fs::create_hard_link(chemin, a_cote / nom);
     }
     identifiant = moteur::lire_enregistre(app.donnees).value()->identifiant;
     cle = etat<Coffre>().copie_cle();
     ASSERT_TRUE(cle);
 
-    const Json bilan = Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", " EFFACER "}}));
+    const Json bilan =
+        Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", " EFFACER "}}));
     EXPECT_GE(bilan["fichiers"].get<int>(), 13);
     EXPECT_EQ(bilan["documents_retires"], 0);
     EXPECT_EQ(bilan["avertissements"], Json::array());
@@ -168,12 +177,14 @@ TEST(Effacement, NothingRecoverableIsLeftAndNamesTakenBeforehandReadZeros) {
     EXPECT_FALSE(fs::exists(app.racine / "exports" / "carte.pmtiles"));
 
     const std::string octets_cle(reinterpret_cast<const char*>(cle->data()), 32);
-    EXPECT_EQ(fichiers_contenant(app.racine, {octets_cle, identifiant}), std::vector<std::string>{});
+    EXPECT_EQ(fichiers_contenant(app.racine, {octets_cle, identifiant}),
+              std::vector<std::string>{});
     EXPECT_EQ(fichiers_contenant(app.racine, kSecrets), std::vector<std::string>{});
     EXPECT_EQ(fichiers_ouverts_par(app.racine, *cle), std::vector<std::string>{});
 
     // Right after, a second wipe succeeds too.
-    const Json encore = Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", "EFFACER"}}));
+    const Json encore =
+        Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", "EFFACER"}}));
     EXPECT_EQ(encore["avertissements"], Json::array());
     EXPECT_EQ(encore["documents_retires"], 0);
     identifiant = moteur::lire_enregistre(app.donnees).value()->identifiant;
@@ -192,11 +203,14 @@ TEST(Effacement, AVaultKeptInItsKeyFileLeavesZerosBehindItsNames) {
   app.preparer();
   foyer(app, false);
   ASSERT_TRUE(fs::exists(app.donnees / "coffre.cle"));
-  for (const char* nom : {"coffre.cle", "coffre.json"}) fs::create_hard_link(app.donnees / nom, a_cote / nom);
+  for (const char* nom : {"coffre.cle", "coffre.json"})
+    fs::create_hard_link(app.donnees / nom, a_cote / nom);
   const std::string identifiant = moteur::lire_enregistre(app.donnees).value()->identifiant;
-  const Json bilan = Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", "EFFACER"}}));
+  const Json bilan =
+      Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", "EFFACER"}}));
   EXPECT_EQ(bilan["avertissements"], Json::array());
-  for (const char* nom : {"coffre.cle", "coffre.json"}) EXPECT_TRUE(que_des_zeros(a_cote / nom)) << nom;
+  for (const char* nom : {"coffre.cle", "coffre.json"})
+    EXPECT_TRUE(que_des_zeros(a_cote / nom)) << nom;
   verifier_efface(app, identifiant);
   // The new vault is as on a first start: its key in a new key file.
   EXPECT_EQ(etat<Coffre>().protection(), static_cast<std::uint8_t>(NiveauProtection::Fichier));
@@ -208,7 +222,8 @@ TEST(Effacement, AFileThatCannotBeRemovedIsOneWarningAndEverythingElseGoes) {
     Application app(racine);
     app.preparer();
     foyer(app, true);
-    for (int i = 1; i < 5; ++i) fs::remove(app.racine / "recus" / ("recu-" + std::to_string(i) + ".txt"));
+    for (int i = 1; i < 5; ++i)
+      fs::remove(app.racine / "recus" / ("recu-" + std::to_string(i) + ".txt"));
   }
   const fs::path recus = racine->chemin() / "recus";
   // As an ordinary user: root removes files from a read-only folder. The
@@ -220,17 +235,20 @@ TEST(Effacement, AFileThatCannotBeRemovedIsOneWarningAndEverythingElseGoes) {
     const auto tenue = etat<Coffre>().reserver_operations();
     const std::string bilan = json_bilan(executer_effacement(tenue)).dump();
     fs::permissions(recus, fs::perms::owner_all);
-    const std::string reste = std::to_string(membres()) + " " +
-                              (fs::exists(app.donnees / "verrou.json") ? "verrou" : "-") + " " +
-                              std::to_string(fichiers_contenant(app.racine / "exports", kSecrets).size());
+    const std::string reste =
+        std::to_string(membres()) + " " +
+        (fs::exists(app.donnees / "verrou.json") ? "verrou" : "-") + " " +
+        std::to_string(fichiers_contenant(app.racine / "exports", kSecrets).size());
     const std::string texte = bilan + "\n" + reste;
-    return ::write(sortie, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) ? 0 : 1;
+    return ::write(sortie, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size()) ? 0
+                                                                                             : 1;
   });
   ASSERT_EQ(issue.statut, 0) << issue.sortie;
   const auto fin = issue.sortie.rfind('\n');
   const Json bilan = Json::parse(issue.sortie.substr(0, fin));
   ASSERT_EQ(bilan["avertissements"].size(), 1u) << bilan.dump();
-  EXPECT_TRUE(bilan["avertissements"][0].get<std::string>().starts_with((recus / "recu-0.txt").string() + " : "))
+  EXPECT_TRUE(bilan["avertissements"][0].get<std::string>().starts_with(
+      (recus / "recu-0.txt").string() + " : "))
       << bilan["avertissements"][0];
   // Everything else went: no member, no lock record, no export.
   EXPECT_EQ(issue.sortie.substr(fin + 1), "0 - 0");
@@ -262,7 +280,8 @@ std::pair<std::shared_ptr<DossierTemporaire>, std::string> effacer_jusqu_a(int e
   }
   int statut = 0;
   EXPECT_EQ(::waitpid(pid, &statut, 0), pid);
-  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "step " << etape << ", status " << statut;
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0)
+      << "step " << etape << ", status " << statut;
   return {racine, identifiant};
 }
 
@@ -282,7 +301,8 @@ TEST(Effacement, AWipeCutBeforeItsMarkLeavesTheHouseholdWhole) {
   Application app(racine);
   app.preparer();
   EXPECT_EQ(moteur::lire_enregistre(app.donnees).value()->identifiant, identifiant);
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":true,"contrainte":true,"attente_s":0})");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":true,"contrainte":true,"attente_s":0})");
   EXPECT_EQ(app.texte("deverrouiller", Json{{"code", kCode}}), R"({"issue":"ouvert"})");
   EXPECT_EQ(membres(), 1);
 }
@@ -300,10 +320,12 @@ TEST(Effacement, TheDuressCodeWipesSilentlyEvenDuringAWait) {
   app.preparer();  // locked: a code is set
   EXPECT_EQ(membres(), 0);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(app.texte("deverrouiller", Json{{"code", "faux"}}).starts_with(R"({"issue":"refuse")"));
+    EXPECT_TRUE(
+        app.texte("deverrouiller", Json{{"code", "faux"}}).starts_with(R"({"issue":"refuse")"));
   }
   EXPECT_EQ(app.texte("deverrouiller", Json{{"code", " 7391 "}}), R"({"issue":"efface"})");
-  EXPECT_EQ(app.texte("etat_verrou", Json::object()), R"({"actif":false,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(app.texte("etat_verrou", Json::object()),
+            R"({"actif":false,"contrainte":false,"attente_s":0})");
   verifier_efface(app, identifiant);
 }
 

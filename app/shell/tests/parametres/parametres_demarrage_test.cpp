@@ -7,11 +7,11 @@
 
 #include <future>
 
+#include "application_essai.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/codes_verrou.hpp"
 #include "coffre/coffre.hpp"
 #include "coffre/verrou.hpp"
-#include "application_essai.hpp"
 #include "dossier_temporaire.hpp"
 #include "economie.hpp"
 #include "noyau/aiguillage.hpp"
