@@ -16,6 +16,7 @@
 #include "coffre/codes.hpp"
 #include "coffre/codes_verrou.hpp"
 #include "coffre/verrou.hpp"
+#include "dossier_temporaire.hpp"
 #include "effacement/effacement.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -31,14 +32,6 @@ using Horloge = std::chrono::steady_clock;
 constexpr std::uintmax_t kMio = 1024 * 1024;
 const std::string kCode = "phare-de-sein-29";
 const std::string kContrainte = "7391";
-
-void remplir(const fs::path& chemin, std::uintmax_t taille) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream f(chemin, std::ios::binary);
-  const std::string bloc(kMio, 'x');
-  for (std::uintmax_t fait = 0; fait < taille; fait += kMio)
-    f.write(bloc.data(), static_cast<std::streamsize>(std::min(kMio, taille - fait)));
-}
 
 // The program set up on a data root, without a window.
 struct Programme {
@@ -81,7 +74,8 @@ bool preparer_foyer(const fs::path& racine) {
   // 500 MiB of exports, from 1 to 80 MiB each.
   const int tailles[] = {80, 80, 64, 64, 64, 48, 32, 32, 16, 8, 4, 4, 2, 1, 1};
   for (std::size_t i = 0; i < std::size(tailles); ++i)
-    remplir(racine / "exports" / ("export-" + std::to_string(i) + ".bin"), tailles[i] * kMio);
+    test::remplir(racine / "exports" / ("export-" + std::to_string(i) + ".bin"), tailles[i] * kMio,
+                  'x');
   return true;
 }
 

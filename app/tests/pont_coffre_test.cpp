@@ -225,6 +225,26 @@ void regler_prochain_essai(const fs::path& donnees, std::uint64_t prochain) {
   test::ecrire(donnees / "verrou.json", e.dump());
 }
 
+const std::string kCode = "phare-de-sein-29";
+
+// A household set up through the bridge, then stopped: a member when
+// `membre`, the lock code, and the duress code "7391" when `contrainte`.
+void preparer_foyer(const fs::path& racine, bool membre, bool contrainte) {
+  fs::create_directories(racine / "donnees");
+  Pont pont(racine);
+  ASSERT_GT(pont.port, 0) << "the bridge did not start";
+  if (membre) {
+    ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
+  }
+  ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, kCode)).first, 200);
+  if (contrainte) {
+    ASSERT_EQ(
+        pont.ipc("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}.dump())
+            .first,
+        200);
+  }
+}
+
 TEST(PontCoffre, TheLockCodeChosenThroughTheBridgeSealsTheVaultAndOpensItAfterARestart) {
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
@@ -263,12 +283,11 @@ TEST(PontCoffre, TheLockCodeChosenThroughTheBridgeSealsTheVaultAndOpensItAfterAR
 TEST(PontCoffre, OneCounterForEveryCodeCheckKeptAcrossRestartsAndNeverAYearLong) {
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
-  fs::create_directories(donnees);
-  const std::string code = "phare-de-sein-29";
+  const std::string& code = kCode;
+  preparer_foyer(racine.chemin(), false, false);
   {
     Pont pont(racine.chemin());
     ASSERT_GT(pont.port, 0);
-    ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)).first, 200);
     const std::string octets = test::lire(donnees / "coffre.json");
     const ino_t numero = inode(donnees / "coffre.json");
     const std::vector<std::string> attendus = {"Code incorrect.", "Code incorrect.",
@@ -321,18 +340,7 @@ TEST(PontCoffre, OneCounterForEveryCodeCheckKeptAcrossRestartsAndNeverAYearLong)
 TEST(PontCoffre, TheDuressCodeWipesTheHouseholdAndTheNextStartOpensEmptyWithoutCode) {
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
-  fs::create_directories(donnees);
-  const std::string code = "phare-de-sein-29";
-  {
-    Pont pont(racine.chemin());
-    ASSERT_GT(pont.port, 0);
-    ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
-    ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)).first, 200);
-    ASSERT_EQ(
-        pont.ipc("definir_code_contrainte", Json{{"actuel", code}, {"contrainte", "7391"}}.dump())
-            .first,
-        200);
-  }
+  preparer_foyer(racine.chemin(), true, true);
   const std::string identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
   {
     Pont pont(racine.chemin());
@@ -357,22 +365,13 @@ TEST(PontCoffre, TheDuressCodeWipesTheHouseholdAndTheNextStartOpensEmptyWithoutC
 TEST(PontCoffre, AWipeKilledMidwayEndsWipedAtTheNextStart) {
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
-  fs::create_directories(donnees);
-  const std::string code = "phare-de-sein-29";
-  for (int i = 0; i < 6; ++i) {
-    std::ofstream f(racine / "exports" / ("export-" + std::to_string(i) + ".bin"),
-                    std::ios::binary);
-    fs::create_directories(racine / "exports");
-    const std::string bloc(1 << 20, 'e');
-    for (int m = 0; m < 32; ++m) f.write(bloc.data(), static_cast<std::streamsize>(bloc.size()));
-  }
-  std::string identifiant;
+  for (int i = 0; i < 6; ++i)
+    test::remplir(racine / "exports" / ("export-" + std::to_string(i) + ".bin"), 32u << 20, 'e');
+  preparer_foyer(racine.chemin(), true, false);
+  const std::string identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
   {
     Pont pont(racine.chemin());
     ASSERT_GT(pont.port, 0);
-    ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
-    ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)).first, 200);
-    identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
     std::thread demande(
         [&] { (void)pont.ipc("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"); });
     // Killed once the wipe has begun: its mark is on disk.

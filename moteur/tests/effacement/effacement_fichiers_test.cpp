@@ -17,27 +17,12 @@ using test::DossierTemporaire;
 
 constexpr std::uintmax_t kMio = 1024 * 1024;
 
-void remplir(const fs::path& chemin, std::uintmax_t taille, char octet) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream f(chemin, std::ios::binary);
-  const std::string bloc(kMio, octet);
-  for (std::uintmax_t fait = 0; fait < taille; fait += kMio)
-    f.write(bloc.data(), static_cast<std::streamsize>(std::min(kMio, taille - fait)));
-}
-
-// What a second name of a file (a hard link taken beforehand) still reads.
-bool que_des_zeros(const fs::path& chemin) {
-  const auto octets = test::lire_octets(chemin);
-  return !octets.empty() &&
-         std::all_of(octets.begin(), octets.end(), [](auto o) { return o == 0; });
-}
-
 TEST(EffacerArborescence, OverwritesFilesUpTo64MiBThenDeletesThemAndKeepsTheRootFolder) {
   DossierTemporaire d;
   const fs::path exports = d / "exports";
-  remplir(exports / "inventaire.csv", 10 * kMio, 'i');
-  remplir(exports / "carte.pmtiles", 100 * kMio, 'c');
-  remplir(exports / "juste.bin", 64 * kMio, 'j');
+  test::remplir(exports / "inventaire.csv", 10 * kMio, 'i');
+  test::remplir(exports / "carte.pmtiles", 100 * kMio, 'c');
+  test::remplir(exports / "juste.bin", 64 * kMio, 'j');
   test::ecrire(exports / "sous" / "dossier" / "note.txt", "Rendez-vous au lavoir");
   fs::create_directories(d / "liens");
   for (const char* nom : {"inventaire.csv", "carte.pmtiles", "juste.bin"})
@@ -51,8 +36,8 @@ TEST(EffacerArborescence, OverwritesFilesUpTo64MiBThenDeletesThemAndKeepsTheRoot
   EXPECT_EQ(bilan.fichiers, 4u);
   EXPECT_TRUE(bilan.avertissements().empty());
   // 10 MiB and exactly 64 MiB: zeros; 100 MiB: deleted as it was.
-  EXPECT_TRUE(que_des_zeros(d / "liens" / "inventaire.csv"));
-  EXPECT_TRUE(que_des_zeros(d / "liens" / "juste.bin"));
+  EXPECT_TRUE(test::que_des_zeros(d / "liens" / "inventaire.csv"));
+  EXPECT_TRUE(test::que_des_zeros(d / "liens" / "juste.bin"));
   const auto grand = test::lire_octets(d / "liens" / "carte.pmtiles");
   ASSERT_EQ(grand.size(), 100 * kMio);
   EXPECT_EQ(grand.front(), 'c');
@@ -140,7 +125,7 @@ TEST(FichiersCoffre, TheFourVaultFilesGoOverwrittenAndTheMarkComesAndGoes) {
   for (const char* nom :
        {"coffre.json", "coffre.json.provisoire", "coffre.cle", "coffre.cle.provisoire"})
     EXPECT_FALSE(fs::exists(d / nom)) << nom;
-  EXPECT_TRUE(que_des_zeros(d / "copie.cle"));
+  EXPECT_TRUE(test::que_des_zeros(d / "copie.cle"));
   EXPECT_TRUE(fs::exists(d / "verrou.json"));
   EXPECT_TRUE(effacer_fichiers_coffre(d.chemin()));  // nothing left: no failure
 

@@ -111,8 +111,7 @@ TEST_F(Codes, TheFirstCodeSealsTheKeyUnderItAndRemovesTheKeyFile) {
   EXPECT_FALSE(e.precedent);
   EXPECT_FALSE(fs::exists(d / "coffre.cle"));
   // Overwritten before it went: a second name of the file reads zeros.
-  const auto ancienne = test::lire_octets(d / "ancienne.cle");
-  EXPECT_TRUE(std::all_of(ancienne.begin(), ancienne.end(), [](auto o) { return o == 0; }));
+  EXPECT_TRUE(test::que_des_zeros(d / "ancienne.cle"));
   EXPECT_EQ(coffre->protection(), static_cast<std::uint8_t>(NiveauProtection::Code));
   EXPECT_TRUE(moteur::verifier_code(kCode, enregistrement().code));
   EXPECT_TRUE(*moteur::desceller_par_code(e.scelle, kCode) == cle);

@@ -34,19 +34,6 @@ const std::vector<std::string> kSecrets = {"Maëlle Kerhervé", "Traitement Lév
                                            "Cache sous l'escalier", "F4KVL",
                                            "Rendez-vous au lavoir"};
 
-void remplir(const fs::path& chemin, std::uintmax_t taille, char octet) {
-  fs::create_directories(chemin.parent_path());
-  std::ofstream f(chemin, std::ios::binary);
-  const std::string bloc(kMio, octet);
-  for (std::uintmax_t fait = 0; fait < taille; fait += kMio)
-    f.write(bloc.data(), static_cast<std::streamsize>(std::min(kMio, taille - fait)));
-}
-
-bool que_des_zeros(const fs::path& chemin) {
-  const auto o = kavelo::test::lire_octets(chemin);
-  return !o.empty() && std::all_of(o.begin(), o.end(), [](auto x) { return x == 0; });
-}
-
 std::int64_t membres() {
   return etat<moteur::EtatFoyer>().lire([](moteur::Base& b) {
     return b.entier("SELECT count(*) FROM membres").value().value_or(-1);
@@ -85,6 +72,15 @@ void foyer(Application& app, bool code) {
     ASSERT_EQ(app.texte("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}),
               "null");
   }
+}
+
+// The household of `foyer` with its lock code, set up then stopped; gives
+// its vault's identifiant.
+std::string foyer_arrete(const std::shared_ptr<DossierTemporaire>& racine) {
+  Application app(racine);
+  app.preparer();
+  foyer(app, true);
+  return moteur::lire_enregistre(app.donnees).value()->identifiant;
 }
 
 // Every file under the root whose bytes hold one of the texts.
@@ -149,8 +145,8 @@ TEST(Effacement, NothingRecoverableIsLeftAndNamesTakenBeforehandReadZeros) {
     Application app;
     app.preparer();
     foyer(app, true);
-    remplir(app.racine / "exports" / "sauvegarde.kavelo", 10 * kMio, 's');
-    remplir(app.racine / "exports" / "carte.pmtiles", 100 * kMio, 'c');
+    kavelo::test::remplir(app.racine / "exports" / "sauvegarde.kavelo", 10 * kMio, 's');
+    kavelo::test::remplir(app.racine / "exports" / "carte.pmtiles", 100 * kMio, 'c');
     for (const auto& [nom, chemin] : std::vector<std::pair<std::string, fs::path>>{
              {"foyer.sqlite", app.donnees / "foyer" / "foyer.sqlite"},
              {"coffre.json", app.donnees / "coffre.json"},
@@ -170,7 +166,7 @@ TEST(Effacement, NothingRecoverableIsLeftAndNamesTakenBeforehandReadZeros) {
     verifier_efface(app, identifiant);
 
     for (const char* nom : {"foyer.sqlite", "coffre.json", "sauvegarde"})
-      EXPECT_TRUE(que_des_zeros(a_cote / nom)) << nom;
+      EXPECT_TRUE(kavelo::test::que_des_zeros(a_cote / nom)) << nom;
     const auto grand = kavelo::test::lire_octets(a_cote / "carte");
     ASSERT_EQ(grand.size(), 100 * kMio);  // too large to be overwritten, but its name is gone
     EXPECT_EQ(grand[0], 'c');
@@ -210,7 +206,7 @@ TEST(Effacement, AVaultKeptInItsKeyFileLeavesZerosBehindItsNames) {
       Json::parse(app.texte("effacer_donnees_personnelles", Json{{"confirmation", "EFFACER"}}));
   EXPECT_EQ(bilan["avertissements"], Json::array());
   for (const char* nom : {"coffre.cle", "coffre.json"})
-    EXPECT_TRUE(que_des_zeros(a_cote / nom)) << nom;
+    EXPECT_TRUE(kavelo::test::que_des_zeros(a_cote / nom)) << nom;
   verifier_efface(app, identifiant);
   // The new vault is as on a first start: its key in a new key file.
   EXPECT_EQ(etat<Coffre>().protection(), static_cast<std::uint8_t>(NiveauProtection::Fichier));
@@ -259,13 +255,7 @@ TEST(Effacement, AFileThatCannotBeRemovedIsOneWarningAndEverythingElseGoes) {
 // the vault's identifiant before the wipe.
 std::pair<std::shared_ptr<DossierTemporaire>, std::string> effacer_jusqu_a(int etape) {
   auto racine = std::make_shared<DossierTemporaire>();
-  std::string identifiant;
-  {
-    Application app(racine);
-    app.preparer();
-    foyer(app, true);
-    identifiant = moteur::lire_enregistre(app.donnees).value()->identifiant;
-  }
+  const std::string identifiant = foyer_arrete(racine);
   const pid_t pid = ::fork();
   if (pid == 0) {
     Application app(racine);
@@ -309,13 +299,7 @@ TEST(Effacement, AWipeCutBeforeItsMarkLeavesTheHouseholdWhole) {
 
 TEST(Effacement, TheDuressCodeWipesSilentlyEvenDuringAWait) {
   auto racine = std::make_shared<DossierTemporaire>();
-  std::string identifiant;
-  {
-    Application app(racine);
-    app.preparer();
-    foyer(app, true);
-    identifiant = moteur::lire_enregistre(app.donnees).value()->identifiant;
-  }
+  const std::string identifiant = foyer_arrete(racine);
   Application app(racine);
   app.preparer();  // locked: a code is set
   EXPECT_EQ(membres(), 0);
