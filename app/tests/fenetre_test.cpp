@@ -242,10 +242,12 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
 
   // The palette opens the settings: the frame draws its navigation.
   touche(d, XK_k, true);
-  std::this_thread::sleep_for(400ms);
+  // Typed once the palette's field shows, read until the settings page shows.
+  const std::string palette = attendre_texte(d, w, racine.chemin(), "Rechercher une page", img);
+  ASSERT_NE(palette.find("Rechercher une page"), std::string::npos) << "OCR read: " << palette;
   taper(d, "parametres");
   touche(d, XK_Return);
-  std::string texte = attendre_texte(d, w, racine.chemin(), "Inventaire", img);
+  std::string texte = attendre_texte(d, w, racine.chemin(), "Langue de", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-fr.png", false));
   EXPECT_NE(texte.find("Inventaire"), std::string::npos) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Alertes"), std::string::npos) << "OCR read: " << texte;

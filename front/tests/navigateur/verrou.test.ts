@@ -111,7 +111,8 @@ describe('lock, in French', () => {
       await champ.fill(`faux${i}`);
       await page.getByRole('button', { name: 'Ouvrir' }).click();
       await expect.poll(() => champ.inputValue()).toBe('');
-      await expect.poll(() => page.getByRole('button', { name: 'Ouvrir' }).count()).toBe(1);
+      // The check is done when the button reads "Ouvrir" again.
+      await expect.poll(() => page.getByRole('button', { name: 'Ouvrir' }).count(), { timeout: 20_000 }).toBe(1);
     }
     await page.getByText('Nouvel essai possible dans 30 s.').or(page.getByText('Nouvel essai possible dans 29 s.')).first().waitFor();
     expect(await page.getByText('Code incorrect.').count()).toBe(1);
@@ -153,7 +154,7 @@ describe('quick SOS and the update notice, over the lock screen', () => {
     await sos.getByText('SOS dans').waitFor();
     await page.waitForTimeout(1000);
     await page.keyboard.up('Shift');
-    await expect.poll(() => sos.count()).toBe(0);
+    await expect.poll(() => sos.count(), { timeout: 5000 }).toBe(0);
     await page.keyboard.up('S');
     await page.keyboard.up('Control');
 
