@@ -17,6 +17,7 @@
 #include "noyau/etats.hpp"
 #include "noyau/fichiers.hpp"
 #include "noyau/outils_restants.hpp"
+#include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "taches.hpp"
@@ -208,6 +209,10 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
     std::fprintf(stderr, "démarrage de Kavelo: contexte de la coquille incomplet\n");
     std::exit(101);
   }
+
+  // The go-bags and every later reader of object kinds find the catalogue
+  // in place before any command runs.
+  moteur::objets::brancher_catalogue_objets();
 
   auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
   installer_registre_etats(&coquille->etats());

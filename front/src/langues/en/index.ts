@@ -3,7 +3,10 @@ import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -12,6 +15,6 @@ import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verr
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, codeObligatoire, ecranVerrou, sosRapide,
-  nouvelleVersion,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
 };

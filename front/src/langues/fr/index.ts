@@ -2,7 +2,10 @@
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -11,8 +14,8 @@ import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verr
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, codeObligatoire, ecranVerrou, sosRapide,
-  nouvelleVersion,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
 };
 
 export type Textes = typeof fr;
