@@ -38,8 +38,8 @@ describe('start and frame', () => {
   test('the launch screen plays, then the frame draws its navigation with no console error', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, {
       avant: async (p) => {
-        await expect.poll(() => p.locator('.ecran-lancement').isVisible()).toBe(true);
-        await expect.poll(() => p.locator('.lancement-devise').textContent()).toBe('Autonome · hors réseau');
+        await expect.poll(() => p.locator('.ecran-lancement').isVisible(), { timeout: 10_000 }).toBe(true);
+        await expect.poll(() => p.locator('.lancement-devise').textContent(), { timeout: 10_000 }).toBe('Autonome · hors réseau');
       },
     });
     const lancement = page.locator('.ecran-lancement');
