@@ -167,10 +167,11 @@ std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::s
 }
 
 // The lock gate as a household passes it at the keyboard: on `titre` (a text
-// of the required-code screen or of the lock screen, read by OCR) the code is typed in
-// the focused field, in the confirmation too when there is one, then Enter;
-// done once the screen has gone.
-void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_view titre, bool confirmation) {
+// of the required-code screen or of the lock screen, read by OCR) the code is
+// typed in the focused field, in the confirmation too when there is one, then
+// Enter; done once `suite`, a text of the screen behind the gate, shows.
+void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_view titre,
+                  bool confirmation, std::string_view suite) {
   Image img;
   const std::string lu = attendre_texte(d, w, dossier, titre, img);
   ASSERT_NE(lu.find(titre), std::string::npos) << "OCR read: " << lu;
@@ -180,14 +181,8 @@ void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_vie
     taper(d, kCodeEssai);
   }
   touche(d, XK_Return);
-  std::string texte = lu;
-  for (int i = 0; i < 30 && texte.find(titre) != std::string::npos; ++i) {
-    std::this_thread::sleep_for(500ms);
-    img = capturer(d, w);
-    if (!ecrire_png(img, dossier / "lecture.png", true)) break;
-    texte = lire_texte(dossier / "lecture.png");
-  }
-  ASSERT_EQ(texte.find(titre), std::string::npos) << "still on the lock gate; OCR read: " << texte;
+  const std::string derriere = attendre_texte(d, w, dossier, suite, img);
+  ASSERT_NE(derriere.find(suite), std::string::npos) << "still at the lock gate? OCR read: " << derriere;
 }
 
 TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
@@ -227,7 +222,8 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XFlush(d);
-  passer_porte(d, w, racine.chemin(), "Confirmation", true);
+  // Behind it, the frame: its device bar now offers to lock.
+  passer_porte(d, w, racine.chemin(), "Confirmation", true, "VERROU");
 
   // Then the home page and its olive mode buttons.
   Image img;
@@ -260,7 +256,7 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   touche(d, XK_Down);
   touche(d, XK_Return);
   // The reload locks the page: the code is asked again, in English now.
-  passer_porte(d, w, racine.chemin(), "Emergency wipe", false);
+  passer_porte(d, w, racine.chemin(), "Emergency wipe", false, "Interface language");
   texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
   EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;
