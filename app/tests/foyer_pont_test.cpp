@@ -1,90 +1,32 @@
-// A household's members, bags and papers through the bridge, across a
-// restart of the program: what was recorded is read back, and nothing of it
-// lies in the data folder in the clear.
+// A household through the bridge, across restarts of the program: members,
+// bags and papers recorded are read back, and nothing of them lies in the
+// data folder in the clear; the first-aid sheets follow the territory kept in
+// the household's settings.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <set>
-#include <sstream>
 
+#include "base/foyer.hpp"
+#include "base/reglages.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
-#include "processus_enfant.hpp"
+#include "pont_foyer.hpp"
 
 namespace kavelo {
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-class PontFoyer {
- public:
-  explicit PontFoyer(const fs::path& racine) {
-    processus_ = std::make_unique<test::ProcessusEnfant>(
-        test::dossier_build() + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{{"TEMBRA_RACINE", racine.string()}});
-    const auto ligne = processus_->ligne(30s);
-    if (!ligne) return;
-    std::istringstream lecture(*ligne);
-    std::string mot, adresse;
-    lecture >> mot >> adresse >> jeton_;
-    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
-  }
-
-  bool pret() const { return port_ > 0; }
-
-  // The answer's body on 200; the test fails on any other status.
-  std::string appeler(const std::string& nom, const std::string& corps,
-                      const std::string& type = "application/json", httplib::Headers entetes = {}) {
-    httplib::Client c("127.0.0.1", port_);
-    c.set_read_timeout(30, 0);
-    entetes.emplace("X-Jeton", jeton_);
-    const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
-    EXPECT_TRUE(r) << nom;
-    if (!r) return {};
-    EXPECT_EQ(r->status, 200) << nom << ": " << r->body;
-    return r->body;
-  }
-
-  // The status and the body, whatever the status.
-  std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps,
-                                      const std::string& type) {
-    httplib::Client c("127.0.0.1", port_);
-    c.set_read_timeout(30, 0);
-    const auto r = c.Post(("/ipc/" + nom).c_str(), {{"X-Jeton", jeton_}}, corps, type.c_str());
-    if (!r) return {0, {}};
-    return {r->status, r->body};
-  }
-
-  int arreter() {
-    processus_->signaler(SIGTERM);
-    return processus_->attendre(20s).value_or(-1);
-  }
-
- private:
-  std::unique_ptr<test::ProcessusEnfant> processus_;
-  std::string jeton_;
-  int port_ = 0;
-};
+using test::id_de;
+using test::PontFoyer;
 
 std::string image(std::string_view marque, std::size_t taille) {
   std::string o = "\xFF\xD8\xFF";
   while (o.size() < taille) o += marque;
   o.resize(taille);
   return o;
-}
-
-// A row id answered by a save; 0 (and a failure) for anything else.
-std::int64_t id_de(const std::string& reponse) {
-  if (reponse.empty() || reponse.find_first_not_of("0123456789") != std::string::npos) {
-    ADD_FAILURE() << "not an id: " << reponse;
-    return 0;
-  }
-  return std::stoll(reponse);
 }
 
 // The upload body of a paper's file: header length, header, file, thumbnail.
@@ -228,6 +170,87 @@ TEST(PontFoyer, GoBagFoodAndWaterGetTheirKindsEstimatedExpiry) {
       EXPECT_TRUE(attendues.contains(estimee.get<std::string>())) << article.dump();
     }
     EXPECT_EQ(sac["articles"][1]["litres"], 1.5);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+}
+
+// Sets the territory the way the household's settings keep it, in the
+// encrypted database of a stopped program (key from coffre.cle).
+void ecrire_territoire(const fs::path& racine, const std::string& code) {
+  const fs::path donnees = racine / "donnees";
+  const auto octets = test::lire_octets(donnees / "coffre.cle");
+  ASSERT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), 32, cle.data());
+  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", cle);
+  ASSERT_TRUE(base) << base.error().texte();
+  ASSERT_TRUE(moteur::ecrire_reglage(*base, "territoire", code));
+}
+
+// Every citation of the set: the DGSCGC reference at a page, no article.
+void verifier_jeu_france(const std::string& reponse) {
+  const Json jeu = Json::parse(reponse);
+  ASSERT_TRUE(jeu.is_object()) << reponse;
+  EXPECT_EQ(jeu["territoire"], "fr");
+  std::vector<std::string> ids;
+  std::size_t etapes = 0;
+  const std::string prefixe =
+      R"j({"document":"dgscgc-psc-2026","libelle":"DGSCGC, Premiers secours citoyen (2026)","page":)j";
+  auto citation = [&](const Json& source) {
+    const std::string s = json_compact(source);
+    EXPECT_TRUE(s.starts_with(prefixe) && s.ends_with(R"(,"article":null})")) << s;
+    EXPECT_TRUE(source["page"].is_number_unsigned()) << s;
+  };
+  for (const auto& f : jeu["fiches"]) {
+    ids.push_back(f["id"]);
+    for (const auto& e : f["etapes"]) {
+      citation(e["source"]);
+      ++etapes;
+    }
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"alerter", "hemorragie", "etouffement", "inconscient",
+                                           "arret-cardiaque", "perte-connaissance", "malaise",
+                                           "brulure", "plaie", "traumatisme", "saignement-nez"}));
+  EXPECT_EQ(etapes, 77u);
+  ASSERT_EQ(jeu["conseils"].size(), 4u);
+  for (const auto& c : jeu["conseils"]) citation(c["source"]);
+  // alerter, step 2: neither precision nor link.
+  EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["precisions"], Json::array());
+  EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["suites"], Json::array());
+  EXPECT_EQ(json_compact(jeu["fiches"][4]["outil"]),
+            R"({"genre":"rcp","frequence_min":100,"frequence_max":120,"compressions_adulte":30,)"
+            R"("compressions_enfant":15,"insufflations":2,"duree_insufflations_s":5,)"
+            R"("relais_s":120,"source":)" +
+                prefixe + R"(30,"article":null}})");
+  EXPECT_EQ(jeu["fiches"][1]["outil"]["libelle"], "Garrot posé");
+  EXPECT_EQ(jeu["fiches"][1]["outil"]["source"]["page"], 19);
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["libelle"], "Refroidissement");
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["minimum_s"], 600);
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["conseille_s"], 1200);
+  EXPECT_EQ(jeu["fiches"][10]["outil"]["libelle"], "Narines comprimées");
+  EXPECT_EQ(jeu["fiches"][10]["outil"]["conseille_s"], 600);
+}
+
+TEST(PontFoyer, FirstAidFollowsTheTerritoryAcrossRestarts) {
+  test::DossierTemporaire racine;
+  {
+    // A new household has no territory: France.
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    verifier_jeu_france(pont.appeler("premiers_secours", "{}"));
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+  for (const std::string code : {"uk", "us", "fr"}) {
+    SCOPED_TRACE(code);
+    ecrire_territoire(racine.chemin(), code);
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    const std::string reponse = pont.appeler("premiers_secours", "{}");
+    if (code == "fr") {
+      verifier_jeu_france(reponse);
+    } else {
+      EXPECT_EQ(reponse, "null");
+    }
     EXPECT_EQ(pont.arreter(), 0);
   }
 }

@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { CODE_ESSAI, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerPorte, type Pont } from './pont';
+import { CODE_ESSAI, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -26,12 +26,6 @@ async function appelPont(pont: Pont, nom: string, corps: unknown) {
     body: JSON.stringify(corps),
   });
   return { statut: r.status, corps: await r.json() };
-}
-
-async function passerLancement(page: Page) {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
 }
 
 const ecranVerrou = (page: Page) => page.locator('[data-ecran="verrou"]');

@@ -4,8 +4,14 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { gestionStocks } from './gestionStocks';
+import { moteur } from './moteur';
 import { objets } from './objets';
 import { partageCatalogue } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
+import { premiersSecours } from './premiersSecours';
 import { sosRapide } from './verrou';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks, sosRapide };
+export const enGB: Partiel<Textes> = {
+  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  sosRapide,
+};
