@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { commande, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -18,17 +18,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await navigateur?.close();
 });
-
-async function commande(pont: Pont, nom: string, corps: object): Promise<unknown> {
-  const r = await fetch(`${pont.adresse}/ipc/${nom}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  const valeur = await r.json();
-  if (r.status !== 200) throw new Error(`${nom}: ${JSON.stringify(valeur)}`);
-  return valeur;
-}
 
 async function membre(pont: Pont, prenom: string, categorie: string, annee: number | null) {
   await commande(pont, 'enregistrer_membre', {

@@ -48,6 +48,19 @@ export async function demarrerPont(options: { reglages?: Record<string, string> 
   };
 }
 
+// A command sent to the bridge as the page would, outside the page; its
+// answer, or an error carrying the refusal.
+export async function commande(pont: Pont, nom: string, corps: object = {}): Promise<unknown> {
+  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
+    method: 'POST',
+    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
+    body: JSON.stringify(corps),
+  });
+  const valeur = await r.json();
+  if (r.status !== 200) throw new Error(`${nom}: ${JSON.stringify(valeur)}`);
+  return valeur;
+}
+
 export async function lancerChromium(): Promise<Browser> {
   return chromium.launch({
     executablePath: process.env.KAVELO_CHROMIUM ?? '/usr/bin/chromium',
