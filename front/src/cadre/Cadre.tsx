@@ -379,6 +379,7 @@ export function Cadre() {
               <Ecran
                 key={page === 'planscrise' ? JSON.stringify(ciblePlansCrise) : page === 'site' ? JSON.stringify(cibleSite) : page === 'inventaire' ? JSON.stringify(cibleInventaire) : page === 'foyer' ? ongletFoyer : page}
                 ops={ops}
+                onglet={page === 'foyer' ? ongletFoyer : undefined}
               />
             </Suspense>
           </LimiteErreur>

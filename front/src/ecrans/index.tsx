@@ -36,7 +36,7 @@ function Parametres() {
   );
 }
 
-type Ecran = ComponentType<{ ops: Operations }>;
+type Ecran = ComponentType<{ ops: Operations; onglet?: string }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -44,7 +44,7 @@ const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stock
 
 export const ECRANS: Record<IdPage, Ecran> = {
   accueil: Accueil,
-  foyer: simple('foyer', 'membres'),
+  foyer: lazy(() => import('./foyer/PageFoyer')),
   situation: simple('situation'),
   messagerie: simple('messagerie', 'messagerie'),
   parametres: Parametres,

@@ -10,8 +10,10 @@ export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname
 
 export type Pont = { adresse: string; jeton: string; racine: string; arreter: () => Promise<number | null> };
 
-export async function demarrerPont(): Promise<Pont> {
-  const racine = mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+// A bridge on a fresh data root, or on `racine` (kept at stop) to restart on the same data.
+export async function demarrerPont(options: { racine?: string } = {}): Promise<Pont> {
+  const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+  const garder = options.racine !== undefined;
   const enfant: ChildProcess = spawn(join(dossierBuild, 'tembra_pont'), [], {
     env: { ...process.env, TEMBRA_RACINE: racine },
     stdio: ['ignore', 'pipe', 'inherit'],
@@ -34,7 +36,7 @@ export async function demarrerPont(): Promise<Pont> {
       new Promise((ok) => {
         if (enfant.exitCode !== null) return ok(enfant.exitCode);
         enfant.once('exit', (c) => {
-          rmSync(racine, { recursive: true, force: true });
+          if (!garder) rmSync(racine, { recursive: true, force: true });
           ok(c);
         });
         enfant.kill('SIGTERM');

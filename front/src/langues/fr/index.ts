@@ -2,7 +2,14 @@
 import { api } from './api';
 import { app } from './app';
 import { commun } from './commun';
+import { foyer } from './foyer';
 import { horloge } from './horloge';
+import { jeu } from './jeu';
+import { loisEtatsUnis } from './loisEtatsUnis';
+import { outilsFoyer } from './outilsFoyer';
+import { papiers } from './papiers';
+import { pdf } from './pdf';
+import { photoMembre } from './photoMembre';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
@@ -11,6 +18,7 @@ import {
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis,
 };
 
 export type Textes = typeof fr;
