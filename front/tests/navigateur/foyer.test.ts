@@ -26,7 +26,7 @@ export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown
   const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
     method: 'POST',
     headers: { 'X-Jeton': pont.jeton, 'Content-Type': brut ? 'application/octet-stream' : 'application/json', ...entetes },
-    body: brut ? corps : JSON.stringify(corps),
+    body: brut ? new Blob([corps as Uint8Array<ArrayBuffer>]) : JSON.stringify(corps),
   });
   const type = r.headers.get('Content-Type') ?? '';
   const valeur = type.startsWith('application/json') ? await r.json() : new Uint8Array(await r.arrayBuffer());

@@ -5,17 +5,7 @@ import { api } from '../../client/api';
 import { NoteAVenir, useLecture } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
-import type { Membre } from './regles-foyer';
-
-export const BESOINS = ['aines', 'mobilite-reduite', 'sante-electrique', 'sans-voiture'] as const;
-
-// The list after ticking or unticking one need, in the fixed order.
-export function basculerBesoin(liste: readonly string[], besoin: string, coche: boolean): string[] {
-  const ensemble = new Set(liste);
-  if (coche) ensemble.add(besoin);
-  else ensemble.delete(besoin);
-  return BESOINS.filter((b) => ensemble.has(b));
-}
+import { basculerBesoin, BESOINS, type Membre } from './regles-foyer';
 
 export function BesoinsFoyer({ membres }: { membres: readonly Pick<Membre, 'categorie'>[] }) {
   const b = t.foyer.besoins;

@@ -291,6 +291,18 @@ export function nomCourt(nom: string): string {
   return (coupe ? nom.slice(0, coupe.index) : nom).trim();
 }
 
+// ---------------------------------------------------------------- special needs
+
+export const BESOINS = ['aines', 'mobilite-reduite', 'sante-electrique', 'sans-voiture'] as const;
+
+// The list after ticking or unticking one need, in the fixed order.
+export function basculerBesoin(liste: readonly string[], besoin: string, coche: boolean): string[] {
+  const ensemble = new Set(liste);
+  if (coche) ensemble.add(besoin);
+  else ensemble.delete(besoin);
+  return BESOINS.filter((b) => ensemble.has(b));
+}
+
 // ---------------------------------------------------------------- set-up
 
 // The category's label followed by the first free number from its count + 1.

@@ -9,19 +9,8 @@ import { texteErreur } from '../../../coquille';
 import { t } from '../../../langues';
 import { trancheMembre, type Apparence, type Membre, type Sac } from '../regles-foyer';
 import { RangeeSacs } from './RangeeSacs';
+import { formuleDepart, membreActif } from './regles-sac';
 import { SacMembre } from './SacMembre';
-
-// The member shown: the one chosen, else the first adult, else the first.
-export function membreActif(membres: readonly Membre[], choisi: number | null): Membre | null {
-  return (
-    membres.find((m) => m.id === choisi) ?? membres.find((m) => trancheMembre(m) === 'adulte') ?? membres[0] ?? null
-  );
-}
-
-// Filling an empty bag: an adult's full bag takes the full list, every other bag the light one.
-export function formuleDepart(tranche: string, leger: boolean): 'complet' | 'leger' {
-  return tranche === 'adulte' && !leger ? 'complet' : 'leger';
-}
 
 export function OngletSacs({ membres, apparences, parametrer }: {
   membres: readonly Membre[];

@@ -10,6 +10,7 @@ import { jourLocal } from '../../../langues/formats';
 import { GAL_L, lireNombre, OZ_G } from '../mesures';
 import { aPorteur, estLame, type ArticleSac, type Piles, type Sac } from '../regles-foyer';
 import { enregistrerArticle } from './commun-sac';
+import { changerLitres } from './regles-sac';
 import { EncartLoiTranchants } from './EncartLoi';
 import { ligneEnergie, poidsSaisi } from './FicheArticleSac';
 
@@ -23,17 +24,6 @@ export const MODELES_BATTERIE = [
   'AA (LR6)', 'AAA (LR03)', 'C (LR14)', 'D (LR20)', '9V (6LR61)', '4,5V (3LR12)', 'CR2032', 'CR2025', 'CR123A', '18650',
   '21700', '14500', 'USB 10 000 mAh', 'USB 20 000 mAh', 'USB 30 000 mAh', 'LiFePO4 12 V', 'Station portable',
 ];
-
-// Setting the litres of a water article: a change under 5 mL is ignored; the
-// weight follows only while it was empty or still the computed 1 L = 1 kg.
-export function changerLitres(a: Pick<ArticleSac, 'litres' | 'poids_g'>, litres: number): Partial<ArticleSac> | null {
-  if (!Number.isFinite(litres) || litres <= 0) return null;
-  const avant = a.litres ?? 0;
-  if (Math.abs(litres - avant) < 0.005) return null;
-  const nouveau = Math.round(litres * 1000) / 1000;
-  const calcule = a.poids_g === null || a.poids_g === Math.round(avant * 1000);
-  return calcule ? { litres: nouveau, poids_g: Math.round(nouveau * 1000) } : { litres: nouveau };
-}
 
 const heures = (h: number) => formats.nombre(h, h < 10 ? 1 : 0);
 
