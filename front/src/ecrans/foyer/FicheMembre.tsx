@@ -12,10 +12,11 @@ import { Liste } from '../../composants/Liste';
 import { ErreurPreparation, reduireCarre } from '../../composants/preparationImage';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
-import { Figure, initiale } from './Figure';
+import { ChoixAvatar } from './ChoixAvatar';
+import { initiale } from './Figure';
 import { LB_KG, lireNombre } from './mesures';
 import {
-  ageMembre, anneeValide, apparenceAvatar, besoinAnnee, CATEGORIES, COULEURS, groupeDe, MODELES, personnageDe, trancheMembre,
+  ageMembre, anneeValide, apparenceAvatar, besoinAnnee, CATEGORIES, groupeDe, MODELES, trancheMembre,
   type Avatar, type Categorie, type Membre,
 } from './regles-foyer';
 
@@ -302,53 +303,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
       </div>
 
       {avatars && (
-        <fieldset className="choix-avatar">
-          <legend>{f.avatar}</legend>
-          {MODELES[groupe].length > 1 && (
-            <div className="rangee-avatar" role="group" aria-label={groupe === 'animal' ? f.espece : f.carrure}>
-              <span className="etiquette">{groupe === 'animal' ? f.espece : f.carrure}</span>
-              {MODELES[groupe].map((m) => {
-                const choisi = m === modele;
-                const nom = t.jeu.avatar.modeles[m] ?? m;
-                return (
-                  <button
-                    key={m}
-                    type="button"
-                    className={`vignette-avatar${choisi ? ' choisi' : ''}`}
-                    aria-pressed={choisi}
-                    aria-label={choisi ? `${nom}${f.choisi}` : nom}
-                    title={nom}
-                    onClick={() => choisir(m, couleur)}
-                  >
-                    <Figure personnage={personnageDe(groupe, m, couleur, tranche, age)} photo={apercu} />
-                  </button>
-                );
-              })}
-            </div>
-          )}
-          {groupe !== 'animal' && (
-            <div className="rangee-avatar" role="group" aria-label={f.couleur}>
-              <span className="etiquette">{f.couleur}</span>
-              {COULEURS.map((c) => {
-                const choisi = c === couleur;
-                const nom = t.jeu.avatar.couleurs[c] ?? c;
-                return (
-                  <button
-                    key={c}
-                    type="button"
-                    className={`vignette-avatar${choisi ? ' choisi' : ''}`}
-                    aria-pressed={choisi}
-                    aria-label={choisi ? `${nom}${f.choisi}` : nom}
-                    title={nom}
-                    onClick={() => choisir(modele, c)}
-                  >
-                    <Figure personnage={personnageDe(groupe, modele, c, tranche, age)} photo={apercu} />
-                  </button>
-                );
-              })}
-            </div>
-          )}
-        </fieldset>
+        <ChoixAvatar groupe={groupe} modele={modele} couleur={couleur} tranche={tranche} age={age} photo={apercu} choisir={choisir} />
       )}
 
       <div className="champs larges">

@@ -8,6 +8,7 @@ import { horloge } from './horloge';
 import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
+import { miseEnPlace } from './miseEnPlace';
 import { notifications } from './notifications';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
@@ -24,6 +25,7 @@ export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
   foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
+  miseEnPlace,
 };
 
 export type Textes = typeof fr;
