@@ -9,29 +9,12 @@ import adresseTravailleur from 'pdfjs-dist/build/pdf.worker.min.mjs?url';
 import adresseJbig2 from 'pdfjs-dist/wasm/jbig2.wasm?url';
 import adresseOpenjpeg from 'pdfjs-dist/wasm/openjpeg.wasm?url';
 import { t } from '../langues';
+import { fabriqueDecodeurs } from './decodeurs-pdf';
 import { encoderJpeg } from './preparationImage';
 
 GlobalWorkerOptions.workerSrc = adresseTravailleur;
 
-const DECODEURS: Record<string, string> = { 'jbig2.wasm': adresseJbig2, 'openjpeg.wasm': adresseOpenjpeg };
-
-// The renderer asks for decoders by file name; only the two shipped ones are answered.
-class DecodeursLivres {
-  constructor(_options: { baseUrl?: string | null }) {}
-
-  async fetch({ filename }: { filename: string }): Promise<Uint8Array> {
-    const adresse = DECODEURS[filename];
-    if (!adresse) throw new Error(t.pdf.nonLivre(filename));
-    let reponse: Response;
-    try {
-      reponse = await fetch(adresse);
-    } catch {
-      throw new Error(t.pdf.illisible(filename));
-    }
-    if (!reponse.ok) throw new Error(t.pdf.illisible(filename));
-    return new Uint8Array(await reponse.arrayBuffer());
-  }
-}
+const DecodeursLivres = fabriqueDecodeurs({ 'jbig2.wasm': adresseJbig2, 'openjpeg.wasm': adresseOpenjpeg });
 
 export class ErreurPdf extends Error {
   constructor(readonly genre: 'protege' | 'illisible' | 'apercu', message: string) {

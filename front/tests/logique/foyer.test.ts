@@ -7,6 +7,7 @@ import {
 } from '../../src/ecrans/foyer/regles-foyer';
 import { catalogueSac, GENRES_EXCLUS_ROYAUME_UNI, plier, type ObjetCatalogue } from '../../src/ecrans/foyer/sac/catalogue-sac';
 import { LISTES_BASE } from '../../src/ecrans/foyer/sac/listes-base';
+import { commencePdf, papiersAlerte, validitePapier } from '../../src/ecrans/foyer/papiers/regles-papiers';
 import { changerLitres, formuleDepart, membreActif } from '../../src/ecrans/foyer/sac/regles-sac';
 
 const ANNEE = 2026;
@@ -279,5 +280,30 @@ describe('set-up helpers', () => {
     expect(basculerBesoin(['sans-voiture'], 'aines', true)).toEqual(['aines', 'sans-voiture']);
     expect(basculerBesoin(['aines', 'sans-voiture'], 'aines', false)).toEqual(['sans-voiture']);
     expect(basculerBesoin(['aines'], 'aines', true)).toEqual(['aines']);
+  });
+});
+
+describe('papers', () => {
+  test.each([
+    [-3, 'expire', true],
+    [0, 'dernier', true],
+    [1, 'bientot', true],
+    [90, 'bientot', true],
+    [91, 'valable', false],
+  ])('%s days left: %s', (jours, genre, alerte) => {
+    const v = validitePapier({ expire_le: '2026-05-01', jours_restants: jours });
+    expect(v).toMatchObject({ genre, alerte, date: '2026-05-01' });
+    expect(papiersAlerte([{ expire_le: '2026-05-01', jours_restants: jours }]).length).toBe(alerte ? 1 : 0);
+  });
+
+  test('no validity without an end date', () => {
+    expect(validitePapier({ expire_le: null, jours_restants: null })).toBeNull();
+    expect(validitePapier({ expire_le: '2026-05-01', jours_restants: null })).toBeNull();
+  });
+
+  test('a PDF is known by its first bytes, not its name', () => {
+    expect(commencePdf(new TextEncoder().encode('%PDF-1.7\n'))).toBe(true);
+    expect(commencePdf(new Uint8Array([0xff, 0xd8, 0xff, 0xe0, 0]))).toBe(false);
+    expect(commencePdf(new TextEncoder().encode('%PDF'))).toBe(false);
   });
 });

@@ -362,3 +362,40 @@ describe('papers', () => {
     }
   });
 });
+
+describe('member photo', () => {
+  test('a photo refused after the member was saved keeps the form open and is sent again at the next save', async () => {
+    const pont = await demarrerPont();
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      let refus = 1;
+      await page.route('**/ipc/definir_photo_membre', async (route) => {
+        if (refus-- > 0) {
+          await route.fulfill({ status: 200, headers: { 'Content-Type': 'application/json', 'X-Kavelo-Refus': '1' }, body: JSON.stringify('Disque plein.') });
+        } else await route.continue();
+      });
+      await ouvrirFoyer(page);
+      await page.getByRole('button', { name: 'Ajouter un membre' }).first().click();
+      await page.getByLabel('Prénom').fill('Léa');
+      const photo = await imageDessinee(page, 800, 600, 'image/png');
+      await page.locator('.fiche-membre input[type=file]').last().setInputFiles({ name: 'lea.png', mimeType: 'image/png', buffer: Buffer.from(photo) });
+      await page.getByRole('img', { name: 'Photo de Léa' }).waitFor();
+      await page.getByRole('button', { name: 'Enregistrer' }).click();
+      await page.locator('.fiche-membre').getByText('Disque plein.').waitFor();
+      const [lea] = await appel<Membre[]>(pont, 'membres');
+      expect(lea.prenom).toBe('Léa');
+      expect((await appel<Uint8Array>(pont, 'photo_membre', { membreId: lea.id })).length).toBe(0);
+      // Closing is a save: the photo goes this time, then the form closes.
+      await page.getByRole('button', { name: 'Fermer' }).click();
+      await page.locator('.fiche-membre').waitFor({ state: 'detached' });
+      const stockee = await appel<Uint8Array>(pont, 'photo_membre', { membreId: lea.id });
+      expect(tailleJpeg(stockee)).toEqual([480, 480]);
+      expect((await appel<Membre[]>(pont, 'membres')).length).toBe(1);
+      await page.locator('.carte-membre').getByRole('img', { name: 'Photo de Léa' }).waitFor();
+      expect(erreurs.filter((e) => !e.includes('Disque plein'))).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  });
+});

@@ -3,6 +3,15 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { foyer } from './foyer';
+import { loisEtatsUnis } from './loisEtatsUnis';
+import { miseEnPlace } from './miseEnPlace';
+import { notifications } from './notifications';
+import { outilsFoyer } from './outilsFoyer';
+import { papiers } from './papiers';
+import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue };
+export const enGB: Partiel<Textes> = {
+  app, api, partageCatalogue, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis,
+};
