@@ -107,7 +107,9 @@ bool ecrire_png(const Image& img, const fs::path& chemin, bool inverse) {
 }
 
 std::string lire_texte(const fs::path& png) {
-  const std::string commande = "tesseract '" + png.string() + "' stdout 2>/dev/null";
+  // One OCR thread: on a busy machine its thread pool spins and one reading
+  // takes tens of seconds instead of about one.
+  const std::string commande = "OMP_THREAD_LIMIT=1 tesseract '" + png.string() + "' stdout 2>/dev/null";
   std::FILE* p = ::popen(commande.c_str(), "r");
   if (!p) return {};
   std::string texte;

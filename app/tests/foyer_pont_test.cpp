@@ -5,7 +5,10 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "dossier_temporaire.hpp"
@@ -174,6 +177,59 @@ TEST(PontFoyer, MembersBagsAndPapersSurviveARestartAndStayEncrypted) {
   EXPECT_EQ(pont.appeler("miniature_papier", R"({"id":)" + std::to_string(fichier) + "}"),
             miniature);
   EXPECT_EQ(pont.arreter(), 0);
+}
+
+// Today in UTC plus 24 months, the last day of the month when that day is
+// missing (the 29th of February gives the 28th).
+std::string dans_deux_ans() {
+  using namespace std::chrono;
+  const year_month_day aujourdhui{floor<days>(system_clock::now())};
+  year_month_day date = aujourdhui + years(2);
+  if (!date.ok()) date = year_month_day_last(date.year(), month_day_last(date.month()));
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return texte;
+}
+
+// The object catalogue is plugged in before any command runs: food and water
+// packed today get the expiry of their kind's keeping time, and again after
+// a restart.
+TEST(PontFoyer, GoBagFoodAndWaterGetTheirKindsEstimatedExpiry) {
+  test::DossierTemporaire racine;
+  std::int64_t membre = 0;
+  std::set<std::string> attendues;
+  for (int demarrage = 0; demarrage < 2; ++demarrage) {
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    if (demarrage == 0) {
+      attendues.insert(dans_deux_ans());
+      membre = id_de(pont.appeler("enregistrer_membre",
+                                  R"({"membre":{"prenom":"Aline","categorie":"adulte",)"
+                                  R"("traitements":"","allergies":"","notes":""}})"));
+      ASSERT_GT(membre, 0);
+      const std::string debut = R"({"article":{"membre_id":)" + std::to_string(membre);
+      ASSERT_GT(
+          id_de(pont.appeler("enregistrer_article_sac",
+                             debut + R"(,"nom":"Riz basmati","quantite":2,"present":true}})")),
+          0);
+      ASSERT_GT(id_de(pont.appeler("enregistrer_article_sac",
+                                   debut + R"(,"nom":"Eau minérale","quantite":4,"present":true,)"
+                                           R"("litres":1.5}})")),
+                0);
+      attendues.insert(dans_deux_ans());  // midnight may pass meanwhile
+    }
+    const Json sac =
+        Json::parse(pont.appeler("sac", R"({"membreId":)" + std::to_string(membre) + "}"));
+    ASSERT_EQ(sac["articles"].size(), 2u);
+    for (const Json& article : sac["articles"]) {
+      const Json& estimee = article["peremption_estimee"];
+      ASSERT_TRUE(estimee.is_string()) << article.dump();
+      EXPECT_TRUE(attendues.contains(estimee.get<std::string>())) << article.dump();
+    }
+    EXPECT_EQ(sac["articles"][1]["litres"], 1.5);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
 }
 
 }  // namespace

@@ -3,67 +3,13 @@
 #include <locale.h>
 #include <wctype.h>
 
-#include <cstdint>
-#include <optional>
+#include <utility>
+
+#include "texte_unicode.hpp"
 
 namespace kavelo {
 
 namespace {
-
-struct Decodage {
-  char32_t point;
-  std::size_t longueur;
-};
-
-// One well-formed UTF-8 sequence at `i`, or none.
-std::optional<Decodage> decoder(std::string_view t, std::size_t i) {
-  const auto c = static_cast<unsigned char>(t[i]);
-  if (c < 0x80) return Decodage{c, 1};
-  std::size_t n = 0;
-  char32_t point = 0;
-  unsigned char min2 = 0x80, max2 = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 1;
-    point = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 2;
-    point = c & 0x0F;
-    if (c == 0xE0) min2 = 0xA0;
-    if (c == 0xED) max2 = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 3;
-    point = c & 0x07;
-    if (c == 0xF0) min2 = 0x90;
-    if (c == 0xF4) max2 = 0x8F;
-  } else {
-    return std::nullopt;
-  }
-  if (i + n >= t.size()) return std::nullopt;
-  for (std::size_t k = 1; k <= n; ++k) {
-    const auto s = static_cast<unsigned char>(t[i + k]);
-    if (s < (k == 1 ? min2 : 0x80) || s > (k == 1 ? max2 : 0xBF)) return std::nullopt;
-    point = (point << 6) | (s & 0x3F);
-  }
-  return Decodage{point, n + 1};
-}
-
-void encoder(char32_t p, std::string& sortie) {
-  if (p < 0x80) {
-    sortie += static_cast<char>(p);
-  } else if (p < 0x800) {
-    sortie += static_cast<char>(0xC0 | (p >> 6));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  } else if (p < 0x10000) {
-    sortie += static_cast<char>(0xE0 | (p >> 12));
-    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xF0 | (p >> 18));
-    sortie += static_cast<char>(0x80 | ((p >> 12) & 0x3F));
-    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (p & 0x3F));
-  }
-}
 
 // The C library's Unicode case table, independent of the process locale.
 locale_t locale_utf8() {
@@ -72,7 +18,41 @@ locale_t locale_utf8() {
   return locale;
 }
 
+// Unicode 14's numbers of the class No (superscripts, fractions, circled
+// digits…), which the C library's classes leave out of letters and digits.
+constexpr std::pair<char32_t, char32_t> kAutresNombres[] = {
+    {0x00B2, 0x00B3},   {0x00B9, 0x00B9},   {0x00BC, 0x00BE},   {0x09F4, 0x09F9},
+    {0x0B72, 0x0B77},   {0x0BF0, 0x0BF2},   {0x0C78, 0x0C7E},   {0x0D58, 0x0D5E},
+    {0x0D70, 0x0D78},   {0x0F2A, 0x0F33},   {0x1369, 0x137C},   {0x17F0, 0x17F9},
+    {0x19DA, 0x19DA},   {0x2070, 0x2070},   {0x2074, 0x2079},   {0x2080, 0x2089},
+    {0x2150, 0x215F},   {0x2189, 0x2189},   {0x2460, 0x249B},   {0x24EA, 0x24FF},
+    {0x2776, 0x2793},   {0x2CFD, 0x2CFD},   {0x3192, 0x3195},   {0x3220, 0x3229},
+    {0x3248, 0x324F},   {0x3251, 0x325F},   {0x3280, 0x3289},   {0x32B1, 0x32BF},
+    {0xA830, 0xA835},   {0x10107, 0x10133}, {0x10175, 0x10178}, {0x1018A, 0x1018B},
+    {0x102E1, 0x102FB}, {0x10320, 0x10323}, {0x10858, 0x1085F}, {0x10879, 0x1087F},
+    {0x108A7, 0x108AF}, {0x108FB, 0x108FF}, {0x10916, 0x1091B}, {0x109BC, 0x109BD},
+    {0x109C0, 0x109CF}, {0x109D2, 0x109FF}, {0x10A40, 0x10A48}, {0x10A7D, 0x10A7E},
+    {0x10A9D, 0x10A9F}, {0x10AEB, 0x10AEF}, {0x10B58, 0x10B5F}, {0x10B78, 0x10B7F},
+    {0x10BA9, 0x10BAF}, {0x10CFA, 0x10CFF}, {0x10E60, 0x10E7E}, {0x10F1D, 0x10F26},
+    {0x10F51, 0x10F54}, {0x10FC5, 0x10FCB}, {0x11052, 0x11065}, {0x111E1, 0x111F4},
+    {0x1173A, 0x1173B}, {0x118EA, 0x118F2}, {0x11C5A, 0x11C6C}, {0x11FC0, 0x11FD4},
+    {0x16B5B, 0x16B61}, {0x16E80, 0x16E96}, {0x1D2E0, 0x1D2F3}, {0x1D360, 0x1D378},
+    {0x1E8C7, 0x1E8CF}, {0x1EC71, 0x1ECAB}, {0x1ECAD, 0x1ECAF}, {0x1ECB1, 0x1ECB4},
+    {0x1ED01, 0x1ED2D}, {0x1ED2F, 0x1ED3D}, {0x1F100, 0x1F10C},
+};
+
 }  // namespace
+
+bool est_lettre_ou_chiffre(char32_t c) {
+  const locale_t locale = locale_utf8();
+  if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  if (locale != nullptr && iswalnum_l(static_cast<wint_t>(c), locale)) return true;
+  for (const auto& [debut, fin] : kAutresNombres) {
+    if (c < debut) return false;
+    if (c <= fin) return true;
+  }
+  return false;
+}
 
 std::string minuscules_unicode(std::string_view texte) {
   std::string sortie;
@@ -80,7 +60,7 @@ std::string minuscules_unicode(std::string_view texte) {
   const locale_t locale = locale_utf8();
   std::size_t i = 0;
   while (i < texte.size()) {
-    const auto d = decoder(texte, i);
+    const auto d = caractere_a(texte, i);
     if (!d) {
       sortie += texte[i++];
       continue;
@@ -92,9 +72,10 @@ std::string minuscules_unicode(std::string_view texte) {
     } else if (d->point == 0x130) {
       sortie += "i\xCC\x87";
     } else if (locale != nullptr) {
-      encoder(static_cast<char32_t>(towlower_l(static_cast<wint_t>(d->point), locale)), sortie);
+      ajouter_caractere(static_cast<char32_t>(towlower_l(static_cast<wint_t>(d->point), locale)),
+                        sortie);
     } else {
-      encoder(d->point, sortie);
+      ajouter_caractere(d->point, sortie);
     }
   }
   return sortie;

@@ -1,6 +1,7 @@
 #pragma once
 // Names typed by the user are compared, where a rule says so, in lower case
-// by Unicode's own case mappings.
+// by Unicode's own case mappings, and cut into words at what is neither a
+// letter nor a digit.
 
 #include <string>
 #include <string_view>
@@ -11,5 +12,9 @@ namespace kavelo {
 // followed by U+0307, as the full mapping says). Bytes that are not UTF-8
 // are kept as they are.
 std::string minuscules_unicode(std::string_view texte);
+
+// True for a character that Unicode counts as alphabetic or numeric (any
+// script's letters and digits, Roman numerals, fractions, superscripts).
+bool est_lettre_ou_chiffre(char32_t c);
 
 }  // namespace kavelo

@@ -104,6 +104,40 @@ std::vector<std::string_view> couper_blancs(std::string_view texte) {
   return morceaux;
 }
 
+std::optional<Caractere> caractere_a(std::string_view texte, std::size_t debut) {
+  if (debut >= texte.size()) return std::nullopt;
+  char32_t c = 0;
+  const std::size_t n = decoder(texte, debut, c);
+  if (n == 0) return std::nullopt;
+  return Caractere{c, n};
+}
+
+std::optional<Caractere> caractere_avant(std::string_view texte, std::size_t fin) {
+  if (fin == 0 || fin > texte.size()) return std::nullopt;
+  char32_t c = 0;
+  const std::size_t n = decoder_arriere(texte, fin, c);
+  if (n == 0) return std::nullopt;
+  return Caractere{c, n};
+}
+
+void ajouter_caractere(char32_t p, std::string& sortie) {
+  if (p < 0x80) {
+    sortie += static_cast<char>(p);
+  } else if (p < 0x800) {
+    sortie += static_cast<char>(0xC0 | (p >> 6));
+    sortie += static_cast<char>(0x80 | (p & 0x3F));
+  } else if (p < 0x10000) {
+    sortie += static_cast<char>(0xE0 | (p >> 12));
+    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (p & 0x3F));
+  } else {
+    sortie += static_cast<char>(0xF0 | (p >> 18));
+    sortie += static_cast<char>(0x80 | ((p >> 12) & 0x3F));
+    sortie += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (p & 0x3F));
+  }
+}
+
 bool est_utf8_valide(std::string_view texte) {
   char32_t c = 0;
   for (std::size_t i = 0; i < texte.size();) {

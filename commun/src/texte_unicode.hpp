@@ -3,6 +3,8 @@
 // compared once the white space around them is gone.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +23,20 @@ std::vector<std::string_view> couper_blancs(std::string_view texte);
 
 // True when every byte belongs to a valid UTF-8 sequence.
 bool est_utf8_valide(std::string_view texte);
+
+// One character of a UTF-8 text: its code point and its length in bytes.
+struct Caractere {
+  char32_t point;
+  std::size_t longueur;
+};
+
+// The character that starts at byte `debut`; none for a byte that does not
+// begin a valid sequence, or past the end.
+std::optional<Caractere> caractere_a(std::string_view texte, std::size_t debut);
+// The character that ends just before byte `fin`; none at the start or after
+// bytes that do not end a valid sequence.
+std::optional<Caractere> caractere_avant(std::string_view texte, std::size_t fin);
+// Appends the UTF-8 form of a code point.
+void ajouter_caractere(char32_t point, std::string& sortie);
 
 }  // namespace kavelo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "casse_unicode.hpp"
+
 #include <string>
 #include <vector>
 
@@ -54,6 +56,38 @@ TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
   for (const std::string mauvais :
        {"\xff", "a\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe6\x97"}) {
     EXPECT_FALSE(est_utf8_valide(mauvais)) << mauvais;
+  }
+}
+
+TEST(Caracteres, DecodesForwardAndBackwardAndEncodesAgain) {
+  const std::string texte = "aé日😀";
+  const auto e = caractere_a(texte, 1);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->point, U'é');
+  EXPECT_EQ(e->longueur, 2u);
+  EXPECT_FALSE(caractere_a(texte, 2));  // inside "é"
+  EXPECT_FALSE(caractere_a(texte, texte.size()));
+  const auto emoji = caractere_avant(texte, texte.size());
+  ASSERT_TRUE(emoji);
+  EXPECT_EQ(emoji->point, U'😀');
+  EXPECT_EQ(emoji->longueur, 4u);
+  EXPECT_EQ(caractere_avant(texte, 6)->point, U'日');
+  EXPECT_FALSE(caractere_avant(texte, 0));
+  EXPECT_FALSE(caractere_avant("a\xff", 2));
+  EXPECT_FALSE(caractere_a("\xc0\xa0", 0));  // an overlong form
+
+  std::string recode;
+  for (const char32_t c : {U'a', U'é', U'日', U'😀'}) ajouter_caractere(c, recode);
+  EXPECT_EQ(recode, texte);
+}
+
+TEST(LettresEtChiffres, AreUnicodesAlphabeticAndNumericCharacters) {
+  for (const char32_t c :
+       {U'a', U'Z', U'0', U'é', U'ß', U'ÿ', U'日', U'٣', U'Ⅳ', U'²', U'½', U'①'}) {
+    EXPECT_TRUE(est_lettre_ou_chiffre(c)) << static_cast<std::uint32_t>(c);
+  }
+  for (const char32_t c : {U' ', U'-', U'_', U'\'', U'’', U'«', U'…', U'€', U'\u00A0', U'\u0301'}) {
+    EXPECT_FALSE(est_lettre_ou_chiffre(c)) << static_cast<std::uint32_t>(c);
   }
 }
 

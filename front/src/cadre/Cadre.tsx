@@ -24,6 +24,7 @@ import { Briefing, FenetreSosRecu, PanneauAVenir, useSosRecu } from './Fenetres'
 import { LimiteErreur } from './LimiteErreur';
 import { BarreBas, ctrl, Navigation, VERSION, type Statut } from './Navigation';
 import type { Operations } from './operations';
+import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
 import { prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
@@ -157,7 +158,7 @@ export function Cadre() {
   }, [suivreCible, ouvrirPage, ouvrirNotifications, choisirMode, mode]);
 
   const relireStatut = useCallback(() => {
-    api.statut<Statut>().then(setStatut, () => setStatut(null));
+    void lecture('statut', api.statut<StatutLu>()).then(setStatut);
   }, []);
   const eteindreAssistant = useCallback(() => {
     api.arreterAssistant().catch(() => {}).finally(relireStatut);
@@ -324,7 +325,7 @@ export function Cadre() {
     entrees.push({ cle: 'a-nuit', titre: a.nuit, detail: a.nuitDetail, groupe: actions, icone: 'lune', raccourci: `${ctrl}+${t.app.raccourcis.maj}+N`, agir: basculerNuit });
     if (verrou?.actif) entrees.push({ cle: 'a-verrou', titre: a.verrouiller, detail: a.verrouillerDetail, groupe: actions, icone: 'cadenas', raccourci: `${ctrl}+${t.app.raccourcis.maj}+L`, agir: verrouillerMaintenant });
     if (format === 'large' && page !== 'accueil') entrees.push({ cle: 'a-menu', titre: menuReplie ? a.deplier : a.replier, detail: a.menuDetail, groupe: actions, raccourci: `${ctrl}+B`, agir: () => setMenuReplie((r) => !r) });
-    if (statut?.assistant?.actif) entrees.push({ cle: 'a-ia', titre: a.eteindreIa, detail: a.eteindreIaDetail, groupe: actions, icone: 'assistant', agir: eteindreAssistant });
+    if (casAssistant(statut) === 'actif') entrees.push({ cle: 'a-ia', titre: a.eteindreIa, detail: a.eteindreIaDetail, groupe: actions, icone: 'assistant', agir: eteindreAssistant });
     entrees.push({ cle: 'a-mise-en-place', titre: a.miseEnPlace, detail: a.miseEnPlaceDetail, groupe: actions, icone: 'checklists', agir: () => setMiseEnPlace(true) });
     entrees.push({ cle: 'a-briefing', titre: a.briefing, detail: a.briefingDetail, groupe: actions, icone: 'consignes', agir: () => setBriefing(true) });
     return entrees;

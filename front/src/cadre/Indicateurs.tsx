@@ -8,12 +8,9 @@ import { useTerritoire } from '../client/territoire';
 import { confirmer } from '../composants/Dialogues';
 import { ecouter, texteErreur } from '../coquille';
 import { t } from '../langues';
-import { aPortee, type Contact } from './regles-cadre';
+import { ABSENTE, aPortee, casVoyant, lecture, valeurLue, type Contact, type EtatRadio, type Lecture } from './regles-cadre';
 
 export type { Contact };
-
-type EtatRadio = { connecte?: boolean; port?: string | null; erreur?: string | null; contacts?: Contact[] };
-
 
 // Listens to a back-end event while mounted.
 export function useEvenement<T>(nom: string, f: (charge: T) => void) {
@@ -30,31 +27,34 @@ export function useEvenement<T>(nom: string, f: (charge: T) => void) {
   }, [nom]);
 }
 
-export function etatVoyant(etat: EtatRadio | null, ports: unknown[], maintenant = Date.now()) {
+export function etatVoyant(etat: Lecture<EtatRadio>, ports: Lecture<unknown[]>, maintenant = Date.now()) {
   const r = t.app.radio;
   const detailContacts = () => {
-    const n = aPortee(etat?.contacts, maintenant);
+    const n = aPortee(valeurLue(etat)?.contacts, maintenant);
     return n > 0 ? r.aPortee(n) : r.personne;
   };
-  if (etat?.connecte && etat.port === 'simulation') return { classe: 'allume', libelle: r.simulee, detail: detailContacts() };
-  if (etat?.connecte) return { classe: 'allume', libelle: r.connectee, detail: detailContacts() };
-  if (etat?.erreur) return { classe: 'alerte', libelle: r.coupee, detail: etat.erreur };
-  if (ports.length > 0) return { classe: 'ambre', libelle: r.detecte, detail: r.detecteDetail };
-  return { classe: '', libelle: r.absente, detail: r.absenteDetail };
+  switch (casVoyant(etat, ports)) {
+    case 'simulee': return { classe: 'allume', libelle: r.simulee, detail: detailContacts() };
+    case 'connectee': return { classe: 'allume', libelle: r.connectee, detail: detailContacts() };
+    case 'coupee': return { classe: 'alerte', libelle: r.coupee, detail: valeurLue(etat)?.erreur ?? '' };
+    case 'detecte': return { classe: 'ambre', libelle: r.detecte, detail: r.detecteDetail };
+    case 'aVenir': return { classe: '', libelle: r.titre, detail: t.app.aVenir.panneau(r.nom) };
+    case 'absente': return { classe: '', libelle: r.absente, detail: r.absenteDetail };
+  }
 }
 
 export function VoyantRadio({ replie, ouvrir }: { replie: boolean; ouvrir: () => void }) {
-  const [etat, setEtat] = useState<EtatRadio | null>(null);
-  const [ports, setPorts] = useState<unknown[]>([]);
+  const [etat, setEtat] = useState<Lecture<EtatRadio>>(null);
+  const [ports, setPorts] = useState<Lecture<unknown[]>>(null);
   useEffect(() => {
     const lire = () => {
-      api.etatRadio<EtatRadio>().then(setEtat, () => setEtat(null));
-      api.portsSeries<unknown[]>().then((p) => setPorts(Array.isArray(p) ? p : []), () => setPorts([]));
+      void lecture('etat_radio', api.etatRadio<EtatRadio>()).then(setEtat);
+      void lecture('ports_series', api.portsSeries<unknown[]>()).then((p) => setPorts(p === ABSENTE || Array.isArray(p) ? p : []));
     };
     lire();
     return intervalleVisible(lire, 5000);
   }, []);
-  useEvenement('radio-maj', () => api.etatRadio<EtatRadio>().then(setEtat, () => setEtat(null)));
+  useEvenement('radio-maj', () => void lecture('etat_radio', api.etatRadio<EtatRadio>()).then(setEtat));
   const v = etatVoyant(etat, ports);
   return (
     <button type="button" className={`voyant-radio${replie ? ' replie' : ''}`} title={`${v.libelle} · ${v.detail}`} onClick={ouvrir}>

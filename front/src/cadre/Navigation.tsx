@@ -9,11 +9,12 @@ import { t } from '../langues';
 import { GROUPES, PAGES_BARRE, PAGES_ONGLETS, SECTIONS_PLANS, type IdPage, type Mode } from '../navigation/pages';
 import { Horloge } from './Horloge';
 import { ListeNumerosUrgence, VoyantRadio } from './Indicateurs';
+import { casAssistant, valeurLue, type Lecture, type Statut as StatutLu } from './regles-cadre';
 
 declare const __VERSION__: string;
 export const VERSION = typeof __VERSION__ === 'string' ? __VERSION__ : '0';
 
-export type Statut = { assistant?: { actif?: boolean; modele?: string | null } } | null;
+export type Statut = Lecture<StatutLu>;
 
 type Props = {
   page: IdPage;
@@ -70,7 +71,10 @@ export function Navigation(p: Props) {
       </li>
     );
   };
-  const assistantActif = Boolean(p.statut?.assistant?.actif);
+  const ia = casAssistant(p.statut);
+  const assistantActif = ia === 'actif';
+  const modele = valeurLue(p.statut)?.assistant?.modele;
+  const iaAVenir = t.app.aVenir.panneau(n.iaNom);
   const classes = ['navigation', mode, replie ? 'repliee' : '', format === 'rail' ? 'rail' : '', format === 'barre' ? 'tiroir' : '', p.tiroirOuvert ? 'ouvert' : '']
     .filter(Boolean).join(' ');
   return (
@@ -125,10 +129,12 @@ export function Navigation(p: Props) {
       <div className="pied-navigation">
         <Horloge replie={replie} ouvrirReglages={p.ouvrirReglagesHorloge} />
         <VoyantRadio replie={replie} ouvrir={() => { p.ouvrirPage('messagerie'); p.fermerTiroir(); }} />
-        <div className={`voyant-ia${assistantActif ? ' actif' : ''}`}>
+        <div className={`voyant-ia${assistantActif ? ' actif' : ''}`} title={ia === 'aVenir' ? iaAVenir : undefined}>
           <span className={`voyant${assistantActif ? ' allume' : ''}`} aria-hidden="true" />
-          {!replie && <span>{assistantActif ? n.iaActive : n.iaVeille}</span>}
-          {!replie && assistantActif && p.statut?.assistant?.modele && <small>{p.statut.assistant.modele}</small>}
+          {!replie && (ia === 'aVenir'
+            ? <span className="voyant-texte"><span>{n.ia}</span><small>{iaAVenir}</small></span>
+            : <span>{assistantActif ? n.iaActive : n.iaVeille}</span>)}
+          {!replie && assistantActif && modele && <small>{modele}</small>}
           {assistantActif && <button type="button" className="discret" onClick={p.eteindreIa}>{n.eteindreIa}</button>}
         </div>
         <h2 className="titre-secours">{n.secours}</h2>

@@ -9,7 +9,7 @@ afterEach(() => {
 });
 
 const animal = (id: number, prenom: string) => ({
-  id, prenom, categorie: 'animal', annee_naissance: null, poids_kg: null, traitements: '', allergies: '', notes: '', sac_verifie_le: null,
+  id, prenom, categorie: 'animal' as const, annee_naissance: null, poids_kg: null, traitements: '', allergies: '', notes: '', sac_verifie_le: null,
 });
 
 test('with only animals the bag row is not drawn but the animal sub-tabs are', async () => {
@@ -19,7 +19,7 @@ test('with only animals the bag row is not drawn but the animal sub-tabs are', a
     part_du_poids: null, poids_confie_g: 0, litres_eau: 0, energies_dues: 0, piles_du_foyer: [], verification_due: false, volume_l: null,
   });
   const membres = [animal(1, 'Rex'), animal(2, 'Mina')];
-  fauxClient({ sac: (c) => sac(membres.find((m) => m.id === (c as { membreId: number }).membreId)!), avatars: [] });
+  fauxClient({ sac: (c: unknown) => sac(membres.find((m) => m.id === (c as { membreId: number }).membreId)!), avatars: [] });
   const { OngletSacs } = await import('../../src/ecrans/foyer/sac/OngletSacs');
   const r = await rendre(createElement(OngletSacs, { membres, apparences: null, parametrer: () => {} }));
   await r.attendre(() => r.hote.querySelector('[role=tablist][aria-label="Animaux du foyer"]') !== null);

@@ -55,8 +55,6 @@ describe('start and frame', () => {
     await expect.poll(() => page.title()).toBe('Plans · Kavelo');
     // Screens not built yet say so.
     expect(await page.getByText('Plans : écran pas encore disponible').count()).toBe(1);
-    // The radio lamp falls back to its empty state when the back end has no radio yet.
-    expect(await nav.getByText('Radio absente').count()).toBe(1);
     await page.screenshot({ path: join(captures, 'page-fr-cadre.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();
@@ -219,6 +217,46 @@ describe('start and frame', () => {
     expect(erreurs).toEqual([]);
     await contexte.close();
     expect(await propre.arreter()).toBe(0);
+  });
+
+  // No radio, module or assistant command is built in this version: the
+  // lamps say so, and nothing a command did not give.
+  test.each([
+    {
+      langue: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale',
+      radio: 'La radio : pas encore disponible dans cette version.',
+      assistant: "L'assistant : pas encore disponible dans cette version.",
+      jamais: ['Radio absente', 'Aucun module LoRa', 'Module détecté', 'IA en veille', 'IA active', 'terminal'],
+    },
+    {
+      langue: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation',
+      radio: 'Radio: not available yet in this version.',
+      assistant: 'The assistant: not available yet in this version.',
+      jamais: ['No radio', 'No LoRa module', 'Module detected', 'AI on standby', 'AI active', 'in range'],
+    },
+  ])('the radio and assistant lamps read "not available yet" ($langue)', async (c) => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: c.langue });
+    await passerLancement(page);
+    await page.getByRole('button', { name: c.entrer }).click();
+    const nav = page.getByRole('navigation', { name: c.navigation });
+    const radio = nav.locator('.voyant-radio');
+    const assistant = nav.locator('.voyant-ia');
+    await expect.poll(() => radio.locator('small').textContent()).toBe(c.radio);
+    await expect.poll(() => assistant.locator('small').textContent()).toBe(c.assistant);
+    expect(await radio.locator('strong').textContent()).toBe('Radio');
+    expect(await radio.locator('.voyant').getAttribute('class')).toBe('voyant ');
+    expect(await assistant.locator('.voyant').getAttribute('class')).toBe('voyant');
+    expect(await assistant.getByRole('button').count()).toBe(0);
+    const pied = (await nav.locator('.pied-navigation').textContent()) ?? '';
+    for (const phrase of c.jamais) expect(pied, phrase).not.toContain(phrase);
+    await nav.locator('.pied-navigation').screenshot({ path: join(captures, `page-${c.langue.slice(0, 2)}-voyants.png`) });
+    // Folded, only the lamps show; their tooltips keep the note.
+    await page.keyboard.press('Control+b');
+    await expect.poll(() => nav.getAttribute('class')).toContain('repliee');
+    await expect.poll(() => radio.getAttribute('title')).toBe(`Radio · ${c.radio}`);
+    expect(await assistant.getAttribute('title')).toBe(c.assistant);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
   });
 
   test('narrow windows get the bottom bar and the drawer', async () => {

@@ -15,6 +15,7 @@
 #include "noyau/etats.hpp"
 #include "noyau/fichiers.hpp"
 #include "noyau/outils_restants.hpp"
+#include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "taches.hpp"
@@ -107,20 +108,29 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
     std::fprintf(stderr, "Réglages personnels : %s\n", charges.error().texte().c_str());
   }
 
-  // Device settings. No assistant yet to take the tier: it receives it here
-  // once it exists.
-  std::shared_ptr<EtatAppareil> appareil = charger_reglages_appareil(chemins.donnees, nullptr);
+  // Device settings. The assistant's tier hand-over (`ChangementPalier`) is
+  // passed here once the assistant is built; until then none is handed over.
+  std::shared_ptr<EtatAppareil> appareil =
+      charger_reglages_appareil(chemins.donnees, ChangementPalier{});
 
-  // Registration: each subsystem's state, in order; then the background threads.
+  // Registration of the shared states, one line each in this fixed order; a
+  // subsystem adds its line at its rank, and nothing else happens between two
+  // registrations: 1 EtatSupport, 2 EtatPartageCatalogue, 3 EtatMesure,
+  // 4 Chemins, 5 EtatAssistant, 6 EtatItineraires, 7 Relief, 8 EtatDictee,
+  // 9 EtatVoixNaturelle, 10 EtatImportDocuments, 11 EtatParametres,
+  // 12 EtatEcoute, 13 EtatRadio, 14 EtatCanalPrive, 15 Localisation,
+  // 16 EtatPacks, 17 EtatPartage, 18 EtatAppareil, 19 Verrou, 20 Coffre,
+  // 21 EtatWikipedia, 22 EtatFoyer, 23 EtatLiaison.
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
-  etats.enregistrer_valeur(std::move(chemins));
-  etats.enregistrer(std::move(verrou));
-  etats.enregistrer(std::move(coffre));
-  etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));
-  etats.enregistrer(std::move(parametres));
-  etats.enregistrer(std::move(appareil));
+  etats.enregistrer_valeur(std::move(chemins));                              // 4
+  etats.enregistrer(std::move(parametres));                                  // 11
+  etats.enregistrer(std::move(appareil));                                    // 18
+  etats.enregistrer(std::move(verrou));                                      // 19
+  etats.enregistrer(std::move(coffre));                                      // 20
+  etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));  // 22
 
+  // Then the background threads, each handed the states it needs.
   auto envoi = std::make_shared<EnvoiRapports>();
   envoi->fil = std::jthread([rapports](std::stop_token arret) {
     if (plateforme::rapports_arretes.load()) return;
@@ -134,9 +144,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
 }
 
 void arreter_services(plateforme::Coquille& coquille) {
-  // In this order; each later service adds its own stop (assistant, dictation,
-  // listening, sharing, radio, position, routing, linked devices). Threads are
-  // joined after the locks they may need are released.
+  // Best effort, one step per service in this fixed order; a subsystem adds
+  // its step at its rank: 1 assistant, 2 dictation, 3 listening, 4 sharing,
+  // 5 radio, 6 position, 7 routing, 8 linked devices. Each finds its state
+  // by type and does nothing when nothing runs. The program's own threads
+  // stop last, once the services have released the locks they may need.
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();
@@ -174,6 +186,10 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
     std::fprintf(stderr, "démarrage de Kavelo: contexte de la coquille incomplet\n");
     std::exit(101);
   }
+
+  // The go-bags and every later reader of object kinds find the catalogue
+  // in place before any command runs.
+  moteur::objets::brancher_catalogue_objets();
 
   auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
   installer_registre_etats(&coquille->etats());

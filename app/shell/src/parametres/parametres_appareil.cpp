@@ -147,9 +147,9 @@ ReglagesAppareil borner_reglages_appareil(ReglagesAppareil r) {
 // --- State ---
 
 EtatAppareil::EtatAppareil(fs::path chemin_appareil, ReglagesAppareil reglages,
-                           ChangementPalier changer_palier)
+                           ChangementPalier changer_palier_ia)
     : chemin_appareil_(std::move(chemin_appareil)),
-      changer_palier_(std::move(changer_palier)),
+      changer_palier_ia_(std::move(changer_palier_ia)),
       reglages_(std::move(reglages)) {}
 
 ReglagesAppareil EtatAppareil::copier() const {
@@ -158,10 +158,16 @@ ReglagesAppareil EtatAppareil::copier() const {
 }
 
 void EtatAppareil::transmettre_palier(std::optional<PalierAssistant> palier) const {
-  if (changer_palier_) changer_palier_(palier);
+  if (changer_palier_ia_) changer_palier_ia_(palier);
+}
+
+void EtatAppareil::transmettre_palier_initial() const {
+  const auto palier = copier().palier_ia;
+  if (palier != kPalierAuDemarrage) transmettre_palier(palier);
 }
 
 Resultat<void> EtatAppareil::enregistrer(ReglagesAppareil reglages) {
+  bool palier_change = false;
   {
     std::scoped_lock verrou(verrou_);
     const fs::path dossier = chemin_appareil_.parent_path();
@@ -180,10 +186,13 @@ Resultat<void> EtatAppareil::enregistrer(ReglagesAppareil reglages) {
     if (reglages.economie != ModeEconomie::batterie) {
       definir_economie(reglages.economie == ModeEconomie::oui);
     }
+    // The held tier is the one last handed over: an unchanged tier leaves
+    // the running assistant alone.
+    palier_change = reglages.palier_ia != reglages_.palier_ia;
     reglages_ = reglages;
   }
   // Never under the device lock: the assistant takes its own locks.
-  transmettre_palier(reglages.palier_ia);
+  if (palier_change) transmettre_palier(reglages.palier_ia);
   return {};
 }
 
@@ -192,14 +201,14 @@ ReglagesAppareil copier_reglages_appareil(const EtatAppareil& etat) {
 }
 
 std::unique_ptr<EtatAppareil> charger_reglages_appareil(const fs::path& dossier_donnees,
-                                                        ChangementPalier changer_palier) {
+                                                        ChangementPalier changer_palier_ia) {
   const fs::path chemin = dossier_donnees / kFichierAppareil;
   ReglagesAppareil reglages = lire_appareil_json(chemin).value_or(ReglagesAppareil{});
   // "batterie" waits for the page's report of the power state.
   definir_economie(reglages.economie == ModeEconomie::oui);
   auto etat =
-      std::make_unique<EtatAppareil>(chemin, std::move(reglages), std::move(changer_palier));
-  etat->transmettre_palier(copier_reglages_appareil(*etat).palier_ia);
+      std::make_unique<EtatAppareil>(chemin, std::move(reglages), std::move(changer_palier_ia));
+  etat->transmettre_palier_initial();
   return etat;
 }
 

@@ -74,15 +74,21 @@ std::optional<ReglagesAppareil> lire_appareil_json(const std::filesystem::path& 
 // The four bounded members brought into their ranges, as a save does.
 ReglagesAppareil borner_reglages_appareil(ReglagesAppareil r);
 
-// Hands the tier to the assistant, which stops its running engine when the
-// tier changes. The assistant provides it once it exists; until then nothing
-// holds a tier and the hook is empty.
+// The hand-over of the tier to the assistant (its `changer_palier_ia`, which
+// stores the tier and stops the running engine). It is given the new tier
+// (absent: automatic) only when the tier changes: at start when the file
+// names one, since the assistant starts on automatic, and after a save that
+// changes it. The set-up passes the assistant's once the assistant is built;
+// an empty one hands over nothing.
 using ChangementPalier = std::function<void(std::optional<PalierAssistant>)>;
+
+// The tier the assistant holds before the first hand-over.
+inline constexpr std::optional<PalierAssistant> kPalierAuDemarrage = std::nullopt;
 
 class EtatAppareil {
  public:
   EtatAppareil(std::filesystem::path chemin_appareil, ReglagesAppareil reglages,
-               ChangementPalier changer_palier);
+               ChangementPalier changer_palier_ia);
   EtatAppareil(const EtatAppareil&) = delete;
   EtatAppareil& operator=(const EtatAppareil&) = delete;
 
@@ -91,15 +97,18 @@ class EtatAppareil {
   ReglagesAppareil copier() const;
 
   // Writes appareil.json, then holds the record and sets the power-saving
-  // flag; the lock covers the whole write. The tier goes to the assistant
-  // after the lock is released.
+  // flag; the lock covers the whole write. A changed tier goes to the
+  // assistant after the lock is released.
   Resultat<void> enregistrer(ReglagesAppareil reglages);
 
-  void transmettre_palier(std::optional<PalierAssistant> palier) const;
+  // Start: hands the held tier over when it is not the assistant's own.
+  void transmettre_palier_initial() const;
 
  private:
+  void transmettre_palier(std::optional<PalierAssistant> palier) const;
+
   const std::filesystem::path chemin_appareil_;
-  const ChangementPalier changer_palier_;
+  const ChangementPalier changer_palier_ia_;
   mutable std::mutex verrou_;
   ReglagesAppareil reglages_;
 };
@@ -109,9 +118,9 @@ ReglagesAppareil copier_reglages_appareil(const EtatAppareil& etat);
 
 // Start-up: reads appareil.json of the data directory (the defaults for any
 // problem, silently, without touching the file), sets the power-saving flag
-// and hands the tier to the assistant.
+// and hands a chosen tier to the assistant.
 std::unique_ptr<EtatAppareil> charger_reglages_appareil(
-    const std::filesystem::path& dossier_donnees, ChangementPalier changer_palier);
+    const std::filesystem::path& dossier_donnees, ChangementPalier changer_palier_ia);
 
 inline constexpr std::string_view kFichierAppareil = "appareil.json";
 

@@ -11,6 +11,7 @@
 #include "appel.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "langue.hpp"
 #include "noyau/etats.hpp"
 
 // Counts the allocations of this test program, to show that the selection makes none.
@@ -118,15 +119,31 @@ TEST(Arguments, AKeyGivenTwiceIsRefusedWithTheReadersDuplicateFieldError) {
   EXPECT_EQ(std::get<std::string>(a.reponse->contenu),
             "\"invalid args `langue` for command `definir_langue`: duplicate field `langue`\"");
 
-  // A duplicate inside another argument does not touch this one.
+  // A duplicate inside another argument leaves this one alone: the command
+  // runs and takes its language, and only the other argument is refused.
+  const auto avec_doublon = [](Appel& a) {
+    RequetePage r =
+        a.requete("definir_langue", Json{{"langue", "en"}, {"details", Json::object()}});
+    r.doublons = {{"details", "article_id"}};
+    return r;
+  };
+  choisir_langue("fr");
   Appel b;
-  RequetePage r2 = b.requete("definir_langue", Json{{"langue", "fr"}, {"details", Json::object()}});
-  r2.doublons = {{"details", "article_id"}};
-  aiguiller_commande(std::move(r2));
+  aiguiller_commande(avec_doublon(b));
   ASSERT_TRUE(b.reponse);
-  EXPECT_TRUE(b.reponse->succes);
-  auto details = lire_argument<Json>(r2, "details");
-  EXPECT_FALSE(details.has_value());
+  EXPECT_TRUE(b.reponse->succes) << std::get<std::string>(b.reponse->contenu);
+  EXPECT_TRUE(anglais());
+  choisir_langue("fr");
+
+  Appel c;
+  const RequetePage en_main = avec_doublon(c);
+  auto langue = lire_argument<std::string>(en_main, "langue");
+  ASSERT_TRUE(langue.has_value()) << langue.error().texte();
+  EXPECT_EQ(*langue, "en");
+  auto details = lire_argument<Json>(en_main, "details");
+  ASSERT_FALSE(details.has_value());
+  EXPECT_EQ(details.error().texte(),
+            "invalid args `details` for command `definir_langue`: duplicate field `article_id`");
 }
 
 }  // namespace

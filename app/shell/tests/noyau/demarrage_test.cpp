@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/etat_foyer.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/lib.hpp"
+#include "parametres/parametres.hpp"
+#include "parametres/parametres_appareil.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -39,6 +44,15 @@ TEST(Demarrage, TheSetUpReadsTheReportSwitchAndRegistersThePaths) {
     ASSERT_TRUE(preparer_demarrage(app.coquille, Chemins{d.chemin(), d / "donnees"})) << c.nom;
     EXPECT_EQ(plateforme::rapports_arretes.load(), c.arretes) << c.nom;
     EXPECT_EQ(etat<Chemins>().donnees, d / "donnees");
+    // Every state the set-up builds is registered.
+    auto& etats = app.coquille.etats();
+    EXPECT_NE(etats.trouver<EtatParametres>(), nullptr);
+    EXPECT_NE(etats.trouver<EtatAppareil>(), nullptr);
+    EXPECT_NE(etats.trouver<Verrou>(), nullptr);
+    EXPECT_NE(etats.trouver<Coffre>(), nullptr);
+    EXPECT_NE(etats.trouver<moteur::EtatFoyer>(), nullptr);
+    EXPECT_NE(etats.trouver<EnvoiRapports>(), nullptr);
+    EXPECT_EQ(poignee_application(), &app.coquille);
     arreter_services(app.coquille);
     arreter_services(app.coquille);  // a second stop finds nothing running
   }

@@ -40,7 +40,7 @@ constexpr std::string_view kDefaut = R"({
   "horloge_utc": false
 })";
 
-// A stand-in for the assistant's tier slot: records each hand-over.
+// The assistant's side of the hand-over: records each tier it is given.
 struct Assistant {
   std::vector<std::optional<PalierAssistant>> paliers;
   ChangementPalier branchement() {
@@ -125,7 +125,9 @@ TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
     c.attendu(attendu);
     EXPECT_EQ(copier_reglages_appareil(*b.etat), attendu) << c.nom;
     EXPECT_EQ(economie(), c.economie) << c.nom;
-    EXPECT_EQ(b.assistant.paliers, std::vector{attendu.palier_ia}) << c.nom;
+    // The assistant starts on automatic: only a chosen tier is handed over.
+    EXPECT_EQ(b.assistant.paliers.size(), attendu.palier_ia ? 1u : 0u) << c.nom;
+    if (attendu.palier_ia) EXPECT_EQ(b.assistant.paliers[0], attendu.palier_ia) << c.nom;
     // The start never writes the file.
     EXPECT_EQ(fs::exists(b.dossier / "appareil.json"), c.fichier.has_value()) << c.nom;
     if (c.fichier) {
@@ -213,7 +215,7 @@ TEST(EnregistrerAppareil, RefusalsNameTheArgumentAndChangeNothing) {
     EXPECT_EQ(a.rejet(), prefixe + c.texte) << c.corps;
     EXPECT_FALSE(fs::exists(b.dossier / "appareil.json"));
     EXPECT_TRUE(economie());
-    EXPECT_EQ(b.assistant.paliers.size(), 1u);  // only the start's hand-over
+    EXPECT_TRUE(b.assistant.paliers.empty());
   }
 }
 
@@ -260,7 +262,7 @@ TEST(EnregistrerAppareil, FailedWritesLeaveRecordFlagAndTierAsTheyWere) {
     EXPECT_EQ(a.rejet(), "écriture des réglages de l'appareil: " +
                              std::make_error_code(std::errc::is_a_directory).message());
     EXPECT_FALSE(economie());
-    EXPECT_EQ(b.assistant.paliers.size(), 1u);
+    EXPECT_TRUE(b.assistant.paliers.empty());
     EXPECT_EQ(b.lire(), Json::parse(kDefaut));
   }
 }
@@ -272,7 +274,7 @@ TEST(EnregistrerAppareil, HandsTheTierOverAfterReleasingTheDeviceLock) {
   // The assistant reads the device settings (as its idle watchdog does):
   // this would block if the device lock were still held.
   etat = charger_reglages_appareil(d.chemin(), [&](std::optional<PalierAssistant>) {
-    if (etat) vus.push_back(copier_reglages_appareil(*etat));  // not yet at start
+    if (etat) vus.push_back(copier_reglages_appareil(*etat));
   });
   Appel a;
   enregistrer_appareil(a.requete("enregistrer_appareil", {{"valeur", {{"palier_ia", "minimal"}}}}),
@@ -280,6 +282,46 @@ TEST(EnregistrerAppareil, HandsTheTierOverAfterReleasingTheDeviceLock) {
   ASSERT_TRUE(a.succes());
   ASSERT_EQ(vus.size(), 1u);
   EXPECT_EQ(vus.back().palier_ia, PalierAssistant::minimal);
+}
+
+TEST(EnregistrerAppareil, HandsTheTierOverOnceWhenItChangesAndNeverWhenItDoesNot) {
+  using P = std::optional<PalierAssistant>;
+  struct Cas {
+    std::string nom;
+    std::optional<std::string> fichier;  // appareil.json at start
+    std::vector<Json> sauvegardes;       // each one's `valeur`
+    std::vector<P> attendus;             // the hand-overs, in order
+  };
+  const Json automatique = {{"palier_ia", nullptr}};
+  const Json complet = {{"palier_ia", "complet"}};
+  const std::vector<Cas> cas = {
+      {"automatic kept", std::nullopt, {Json::object(), automatique, {{"nuit", true}}}, {}},
+      {"chosen once, then saved again",
+       std::nullopt,
+       {complet, complet},
+       {PalierAssistant::complet}},
+      {"chosen in the file, other members changed",
+       R"({"palier_ia": "complet"})",
+       {{{"palier_ia", "complet"}, {"nuit", true}},
+        {{"palier_ia", "complet"}, {"economie", "oui"}}},
+       {PalierAssistant::complet}},
+      {"back to automatic, twice",
+       R"({"palier_ia": "complet"})",
+       {automatique, Json::object()},
+       {PalierAssistant::complet, std::nullopt}},
+      {"one tier to another and back",
+       R"({"palier_ia": "leger"})",
+       {{{"palier_ia", "minimal"}}, {{"palier_ia", "minimal"}}, {{"palier_ia", "leger"}}},
+       {PalierAssistant::leger, PalierAssistant::minimal, PalierAssistant::leger}},
+  };
+  for (const auto& c : cas) {
+    Banc b(c.fichier);
+    for (const auto& valeur : c.sauvegardes) {
+      Appel a = b.enregistrer({{"valeur", valeur}});
+      ASSERT_TRUE(a.succes()) << c.nom << ": " << a.rejet();
+    }
+    EXPECT_EQ(b.assistant.paliers, c.attendus) << c.nom;
+  }
 }
 
 TEST(SignalerEconomie, FollowsTheReportOnlyInBatteryMode) {

@@ -9,6 +9,7 @@ import { Liste } from '../../composants/Liste';
 import { image } from '../../images/images';
 import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
+import { libelleUsage } from '../../langues/libelles';
 import { plier } from '../foyer/sac/catalogue-sac';
 import { libelleGenre } from '../foyer/sac/commun-sac';
 import type { Membre, Sac } from '../foyer/regles-foyer';
@@ -313,7 +314,7 @@ export function RepartitionObjets({ lieu }: { lieu: Habitation }) {
   const aPlacer = objets.filter(aRanger);
   const planDe = (o: Objet): Part[] => plans.get(o.id) ?? proposer(o, catalogue.find((e) => e.genre === o.genre), sacs, pieces);
   const nomDestination = (d: Part['destination']) =>
-    d.genre === 'sac' ? r.sacDe(sacs.find((s) => s.membre.id === d.membreId)?.membre.prenom ?? '') : pieces.find((p) => p.uid === d.uid)?.usage ?? d.uid;
+    d.genre === 'sac' ? r.sacDe(sacs.find((s) => s.membre.id === d.membreId)?.membre.prenom ?? '') : libelleUsage(t, pieces.find((p) => p.uid === d.uid)?.usage ?? d.uid);
   const cleDestination = (d: Part['destination']) => (d.genre === 'sac' ? `sac:${d.membreId}` : `piece:${d.uid}`);
   const destination = (cle: string): Part['destination'] =>
     cle.startsWith('sac:') ? { genre: 'sac', membreId: Number(cle.slice(4)) } : { genre: 'piece', uid: cle.slice(6) };
@@ -389,7 +390,7 @@ export function RepartitionObjets({ lieu }: { lieu: Habitation }) {
                       {sacs.map((s) => <option key={s.membre.id} value={`sac:${s.membre.id}`}>{r.sacDe(s.membre.prenom)}</option>)}
                     </optgroup>
                     <optgroup label={r.dansLaMaison}>
-                      {pieces.map((pc) => <option key={pc.uid} value={`piece:${pc.uid}`}>{pc.usage}</option>)}
+                      {pieces.map((pc) => <option key={pc.uid} value={`piece:${pc.uid}`}>{libelleUsage(t, pc.usage)}</option>)}
                     </optgroup>
                   </Liste>
                   {parts.length > 1 && (

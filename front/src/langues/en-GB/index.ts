@@ -4,14 +4,17 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { foyer } from './foyer';
+import { gestionStocks } from './gestionStocks';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { miseEnPlace } from './miseEnPlace';
 import { notifications } from './notifications';
+import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis,
+  app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
+  loisEtatsUnis,
 };

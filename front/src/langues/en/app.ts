@@ -75,6 +75,8 @@ export const app: Textes['app'] = {
     secours: 'Emergency',
     iaActive: 'AI active',
     iaVeille: 'AI on standby',
+    ia: 'AI',
+    iaNom: 'The assistant',
     eteindreIa: 'Switch the AI off',
     version: (v: string) => `Version ${v} · What's new`,
     versionCourte: (v: string) => `v${v}`,
@@ -85,6 +87,8 @@ export const app: Textes['app'] = {
   },
   nonLus: (n: number) => `${n} unread message${n === 1 ? '' : 's'}`,
   radio: {
+    titre: 'Radio',
+    nom: 'Radio',
     simulee: 'Simulated radio',
     connectee: 'Radio connected',
     coupee: 'Link lost',

@@ -4,13 +4,16 @@ import { api } from './api';
 import { app } from './app';
 import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
+import { configurateur } from './configurateur';
 import { foyer } from './foyer';
+import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
 import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
 import { miseEnPlace } from './miseEnPlace';
 import { notifications } from './notifications';
+import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
@@ -24,7 +27,7 @@ import {
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
   miseEnPlace,
 };

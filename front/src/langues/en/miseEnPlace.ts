@@ -158,7 +158,6 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     n: (n: number) => `${n} items in the rooms`,
     toutRange: 'Everything you noted is put away. You will find it under Places and in each bag.',
     aucun: 'No item to put away in this place.',
-    piece: (usage: string) => usage,
   },
   risques: {
     sansLieu: 'With no place described, there is no risk to analyze: you will choose them from the Risks page.',

@@ -78,6 +78,8 @@ export const app = {
     secours: 'Secours',
     iaActive: 'IA active',
     iaVeille: 'IA en veille',
+    ia: 'IA',
+    iaNom: "L'assistant",
     eteindreIa: "Éteindre l'IA",
     version: (v: string) => `Version ${v} · Nouveautés`,
     versionCourte: (v: string) => `v${v}`,
@@ -88,6 +90,8 @@ export const app = {
   },
   nonLus: (n: number) => `${n} message${n > 1 ? 's' : ''} non lu${n > 1 ? 's' : ''}`,
   radio: {
+    titre: 'Radio',
+    nom: 'La radio',
     simulee: 'Radio simulée',
     connectee: 'Radio connectée',
     coupee: 'Liaison coupée',

@@ -158,7 +158,6 @@ export const miseEnPlace = {
     n: (n: number) => `${n} objets dans les pièces`,
     toutRange: 'Tout ce que vous avez noté est rangé. Vous le retrouverez dans Lieux et dans chaque sac.',
     aucun: 'Aucun objet à ranger dans ce lieu.',
-    piece: (usage: string) => usage,
   },
   risques: {
     sansLieu: 'Sans lieu décrit, pas de risque à analyser : vous les choisirez depuis la page Risques.',

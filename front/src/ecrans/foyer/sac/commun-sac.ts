@@ -4,6 +4,7 @@ import { useEffect, useState } from 'react';
 import { api, apiCalculateurs, apiObjets } from '../../../client/api';
 import { lire, type Lecture } from '../../../composants/lecture';
 import { t } from '../../../langues';
+import { libelleGenre as libelleGenreDe } from '../../../langues/libelles';
 import type { ArticleSac } from '../regles-foyer';
 import type { ObjetCatalogue } from './catalogue-sac';
 
@@ -21,12 +22,8 @@ export async function enregistrerArticle(a: ArticleSac, changement: Partial<Arti
   await api.enregistrerArticleSac(articleAEnvoyer(a, changement));
 }
 
-// The label of an object kind: the page's own names when the object
-// dictionaries are present, else the kind id itself.
-export function libelleGenre(genre: string): string {
-  const d = t as unknown as Record<string, Record<string, Record<string, string> | undefined> | undefined>;
-  return d.objets?.genres?.[genre] ?? d.configurateur?.equipements?.[genre] ?? genre;
-}
+// The label of an object kind in the interface language.
+export const libelleGenre = (genre: string): string => libelleGenreDe(t, genre);
 
 let catalogue: Promise<Lecture<ObjetCatalogue[]>> | null = null;
 
