@@ -217,10 +217,14 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-fr.png", false));
   EXPECT_NE(texte.find("Inventaire"), std::string::npos) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Alertes"), std::string::npos) << "OCR read: " << texte;
-  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
 
-  // From the page's heading, Tab reaches the language list: English (US).
-  touche(d, XK_Tab);
+  // From the page's heading, Tab walks the settings' tabs: the seventh is
+  // the display tab, and three more reach its language list: English (US).
+  for (int i = 0; i < 7; ++i) touche(d, XK_Tab);
+  touche(d, XK_Return);
+  texte = attendre_texte(d, w, racine.chemin(), "Langue de", img);
+  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
+  for (int i = 0; i < 3; ++i) touche(d, XK_Tab);
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Down);

@@ -48,6 +48,23 @@ export function useLecture<T>(appel: () => Promise<T>, nom: string, dependances:
   return [etat, relire, setEtat] as const;
 }
 
+// An action that shows its refusal where it started, then reads again.
+export function useAgir(relire?: () => unknown) {
+  const [erreur, setErreur] = useState<string | null>(null);
+  const suite = useRef(relire);
+  suite.current = relire;
+  const agir = useCallback(async (action: () => Promise<unknown>) => {
+    setErreur(null);
+    try {
+      await action();
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+    await suite.current?.();
+  }, []);
+  return [erreur, agir, setErreur] as const;
+}
+
 // The frame's note for a section whose command is not built yet.
 export function NoteAVenir({ quoi, className }: { quoi: string; className?: string }) {
   return <p className={['note-a-venir', className].filter(Boolean).join(' ')}>{t.app.aVenir.panneau(quoi)}</p>;

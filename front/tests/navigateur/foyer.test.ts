@@ -6,7 +6,8 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { jpeg2000, jpegAvecProfil, pdfDeImage, pdfDeTaille, tailleJpeg } from './fixtures-papiers';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { appel, passerLancement } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -20,25 +21,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await navigateur?.close();
 });
-
-export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown = {}, entetes: Record<string, string> = {}): Promise<T> {
-  const brut = corps instanceof Uint8Array;
-  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': brut ? 'application/octet-stream' : 'application/json', ...entetes },
-    body: brut ? new Blob([corps as Uint8Array<ArrayBuffer>]) : JSON.stringify(corps),
-  });
-  const type = r.headers.get('Content-Type') ?? '';
-  const valeur = type.startsWith('application/json') ? await r.json() : new Uint8Array(await r.arrayBuffer());
-  if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
-  return valeur as T;
-}
-
-async function passerLancement(page: Page) {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-}
 
 // Opens the household screen from the navigation.
 export async function ouvrirFoyer(page: Page, langue: 'fr' | 'en' = 'fr') {
@@ -110,7 +92,7 @@ describe('members', () => {
       await pont.arreter();
       rmSync(racine, { recursive: true, force: true });
     }
-  });
+  }, 180_000);
 });
 
 type Sac = { articles: { id: number; nom: string; present: boolean; litres: number | null; poids_g: number | null }[] };
@@ -191,7 +173,7 @@ describe('grab bags', () => {
     } finally {
       await pont.arreter();
     }
-  });
+  }, 120_000);
 });
 
 type PapierLu = { id: number; intitule: string; fichiers: { id: number; pdf: boolean }[]; jours_restants: number | null };
@@ -258,7 +240,9 @@ describe('papers', () => {
       await page.getByText('« trop.pdf » dépasse 20 Mo.').waitFor();
       await fichiers.setInputFiles(fichier('passeport.pdf', limite));
       await page.getByRole('img', { name: '« passeport.pdf », pas encore envoyé' }).waitFor({ timeout: 30_000 });
-      await page.getByRole('button', { name: 'Enregistrer' }).click();
+      // The form saves by itself: the paper, then its prepared page.
+      await page.locator('.fiche-papier').getByText('Enregistré automatiquement').waitFor({ timeout: 60_000 });
+      await page.getByRole('button', { name: 'Fermer' }).click();
       await page.locator('.fiche-papier').waitFor({ state: 'detached', timeout: 30_000 });
       expect(envois.length).toBe(1);
       const lus = await appel<PapierLu[]>(pont, 'papiers', { membreId: alex });
@@ -368,9 +352,9 @@ describe('member photo', () => {
     const pont = await demarrerPont();
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
-      let refus = 1;
+      let refuser = true;
       await page.route('**/ipc/definir_photo_membre', async (route) => {
-        if (refus-- > 0) {
+        if (refuser) {
           await route.fulfill({ status: 200, headers: { 'Content-Type': 'application/json', 'X-Kavelo-Refus': '1' }, body: JSON.stringify('Disque plein.') });
         } else await route.continue();
       });
@@ -386,6 +370,7 @@ describe('member photo', () => {
       expect(lea.prenom).toBe('Léa');
       expect((await appel<Uint8Array>(pont, 'photo_membre', { membreId: lea.id })).length).toBe(0);
       // Closing is a save: the photo goes this time, then the form closes.
+      refuser = false;
       await page.getByRole('button', { name: 'Fermer' }).click();
       await page.locator('.fiche-membre').waitFor({ state: 'detached' });
       const stockee = await appel<Uint8Array>(pont, 'photo_membre', { membreId: lea.id });

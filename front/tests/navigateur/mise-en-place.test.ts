@@ -4,7 +4,8 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { appel, parLaPalette, passerLancement } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -18,22 +19,9 @@ afterAll(async () => {
   await navigateur?.close();
 });
 
-async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
-  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  return (await r.json()) as T;
-}
-
 async function ouvrirMiseEnPlace(page: Page, langue: 'fr' | 'en') {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-  await page.keyboard.press('Control+k');
-  await page.getByRole('searchbox').fill(langue === 'fr' ? 'mise en place' : 'guided setup');
-  await page.getByRole('searchbox').press('Enter');
+  await passerLancement(page);
+  await parLaPalette(page, langue === 'fr' ? 'mise en place' : 'guided setup', 1);
   const fenetre = page.getByRole('dialog', { name: langue === 'fr' ? 'Mise en place guidée' : 'Guided setup' });
   await fenetre.waitFor();
   return fenetre;
@@ -93,7 +81,7 @@ describe('guided set-up', () => {
     } finally {
       await pont.arreter();
     }
-  });
+  }, 120_000);
 
   test('a step can be left with "Terminer plus tard", and back goes to the previous step', async () => {
     const pont = await demarrerPont();

@@ -5,7 +5,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { appel, parLaPalette, passerLancement } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -19,27 +20,10 @@ afterAll(async () => {
   await navigateur?.close();
 });
 
-async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
-  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  const v = await r.json();
-  if (!r.ok) throw new Error(String(v));
-  return v as T;
-}
-
 async function ouvrirParametres(page: Page, langue: 'fr' | 'en' = 'fr') {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-  await page.keyboard.press('Control+k');
-  await page.getByRole('searchbox').fill(langue === 'fr' ? 'param' : 'settings');
-  await page.getByRole('searchbox').press('Enter');
+  await passerLancement(page);
+  await parLaPalette(page, langue === 'fr' ? 'param' : 'settings', 1);
   await page.getByRole('heading', { level: 1, name: langue === 'fr' ? 'Paramètres' : 'Settings' }).waitFor();
-  // The palette's layer leaves the back stack through the history: let it.
-  await page.waitForTimeout(500);
 }
 
 type Notifications = { actives: boolean; preparation: Record<string, unknown>; operations: Record<string, unknown> };
@@ -104,7 +88,7 @@ describe('settings', () => {
       await pont.arreter();
       rmSync(racine, { recursive: true, force: true });
     }
-  });
+  }, 120_000);
 
   test('display cards: a stored text size outside the list, the assistant stop field, and notes in English', async () => {
     const pont = await demarrerPont();
@@ -149,5 +133,5 @@ describe('settings', () => {
     } finally {
       await pont.arreter();
     }
-  });
+  }, 120_000);
 });

@@ -15,6 +15,7 @@ import { formats, t } from '../../langues';
 import { ChoixAvatar } from './ChoixAvatar';
 import { initiale } from './Figure';
 import { LB_KG, lireNombre } from './mesures';
+import { useDeclencheursSauvegarde } from './sauvegarde';
 import {
   ageMembre, anneeValide, apparenceAvatar, besoinAnnee, CATEGORIES, groupeDe, MODELES, trancheMembre,
   type Avatar, type Categorie, type Membre,
@@ -86,7 +87,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
   const avatarEnvoye = useRef('');
   const photoEnvoyee = useRef(0);
   const chaine = useRef<Promise<Issue>>(Promise.resolve('ok'));
-  const minuterie = useRef<number | null>(null);
+  const annuler = useRef<() => void>(() => {});
   const monte = useRef(true);
   const change = useRef(false);
   const courant = useRef({ champs, choixAvatar, photo, versionPhoto });
@@ -112,10 +113,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
   };
 
   const sauver = useCallback((force: boolean): Promise<Issue> => {
-    if (minuterie.current !== null) {
-      window.clearTimeout(minuterie.current);
-      minuterie.current = null;
-    }
+    annuler.current();
     chaine.current = chaine.current.then(async () => {
       const c = courant.current;
       const nouveau = id.current === null;
@@ -165,22 +163,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [membre, imperial]);
 
-  // 800 ms after the last change.
-  useEffect(() => {
-    if (!differeDuDepart() || !differeDuDernier()) return;
-    if (minuterie.current !== null) window.clearTimeout(minuterie.current);
-    minuterie.current = window.setTimeout(() => void sauver(false), 800);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [champs, choixAvatar, versionPhoto, sauver]);
-
-  // When the page is hidden.
-  useEffect(() => {
-    const cache = () => {
-      if (document.hidden) void sauver(false);
-    };
-    document.addEventListener('visibilitychange', cache);
-    return () => document.removeEventListener('visibilitychange', cache);
-  }, [sauver]);
+  annuler.current = useDeclencheursSauvegarde(() => sauver(false), differeDuDepart() && differeDuDernier(), [champs, choixAvatar, versionPhoto]);
 
   // A refused save keeps the form open with its error: nothing picked is dropped.
   const fermerFiche = async () => {

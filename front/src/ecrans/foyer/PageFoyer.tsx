@@ -7,6 +7,7 @@ import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { EntetePage } from '../../composants/EntetePage';
+import { Onglets } from '../../composants/Onglets';
 import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
@@ -96,20 +97,7 @@ export default function PageFoyer({ onglet: depart }: { ops?: Operations; onglet
       <EntetePage section={f.entete.section} nom={f.entete.nom} titre={f.entete.titre}>
         <p>{f.entete.description}</p>
       </EntetePage>
-      <div className="onglets" role="tablist" aria-label={f.onglets.aria}>
-        {ONGLETS_FOYER.map((o) => (
-          <button
-            key={o}
-            type="button"
-            role="tab"
-            aria-selected={onglet === o}
-            className={onglet === o ? 'actif' : undefined}
-            onClick={() => changerOnglet(o)}
-          >
-            {f.onglets[o]}
-          </button>
-        ))}
-      </div>
+      <Onglets onglets={ONGLETS_FOYER} actif={onglet} choisir={changerOnglet} libelle={(o) => f.onglets[o]} aria={f.onglets.aria} />
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
 
       {onglet === 'membres' && (

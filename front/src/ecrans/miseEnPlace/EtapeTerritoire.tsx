@@ -5,10 +5,10 @@ import { api } from '../../client/api';
 import { subdivisions, type IdTerritoire } from '../../client/regles-territoire';
 import { lireTerritoire } from '../../client/territoire';
 import { lire, NoteAVenir } from '../../composants/lecture';
-import { Liste } from '../../composants/Liste';
 import { comparerNoms, langueInterface, rouvrirPage, t } from '../../langues';
 import { estLangue } from '../../langues/choix';
 import { ecrireSession } from '../../navigation/requetes';
+import { ChampsSubdivision } from '../parametres/ChampsSubdivision';
 import { confirmerChangement } from '../parametres/OngletGeneral';
 import { langueDuTerritoire } from '../parametres/regles-parametres';
 import { useActionPrincipale, useMiseEnPlace } from './MiseEnPlace';
@@ -105,27 +105,14 @@ export function EtapeTerritoire({ etapeSuivante }: { etapeSuivante: Etape }) {
       </div>
       {choix.id !== 'fr' && (
         <div className="champs">
-          <label>
-            {choix.id === 'us' ? x.etat : x.nation}
-            <Liste
-              value={choix.etat}
-              aria-label={choix.id === 'us' ? x.etat : x.nation}
-              onChange={(e) => setChoix({ ...choix, etat: e.target.value, comte: e.target.value === '' ? '' : choix.comte })}
-            >
-              <option value="">{choix.id === 'us' ? x.choisirEtat : x.choisirNation}</option>
-              {options.map((s) => <option key={s.code} value={s.code}>{s.libelle}</option>)}
-            </Liste>
-          </label>
-          <label>
-            {choix.id === 'us' ? x.comte : x.conseil}
-            <input
-              maxLength={80}
-              value={choix.comte}
-              disabled={choix.etat === ''}
-              placeholder={choix.id === 'us' ? t.foyer.etatComte.exemple : t.foyer.nationConseil.exemple}
-              onChange={(e) => setChoix({ ...choix, comte: e.target.value })}
-            />
-          </label>
+          <ChampsSubdivision
+            choix={choix}
+            options={options}
+            libelles={choix.id === 'us'
+              ? { etat: x.etat, choisir: x.choisirEtat, comte: x.comte, exemple: t.foyer.etatComte.exemple }
+              : { etat: x.nation, choisir: x.choisirNation, comte: x.conseil, exemple: t.foyer.nationConseil.exemple }}
+            changer={setChoix}
+          />
           <p className="discret large">{choix.id === 'us' ? x.aideEtat : x.aideNation}</p>
         </div>
       )}

@@ -7,12 +7,14 @@ import { api } from '../../client/api';
 import { packTerritoire, subdivisions, type IdTerritoire } from '../../client/regles-territoire';
 import { lireTerritoire, territoire as territoireCourant } from '../../client/territoire';
 import { confirmer } from '../../composants/Dialogues';
-import { lire, NoteAVenir, useLecture, type Lecture } from '../../composants/lecture';
+import { lire, NoteAVenir, useAgir, useLecture, type Lecture } from '../../composants/lecture';
 import { Liste } from '../../composants/Liste';
 import { texteErreur } from '../../coquille';
 import { comparerNoms, formats, langueInterface, rouvrirPage, t } from '../../langues';
 import { estLangue } from '../../langues/choix';
-import { langueDuTerritoire, ouvrirOngletParametres, tailleOctets } from './regles-parametres';
+import { ecrireSession } from '../../navigation/requetes';
+import { ChampsSubdivision } from './ChampsSubdivision';
+import { langueDuTerritoire, tailleOctets } from './regles-parametres';
 
 type Statut = {
   chemins?: { racine?: string; donnees?: string };
@@ -112,20 +114,11 @@ export async function confirmerChangement(actuel: string, nouveau: string): Prom
 
 function PanneauChangements({ version }: { version: number }) {
   const [lecture, relire] = useLecture(() => api.changementTerritoire<Apercu | null>(), 'changement_territoire', [version]);
-  const [erreur, setErreur] = useState<string | null>(null);
+  const [erreur, agir] = useAgir(relire);
   const c = t.changementTerritoire;
   if (lecture.etat === 'absente') return <NoteAVenir quoi={t.parametres.territoire.changements} />;
   if (lecture.etat === 'erreur') return <p className="bandeau alerte" role="alert">{lecture.texte}</p>;
   if (lecture.etat !== 'ok' || !lecture.valeur) return null;
-  const agir = async (f: () => Promise<unknown>) => {
-    setErreur(null);
-    try {
-      await f();
-    } catch (e) {
-      setErreur(texteErreur(e));
-    }
-    void relire();
-  };
   return (
     <section className="carte-reglage">
       <h2>{c.panneau.titre}</h2>
@@ -214,7 +207,8 @@ function CarteTerritoire() {
       setVersion((v) => v + 1);
       if (changerLangue && offreLangue && estLangue(langueCible)) {
         await enregistrerReglages({ ...instantane().reglages, langue: langueCible });
-        ouvrirOngletParametres('general');
+        // Only the key: the screen shown now would take it before the reload.
+        ecrireSession('kavelo.parametres.onglet', 'general');
         rouvrirPage('parametres');
       }
     } catch (e) {
@@ -241,23 +235,14 @@ function CarteTerritoire() {
           </Liste>
         </label>
         {choix.id !== 'fr' && (
-          <>
-            <label>
-              {choix.id === 'us' ? x.etat : x.nation}
-              <Liste
-                value={choix.etat}
-                aria-label={choix.id === 'us' ? x.etat : x.nation}
-                onChange={(e) => setChoix({ ...choix, etat: e.target.value, comte: e.target.value === '' ? '' : choix.comte })}
-              >
-                <option value="">{choix.id === 'us' ? x.choisirEtat : x.choisirNation}</option>
-                {options.map((s) => <option key={s.code} value={s.code}>{s.libelle}</option>)}
-              </Liste>
-            </label>
-            <label>
-              {choix.id === 'us' ? x.comte : x.conseil}
-              <input maxLength={80} value={choix.comte} disabled={choix.etat === ''} onChange={(e) => setChoix({ ...choix, comte: e.target.value })} />
-            </label>
-          </>
+          <ChampsSubdivision
+            choix={choix}
+            options={options}
+            libelles={choix.id === 'us'
+              ? { etat: x.etat, choisir: x.choisirEtat, comte: x.comte }
+              : { etat: x.nation, choisir: x.choisirNation, comte: x.conseil }}
+            changer={setChoix}
+          />
         )}
       </div>
       {offreLangue && (

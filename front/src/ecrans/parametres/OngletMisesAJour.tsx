@@ -8,7 +8,7 @@ import type { Operations } from '../../cadre/operations';
 import { api, apiVersions } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { confirmer } from '../../composants/Dialogues';
-import { lire, NoteAVenir, useLecture, type Lecture } from '../../composants/lecture';
+import { lire, NoteAVenir, useAgir, useLecture, type Lecture } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import { tailleOctets } from './regles-parametres';
@@ -35,19 +35,10 @@ const instant = (s: number) => formats.dateHeure(new Date(s * 1000));
 
 function CarteApplication({ ops }: { ops: Operations }) {
   const [etat, relire, setEtat] = useLecture(() => apiVersions.etat<EtatVersion>(), 'plugin:versions|etat');
-  const [erreur, setErreur] = useState<string | null>(null);
+  const [erreur, agir, setErreur] = useAgir(relire);
   const [verification, setVerification] = useState(false);
   const m = t.parametres.misesAJour;
   const v = etat.etat === 'ok' ? etat.valeur : null;
-  const agir = async (f: () => Promise<unknown>) => {
-    setErreur(null);
-    try {
-      await f();
-    } catch (e) {
-      setErreur(texteErreur(e));
-    }
-    void relire();
-  };
   const verifier = async () => {
     setVerification(true);
     setErreur(null);

@@ -4,6 +4,7 @@ import { useCallback, useEffect, useState } from 'react';
 import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
 import { EntetePage } from '../../composants/EntetePage';
+import { Onglets } from '../../composants/Onglets';
 import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
@@ -67,20 +68,7 @@ export default function PageParametres({ ops }: { ops: Operations }) {
         <p>{p.entete.description}</p>
       </EntetePage>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
-      <div className="onglets" role="tablist" aria-label={p.onglets.aria}>
-        {ONGLETS_PARAMETRES.map((o) => (
-          <button
-            key={o}
-            type="button"
-            role="tab"
-            aria-selected={onglet === o}
-            className={onglet === o ? 'actif' : undefined}
-            onClick={() => setOnglet(o)}
-          >
-            {p.onglets[o]}
-          </button>
-        ))}
-      </div>
+      <Onglets onglets={ONGLETS_PARAMETRES} actif={onglet} choisir={setOnglet} libelle={(o) => p.onglets[o]} aria={p.onglets.aria} />
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
         {(onglet === 'messagerie' || onglet === 'transcription' || onglet === 'support') && <NoteAVenir quoi={p.aVenir[onglet]} />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}

@@ -12,6 +12,8 @@ import { texteErreur } from '../../../coquille';
 import { t } from '../../../langues';
 import type { Issue } from '../FicheMembre';
 import type { Membre } from '../regles-foyer';
+import { useDeclencheursSauvegarde } from '../sauvegarde';
+import { useAdresseObjet } from './adresses';
 import { preparerFichier, RefusFichier, type FichierPrepare } from './preparation';
 import type { Papier } from './regles-papiers';
 
@@ -36,20 +38,7 @@ function Apercu({ blob, libelle }: { blob: Blob; libelle: string }) {
 }
 
 function MiniatureStockee({ id, libelle }: { id: number; libelle: string }) {
-  const [adresse, setAdresse] = useState<string | null>(null);
-  useEffect(() => {
-    let vivant = true;
-    let lue: string | null = null;
-    apiPapiers.miniature(id).then((a) => {
-      lue = a;
-      if (vivant) setAdresse(a);
-      else if (a) URL.revokeObjectURL(a);
-    }, () => {});
-    return () => {
-      vivant = false;
-      if (lue) URL.revokeObjectURL(lue);
-    };
-  }, [id]);
+  const { adresse } = useAdresseObjet(() => apiPapiers.miniature(id), id);
   return adresse ? <img src={adresse} alt={libelle} /> : <span className="miniature-vide" aria-label={libelle} />;
 }
 
@@ -74,7 +63,7 @@ export function FichePapier({ papier, membre, fermer }: { papier: Papier; membre
   const id = useRef<number | null>(papier.id);
   const envoye = useRef<string | null>(papier.id === null ? null : JSON.stringify(depart));
   const chaine = useRef<Promise<Issue>>(Promise.resolve('ok'));
-  const minuterie = useRef<number | null>(null);
+  const annuler = useRef<() => void>(() => {});
   const monte = useRef(true);
   const courant = useRef({ champs, prepares });
   courant.current = { champs, prepares };
@@ -83,10 +72,7 @@ export function FichePapier({ papier, membre, fermer }: { papier: Papier; membre
   }, []);
 
   const sauver = useCallback((force: boolean): Promise<Issue> => {
-    if (minuterie.current !== null) {
-      window.clearTimeout(minuterie.current);
-      minuterie.current = null;
-    }
+    annuler.current();
     chaine.current = chaine.current.then(async () => {
       const { champs: c, prepares: fichiers } = courant.current;
       if (c.intitule.trim() === '') return 'pas-pret';
@@ -129,19 +115,7 @@ export function FichePapier({ papier, membre, fermer }: { papier: Papier; membre
   }, [papier.membre_id, papier.genre]);
 
   const modifie = JSON.stringify(champs) !== JSON.stringify(depart) || prepares.length > 0;
-  useEffect(() => {
-    if (!modifie) return;
-    if (minuterie.current !== null) window.clearTimeout(minuterie.current);
-    minuterie.current = window.setTimeout(() => void sauver(false), 800);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [champs, prepares, sauver]);
-  useEffect(() => {
-    const cache = () => {
-      if (document.hidden) void sauver(false);
-    };
-    document.addEventListener('visibilitychange', cache);
-    return () => document.removeEventListener('visibilitychange', cache);
-  }, [sauver]);
+  annuler.current = useDeclencheursSauvegarde(() => sauver(false), modifie, [champs, prepares]);
 
   const ajouterFichiers = async (liste: FileList | null) => {
     if (!liste || liste.length === 0) return;

@@ -6,6 +6,7 @@ import { confirmer } from '../../../composants/Dialogues';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
 import type { Membre } from '../regles-foyer';
+import { useAdresseObjet } from './adresses';
 import { FichePapier } from './FichePapier';
 import { papiersAlerte, validitePapier, type Papier } from './regles-papiers';
 import { Visionneuse } from './Visionneuse';
@@ -25,20 +26,7 @@ export function texteValidite(p: Papier): string | null {
 }
 
 function Miniature({ id, libelle, pdf, ouvrir }: { id: number; libelle: string; pdf: boolean; ouvrir: () => void }) {
-  const [adresse, setAdresse] = useState<string | null>(null);
-  useEffect(() => {
-    let vivant = true;
-    let lue: string | null = null;
-    apiPapiers.miniature(id).then((a) => {
-      lue = a;
-      if (vivant) setAdresse(a);
-      else if (a) URL.revokeObjectURL(a);
-    }, () => {});
-    return () => {
-      vivant = false;
-      if (lue) URL.revokeObjectURL(lue);
-    };
-  }, [id]);
+  const { adresse } = useAdresseObjet(() => apiPapiers.miniature(id), id);
   return (
     <button type="button" className="miniature-papier" aria-label={libelle} title={libelle} onClick={ouvrir}>
       {adresse ? <img src={adresse} alt="" /> : <span className="miniature-vide" aria-hidden="true" />}

@@ -6,6 +6,7 @@ import { apiPapiers } from '../../../client/api';
 import { texteErreur } from '../../../coquille';
 import { t } from '../../../langues';
 import { useCouche } from '../../../navigation/pile';
+import { useAdresseObjet } from './adresses';
 import type { Papier } from './regles-papiers';
 
 function PagePdf({ doc, numero, largeur }: { doc: PDFDocumentProxy; numero: number; largeur: number }) {
@@ -91,24 +92,7 @@ function VuePdf({ id, agrandi, compter }: { id: number; agrandi: boolean; compte
 }
 
 function VueImage({ id, reelle, basculer }: { id: number; reelle: boolean; basculer: () => void }) {
-  const [adresse, setAdresse] = useState<string | null>(null);
-  const [erreur, setErreur] = useState<string | null>(null);
-  useEffect(() => {
-    let vivant = true;
-    let lue: string | null = null;
-    apiPapiers.image(id).then(
-      (a) => {
-        lue = a;
-        if (vivant) setAdresse(a);
-        else if (a) URL.revokeObjectURL(a);
-      },
-      (e) => vivant && setErreur(texteErreur(e)),
-    );
-    return () => {
-      vivant = false;
-      if (lue) URL.revokeObjectURL(lue);
-    };
-  }, [id]);
+  const { adresse, erreur } = useAdresseObjet(() => apiPapiers.image(id), id);
   if (erreur) return <p className="bandeau alerte" role="alert">{erreur}</p>;
   if (!adresse) return null;
   return (

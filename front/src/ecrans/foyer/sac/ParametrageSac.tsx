@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { api, direct } from '../../../client/api';
 import { useTerritoire } from '../../../client/territoire';
+import { useAgir } from '../../../composants/lecture';
 import { Liste } from '../../../composants/Liste';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
@@ -314,15 +315,7 @@ export function ParametrageSac({ membreId, leger, retour }: { membreId: number; 
   const x = t.foyer.parametrage;
   const imperial = territoire.unites === 'imperial';
   const royaumeUni = territoire.id === 'uk';
-  const agir = async (action: () => Promise<unknown>) => {
-    setErreur(null);
-    try {
-      await action();
-    } catch (e) {
-      setErreur(texteErreur(e));
-    }
-    await lireSac();
-  };
+  const [erreurAction, agir] = useAgir(lireSac);
 
   const prenom = sac?.membre.prenom ?? '';
   const sousTitre = sac?.tranche === 'adulte' ? (leger ? x.sousTitreLeger(prenom) : x.sousTitreComplet(prenom)) : x.sousTitre(prenom);
@@ -336,7 +329,7 @@ export function ParametrageSac({ membreId, leger, retour }: { membreId: number; 
           {sac && <p className="introduction">{sousTitre}</p>}
         </div>
       </header>
-      {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      {(erreur ?? erreurAction) && <p className="bandeau alerte" role="alert">{erreur ?? erreurAction}</p>}
       {sac && sac.energies_dues > 0 && <p className="bandeau alerte">{t.foyer.sac.energiesDues(sac.energies_dues)}</p>}
       {sac && sac.articles.length === 0 && <p>{x.vide}</p>}
       {sac && sac.articles.length > 0 && (

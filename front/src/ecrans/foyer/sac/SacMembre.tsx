@@ -4,6 +4,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { api, direct } from '../../../client/api';
 import { useTerritoire } from '../../../client/territoire';
+import { useAgir } from '../../../composants/lecture';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
 import { lireNombre, OZ_G, poids, pourcent } from '../mesures';
@@ -25,7 +26,6 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
   const territoire = useTerritoire();
   const [sac, setSac] = useState<Sac | null>(null);
   const [erreurLecture, setErreurLecture] = useState<string | null>(null);
-  const [erreur, setErreur] = useState<string | null>(null);
   const [note, setNote] = useState<string | null>(null);
   const [ajout, setAjout] = useState({ nom: '', qte: '', poids: '', peremption: '' });
 
@@ -46,15 +46,7 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
 
   const repere = useRepereEnfant(Boolean(sac && BANDES_REPERE.includes(sac.tranche)));
 
-  const agir = async (action: () => Promise<unknown>) => {
-    setErreur(null);
-    try {
-      await action();
-    } catch (e) {
-      setErreur(texteErreur(e));
-    }
-    await lireSac();
-  };
+  const [erreur, agir] = useAgir(lireSac);
 
   const f = t.foyer;
   const ts = f.sac;
