@@ -27,6 +27,8 @@ export async function passerLancement(page: Page) {
 // layer has left the back stack through the history, so that a list opened
 // next is not closed by that late step back.
 export async function parLaPalette(page: Page, recherche: string, niveau: number) {
+  // The shortcut belongs to the frame, which mounts once the lock state is known.
+  await page.locator('.cadre').waitFor();
   await page.keyboard.press('Control+k');
   await page.getByRole('searchbox').fill(recherche);
   await page.getByRole('searchbox').press('Enter');

@@ -57,7 +57,9 @@ describe('settings', () => {
       const panneau = page.getByRole('tabpanel', { name: 'Notifications' });
       // Minutes read as hours when whole hours.
       await expect.poll(() => panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).textContent()).toContain('2 h');
-      await panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).click();
+      // By the keyboard: a list closes when the page scrolls, as a click far down would make it.
+      await panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).focus();
+      await page.keyboard.press('ArrowDown');
       await page.getByRole('option', { name: '30 min', exact: true }).click();
       await panneau.getByText('Réglages de notifications enregistrés.').waitFor();
       await expect.poll(async () => (await appel<{ notifications: Notifications }>(pont, 'lire_parametres')).notifications.operations.point_situation_min).toBe(30);
