@@ -16,13 +16,6 @@ export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown
   return valeur as T;
 }
 
-// Past the launch screen (a click skips it).
-export async function passerLancement(page: Page) {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-}
-
 // Runs the palette entry found by `recherche`, then waits until the palette's
 // layer has left the back stack through the history, so that a list opened
 // next is not closed by that late step back.

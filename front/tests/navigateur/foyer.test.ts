@@ -6,8 +6,8 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { jpeg2000, jpegAvecProfil, pdfDeImage, pdfDeTaille, tailleJpeg } from './fixtures-papiers';
-import { appel, passerLancement } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir } from './pont';
+import { appel } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');

@@ -5,8 +5,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { appel, parLaPalette, passerLancement } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir } from './pont';
+import { appel, parLaPalette } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');

@@ -11,6 +11,7 @@
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "preparation/commandes_premiers_secours.hpp"
 #include "sacs/commandes_sacs.hpp"
 
 namespace kavelo::app {
@@ -59,6 +60,8 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
     // Answered inside the dispatcher: the bag state of a member.
     {"sac", avec_foyer<sac>},
+    // Preparedness: first-aid sheets
+    {"premiers_secours", avec_foyer<premiers_secours>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

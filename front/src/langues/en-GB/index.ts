@@ -13,8 +13,9 @@ import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
+import { premiersSecours } from './premiersSecours';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
-  loisEtatsUnis,
+  loisEtatsUnis, premiersSecours,
 };
