@@ -7,15 +7,17 @@ import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { miseEnPlace } from './miseEnPlace';
+import { moteur } from './moteur';
 import { notifications } from './notifications';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
-  loisEtatsUnis, premiersSecours,
+  loisEtatsUnis, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
 };

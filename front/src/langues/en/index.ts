@@ -12,6 +12,7 @@ import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
 import { miseEnPlace } from './miseEnPlace';
+import { moteur } from './moteur';
 import { notifications } from './notifications';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
@@ -24,11 +25,12 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue,
 } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
-  miseEnPlace, premiersSecours,
+  miseEnPlace, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
 };
