@@ -238,19 +238,24 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
 
   // The palette opens the settings: the frame draws its navigation.
   touche(d, XK_k, true);
-  // Typed once the palette's field shows, read until the settings page shows.
+  // Typed once the palette's field shows, read until the settings' first tab
+  // shows.
   const std::string palette = attendre_texte(d, w, racine.chemin(), "Rechercher une page", img);
   ASSERT_NE(palette.find("Rechercher une page"), std::string::npos) << "OCR read: " << palette;
   taper(d, "parametres");
   touche(d, XK_Return);
-  std::string texte = attendre_texte(d, w, racine.chemin(), "Langue de", img);
+  std::string texte = attendre_texte(d, w, racine.chemin(), "Emplacements", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-fr.png", false));
   EXPECT_NE(texte.find("Inventaire"), std::string::npos) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Alertes"), std::string::npos) << "OCR read: " << texte;
-  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
 
-  // From the page's heading, Tab reaches the language list: English (US).
-  touche(d, XK_Tab);
+  // From the page's heading, Tab walks the settings' tabs: the seventh is
+  // the display tab, and three more reach its language list: English (US).
+  for (int i = 0; i < 7; ++i) touche(d, XK_Tab);
+  touche(d, XK_Return);
+  texte = attendre_texte(d, w, racine.chemin(), "Langue de", img);
+  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
+  for (int i = 0; i < 3; ++i) touche(d, XK_Tab);
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Down);

@@ -168,6 +168,7 @@ describe('start and frame', () => {
     await page.getByRole('searchbox').fill('param');
     await page.getByRole('searchbox').press('Enter');
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Paramètres');
+    await page.getByRole('tab', { name: 'Affichage et sécurité' }).click();
     const choix = page.getByRole('button', { name: "Langue de l'interface" });
     expect(await choix.textContent()).toContain('Langue du système (Français)');
     await choix.click();
@@ -177,6 +178,7 @@ describe('start and frame', () => {
     expect(await passerPorte(page)).toBe('deverrouille');
     await passerLancement(page);
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Settings');
+    expect(await page.getByRole('tab', { name: 'Display and security' }).getAttribute('aria-selected')).toBe('true');
     const nav = page.getByRole('navigation', { name: 'Main navigation' });
     expect(await nav.getByRole('button', { name: /^Inventory/ }).count()).toBe(1);
     expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tembra.appareil'))) ?? '{}').langue).toBe('en');

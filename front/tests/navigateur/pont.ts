@@ -10,10 +10,14 @@ export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname
 
 export type Pont = { adresse: string; jeton: string; racine: string; arreter: () => Promise<number | null> };
 
+// A bridge on a fresh data root, or on `racine` (kept at stop) to restart on the same data.
 // `reglages`: a household whose settings table holds these keys (what no
 // command writes yet, such as the territory), prepared before the start.
-export async function demarrerPont(options: { reglages?: Record<string, string> } = {}): Promise<Pont> {
-  const racine = mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+export async function demarrerPont(
+  options: { racine?: string; reglages?: Record<string, string> } = {},
+): Promise<Pont> {
+  const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+  const garder = options.racine !== undefined;
   if (options.reglages) {
     const paires = Object.entries(options.reglages).map(([cle, valeur]) => `${cle}=${valeur}`);
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
@@ -40,25 +44,12 @@ export async function demarrerPont(options: { reglages?: Record<string, string> 
       new Promise((ok) => {
         if (enfant.exitCode !== null) return ok(enfant.exitCode);
         enfant.once('exit', (c) => {
-          rmSync(racine, { recursive: true, force: true });
+          if (!garder) rmSync(racine, { recursive: true, force: true });
           ok(c);
         });
         enfant.kill('SIGTERM');
       }),
   };
-}
-
-// A command sent to the bridge as the page would, outside the page; its
-// answer, or an error carrying the refusal.
-export async function commande(pont: Pont, nom: string, corps: object = {}): Promise<unknown> {
-  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  const valeur = await r.json();
-  if (r.status !== 200) throw new Error(`${nom}: ${JSON.stringify(valeur)}`);
-  return valeur;
 }
 
 export async function lancerChromium(): Promise<Browser> {

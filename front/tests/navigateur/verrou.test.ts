@@ -5,7 +5,8 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { CODE_ESSAI, commande, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, type Pont } from './pont';
+import { CODE_ESSAI, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, type Pont } from './pont';
+import { appel } from './appels';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -51,13 +52,13 @@ describe('lock, in French', () => {
         await enregistrer.click();
         await p.getByText('Les deux saisies diffèrent.').waitFor();
         await p.screenshot({ path: join(captures, 'verrou-fr-code-obligatoire.png') });
-        expect(await commande(pont, 'etat_verrou')).toMatchObject({ actif: false });
+        expect(await appel(pont, 'etat_verrou')).toMatchObject({ actif: false });
       },
     });
     // The shared step saved the code: the frame at once, not the lock screen.
     expect(await page.locator('.cadre').count()).toBe(1);
     expect(await ecranVerrou(page).count()).toBe(0);
-    expect(await commande(pont, 'etat_verrou')).toEqual({ actif: true, contrainte: false, attente_s: 0 });
+    expect(await appel(pont, 'etat_verrou')).toEqual({ actif: true, contrainte: false, attente_s: 0 });
 
     await page.reload();
     await ecranVerrou(page).waitFor();
@@ -177,7 +178,7 @@ describe('emergency wipe and duress code', () => {
     expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe('Choose a code');
     const texte = (await page.locator('body').innerText()).toLowerCase();
     for (const francais of ['choisir', 'code (8', 'caractères', 'enregistrer', 'données']) expect(texte).not.toContain(francais);
-    expect(await commande(pont, 'etat_verrou')).toEqual({ actif: false, contrainte: false, attente_s: 0 });
+    expect(await appel(pont, 'etat_verrou')).toEqual({ actif: false, contrainte: false, attente_s: 0 });
     await page.screenshot({ path: join(captures, 'verrou-en-apres-effacement.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();
@@ -206,7 +207,7 @@ describe('emergency wipe and duress code', () => {
   test('the duress code typed on the lock screen wipes silently and the page starts over', async () => {
     const pont = await demarrerPont();
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
-    expect(await commande(pont, 'definir_code_contrainte', { actuel: CODE_ESSAI, contrainte: '7391' })).toBeNull();
+    expect(await appel(pont, 'definir_code_contrainte', { actuel: CODE_ESSAI, contrainte: '7391' })).toBeNull();
     await page.reload();
     await ecranVerrou(page).waitFor();
     await passerLancement(page);
@@ -215,7 +216,7 @@ describe('emergency wipe and duress code', () => {
     await page.getByRole('button', { name: 'Ouvrir' }).click();
     await ecranCode(page).waitFor({ timeout: 30_000 });
     expect(await page.getByRole('alert').count()).toBe(0);
-    expect(await commande(pont, 'etat_verrou')).toEqual({ actif: false, contrainte: false, attente_s: 0 });
+    expect(await appel(pont, 'etat_verrou')).toEqual({ actif: false, contrainte: false, attente_s: 0 });
     // The household starts again from the required code.
     expect(await passerPorte(page)).toBe('code-choisi');
     expect(erreurs).toEqual([]);
