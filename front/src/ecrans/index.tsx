@@ -5,7 +5,6 @@ import { Insigne } from '../images/Insigne';
 import { t } from '../langues';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
-import { ChoixLangue } from './ChoixLangue';
 
 function Accueil({ ops }: { ops: Operations }) {
   return (
@@ -28,15 +27,7 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-function Parametres() {
-  return (
-    <EcranAVenir page="parametres">
-      <ChoixLangue />
-    </EcranAVenir>
-  );
-}
-
-type Ecran = ComponentType<{ ops: Operations }>;
+type Ecran = ComponentType<{ ops: Operations; onglet?: string }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -44,10 +35,10 @@ const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stock
 
 export const ECRANS: Record<IdPage, Ecran> = {
   accueil: Accueil,
-  foyer: simple('foyer', 'membres'),
+  foyer: lazy(() => import('./foyer/PageFoyer')),
   situation: simple('situation'),
   messagerie: simple('messagerie', 'messagerie'),
-  parametres: Parametres,
+  parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./Inventaire')),
   site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),

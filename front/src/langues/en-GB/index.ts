@@ -4,14 +4,22 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { configurateur } from './configurateur';
+import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
+import { loisEtatsUnis } from './loisEtatsUnis';
+import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
+import { notifications } from './notifications';
 import { objets } from './objets';
+import { outilsFoyer } from './outilsFoyer';
+import { papiers } from './papiers';
+import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
-  configurateur,
+  configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
 };
