@@ -74,7 +74,7 @@ describe('territory', () => {
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
       await entrer(page, true);
-      await expect.poll(() => numerosAffiches(page)).toEqual(['15 SAMU', '17 Police', '18 Pompiers', '112 Europe', '114 SMS']);
+      await expect.poll(() => numerosAffiches(page)).toEqual(['15 SAMU', '17 Police', '18 Pompiers', '112 Urgences', '114 SMS']);
       await page.screenshot({ path: join(captures, 'territoire-fr-numeros.png') });
       await page.evaluate(() => ((window as unknown as { temoin: number }).temoin = 1));
 

@@ -91,21 +91,32 @@ TEST_F(SchemaAncien, AColumnAddedLaterGivesTheShapeOfANewFile) {
   EXPECT_EQ(compter(ancien, "PRAGMA user_version"), 1);
 }
 
-TEST_F(SchemaAncien, SecondOpeningOfAMigratedFileWritesNothing) {
+TEST_F(SchemaAncien, MigrationsWriteNoJournalLineAndASecondOpeningWritesNothing) {
   creer_ancien(kFormesAnciennes);
+  std::int64_t lignes_journal = 0;
   {
     Base premiere = rouvrir();
     executer(premiere,
              "INSERT INTO sac_articles (membre_id, nom, poids_g, present) VALUES "
              "(1, 'Gourde et filtre à eau', NULL, 1), (1, 'Mousquetons', 60, 0);"
              "INSERT INTO objets (habitation_id, genre, nom) VALUES (1, 'kit-edc', ''), "
-             "(1, 'lampes', '')");
+             "(1, 'lampes', '');"
+             "UPDATE habitations SET pieces = '[{\"niveau\":0,\"usage\":\"cuisine\","
+             "\"equipements\":[\"extincteur\"]}]';"
+             "UPDATE sac_articles SET ajoute_le = NULL");
+    lignes_journal = compter(premiere, "SELECT count(*) FROM journal");
   }
   std::map<std::string, std::string> apres_migration;
-  std::int64_t lignes_journal = 0;
   {
     Base deuxieme = rouvrir();
-    lignes_journal = compter(deuxieme, "SELECT count(*) FROM journal");
+    // Every migration had something to do, and none of it was journaled.
+    EXPECT_EQ(compter(deuxieme, "SELECT count(*) FROM objets WHERE genre IN ('libre', "
+                                "'lampe-frontale') OR origine IS NOT NULL"),
+              3);
+    EXPECT_EQ(compter(deuxieme, "SELECT count(*) FROM sac_articles WHERE nom = 'Mousqueton' OR "
+                                "ajoute_le IS NOT NULL"),
+              3);
+    EXPECT_EQ(compter(deuxieme, "SELECT count(*) FROM journal"), lignes_journal);
     apres_migration = contenu_tables(deuxieme);
   }
   Base troisieme = rouvrir();
