@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "cave/commandes_cave.hpp"
 #include "coffre/verrou.hpp"
 #include "commandes/commandes_foyer.hpp"
 #include "journal/journal_foyer.hpp"
@@ -12,6 +13,7 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "sacs/commandes_sacs.hpp"
+#include "stocks/commandes_stocks.hpp"
 
 namespace kavelo::app {
 
@@ -59,6 +61,22 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
     // Answered inside the dispatcher: the bag state of a member.
     {"sac", avec_foyer<sac>},
+    // Stocks, consumption and cellar
+    {"consommer", avec_foyer<consommer>},
+    {"enregistrer_article_stock", avec_foyer<enregistrer_article_stock>},
+    {"exporter_inventaire_csv", exporter_inventaire_csv},
+    {"peremptions", avec_foyer<peremptions>},
+    {"remettre", avec_foyer<remettre>},
+    {"stocks", avec_foyer<stocks>},
+    {"supprimer_article_stock", avec_foyer<supprimer_article_stock>},
+    {"enregistrer_lot_cave", avec_foyer<enregistrer_lot_cave>},
+    {"enregistrer_vin", avec_foyer<enregistrer_vin>},
+    {"entrer_en_cave", avec_foyer<entrer_en_cave>},
+    {"sortir_de_cave", avec_foyer<sortir_de_cave>},
+    {"sorties_cave", avec_foyer<sorties_cave>},
+    {"supprimer_lot_cave", avec_foyer<supprimer_lot_cave>},
+    // Answered inside the dispatcher: the cellar listing.
+    {"cave", avec_foyer<cave>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

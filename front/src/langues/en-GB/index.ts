@@ -3,8 +3,10 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { gestionStocks } from './gestionStocks';
+import { inventaire } from './inventaire';
 import { objets } from './objets';
 import { partageCatalogue } from './petits';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks };
+export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks, inventaire, cave };

@@ -1,19 +1,24 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { inventaire } from './inventaire';
 import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { suivi } from './suivi';
+import { visuels } from './visuels';
 
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  inventaire, cave, visuels, suivi,
 };
 
 export type Textes = typeof fr;

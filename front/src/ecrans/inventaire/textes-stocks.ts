@@ -1,0 +1,35 @@
+// The stocks tab's texts built from its records: unit labels, the expiry
+// badge and the total of a line.
+import { creerUnites } from '../../composants/unites';
+import { localeInterface, t } from '../../langues';
+import type { Badge, Total } from './regles-stocks';
+
+const unitesTexte = creerUnites(localeInterface);
+const g = () => t.gestionStocks;
+
+export function libelleUnite(unite: string, categorie: string): string {
+  return g().unitesParCategorie[categorie]?.[unite] ?? g().unites[unite] ?? unite;
+}
+
+export function texteBadge(b: Badge): string {
+  const p = g().peremption;
+  switch (b.genre) {
+    case 'sans-date':
+      return p.sansDate;
+    case 'perime':
+      return b.estimee ? p.depasse : p.perimeDepuis(p.jours(b.jours));
+    case 'aujourdhui':
+      return b.estimee ? p.auPlusTard(p.perimeAujourdhui) : p.perimeAujourdhui;
+    default: {
+      const texte = b.genre === 'jours' ? p.dansJours(b.n) : b.genre === 'mois' ? p.dansMois(b.n) : p.dansAns(b.n);
+      return b.estimee ? p.auPlusTard(texte) : texte;
+    }
+  }
+}
+
+export function texteTotal(total: Total, unites: 'metrique' | 'imperial' | 'britannique'): string {
+  if (total.genre === 'litres') return unitesTexte.litres(total.litres, unites);
+  if (total.genre === 'kcal') return unitesTexte.energie(total.kcal, unites);
+  return unitesTexte.kilos(total.kilos, unites);
+}
+
