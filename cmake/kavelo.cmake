@@ -61,3 +61,17 @@ function(kavelo_tests_trousseau nom)
   set_tests_properties(${nom}_trousseau PROPERTIES
     ENVIRONMENT "KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
 endfunction()
+
+# kavelo_incorporer(<target> <file> <symbol>): the bytes of a data file compiled
+# into the target, as `extern const unsigned char <symbol>[]` (followed by a
+# zero byte) and `extern const std::size_t <symbol>_taille`, so that built-in
+# data kept in its own file needs no file at run time.
+function(kavelo_incorporer cible fichier symbole)
+  set(sortie ${CMAKE_CURRENT_BINARY_DIR}/incorpores/${symbole}.cpp)
+  add_custom_command(OUTPUT ${sortie}
+    COMMAND ${CMAKE_COMMAND} -DENTREE=${fichier} -DSORTIE=${sortie} -DSYMBOLE=${symbole}
+            -P ${CMAKE_SOURCE_DIR}/cmake/incorporer.cmake
+    DEPENDS ${fichier} ${CMAKE_SOURCE_DIR}/cmake/incorporer.cmake
+    VERBATIM)
+  target_sources(${cible} PRIVATE ${sortie})
+endfunction()

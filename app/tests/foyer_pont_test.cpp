@@ -1,6 +1,7 @@
-// A household's members, bags and papers through the bridge, across a
-// restart of the program: what was recorded is read back, and nothing of it
-// lies in the data folder in the clear.
+// A household through the bridge, across restarts of the program: members,
+// bags and papers recorded are read back, and nothing of them lies in the
+// data folder in the clear; the first-aid sheets follow the territory kept in
+// the household's settings.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <signal.h>
@@ -11,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "base/foyer.hpp"
+#include "base/reglages.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "processus_enfant.hpp"
@@ -26,7 +29,11 @@ class PontFoyer {
   explicit PontFoyer(const fs::path& racine) {
     processus_ = std::make_unique<test::ProcessusEnfant>(
         test::dossier_build() + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{{"TEMBRA_RACINE", racine.string()}});
+        std::vector<std::pair<std::string, std::string>>{
+            {"TEMBRA_RACINE", racine.string()},
+            // Never the desktop's own keyring: the key then goes to coffre.cle.
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
+        });
     const auto ligne = processus_->ligne(30s);
     if (!ligne) return;
     std::istringstream lecture(*ligne);
@@ -228,6 +235,87 @@ TEST(PontFoyer, GoBagFoodAndWaterGetTheirKindsEstimatedExpiry) {
       EXPECT_TRUE(attendues.contains(estimee.get<std::string>())) << article.dump();
     }
     EXPECT_EQ(sac["articles"][1]["litres"], 1.5);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+}
+
+// Sets the territory the way the household's settings keep it, in the
+// encrypted database of a stopped program (key from coffre.cle).
+void ecrire_territoire(const fs::path& racine, const std::string& code) {
+  const fs::path donnees = racine / "donnees";
+  const auto octets = test::lire_octets(donnees / "coffre.cle");
+  ASSERT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), 32, cle.data());
+  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", cle);
+  ASSERT_TRUE(base) << base.error().texte();
+  ASSERT_TRUE(moteur::ecrire_reglage(*base, "territoire", code));
+}
+
+// Every citation of the set: the DGSCGC reference at a page, no article.
+void verifier_jeu_france(const std::string& reponse) {
+  const Json jeu = Json::parse(reponse);
+  ASSERT_TRUE(jeu.is_object()) << reponse;
+  EXPECT_EQ(jeu["territoire"], "fr");
+  std::vector<std::string> ids;
+  std::size_t etapes = 0;
+  const std::string prefixe =
+      R"j({"document":"dgscgc-psc-2026","libelle":"DGSCGC, Premiers secours citoyen (2026)","page":)j";
+  auto citation = [&](const Json& source) {
+    const std::string s = json_compact(source);
+    EXPECT_TRUE(s.starts_with(prefixe) && s.ends_with(R"(,"article":null})")) << s;
+    EXPECT_TRUE(source["page"].is_number_unsigned()) << s;
+  };
+  for (const auto& f : jeu["fiches"]) {
+    ids.push_back(f["id"]);
+    for (const auto& e : f["etapes"]) {
+      citation(e["source"]);
+      ++etapes;
+    }
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"alerter", "hemorragie", "etouffement", "inconscient",
+                                           "arret-cardiaque", "perte-connaissance", "malaise",
+                                           "brulure", "plaie", "traumatisme", "saignement-nez"}));
+  EXPECT_EQ(etapes, 77u);
+  ASSERT_EQ(jeu["conseils"].size(), 4u);
+  for (const auto& c : jeu["conseils"]) citation(c["source"]);
+  // alerter, step 2: neither precision nor link.
+  EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["precisions"], Json::array());
+  EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["suites"], Json::array());
+  EXPECT_EQ(json_compact(jeu["fiches"][4]["outil"]),
+            R"({"genre":"rcp","frequence_min":100,"frequence_max":120,"compressions_adulte":30,)"
+            R"("compressions_enfant":15,"insufflations":2,"duree_insufflations_s":5,)"
+            R"("relais_s":120,"source":)" +
+                prefixe + R"(30,"article":null}})");
+  EXPECT_EQ(jeu["fiches"][1]["outil"]["libelle"], "Garrot posé");
+  EXPECT_EQ(jeu["fiches"][1]["outil"]["source"]["page"], 19);
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["libelle"], "Refroidissement");
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["minimum_s"], 600);
+  EXPECT_EQ(jeu["fiches"][7]["outil"]["conseille_s"], 1200);
+  EXPECT_EQ(jeu["fiches"][10]["outil"]["libelle"], "Narines comprimées");
+  EXPECT_EQ(jeu["fiches"][10]["outil"]["conseille_s"], 600);
+}
+
+TEST(PontFoyer, FirstAidFollowsTheTerritoryAcrossRestarts) {
+  test::DossierTemporaire racine;
+  {
+    // A new household has no territory: France.
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    verifier_jeu_france(pont.appeler("premiers_secours", "{}"));
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+  for (const std::string code : {"uk", "us", "fr"}) {
+    SCOPED_TRACE(code);
+    ecrire_territoire(racine.chemin(), code);
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    const std::string reponse = pont.appeler("premiers_secours", "{}");
+    if (code == "fr") {
+      verifier_jeu_france(reponse);
+    } else {
+      EXPECT_EQ(reponse, "null");
+    }
     EXPECT_EQ(pont.arreter(), 0);
   }
 }

@@ -4,7 +4,7 @@ import { apiTerrain } from '../client/api';
 import { jourLocal } from '../langues/formats';
 import { instantane, systeme } from './appareil';
 
-type Ton = { f: number; fin?: number; t?: number; d: number; forme?: OscillatorType; v?: number };
+export type Ton = { f: number; fin?: number; t?: number; d: number; forme?: OscillatorType; v?: number };
 type Retour = { tons: Ton[]; effet: string; motif: number[] };
 
 const carre = 'square' as const;
@@ -118,7 +118,9 @@ let contexte: AudioContext | null = null;
 let sortie: AudioNode | null = null;
 let suspension: number | null = null;
 
-function jouerTons(tons: Ton[]) {
+// Plays tones at once, whatever the feedback settings: for tools that carry
+// their own sound switch (the resuscitation metronome). Silent without audio.
+export function jouerTons(tons: Ton[]) {
   try {
     if (!contexte) {
       contexte = new AudioContext();

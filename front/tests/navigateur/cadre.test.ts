@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -20,13 +20,6 @@ afterAll(async () => {
   await navigateur?.close();
   expect(await pont?.arreter()).toBe(0);
 });
-
-// Past the launch screen (a click skips it).
-async function passerLancement(page: Page) {
-  const lancement = page.locator('.ecran-lancement');
-  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
-  await lancement.waitFor({ state: 'detached', timeout: 5000 });
-}
 
 async function entrerPreparation(page: Page) {
   await passerLancement(page);

@@ -1,5 +1,5 @@
 // A real tembra_pont child and a headless Debian chromium driven over CDP.
-import { spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,8 +10,14 @@ export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname
 
 export type Pont = { adresse: string; jeton: string; racine: string; arreter: () => Promise<number | null> };
 
-export async function demarrerPont(): Promise<Pont> {
+// `reglages`: a household whose settings table holds these keys (what no
+// command writes yet, such as the territory), prepared before the start.
+export async function demarrerPont(options: { reglages?: Record<string, string> } = {}): Promise<Pont> {
   const racine = mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+  if (options.reglages) {
+    const paires = Object.entries(options.reglages).map(([cle, valeur]) => `${cle}=${valeur}`);
+    execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
+  }
   const enfant: ChildProcess = spawn(join(dossierBuild, 'tembra_pont'), [], {
     env: { ...process.env, TEMBRA_RACINE: racine },
     stdio: ['ignore', 'pipe', 'inherit'],
@@ -80,4 +86,13 @@ export async function ouvrir(
   page.on('pageerror', (e) => erreurs.push(String(e)));
   await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
   return { page, contexte, erreurs };
+}
+
+// Past the launch screen (a click skips it). The launch screen and the frame
+// are drawn together, once the page has started.
+export async function passerLancement(page: Page) {
+  await page.locator('.ecran-lancement, .cadre').first().waitFor();
+  const lancement = page.locator('.ecran-lancement');
+  if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
+  await lancement.waitFor({ state: 'detached', timeout: 5000 });
 }

@@ -12,6 +12,7 @@
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "preparation/commandes_premiers_secours.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "stocks/commandes_stocks.hpp"
 
@@ -77,6 +78,8 @@ constexpr Commande kCommandes[] = {
     {"supprimer_lot_cave", avec_foyer<supprimer_lot_cave>},
     // Answered inside the dispatcher: the cellar listing.
     {"cave", avec_foyer<cave>},
+    // Preparedness: first-aid sheets
+    {"premiers_secours", avec_foyer<premiers_secours>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

@@ -8,5 +8,8 @@ import { gestionStocks } from './gestionStocks';
 import { inventaire } from './inventaire';
 import { objets } from './objets';
 import { partageCatalogue } from './petits';
+import { premiersSecours } from './premiersSecours';
 
-export const enGB: Partiel<Textes> = { app, api, partageCatalogue, objets, gestionStocks, inventaire, cave };
+export const enGB: Partiel<Textes> = {
+  app, api, partageCatalogue, objets, gestionStocks, premiersSecours, inventaire, cave,
+};

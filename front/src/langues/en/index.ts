@@ -13,6 +13,7 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
 
@@ -20,4 +21,5 @@ export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   inventaire, cave, visuels, suivi,
+  premiersSecours,
 };

@@ -12,6 +12,7 @@ import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue, reglagesSecurite,
 } from './petits';
+import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
 
@@ -19,6 +20,7 @@ export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   inventaire, cave, visuels, suivi,
+  premiersSecours,
 };
 
 export type Textes = typeof fr;

@@ -1,0 +1,342 @@
+// First aid as a household uses it: a real tembra_pont serving the page to
+// headless chromium. The territory reaches the page by the back end's
+// `territoire` event, sent here as the back end sends it.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+
+let pont: Pont;
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+const NUMEROS_FR = [
+  { id: 'samu', numero: '15' }, { id: 'police', numero: '17' }, { id: 'pompiers', numero: '18' },
+  { id: 'europe', numero: '112' }, { id: 'sms', numero: '114' },
+];
+const NUMEROS_UK = [
+  { id: 'urgences', numero: '999' }, { id: 'europe', numero: '112' }, { id: 'nhs111', numero: '111' },
+  { id: 'police-hors-urgence', numero: '101' }, { id: 'sms', numero: '999' },
+];
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  pont = await demarrerPont();
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+  expect(await pont?.arreter()).toBe(0);
+});
+
+// The territory event of the back end, until the page reads it itself.
+async function annoncerTerritoire(page: Page, p: Pont, id: string, numeros: unknown[], attendu: string) {
+  const emettre = () =>
+    fetch(`${p.adresse}/ipc/plugin:event%7Cemit`, {
+      method: 'POST',
+      headers: { 'X-Jeton': p.jeton, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ event: 'territoire', payload: { id, etat: null, numeros_urgence: numeros } }),
+    });
+  await expect
+    .poll(async () => {
+      await emettre();
+      return page.locator('.secours-urgence .secours-numeros').textContent();
+    }, { timeout: 10_000, interval: 500 })
+    .toContain(attendu);
+}
+
+async function ouvrirSecours(page: Page, nom = 'Premiers secours') {
+  await passerLancement(page);
+  // The palette answers once the frame is drawn.
+  const champ = page.getByRole('searchbox');
+  await expect
+    .poll(async () => {
+      if ((await champ.count()) === 0) await page.keyboard.press('Control+k');
+      return champ.count();
+    }, { timeout: 10_000, interval: 300 })
+    .toBe(1);
+  await champ.fill(nom.slice(0, 8));
+  await champ.press('Enter');
+  await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe(nom);
+}
+
+const journal = (page: Page) => page.locator('.secours-journal li');
+const carte = (page: Page, titre: string) =>
+  page.locator('.secours-carte').filter({ has: page.locator('.secours-carte-titre', { hasText: new RegExp(`^${titre}$`) }) });
+const titreFiche = (page: Page) => page.locator('#secours-fiche-titre');
+
+describe('first aid in French', () => {
+  test('the list, a sheet and its follow-up, the stack and the log across a reload', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await ouvrirSecours(page);
+    await annoncerTerritoire(page, pont, 'fr', NUMEROS_FR, '15');
+    const urgence = page.locator('.secours-urgence');
+    expect(await urgence.locator('.secours-avertissement').textContent()).toBe(
+      'Kavelo ne remplace ni une formation aux premiers secours ni les secours. Dès que le réseau le permet, appelez :',
+    );
+    expect(await urgence.locator('.secours-numeros strong').allTextContents()).toEqual(['15', '17', '18', '112', '114']);
+    expect(await urgence.getByText('Position introuvable : décrivez le lieu').count()).toBe(1);
+    expect(await page.getByText('Ces fiches sont incomplètes : certaines étapes').count()).toBe(1);
+    await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
+    const cartes = page.locator('.secours-carte');
+    expect(await cartes.count()).toBe(11);
+    expect(await page.locator('.secours-carte .secours-gravite').allTextContents()).toEqual([
+      ...Array(6).fill('Urgence vitale'), ...Array(4).fill('Grave'), 'Courant',
+    ]);
+    expect(await page.locator('.secours-carte svg.pictogramme-secours').count()).toBe(11);
+    // The abridged sign of "Malaise" says where to read it.
+    expect(await cartes.nth(6).locator('.secours-abrege').textContent()).toBe(
+      'Texte abrégé : lisez les pages 40 et 41 du référentiel « Premiers secours citoyen » (DGSCGC).',
+    );
+    expect(await page.getByRole('heading', { name: "Avant l'urgence" }).count()).toBe(1);
+    expect(await page.locator('.secours-conseils .secours-source').first().textContent()).toBe(
+      'DGSCGC, Premiers secours citoyen (2026), p. 7',
+    );
+    expect(await page.locator('.secours-journal').count()).toBe(0);
+    await page.screenshot({ path: join(captures, 'secours-fr-liste.png'), fullPage: true });
+
+    // Two activations before the page redraws: the sheet is logged once.
+    await carte(page, 'Saignement abondant').evaluate((b: HTMLElement) => {
+      b.click();
+      b.click();
+    });
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Saignement abondant');
+    expect(await journal(page).allTextContents()).toEqual([expect.stringMatching(/^\d\d:\d\d Fiche ouverte : Saignement abondant$/)]);
+    expect(await page.getByText('Étape 1 sur 8').count()).toBe(1);
+    // The tool and a step's citation and abridged mark.
+    expect(await page.getByRole('button', { name: "Noter l'heure : garrot posé" }).count()).toBe(1);
+    expect(await page.locator('.secours-etape .secours-source').textContent()).toBe(
+      'DGSCGC, Premiers secours citoyen (2026), p. 15',
+    );
+    expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
+      'Texte abrégé : lisez la page 15 du référentiel « Premiers secours citoyen » (DGSCGC).',
+    );
+    expect(await page.locator('.secours-numeros.compact strong').allTextContents()).toEqual(['15', '17', '18', '112', '114']);
+    // Arrows move between steps; typed in a field they do not.
+    expect(await page.getByRole('button', { name: 'Précédente' }).isDisabled()).toBe(true);
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await expect.poll(() => page.locator('.secours-numero-etape').textContent()).toBe('Étape 3 sur 8');
+    await page.keyboard.press('ArrowLeft');
+    await expect.poll(() => page.locator('.secours-numero-etape').textContent()).toBe('Étape 2 sur 8');
+    await page.getByRole('button', { name: "Aller à l'étape 8" }).click();
+    await page.keyboard.press('ArrowRight');
+    expect(await page.locator('.secours-numero-etape').textContent()).toBe('Étape 8 sur 8');
+    await page.screenshot({ path: join(captures, 'secours-fr-fiche.png'), fullPage: true });
+
+    // The follow-up opens the next sheet on top of the stack.
+    const suite = page.getByRole('button', { name: 'Elle ne répond plus' });
+    expect(await suite.getAttribute('class')).toBe('principal');
+    await suite.click();
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Ne répond pas');
+    const revenir = page.getByRole('button', { name: 'Revenir à « Saignement abondant »' });
+    expect(await revenir.count()).toBeGreaterThan(0);
+    expect(await journal(page).count()).toBe(2);
+    // Back pops one sheet, then the list.
+    await page.goBack();
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Saignement abondant');
+    await page.goBack();
+    await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
+    expect(await journal(page).count()).toBe(2);
+
+    // A follow-up to alerter is not in primary style; the all-steps mode lists every step.
+    await carte(page, 'Saignement abondant').click();
+    await page.getByRole('radio', { name: 'Toutes les étapes' }).click();
+    expect(await page.locator('.secours-toutes > li').count()).toBe(8);
+    expect(await page.getByRole('button', { name: 'Alerter les secours' }).getAttribute('class')).toBeNull();
+    await page.getByRole('button', { name: '« Toutes les situations' }).click();
+    await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
+
+    // The log survives a reload; erasing it asks first, then hides the block.
+    await page.reload();
+    await ouvrirSecours(page);
+    await expect.poll(() => journal(page).count()).toBe(3);
+    await page.getByRole('button', { name: 'Effacer' }).click();
+    const dialogue = page.getByRole('alertdialog', { name: "Journal de l'intervention" });
+    await dialogue.waitFor();
+    expect(await dialogue.getByText("Effacer le journal de l'intervention ?").count()).toBe(1);
+    await page.screenshot({ path: join(captures, 'secours-fr-effacer.png') });
+    await dialogue.getByRole('button', { name: 'Effacer' }).click();
+    await expect.poll(() => page.locator('.secours-journal').count()).toBe(0);
+    expect(await page.evaluate(() => localStorage.getItem('kavelo.premiers-secours.journal'))).toBeNull();
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 150_000);
+
+  test('a sheet asked for through the session key opens at once', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await passerLancement(page);
+    await page.evaluate(() => sessionStorage.setItem('kavelo.urgence.fiche-secours', 'plaie'));
+    await ouvrirSecours(page);
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Plaie');
+    expect(await page.evaluate(() => sessionStorage.getItem('kavelo.urgence.fiche-secours'))).toBeNull();
+    expect(await journal(page).allTextContents()).toEqual([expect.stringMatching(/Fiche ouverte : Plaie$/)]);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
+  test('the logbook is not built in this version: its failure text shows', async () => {
+    const { page, contexte } = await ouvrir(navigateur, pont);
+    await ouvrirSecours(page);
+    await carte(page, 'Plaie').click();
+    await page.getByRole('button', { name: 'Ajouter au carnet de bord' }).click();
+    await expect
+      .poll(() => page.locator('.secours-journal [role="status"]').textContent())
+      .toBe('Command enregistrer_entree_carnet not found');
+    await contexte.close();
+  });
+});
+
+describe('first-aid tools under the page clock', () => {
+  async function ouvrirFiche(page: Page, titre: string) {
+    await carte(page, titre).click();
+    await expect.poll(() => titreFiche(page).textContent()).toBe(titre);
+  }
+
+  test('the resuscitation metronome: cycles and breaths, compressions only, the relay, the stop', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await ouvrirSecours(page);
+    await ouvrirFiche(page, 'Arrêt cardiaque');
+    await page.clock.install({ time: new Date('2030-05-04T10:00:00') });
+    await page.clock.pauseAt(new Date('2030-05-04T10:01:00'));
+    const outil = page.locator('.metronome');
+    expect(await outil.locator('.note').textContent()).toBe(
+      '110 par minute (entre 100 et 120) · 30 compressions, 2 insufflations',
+    );
+    await outil.getByRole('button', { name: 'Démarrer les compressions' }).click();
+    const compte = outil.locator('.metronome-compte');
+    await page.clock.runFor(16_000);
+    await expect.poll(() => compte.textContent()).toBe('29 / 30');
+    // The 30th compression, at 16.36 s, starts the breaths.
+    await page.clock.runFor(500);
+    await expect.poll(() => outil.locator('.metronome-pause').textContent()).toBe('2 insufflations');
+    await page.clock.runFor(4_600);
+    await expect.poll(() => outil.locator('.metronome-pause').count()).toBe(1);
+    await page.clock.runFor(400);
+    await expect.poll(() => compte.textContent()).toBe('0 / 30');
+    expect(await outil.locator('.metronome-duree').textContent()).toBe('Depuis le début 0:21 · 1 cycle');
+    await page.screenshot({ path: join(captures, 'secours-fr-metronome.png') });
+    await page.clock.runFor(120_000 - 21_500 + 300);
+    await expect.poll(() => outil.getByRole('status').textContent()).toBe('2 minutes : relayez-vous si vous êtes plusieurs.');
+    await outil.getByRole('button', { name: 'Défibrillateur posé' }).click();
+    await outil.getByRole('button', { name: 'Arrêter' }).click();
+    const entrees = await journal(page).allTextContents();
+    expect(entrees.slice(1).map((e) => e.slice(6))).toEqual([
+      'Début des compressions (30 compressions, 2 insufflations)',
+      'Défibrillateur posé',
+      expect.stringMatching(/^Arrêt des compressions après 2:00, \d+ cycle\(s\)$/),
+    ]);
+
+    // Compressions only: no pause, 60 after 33 s; the relay banner for 10 seconds.
+    await outil.getByText('Compressions seules').click();
+    await outil.getByRole('button', { name: 'Démarrer les compressions' }).click();
+    await page.clock.runFor(33_000);
+    await expect.poll(() => compte.textContent()).toBe('60');
+    expect(await outil.locator('.metronome-pause').count()).toBe(0);
+    await page.clock.runFor(120_300 - 33_000);
+    await expect.poll(() => outil.getByRole('status').count()).toBe(1);
+    await page.clock.runFor(9_500);
+    expect(await outil.getByRole('status').count()).toBe(1);
+    await page.clock.runFor(500);
+    await expect.poll(() => outil.getByRole('status').count()).toBe(0);
+    await outil.getByRole('button', { name: 'Arrêter' }).click();
+    expect((await journal(page).allTextContents()).at(-1)?.slice(6)).toBe('Arrêt des compressions après 2:10, 0 cycle(s)');
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 150_000);
+
+  test('the timers and the time stamp', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await ouvrirSecours(page);
+    await page.clock.install({ time: new Date('2030-05-04T14:00:00') });
+    await page.clock.pauseAt(new Date('2030-05-04T14:07:00'));
+
+    await ouvrirFiche(page, 'Brûlure');
+    expect(await page.locator('.minuterie .note').textContent()).toBe('Au moins 10 minutes, idéalement 20');
+    await page.getByRole('button', { name: 'Démarrer : refroidissement' }).click();
+    expect(await page.locator('.minuterie-repere').count()).toBe(1);
+    await page.getByRole('button', { name: '« Toutes les situations' }).click();
+
+    await ouvrirFiche(page, 'Saignement de nez');
+    const minuterie = page.locator('.minuterie');
+    expect(await minuterie.locator('.note').textContent()).toBe('10 minutes sans relâcher');
+    await minuterie.getByRole('button', { name: 'Démarrer : narines comprimées' }).click();
+    expect(await minuterie.locator('.minuterie-repere').count()).toBe(0);
+    await page.clock.runFor(599_000);
+    expect(await minuterie.locator('.minuterie-atteinte').count()).toBe(0);
+    await page.clock.runFor(1_500);
+    await expect.poll(() => minuterie.locator('.minuterie-atteinte').textContent()).toBe('10 minutes atteintes');
+    await page.clock.runFor(900_000);
+    await minuterie.getByRole('button', { name: 'Arrêter' }).click();
+    const textes = (await journal(page).allTextContents()).map((e) => e.slice(6));
+    expect(textes.filter((e) => e.startsWith('Narines comprimées'))).toEqual([
+      'Narines comprimées : début',
+      'Narines comprimées : 10 minutes atteintes',
+      'Narines comprimées : arrêt après 25:00',
+    ]);
+    // Leaving the burn sheet stopped its timer: nothing was logged for it after its start.
+    expect(textes.filter((e) => e.startsWith('Refroidissement'))).toEqual(['Refroidissement : début']);
+    await page.getByRole('button', { name: '« Toutes les situations' }).click();
+
+    await ouvrirFiche(page, 'Saignement abondant');
+    await page.getByRole('button', { name: "Noter l'heure : garrot posé" }).click();
+    const note = page.locator('.horodatage-note');
+    await expect.poll(() => note.textContent()).toBe('Garrot posé à 14:32, il y a 0 min');
+    await page.clock.runFor(180_000);
+    await expect.poll(() => note.textContent()).toBe('Garrot posé à 14:32, il y a 3 min');
+    await page.screenshot({ path: join(captures, 'secours-fr-garrot.png'), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 150_000);
+});
+
+describe('first aid elsewhere and in English', () => {
+  test('a United Kingdom household is told its sheets are not written yet, with its numbers', async () => {
+    const propre = await demarrerPont({ reglages: { territoire: 'uk' } });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, propre);
+    await passerLancement(page);
+    // Opened through its link: the frame reopens the page named by the session key.
+    await page.evaluate(() => sessionStorage.setItem('kavelo.page-a-rouvrir', 'secours'));
+    await page.reload();
+    await passerLancement(page);
+    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Premiers secours');
+    await annoncerTerritoire(page, propre, 'uk', NUMEROS_UK, '999');
+    await expect
+      .poll(() => page.locator('.bandeau').first().textContent())
+      .toBe("Les fiches de premiers secours de ce territoire ne sont pas encore rédigées. En cas d'urgence, appelez les secours.");
+    expect(await page.locator('.secours-carte').count()).toBe(0);
+    expect(await page.locator('.secours-urgence .secours-avertissement').count()).toBe(1);
+    expect(await page.locator('.secours-urgence .secours-numeros strong').first().textContent()).toBe('999');
+    await page.screenshot({ path: join(captures, 'secours-fr-royaume-uni.png'), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+    expect(await propre.arreter()).toBe(0);
+  });
+
+  test('with the interface in English the screen speaks English and the sheets stay French', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: 'en-US' });
+    await ouvrirSecours(page, 'First aid');
+    await annoncerTerritoire(page, pont, 'fr', NUMEROS_FR, '15');
+    expect(await page.locator('.secours-avertissement').textContent()).toBe(
+      'Kavelo replaces neither first-aid training nor the emergency services. As soon as the network allows, call:',
+    );
+    await page.getByRole('heading', { name: 'What is happening?' }).waitFor();
+    expect(await page.locator('.secours-carte .secours-gravite').first().textContent()).toBe('Life-threatening');
+    expect(await page.locator('.secours-carte-titre').first().textContent()).toBe('Protéger et alerter');
+    await page.screenshot({ path: join(captures, 'secours-en-liste.png'), fullPage: true });
+    await carte(page, 'Arrêt cardiaque').click();
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Arrêt cardiaque');
+    expect(await page.locator('.metronome .note').textContent()).toBe(
+      '110 per minute (between 100 and 120) · 30 compressions, 2 breaths',
+    );
+    expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
+      'Abridged text: read page 27 of the DGSCGC “Premiers secours citoyen” reference.',
+    );
+    expect(await journal(page).first().textContent()).toMatch(/Sheet opened: Arrêt cardiaque$/);
+    await page.screenshot({ path: join(captures, 'secours-en-fiche.png'), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+});

@@ -1,0 +1,17 @@
+#include "sources/reference_source.hpp"
+
+namespace kavelo::moteur {
+
+void to_json(Json& json, const ReferenceSource& source) {
+  json = Json::object();
+  json["document"] = source.document;
+  json["libelle"] = source.libelle;
+  json["page"] = json_optionnel(source.page);
+  json["article"] = json_optionnel(source.article);
+}
+
+Json json_source(const std::optional<ReferenceSource>& source) {
+  return source ? Json(*source) : Json(nullptr);
+}
+
+}  // namespace kavelo::moteur

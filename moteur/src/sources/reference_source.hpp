@@ -1,0 +1,30 @@
+#pragma once
+// Cited sources: every piece of advice the program shows names the document
+// it comes from, with a page or an article. Shared by every domain that
+// cites (first aid, crisis plans, places, the family plan, calculators).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "json.hpp"
+
+namespace kavelo::moteur {
+
+struct ReferenceSource {
+  std::string document;  // the document's key, e.g. "kavelo-preparation"
+  std::string libelle;   // its display label
+  std::optional<std::int64_t> page;
+  std::optional<std::string> article;
+
+  bool operator==(const ReferenceSource&) const = default;
+};
+
+// {"document", "libelle", "page", "article"}: all four keys always there,
+// an absent page or article written null.
+void to_json(Json& json, const ReferenceSource& source);
+
+// The value of a `source` field: the citation, or null when there is none.
+Json json_source(const std::optional<ReferenceSource>& source);
+
+}  // namespace kavelo::moteur

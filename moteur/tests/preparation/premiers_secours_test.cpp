@@ -1,0 +1,455 @@
+// The built-in first-aid set checked text by text against the wording the
+// sheets were delivered with, and the reader's checks on a hand-edited file.
+#include "preparation/premiers_secours.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavelo::moteur {
+namespace {
+
+// A text as delivered: whole, or only its first words (stored as those words,
+// a space and "…").
+struct Texte {
+  std::string_view mots;
+  bool abrege;
+
+  std::string attendu() const { return std::string(mots) + (abrege ? " …" : ""); }
+};
+Texte E(std::string_view mots) {
+  return {mots, false};
+}
+Texte A(std::string_view mots) {
+  return {mots, true};
+}
+
+struct Suite {
+  std::string_view si;
+  std::string_view fiche;
+};
+struct Etape {
+  Texte texte;
+  int page;
+  std::vector<Texte> precisions;
+  std::vector<Suite> suites;
+};
+struct Fiche {
+  std::string_view id;
+  std::string_view titre;
+  std::string_view gravite;
+  Texte signes;
+  std::vector<Etape> etapes;
+};
+struct Conseil {
+  Texte texte;
+  int page;
+};
+
+// clang-format off
+const std::vector<Fiche> kFiches = {
+    {"alerter",
+     "Protéger et alerter",
+     "vitale",
+     E("Avant tout geste : écarter le danger, puis prévenir les secours."),
+     {
+         {A("Supprimer ou écarter le danger de façon permanente,"), 10, {A("Si besoin, délimiter clairement et largement")}, {}},
+         {A("Ne déplacer la victime qu'en cas de danger"), 10, {}, {}},
+         {A("Face à une attaque ou à une situation"), 10, {}, {}},
+         {E("Appeler un numéro d'urgence gratuit."), 11, {E("15 : SAMU, urgence médicale."), E("18 : sapeurs-pompiers, accidents et incendies."), E("112 : appel d'urgence valable dans toute l'Union européenne."), A("114 : par SMS, tchat ou")}, {}},
+         {A("Donner le numéro d'où vous appelez, la nature"), 11, {}, {}},
+         {A("Répondre aux questions, appliquer les consignes, et ne"), 11, {}, {}},
+         {A("Si quelqu'un d'autre alerte : lui donner tous"), 12, {}, {}},
+     }},
+    {"hemorragie",
+     "Saignement abondant",
+     "vitale",
+     E("Le sang coule d'une plaie sans s'arrêter et imbibe un mouchoir en quelques secondes."),
+     {
+         {A("Appuyer immédiatement sur l'endroit qui saigne, ou demander"), 15, {A("Se protéger les mains avec des")}, {}},
+         {A("Appuyer fortement, en glissant dès que possible un"), 17, {}, {}},
+         {E("Allonger la victime confortablement : lit, canapé, ou à défaut le sol."), 15, {}, {}},
+         {E("Faire alerter ou alerter les secours, et appliquer leurs consignes."), 15, {}, {{"Alerter les secours", "alerter"}}},
+         {A("Pour vous libérer les mains : pansement compressif."), 17, {A("Pas de pansement compressif au cou,"), A("Si le sang traverse, appuyer de")}, {}},
+         {A("Si un bras ou une jambe saigne encore"), 18, {A("À quelques centimètres de la plaie"), A("Garrot du commerce : suivre les"), A("Garrot improvisé : lien solide non"), E("Maintenir le serrage, même si la douleur est intense.")}, {}},
+         {A("Noter lisiblement l'heure de pose du garrot, pour"), 19, {}, {}},
+         {A("Rassurer la victime, la couvrir, et surveiller :"), 16, {}, {{"Elle ne répond plus", "inconscient"}}},
+     }},
+    {"etouffement",
+     "Étouffement",
+     "vitale",
+     E("Elle ne peut plus parler, crier ni tousser, garde la bouche ouverte, s'agite, devient bleue."),
+     {
+         {E("Lui demander si elle s'étouffe, et de tousser."), 21, {}, {}},
+         {A("Si elle peut parler, crier ou tousser :"), 21, {}, {}},
+         {A("Si elle ne peut plus parler, crier ni"), 22, {A("Adulte, grand enfant : se placer"), A("Enfant qui tient sur la cuisse"), A("Nourrisson : à califourchon sur l'avant-bras,")}, {}},
+         {A("Si les claques ne suffisent pas, chez l'adulte"), 23, {A("Se placer derrière, contre son dos"), A("Poing fermé juste au-dessus du nombril,")}, {}},
+         {A("Nourrisson, femme enceinte, personne obèse ou alitée :"), 24, {A("Femme enceinte, personne obèse : derrière"), A("Nourrisson : le retourner sur le"), A("Personne alitée ou allongée : compressions")}, {}},
+         {A("Répéter claques puis compressions. S'arrêter dès qu'elle tousse,"), 21, {}, {}},
+         {A("Ensuite : l'installer confortablement, desserrer ses vêtements, faire"), 21, {}, {{"Alerter les secours", "alerter"}}},
+         {A("Si elle perd connaissance : l'accompagner au sol"), 21, {}, {{"Elle a perdu connaissance", "arret-cardiaque"}}},
+     }},
+    {"inconscient",
+     "Ne répond pas",
+     "vitale",
+     E("Elle ne répond pas et ne réagit pas quand on lui parle ou qu'on la touche."),
+     {
+         {A("Lui poser des questions simples (« Vous m'entendez"), 27, {A("De brefs mouvements saccadés, comme des")}, {{"Elle répond ou réagit", "malaise"}}},
+         {A("Si elle ne répond pas et ne réagit"), 27, {}, {}},
+         {A("Libérer les voies aériennes : paume d'une main"), 29, {A("Nourrisson : amener la tête en")}, {}},
+         {A("Rechercher la respiration pendant 10 secondes au plus"), 27, {}, {{"Elle respire normalement", "perte-connaissance"}, {"Elle ne respire pas, ou respire de façon lente, bruyante, difficile", "arret-cardiaque"}}},
+     }},
+    {"arret-cardiaque",
+     "Arrêt cardiaque",
+     "vitale",
+     E("Elle ne répond pas, ne réagit pas, et ne respire pas ou respire de façon lente, bruyante et inefficace."),
+     {
+         {A("Faire alerter les secours par un témoin et"), 27, {A("Sans téléphone ni réseau : quitter"), A("Aller chercher soi-même le défibrillateur seulement")}, {}},
+         {A("La victime sur le dos, sur un plan"), 30, {}, {}},
+         {A("Compressions : talon d'une main au centre de"), 30, {A("Adulte : l'autre main par-dessus, doigts"), A("Enfant : une seule main ;")}, {}},
+         {A("Nourrisson : entourer le thorax avec les mains,"), 31, {}, {}},
+         {A("Rythme : entre 100 et 120 compressions par"), 30, {}, {}},
+         {A("Enchaîner des cycles : 30 compressions puis 2"), 27, {A("Insufflations impossibles (vomissements, blessure du visage,")}, {}},
+         {A("Insufflations : tête basculée et menton élevé, pincer"), 32, {E("Nourrisson : englober à la fois sa bouche et son nez."), A("Si la poitrine ne se soulève")}, {}},
+         {A("Dès que le défibrillateur est là : le"), 33, {}, {}},
+         {A("Enfant, nourrisson : électrodes ou réglage adaptés si"), 34, {}, {}},
+         {A("Quand l'appareil le demande, ne plus toucher la"), 33, {}, {}},
+         {A("Reprendre les compressions tout de suite après le"), 27, {}, {}},
+         {A("Continuer jusqu'à ce que l'appareil demande d'arrêter ou"), 28, {}, {}},
+     }},
+    {"perte-connaissance",
+     "Inconscient qui respire",
+     "vitale",
+     E("Elle ne répond pas, ne réagit pas, mais respire."),
+     {
+         {A("Après une chute, un choc, un accident, ou"), 37, {}, {}},
+         {A("Sinon, la placer sur le côté en position"), 37, {E("Femme enceinte, personne obèse : la tourner sur le côté gauche.")}, {}},
+         {A("Préparer : retirer ses lunettes, rapprocher ses jambes,"), 38, {}, {}},
+         {A("À genoux à côté de sa poitrine :"), 38, {}, {}},
+         {A("De l'autre main, attraper sa jambe opposée juste"), 38, {}, {}},
+         {A("Tirer sur la jambe pour la faire pivoter"), 38, {}, {}},
+         {A("Stabiliser : hanche et genou de la jambe"), 38, {}, {}},
+         {E("Nourrisson : le tenir sur le côté dans vos bras, son dos contre vous."), 39, {}, {}},
+         {A("Surveiller sa respiration en permanence jusqu'à l'arrivée des"), 37, {}, {{"Elle ne respire plus normalement", "arret-cardiaque"}}},
+     }},
+    {"malaise",
+     "Malaise",
+     "grave",
+     A("Consciente, elle ne se sent pas bien : douleur dans"),
+     {
+         {A("L'installer au repos tout de suite : allongée"), 41, {}, {}},
+         {A("Observer les signes, même brefs : douleur dans"), 40, {}, {}},
+         {A("Lui demander, ou à son entourage : son"), 41, {}, {}},
+         {A("À sa demande ou à celle des secours,"), 41, {}, {}},
+         {A("Devant l'un de ces signes, ou au moindre"), 41, {}, {{"Alerter les secours", "alerter"}}},
+         {A("La protéger du froid ou de la chaleur,"), 41, {}, {{"Elle ne répond plus", "inconscient"}}},
+         {A("Malaise dû à la chaleur : la mettre"), 41, {}, {}},
+     }},
+    {"brulure",
+     "Brûlure",
+     "grave",
+     E("Rougeur, cloque, peau blanchâtre ou noirâtre ; brûlure par la chaleur, un produit chimique ou l'électricité."),
+     {
+         {A("Refroidir immédiatement à l'eau courante tempérée, à faible"), 45, {}, {}},
+         {E("Évaluer la gravité. La brûlure est grave s'il y a :"), 45, {A("une ou des cloques plus grandes,"), E("une peau blanchâtre ou noirâtre, parfois indolore ;"), E("une brûlure qui fait le tour du cou ou d'un membre ;"), A("une brûlure au visage, au cou,"), E("une rougeur étendue chez un enfant ;"), E("une origine chimique, électrique ou radiologique.")}, {}},
+         {A("Brûlure grave : dès le début de l'arrosage,"), 46, {}, {{"Alerter les secours", "alerter"}}},
+         {A("Brûlure simple : refroidir jusqu'à ce que la"), 46, {}, {}},
+         {A("Brûlure simple : conseiller un médecin si la"), 46, {}, {}},
+         {A("Brûlure électrique : ne jamais toucher la victime"), 46, {}, {}},
+         {A("Produit chimique : se protéger, faire rincer immédiatement"), 46, {A("Dans l'œil : rincer l'œil atteint"), A("Produit avalé : ne jamais faire"), E("Fumées ou vapeurs respirées, avec gêne respiratoire : l'asseoir.")}, {}},
+     }},
+    {"plaie",
+     "Plaie",
+     "grave",
+     E("Coupure, éraflure, morsure, piqûre, objet planté dans le corps."),
+     {
+         {E("Objet planté (couteau, morceau de verre…) : ne jamais le retirer."), 43, {}, {}},
+         {A("Plaie grave (saignement, objet tranchant ou perforant, morsure,"), 43, {E("Thorax : assise, plaie laissée à l'air libre."), E("Ventre : allongée, jambes fléchies."), A("Œil : allongée, yeux fermés, sans"), E("Autres cas : allongée.")}, {{"Elle saigne abondamment", "hemorragie"}}},
+         {A("Plaie grave : la protéger du froid ou"), 44, {}, {{"Alerter les secours", "alerter"}}},
+         {A("Plaie simple : se laver les mains, nettoyer"), 44, {}, {}},
+         {A("Conseiller un médecin si le vaccin antitétanique n'est"), 44, {}, {}},
+         {A("Partie du corps arrachée : arrêter le saignement,"), 44, {}, {}},
+     }},
+    {"traumatisme",
+     "Chute, coup, fracture",
+     "grave",
+     A("Douleur vive, impossibilité de bouger, gonflement ou déformation après un"),
+     {
+         {A("Si elle ne répond plus : la laisser"), 47, {}, {{"Elle ne répond plus", "inconscient"}}},
+         {A("Lui demander fermement de ne pas bouger la"), 47, {}, {}},
+         {E("Ne jamais tenter de réaligner un membre déformé."), 47, {}, {}},
+         {A("La protéger du froid ou de la chaleur,"), 47, {}, {{"Alerter les secours", "alerter"}}},
+         {A("Après un choc à la tête, au thorax"), 47, {}, {}},
+     }},
+    {"saignement-nez",
+     "Saignement de nez",
+     "courante",
+     E("Le nez saigne et ne s'arrête pas tout seul."),
+     {
+         {E("L'asseoir, tête penchée en avant. Ne jamais l'allonger."), 16, {}, {}},
+         {E("Lui demander de se moucher vigoureusement."), 16, {}, {}},
+         {A("Lui faire comprimer les deux narines avec les"), 16, {}, {}},
+         {A("Demander un avis médical si le saignement ne"), 16, {}, {}},
+     }},
+};
+
+const std::vector<Conseil> kConseils = {
+    {A("Se former : la formation Premiers secours citoyen (PSC)"), 7},
+    {A("Installer une application de sollicitation citoyenne (Staying Alive, SAUV"), 7},
+    {A("Avoir sur soi de quoi improviser : protection buccale,"), 2},
+    {A("La loi protège qui porte secours : quiconque assiste"), 6},
+};
+// clang-format on
+
+const ReferenceSource kDocument{"dgscgc-psc-2026", "DGSCGC, Premiers secours citoyen (2026)",
+                                std::nullopt, std::nullopt};
+
+ReferenceSource page(int n) {
+  ReferenceSource r = kDocument;
+  r.page = n;
+  return r;
+}
+
+const JeuPremiersSecours& france() {
+  auto jeu = jeu_premiers_secours(Territoire::France);
+  EXPECT_TRUE(jeu) << jeu.error().texte();
+  return **jeu;
+}
+
+TEST(PremiersSecours, TheSheetsAreInOrderWithTheirTitlesGravitiesSignsAndStepCounts) {
+  const auto& jeu = france();
+  EXPECT_EQ(jeu.territoire, Territoire::France);
+  ASSERT_EQ(jeu.fiches.size(), kFiches.size());
+  std::vector<std::size_t> nombres;
+  for (std::size_t i = 0; i < kFiches.size(); ++i) {
+    const auto& fiche = jeu.fiches[i];
+    const auto& attendu = kFiches[i];
+    SCOPED_TRACE(std::string(attendu.id));
+    EXPECT_EQ(fiche.id, attendu.id);
+    EXPECT_EQ(fiche.titre, attendu.titre);
+    EXPECT_EQ(code_gravite(fiche.gravite), attendu.gravite);
+    EXPECT_EQ(fiche.signes, attendu.signes.attendu());
+    nombres.push_back(fiche.etapes.size());
+  }
+  EXPECT_EQ(nombres, (std::vector<std::size_t>{7, 8, 8, 4, 12, 9, 7, 7, 6, 5, 4}));
+}
+
+TEST(PremiersSecours, EveryStepHasItsWordingPagePrecisionsAndLinks) {
+  const auto& jeu = france();
+  ASSERT_EQ(jeu.fiches.size(), kFiches.size());
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < kFiches.size(); ++i) {
+    ASSERT_EQ(jeu.fiches[i].etapes.size(), kFiches[i].etapes.size()) << kFiches[i].id;
+    for (std::size_t j = 0; j < kFiches[i].etapes.size(); ++j) {
+      const auto& etape = jeu.fiches[i].etapes[j];
+      const auto& attendue = kFiches[i].etapes[j];
+      SCOPED_TRACE(std::string(kFiches[i].id) + ", étape " + std::to_string(j + 1));
+      EXPECT_EQ(etape.texte, attendue.texte.attendu());
+      EXPECT_EQ(etape.source, page(attendue.page));
+      ASSERT_EQ(etape.precisions.size(), attendue.precisions.size());
+      for (std::size_t k = 0; k < attendue.precisions.size(); ++k) {
+        EXPECT_EQ(etape.precisions[k], attendue.precisions[k].attendu());
+      }
+      ASSERT_EQ(etape.suites.size(), attendue.suites.size());
+      for (std::size_t k = 0; k < attendue.suites.size(); ++k) {
+        EXPECT_EQ(etape.suites[k].si, attendue.suites[k].si);
+        EXPECT_EQ(etape.suites[k].fiche, attendue.suites[k].fiche);
+      }
+      ++total;
+    }
+  }
+  EXPECT_EQ(total, 77u);
+}
+
+TEST(PremiersSecours, TheFourTipsCiteTheirPages) {
+  const auto& jeu = france();
+  ASSERT_EQ(jeu.conseils.size(), kConseils.size());
+  for (std::size_t i = 0; i < kConseils.size(); ++i) {
+    EXPECT_EQ(jeu.conseils[i].texte, kConseils[i].texte.attendu());
+    EXPECT_EQ(jeu.conseils[i].source, page(kConseils[i].page));
+  }
+}
+
+TEST(PremiersSecours, EveryLinkNamesASheetOfTheSet) {
+  const auto& jeu = france();
+  for (const auto& fiche : jeu.fiches) {
+    for (const auto& etape : fiche.etapes) {
+      for (const auto& suite : etape.suites) {
+        EXPECT_TRUE(std::any_of(jeu.fiches.begin(), jeu.fiches.end(),
+                                [&](const auto& f) { return f.id == suite.fiche; }))
+            << fiche.id << " → " << suite.fiche;
+      }
+    }
+  }
+}
+
+TEST(PremiersSecours, TheToolsWithTheirNumbersAndPages) {
+  const auto& jeu = france();
+  std::vector<std::string> outils;
+  for (const auto& fiche : jeu.fiches) {
+    outils.push_back(fiche.id + " " + json_compact(fiche.outil ? Json(*fiche.outil) : Json()));
+  }
+  const std::string source = R"("source":{"document":"dgscgc-psc-2026","libelle":"DGSCGC, )"
+                             R"j(Premiers secours citoyen (2026)","page":)j";
+  EXPECT_EQ(outils,
+            (std::vector<std::string>{
+                "alerter null",
+                R"(hemorragie {"genre":"heure","libelle":"Garrot posé",)" + source +
+                    R"(19,"article":null}})",
+                "etouffement null",
+                "inconscient null",
+                R"(arret-cardiaque {"genre":"rcp","frequence_min":100,"frequence_max":120,)"
+                R"("compressions_adulte":30,"compressions_enfant":15,"insufflations":2,)"
+                R"("duree_insufflations_s":5,"relais_s":120,)" +
+                    source + R"(30,"article":null}})",
+                "perte-connaissance null",
+                "malaise null",
+                R"(brulure {"genre":"minuterie","libelle":"Refroidissement","minimum_s":600,)"
+                R"("conseille_s":1200,)" +
+                    source + R"(45,"article":null}})",
+                "plaie null",
+                "traumatisme null",
+                R"(saignement-nez {"genre":"minuterie","libelle":"Narines comprimées",)"
+                R"("minimum_s":600,"conseille_s":600,)" +
+                    source + R"(16,"article":null}})",
+            }));
+}
+
+TEST(PremiersSecours, TheAnswerKeepsItsMemberOrderAndWritesEmptyListsAndNulls) {
+  const Json j = france();
+  auto cles = [](const Json& o) {
+    std::vector<std::string> c;
+    for (const auto& [k, v] : o.items()) c.push_back(k);
+    return c;
+  };
+  EXPECT_EQ(cles(j), (std::vector<std::string>{"territoire", "fiches", "conseils"}));
+  EXPECT_EQ(j["territoire"], "fr");
+  EXPECT_EQ(cles(j["fiches"][0]),
+            (std::vector<std::string>{"id", "titre", "signes", "gravite", "etapes", "outil"}));
+  // alerter, step 2: no precision, no link.
+  EXPECT_EQ(json_compact(j["fiches"][0]["etapes"][1]),
+            R"({"texte":"Ne déplacer la victime qu'en cas de danger …","precisions":[],)"
+            R"("source":{"document":"dgscgc-psc-2026","libelle":"DGSCGC, Premiers secours )"
+            R"j(citoyen (2026)","page":10,"article":null},"suites":[]})j");
+  // hemorragie, step 4: a link.
+  EXPECT_EQ(json_compact(j["fiches"][1]["etapes"][3]["suites"]),
+            R"([{"si":"Alerter les secours","fiche":"alerter"}])");
+  EXPECT_EQ(cles(j["conseils"][0]), (std::vector<std::string>{"texte", "source"}));
+}
+
+TEST(PremiersSecours, OnlyFranceHasASet) {
+  for (auto t : {Territoire::EtatsUnis, Territoire::RoyaumeUni}) {
+    auto jeu = jeu_premiers_secours(t);
+    ASSERT_TRUE(jeu);
+    EXPECT_EQ(*jeu, nullptr);
+  }
+  EXPECT_EQ(*jeu_premiers_secours(Territoire::France), &france());  // read once
+}
+
+// ------------------------------------------------------------- the reader
+
+// A small valid file; each case below changes one thing in it.
+std::string fichier(std::string_view etape = R"({"texte": "Premiers mots …", "origine": "abrege",
+     "page": 3, "precisions": [{"texte": "Entier.", "origine": "entier"}],
+     "suites": [{"si": "Ça s'aggrave", "fiche": "b"}]})",
+                    std::string_view outil = "null", std::string_view id_b = "b") {
+  return R"({"territoire": "fr",
+  "source": {"document": "doc", "libelle": "Doc"},
+  "fiches": [
+   {"id": "a", "titre": "A", "gravite": "vitale", "signes": {"texte": "S.", "origine": "entier"},
+    "outil": )" +
+         std::string(outil) + R"(, "etapes": [)" + std::string(etape) + R"(]},
+   {"id": ")" +
+         std::string(id_b) +
+         R"(", "titre": "B", "gravite": "courante",
+    "signes": {"texte": "Repris du document.", "origine": "document", "relecteur": "J. Martin"},
+    "outil": null, "etapes": [{"texte": "Fin.", "origine": "entier", "page": 1, "precisions": [],
+    "suites": []}]}],
+  "conseils": [{"texte": "Conseil.", "origine": "entier", "page": 2}]})";
+}
+
+TEST(PremiersSecoursLecture, ASmallValidFileIsReadInOrder) {
+  auto jeu = lire_jeu_premiers_secours(fichier());
+  ASSERT_TRUE(jeu) << jeu.error().texte();
+  ASSERT_EQ(jeu->fiches.size(), 2u);
+  EXPECT_EQ(jeu->fiches[0].etapes[0].texte, "Premiers mots …");
+  EXPECT_EQ(jeu->fiches[0].etapes[0].source, (ReferenceSource{"doc", "Doc", 3, std::nullopt}));
+  EXPECT_EQ(jeu->fiches[1].signes, "Repris du document.");
+  EXPECT_EQ(jeu->conseils[0].source.page, 2);
+}
+
+TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
+  struct Cas {
+    const char* nom;
+    std::string texte;
+    const char* attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"abridged without its ellipsis",
+       fichier(R"({"texte": "Premiers mots", "origine": "abrege", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "fiche « a », étape 1 : un texte abrégé"},
+      {"abridged with an ellipsis glued to the words",
+       fichier(R"({"texte": "Premiers mots…", "origine": "abrege", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "fiche « a », étape 1 : un texte abrégé"},
+      {"a whole text ending with an ellipsis",
+       fichier(R"({"texte": "Premiers mots …", "origine": "entier", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "ne finit pas par"},
+      {"taken from the document with no reviewer",
+       fichier(R"({"texte": "Phrase.", "origine": "document", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "« relecteur » manquante"},
+      {"a reviewer on a text not taken from the document",
+       fichier(R"({"texte": "Phrase.", "origine": "entier", "relecteur": "X", "page": 3,
+                   "precisions": [], "suites": []})"),
+       "seul un texte tiré du document"},
+      {"an unknown origin",
+       fichier(R"({"texte": "Phrase.", "origine": "memoire", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "origine inconnue « memoire »"},
+      {"a link to a sheet that is not there", fichier(R"({"texte": "P.",
+         "origine": "entier", "page": 3, "precisions": [], "suites": [{"si": "X", "fiche": "z"}]})"),
+       "mène à une fiche absente « z »"},
+      {"a misspelt key", fichier(R"({"texte": "P.", "origine": "entier", "page": 3, "precision": [],
+                   "suites": []})"),
+       "clé inconnue « precision »"},
+      {"a page of 0", fichier(R"({"texte": "P.", "origine": "entier", "page": 0, "precisions": [],
+                   "suites": []})"),
+       "« page » doit être un entier"},
+      {"a page given as text",
+       fichier(R"({"texte": "P.", "origine": "entier", "page": "3", "precisions": [],
+                   "suites": []})"),
+       "« page » doit être un entier"},
+      {"twice the same id",
+       fichier(R"({"texte": "P.", "origine": "entier",
+         "page": 3, "precisions": [], "suites": []})",
+               "null", "a"),
+       "fiche « a » : id en double"},
+      {"a timer whose minimum passes its advised time",
+       fichier(R"({"texte": "P.", "origine": "entier", "page": 3, "precisions": [],
+                   "suites": []})",
+               R"({"genre": "minuterie", "libelle": "M", "minimum_s": 20, "conseille_s": 10,
+                   "page": 4})"),
+       "le minimum dépasse"},
+      {"an unknown tool",
+       fichier(R"({"texte": "P.", "origine": "entier", "page": 3, "precisions": [],
+                   "suites": []})",
+               R"({"genre": "chrono", "page": 4})"),
+       "genre d'outil inconnu « chrono »"},
+      {"not JSON", "{\"territoire\": ", "Fiches de premiers secours"},
+  };
+  for (const auto& c : cas) {
+    auto jeu = lire_jeu_premiers_secours(c.texte);
+    ASSERT_FALSE(jeu) << c.nom;
+    EXPECT_NE(jeu.error().texte().find(c.attendu), std::string::npos)
+        << c.nom << " : " << jeu.error().texte();
+  }
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
