@@ -320,5 +320,87 @@ TEST(PontFoyer, FirstAidFollowsTheTerritoryAcrossRestarts) {
   }
 }
 
+// A place with a cellar room, written the way the household keeps it into
+// the encrypted database of a stopped program (key from coffre.cle); its id.
+std::int64_t ecrire_lieu(const fs::path& racine) {
+  const fs::path donnees = racine / "donnees";
+  const auto octets = test::lire_octets(donnees / "coffre.cle");
+  EXPECT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), std::min<std::size_t>(32, octets.size()), cle.data());
+  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", cle);
+  EXPECT_TRUE(base) << base.error().texte();
+  if (!base) return 0;
+  EXPECT_TRUE(base->executer(
+      "INSERT INTO habitations (nom, role, pieces) VALUES ('MAISON-MARQUEE', 'principal', "
+      "'[{\"uid\":\"cave-1\",\"nom\":\"Cave\",\"usage\":\"cave\"}]')"));
+  return base->dernier_id();
+}
+
+TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
+  test::DossierTemporaire racine;
+  {
+    PontFoyer pont(racine.chemin());  // creates the household
+    ASSERT_TRUE(pont.pret());
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+  const std::int64_t lieu = ecrire_lieu(racine.chemin());
+  ASSERT_GT(lieu, 0);
+  const int annee = static_cast<int>(std::chrono::year_month_day{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}
+                                         .year());
+  std::int64_t article = 0, lot = 0;
+  {
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    article = id_de(pont.appeler(
+        "enregistrer_article_stock",
+        R"({"article":{"categorie":"eau","nom":"EAU-DU-PUITS-MARQUEE","quantite":10,)"
+        R"("unite":"bouteille","emplacement":"RESERVE-MARQUEE","litres_par_unite":1.5}})"));
+    const std::string id = std::to_string(article);
+    EXPECT_EQ(pont.appeler("consommer", R"({"id":)" + id + R"(,"quantite":3})"), "null");
+    EXPECT_EQ(pont.appeler("remettre", R"({"id":)" + id + R"(,"quantite":1})"), "null");
+    lot = id_de(pont.appeler(
+        "entrer_en_cave",
+        R"({"entree":{"vin":{"domaine":"DOMAINE-MARQUE","millesime":2015},)"
+        R"("lot":{"habitation_id":)" +
+            std::to_string(lieu) + R"(,"piece_uid":"cave-1","entrees":6,"prix":12.5,"boire_de":)" +
+            std::to_string(annee - 1) + R"(,"boire_a":)" + std::to_string(annee + 5) + "}}}"));
+    EXPECT_GT(id_de(pont.appeler("sortir_de_cave",
+                                 R"({"sortie":{"lot_id":)" + std::to_string(lot) +
+                                     R"(,"bouteilles":1,"motif":"bue","note":"NOTE-MARQUEE"}})")),
+              0);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+
+  for (const auto& entree : fs::recursive_directory_iterator(racine.chemin())) {
+    if (!entree.is_regular_file()) continue;
+    const std::string contenu = test::lire(entree.path());
+    for (const std::string marque : {"EAU-DU-PUITS-MARQUEE", "RESERVE-MARQUEE", "DOMAINE-MARQUE",
+                                     "NOTE-MARQUEE", "MAISON-MARQUEE"}) {
+      EXPECT_EQ(contenu.find(marque), std::string::npos) << marque << " in " << entree.path();
+    }
+  }
+
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Json stocks = Json::parse(pont.appeler("stocks", "{}"));
+  ASSERT_EQ(stocks.size(), 1u);
+  EXPECT_EQ(stocks[0]["id"], article);
+  EXPECT_EQ(stocks[0]["quantite"], 8.0);
+  const Json cave = Json::parse(pont.appeler("cave", R"({"vides":false})"));
+  ASSERT_EQ(cave["lots"].size(), 1u);
+  EXPECT_EQ(cave["lots"][0]["id"], lot);
+  EXPECT_EQ(cave["lots"][0]["restantes"], 5);
+  EXPECT_EQ(cave["lots"][0]["statut"], "a-boire");
+  EXPECT_EQ(cave["indicateurs"]["valeur"], 62.5);
+  EXPECT_EQ(cave["vins"][0]["domaine"], "DOMAINE-MARQUE");
+  const Json sorties =
+      Json::parse(pont.appeler("sorties_cave", R"({"lotId":)" + std::to_string(lot) + "}"));
+  ASSERT_EQ(sorties.size(), 1u);
+  EXPECT_EQ(sorties[0]["note"], "NOTE-MARQUEE");
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
 }  // namespace
 }  // namespace kavelo

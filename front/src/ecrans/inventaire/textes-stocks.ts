@@ -17,7 +17,8 @@ export function texteBadge(b: Badge): string {
     case 'sans-date':
       return p.sansDate;
     case 'perime':
-      return b.estimee ? p.depasse : p.perimeDepuis(p.jours(b.jours));
+      if (b.estimee) return p.depasse;
+      return p.perimeDepuis(b.jours < 60 ? p.jours(b.jours) : b.jours < 730 ? p.mois(Math.round(b.jours / 30.44)) : p.ans(Math.floor(b.jours / 365.25)));
     case 'aujourdhui':
       return b.estimee ? p.auPlusTard(p.perimeAujourdhui) : p.perimeAujourdhui;
     default: {

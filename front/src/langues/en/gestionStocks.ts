@@ -142,6 +142,8 @@ export const gestionStocks: Textes['gestionStocks'] = {
     auPlusTard: (texte: string) => `${texte} at the latest`,
     depasse: 'Maximum shelf life exceeded',
     jours: (n: number) => `${n} day${n === 1 ? '' : 's'}`,
+    mois: (n: number) => `${n} month${n === 1 ? '' : 's'}`,
+    ans: (n: number) => `${n} year${n === 1 ? '' : 's'}`,
     le: (date: string) => `Date: ${date}`,
     estimee: (date: string) => `Estimated from the date it was stored: ${date}`,
   },

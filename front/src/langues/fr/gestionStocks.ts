@@ -143,6 +143,8 @@ export const gestionStocks = {
     auPlusTard: (texte: string) => `${texte} au plus tard`,
     depasse: 'Conservation maximale dépassée',
     jours: (n: number) => `${n} jour${n > 1 ? 's' : ''}`,
+    mois: (n: number) => `${n} mois`,
+    ans: (n: number) => `${n} an${n > 1 ? 's' : ''}`,
     le: (date: string) => `Date : ${date}`,
     estimee: (date: string) => `Estimation à partir de la date de rangement : ${date}`,
   },
