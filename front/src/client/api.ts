@@ -4,7 +4,8 @@
 // screen recognises that refusal with `commandeAbsente` and shows the frame's
 // "not available yet" note instead.
 import { appeler, type Arguments, type OptionsAppel } from '../coquille';
-import { langueInterface } from '../langues';
+import { langueInterface, t } from '../langues';
+import { reetiqueterCatalogue, reetiqueterPlan, type CatalogueEtiquete, type PlanEtiquete } from './libelles-moteur';
 
 type Arg = string | readonly [nom: string, defaut: unknown];
 export type FonctionPage = <R = unknown>(...valeurs: unknown[]) => Promise<R>;
@@ -361,19 +362,24 @@ export const apiCarnet = table({
   supprimer: commande('supprimer_entree_carnet', 'id'),
 });
 
-export const apiPlanFamilial = table({
-  catalogue: commande('catalogue_plan_familial'),
-  enregistrerCommunication: commande('enregistrer_communication_plan', 'communication'),
-  enregistrerContact: commande('enregistrer_contact_plan', 'contact'),
-  enregistrerEtablissement: commande('enregistrer_etablissement', 'etablissement'),
-  enregistrerRendezVous: commande('enregistrer_rendez_vous', 'rendezVous'),
-  enregistrerRole: commande('enregistrer_role_plan', 'role'),
-  plan: commande('plan_familial'),
-  supprimerContact: commande('supprimer_contact_plan', 'id'),
-  supprimerEtablissement: commande('supprimer_etablissement', 'id'),
-  supprimerRendezVous: commande('supprimer_rendez_vous', 'id'),
-  supprimerRole: commande('supprimer_role_plan', 'id'),
-});
+// The catalogue and the plan come back with the tasks and levels labelled
+// from the dictionary of the interface language.
+export const apiPlanFamilial = {
+  ...table({
+    enregistrerCommunication: commande('enregistrer_communication_plan', 'communication'),
+    enregistrerContact: commande('enregistrer_contact_plan', 'contact'),
+    enregistrerEtablissement: commande('enregistrer_etablissement', 'etablissement'),
+    enregistrerRendezVous: commande('enregistrer_rendez_vous', 'rendezVous'),
+    enregistrerRole: commande('enregistrer_role_plan', 'role'),
+    supprimerContact: commande('supprimer_contact_plan', 'id'),
+    supprimerEtablissement: commande('supprimer_etablissement', 'id'),
+    supprimerRendezVous: commande('supprimer_rendez_vous', 'id'),
+    supprimerRole: commande('supprimer_role_plan', 'id'),
+  }),
+  catalogue: async <R extends CatalogueEtiquete>() =>
+    reetiqueterCatalogue(await appeler<R>('catalogue_plan_familial', {}), t.moteur.planFamilial),
+  plan: async <R extends PlanEtiquete>() => reetiqueterPlan(await appeler<R>('plan_familial', {}), t.moteur.planFamilial),
+};
 
 export const apiCalculateurs = table({
   exporterInventaireCsv: commande('exporter_inventaire_csv'),

@@ -14,4 +14,9 @@ Json json_source(const std::optional<ReferenceSource>& source) {
   return source ? Json(*source) : Json(nullptr);
 }
 
+Json json_position(const std::optional<Position>& position) {
+  if (!position) return nullptr;
+  return Json::array({json_reel(position->longitude), json_reel(position->latitude)});
+}
+
 }  // namespace kavelo::moteur

@@ -1,7 +1,7 @@
 #pragma once
 // Cited sources: every piece of advice the program shows names the document
 // it comes from, with a page or an article. Shared by every domain that
-// cites (first aid, crisis plans, places, the family plan, calculators).
+// cites (the family plan, crisis plans, places, calculators, first aid).
 
 #include <cstdint>
 #include <optional>
@@ -26,5 +26,17 @@ void to_json(Json& json, const ReferenceSource& source);
 
 // The value of a `source` field: the citation, or null when there is none.
 Json json_source(const std::optional<ReferenceSource>& source);
+
+// A position: longitude then latitude, in degrees, as in GeoJSON.
+struct Position {
+  double longitude = 0;
+  double latitude = 0;
+
+  bool operator==(const Position&) const = default;
+};
+
+// [longitude, latitude], a value that is not finite written null inside the
+// array; null when there is no position.
+Json json_position(const std::optional<Position>& position);
 
 }  // namespace kavelo::moteur

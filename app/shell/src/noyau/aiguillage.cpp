@@ -13,6 +13,7 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
+#include "plan_familial/commandes_plan_familial.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "stocks/commandes_stocks.hpp"
 
@@ -80,6 +81,18 @@ constexpr Commande kCommandes[] = {
     {"cave", avec_foyer<cave>},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
+    // Family emergency plan
+    {"catalogue_plan_familial", avec_foyer<catalogue_plan_familial>},
+    {"enregistrer_communication_plan", avec_foyer<enregistrer_communication_plan>},
+    {"enregistrer_contact_plan", avec_foyer<enregistrer_contact_plan>},
+    {"enregistrer_etablissement", avec_foyer<enregistrer_etablissement>},
+    {"enregistrer_rendez_vous", avec_foyer<enregistrer_rendez_vous>},
+    {"enregistrer_role_plan", avec_foyer<enregistrer_role_plan>},
+    {"plan_familial", avec_foyer<plan_familial>},
+    {"supprimer_contact_plan", avec_foyer<supprimer_contact_plan>},
+    {"supprimer_etablissement", avec_foyer<supprimer_etablissement>},
+    {"supprimer_rendez_vous", avec_foyer<supprimer_rendez_vous>},
+    {"supprimer_role_plan", avec_foyer<supprimer_role_plan>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

@@ -8,6 +8,7 @@ import { configurateur } from './configurateur';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
 import { inventaire } from './inventaire';
+import { moteur } from './moteur';
 import { objets } from './objets';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
@@ -16,10 +17,12 @@ import {
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   inventaire, cave, visuels, suivi,
   premiersSecours,
+  moteur, planFamilial, impressionPlanFamilial,
 };

@@ -1,5 +1,5 @@
-// Labels of shared constants: emergency numbers, elapsed times, citation
-// forms, assistant tiers (client/, composants/).
+// Labels of shared constants: emergency numbers, map categories, elapsed
+// times, citation forms, assistant tiers (client/, composants/).
 type Numero = { service: string; court: string; detail: string | null };
 
 export const api = {
@@ -18,6 +18,37 @@ export const api = {
     'uk.sms': { service: 'emergencySMS, urgence par SMS', court: 'SMS', detail: 'Sourds, malentendants, après inscription' },
   } as Record<string, Numero>,
   poisonHelp: 'Poison Help',
+  categoriesPoint: {
+    danger: 'Danger',
+    obstacle: 'Obstacle, coupure',
+    hostile: 'Présence hostile',
+    barrage: 'Barrage, contrôle',
+    accident: 'Accident',
+    incendie: 'Incendie',
+    inondation: 'Inondation',
+    observation: 'Observation',
+    passage: 'Point de passage',
+    'rendez-vous': 'Rendez-vous',
+    eau: "Point d'eau",
+    abri: 'Abri',
+    soins: 'Soins',
+    ressource: 'Ressource',
+    carburant: 'Carburant',
+    cache: 'Cache',
+    'hors-service': 'Hors service',
+    detruit: 'Détruit',
+    autre: 'Autre',
+  } as Record<string, string>,
+  categoriesZone: {
+    danger: 'Zone de danger',
+    contaminee: 'Zone contaminée (NRBC)',
+    repli: 'Zone de repli',
+    ressources: 'Ressources',
+    cueillette: 'Cueillette',
+    chasse: 'Chasse',
+    peche: 'Pêche',
+    autre: 'Autre',
+  } as Record<string, string>,
   depuis: {
     minutes: (m: number) => `${m} min`,
     heures: (h: number, mm: string) => `${h} h ${mm}`,

@@ -1,0 +1,23 @@
+// Engine texts in the interface language: labels the back end identifies by
+// an id, which the page shows from here whatever the territory.
+export const moteur = {
+  planFamilial: {
+    taches: {
+      couper: 'Couper gaz, électricité et eau',
+      sacs: "Prendre les sacs d'évacuation",
+      'dernier-moment': 'Affaires du dernier moment',
+      enfants: 'Enfants et école',
+      animaux: 'Animaux',
+      'personne-vulnerable': 'Personne isolée ou fragile',
+      radio: 'Écouter la radio',
+      'contact-familial': 'Donner des nouvelles au contact hors zone',
+      autre: 'Autre',
+    } as Record<string, string>,
+    niveaux: {
+      domicile: 'Près du domicile',
+      quartier: 'Hors du quartier',
+      commune: 'Hors de la commune',
+      'base-arriere': 'Base arrière, hors de la zone exposée',
+    } as Record<string, string>,
+  },
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The one reading of the household's map elements (points, zones, tracks of
+// the table `elements_carte`), shared by every feature that reads them back:
+// the family plan, the crisis plans, the map, the GPX export, radio sharing
+// and the household sheet. Writing them belongs to the map.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "erreur.hpp"
+#include "sources/reference_source.hpp"
+
+namespace kavelo::moteur {
+
+struct ElementCarte {
+  std::optional<std::int64_t> id;
+  std::string genre;  // "point", "zone" or "trace"
+  std::string nom;
+  std::string notes;
+  std::string couleur;
+  std::string geometrie;  // a GeoJSON geometry, as text
+  std::string categorie;
+  std::optional<std::string> trajet;
+  std::optional<std::string> objet_radio;
+  std::optional<std::string> lieu;
+  std::optional<std::string> infos;
+};
+
+// Every element, by ascending id. The caller holds the household lock.
+Resultat<std::vector<ElementCarte>> lister_elements_carte(Base& base);
+
+// The element with that id; "élément de carte <id> introuvable" /
+// "map item <id> not found" when there is none.
+Resultat<ElementCarte> charger_element_carte(Base& base, std::int64_t id);
+
+// The centre of the box around every position of a GeoJSON geometry's
+// `coordinates`; none for a text that is not one JSON value, has no
+// `coordinates` or holds no position. Never an error.
+std::optional<Position> centre_geometrie(std::string_view geometrie);
+
+}  // namespace kavelo::moteur

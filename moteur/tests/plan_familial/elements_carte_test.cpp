@@ -1,0 +1,78 @@
+#include "plan_familial/elements_carte.hpp"
+
+#include <gtest/gtest.h>
+
+#include "plan_essai.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using namespace test_foyer;
+
+TEST(CentreGeometrie, TheMiddleOfTheBoxAroundEveryPosition) {
+  struct Cas {
+    std::string geometrie;
+    std::optional<Position> centre;
+  };
+  const std::vector<Cas> cas = {
+      {R"({"type":"Point","coordinates":[2.35,48.85]})", Position{2.35, 48.85}},
+      {R"({"type":"LineString","coordinates":[[0,0],[2,4]]})", Position{1.0, 2.0}},
+      // A ring closed on its first point: the repeat does not move the centre.
+      {R"({"type":"Polygon","coordinates":[[[0,0],[4,0],[4,2],[0,2],[0,0]]]})", Position{2, 1}},
+      {R"({"type":"MultiLineString","coordinates":[[[-1,10],[1,12]],[[5,-2]]]})", Position{2, 5}},
+      // An altitude is ignored; integers count as reals.
+      {R"({"type":"Point","coordinates":[3,45,1200]})", Position{3.0, 45.0}},
+      {R"(  {"coordinates":[[1,2],"x",[3],[[5,6]]]}  )", Position{3, 4}},
+      {R"({"type":"Feature","geometry":{"type":"Point","coordinates":[1,2]}})", std::nullopt},
+      {R"({"type":"Point"})", std::nullopt},
+      {R"({"type":"Point","coordinates":[]})", std::nullopt},
+      {R"({"type":"Point","coordinates":["1","2"]})", std::nullopt},
+      {R"({"type":"Point","coordinates":[1,2]},)", std::nullopt},
+      {R"({"type":"Point","coordinates":[1,2]} x)", std::nullopt},
+      {R"([[1,2]])", std::nullopt},
+      {"", std::nullopt},
+      {"pas du JSON", std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(centre_geometrie(c.geometrie), c.centre) << c.geometrie;
+}
+
+TEST(CentreGeometrie, DeepNestingNeitherCrashesNorFindsAPosition) {
+  const std::string profond =
+      R"({"coordinates":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  EXPECT_EQ(centre_geometrie(profond), std::nullopt);
+  const std::string avec_point =
+      R"({"coordinates":)" + std::string(50'000, '[') + "7,8" + std::string(50'000, ']') + "}";
+  EXPECT_EQ(centre_geometrie(avec_point), (Position{7, 8}));
+}
+
+class ElementsCarte : public PlanEssai {};
+
+TEST_F(ElementsCarte, ListsByIdAndLoadsOneOrRefusesInBothLanguages) {
+  EXPECT_TRUE(valeur(lister_elements_carte(base)).empty());
+  const Refus absent = refus_de(charger_element_carte(base, 7).error());
+  EXPECT_EQ(absent.francais, "élément de carte 7 introuvable");
+  EXPECT_EQ(absent.anglais, "map item 7 not found");
+  EXPECT_EQ(refus_de(charger_element_carte(base, -3).error()).anglais, "map item -3 not found");
+
+  const std::int64_t zone = element_carte("zone", "Crue 1910", R"({"type":"Polygon"})");
+  const std::int64_t point =
+      element_carte("point", "Gymnase", R"({"type":"Point","coordinates":[1,2]})", "rendez-vous");
+  sql("UPDATE elements_carte SET trajet = '{\"points\":[]}', infos = '{}' WHERE id = " +
+      std::to_string(point));
+
+  const auto elements = valeur(lister_elements_carte(base));
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[0].id, zone);
+  EXPECT_EQ(elements[0].couleur, "#d9480f");
+  EXPECT_EQ(elements[0].trajet, std::nullopt);
+  const ElementCarte e = valeur(charger_element_carte(base, point));
+  EXPECT_EQ(e.nom, "Gymnase");
+  EXPECT_EQ(e.genre, "point");
+  EXPECT_EQ(e.categorie, "rendez-vous");
+  EXPECT_EQ(e.trajet, "{\"points\":[]}");
+  EXPECT_EQ(e.infos, "{}");
+  EXPECT_EQ(e.objet_radio, std::nullopt);
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
