@@ -89,15 +89,18 @@ struct Foyer {
     if (!ligne) return false;
     for (int i = 0; i < 50'000; ++i) {
       const int jours = i % 5 == 0 ? i % 7 : 8 + i % 300;  // a fifth in the last seven days
-      ligne->reinitialiser().lier(1, 1 + i % 10'000).lier(2, jours).lier(3, i % 4 == 0 ? -1.0 : 1.0);
+      ligne->reinitialiser()
+          .lier(1, 1 + i % 10'000)
+          .lier(2, jours)
+          .lier(3, i % 4 == 0 ? -1.0 : 1.0);
       if (!ligne->executer()) return false;
     }
     if (!b.executer("INSERT INTO habitations (nom, role) VALUES ('A', 'principal'), ('B', "
                     "'secondaire'), ('C', 'repli')")) {
       return false;
     }
-    auto vin = b.preparer(
-        "INSERT INTO cave_vins (domaine, couleur, millesime) VALUES (?1, 'rouge', ?2)");
+    auto vin =
+        b.preparer("INSERT INTO cave_vins (domaine, couleur, millesime) VALUES (?1, 'rouge', ?2)");
     auto lot = b.preparer(
         "INSERT INTO cave_lots (vin_id, habitation_id, entrees, entre_le, prix, boire_de, boire_a) "
         "VALUES (?1, ?2, 12, date('now', '-' || ?3 || ' days'), 9.5, ?4, ?5)");
@@ -134,11 +137,16 @@ Foyer& foyer() {
 double centile(const std::vector<double>& v, double p) {
   std::vector<double> tri = v;
   std::sort(tri.begin(), tri.end());
-  const std::size_t i = static_cast<std::size_t>(p / 100.0 * static_cast<double>(tri.size() - 1) + 0.5);
+  const std::size_t i =
+      static_cast<std::size_t>(p / 100.0 * static_cast<double>(tri.size() - 1) + 0.5);
   return tri[std::min(i, tri.size() - 1)];
 }
-double p50(const std::vector<double>& v) { return centile(v, 50); }
-double p99(const std::vector<double>& v) { return centile(v, 99); }
+double p50(const std::vector<double>& v) {
+  return centile(v, 50);
+}
+double p99(const std::vector<double>& v) {
+  return centile(v, 99);
+}
 
 void commande(benchmark::State& etat, void (*gestionnaire)(app::RequetePage, EtatFoyer&),
               std::string nom, Json corps) {
@@ -167,10 +175,12 @@ void ressources(benchmark::State& etat) {
   }
 }
 
-#define KAVELO_CENTILES                                                                    \
-  Iterations(1)->Repetitions(200)->ComputeStatistics("p50", p50)->ComputeStatistics("p99", \
-                                                                                    p99)   \
-      ->ReportAggregatesOnly(true)                                                         \
+#define KAVELO_CENTILES               \
+  Iterations(1)                       \
+      ->Repetitions(200)              \
+      ->ComputeStatistics("p50", p50) \
+      ->ComputeStatistics("p99", p99) \
+      ->ReportAggregatesOnly(true)    \
       ->Unit(benchmark::kMillisecond)
 
 BENCHMARK_CAPTURE(commande, stocks, app::stocks, "stocks", Json::object())->KAVELO_CENTILES;

@@ -14,6 +14,7 @@ beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
   pont = await demarrerPont();
   navigateur = await lancerChromium();
+  await appeler('enregistrer_habitation', { habitation: LIEU });
 }, 40_000);
 
 afterAll(async () => {
@@ -33,6 +34,16 @@ async function appeler<T>(nom: string, corps: unknown = {}): Promise<T> {
 }
 
 type Article = { id: number; nom: string; quantite: number; unite: string; litres_par_unite: number | null };
+
+// A place with a cellar, saved as the Lieux page saves one.
+const LIEU = {
+  nom: 'Maison du Cep', role: 'principal', commune: 'Beaune', logement: 'maison', etage: 0, espace_refuge: false,
+  chauffage_combustion: false, groupe_electrogene: false, expositions: [], notes: '',
+  pieces: [
+    { niveau: 0, usage: 'cuisine', equipements: [] },
+    { niveau: -1, usage: 'cave', equipements: [] },
+  ],
+};
 
 async function viderStocks() {
   for (const a of await appeler<Article[]>('stocks')) await appeler('supprimer_article_stock', { id: a.id });
@@ -139,6 +150,8 @@ async function parcoursCave(page: Page, x: typeof FR, langue: string) {
   await formulaire.waitFor({ state: 'detached' });
   const lot = page.locator('.lot-cave', { hasText: `Domaine ${langue}` });
   await expect.poll(() => lot.locator('.restantes').textContent()).toBe('6 / 6');
+  // The room defaulted to the place's cellar.
+  expect(await lot.textContent()).toContain(langue === 'fr' ? 'Cave' : 'Cellar');
   expect(await lot.getByRole('button', { name: x.effacer }).count()).toBe(1);
   await page.screenshot({ path: join(captures, `cave-${langue}-entree.png`) });
 

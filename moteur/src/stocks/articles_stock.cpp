@@ -104,20 +104,29 @@ const std::optional<std::string>& date_de_l_article(const ArticleStock& a) {
 }
 
 Resultat<std::vector<ArticleStock>> lister_articles_stock(Base& base) {
+  // Sized at once: a household's stock can run to thousands of records.
+  auto nombre = base.entier("SELECT count(*) FROM stock_articles");
+  if (!nombre) return echec(std::move(nombre.error()));
+  std::vector<ArticleStock> articles;
+  articles.reserve(static_cast<std::size_t>(nombre->value_or(0)));
   auto requete = base.preparer(
       "SELECT id, categorie, nom, quantite, unite, emplacement, peremption, litres_par_unite, "
       "kcal_par_unite, ajoute_le FROM stock_articles ORDER BY categorie, nom");
   if (!requete) return echec(std::move(requete.error()));
-  auto articles = requete->lire_lignes(lire_ligne);
-  if (!articles) return echec(std::move(articles.error()));
-  std::ranges::stable_sort(*articles, [](const ArticleStock& a, const ArticleStock& b) {
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    auto a = lire_ligne(r);
+    if (!a) return echec(std::move(a.error()));
+    articles.push_back(std::move(*a));
+    return {};
+  }));
+  std::ranges::stable_sort(articles, [](const ArticleStock& a, const ArticleStock& b) {
     if (a.categorie != b.categorie) return a.categorie < b.categorie;
     const auto& da = date_de_l_article(a);
     const auto& db = date_de_l_article(b);
     if (!da || !db) return da.has_value() && !db.has_value();
     return *da < *db;
   });
-  return std::move(*articles);
+  return articles;
 }
 
 Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock& a) {

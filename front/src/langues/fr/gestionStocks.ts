@@ -84,7 +84,11 @@ export const gestionStocks = {
     pain: 'pain',
     sac: 'sac',
   } as Record<string, string>,
-  unitesParCategorie: {} as Record<string, Record<string, string>>,
+  // Where a unit reads differently in one category (in English, a box of medicines).
+  unitesParCategorie: {
+    medicaments: { 'boîte': 'boîte' },
+    munitions: { 'boîte': 'boîte', cartouche: 'cartouche' },
+  } as Record<string, Record<string, string>>,
   exemples: {
     eau: 'Ex. : bouteilles d\'eau 1,5 L',
     nourriture: 'Ex. : boîtes de thon',
