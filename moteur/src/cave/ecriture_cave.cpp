@@ -70,27 +70,11 @@ Resultat<std::optional<std::vector<std::string>>> pieces_du_lieu(Base& base, std
 }
 
 Resultat<std::int64_t> inserer_ou_modifier_vin(Base& base, const Vin& v) {
-  if (v.id) {
-    auto requete = base.preparer(
-        "UPDATE cave_vins SET domaine = ?1, cuvee = ?2, appellation = ?3, region = ?4, "
-        "couleur = ?5, millesime = ?6, contenance_cl = ?7, notes = ?8 WHERE id = ?9");
-    if (!requete) return echec(std::move(requete.error()));
-    requete->lier(1, v.domaine)
-        .lier(2, v.cuvee)
-        .lier(3, v.appellation)
-        .lier(4, v.region)
-        .lier(5, v.couleur)
-        .lier(6, v.millesime)
-        .lier(7, v.contenance_cl)
-        .lier(8, v.notes)
-        .lier(9, *v.id);
-    KAVELO_ESSAYER(requete->executer());
-    if (base.lignes_changees() == 0) return echec(Refus{"Vin introuvable.", "Wine not found."});
-    return *v.id;
-  }
   auto requete = base.preparer(
-      "INSERT INTO cave_vins (domaine, cuvee, appellation, region, couleur, millesime, "
-      "contenance_cl, notes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+      v.id ? "UPDATE cave_vins SET domaine = ?1, cuvee = ?2, appellation = ?3, region = ?4, "
+             "couleur = ?5, millesime = ?6, contenance_cl = ?7, notes = ?8 WHERE id = ?9"
+           : "INSERT INTO cave_vins (domaine, cuvee, appellation, region, couleur, millesime, "
+             "contenance_cl, notes) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, v.domaine)
       .lier(2, v.cuvee)
@@ -100,8 +84,11 @@ Resultat<std::int64_t> inserer_ou_modifier_vin(Base& base, const Vin& v) {
       .lier(6, v.millesime)
       .lier(7, v.contenance_cl)
       .lier(8, v.notes);
+  if (v.id) requete->lier(9, *v.id);
   KAVELO_ESSAYER(requete->executer());
-  return base.dernier_id();
+  if (!v.id) return base.dernier_id();
+  if (base.lignes_changees() == 0) return echec(Refus{"Vin introuvable.", "Wine not found."});
+  return *v.id;
 }
 
 // The first stored wine that is the same one, ASCII case aside.

@@ -141,31 +141,15 @@ Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock&
                        "Invalid expiry date: " + *a.peremption});
   }
 
-  if (a.id) {
-    auto requete = base.preparer(
-        "UPDATE stock_articles SET categorie = ?1, nom = ?2, quantite = ?3, unite = ?4, "
-        "emplacement = ?5, peremption = ?6, litres_par_unite = ?7, kcal_par_unite = ?8, "
-        "ajoute_le = CASE WHEN quantite <= 0 AND ?3 > 0 THEN date('now') ELSE ajoute_le END "
-        "WHERE id = ?9");
-    if (!requete) return echec(std::move(requete.error()));
-    requete->lier(1, a.categorie)
-        .lier(2, a.nom)
-        .lier(3, a.quantite)
-        .lier(4, a.unite)
-        .lier(5, a.emplacement)
-        .lier(6, a.peremption)
-        .lier(7, a.litres_par_unite)
-        .lier(8, a.kcal_par_unite)
-        .lier(9, *a.id);
-    KAVELO_ESSAYER(requete->executer());
-    // A save that names no row must not answer as if it had saved.
-    if (base.lignes_changees() == 0) return echec(refus_article_introuvable(*a.id));
-    return *a.id;
-  }
+  // The same eight values either way; an update also names its row (?9).
   auto requete = base.preparer(
-      "INSERT INTO stock_articles (categorie, nom, quantite, unite, emplacement, peremption, "
-      "litres_par_unite, kcal_par_unite, ajoute_le) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, date('now'))");
+      a.id ? "UPDATE stock_articles SET categorie = ?1, nom = ?2, quantite = ?3, unite = ?4, "
+             "emplacement = ?5, peremption = ?6, litres_par_unite = ?7, kcal_par_unite = ?8, "
+             "ajoute_le = CASE WHEN quantite <= 0 AND ?3 > 0 THEN date('now') ELSE ajoute_le END "
+             "WHERE id = ?9"
+           : "INSERT INTO stock_articles (categorie, nom, quantite, unite, emplacement, "
+             "peremption, litres_par_unite, kcal_par_unite, ajoute_le) "
+             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, date('now'))");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, a.categorie)
       .lier(2, a.nom)
@@ -175,8 +159,12 @@ Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock&
       .lier(6, a.peremption)
       .lier(7, a.litres_par_unite)
       .lier(8, a.kcal_par_unite);
+  if (a.id) requete->lier(9, *a.id);
   KAVELO_ESSAYER(requete->executer());
-  return base.dernier_id();
+  if (!a.id) return base.dernier_id();
+  // A save that names no row must not answer as if it had saved.
+  if (base.lignes_changees() == 0) return echec(refus_article_introuvable(*a.id));
+  return *a.id;
 }
 
 Resultat<void> supprimer_article_stock(Base& base, std::int64_t id) {
