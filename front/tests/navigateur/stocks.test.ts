@@ -12,9 +12,8 @@ const captures = join(dossierBuild, 'captures');
 
 beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
-  pont = await demarrerPont();
+  pont = await demarrerPont({ reglages: { essai: 'oui' } });
   navigateur = await lancerChromium();
-  await appeler('enregistrer_habitation', { habitation: LIEU });
 }, 40_000);
 
 afterAll(async () => {
@@ -63,9 +62,16 @@ const CATALOGUE = [
   },
 ];
 
-async function ouvrirInventaire(page: Page, textes: { entrer: string; nav: string; inventaire: RegExp; onglet: string }) {
-  await page.route('**/ipc/catalogue_objets', (r) =>
-    r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(CATALOGUE) }));
+async function ouvrirInventaire(
+  page: Page,
+  textes: { entrer: string; nav: string; inventaire: RegExp; onglet: string },
+  catalogue = true,
+) {
+  await page.route('**/ipc/habitations', (r) => r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify([{ id: 1, nom: 'Maison du Cep', role: 'principal', pieces: [{ uid: 'c1', usage: 'cuisine' }, { uid: 'c2', usage: 'cave' }] }]) }));
+  if (catalogue) {
+    await page.route('**/ipc/catalogue_objets', (r) =>
+      r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(CATALOGUE) }));
+  }
   await passerLancement(page);
   await page.getByRole('button', { name: textes.entrer }).click();
   await page.getByRole('navigation', { name: textes.nav }).getByRole('button', { name: textes.inventaire }).click();
@@ -84,7 +90,7 @@ const FR = {
   litres: 'Litres par bouteille', enregistrer: 'Enregistrer', ajoute: /ajouté au stock/,
   moins: (nom: string) => `Consommer 1 ${nom}`, perimes: 'Périmés · 1', perime: /Périmé depuis/,
   entrerBouteilles: 'Entrer des bouteilles', domaine: 'Domaine', entrerEnCave: 'Entrer en cave', effacer: 'Effacer ce lot',
-  sortir: 'Sortir', ligneSortie: /· 1 · Bue/,
+  sortir: 'Sortir', ligneSortie: /· 1 · Bue/, nouveauVin: 'Nouveau vin',
 };
 const EN = {
   entrer: 'Enter preparation', nav: 'Main navigation', inventaire: /^Inventory/,
@@ -94,7 +100,7 @@ const EN = {
   litres: 'Liters per bottle', enregistrer: 'Save', ajoute: /added to supplies/,
   moins: (nom: string) => `Use 1 ${nom}`, perimes: 'Expired · 1', perime: /Expired .* ago/,
   entrerBouteilles: 'Add bottles', domaine: 'Estate', entrerEnCave: 'Add to the cellar', effacer: 'Erase this lot',
-  sortir: 'Take out', ligneSortie: /· 1 · Drunk/,
+  sortir: 'Take out', ligneSortie: /· 1 · Drunk/, nouveauVin: 'New wine',
 };
 
 // Words of the French screens that an English screen must never show.
@@ -145,7 +151,11 @@ async function parcoursCave(page: Page, x: typeof FR, langue: string) {
   await page.getByRole('tab', { name: x.cave }).click();
   await page.getByRole('button', { name: x.entrerBouteilles }).click();
   const formulaire = page.getByRole('dialog', { name: x.entrerBouteilles });
+  // The French run left its wine in the cellar: the form then opens on the
+  // wines already there.
+  if (langue === 'en') await formulaire.getByRole('button', { name: x.nouveauVin }).click();
   await formulaire.getByLabel(x.domaine, { exact: true }).fill(`Domaine ${langue}`);
+  await page.screenshot({ path: join(captures, `cave-${langue}-formulaire.png`) });
   await formulaire.getByRole('button', { name: x.entrerEnCave }).click();
   await formulaire.waitFor({ state: 'detached' });
   const lot = page.locator('.lot-cave', { hasText: `Domaine ${langue}` });
@@ -182,6 +192,21 @@ describe('stocks and cellar tabs', () => {
     expect(await page.locator('main').innerText()).not.toMatch(FRANCAIS);
     await parcoursCave(page, EN, 'en');
     expect(await page.locator('main').innerText()).not.toMatch(FRANCAIS);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
+  test('without the object catalogue, adding water opens the article form', async () => {
+    await viderStocks();
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    await ouvrirInventaire(page, { ...FR, onglet: FR.stocks }, false);
+    await page.getByRole('button', { name: FR.ajouterEau }).click();
+    const formulaire = page.getByRole('dialog', { name: FR.fenetre });
+    await formulaire.getByLabel(FR.article, { exact: true }).fill('Citerne');
+    await formulaire.getByLabel(FR.quantite, { exact: true }).fill('200');
+    await formulaire.getByRole('button', { name: FR.enregistrer, exact: true }).click();
+    await formulaire.getByText(FR.ajoute).waitFor();
+    expect((await appeler<Article[]>('stocks')).map((a) => [a.nom, a.quantite])).toEqual([['Citerne', 200]]);
     expect(erreurs).toEqual([]);
     await contexte.close();
   });
