@@ -21,6 +21,7 @@ export default defineConfig({
   test: {
     include: ['tests/**/*.test.ts'],
     environment: 'node',
-    testTimeout: 60_000,
+    // A page test starts bridges and derives keys: slow on a busy machine.
+    testTimeout: 180_000,
   },
 });

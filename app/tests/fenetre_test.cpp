@@ -1,7 +1,8 @@
-// The real window under Xvfb: it opens at its size, the page draws its frame
-// with the navigation, the language switch reloads it in English, the page
-// writes no console error, and closing the window ends the program with
-// status 0. Keys reach the page through XTest. Run by CTest through xvfb-run.
+// The real window under Xvfb: it opens at its size, the household chooses its
+// lock code, the page draws its frame with the navigation, the language
+// switch reloads it in English behind the lock screen, the page writes no
+// console error, and closing the window ends the program with status 0.
+// Keys reach the page through XTest. Run by CTest through xvfb-run.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -147,6 +148,10 @@ void taper(Display* d, std::string_view texte) {
   for (char c : texte) touche(d, XStringToKeysym(std::string(1, c).c_str()));
 }
 
+// The lock code the window test's household chooses, and types again after
+// a reload (the page tests' code).
+constexpr std::string_view kCodeEssai = "pharedesein29";
+
 // Reads the window by OCR until `attendu` shows, or 15 s.
 std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu, Image& img) {
   std::string texte;
@@ -159,6 +164,25 @@ std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::s
     std::this_thread::sleep_for(1s);
   }
   return texte;
+}
+
+// The lock gate as a household passes it at the keyboard: on `titre` (a text
+// of the required-code screen or of the lock screen, read by OCR) the code is
+// typed in the focused field, in the confirmation too when there is one, then
+// Enter; done once `suite`, a text of the screen behind the gate, shows.
+void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_view titre,
+                  bool confirmation, std::string_view suite) {
+  Image img;
+  const std::string lu = attendre_texte(d, w, dossier, titre, img);
+  ASSERT_NE(lu.find(titre), std::string::npos) << "OCR read: " << lu;
+  taper(d, kCodeEssai);
+  if (confirmation) {
+    touche(d, XK_Tab);
+    taper(d, kCodeEssai);
+  }
+  touche(d, XK_Return);
+  const std::string derriere = attendre_texte(d, w, dossier, suite, img);
+  ASSERT_NE(derriere.find(suite), std::string::npos) << "still at the lock gate? OCR read: " << derriere;
 }
 
 TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
@@ -194,7 +218,14 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   EXPECT_EQ(limites.min_width, 1000);
   EXPECT_EQ(limites.min_height, 680);
 
-  // The launch screen gives way to the home page and its olive mode buttons.
+  // A fresh data root: the household first chooses its lock code.
+  XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XFlush(d);
+  // Behind it, the frame: its device bar now offers to lock.
+  passer_porte(d, w, racine.chemin(), "Confirmation", true, "VERROU");
+
+  // Then the home page and its olive mode buttons.
   Image img;
   for (int i = 0; i < 200 && !img.contient(kOlive); ++i) {
     std::this_thread::sleep_for(100ms);
@@ -206,25 +237,31 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   EXPECT_EQ(img.at(img.largeur - 10, img.hauteur - 10), kFond);
 
   // The palette opens the settings: the frame draws its navigation.
-  XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
-  XSetInputFocus(d, w, RevertToParent, CurrentTime);
-  XFlush(d);
   touche(d, XK_k, true);
-  std::this_thread::sleep_for(400ms);
+  // Typed once the palette's field shows, read until the settings' first tab
+  // shows.
+  const std::string palette = attendre_texte(d, w, racine.chemin(), "Rechercher une page", img);
+  ASSERT_NE(palette.find("Rechercher une page"), std::string::npos) << "OCR read: " << palette;
   taper(d, "parametres");
   touche(d, XK_Return);
-  std::string texte = attendre_texte(d, w, racine.chemin(), "Inventaire", img);
+  std::string texte = attendre_texte(d, w, racine.chemin(), "Emplacements", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-fr.png", false));
   EXPECT_NE(texte.find("Inventaire"), std::string::npos) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Alertes"), std::string::npos) << "OCR read: " << texte;
-  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
 
-  // From the page's heading, Tab reaches the language list: English (US).
-  touche(d, XK_Tab);
+  // From the page's heading, Tab walks the settings' tabs: the seventh is
+  // the display tab, and three more reach its language list: English (US).
+  for (int i = 0; i < 7; ++i) touche(d, XK_Tab);
+  touche(d, XK_Return);
+  texte = attendre_texte(d, w, racine.chemin(), "Langue de", img);
+  EXPECT_NE(texte.find("Langue de"), std::string::npos) << "OCR read: " << texte;
+  for (int i = 0; i < 3; ++i) touche(d, XK_Tab);
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Down);
   touche(d, XK_Return);
+  // The reload locks the page: the code is asked again, in English now.
+  passer_porte(d, w, racine.chemin(), "Emergency wipe", false, "Interface language");
   texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
   EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;

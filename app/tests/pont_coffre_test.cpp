@@ -5,7 +5,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "base/foyer.hpp"
 #include "base/schema_foyer.hpp"
@@ -196,6 +198,199 @@ TEST(PontCoffre, WithALockCodeTheDataWaitForTheUnlockAndWrongCodesWaitLonger) {
   EXPECT_TRUE(etat == R"({"actif":true,"contrainte":false,"attente_s":30})" ||
               etat == R"({"actif":true,"contrainte":false,"attente_s":29})")
       << etat;
+}
+
+// A member as the page records one.
+const std::string kMembre =
+    R"({"membre":{"prenom":"Maëlle Kerhervé","categorie":"adulte","annee_naissance":1984,"poids_kg":58,)"
+    R"("traitements":"Traitement Lévothyrox 75","allergies":"arachide","notes":"Cache sous l'escalier"}})";
+
+std::string corps_code(const std::optional<std::string>& actuel, const std::string& nouveau) {
+  return Json{{"actuel", actuel ? Json(*actuel) : Json(nullptr)}, {"nouveau", nouveau}}.dump();
+}
+
+std::string refus(const std::string& texte) {
+  return Json(texte).dump();
+}
+
+ino_t inode(const fs::path& chemin) {
+  struct stat s {};
+  return ::stat(chemin.c_str(), &s) == 0 ? s.st_ino : 0;
+}
+
+// Rewrites the next-attempt instant of verrou.json, as a clock change would leave it.
+void regler_prochain_essai(const fs::path& donnees, std::uint64_t prochain) {
+  Json e = Json::parse(test::lire(donnees / "verrou.json"));
+  e["prochain_essai_ms"] = prochain;
+  test::ecrire(donnees / "verrou.json", e.dump());
+}
+
+const std::string kCode = "phare-de-sein-29";
+
+// A household set up through the bridge, then stopped: a member when
+// `membre`, the lock code, and the duress code "7391" when `contrainte`.
+void preparer_foyer(const fs::path& racine, bool membre, bool contrainte) {
+  fs::create_directories(racine / "donnees");
+  Pont pont(racine);
+  ASSERT_GT(pont.port, 0) << "the bridge did not start";
+  if (membre) {
+    ASSERT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
+  }
+  ASSERT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, kCode)).first, 200);
+  if (contrainte) {
+    ASSERT_EQ(
+        pont.ipc("definir_code_contrainte", Json{{"actuel", kCode}, {"contrainte", "7391"}}.dump())
+            .first,
+        200);
+  }
+}
+
+TEST(PontCoffre, TheLockCodeChosenThroughTheBridgeSealsTheVaultAndOpensItAfterARestart) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  fs::create_directories(donnees);
+  const std::string code = "éèêëàâîï";  // 8 characters, 16 bytes
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0) << "the bridge did not start";
+    EXPECT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
+    const std::string avant = test::lire(donnees / "coffre.json");
+    EXPECT_EQ(pont.ipc("definir_code_verrou", R"({"nouveau":"  abcdefg  "})"),
+              std::pair(400, refus("Sur ordinateur, le code doit compter au moins 8 caractères.")));
+    EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, std::string(65, 'x'))),
+              std::pair(400, refus("Le code ne doit pas dépasser 64 caractères.")));
+    EXPECT_FALSE(fs::exists(donnees / "verrou.json"));
+    EXPECT_EQ(test::lire(donnees / "coffre.json"), avant);
+
+    EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code(std::nullopt, code)),
+              std::pair(200, std::string("null")));
+    const auto enregistre = moteur::lire_enregistre(donnees).value().value();
+    EXPECT_EQ(enregistre.scelle.protection, moteur::NiveauProtection::Code);
+    EXPECT_FALSE(enregistre.precedent);
+    EXPECT_FALSE(fs::exists(donnees / "coffre.cle"));
+    EXPECT_EQ(pont.ipc("etat_verrou"),
+              std::pair(200, std::string(R"({"actif":true,"contrainte":false,"attente_s":0})")));
+  }
+  Pont pont(racine.chemin());
+  ASSERT_GT(pont.port, 0);
+  EXPECT_EQ(pont.ipc("membres").second, "[]");  // locked
+  EXPECT_EQ(pont.ipc("deverrouiller", Json{{"code", "  " + code + " "}}.dump()),
+            std::pair(200, std::string(R"({"issue":"ouvert"})")));
+  EXPECT_NE(pont.ipc("membres").second.find("Maëlle Kerhervé"), std::string::npos);
+  EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
+}
+
+TEST(PontCoffre, OneCounterForEveryCodeCheckKeptAcrossRestartsAndNeverAYearLong) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  const std::string& code = kCode;
+  preparer_foyer(racine.chemin(), false, false);
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0);
+    const std::string octets = test::lire(donnees / "coffre.json");
+    const ino_t numero = inode(donnees / "coffre.json");
+    const std::vector<std::string> attendus = {"Code incorrect.", "Code incorrect.",
+                                               "Code incorrect. Nouvel essai possible dans 30 s."};
+    for (const auto& attendu : attendus) {
+      EXPECT_EQ(pont.ipc("definir_code_verrou", corps_code("faux", "nouveau-code-1")),
+                std::pair(400, refus(attendu)));
+    }
+    // During the wait even the right code is refused, and nothing more counts.
+    const auto [statut, texte] =
+        pont.ipc("definir_code_verrou", corps_code(code, "nouveau-code-1"));
+    EXPECT_EQ(statut, 400);
+    EXPECT_TRUE(texte.find("Nouvel essai possible dans") != std::string::npos) << texte;
+    EXPECT_EQ(Json::parse(test::lire(donnees / "verrou.json"))["erreurs"], 3);
+    EXPECT_EQ(test::lire(donnees / "coffre.json"), octets);
+    EXPECT_EQ(inode(donnees / "coffre.json"), numero);
+  }
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0);
+    const Json etat = Json::parse(pont.ipc("etat_verrou").second);
+    EXPECT_GT(etat["attente_s"].get<int>(), 20);
+  }
+  // Once the wait is over, the next failure waits 60 s.
+  regler_prochain_essai(donnees, 0);
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0);
+    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})"),
+              std::pair(200, std::string(R"({"issue":"refuse","attente_s":60})")));
+  }
+  // A clock set back a year: the wait shown and kept is at most an hour.
+  const std::uint64_t dans_un_an =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count()) +
+      365ull * 24 * 3'600'000;
+  regler_prochain_essai(donnees, dans_un_an);
+  Pont pont(racine.chemin());
+  ASSERT_GT(pont.port, 0);
+  EXPECT_EQ(Json::parse(pont.ipc("etat_verrou").second)["attente_s"], 3600);
+  const Json refuse = Json::parse(pont.ipc("deverrouiller", Json{{"code", code}}.dump()).second);
+  EXPECT_EQ(refuse["issue"], "refuse");
+  EXPECT_LE(refuse["attente_s"].get<int>(), 3600);
+  EXPECT_LT(
+      Json::parse(test::lire(donnees / "verrou.json"))["prochain_essai_ms"].get<std::uint64_t>(),
+      dans_un_an - 360ull * 24 * 3'600'000);
+}
+
+TEST(PontCoffre, TheDuressCodeWipesTheHouseholdAndTheNextStartOpensEmptyWithoutCode) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  preparer_foyer(racine.chemin(), true, true);
+  const std::string identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"faux"})").first, 200);
+    EXPECT_EQ(pont.ipc("deverrouiller", R"({"code":"7391"})"),
+              std::pair(200, std::string(R"({"issue":"efface"})")));
+    EXPECT_EQ(pont.ipc("etat_verrou"),
+              std::pair(200, std::string(R"({"actif":false,"contrainte":false,"attente_s":0})")));
+  }
+  Pont pont(racine.chemin());
+  ASSERT_GT(pont.port, 0);
+  EXPECT_EQ(pont.ipc("etat_verrou").second, R"({"actif":false,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(pont.ipc("membres"), std::pair(200, std::string("[]")));
+  EXPECT_NE(moteur::lire_enregistre(donnees).value()->identifiant, identifiant);
+  EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
+  // It opens with no code: a member can be recorded at once.
+  EXPECT_EQ(pont.ipc("enregistrer_membre", kMembre).first, 200);
+}
+
+TEST(PontCoffre, AWipeKilledMidwayEndsWipedAtTheNextStart) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  for (int i = 0; i < 6; ++i)
+    test::remplir(racine / "exports" / ("export-" + std::to_string(i) + ".bin"), 32u << 20, 'e');
+  preparer_foyer(racine.chemin(), true, false);
+  const std::string identifiant = moteur::lire_enregistre(donnees).value()->identifiant;
+  {
+    Pont pont(racine.chemin());
+    ASSERT_GT(pont.port, 0);
+    std::thread demande(
+        [&] { (void)pont.ipc("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"); });
+    // Killed once the wipe has begun: its mark is on disk.
+    for (int i = 0; i < 2000 && !fs::exists(donnees / "effacement-en-cours"); ++i)
+      std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(fs::exists(donnees / "effacement-en-cours"));
+    pont.processus->signaler(SIGKILL);
+    EXPECT_EQ(pont.processus->attendre(10s), 128 + SIGKILL);
+    demande.join();
+  }
+  Pont pont(racine.chemin());
+  ASSERT_GT(pont.port, 0);
+  EXPECT_FALSE(fs::exists(donnees / "effacement-en-cours"));
+  EXPECT_FALSE(fs::exists(donnees / "verrou.json"));
+  EXPECT_EQ(pont.ipc("etat_verrou").second, R"({"actif":false,"contrainte":false,"attente_s":0})");
+  EXPECT_EQ(pont.ipc("membres"), std::pair(200, std::string("[]")));
+  EXPECT_NE(moteur::lire_enregistre(donnees).value()->identifiant, identifiant);
+  EXPECT_TRUE(fs::is_empty(racine / "exports"));
+  EXPECT_EQ(fichiers_contenant(racine.chemin(), kSecretsDuFoyer), std::vector<std::string>{});
 }
 
 }  // namespace

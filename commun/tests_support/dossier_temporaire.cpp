@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +37,20 @@ std::string lire(const fs::path& chemin) {
 std::vector<std::uint8_t> lire_octets(const fs::path& chemin) {
   const std::string s = lire(chemin);
   return {s.begin(), s.end()};
+}
+
+void remplir(const fs::path& chemin, std::uintmax_t taille, char octet) {
+  constexpr std::uintmax_t kMio = 1024 * 1024;
+  fs::create_directories(chemin.parent_path());
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  const std::string bloc(kMio, octet);
+  for (std::uintmax_t fait = 0; fait < taille; fait += kMio)
+    f.write(bloc.data(), static_cast<std::streamsize>(std::min(kMio, taille - fait)));
+}
+
+bool que_des_zeros(const fs::path& chemin) {
+  const std::string s = lire(chemin);
+  return !s.empty() && s.find_first_not_of('\0') == std::string::npos;
 }
 
 }  // namespace kavelo::test

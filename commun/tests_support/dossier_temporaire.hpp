@@ -1,11 +1,11 @@
 #pragma once
 // A scoped folder for tests: created fresh, removed with everything in it.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <cstdint>
 
 namespace kavelo::test {
 
@@ -26,5 +26,10 @@ class DossierTemporaire {
 void ecrire(const std::filesystem::path& chemin, std::string_view contenu);
 std::string lire(const std::filesystem::path& chemin);
 std::vector<std::uint8_t> lire_octets(const std::filesystem::path& chemin);
+
+// A file of `taille` bytes all equal to `octet`, written a MiB at a time.
+void remplir(const std::filesystem::path& chemin, std::uintmax_t taille, char octet);
+// True for a file that is not empty and holds only zero bytes.
+bool que_des_zeros(const std::filesystem::path& chemin);
 
 }  // namespace kavelo::test

@@ -11,9 +11,11 @@ import { EcranLancement } from './cadre/EcranLancement';
 import { installerEtiqueteur } from './cadre/etiqueteur';
 import { QuestionPartageCatalogue } from './cadre/Fenetres';
 import { LimiteErreur } from './cadre/LimiteErreur';
+import { demarrerSurveillanceVersions, NouvelleVersion } from './cadre/NouvelleVersion';
 import { demarrerOuvertures } from './cadre/ouvertures';
 import { PorteVerrou } from './cadre/PorteVerrou';
 import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rapports';
+import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
 import { HoteDialogues } from './composants/Dialogues';
 import { installerPile } from './navigation/pile';
@@ -34,7 +36,7 @@ async function demarrer() {
   void demarrerAppareil();
   installerRetoursClic();
   installerEtiqueteur();
-  // The update watcher comes with the update notice.
+  demarrerSurveillanceVersions();
   demarrerOuvertures();
   try {
     await demarrerTerritoire();
@@ -61,6 +63,8 @@ async function demarrer() {
         <HoteDialogues />
         <QuestionPartageCatalogue />
       </PorteVerrou>
+      <SosRapide />
+      <NouvelleVersion />
       <EcranLancement />
     </StrictMode>,
   );

@@ -341,6 +341,21 @@ std::vector<std::string> Coquille::schemas() const {
   return noms;
 }
 
+void Coquille::ajouter_fenetre(std::shared_ptr<FenetreApplication> fenetre) {
+  std::lock_guard g(mutex_fenetres_);
+  fenetres_.push_back(std::move(fenetre));
+}
+
+void Coquille::retirer_fenetre(const FenetreApplication* fenetre) {
+  std::lock_guard g(mutex_fenetres_);
+  std::erase_if(fenetres_, [fenetre](const auto& f) { return f.get() == fenetre; });
+}
+
+std::vector<std::shared_ptr<FenetreApplication>> Coquille::fenetres() const {
+  std::lock_guard g(mutex_fenetres_);
+  return fenetres_;
+}
+
 void Coquille::appeler(std::string nom, const Entetes& entetes, std::span<const std::uint8_t> corps,
                        std::shared_ptr<Appelant> appelant, Repondeur repondeur) {
   auto appel = lire_corps_appel(corps, entetes);

@@ -24,6 +24,9 @@
 
 namespace kavelo::plateforme {
 
+// Where the window's web view keeps the page's storage, under the data root.
+inline constexpr std::string_view kDossierVueWeb = "vue-web";
+
 using Octets = std::vector<std::uint8_t>;
 // Header names in lower case.
 using Entetes = std::vector<std::pair<std::string, std::string>>;
@@ -214,6 +217,19 @@ class TablePermissions {
   std::vector<std::string> autorisees_;  // sorted
 };
 
+// ---------------------------------------------------------------- windows
+
+// One of the application's web-view windows, as the window layer offers it.
+class FenetreApplication {
+ public:
+  virtual ~FenetreApplication() = default;
+  virtual std::string_view label() const = 0;
+  // Excludes the window from screen captures and recordings (on), or lets
+  // them see it again (off). Any thread. A layer that cannot exclude it
+  // fails rather than claim it did.
+  virtual Resultat<void> exclure_des_captures(bool actif) = 0;
+};
+
 // ---------------------------------------------------------------- context
 
 struct ConfigurationFenetre {
@@ -254,6 +270,12 @@ class Coquille {
   const GestionnaireSchema* schema(std::string_view nom) const;
   std::vector<std::string> schemas() const;
 
+  // The windows the host has opened (none for the bridge); any thread.
+  void ajouter_fenetre(std::shared_ptr<FenetreApplication> fenetre);
+  void retirer_fenetre(const FenetreApplication* fenetre);
+  // A snapshot: windows opened later are not in it.
+  std::vector<std::shared_ptr<FenetreApplication>> fenetres() const;
+
   // One page call: reads the body, routes it, and answers through
   // `repondeur` exactly once (now or later).
   void appeler(std::string nom, const Entetes& entetes, std::span<const std::uint8_t> corps,
@@ -272,6 +294,8 @@ class Coquille {
   Commandes commandes_;
   std::map<std::string, std::shared_ptr<Greffon>, std::less<>> greffons_;
   std::map<std::string, GestionnaireSchema, std::less<>> schemas_;
+  mutable std::mutex mutex_fenetres_;
+  std::vector<std::shared_ptr<FenetreApplication>> fenetres_;
 };
 
 // A command from the window's page, POST ipc://localhost/<name>. Any origin

@@ -245,17 +245,26 @@ std::vector<std::string> langues_preferees() {
 
 }  // namespace
 
+Resultat<void> FenetreGtk::exclure_des_captures(bool actif) {
+  if (actif) return echec(Erreur(std::string(kCapturesIndisponibles)));
+  return {};
+}
+
 int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>()>& mise_en_place,
                           const std::function<void()>& a_la_sortie) {
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "démarrage de Kavelo: pas d'affichage disponible\n");
     return 1;
   }
+  const auto& config = coquille.contexte().fenetre;
+  // Known before the set-up, whose threads (the capture masking) reach it.
+  auto fenetre_application = std::make_shared<FenetreGtk>(config.label);
+  coquille.ajouter_fenetre(fenetre_application);
   if (auto pret = mise_en_place(); !pret) {
     std::fprintf(stderr, "démarrage de Kavelo: %s\n", pret.error().texte().c_str());
+    coquille.retirer_fenetre(fenetre_application.get());
     return 1;
   }
-  const auto& config = coquille.contexte().fenetre;
   Fenetre f{&coquille, std::make_shared<AppelantFenetre>()};
   f.appelant->label_ = config.label;
 
@@ -316,6 +325,7 @@ int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>
   gtk_main();
 
   f.appelant->vue_ = nullptr;
+  coquille.retirer_fenetre(fenetre_application.get());
   g_source_remove(terme);
   g_source_remove(interruption);
   a_la_sortie();

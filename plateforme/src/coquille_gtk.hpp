@@ -4,6 +4,8 @@
 // callbacks reach the page through window.__KAVELO__.rappel(id, data).
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "coquille.hpp"
 
@@ -11,12 +13,30 @@ namespace kavelo::plateforme {
 
 inline constexpr const char* kOriginePage = "kavelo://localhost";
 
+inline constexpr std::string_view kCapturesIndisponibles =
+    "Exclusion des captures d'écran indisponible sur ce système.";
+
+// The window layer of a GTK window. Neither X11 nor Wayland lets a window
+// keep itself out of screen captures: turning the exclusion on fails, turning
+// it off (nothing to undo) succeeds.
+class FenetreGtk : public FenetreApplication {
+ public:
+  explicit FenetreGtk(std::string label) : label_(std::move(label)) {}
+  std::string_view label() const override { return label_; }
+  Resultat<void> exclure_des_captures(bool actif) override;
+
+ private:
+  std::string label_;
+};
+
 class HoteFenetre : public HoteCoquille {
  public:
   // `stockage`: where the web view keeps its storage and cache.
   explicit HoteFenetre(std::filesystem::path stockage) : stockage_(std::move(stockage)) {}
   HoteFenetre() = default;
-  void preparer(const std::filesystem::path& racine) override { stockage_ = racine / "vue-web"; }
+  void preparer(const std::filesystem::path& racine) override {
+    stockage_ = racine / kDossierVueWeb;
+  }
 
   // Opens the window `main` and runs the event loop until it closes (or
   // SIGTERM / SIGINT close it); then the orderly stop.

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "coffre/codes.hpp"
 #include "coffre/codes_verrou.hpp"
 #include "coffre/coffre.hpp"
 #include "coffre/verrou.hpp"
 #include "dossier_temporaire.hpp"
+#include "effacement/effacement.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
+#include "noyau/lib.hpp"
+#include "processus.hpp"
 #include "trousseau.hpp"
 
 namespace kavelo::app {
@@ -84,6 +90,49 @@ TEST_F(CoffreTrousseau, TheFirstUnlockMovesTheKeyFromTheStoreUnderTheCode) {
   EXPECT_EQ(moteur::lire_enregistre(d.chemin())->value().scelle.protection, NiveauProtection::Code);
   auto entree = plateforme::EntreeTrousseau::creer("Kavelo", "coffre-" + id);
   EXPECT_EQ(entree->lire().error().genre, plateforme::ErreurTrousseau::Genre::Absente);
+}
+
+// What `secret-tool` finds of a vault's entry: the key's 32 bytes, or nothing.
+bool entree_presente(const std::string& identifiant) {
+  const auto r = kavelo::test::executer_programme(
+      {"secret-tool", "lookup", "service", "Kavelo", "utilisateur", "coffre-" + identifiant});
+  return r.statut == 0;
+}
+
+TEST_F(CoffreTrousseau, TheFirstLockCodeRemovesTheEntryTheStoreHeld) {
+  Coffre coffre(d.chemin());
+  ouvrir_coffre_au_demarrage(coffre, false);
+  ASSERT_EQ(coffre.protection(), static_cast<std::uint8_t>(NiveauProtection::Trousseau));
+  const std::string id = identifiant(d.chemin());
+  ASSERT_TRUE(entree_presente(id));
+  auto verrou = Verrou::charger(d.chemin());
+  ASSERT_TRUE(changer_code_verrou(std::nullopt, "grand-large-29", *verrou, coffre, {}));
+  EXPECT_FALSE(entree_presente(id));
+  const auto e = moteur::lire_enregistre(d.chemin())->value();
+  EXPECT_EQ(e.scelle.protection, NiveauProtection::Code);
+  EXPECT_FALSE(e.precedent);
+  EXPECT_FALSE(fs::exists(d / "coffre.cle"));
+}
+
+TEST_F(CoffreTrousseau, TheWipeDeletesTheEntryOfTheOldVault) {
+  plateforme::Coquille coquille{generer_contexte_shell({}, "")};
+  installer_registre_etats(&coquille.etats());
+  fs::create_directories(d / "donnees");
+  ASSERT_TRUE(preparer_demarrage(coquille, Chemins{d.chemin(), d / "donnees"}));
+  const std::string id = identifiant(d / "donnees");
+  ASSERT_TRUE(entree_presente(id));
+  const auto bilan = [&] {
+    const auto tenue = etat<Coffre>().reserver_operations();
+    return executer_effacement(tenue);
+  }();
+  EXPECT_TRUE(bilan.avertissements().empty());
+  EXPECT_FALSE(entree_presente(id));
+  // The new vault keeps its key in the store too, under its new name.
+  const std::string nouveau = identifiant(d / "donnees");
+  EXPECT_NE(nouveau, id);
+  EXPECT_TRUE(entree_presente(nouveau));
+  arreter_services(coquille);
+  installer_registre_etats(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The frame around every screen: navigation, main area, indicators and the
 // overlays it owns. It holds the current page and the navigation mode.
-import { Suspense, startTransition, useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, startTransition, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { basculerNuit, intervalleVisible, systeme, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
 import { api, direct } from '../client/api';
@@ -27,6 +27,9 @@ import type { Operations } from './operations';
 import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
+import { prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
+
+const MiseEnPlace = lazy(() => import('../ecrans/miseEnPlace/MiseEnPlace').then((m) => ({ default: m.MiseEnPlace })));
 
 function lireLocal(cle: string): string | null {
   try {
@@ -66,7 +69,8 @@ export function Cadre() {
   const [cibleInventaire, setCibleInventaire] = useState<CibleLieu>(null);
   const [menuReplie, setMenuReplie] = useState(() => lireLocal('tembra.menu-replie') === 'oui');
   const [tiroir, setTiroir] = useState(false);
-  const [miseEnPlace, setMiseEnPlace] = useState(false);
+  // Opened by itself only to resume a step after a reload.
+  const [miseEnPlace, setMiseEnPlace] = useState(() => prendreReprise() !== null);
   const [briefing, setBriefing] = useState(false);
   const [palette, setPalette] = useState(false);
   const [notifications, setNotifications] = useState<PanneauNotifications>(null);
@@ -381,6 +385,7 @@ export function Cadre() {
                 key={page === 'planscrise' ? JSON.stringify(ciblePlansCrise) : page === 'site' ? JSON.stringify(cibleSite) : page === 'inventaire' ? JSON.stringify(cibleInventaire) : page === 'foyer' ? ongletFoyer : page}
                 ops={ops}
                 cible={page === 'inventaire' ? cibleInventaire : page === 'site' ? cibleSite : undefined}
+                onglet={page === 'foyer' ? ongletFoyer : undefined}
               />
             </Suspense>
           </LimiteErreur>
@@ -392,7 +397,18 @@ export function Cadre() {
       )}
       {marqueMode}
       {notifications && <PanneauAVenir nom={t.app.aVenir.notifications} fermer={() => setNotifications(null)} />}
-      {miseEnPlace && <PanneauAVenir nom={t.app.aVenir.miseEnPlace} fermer={() => setMiseEnPlace(false)} />}
+      {miseEnPlace && (
+        <Suspense fallback={null}>
+          <MiseEnPlace
+            etapeDepart={prendreReprise()}
+            briefingLu={lireLocal('tembra.avertissement-lu') === 'oui'}
+            fermer={(cible) => {
+              setMiseEnPlace(false);
+              if (cible) ouvrirEtape(cible);
+            }}
+          />
+        </Suspense>
+      )}
       {lienAppairage && (
         <PanneauAVenir nom={t.app.aVenir.appairage} fermer={() => setLienAppairage(null)}>
           <p><code>{t.app.aVenir.lienAppairage(lienAppairage)}</code></p>

@@ -1,12 +1,14 @@
-// Nothing of the application shows until the lock state is known; while the
-// page is locked, the lock screen takes the frame's place.
+// Nothing of the application shows until the lock state is known; without a
+// lock code the household first chooses one, and while the page is locked
+// the lock screen takes the frame's place.
 import { useEffect, useState, type ReactNode } from 'react';
 import { instantane, rafraichirVerrou, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
-import { t } from '../langues';
+import { EcranCodeObligatoire } from './EcranCodeObligatoire';
+import { EcranVerrou } from './EcranVerrou';
 import { BarreAppareil } from './Indicateurs';
 
 export function PorteVerrou({ children }: { children: ReactNode }) {
-  const { verrouille } = useAppareil();
+  const { verrou, verrouille } = useAppareil();
   const [connu, setConnu] = useState(false);
 
   useEffect(() => {
@@ -27,15 +29,11 @@ export function PorteVerrou({ children }: { children: ReactNode }) {
     return () => document.removeEventListener('visibilitychange', visibilite);
   }, []);
 
-  // The lock screen and the required-code screen come with their own part of
-  // Kavelo; until then a locked page says so and shows nothing else.
   let contenu: ReactNode = null;
   if (connu) {
-    contenu = verrouille ? (
-      <main className="ecran-verrou-a-venir" role="alert">
-        <p>{t.app.aVenir.verrou}</p>
-      </main>
-    ) : children;
+    if (verrou && !verrou.actif) contenu = <EcranCodeObligatoire />;
+    else if (verrouille) contenu = <EcranVerrou />;
+    else contenu = children;
   }
   return (
     <>

@@ -6,7 +6,6 @@ import { t } from '../langues';
 import type { CibleLieu } from '../navigation/cibles';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
-import { ChoixLangue } from './ChoixLangue';
 
 function Accueil({ ops }: { ops: Operations }) {
   return (
@@ -29,16 +28,8 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-function Parametres() {
-  return (
-    <EcranAVenir page="parametres">
-      <ChoixLangue />
-    </EcranAVenir>
-  );
-}
-
 // `cible` is the place and tab the frame was asked to open, for the screens that take one.
-type Ecran = ComponentType<{ ops: Operations; cible?: CibleLieu }>;
+type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -46,10 +37,10 @@ const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stock
 
 export const ECRANS: Record<IdPage, Ecran> = {
   accueil: Accueil,
-  foyer: simple('foyer', 'membres'),
+  foyer: lazy(() => import('./foyer/PageFoyer')),
   situation: simple('situation'),
   messagerie: simple('messagerie', 'messagerie'),
-  parametres: Parametres,
+  parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./Site')),
   plans: lazy(() => import('./Plans')),

@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -29,10 +29,13 @@ async function entrerPreparation(page: Page) {
 
 describe('start and frame', () => {
   test('the launch screen plays, then the frame draws its navigation with no console error', async () => {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, {
+      avant: async (p) => {
+        await expect.poll(() => p.locator('.ecran-lancement').isVisible(), { timeout: 10_000 }).toBe(true);
+        await expect.poll(() => p.locator('.lancement-devise').textContent(), { timeout: 10_000 }).toBe('Autonome · hors réseau');
+      },
+    });
     const lancement = page.locator('.ecran-lancement');
-    await expect.poll(() => lancement.isVisible()).toBe(true);
-    await expect.poll(() => page.locator('.lancement-devise').textContent()).toBe('Autonome · hors réseau');
     await lancement.waitFor({ state: 'detached', timeout: 6000 });
     expect(await page.locator('html').getAttribute('lang')).toBe('fr');
     await page.screenshot({ path: join(captures, 'page-fr-accueil.png') });
@@ -165,13 +168,17 @@ describe('start and frame', () => {
     await page.getByRole('searchbox').fill('param');
     await page.getByRole('searchbox').press('Enter');
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Paramètres');
+    await page.getByRole('tab', { name: 'Affichage et sécurité' }).click();
     const choix = page.getByRole('button', { name: "Langue de l'interface" });
     expect(await choix.textContent()).toContain('Langue du système (Français)');
     await choix.click();
     await page.getByRole('option', { name: 'English (US)' }).click();
     await expect.poll(() => page.locator('html').getAttribute('lang'), { timeout: 10_000 }).toBe('en');
+    // The reload locks the page: the code is asked again.
+    expect(await passerPorte(page)).toBe('deverrouille');
     await passerLancement(page);
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Settings');
+    expect(await page.getByRole('tab', { name: 'Display and security' }).getAttribute('aria-selected')).toBe('true');
     const nav = page.getByRole('navigation', { name: 'Main navigation' });
     expect(await nav.getByRole('button', { name: /^Inventory/ }).count()).toBe(1);
     expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tembra.appareil'))) ?? '{}').langue).toBe('en');
@@ -182,7 +189,7 @@ describe('start and frame', () => {
     const suite = await ouvrir(navigateur, propre);
     await passerLancement(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('fr');
-    await suite.page.reload();
+    await recharger(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('en');
     await suite.contexte.close();
     expect(await propre.arreter()).toBe(0);
@@ -201,7 +208,7 @@ describe('start and frame', () => {
     const { PNG } = await import('./png');
     const pixels = PNG(capture);
     expect(pixels.some(([, v, b]) => v > 8 || b > 8)).toBe(false);
-    await page.reload();
+    await recharger(page);
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
     await page.getByRole('button', { name: 'Nuit' }).click();
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(null);

@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { appel } from './appels';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -19,19 +20,8 @@ afterAll(async () => {
   await navigateur?.close();
 });
 
-async function commande(pont: Pont, nom: string, corps: object): Promise<unknown> {
-  const r = await fetch(`${pont.adresse}/ipc/${nom}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  const valeur = await r.json();
-  if (r.status !== 200) throw new Error(`${nom}: ${JSON.stringify(valeur)}`);
-  return valeur;
-}
-
 async function membre(pont: Pont, prenom: string, categorie: string, annee: number | null) {
-  await commande(pont, 'enregistrer_membre', {
+  await appel(pont, 'enregistrer_membre', {
     membre: { prenom, categorie, annee_naissance: annee, traitements: '', allergies: prenom === 'Jeanne' ? 'Pénicilline' : '', notes: '' },
   });
 }
@@ -169,15 +159,15 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await page.getByLabel(x.telephone, { exact: true }).fill('06 12 34 56 78');
     await page.getByLabel(x.horsZone).check();
     await page.getByText(x.enregistre).waitFor({ timeout: 5000 });
-    const plan = (await commande(pont, 'plan_familial', {})) as { contacts: { nom: string; hors_zone: boolean }[] };
+    const plan = (await appel(pont, 'plan_familial', {})) as { contacts: { nom: string; hors_zone: boolean }[] };
     expect(plan.contacts.map((c) => [c.nom, c.hors_zone])).toEqual([[nom, true]]);
     await page.getByRole('button', { name: x.fermer, exact: true }).click();
 
     await expect.poll(() => page.locator('.resume-plan').textContent()).toContain(x.resume);
-    const appel = page.locator('.liste-appel li');
-    await expect.poll(() => appel.count()).toBe(1);
-    expect(await appel.locator('.nom-appel').textContent()).toBe(`${[...nom].slice(0, 21).join('')}…`);
-    expect(await appel.locator('.etiquette-plan').textContent()).toBe(x.horsZoneTag);
+    const liste = page.locator('.liste-appel li');
+    await expect.poll(() => liste.count()).toBe(1);
+    expect(await liste.locator('.nom-appel').textContent()).toBe(`${[...nom].slice(0, 21).join('')}…`);
+    expect(await liste.locator('.etiquette-plan').textContent()).toBe(x.horsZoneTag);
     expect(await page.locator('.anneau[data-niveau="base-arriere"] text').textContent()).toBe(x.aChoisir);
     expect(await page.locator('.anneau.manquant').count()).toBe(1);
 

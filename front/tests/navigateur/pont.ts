@@ -10,10 +10,14 @@ export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname
 
 export type Pont = { adresse: string; jeton: string; racine: string; arreter: () => Promise<number | null> };
 
+// A bridge on a fresh data root, or on `racine` (kept at stop) to restart on the same data.
 // `reglages`: a household whose settings table holds these keys (what no
 // command writes yet, such as the territory), prepared before the start.
-export async function demarrerPont(options: { reglages?: Record<string, string> } = {}): Promise<Pont> {
-  const racine = mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+export async function demarrerPont(
+  options: { racine?: string; reglages?: Record<string, string> } = {},
+): Promise<Pont> {
+  const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
+  const garder = options.racine !== undefined;
   if (options.reglages) {
     const paires = Object.entries(options.reglages).map(([cle, valeur]) => `${cle}=${valeur}`);
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
@@ -40,7 +44,7 @@ export async function demarrerPont(options: { reglages?: Record<string, string> 
       new Promise((ok) => {
         if (enfant.exitCode !== null) return ok(enfant.exitCode);
         enfant.once('exit', (c) => {
-          rmSync(racine, { recursive: true, force: true });
+          if (!garder) rmSync(racine, { recursive: true, force: true });
           ok(c);
         });
         enfant.kill('SIGTERM');
@@ -61,11 +65,46 @@ export async function lancerChromium(): Promise<Browser> {
 
 export type Onglet = { page: Page; contexte: BrowserContext; erreurs: string[] };
 
+// The lock code every page test's household chooses, and types again after a reload.
+export const CODE_ESSAI = 'pharedesein29';
+
+export type Porte = 'code-choisi' | 'deverrouille' | 'cadre';
+
+// The lock gate as a household passes it: the test code saved on "Choisir un
+// code" (a data root without one), typed on the lock screen (a data root that
+// has one, after a reload), nothing when the page is already on its frame.
+// It goes by the screens' marks, so it works in every language, and it
+// submits the forms without a key press, so the launch screen plays on.
+export async function passerPorte(page: Page, code = CODE_ESSAI): Promise<Porte> {
+  const porte = page.locator('.ecran-verrou[data-ecran], .cadre').first();
+  await porte.waitFor({ timeout: 20_000 });
+  const ecran = await porte.getAttribute('data-ecran');
+  if (ecran === null) return 'cadre';
+  const formulaire = ecran === 'code-obligatoire'
+    ? page.locator('[data-ecran="code-obligatoire"] form')
+    : page.locator('[data-ecran="verrou"] form.verrou-code');
+  const champs = formulaire.locator('input[type="password"]');
+  for (let i = 0; i < (await champs.count()); i += 1) await champs.nth(i).fill(code);
+  await formulaire.evaluate((f) => (f as HTMLFormElement).requestSubmit());
+  await page.locator('.cadre').waitFor({ timeout: 30_000 });
+  return ecran === 'code-obligatoire' ? 'code-choisi' : 'deverrouille';
+}
+
+// A reload, then the lock screen that follows it.
+export async function recharger(page: Page): Promise<Porte> {
+  await page.reload();
+  return passerPorte(page);
+}
+
 // A fresh profile per context; console errors and page errors are collected.
+// The page is past the lock gate when it is given; `avant` looks at it first.
 export async function ouvrir(
   navigateur: Browser,
   pont: Pont,
-  options: { langue?: string; stockage?: Record<string, string>; largeur?: number; hauteur?: number } = {},
+  options: {
+    langue?: string; stockage?: Record<string, string>; largeur?: number; hauteur?: number;
+    avant?: (page: Page) => Promise<void>;
+  } = {},
 ): Promise<Onglet> {
   const contexte = await navigateur.newContext({
     locale: options.langue ?? 'fr-FR',
@@ -85,13 +124,15 @@ export async function ouvrir(
   });
   page.on('pageerror', (e) => erreurs.push(String(e)));
   await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
+  await options.avant?.(page);
+  await passerPorte(page);
   return { page, contexte, erreurs };
 }
 
 // Past the launch screen (a click skips it). The launch screen and the frame
-// are drawn together, once the page has started.
+// (or the lock gate's screen) are drawn together, once the page has started.
 export async function passerLancement(page: Page) {
-  await page.locator('.ecran-lancement, .cadre').first().waitFor();
+  await page.locator('.ecran-lancement, .cadre, .ecran-verrou').first().waitFor();
   const lancement = page.locator('.ecran-lancement');
   if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
   await lancement.waitFor({ state: 'detached', timeout: 5000 });

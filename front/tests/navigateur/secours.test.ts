@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -150,7 +150,7 @@ describe('first aid in French', () => {
     await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
 
     // The log survives a reload; erasing it asks first, then hides the block.
-    await page.reload();
+    await recharger(page);
     await ouvrirSecours(page);
     await expect.poll(() => journal(page).count()).toBe(3);
     await page.getByRole('button', { name: 'Effacer' }).click();
@@ -299,7 +299,7 @@ describe('first aid elsewhere and in English', () => {
     await passerLancement(page);
     // Opened through its link: the frame reopens the page named by the session key.
     await page.evaluate(() => sessionStorage.setItem('kavelo.page-a-rouvrir', 'secours'));
-    await page.reload();
+    await recharger(page);
     await passerLancement(page);
     await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Premiers secours');
     await annoncerTerritoire(page, propre, 'uk', NUMEROS_UK, '999');

@@ -53,6 +53,25 @@ class EtatFoyer {
   // True while the in-memory stand-in is held.
   bool en_memoire();
 
+  // The lock held until the access is dropped, for work that spans several
+  // steps around a swap of the connection (the wipe): no household command
+  // runs meanwhile.
+  class Acces {
+   public:
+    // Swaps in another connection; the old one is closed at once.
+    void remplacer(Base nouvelle) {
+      Base ancienne = std::exchange(etat_->base_, std::move(nouvelle));
+    }
+    Base& base() { return etat_->base_; }
+
+   private:
+    friend class EtatFoyer;
+    explicit Acces(EtatFoyer& etat) : verrou_(etat.mutex_), etat_(&etat) {}
+    std::unique_lock<std::mutex> verrou_;
+    EtatFoyer* etat_;
+  };
+  Acces acceder() { return Acces(*this); }
+
  private:
   struct GardeTransaction {
     Base& base;

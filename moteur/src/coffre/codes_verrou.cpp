@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <vector>
 
 #include "chiffrement/chiffrement.hpp"
 #include "secret.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -18,6 +20,18 @@ namespace {
 
 constexpr std::size_t kTailleSel = 16;
 constexpr std::size_t kTailleHash = 32;
+constexpr std::uint64_t kAttenteMaxMs = 3'600'000;
+
+std::atomic<std::uint64_t> g_calculs_argon2{0};
+
+// A string of hacher_code's shape and parameters (zero salt, zero hash) that
+// no code matches in practice: the duress check's work when none is stored.
+const std::string& chaine_de_substitution() {
+  static const std::string chaine = "$argon2id$v=19$m=" + std::to_string(kMemoireCodeKib) +
+                                    ",t=" + std::to_string(kPassesCode) + ",p=1$" +
+                                    std::string(22, 'A') + "$" + std::string(43, 'A');
+  return chaine;
+}
 
 // The PHC form of Base64: standard alphabet, no padding, and no stray bits
 // in the last character (each text has exactly one reading).
@@ -141,6 +155,49 @@ std::optional<ChainePhc> lire_chaine_phc(std::string_view texte) {
 
 }  // namespace
 
+Resultat<void> valider_code(std::string_view code) {
+  const std::size_t n = nombre_caracteres(rogner_blancs(code));
+  if (n < kLongueurCodeMin) {
+    return echec(Erreur("Le code doit compter au moins " + std::to_string(kLongueurCodeMin) +
+                        " caractères."));
+  }
+  if (n > kLongueurCodeMax) {
+    return echec(Erreur("Le code ne doit pas dépasser " + std::to_string(kLongueurCodeMax) +
+                        " caractères."));
+  }
+  return {};
+}
+
+Resultat<void> valider_code_ordinateur(std::string_view code) {
+  if (nombre_caracteres(rogner_blancs(code)) < kLongueurCodeOrdinateur) {
+    return echec(Erreur("Sur ordinateur, le code doit compter au moins " +
+                        std::to_string(kLongueurCodeOrdinateur) + " caractères."));
+  }
+  return {};
+}
+
+bool codes_prefixes(std::string_view un, std::string_view autre) {
+  const std::string_view a = rogner_blancs(un);
+  const std::string_view b = rogner_blancs(autre);
+  if (a.size() == b.size()) return false;
+  return a.size() < b.size() ? b.starts_with(a) : a.starts_with(b);
+}
+
+Refus refus_codes_prefixes() {
+  return Refus{
+      "Le code de contrainte ne doit pas être le début du code de verrouillage, ni "
+      "l'inverse.",
+      "The duress code must not be the beginning of the lock code, nor the reverse."};
+}
+
+std::uint64_t calculs_argon2() {
+  return g_calculs_argon2.load();
+}
+
+void compter_calcul_argon2() {
+  g_calculs_argon2.fetch_add(1);
+}
+
 Resultat<std::string> hacher_code(std::string_view code) {
   std::array<std::uint8_t, kTailleSel> sel{};
   if (!tirer_aleatoire(sel.data(), sel.size())) {
@@ -149,6 +206,7 @@ Resultat<std::string> hacher_code(std::string_view code) {
   const std::size_t longueur =
       argon2_encodedlen(kPassesCode, kMemoireCodeKib, 1, kTailleSel, kTailleHash, Argon2_id);
   std::string encode(longueur, '\0');
+  compter_calcul_argon2();
   const int rc =
       argon2id_hash_encoded(kPassesCode, kMemoireCodeKib, 1, code.data(), code.size(), sel.data(),
                             sel.size(), kTailleHash, encode.data(), encode.size());
@@ -181,12 +239,19 @@ bool verifier_code(std::string_view code, const std::optional<std::string>& phc)
   ctx.threads = 1;
   ctx.version = lu->version;
   ctx.flags = ARGON2_DEFAULT_FLAGS;
+  compter_calcul_argon2();
   const int rc = argon2_ctx(&ctx, lu->type);
   const bool egal =
       rc == ARGON2_OK && CRYPTO_memcmp(calcule.data(), lu->hash.data(), calcule.size()) == 0;
   effacer_memoire(copie_code.data(), copie_code.size());
   effacer_memoire(calcule.data(), calcule.size());
   return egal;
+}
+
+bool verifier_contrainte(std::string_view code, const std::optional<std::string>& phc) {
+  if (phc && lire_chaine_phc(*phc)) return verifier_code(code, phc);
+  (void)verifier_code(code, chaine_de_substitution());
+  return false;
 }
 
 std::uint64_t attente_apres_echecs(std::uint32_t erreurs) {
@@ -197,8 +262,14 @@ std::uint64_t attente_apres_echecs(std::uint32_t erreurs) {
 
 std::uint64_t secondes_avant(std::uint64_t prochain_ms, std::uint64_t maintenant) {
   if (prochain_ms <= maintenant) return 0;
-  const std::uint64_t reste = std::min<std::uint64_t>(prochain_ms - maintenant, 3'600'000);
+  const std::uint64_t reste = std::min<std::uint64_t>(prochain_ms - maintenant, kAttenteMaxMs);
   return (reste + 999) / 1000;
+}
+
+std::uint64_t borner_prochain_essai(std::uint64_t prochain_ms, std::uint64_t maintenant) {
+  if (prochain_ms > maintenant && prochain_ms - maintenant > kAttenteMaxMs)
+    return maintenant + kAttenteMaxMs;
+  return prochain_ms;
 }
 
 std::uint64_t maintenant_ms() {

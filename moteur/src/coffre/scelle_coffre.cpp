@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "chiffrement/chiffrement.hpp"
+#include "coffre/codes_verrou.hpp"
 #include "json_strict.hpp"
 #include "texte_unicode.hpp"
 
@@ -277,6 +278,7 @@ Resultat<Cle32> deriver_cle_code(std::string_view code, std::span<const std::uin
   if (memoire_kib < 8) return echec(Erreur("Argon2 : memory cost is too small"));
   if (passes == 0) return echec(Erreur("Argon2 : time cost is too small"));
   Cle32 cle;
+  compter_calcul_argon2();
   const int rc = argon2id_hash_raw(passes, memoire_kib, 1, rogne.data(), rogne.size(), sel.data(),
                                    sel.size(), cle.data(), cle.size());
   if (rc != ARGON2_OK) return echec(Erreur(std::string("Argon2 : ") + argon2_error_message(rc)));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <tuple>
 
 #include "processus.hpp"
 
@@ -159,6 +160,89 @@ TEST(SecondesAvant, RoundsUpAndCapsAtOneHour) {
   for (const auto& [prochain, attendu] : cas)
     EXPECT_EQ(secondes_avant(prochain, t), attendu) << prochain;
   EXPECT_GT(maintenant_ms(), t);
+}
+
+TEST(LongueurCode, CountsCharactersOnceTrimmedNotBytes) {
+  struct Cas {
+    std::string code;
+    std::string commun;      // valider_code: every code
+    std::string ordinateur;  // valider_code_ordinateur: the lock code
+  };
+  const std::string court = "Le code doit compter au moins 4 caractères.";
+  const std::string long_ = "Le code ne doit pas dépasser 64 caractères.";
+  const std::string huit = "Sur ordinateur, le code doit compter au moins 8 caractères.";
+  const std::vector<Cas> cas = {
+      {"abc", court, huit},
+      {"  abc\t", court, huit},
+      {"abcd", "", huit},
+      {"  abcdefg  ", "", huit},
+      {"\u00a0abcdefg\u3000", "", huit},  // Unicode white space goes too
+      {"abcdefgh", "", ""},
+      {"éèêëàâîï", "", ""},  // 8 characters, 16 bytes
+      {std::string(64, 'x'), "", ""},
+      {" " + std::string(64, 'x') + " ", "", ""},
+      {std::string(65, 'x'), long_, ""},
+  };
+  for (const auto& c : cas) {
+    auto commun = valider_code(c.code);
+    EXPECT_EQ(commun ? "" : commun.error().texte(), c.commun) << c.code;
+    auto ordinateur = valider_code_ordinateur(c.code);
+    EXPECT_EQ(ordinateur ? "" : ordinateur.error().texte(), c.ordinateur) << c.code;
+  }
+}
+
+TEST(CodesPrefixes, OneTrimmedCodeBeginningTheOther) {
+  const std::vector<std::tuple<std::string, std::string, bool>> cas = {
+      {"1234", "12345678", true},  {"12345678", "1234", true},  {" 1234 ", "12345678", true},
+      {"1234", "1234", false},  // equal codes have their own refusal
+      {"7391", "12345678", false}, {"2345", "12345678", false}, {"éèê", "éèêëàâîï", true},
+  };
+  for (const auto& [a, b, attendu] : cas)
+    EXPECT_EQ(codes_prefixes(a, b), attendu) << a << " / " << b;
+  EXPECT_EQ(refus_codes_prefixes().anglais,
+            "The duress code must not be the beginning of the lock code, nor the reverse.");
+}
+
+TEST(VerifierContrainte, CostsOneArgon2idComputationWhateverIsStored) {
+  const std::string phc = hacher_code("7391").value();
+  struct Cas {
+    const char* nom;
+    std::optional<std::string> stockee;
+    std::string code;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"none set", std::nullopt, "7391", false},
+      {"empty", std::string(), "7391", false},
+      {"does not parse", std::string("n'importe quoi"), "7391", false},
+      {"set, wrong code", phc, "0000", false},
+      {"set, right code", phc, "7391", true},
+  };
+  for (const auto& c : cas) {
+    const std::uint64_t avant = calculs_argon2();
+    EXPECT_EQ(verifier_contrainte(c.code, c.stockee), c.attendu) << c.nom;
+    EXPECT_EQ(calculs_argon2() - avant, 1u) << c.nom;
+  }
+  // The plain check does no work for what it cannot read.
+  const std::uint64_t avant = calculs_argon2();
+  EXPECT_FALSE(verifier_code("7391", std::nullopt));
+  EXPECT_EQ(calculs_argon2(), avant);
+}
+
+TEST(BornerProchainEssai, AWaitNeverOutlastsTheLongestWaitOfTheRule) {
+  const std::uint64_t t = 1'700'000'000'000;
+  const std::uint64_t an = 365ull * 24 * 3'600'000;
+  const std::vector<std::pair<std::uint64_t, std::uint64_t>> cas = {
+      {0, 0},
+      {t - 1, t - 1},
+      {t + 30'000, t + 30'000},
+      {t + 3'600'000, t + 3'600'000},
+      {t + 3'600'001, t + 3'600'000},
+      {t + an, t + 3'600'000},
+      {UINT64_MAX, t + 3'600'000},
+  };
+  for (const auto& [prochain, attendu] : cas)
+    EXPECT_EQ(borner_prochain_essai(prochain, t), attendu) << prochain;
 }
 
 }  // namespace

@@ -178,6 +178,19 @@ void Coffre::noter_probleme(std::optional<std::string> texte) {
   probleme_ = std::move(texte);
 }
 
+void Coffre::noter_protection(NiveauProtection protection) {
+  std::lock_guard g(mutex_);
+  protection_ = static_cast<std::uint8_t>(protection);
+}
+
+void Coffre::oublier_tout() {
+  std::lock_guard g(mutex_);
+  cle_.reset();  // the key wipes itself
+  protection_ = moteur::kProtectionInconnue;
+  probleme_.reset();
+  migration_ = MigrationChiffrement{};
+}
+
 std::optional<std::string> Coffre::avertissement() const {
   std::lock_guard g(mutex_);
   if (protection_ != static_cast<std::uint8_t>(NiveauProtection::Fichier)) return std::nullopt;
@@ -232,6 +245,19 @@ Resultat<Cle32> desceller_avec_precedent(const Coffre& coffre, const Enregistre&
   return cle;
 }
 
+Resultat<std::string> nouvel_identifiant_coffre() {
+  std::array<std::uint8_t, 8> brut{};
+  if (!moteur::tirer_aleatoire(brut.data(), brut.size()))
+    return echec(Erreur(std::string(kIndisponible)));
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string identifiant;
+  for (std::uint8_t o : brut) {
+    identifiant += kHex[o >> 4];
+    identifiant += kHex[o & 0x0F];
+  }
+  return identifiant;
+}
+
 Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::string_view> code) {
   auto etat = moteur::base_est_en_clair(coffre.chemin_base());
   if (!etat) return echec(std::move(etat.error()));
@@ -246,16 +272,9 @@ Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::strin
   Cle32 cle;
   if (!moteur::tirer_aleatoire(cle.data(), cle.size()))
     return echec(Erreur(std::string(kIndisponible)));
-  std::array<std::uint8_t, 8> brut{};
-  if (!moteur::tirer_aleatoire(brut.data(), brut.size()))
-    return echec(Erreur(std::string(kIndisponible)));
-  static constexpr char kHex[] = "0123456789abcdef";
   Enregistre enregistre;
   enregistre.version = 1;
-  for (std::uint8_t o : brut) {
-    enregistre.identifiant += kHex[o >> 4];
-    enregistre.identifiant += kHex[o & 0x0F];
-  }
+  KAVELO_LIRE(enregistre.identifiant, nouvel_identifiant_coffre());
   auto scelle = sceller_cle(coffre, enregistre.identifiant, cle, code);
   if (!scelle) return echec(std::move(scelle.error()));
   enregistre.scelle = std::move(*scelle);
@@ -264,14 +283,16 @@ Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::strin
   return CoffreCree{cle, enregistre.scelle.protection};
 }
 
-Resultat<void> supprimer_entree_trousseau(const std::string& identifiant) {
+Resultat<void> supprimer_entree_trousseau(const std::string& identifiant,
+                                          bool sans_service_rien_a_supprimer) {
   auto entree = entree_trousseau(utilisateur_trousseau(identifiant));
   if (!entree) return echec(std::move(entree.error()));
   auto supprime = entree->supprimer();
-  if (!supprime && supprime.error().genre != ErreurTrousseau::Genre::Absente) {
-    return echec(Erreur(supprime.error().texte));
-  }
-  return {};
+  if (supprime) return {};
+  const auto genre = supprime.error().genre;
+  if (genre == ErreurTrousseau::Genre::Absente) return {};
+  if (genre == ErreurTrousseau::Genre::Indisponible && sans_service_rien_a_supprimer) return {};
+  return echec(Erreur(supprime.error().texte));
 }
 
 // ---- transitions
@@ -432,7 +453,11 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
 }
 
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {
-  auto operations = coffre.reserver_operations();
+  const auto operations = coffre.reserver_operations();
+  ouvrir_coffre_au_demarrage(coffre, code_defini, operations);
+}
+
+void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini, const Coffre::Reservation&) {
   auto lu = moteur::lire_enregistre(coffre.dossier());
   if (!lu) return fermer_coffre(coffre, lu.error().texte());
   if (!*lu) {
@@ -455,6 +480,16 @@ void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {
   auto cle = desceller_avec_precedent(coffre, enregistre, std::nullopt);
   if (!cle) return fermer_coffre(coffre, cle.error().texte());
   ouvrir_coffre(coffre, *cle, enregistre.scelle.protection);
+}
+
+Resultat<void> retirer_cle_biometrique(Coffre& coffre) {
+  const auto operations = coffre.reserver_operations();
+  auto lu = moteur::lire_enregistre(coffre.dossier());
+  if (!lu) return echec(std::move(lu.error()));
+  if (!*lu || !(*lu)->biometrie) return {};
+  Enregistre enregistre = std::move(**lu);
+  enregistre.biometrie.reset();
+  return moteur::ecrire_enregistre(coffre.dossier(), enregistre);
 }
 
 }  // namespace kavelo::app

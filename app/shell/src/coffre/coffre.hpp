@@ -61,10 +61,19 @@ class Coffre {
   // better than the user's account on this computer does.
   std::optional<std::string> avertissement() const;
 
-  // Serialises the operations that create, unseal or re-seal the vault
-  // (unlock, start-up opening), so that two of them never write coffre.json
-  // with two different keys. Never held together with the state's own lock.
-  std::unique_lock<std::mutex> reserver_operations() { return std::unique_lock(operations_); }
+  // Serialises every read-modify-write of coffre.json and the whole wipe
+  // (unlock, change of code, biometric removal, start-up opening), so that
+  // two of them never write coffre.json with two different keys. Taken before
+  // the lock record's lock; the state's own lock is never held while taking it.
+  using Reservation = std::unique_lock<std::mutex>;
+  Reservation reserver_operations() { return Reservation(operations_); }
+
+  // The protection in force after the key was sealed anew.
+  void noter_protection(NiveauProtection protection);
+
+  // The wipe: the key overwritten with zeros and dropped, the protection,
+  // the problem and the move record forgotten.
+  void oublier_tout();
 
  private:
   friend void ouvrir_coffre(Coffre&, const Cle32&, NiveauProtection);
@@ -95,6 +104,8 @@ Resultat<Cle32> desceller_cle(const Coffre& coffre, const std::string& identifia
 // The key from the record's seal, or failing that from its former seal.
 Resultat<Cle32> desceller_avec_precedent(const Coffre& coffre, const Enregistre& enregistre,
                                          std::optional<std::string_view> code);
+// 16 lower-case hexadecimal digits from 8 random bytes: a vault's name.
+Resultat<std::string> nouvel_identifiant_coffre();
 // Draws a new key and identifier, seals the key and writes coffre.json.
 Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::string_view> code);
 
@@ -106,8 +117,13 @@ void fermer_coffre(Coffre& coffre, std::optional<std::string> probleme);
 
 // Opens the vault at start-up when its key needs no code, creates it when
 // there is none and no lock code is set; every failure ends locked with its
-// text as the problem.
+// text as the problem. The second form runs inside a reservation already held
+// (the wipe's restart of the vault).
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini);
+void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini, const Coffre::Reservation& tenue);
+
+// Removes the biometric copy of the vault key from coffre.json, if any.
+Resultat<void> retirer_cle_biometrique(Coffre& coffre);
 
 // The household database through the vault: with the key, foyer.sqlite
 // (moved into encrypted form first when found plain) with its schema step;
@@ -127,6 +143,9 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application);
 void annoncer_territoire(plateforme::Coquille* application);
 
 // Deletes the credential-store entry of a vault; a missing one is no failure.
-Resultat<void> supprimer_entree_trousseau(const std::string& identifiant);
+// With `sans_service_rien_a_supprimer` (the key never went to the store), a
+// session without any Secret Service is no failure either.
+Resultat<void> supprimer_entree_trousseau(const std::string& identifiant,
+                                          bool sans_service_rien_a_supprimer = false);
 
 }  // namespace kavelo::app

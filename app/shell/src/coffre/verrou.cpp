@@ -7,6 +7,7 @@
 #include "coffre/codes_verrou.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "effacement/effacement.hpp"
 #include "fichier_atomique.hpp"
 #include "json_strict.hpp"
 #include "noyau/aiguillage.hpp"
@@ -138,6 +139,32 @@ void repondre_etat_verrou(RequetePage requete, Verrou& verrou) {
   repondre_json(requete, reponse);
 }
 
+std::uint64_t compter_echec(EnregistrementVerrou& e, std::uint64_t maintenant) {
+  if (e.erreurs < std::numeric_limits<std::uint32_t>::max()) ++e.erreurs;
+  const std::uint64_t attente = moteur::attente_apres_echecs(e.erreurs);
+  e.prochain_essai_ms = maintenant + attente * 1000;
+  return attente;
+}
+
+Resultat<void> controler_code_actuel(const fs::path& chemin, EnregistrementVerrou& e,
+                                     std::string_view actuel) {
+  const std::uint64_t maintenant = maintenant_ms();
+  e.prochain_essai_ms = moteur::borner_prochain_essai(e.prochain_essai_ms, maintenant);
+  std::uint64_t attente = 0;
+  if (e.prochain_essai_ms > maintenant) {
+    attente = moteur::secondes_avant(e.prochain_essai_ms, maintenant);
+  } else if (moteur::verifier_code(rogner_blancs(actuel), e.code)) {
+    e.prochain_essai_ms = 0;
+    e.erreurs = 0;
+    e.echecs_biometrie = 0;
+    return {};
+  } else {
+    attente = compter_echec(e, maintenant);
+  }
+  KAVELO_ESSAYER(ecrire_verrou(chemin, e));
+  return echec(message_code_incorrect(attente));
+}
+
 Json json_issue(const IssueDeverrouillage& issue) {
   Json j = Json::object();
   switch (issue.genre) {
@@ -209,11 +236,14 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
                                                      Coffre& coffre,
                                                      const SuitesDeverrouillage& suites) {
   const std::string_view rogne = rogner_blancs(code);
+  const auto operations = coffre.reserver_operations();
   auto decision = verrou.sous_verrou([&](EnregistrementVerrou& e) -> Resultat<IssueDeverrouillage> {
     // The duress code is honoured even during a wait, and counts nothing.
-    if (moteur::verifier_code(rogne, e.contrainte)) return IssueDeverrouillage{Genre::Efface, 0};
+    if (moteur::verifier_contrainte(rogne, e.contrainte))
+      return IssueDeverrouillage{Genre::Efface, 0};
     if (!e.code) return IssueDeverrouillage{Genre::Ouvert, 0};
     const std::uint64_t maintenant = maintenant_ms();
+    e.prochain_essai_ms = moteur::borner_prochain_essai(e.prochain_essai_ms, maintenant);
     IssueDeverrouillage issue;
     if (e.prochain_essai_ms > maintenant) {
       issue = {Genre::Refuse, moteur::secondes_avant(e.prochain_essai_ms, maintenant)};
@@ -223,10 +253,7 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
       e.echecs_biometrie = 0;
       issue = {Genre::Ouvert, 0};
     } else {
-      if (e.erreurs < std::numeric_limits<std::uint32_t>::max()) ++e.erreurs;
-      const std::uint64_t attente = moteur::attente_apres_echecs(e.erreurs);
-      e.prochain_essai_ms = maintenant + attente * 1000;
-      issue = {Genre::Refuse, attente};
+      issue = {Genre::Refuse, compter_echec(e, maintenant)};
     }
     auto ecrit = ecrire_verrou(verrou.chemin(), e);
     if (!ecrit) return echec(std::move(ecrit.error()));
@@ -237,13 +264,12 @@ Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verr
   if (decision->genre == Genre::Efface) {
     if (!suites.effacer_donnees)
       return echec(Erreur("effacement des données personnelles indisponible"));
-    suites.effacer_donnees();
+    suites.effacer_donnees(operations);
     return decision;
   }
   if (decision->genre == Genre::Refuse) return decision;
   if (!secondes_avant_essai(verrou).code) return decision;
 
-  auto operations = coffre.reserver_operations();
   if (coffre.ouvert()) return decision;
   auto ouvert = ouvrir_coffre_avec_code(code, coffre, suites);
   if (!ouvert) {
@@ -269,7 +295,10 @@ void deverrouiller(RequetePage requete) {
         [texte, verrou, coffre] {
           SuitesDeverrouillage suites;
           suites.rouvrir_donnees = [] { rouvrir_donnees_personnelles(poignee_application()); };
-          // The wipe of the duress code joins here with the wipe itself.
+          // Silent: the page learns only that the data are gone.
+          suites.effacer_donnees = [](const Coffre::Reservation& tenue) {
+            (void)executer_effacement(tenue);
+          };
           return traiter_deverrouillage(texte->vue(), *verrou, *coffre, suites);
         },
         [requete = std::move(requete)](Resultat<IssueDeverrouillage> issue) mutable {

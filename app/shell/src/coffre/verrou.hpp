@@ -78,6 +78,18 @@ StatutVerrou secondes_avant_essai(Verrou& verrou);
 // "Code incorrect." with the wait when there is one.
 Erreur message_code_incorrect(std::uint64_t attente_s);
 
+// One more failed attempt: counts it (saturating) and sets the next attempt
+// by the wait rule; gives the wait in seconds.
+std::uint64_t compter_echec(EnregistrementVerrou& enregistrement, std::uint64_t maintenant);
+
+// The check of the current lock code by the commands that change a code,
+// run under the lock record's lock, the code trimmed here. A running wait
+// refuses without examining the code; a wrong code counts; both save the
+// record and end with message_code_incorrect (or the save's error). A right
+// code resets the three counters in memory, for the caller's next save.
+Resultat<void> controler_code_actuel(const std::filesystem::path& chemin,
+                                     EnregistrementVerrou& enregistrement, std::string_view actuel);
+
 // Page command etat_verrou: {"actif", "contrainte", "attente_s"}.
 void etat_verrou(RequetePage requete);
 void repondre_etat_verrou(RequetePage requete, Verrou& verrou);
@@ -96,14 +108,15 @@ Json json_issue(const IssueDeverrouillage& issue);
 struct SuitesDeverrouillage {
   // Brings the personal data back once the vault has opened.
   std::function<void()> rouvrir_donnees;
-  // Wipes the personal data when the duress code was typed; none while the
-  // wipe is not part of the program.
-  std::function<void()> effacer_donnees;
+  // Wipes the personal data when the duress code was typed, inside the
+  // vault's reservation that the unlock holds.
+  std::function<void(const Coffre::Reservation&)> effacer_donnees;
 };
 
-// The whole decision of an unlock attempt: the duress code first, then the
-// wait, then the lock code, then the vault. A vault that the right code
-// cannot open is a failure (its text also becomes the vault's problem).
+// The whole decision of an unlock attempt, inside the vault's reservation:
+// the duress code first (always one Argon2id computation), then the wait,
+// then the lock code, then the vault. A vault that the right code cannot
+// open is a failure (its text also becomes the vault's problem).
 Resultat<IssueDeverrouillage> traiter_deverrouillage(std::string_view code, Verrou& verrou,
                                                      Coffre& coffre,
                                                      const SuitesDeverrouillage& suites);

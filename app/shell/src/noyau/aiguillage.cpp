@@ -5,8 +5,12 @@
 #include <cstring>
 
 #include "cave/commandes_cave.hpp"
+#include "coffre/biometrie.hpp"
+#include "coffre/codes.hpp"
+#include "coffre/masquage.hpp"
 #include "coffre/verrou.hpp"
 #include "commandes/commandes_foyer.hpp"
+#include "effacement/effacement.hpp"
 #include "journal/journal_foyer.hpp"
 #include "membres/commandes_membres.hpp"
 #include "papiers/commandes_papiers.hpp"
@@ -96,6 +100,14 @@ constexpr Commande kCommandes[] = {
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},
+    {"appliquer_masquage_ecran", appliquer_masquage_ecran},
+    {"definir_code_verrou", definir_code_verrou},
+    {"definir_code_contrainte", definir_code_contrainte},
+    {"retirer_code_verrou", retirer_code_verrou},
+    {"etat_biometrie", etat_biometrie},
+    {"activer_biometrie", activer_biometrie},
+    {"deverrouiller_biometrie", deverrouiller_biometrie},
+    {"effacer_donnees_personnelles", effacer_donnees_personnelles},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

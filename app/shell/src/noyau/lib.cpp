@@ -9,7 +9,9 @@
 
 #include "base/etat_foyer.hpp"
 #include "coffre/coffre.hpp"
+#include "coffre/masquage.hpp"
 #include "coffre/verrou.hpp"
+#include "effacement/effacement.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -95,9 +97,16 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // a code only when no lock code is set), then the household database through
   // the vault. Only the database is fatal, and only when not even the
   // in-memory stand-in can be made.
+  // A wipe cut short leaves its mark: the vault stays locked and the wipe is
+  // finished once the states are registered, before any command is answered.
+  const bool effacement_a_finir = moteur::marque_effacement_presente(chemins.donnees);
   auto verrou = Verrou::charger(chemins.donnees);
   auto coffre = std::make_shared<Coffre>(chemins.donnees);
-  ouvrir_coffre_au_demarrage(*coffre, secondes_avant_essai(*verrou).code);
+  if (effacement_a_finir) {
+    fermer_coffre(*coffre, std::nullopt);
+  } else {
+    ouvrir_coffre_au_demarrage(*coffre, secondes_avant_essai(*verrou).code);
+  }
   auto base = ouvrir_base_foyer(*coffre);
   if (!base) return echec(std::move(base.error()).contexte("ouverture des données du foyer"));
 
@@ -130,6 +139,13 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::move(coffre));                                      // 20
   etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));  // 22
 
+  // A wipe cut short is finished now, on the registered states, before any
+  // thread starts or any command is answered.
+  if (effacement_a_finir) {
+    const auto tenue = etats.etat<Coffre>().reserver_operations();
+    (void)executer_effacement(tenue);
+  }
+
   // Then the background threads, each handed the states it needs.
   auto envoi = std::make_shared<EnvoiRapports>();
   envoi->fil = std::jthread([rapports](std::stop_token arret) {
@@ -140,6 +156,10 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   });
   etats.enregistrer(std::move(envoi));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
+
+  auto masquage = std::make_shared<MasquageDemarrage>();
+  lancer_masquage_demarrage(*masquage);
+  etats.enregistrer(std::move(masquage));
   return {};
 }
 
@@ -152,6 +172,9 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();
+  }
+  if (auto* masquage = coquille.etats().trouver<MasquageDemarrage>()) {
+    if (masquage->fil.joinable()) masquage->fil.join();
   }
 }
 

@@ -181,12 +181,15 @@ TEST_F(Deverrouillage, TheDuressCodeComesFirstEvenDuringAWaitAndCountsNothing) {
   const std::string avant = lire(d / "verrou.json");
   int effacements = 0;
 
-  // The wipe is not part of the program yet: say so, never pretend.
+  // Without a wipe to run, say so, never pretend.
   auto sans = essayer(" " + kContrainte + " ");
   ASSERT_FALSE(sans);
   EXPECT_EQ(effacements, 0);
 
-  suites.effacer_donnees = [&] { ++effacements; };
+  suites.effacer_donnees = [&](const Coffre::Reservation& tenue) {
+    EXPECT_TRUE(tenue.owns_lock());
+    ++effacements;
+  };
   auto r = essayer(" " + kContrainte + " ");
   ASSERT_TRUE(r);
   EXPECT_EQ(json_compact(json_issue(*r)), R"({"issue":"efface"})");
@@ -194,6 +197,41 @@ TEST_F(Deverrouillage, TheDuressCodeComesFirstEvenDuringAWaitAndCountsNothing) {
   EXPECT_EQ(enregistrement().erreurs, 4u);
   EXPECT_EQ(lire(d / "verrou.json"), avant);
   EXPECT_FALSE(coffre.ouvert());
+}
+
+TEST_F(Deverrouillage, AWrongCodeCostsAsMuchWithADuressCodeAsWithout) {
+  const auto calculs_d_un_essai = [&] {
+    laisser_passer_attente();
+    const std::uint64_t avant = moteur::calculs_argon2();
+    EXPECT_EQ(essayer("faux")->genre, Genre::Refuse);
+    return moteur::calculs_argon2() - avant;
+  };
+  poser_codes(false);
+  const std::uint64_t sans_contrainte = calculs_d_un_essai();
+  poser_codes(true);
+  EXPECT_EQ(calculs_d_un_essai(), sans_contrainte);
+  EXPECT_EQ(sans_contrainte, 2u);
+  // A duress hash that does not parse costs the same too.
+  verrou->sous_verrou([](EnregistrementVerrou& e) { e.contrainte = "$argon2id$abîmé"; });
+  EXPECT_EQ(calculs_d_un_essai(), sans_contrainte);
+}
+
+TEST_F(Deverrouillage, AWaitLeftByAClockSetBackIsBroughtWithinAnHour) {
+  poser_codes(false);
+  const std::uint64_t an = 365ull * 24 * 3'600'000;
+  verrou->sous_verrou([&](EnregistrementVerrou& e) {
+    e.erreurs = 3;
+    e.prochain_essai_ms = moteur::maintenant_ms() + an;
+  });
+  auto r = essayer(kCode);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->genre, Genre::Refuse);
+  EXPECT_LE(r->attente_s, 3600u);
+  EXPECT_GE(r->attente_s, 3599u);
+  // Saved brought back, so that a restart keeps the hour, not the year.
+  const auto lu = lire_texte_verrou(lire(d / "verrou.json"));
+  EXPECT_LE(lu->prochain_essai_ms, moteur::maintenant_ms() + 3'600'000);
+  EXPECT_EQ(lu->erreurs, 3u);
 }
 
 TEST_F(Deverrouillage, ALockFileThatCannotBeWrittenFailsTheAttemptButStillCounts) {

@@ -7,6 +7,7 @@
 
 #include <future>
 
+#include "application_essai.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/codes_verrou.hpp"
 #include "coffre/coffre.hpp"
@@ -27,38 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct Application {
-  kavelo::test::DossierTemporaire racine;
-  fs::path donnees = racine / "donnees";
-  plateforme::Coquille coquille{generer_contexte_shell({}, "")};
-
-  Application() {
-    // No credential store: the vault key goes to its key file at once.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1);
-    fs::create_directories(donnees);
-    installer_registre_etats(&coquille.etats());
-    assembler_coquille(coquille);
-  }
-  ~Application() {
-    arreter_services(coquille);
-    installer_registre_etats(nullptr);
-  }
-  void preparer() { ASSERT_TRUE(preparer_demarrage(coquille, Chemins{racine.chemin(), donnees})); }
-
-  // Sends a call through the dispatcher and waits for its answer.
-  Reponse appeler(std::string nom, Json corps, std::vector<plateforme::CleDoublee> doublons = {}) {
-    auto promesse = std::make_shared<std::promise<Reponse>>();
-    RequetePage r;
-    r.nom = std::move(nom);
-    r.corps = std::move(corps);
-    r.doublons = std::move(doublons);
-    r.canal = CanalReponse([promesse](Reponse rep) { promesse->set_value(std::move(rep)); });
-    EXPECT_TRUE(aiguiller_commande(std::move(r)));
-    auto f = promesse->get_future();
-    EXPECT_EQ(f.wait_for(10s), std::future_status::ready);
-    return f.get();
-  }
-};
+using test::Application;
 
 std::string texte(const Reponse& r) {
   return std::get<std::string>(r.contenu);

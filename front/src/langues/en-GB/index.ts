@@ -4,15 +4,25 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
+import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { inventaire } from './inventaire';
+import { loisEtatsUnis } from './loisEtatsUnis';
+import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
+import { notifications } from './notifications';
 import { objets } from './objets';
+import { outilsFoyer } from './outilsFoyer';
+import { papiers } from './papiers';
+import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
+  loisEtatsUnis, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
+  sosRapide,
   inventaire, cave,
 };

@@ -177,7 +177,6 @@ export const app: Textes['app'] = {
     miseEnPlace: 'The guided setup',
     appairage: 'Pairing a device',
     briefing: 'The content of the safety briefing',
-    verrou: 'Kavelo is locked. The unlock screen is not available yet in this version.',
     lienAppairage: (lien: string) => `Link received: ${lien}`,
   },
   appel: {

@@ -3,26 +3,41 @@ import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
+import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
+import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
 import { inventaire } from './inventaire';
+import { jeu } from './jeu';
+import { loisEtatsUnis } from './loisEtatsUnis';
+import { mesure } from './mesure';
+import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
+import { notifications } from './notifications';
 import { objets } from './objets';
+import { outilsFoyer } from './outilsFoyer';
+import { papiers } from './papiers';
+import { parametres } from './parametres';
+import { pdf } from './pdf';
+import { photoMembre } from './photoMembre';
+import { reglagesSecurite } from './reglagesSecurite';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
-  palette, partageCatalogue, reglagesSecurite,
+  palette, partageCatalogue,
 } from './petits';
+import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
-import { impressionPlanFamilial, planFamilial } from './planFamilial';
+import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
+  miseEnPlace, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
+  codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
   inventaire, cave, visuels, suivi,
-  premiersSecours,
-  moteur, planFamilial, impressionPlanFamilial,
 };

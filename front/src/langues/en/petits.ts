@@ -81,15 +81,12 @@ export const partageCatalogue: Textes['partageCatalogue'] = {
   nonMerci: 'No thanks',
   voir: 'See what is sent',
   masquer: 'Hide',
+  case: 'Share the names of the items I add outside the catalog',
+  merci: 'Thank you! The names will go at the next connection.',
+  partages: (n: number, date: string) =>
+    n === 1 ? `1 name shared, last sent on ${date}. Thank you!` : `${n} names shared, last sent on ${date}. Thank you!`,
+  rien: 'No new item outside the catalog to share.',
+  enAttente: (n: number) => (n === 1 ? '1 name not shared yet:' : `${n} names not shared yet:`),
+  etat: 'Sharing catalog names',
   origines: { inventaire: 'inventory', sac: 'bag', stocks: 'supplies' },
-};
-
-export const reglagesSecurite: Textes['reglagesSecurite'] = {
-  langue: {
-    titre: 'Language',
-    libelle: 'Interface language',
-    systeme: (nom: string) => `System language (${nom})`,
-    explication:
-      "Guidance, library documents and the assistant's answers keep the language of their sources. The interface restarts to apply the change: the lock code may be asked again.",
-  },
 };

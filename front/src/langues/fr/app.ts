@@ -180,7 +180,6 @@ export const app = {
     miseEnPlace: 'La mise en place guidée',
     appairage: "L'appairage d'un appareil",
     briefing: 'Le contenu du briefing de sécurité',
-    verrou: "Kavelo est verrouillé. L'écran de déverrouillage n'est pas encore disponible dans cette version.",
     lienAppairage: (lien: string) => `Lien reçu : ${lien}`,
   },
   appel: {

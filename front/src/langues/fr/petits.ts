@@ -81,15 +81,12 @@ export const partageCatalogue = {
   nonMerci: 'Non merci',
   voir: 'Voir ce qui part',
   masquer: 'Masquer',
+  case: 'Partager les noms des objets que j\'ajoute hors catalogue',
+  merci: 'Merci ! Les noms partiront à la prochaine connexion.',
+  partages: (n: number, date: string) =>
+    n === 1 ? `1 nom partagé, dernier envoi le ${date}. Merci !` : `${n} noms partagés, dernier envoi le ${date}. Merci !`,
+  rien: 'Aucun nouvel objet hors catalogue à partager.',
+  enAttente: (n: number) => (n === 1 ? '1 nom pas encore partagé :' : `${n} noms pas encore partagés :`),
+  etat: 'Le partage des noms du catalogue',
   origines: { inventaire: 'inventaire', sac: 'sac', stocks: 'stocks' } as Record<string, string>,
-};
-
-export const reglagesSecurite = {
-  langue: {
-    titre: 'Langue',
-    libelle: "Langue de l'interface",
-    systeme: (nom: string) => `Langue du système (${nom})`,
-    explication:
-      "Les consignes, les documents de la bibliothèque et les réponses de l'assistant gardent la langue de leurs sources. L'interface redémarre pour appliquer le changement : le code de verrouillage peut être redemandé.",
-  },
 };

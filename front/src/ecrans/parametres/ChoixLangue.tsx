@@ -1,12 +1,12 @@
 // The interface language selector: the choice goes into the device settings,
 // then the page reloads on the settings when the language that applies changes.
 import { useState } from 'react';
-import { enregistrerReglages, instantane, useAppareil } from '../appareil/appareil';
-import { Liste } from '../composants/Liste';
-import { texteErreur } from '../coquille';
-import { LANGUES, langueInterface, langueSysteme, rouvrirPage, t } from '../langues';
-import { estLangue } from '../langues/choix';
-import { demanderOngletParametres } from '../navigation/requetes';
+import { enregistrerReglages, instantane, useAppareil } from '../../appareil/appareil';
+import { Liste } from '../../composants/Liste';
+import { texteErreur } from '../../coquille';
+import { LANGUES, langueInterface, langueSysteme, rouvrirPage, t } from '../../langues';
+import { estLangue } from '../../langues/choix';
+import { ecrireSession } from '../../navigation/requetes';
 
 export function ChoixLangue() {
   const { reglages } = useAppareil();
@@ -23,7 +23,8 @@ export function ChoixLangue() {
       return;
     }
     if ((langue ?? langueSysteme) !== langueInterface) {
-      demanderOngletParametres('securite');
+      // Only the key: the screen shown now would take it before the reload.
+      ecrireSession('kavelo.parametres.onglet', 'securite');
       rouvrirPage('parametres');
     }
   };

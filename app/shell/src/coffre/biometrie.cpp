@@ -1,0 +1,132 @@
+#include "coffre/biometrie.hpp"
+
+#include <memory>
+
+#include "coffre/scelle_coffre.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
+#include "secret.hpp"
+#include "taches.hpp"
+
+namespace kavelo::app {
+
+namespace {
+
+constexpr std::string_view kApresTroisEchecs =
+    "Après trois échecs de reconnaissance, saisissez le code.";
+constexpr std::string_view kEmpreintesChangees =
+    "Les visages ou empreintes enregistrés ont changé : saisissez le code, puis réactivez la "
+    "reconnaissance dans les réglages de sécurité.";
+
+bool scelle_par_code(NiveauProtection p) {
+  return p == NiveauProtection::Code || p == NiveauProtection::CodeKeystore;
+}
+
+// The two states a biometric command needs; the request is refused when one is missing.
+template <class F>
+void avec_etats(RequetePage requete, F travail) {
+  lancer_commande(std::move(requete), [travail = std::move(travail)](RequetePage requete) mutable {
+    auto verrou = registre_etats().partage<Verrou>();
+    if (!verrou) return (void)etat_commande<Verrou>(requete, "verrou");
+    auto coffre = registre_etats().partage<Coffre>();
+    if (!coffre) return (void)etat_commande<Coffre>(requete, "coffre");
+    travail(std::move(requete), std::move(verrou), std::move(coffre));
+  });
+}
+
+}  // namespace
+
+Json json_etat_biometrie(const EtatBiometrie& etat) {
+  Json j = Json::object();
+  j["type"] = nullptr;
+  j["active"] = etat.active;
+  j["permise"] = false;
+  return j;
+}
+
+EtatBiometrie lire_etat_biometrie(Coffre& coffre) {
+  auto lu = moteur::lire_enregistre(coffre.dossier());
+  EtatBiometrie etat;
+  etat.active = lu && *lu && (*lu)->biometrie && scelle_par_code((*lu)->scelle.protection);
+  return etat;
+}
+
+Resultat<void> activer_biometrie(bool actif, std::optional<std::string_view> code, Verrou& verrou,
+                                 Coffre& coffre) {
+  if (!actif) return retirer_cle_biometrique(coffre);
+  KAVELO_ESSAYER(verrou.sous_verrou([&](EnregistrementVerrou& e) -> Resultat<void> {
+    if (!e.code) return echec(Erreur("Définissez d'abord un code de verrouillage."));
+    KAVELO_ESSAYER(controler_code_actuel(verrou.chemin(), e, code.value_or("")));
+    // The right code: its reset of the counters is kept.
+    return ecrire_verrou(verrou.chemin(), e);
+  }));
+  if (!coffre.ouvert()) return echec(Erreur("Déverrouillez d'abord Kavelo."));
+  auto lu = moteur::lire_enregistre(coffre.dossier());
+  if (!lu) return echec(std::move(lu.error()));
+  if (!*lu) return echec(Erreur("Coffre absent."));
+  if (!scelle_par_code((*lu)->scelle.protection))
+    return echec(Erreur("Définissez d'abord un code de verrouillage."));
+  return echec(Erreur("Pas de déverrouillage par Face ID ou Touch ID sur ce système."));
+}
+
+std::string deverrouiller_biometrie(Verrou& verrou, Coffre& coffre) {
+  const bool permis = verrou.sous_verrou(
+      [](const EnregistrementVerrou& e) { return e.code.has_value() && e.echecs_biometrie < 3; });
+  if (!permis) return std::string(kApresTroisEchecs);
+  auto lu = moteur::lire_enregistre(coffre.dossier());
+  if (!lu) return lu.error().texte();
+  (void)retirer_cle_biometrique(coffre);
+  return std::string(kEmpreintesChangees);
+}
+
+void etat_biometrie(RequetePage requete) {
+  avec_etats(std::move(requete), [](RequetePage requete, std::shared_ptr<Verrou>,
+                                    std::shared_ptr<Coffre> coffre) {
+    plateforme::executer_bloquant([coffre] { return lire_etat_biometrie(*coffre); },
+                                  [requete = std::move(requete)](EtatBiometrie etat) mutable {
+                                    repondre_json(requete, json_etat_biometrie(etat));
+                                  });
+  });
+}
+
+void activer_biometrie(RequetePage requete) {
+  avec_etats(std::move(requete), [](RequetePage requete, std::shared_ptr<Verrou> verrou,
+                                    std::shared_ptr<Coffre> coffre) {
+    auto actif = lire_argument<bool>(requete, "actif");
+    if (!actif) return rejeter(requete, actif.error());
+    auto code = lire_argument_optionnel<std::string>(requete, "code");
+    if (!code) return rejeter(requete, code.error());
+    std::shared_ptr<TexteSecret> garde;
+    if (*code) {
+      garde = std::make_shared<TexteSecret>(**code);
+      effacer_memoire((*code)->data(), (*code)->size());
+    }
+    plateforme::executer_bloquant(
+        [actif = *actif, garde, verrou, coffre] {
+          std::optional<std::string_view> vu;
+          if (garde) vu = garde->vue();
+          return activer_biometrie(actif, vu, *verrou, *coffre);
+        },
+        [requete = std::move(requete)](Resultat<void> fait) mutable {
+          repondre_vide(requete, fait);
+        });
+  });
+}
+
+void deverrouiller_biometrie(RequetePage requete) {
+  avec_etats(std::move(requete), [](RequetePage requete, std::shared_ptr<Verrou> verrou,
+                                    std::shared_ptr<Coffre> coffre) {
+    plateforme::executer_bloquant(
+        [verrou, coffre] { return deverrouiller_biometrie(*verrou, *coffre); },
+        [requete = std::move(requete)](std::string raison) mutable {
+          Json j = Json::object();
+          j["issue"] = "code";
+          j["raison"] = std::move(raison);
+          repondre_json(requete, j);
+        });
+  });
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,43 @@
+#include "coffre/masquage.hpp"
+
+#include <cstdio>
+
+#include "coffre/verrou.hpp"
+#include "commandes/reponses.hpp"
+#include "coquille.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
+#include "parametres/parametres.hpp"
+
+namespace kavelo::app {
+
+Resultat<bool> appliquer_masquage_ecran(plateforme::Coquille* application) {
+  const std::optional<bool> choisi = etat<EtatParametres>().sous_verrou(
+      [](const EtatParametres::Contenu& c) { return c.parametres.securite.masquer_ecran; });
+  const bool masquer = choisi.value_or(secondes_avant_essai(etat<Verrou>()).code);
+  if (application == nullptr) return echec(Erreur("Extension système indisponible."));
+  for (const auto& fenetre : application->fenetres()) {
+    if (auto fait = fenetre->exclure_des_captures(masquer); !fait)
+      return echec(std::move(fait.error()));
+  }
+  return masquer;
+}
+
+void appliquer_masquage_ecran(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    if (etat_commande<EtatParametres>(requete, "parametres") == nullptr) return;
+    if (etat_commande<Verrou>(requete, "verrou") == nullptr) return;
+    auto masque = appliquer_masquage_ecran(poignee_application());
+    if (!masque) return rejeter(requete, masque.error());
+    repondre_json(requete, Json(*masque));
+  });
+}
+
+void lancer_masquage_demarrage(MasquageDemarrage& masquage) {
+  masquage.fil = std::jthread([] {
+    auto masque = appliquer_masquage_ecran(poignee_application());
+    if (!masque) std::fprintf(stderr, "masquage de l'écran : %s\n", masque.error().texte().c_str());
+  });
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,233 @@
+#include "effacement/effacement.hpp"
+
+#include <optional>
+#include <system_error>
+
+#include "base/etat_foyer.hpp"
+#include "base/foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "coffre/verrou.hpp"
+#include "commandes/arguments.hpp"
+#include "commandes/reponses.hpp"
+#include "coquille.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
+#include "noyau/lib.hpp"
+#include "parametres/parametres.hpp"
+#include "taches.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+using moteur::RangAvertissement;
+
+namespace {
+
+constexpr std::string_view kMotConfirmation = "EFFACER";
+
+// What the steps share.
+struct Contexte {
+  const Chemins& chemins;
+  Coffre& coffre;
+  BilanEffacement& bilan;
+  const Coffre::Reservation& tenue;
+  // The household database, held from step 7 to step 10.
+  std::optional<moteur::EtatFoyer::Acces> foyer;
+};
+
+void avertir(Contexte& c, RangAvertissement rang, std::string_view prefixe, const Erreur& erreur) {
+  c.bilan.avertir(rang, std::string(prefixe) + erreur.texte());
+}
+
+// 2. The key first: from this instant nothing encrypted can be read.
+void detruire_cle(Contexte& c) {
+  auto lu = moteur::lire_enregistre(c.coffre.dossier());
+  std::optional<Enregistre> enregistre;
+  if (lu && *lu) enregistre = std::move(**lu);
+  moteur::enregistrer_dossier_protege(c.coffre.dossier(), nullptr);
+  c.coffre.oublier_tout();
+  if (enregistre) {
+    const auto dans_le_trousseau = [](const std::optional<Scelle>& s) {
+      return s && s->protection == NiveauProtection::Trousseau;
+    };
+    const bool jamais_dans_le_trousseau =
+        !dans_le_trousseau(enregistre->scelle) && !dans_le_trousseau(enregistre->precedent);
+    if (auto r = supprimer_entree_trousseau(enregistre->identifiant, jamais_dans_le_trousseau); !r)
+      avertir(c, RangAvertissement::Coffre, "Trousseau du système : ", r.error());
+  }
+  if (auto r = moteur::effacer_fichier_surement(c.coffre.dossier() / kFichierCle); !r)
+    avertir(c, RangAvertissement::Coffre, "coffre.cle : ", r.error());
+  if (auto r = moteur::effacer_fichiers_coffre(c.coffre.dossier()); !r)
+    avertir(c, RangAvertissement::Coffre, "Coffre : ", r.error());
+}
+
+// 7. The database file closed: an empty in-memory one stands in.
+void fermer_base(Contexte& c) {
+  c.foyer.emplace(etat<moteur::EtatFoyer>().acceder());
+  auto memoire = moteur::ouvrir_base_en_memoire();
+  if (!memoire) {
+    avertir(c, RangAvertissement::FermetureBase,
+            "Fermeture de la base du foyer : ", memoire.error());
+    return;
+  }
+  c.foyer->remplacer(std::move(*memoire));
+}
+
+// 8. The vault files again: nothing may have written them meanwhile.
+void effacer_cle_encore(Contexte& c) {
+  if (auto r = moteur::effacer_fichiers_coffre(c.coffre.dossier()); !r)
+    avertir(c, RangAvertissement::CleStockage, "Clé du stockage : ", r.error());
+}
+
+// 10. The personal files, then a new vault and a new empty household.
+void effacer_fichiers_et_repartir(Contexte& c) {
+  // Folders are emptied and kept; those of a first start exist afterwards.
+  for (const fs::path& chemin : chemins_effaces(c.chemins))
+    moteur::effacer_arborescence(chemin, true, c.bilan);
+  for (const char* dossier : {"foyer", "import-personnel", "radio", "index/journaux"}) {
+    std::error_code ec;
+    fs::create_directories(c.chemins.donnees / dossier, ec);
+  }
+  for (const char* dossier : {"exports", "recus"}) {
+    std::error_code ec;
+    fs::create_directories(c.chemins.racine / dossier, ec);
+  }
+
+  ouvrir_coffre_au_demarrage(c.coffre, false, c.tenue);
+  auto base = ouvrir_base_foyer(c.coffre);
+  if (!base) {
+    avertir(c, RangAvertissement::NouvelleBase, "Nouvelle base du foyer : ", base.error());
+  } else if (base->en_memoire()) {
+    // The vault did not open, or the new file did not: the reason is its problem.
+    c.bilan.avertir(
+        RangAvertissement::NouvelleBase,
+        "Nouvelle base du foyer : " + c.coffre.probleme().value_or("clé du stockage indisponible"));
+  } else if (c.foyer) {
+    c.foyer->remplacer(std::move(*base));
+  }
+  c.foyer.reset();
+}
+
+// 13. No lock code, no duress code, no count: no verrou.json.
+void vider_verrou(Contexte& c) {
+  Verrou& verrou = etat<Verrou>();
+  verrou.sous_verrou([&](EnregistrementVerrou& e) {
+    e = EnregistrementVerrou{};
+    if (auto r = ecrire_verrou(verrou.chemin(), e); !r)
+      avertir(c, RangAvertissement::Verrou, "Code de verrouillage : ", r.error());
+  });
+}
+
+// 14. The default settings, the personal part under the new key.
+void remettre_parametres(Contexte& c) {
+  EtatParametres& parametres = etat<EtatParametres>();
+  const bool disponibles = moteur::chercher_cle_dossier(parametres.chemin_personnels()).genre !=
+                           moteur::AccesDossier::Genre::Verrouille;
+  parametres.sous_verrou(
+      [&](EtatParametres::Contenu& contenu) { contenu.personnels_disponibles = disponibles; });
+  if (auto r = sauver_parametres(parametres, parametres_par_defaut()); !r)
+    avertir(c, RangAvertissement::Parametres, "Paramètres : ", r.error());
+}
+
+struct Etape {
+  int numero;
+  void (*executer)(Contexte&);
+};
+
+// The steps in their order. A subsystem that keeps personal data adds its
+// stop-and-clear row at its step: 3 the radio station, 4 the sharing
+// station, 5 listening, dictation and the assistant, 6 the linked devices,
+// 9 the personal documents of the common index (with documents_retires),
+// 11 the private radio channel, 12 the radio stores, 15 the GPS reader,
+// 16 the compaction of the common index. Personal files kept outside the
+// paths of chemins_effaces join that list.
+constexpr Etape kEtapes[] = {
+    {2, detruire_cle},       {7, fermer_base},
+    {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
+    {13, vider_verrou},      {14, remettre_parametres},
+};
+
+}  // namespace
+
+std::vector<fs::path> chemins_effaces(const Chemins& chemins) {
+  const fs::path& d = chemins.donnees;
+  const fs::path& r = chemins.racine;
+  return {
+      d / "foyer",
+      d / "import-personnel",
+      d / "radio",
+      d / "index" / "journaux",
+      d / "parametres.json",
+      d / "parametres.json.provisoire",
+      d / "parametres.json.clair",
+      d / "parametres-personnels.json",
+      d / "parametres-personnels.json.provisoire",
+      d / "support-attente.json",
+      d / "support-attente.json.provisoire",
+      d / "partage-catalogue.json",
+      d / "partage-catalogue.json.provisoire",
+      d / "verrou.json",
+      // Crash reports may hold what was typed before a crash.
+      reglages_rapports(chemins).dossier_attente,
+      r / "exports",
+      r / "recus",
+      // The window's web view keeps the page's storage here.
+      r / plateforme::kDossierVueWeb,
+  };
+}
+
+BilanEffacement executer_effacement(const Coffre::Reservation& tenue,
+                                    const OptionsEffacement& options) {
+  const auto signaler = [&](int etape) {
+    if (options.apres_etape) options.apres_etape(etape);
+  };
+  const Chemins chemins = etat<Chemins>();
+  BilanEffacement bilan;
+  Contexte contexte{chemins, etat<Coffre>(), bilan, tenue, std::nullopt};
+
+  signaler(0);
+  // Cut short from here on, the wipe is finished at the next start.
+  if (auto marque = moteur::poser_marque_effacement(chemins.donnees); !marque)
+    avertir(contexte, RangAvertissement::Marque, "Marque d'effacement : ", marque.error());
+  signaler(1);
+  for (const Etape& etape : kEtapes) {
+    etape.executer(contexte);
+    signaler(etape.numero);
+  }
+  moteur::retirer_marque_effacement(chemins.donnees);
+  signaler(17);
+  return bilan;
+}
+
+Json json_bilan(const BilanEffacement& bilan) {
+  Json j = Json::object();
+  j["fichiers"] = bilan.fichiers;
+  j["documents_retires"] = bilan.documents_retires;
+  j["avertissements"] = bilan.avertissements();
+  return j;
+}
+
+void effacer_donnees_personnelles(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto confirmation = lire_argument<std::string>(requete, "confirmation");
+    if (!confirmation) return rejeter(requete, confirmation.error());
+    if (rogner_blancs(*confirmation) != kMotConfirmation) {
+      return rejeter(requete, Erreur("Recopiez " + std::string(kMotConfirmation) +
+                                     " pour confirmer l'effacement."));
+    }
+    auto coffre = registre_etats().partage<Coffre>();
+    if (!coffre) return (void)etat_commande<Coffre>(requete, "coffre");
+    plateforme::executer_bloquant(
+        [coffre] {
+          const auto tenue = coffre->reserver_operations();
+          return executer_effacement(tenue);
+        },
+        [requete = std::move(requete)](BilanEffacement bilan) mutable {
+          repondre_json(requete, json_bilan(bilan));
+        });
+  });
+}
+
+}  // namespace kavelo::app

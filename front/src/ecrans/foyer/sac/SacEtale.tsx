@@ -1,0 +1,201 @@
+// The bag drawn open: size, drawing, what is in it with its load gauge, the
+// recommended items still to gather and the catalogue by theme.
+import { useMemo, useState } from 'react';
+import { useTerritoire } from '../../../client/territoire';
+import { NoteAVenir } from '../../../composants/lecture';
+import { image, imageOuNeutre } from '../../../images/images';
+import { t } from '../../../langues';
+import { poids, pourcent } from '../mesures';
+import {
+  dessinSac, echelleCharge, hauteurSacPx, nomCourt, poidsUnitaire, volumeParDefaut, VOLUMES_SAC, type ArticleSac, type Tranche,
+} from '../regles-foyer';
+import { catalogueSac, plier, type ObjetCatalogue } from './catalogue-sac';
+import { libelleGenre, useCatalogueObjets } from './commun-sac';
+import { FicheArticleSac } from './FicheArticleSac';
+
+export type Charge = { poidsG: number; part: number | null; repere: number | null };
+
+// A picture for an article: the catalogue kind whose label starts its name, else a placeholder.
+function pictureArticle(nom: string, objets: readonly ObjetCatalogue[]): string {
+  const court = plier(nomCourt(nom));
+  const o = objets.find((x) => {
+    const l = plier(libelleGenre(x.genre));
+    return l !== '' && (court === l || court.startsWith(`${l} `));
+  });
+  return (o && image('objets', o.genre)) ?? imageOuNeutre('vignettes', 'article');
+}
+
+export function JaugeCharge({ charge, tranche }: { charge: Charge; tranche: Tranche }) {
+  const e = t.foyer.etale;
+  if (charge.part === null) {
+    return (
+      <div className="jauge-charge">
+        <h3>{e.charge}</h3>
+        <p className="discret">{e.chargeInconnue}</p>
+      </div>
+    );
+  }
+  const echelle = echelleCharge(charge.part, charge.repere);
+  const depasse = charge.repere !== null && charge.part > charge.repere;
+  return (
+    <div className={`jauge-charge${depasse ? ' depasse' : ''}`}>
+      <h3>{e.charge}</h3>
+      <div className="barre" role="img" aria-label={e.partPoids(pourcent(charge.part))}>
+        <span className="rempli" style={{ width: `${Math.min(100, (charge.part / echelle) * 100)}%` }} />
+        {charge.repere !== null && <span className="repere" style={{ left: `${(charge.repere / echelle) * 100}%` }} />}
+      </div>
+      <p>
+        {e.partPoids(pourcent(charge.part))}
+        {charge.repere !== null ? e.repereEnfant(pourcent(charge.repere)) : tranche === 'adulte' ? e.sansRepereAdulte : ''}
+      </p>
+    </div>
+  );
+}
+
+export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranche, leger, couleur, choisirVolume, ajouter }: {
+  articles: readonly ArticleSac[];
+  basculer: (a: ArticleSac) => void;
+  modifier: (a: ArticleSac, changement: Partial<ArticleSac>) => void;
+  charge: Charge;
+  volumeL: number | null;
+  tranche: Tranche;
+  leger: boolean;
+  couleur: string;
+  choisirVolume: (litres: number) => void;
+  ajouter: (nom: string, litres: number | null, poidsG: number | null) => void;
+}) {
+  const territoire = useTerritoire();
+  const catalogue = useCatalogueObjets();
+  const objets = catalogue.etat === 'ok' ? catalogue.valeur : [];
+  const [fiche, setFiche] = useState<ArticleSac | null>(null);
+  const e = t.foyer.etale;
+  const presents = articles.filter((a) => a.present);
+  const absents = articles.filter((a) => !a.present);
+  const volume = volumeL ?? volumeParDefaut(tranche, leger);
+  const poidsPresents = presents.reduce((n, a) => n + (poidsUnitaire(a) ?? 0) * a.quantite, 0);
+  const sansPoids = presents.filter((a) => poidsUnitaire(a) === null).length;
+  const parTheme = useMemo(
+    () => (catalogue.etat === 'chargement' ? null : catalogueSac(territoire.id, objets, articles, libelleGenre)),
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [catalogue, territoire.id, articles],
+  );
+
+  return (
+    <div className="sac-etale">
+      {articles.length > 0 && absents.length === 0 && <span className="tampon-pret">{e.pret}</span>}
+      <div className="tailles-sac" role="group" aria-label={e.taille}>
+        <span className="etiquette">{e.taille}</span>
+        {VOLUMES_SAC.map((v) => (
+          <button key={v} type="button" aria-pressed={v === volume} className={v === volume ? 'actif' : undefined} onClick={() => choisirVolume(v)}>
+            {e.litres(v)}
+          </button>
+        ))}
+      </div>
+      <div className="dessin-sac">
+        <img src={imageOuNeutre('sacs', `${dessinSac(volume)}-${couleur}`)} alt="" style={{ height: `${hauteurSacPx(volume)}px` }} />
+        <div>
+          <p className="volume">{e.litres(volume)}</p>
+          <p>{poids(poidsPresents, territoire.unites)} {e.dObjets}</p>
+          {sansPoids > 0 && <p className="discret">{e.sansPoids(sansPoids)}</p>}
+        </div>
+      </div>
+
+      <section className="dans-le-sac">
+        <h3>{e.dansLeSac} <small>{e.objets(presents.length)}</small></h3>
+        {presents.length === 0 ? (
+          <p className="discret">{e.vide}</p>
+        ) : (
+          <ul className="grille-articles">
+            {presents.map((a) => {
+              const p = poidsUnitaire(a);
+              return (
+                <li key={a.id}>
+                  <button type="button" className={`tuile-article${a.energie_due ? ' a-revoir' : ''}`} onClick={() => setFiche(a)}>
+                    <img src={pictureArticle(a.nom, objets)} alt="" />
+                    <span className="nom">{nomCourt(a.nom)}</span>
+                    {p !== null && <span className="poids">{poids(p * a.quantite, territoire.unites)}</span>}
+                    {a.quantite > 1 && <span className="quantite">×{a.quantite}</span>}
+                    {a.energie_due && <span className="marque-revoir">{e.aRevoir}</span>}
+                  </button>
+                </li>
+              );
+            })}
+          </ul>
+        )}
+        <JaugeCharge charge={charge} tranche={tranche} />
+        {articles.length > 0 && <p className="discret">{e.aide}</p>}
+      </section>
+
+      <section className="preconises">
+        <h3>{e.preconises} <small>{e.aReunir(absents.length)}</small></h3>
+        {absents.length === 0 ? (
+          <p className="discret">{e.toutPreconise}</p>
+        ) : (
+          <ul className="grille-articles">
+            {absents.map((a) => (
+              <li key={a.id}>
+                <button type="button" className="tuile-article a-mettre" aria-label={e.aMettre(a.nom)} title={e.aMettre(a.nom)} onClick={() => basculer(a)}>
+                  <img src={pictureArticle(a.nom, objets)} alt="" />
+                  <span className="nom">{nomCourt(a.nom)}</span>
+                </button>
+              </li>
+            ))}
+          </ul>
+        )}
+      </section>
+
+      <section className="catalogue-theme">
+        <h3>{e.catalogue}</h3>
+        <p className="discret">{e.catalogueAide}</p>
+        {catalogue.etat === 'absente' && <NoteAVenir quoi={e.catalogueObjets} />}
+        {parTheme && [...parTheme.entries()].map(([theme, elements]) => {
+          const aPorter = elements.filter((x) => x.aPorter);
+          const maison = elements.filter((x) => !x.aPorter);
+          const tuile = (x: (typeof elements)[number]) => (
+            <li key={x.cle}>
+              <button
+                type="button"
+                className="tuile-article"
+                aria-label={e.mettre(x.nom)}
+                title={e.mettre(x.nom)}
+                onClick={() => ajouter(x.nom, x.litres, x.poids_g)}
+              >
+                <img src={(x.genre && image('objets', x.genre)) ?? imageOuNeutre('vignettes', 'article')} alt="" />
+                <span className="nom">{nomCourt(x.nom)}</span>
+              </button>
+            </li>
+          );
+          return (
+            <div key={theme} className="theme-catalogue">
+              <h4>{e.themes[theme] ?? theme}</h4>
+              {aPorter.length > 0 && <ul className="grille-articles">{aPorter.map(tuile)}</ul>}
+              {maison.length > 0 && (
+                <details>
+                  <summary>{e.plutotMaison(maison.length)}</summary>
+                  <p className="discret">{e.tropLourds}</p>
+                  <ul className="grille-articles">{maison.map(tuile)}</ul>
+                </details>
+              )}
+            </div>
+          );
+        })}
+      </section>
+
+      {fiche && (
+        <FicheArticleSac
+          article={fiche}
+          image={pictureArticle(fiche.nom, objets)}
+          fermer={() => setFiche(null)}
+          retirer={() => {
+            setFiche(null);
+            basculer(fiche);
+          }}
+          modifier={(changement) => {
+            setFiche(null);
+            modifier(fiche, changement);
+          }}
+        />
+      )}
+    </div>
+  );
+}

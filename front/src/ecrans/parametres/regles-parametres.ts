@@ -1,0 +1,62 @@
+// Settings rules without texts: the tab to open, the text sizes offered, the
+// assistant's idle delay, decimal byte sizes and the saving estimates.
+import { ecrireSession } from '../../navigation/requetes';
+
+export const ONGLETS_PARAMETRES = [
+  'messagerie', 'appareils', 'notifications', 'transcription', 'mises-a-jour', 'credits', 'securite', 'support', 'general',
+] as const;
+export type OngletParametres = (typeof ONGLETS_PARAMETRES)[number];
+
+export function ongletInitial(valeur: string | null): OngletParametres {
+  return (ONGLETS_PARAMETRES as readonly string[]).includes(valeur ?? '') ? (valeur as OngletParametres) : 'messagerie';
+}
+
+// Opens a tab of the settings the next time they mount, and now if they are shown.
+export function ouvrirOngletParametres(onglet: string): void {
+  ecrireSession('kavelo.parametres.onglet', onglet);
+  window.dispatchEvent(new CustomEvent('kavelo-onglet-parametres', { detail: onglet }));
+}
+
+// Asks the Messages tab to search for a radio module as soon as it is shown.
+export function chercherModulesRadio(): void {
+  ecrireSession('kavelo.parametres.recherche-modules', '1');
+  ouvrirOngletParametres('messagerie');
+  window.dispatchEvent(new CustomEvent('kavelo-recherche-modules'));
+}
+
+export const TAILLES_TEXTE = [90, 100, 115, 130, 150, 175, 200];
+
+// The sizes offered, with a stored size outside the list in its numeric place.
+export function optionsTaille(stockee: number): number[] {
+  return TAILLES_TEXTE.includes(stockee) || !Number.isFinite(stockee)
+    ? [...TAILLES_TEXTE]
+    : [...TAILLES_TEXTE, stockee].sort((a, b) => a - b);
+}
+
+// The assistant's idle delay typed in the field: 1 to 5, anything else 1.
+export function veilleIa(texte: string): number {
+  const t = texte.trim().replace(',', '.');
+  const n = t === '' ? Number.NaN : Number(t);
+  if (!Number.isFinite(n)) return 1;
+  return Math.min(5, Math.max(1, Math.round(n)));
+}
+
+// Decimal units: Go from 10^9, Mo from 10^6 (one decimal at most), ko from 10^3 (none), else o.
+export function tailleOctets(
+  n: number, nombre: (x: number, decimales: number) => string,
+  unites: { go: (x: string) => string; mo: (x: string) => string; ko: (x: string) => string; o: (x: string) => string },
+): string {
+  if (n >= 1e9) return unites.go(nombre(n / 1e9, 1));
+  if (n >= 1e6) return unites.mo(nombre(n / 1e6, 1));
+  if (n >= 1e3) return unites.ko(nombre(n / 1e3, 0));
+  return unites.o(nombre(n, 0));
+}
+
+// A saving figure: under 0.01 "less than 0.01", under 1 two decimals, else one.
+export function chiffreEconomie(x: number, nombre: (x: number, decimales: number) => string, moinsDe: (n: string) => string): string {
+  if (x < 0.01) return moinsDe(nombre(0.01, 2));
+  return x < 1 ? nombre(x, 2) : nombre(x, 1);
+}
+
+// The language that goes with a territory.
+export const langueDuTerritoire = (id: string) => (id === 'us' ? 'en' : id === 'uk' ? 'en-GB' : 'fr');

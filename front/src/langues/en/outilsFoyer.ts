@@ -1,0 +1,43 @@
+import type { Textes } from '../fr';
+
+export const outilsFoyer: Textes['outilsFoyer'] = {
+  imprimerSacs: 'Print all bags',
+  aucunSac: 'No member, so no bag to print.',
+  titreSacs: 'Go-bags',
+  sacDe: (x: string) => `${x}'s go-bag`,
+  verifieLe: (date: string) => ` · checked on ${date}`,
+  jamaisVerifie: ' · never checked',
+  poidsTotal: 'Total weight: ',
+  nonPeses: (n: number) => ` (${n} item${n === 1 ? '' : 's'} not weighed)`,
+  partPorteur: (n: string) => `${n}% of the carrier's weight`,
+  articles: (p: number, tot: number) => `${p} / ${tot} item${tot === 1 ? '' : 's'} in the bag`,
+  colonnes: {
+    dansLeSac: 'In the bag', article: 'Item', quantite: 'Quantity', poidsUnitaire: 'Unit weight', poids: 'Weight',
+    peremption: 'Expiration or batteries',
+  },
+  oui: 'Yes',
+  parUnite: (v: string) => ` (${v} each)`,
+  piles: (n: number, format: string, r: number) => ` (${n} × ${format}, ${r} spare)`,
+  utilisation: (h: string) => `: ${h} h of use`,
+  pilesLe: (date: string) => `batteries to replace on ${date}`,
+  rechargerLe: (date: string) => `to recharge on ${date}`,
+  pied: 'Starting list: Kavelo preparedness guides (sheets 2 to 7). Check the bag twice a year (sheet 2).',
+  sacsDuFoyer: 'The household bags to print',
+  stocks: {
+    resume: (n: number) => `Inventory · ${n} item${n === 1 ? '' : 's'}`,
+    imprimer: 'Print the inventory',
+    exporter: 'Export to CSV',
+    titre: 'Supplies inventory',
+    chapeau: (n: number) => `${n} item${n === 1 ? '' : 's'}. “1st”: to use first in its category (sheet 2).`,
+    colonnes: { article: 'Item', quantite: 'Quantity', emplacement: 'Location', peremption: 'Expiration', note: 'Note' },
+    perime: 'Expired',
+    premier: '1st',
+    exporte: 'Inventory exported',
+    tableur: 'It opens in a spreadsheet.',
+    export: 'The inventory export',
+    categories: {
+      eau: 'Water', nourriture: 'Food', medicaments: 'Medicines', hygiene: 'Hygiene', energie: 'Energy', outillage: 'Tools',
+      semences: 'Seeds', autre: 'Other',
+    },
+  },
+};

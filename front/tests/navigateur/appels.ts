@@ -1,0 +1,29 @@
+// What the household, settings and set-up browser tests share: calls to the
+// bridge as an outside check would make them, and reaching a screen.
+import type { Page } from 'playwright-core';
+import type { Pont } from './pont';
+
+export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
+  const brut = corps instanceof Uint8Array;
+  const r = await fetch(`${pont.adresse}/ipc/${encodeURIComponent(nom)}`, {
+    method: 'POST',
+    headers: { 'X-Jeton': pont.jeton, 'Content-Type': brut ? 'application/octet-stream' : 'application/json' },
+    body: brut ? new Blob([corps as Uint8Array<ArrayBuffer>]) : JSON.stringify(corps),
+  });
+  const type = r.headers.get('Content-Type') ?? '';
+  const valeur = type.startsWith('application/json') ? await r.json() : new Uint8Array(await r.arrayBuffer());
+  if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
+  return valeur as T;
+}
+
+// Runs the palette entry found by `recherche`, then waits until the palette's
+// layer has left the back stack through the history, so that a list opened
+// next is not closed by that late step back.
+export async function parLaPalette(page: Page, recherche: string, niveau: number) {
+  // The shortcut belongs to the frame, which mounts once the lock state is known.
+  await page.locator('.cadre').waitFor();
+  await page.keyboard.press('Control+k');
+  await page.getByRole('searchbox').fill(recherche);
+  await page.getByRole('searchbox').press('Enter');
+  await page.waitForFunction((n) => (history.state as { kavelo?: number } | null)?.kavelo === n, niveau);
+}

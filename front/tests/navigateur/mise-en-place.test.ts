@@ -1,0 +1,108 @@
+// The guided set-up against a real tembra_pont: every step whose commands are
+// missing says so and can be passed or left; the household step stores members.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel, parLaPalette } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
+
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+async function ouvrirMiseEnPlace(page: Page, langue: 'fr' | 'en') {
+  await passerLancement(page);
+  await parLaPalette(page, langue === 'fr' ? 'mise en place' : 'guided setup', 1);
+  const fenetre = page.getByRole('dialog', { name: langue === 'fr' ? 'Mise en place guidée' : 'Guided setup' });
+  await fenetre.waitFor();
+  return fenetre;
+}
+
+describe('guided set-up', () => {
+  test.each([
+    ['fr', 'fr-FR'],
+    ['en', 'en-US'],
+  ] as const)('every step can be passed with its notes, and the household step stores members (%s)', async (langue, locale) => {
+    const pont = await demarrerPont();
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale });
+      const fenetre = await ouvrirMiseEnPlace(page, langue);
+      const fr = langue === 'fr';
+      const entete = fenetre.locator('header .etiquette');
+      const continuer = fenetre.locator('footer button.principal');
+      const plusTard = fenetre.getByRole('button', { name: fr ? 'Terminer plus tard' : 'Finish later' });
+      const note = fr ? 'pas encore disponible dans cette version' : 'not available yet in this version';
+
+      // A first run (the briefing was never read): nine steps.
+      await expect.poll(() => entete.textContent()).toBe(fr ? 'Mise en place · étape 1 / 9' : 'Setup · step 1 / 9');
+      await fenetre.getByText(fr ? 'Le choix du territoire : pas encore disponible dans cette version.' : 'The choice of territory: not available yet in this version.').waitFor();
+      expect(await plusTard.count()).toBe(1);
+      const etapes: [number, string][] = [];
+      for (let n = 1; n <= 9; n++) {
+        await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
+        const corps = await fenetre.innerText();
+        expect(corps).not.toMatch(/Command \S+ not found/);
+        expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
+        if (n === 2) expect(await plusTard.count()).toBe(0);
+        if (n === 4) {
+          // The household: "+ Adulte" stores a member under its default name.
+          await fenetre.getByRole('button', { name: fr ? '+ Adulte' : '+ Adult', exact: true }).click();
+          await expect.poll(() => appel<{ prenom: string }[]>(pont, 'membres').then((m) => m.map((x) => x.prenom))).toEqual([fr ? 'Adulte 1' : 'Adult 1']);
+          await fenetre.getByRole('button', { name: fr ? 'Adulte 1, Adulte' : 'Adult 1, Adult' }).waitFor();
+          await page.screenshot({ path: join(captures, `mise-en-place-${langue}-foyer.png`) });
+          await continuer.click();
+          await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore disponible dans cette version." : 'The equipment review: not available yet in this version.').waitFor();
+        }
+        if (n < 9) {
+          expect(corps.includes(note) || n === 4, `step ${n} shows a note`).toBe(true);
+          etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
+          await continuer.click();
+        }
+      }
+      // The last step has its own buttons and no way to finish later.
+      expect(await plusTard.count()).toBe(0);
+      await page.screenshot({ path: join(captures, `mise-en-place-${langue}-fin.png`) });
+      await fenetre.getByRole('button', { name: fr ? "Aller à l'accueil" : 'Go to the home screen' }).click();
+      await fenetre.waitFor({ state: 'detached' });
+      // Passing the briefing step without its content does not record it as read.
+      expect(await page.evaluate(() => localStorage.getItem('tembra.avertissement-lu'))).toBeNull();
+      expect(etapes.length).toBe(8);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+
+  test('a step can be left with "Terminer plus tard", and back goes to the previous step', async () => {
+    const pont = await demarrerPont();
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      const fenetre = await ouvrirMiseEnPlace(page, 'fr');
+      const continuer = fenetre.locator('footer button.principal');
+      await continuer.click();
+      await continuer.click();
+      await expect.poll(() => fenetre.locator('header .etiquette').textContent()).toBe('Mise en place · étape 3 / 9');
+      // The step after the briefing has no way back to it.
+      expect(await fenetre.getByRole('button', { name: '← Retour' }).count()).toBe(0);
+      await continuer.click();
+      await fenetre.getByRole('button', { name: '← Retour' }).click();
+      await expect.poll(() => fenetre.locator('header .etiquette').textContent()).toBe('Mise en place · étape 3 / 9');
+      await fenetre.getByRole('button', { name: 'Terminer plus tard' }).click();
+      await fenetre.waitFor({ state: 'detached' });
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  });
+});

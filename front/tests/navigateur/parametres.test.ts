@@ -1,0 +1,139 @@
+// The settings screen against a real tembra_pont: the tab chosen from
+// elsewhere, the notification settings saved whole, the device cards.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel, parLaPalette } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
+
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+async function ouvrirParametres(page: Page, langue: 'fr' | 'en' = 'fr') {
+  await passerLancement(page);
+  await parLaPalette(page, langue === 'fr' ? 'param' : 'settings', 1);
+  await page.getByRole('heading', { level: 1, name: langue === 'fr' ? 'Paramètres' : 'Settings' }).waitFor();
+}
+
+type Notifications = { actives: boolean; preparation: Record<string, unknown>; operations: Record<string, unknown> };
+
+describe('settings', () => {
+  test('a stored tab that is not one of the nine opens Messagerie; a known one opens itself', async () => {
+    const pont = await demarrerPont();
+    try {
+      for (const [stocke, attendu] of [['sauvegarde', 'Messagerie'], ['general', 'Général']]) {
+        const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+        await page.evaluate((v) => sessionStorage.setItem('kavelo.parametres.onglet', v), stocke);
+        await ouvrirParametres(page);
+        const choisi = page.getByRole('tablist', { name: 'Onglets des paramètres' }).getByRole('tab', { selected: true });
+        await expect.poll(() => choisi.textContent()).toBe(attendu);
+        expect(await page.evaluate(() => sessionStorage.getItem('kavelo.parametres.onglet'))).toBeNull();
+        expect(erreurs).toEqual([]);
+        await contexte.close();
+      }
+    } finally {
+      await pont.arreter();
+    }
+  });
+
+  test('notifications: the first box gates the others, every change saves the whole record and survives a restart', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-parametres-'));
+    let pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      await ouvrirParametres(page);
+      await page.getByRole('tab', { name: 'Notifications' }).click();
+      const panneau = page.getByRole('tabpanel', { name: 'Notifications' });
+      // Minutes read as hours when whole hours.
+      await expect.poll(() => panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).textContent()).toContain('2 h');
+      // By the keyboard: a list closes when the page scrolls, as a click far down would make it.
+      await panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).focus();
+      await page.keyboard.press('ArrowDown');
+      await page.getByRole('option', { name: '30 min', exact: true }).click();
+      await panneau.getByText('Réglages de notifications enregistrés.').waitFor();
+      await expect.poll(async () => (await appel<{ notifications: Notifications }>(pont, 'lire_parametres')).notifications.operations.point_situation_min).toBe(30);
+
+      await panneau.getByRole('checkbox', { name: 'Activer le système de notifications' }).uncheck();
+      await expect.poll(async () => (await appel<{ notifications: Notifications }>(pont, 'lire_parametres')).notifications.actives).toBe(false);
+      const actifs = await panneau.evaluate((p) =>
+        [...p.querySelectorAll<HTMLInputElement | HTMLButtonElement>('input, button')]
+          .filter((x) => !x.disabled)
+          .map((x) => x.closest('label')?.textContent?.trim() ?? x.textContent?.trim()),
+      );
+      expect(actifs).toEqual([
+        'Activer le système de notifications', 'Bip des évènements importants', 'Vibration des évènements importants',
+      ]);
+      const complet = await appel<Record<string, unknown>>(pont, 'lire_parametres');
+      expect(Object.keys(complet)).toEqual(expect.arrayContaining(['messagerie', 'transcription', 'mises_a_jour', 'packs', 'securite', 'notifications']));
+      await page.screenshot({ path: join(captures, 'parametres-fr-notifications.png') });
+      expect(await page.locator('main').innerText()).not.toMatch(/Command \S+ not found/);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+
+      expect(await pont.arreter()).toBe(0);
+      pont = await demarrerPont({ racine });
+      const lu = await appel<{ notifications: Notifications }>(pont, 'lire_parametres');
+      expect(lu.notifications.actives).toBe(false);
+      expect(lu.notifications.operations.point_situation_min).toBe(30);
+    } finally {
+      await pont.arreter();
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 120_000);
+
+  test('display cards: a stored text size outside the list, the assistant stop field, and notes in English', async () => {
+    const pont = await demarrerPont();
+    try {
+      const appareil = await appel<Record<string, unknown>>(pont, 'lire_appareil');
+      await appel(pont, 'enregistrer_appareil', { valeur: { ...appareil, taille_texte: 120 } });
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      await ouvrirParametres(page);
+      await page.getByRole('tab', { name: 'Affichage et sécurité' }).click();
+      const taille = page.getByRole('button', { name: 'Taille', exact: true });
+      await expect.poll(() => taille.textContent()).toContain('120 %');
+      await taille.click();
+      const options = await page.getByRole('listbox').getByRole('option').allTextContents();
+      expect(options).toEqual(['Petit (90 %)', 'Normal (100 %)', 'Grand (115 %)', '120 %', 'Très grand (130 %)', 'Énorme (150 %)', '175 %', '200 %']);
+      await page.keyboard.press('Escape');
+
+      const champ = page.getByRole('spinbutton', { name: "Arrêt de l'assistant après (minutes)" });
+      const veille = () => appel<{ veille_ia_min: number }>(pont, 'lire_appareil').then((a) => a.veille_ia_min);
+      for (const [tape, attendu] of [['9', 5], ['0', 1], ['3', 3], ['', 1]] as const) {
+        await champ.fill(tape);
+        await expect.poll(veille, { message: `typed ${tape}` }).toBe(attendu);
+      }
+      await page.screenshot({ path: join(captures, 'parametres-fr-securite.png') });
+      expect(await page.locator('main').innerText()).not.toMatch(/Command \S+ not found/);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+
+      const anglais = await ouvrir(navigateur, pont, { langue: 'en-US' });
+      await ouvrirParametres(anglais.page, 'en');
+      for (const onglet of ['General', 'Updates', 'Credits', 'Display and security', 'Devices', 'Messages']) {
+        await anglais.page.getByRole('tab', { name: onglet, exact: true }).click();
+        await anglais.page.getByRole('tabpanel', { name: onglet }).waitFor();
+        await anglais.page.waitForTimeout(300);
+        const texte = await anglais.page.locator('main').innerText();
+        expect(texte, onglet).not.toMatch(/Command \S+ not found|pas encore disponible/);
+      }
+      await anglais.page.getByRole('tab', { name: 'General', exact: true }).click();
+      await anglais.page.getByText('The choice of territory: not available yet in this version.').waitFor();
+      await anglais.page.screenshot({ path: join(captures, 'parametres-en-general.png') });
+      expect(anglais.erreurs).toEqual([]);
+      await anglais.contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+});
