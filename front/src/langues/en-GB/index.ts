@@ -4,6 +4,7 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
+import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { inventaire } from './inventaire';
@@ -21,8 +22,7 @@ import { premiersSecours } from './premiersSecours';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
-  loisEtatsUnis, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
-  sosRapide,
+  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   inventaire, cave,
 };

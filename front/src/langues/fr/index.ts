@@ -27,6 +27,7 @@ import {
   palette, partageCatalogue,
 } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
+import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
@@ -35,9 +36,9 @@ import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verr
 export const fr = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
-  foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
-  miseEnPlace, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
-  codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
+  premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
+  papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
+  ecranVerrou, sosRapide, nouvelleVersion,
   inventaire, cave, visuels, suivi,
 };
 
