@@ -255,32 +255,8 @@ TEST(PontFoyer, FirstAidFollowsTheTerritoryAcrossRestarts) {
   }
 }
 
-// A place with a cellar room, written the way the household keeps it into
-// the encrypted database of a stopped program (key from coffre.cle); its id.
-std::int64_t ecrire_lieu(const fs::path& racine) {
-  const fs::path donnees = racine / "donnees";
-  const auto octets = test::lire_octets(donnees / "coffre.cle");
-  EXPECT_EQ(octets.size(), 32u);
-  Cle32 cle;
-  std::copy_n(octets.begin(), std::min<std::size_t>(32, octets.size()), cle.data());
-  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", cle);
-  EXPECT_TRUE(base) << base.error().texte();
-  if (!base) return 0;
-  EXPECT_TRUE(base->executer(
-      "INSERT INTO habitations (nom, role, pieces) VALUES ('MAISON-MARQUEE', 'principal', "
-      "'[{\"uid\":\"cave-1\",\"nom\":\"Cave\",\"usage\":\"cave\"}]')"));
-  return base->dernier_id();
-}
-
 TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
   test::DossierTemporaire racine;
-  {
-    PontFoyer pont(racine.chemin());  // creates the household
-    ASSERT_TRUE(pont.pret());
-    EXPECT_EQ(pont.arreter(), 0);
-  }
-  const std::int64_t lieu = ecrire_lieu(racine.chemin());
-  ASSERT_GT(lieu, 0);
   const int annee = static_cast<int>(std::chrono::year_month_day{
       std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}
                                          .year());
@@ -288,6 +264,18 @@ TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
   {
     PontFoyer pont(racine.chemin());
     ASSERT_TRUE(pont.pret());
+    // A place with a cellar, saved as the Lieux page saves one; the room's
+    // identifier is the one the program gave it.
+    const std::int64_t lieu = id_de(pont.appeler(
+        "enregistrer_habitation",
+        R"({"habitation":{"nom":"MAISON-MARQUEE","role":"principal","commune":"Beaune",)"
+        R"("logement":"maison","etage":0,"espace_refuge":false,"chauffage_combustion":false,)"
+        R"("groupe_electrogene":false,"expositions":[],"notes":"",)"
+        R"("pieces":[{"niveau":-1,"usage":"cave","equipements":[]}]}})"));
+    ASSERT_GT(lieu, 0);
+    const Json lieux = Json::parse(pont.appeler("habitations", "{}"));
+    ASSERT_EQ(lieux.size(), 1u);
+    const std::string piece = lieux[0]["pieces"][0]["uid"];
     article = id_de(pont.appeler(
         "enregistrer_article_stock",
         R"({"article":{"categorie":"eau","nom":"EAU-DU-PUITS-MARQUEE","quantite":10,)"
@@ -295,12 +283,13 @@ TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
     const std::string id = std::to_string(article);
     EXPECT_EQ(pont.appeler("consommer", R"({"id":)" + id + R"(,"quantite":3})"), "null");
     EXPECT_EQ(pont.appeler("remettre", R"({"id":)" + id + R"(,"quantite":1})"), "null");
-    lot = id_de(pont.appeler(
-        "entrer_en_cave",
-        R"({"entree":{"vin":{"domaine":"DOMAINE-MARQUE","millesime":2015},)"
-        R"("lot":{"habitation_id":)" +
-            std::to_string(lieu) + R"(,"piece_uid":"cave-1","entrees":6,"prix":12.5,"boire_de":)" +
-            std::to_string(annee - 1) + R"(,"boire_a":)" + std::to_string(annee + 5) + "}}}"));
+    lot = id_de(pont.appeler("entrer_en_cave",
+                             R"({"entree":{"vin":{"domaine":"DOMAINE-MARQUE","millesime":2015},)"
+                             R"("lot":{"habitation_id":)" +
+                                 std::to_string(lieu) + R"(,"piece_uid":")" + piece +
+                                 R"(","entrees":6,"prix":12.5,"boire_de":)" +
+                                 std::to_string(annee - 1) + R"(,"boire_a":)" +
+                                 std::to_string(annee + 5) + "}}}"));
     EXPECT_GT(id_de(pont.appeler("sortir_de_cave",
                                  R"({"sortie":{"lot_id":)" + std::to_string(lot) +
                                      R"(,"bouteilles":1,"motif":"bue","note":"NOTE-MARQUEE"}})")),

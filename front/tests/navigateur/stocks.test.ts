@@ -1,9 +1,10 @@
 // The inventory's stocks and cellar tabs as a household uses them, against a
 // real tembra_pont, in French then in English.
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 let pont: Pont;
@@ -12,8 +13,9 @@ const captures = join(dossierBuild, 'captures');
 
 beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
-  pont = await demarrerPont({ reglages: { essai: 'oui' } });
+  pont = await demarrerPont();
   navigateur = await lancerChromium();
+  await appeler('enregistrer_habitation', { habitation: LIEU });
 }, 40_000);
 
 afterAll(async () => {
@@ -21,16 +23,7 @@ afterAll(async () => {
   expect(await pont?.arreter()).toBe(0);
 });
 
-async function appeler<T>(nom: string, corps: unknown = {}): Promise<T> {
-  const r = await fetch(`${pont.adresse}/ipc/${nom}`, {
-    method: 'POST',
-    headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
-    body: JSON.stringify(corps),
-  });
-  const valeur = (await r.json()) as T;
-  if (r.status !== 200) throw new Error(`${nom}: ${JSON.stringify(valeur)}`);
-  return valeur;
-}
+const appeler = <T>(nom: string, corps: unknown = {}) => appel<T>(pont, nom, corps);
 
 type Article = { id: number; nom: string; quantite: number; unite: string; litres_par_unite: number | null };
 
@@ -67,7 +60,6 @@ async function ouvrirInventaire(
   textes: { entrer: string; nav: string; inventaire: RegExp; onglet: string },
   catalogue = true,
 ) {
-  await page.route('**/ipc/habitations', (r) => r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify([{ id: 1, nom: 'Maison du Cep', role: 'principal', pieces: [{ uid: 'c1', usage: 'cuisine' }, { uid: 'c2', usage: 'cave' }] }]) }));
   if (catalogue) {
     await page.route('**/ipc/catalogue_objets', (r) =>
       r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(CATALOGUE) }));
@@ -91,6 +83,7 @@ const FR = {
   moins: (nom: string) => `Consommer 1 ${nom}`, perimes: 'Périmés · 1', perime: /Périmé depuis/,
   entrerBouteilles: 'Entrer des bouteilles', domaine: 'Domaine', entrerEnCave: 'Entrer en cave', effacer: 'Effacer ce lot',
   sortir: 'Sortir', ligneSortie: /· 1 · Bue/, nouveauVin: 'Nouveau vin',
+  exporterCsv: 'Exporter en CSV', exporte: 'Inventaire exporté',
 };
 const EN = {
   entrer: 'Enter preparation', nav: 'Main navigation', inventaire: /^Inventory/,
@@ -101,6 +94,7 @@ const EN = {
   moins: (nom: string) => `Use 1 ${nom}`, perimes: 'Expired · 1', perime: /Expired .* ago/,
   entrerBouteilles: 'Add bottles', domaine: 'Estate', entrerEnCave: 'Add to the cellar', effacer: 'Erase this lot',
   sortir: 'Take out', ligneSortie: /· 1 · Drunk/, nouveauVin: 'New wine',
+  exporterCsv: 'Export to CSV', exporte: 'Inventory exported',
 };
 
 // Words of the French screens that an English screen must never show.
@@ -145,6 +139,11 @@ async function parcoursStocks(page: Page, x: typeof FR, langue: string) {
   await expect.poll(() => ligne(page, 'Tins 2020').locator('.badge-peremption').textContent()).toMatch(x.perime);
   expect(await page.getByRole('button', { name: x.perimes }).isEnabled()).toBe(true);
   await page.screenshot({ path: join(captures, `stocks-${langue}-liste.png`), fullPage: true });
+
+  // The CSV button under the list writes the day's file under the data root.
+  await page.getByRole('button', { name: x.exporterCsv }).click();
+  await page.getByText(x.exporte).waitFor();
+  expect(readdirSync(join(pont.racine, 'exports')).filter((f) => f.startsWith('inventaire-stocks-'))).toHaveLength(1);
 }
 
 async function parcoursCave(page: Page, x: typeof FR, langue: string) {

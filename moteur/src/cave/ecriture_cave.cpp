@@ -6,6 +6,7 @@
 #include "base/colonnes.hpp"
 #include "calendrier/dates.hpp"
 #include "cave/liste_cave.hpp"
+#include "lieux/json_habitation.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -58,13 +59,10 @@ Resultat<std::optional<std::vector<std::string>>> pieces_du_lieu(Base& base, std
   if (!*ligne) return Sortie{};
   std::string texte;
   KAVELO_LIRE(texte, colonnes::texte(*requete, 0));
+  // A stored plan that cannot be read offers no room.
   std::vector<std::string> uids;
-  auto pieces = lire_json(texte);
-  if (!pieces || !pieces->is_array()) return Sortie(std::move(uids));
-  for (const Json& piece : *pieces) {
-    if (!piece.is_object()) return Sortie(std::vector<std::string>{});
-    const auto uid = piece.find("uid");
-    if (uid != piece.end() && uid->is_string()) uids.push_back(uid->get<std::string>());
+  if (const auto pieces = decoder_pieces(texte)) {
+    for (const Piece& piece : *pieces) uids.push_back(piece.uid);
   }
   return Sortie(std::move(uids));
 }

@@ -7,23 +7,34 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendrier/dates.hpp"
 #include "cave/ecriture_cave.hpp"
 #include "cave/liste_cave.hpp"
 #include "cave/sorties_cave.hpp"
 #include "foyer_essai.hpp"
+#include "lieux/json_habitation.hpp"
 
 namespace kavelo::moteur::test_foyer {
 
 class CaveFoyer : public FoyerEssai {
  protected:
-  // A place with rooms given as their uids; its id.
-  std::int64_t lieu(std::string nom, std::string pieces_json = "[]") {
+  // A place whose rooms are cellars with these uids, kept as places keep
+  // their rooms; its id.
+  std::int64_t lieu(std::string nom, std::vector<std::string> uids = {}) {
+    std::vector<Piece> pieces;
+    for (auto& uid : uids) {
+      Piece p;
+      p.niveau = -1;
+      p.usage = "cave";
+      p.uid = std::move(uid);
+      pieces.push_back(std::move(p));
+    }
     auto ins =
         base.preparer("INSERT INTO habitations (nom, role, pieces) VALUES (?1, 'secondaire', ?2)");
     EXPECT_TRUE(ins);
-    EXPECT_TRUE(ins->lier(1, nom).lier(2, pieces_json).executer());
+    EXPECT_TRUE(ins->lier(1, nom).lier(2, ecrire_pieces_json(pieces)).executer());
     return base.dernier_id();
   }
 

@@ -59,8 +59,8 @@ TEST_F(CaveFoyer, AWineIsCheckedInOrderAndStoredNormalised) {
 }
 
 TEST_F(CaveFoyer, ALotIsCheckedInOrderBeforeAnythingIsWritten) {
-  const std::int64_t maison = lieu("Maison", R"([{"uid":"cave-1","nom":"Cave"}])");
-  const std::int64_t autre = lieu("Chalet", R"([{"uid":"cellier-2"}])");
+  const std::int64_t maison = lieu("Maison", {"cave-1"});
+  const std::int64_t autre = lieu("Chalet", {"cellier-2"});
   const std::int64_t vin_id = valeur(ecrire_vin(base, vin("Domaine")));
   struct Cas {
     std::function<void(LotCave&)> changer;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "commandes_foyer_essai.hpp"
+#include "lieux/json_habitation.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -16,10 +17,15 @@ using test::CommandesFoyer;
 class CommandesCave : public CommandesFoyer {
  protected:
   std::int64_t lieu() {
-    return foyer.lire([](Base& b) {
-      EXPECT_TRUE(
-          b.executer("INSERT INTO habitations (nom, role, pieces) VALUES ('Maison', 'principal', "
-                     "'[{\"uid\":\"cave-1\",\"nom\":\"Cave\"}]')"));
+    // A cellar room kept as places keep their rooms.
+    moteur::Piece cave;
+    cave.niveau = -1;
+    cave.usage = "cave";
+    cave.uid = "cave-1";
+    return foyer.lire([&](Base& b) {
+      auto ins = b.preparer(
+          "INSERT INTO habitations (nom, role, pieces) VALUES ('Maison', 'principal', ?1)");
+      EXPECT_TRUE(ins && ins->lier(1, moteur::ecrire_pieces_json({cave})).executer());
       return b.dernier_id();
     });
   }

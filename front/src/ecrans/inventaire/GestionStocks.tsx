@@ -13,6 +13,7 @@ import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
 import { comparerNoms, formats, localeInterface, t } from '../../langues';
 import { aujourdhuiPlus } from '../../langues/formats';
+import { OutilsStocks } from '../foyer/OutilsFoyer';
 import { CatalogueStocks } from './CatalogueStocks';
 import { FormulaireArticle } from './FormulaireArticle';
 import { produitDe, type Produit } from './produits';
@@ -196,6 +197,7 @@ export function GestionStocks() {
               </ul>
             </section>
           ))}
+          {articles && articles.length > 0 && <OutilsStocks stocks={articles} />}
         </>
       )}
       {formulaire && (
