@@ -75,7 +75,7 @@ describe('territory', () => {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
       await entrer(page, true);
       await expect.poll(() => numerosAffiches(page)).toEqual(['15 SAMU', '17 Police', '18 Pompiers', '112 Urgences', '114 SMS']);
-      await page.locator('nav:has(.numeros-urgence)').screenshot({ path: join(captures, 'territoire-fr-numeros.png') });
+      await page.locator('nav .numeros-urgence').screenshot({ path: join(captures, 'territoire-fr-numeros.png') });
       await page.evaluate(() => ((window as unknown as { temoin: number }).temoin = 1));
 
       // The page listens once its event stream is open: choose until it follows.
@@ -84,7 +84,7 @@ describe('territory', () => {
         return (await numerosAffiches(page)).map((n) => n.split(' ')[0]);
       }, { timeout: 10_000, interval: 500 }).toEqual(['911', '1-800-222-1222', '988']);
       expect(await page.evaluate(() => (window as unknown as { temoin?: number }).temoin)).toBe(1);
-      await page.locator('nav:has(.numeros-urgence)').screenshot({ path: join(captures, 'territoire-fr-numeros-us.png') });
+      await page.locator('nav .numeros-urgence').screenshot({ path: join(captures, 'territoire-fr-numeros-us.png') });
       expect(erreurs).toEqual([]);
       await contexte.close();
     } finally {
@@ -99,7 +99,7 @@ describe('territory', () => {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: 'en-US' });
       await entrer(page, false);
       await expect.poll(() => numerosAffiches(page)).toEqual(['911 Emergency', '1-800-222-1222 Poison', '988 Crisis']);
-      await page.locator('nav:has(.numeros-urgence)').screenshot({ path: join(captures, 'territoire-en-numeros.png') });
+      await page.locator('nav .numeros-urgence').screenshot({ path: join(captures, 'territoire-en-numeros.png') });
       expect(erreurs).toEqual([]);
       await contexte.close();
     } finally {
