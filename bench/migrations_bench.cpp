@@ -28,7 +28,9 @@ std::string pieces(int lieu, bool uid) {
   std::string texte = "[";
   for (int p = 0; p < 20; ++p) {
     if (p > 0) texte += ',';
-    texte += R"({"niveau":0,"usage":"chambre","equipements":[")";
+    // Each place's text differs: the migrated room identities derive from it.
+    texte += R"({"niveau":0,"usage":"chambre","nom":"Pièce )" + std::to_string(lieu) + '.' +
+             std::to_string(p) + R"(","equipements":[")";
     texte += kEquipements[p % 5];
     texte += R"(","detecteur-co"],"positions":[{"equipement":"detecteur-co","x":0.5,"y":0.5}])";
     if (uid) texte += R"(,"uid":"l)" + std::to_string(lieu) + "p" + std::to_string(p) + '"';
