@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -12,12 +14,16 @@
 
 namespace kavelo::moteur {
 
-std::string uid_piece_migree(std::string_view pieces, std::size_t position) {
+std::string uid_piece_migree(std::string_view pieces, std::size_t position, std::string_view lieu) {
   std::string texte = "kavelo-piece";
   texte += '\x1F';
   texte.append(pieces);
   texte += '\x1F';
   texte += std::to_string(position);
+  if (!lieu.empty()) {
+    texte += '\x1F';
+    texte.append(lieu);
+  }
   unsigned char empreinte[EVP_MAX_MD_SIZE];
   unsigned int taille = 0;
   EVP_Digest(texte.data(), texte.size(), empreinte, &taille, EVP_sha256(), nullptr);
@@ -56,27 +62,78 @@ Resultat<void> ecrire_pieces(Base& base, std::int64_t id, const std::vector<Piec
 
 }  // namespace
 
+namespace {
+
+// The place's identity shared by every device: its sync uid, or its local id
+// in a file that has never had a sync registry.
+Resultat<std::string> identite_lieu(Base& base, std::int64_t id) {
+  std::optional<std::string> registre;
+  KAVELO_LIRE(registre, base.texte("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                   "AND name = 'synchro_lignes'"));
+  if (registre) {
+    auto requete =
+        base.preparer("SELECT uid FROM synchro_lignes WHERE tab = 'habitations' AND rid = ?1");
+    if (!requete) return echec(std::move(requete.error()));
+    requete->lier(1, id);
+    std::vector<std::string> uids;
+    KAVELO_LIRE(uids, requete->lire_lignes(
+                          [](const Requete& r) -> Resultat<std::string> { return r.texte(0); }));
+    if (!uids.empty()) return uids.front();
+  }
+  return "local-" + std::to_string(id);
+}
+
+struct LieuAIdentifier {
+  const LieuPieces* lieu;
+  std::vector<Piece> pieces;
+  std::vector<std::size_t> sans_uid;  // positions of the rooms that need one
+};
+
+}  // namespace
+
 Resultat<void> identifier_pieces(Base& base) {
   std::vector<LieuPieces> lieux;
   KAVELO_LIRE(lieux, lieux_pieces(base, ""));
+  // Every uid in use or about to be given, by the places that hold it: places
+  // whose stored rooms texts are identical would otherwise give their rooms
+  // the same uids, and the objects made for them the same sync identity.
+  std::map<std::string, std::set<std::int64_t>> lieux_par_uid;
+  std::vector<LieuAIdentifier> a_identifier;
+  for (const LieuPieces& lieu : lieux) {
+    auto pieces = decoder_pieces(lieu.pieces);
+    if (!pieces) continue;
+    LieuAIdentifier l{&lieu, std::move(*pieces), {}};
+    std::set<std::string> vus;
+    for (std::size_t i = 0; i < l.pieces.size(); ++i) {
+      const Piece& piece = l.pieces[i];
+      if (!piece.uid.empty() && vus.insert(piece.uid).second) {
+        lieux_par_uid[piece.uid].insert(lieu.id);
+        continue;
+      }
+      lieux_par_uid[uid_piece_migree(lieu.pieces, i)].insert(lieu.id);
+      l.sans_uid.push_back(i);
+    }
+    if (!l.sans_uid.empty()) a_identifier.push_back(std::move(l));
+  }
+
   auto creer = base.preparer(
       "INSERT INTO objets (habitation_id, piece_uid, genre, x, y, origine) "
       "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   if (!creer) return echec(std::move(creer.error()));
-  for (const LieuPieces& lieu : lieux) {
-    auto pieces = decoder_pieces(lieu.pieces);
-    if (!pieces) continue;
-    std::set<std::string> vus;
+  for (LieuAIdentifier& l : a_identifier) {
+    const LieuPieces& lieu = *l.lieu;
+    std::string identite;
     std::vector<Piece> changees;
-    for (std::size_t i = 0; i < pieces->size(); ++i) {
-      Piece& piece = (*pieces)[i];
-      if (!piece.uid.empty() && vus.insert(piece.uid).second) continue;
+    for (std::size_t i : l.sans_uid) {
+      Piece& piece = l.pieces[i];
       piece.uid = uid_piece_migree(lieu.pieces, i);
-      vus.insert(piece.uid);
+      if (lieux_par_uid[piece.uid].size() > 1) {
+        if (identite.empty()) KAVELO_LIRE(identite, identite_lieu(base, lieu.id));
+        piece.uid = uid_piece_migree(lieu.pieces, i, identite);
+      }
       changees.push_back(piece);
     }
-    if (changees.empty()) continue;
-    KAVELO_ESSAYER(ecrire_pieces(base, lieu.id, *pieces));
+    KAVELO_ESSAYER(ecrire_pieces(base, lieu.id, l.pieces));
     for (const EquipementPlace& e : equipements_des_pieces(changees)) {
       creer->reinitialiser();
       creer->lier(1, lieu.id).lier(2, e.piece).lier(3, e.cle);

@@ -13,8 +13,10 @@ namespace kavelo::moteur {
 
 // The identity given to the room at `position` of a place whose stored rooms
 // text is `pieces`: 32 lower-case hex digits of SHA-256, the same on every
-// device that migrates the same text.
-std::string uid_piece_migree(std::string_view pieces, std::size_t position);
+// device that migrates the same text. `lieu`, the place's sync identity, is
+// mixed in only where two places would otherwise give one uid.
+std::string uid_piece_migree(std::string_view pieces, std::size_t position,
+                             std::string_view lieu = {});
 
 // Every room of every place gets a uid of its own; the objects that the
 // equipment of the renamed rooms stands for are created. A place whose rooms

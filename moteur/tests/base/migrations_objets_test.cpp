@@ -58,6 +58,47 @@ TEST_F(MigrationsObjets, RoomsGetTheirOwnIdentityAndTheirEquipmentObjects) {
   EXPECT_EQ(base.texte("SELECT pieces FROM habitations WHERE id = 2").value(), "pas du json [");
 }
 
+// Places whose stored rooms texts are the same (a model copied from one
+// place to another) must still give each room, and the objects standing for
+// its equipment, an identity of its own, or the file could not be opened.
+TEST_F(MigrationsObjets, PlacesWithTheSameRoomsTextGiveTheirRoomsDifferentIdentities) {
+  constexpr std::string_view kCopie =
+      R"([{"niveau":0,"usage":"cuisine","equipements":["extincteur"]}])";
+  creer_avec_lignes(
+      "INSERT INTO habitations (id, nom, role, pieces) VALUES "
+      "(1, 'Maison', 'principal', '" +
+      std::string(kCopie) +
+      "'), "
+      "(2, 'Chalet', 'secondaire', '" +
+      std::string(kCopie) +
+      "'), "
+      "(3, 'Cabane', 'secondaire', '" +
+      std::string(kPieces) + "');");
+  auto ouverte = ouvrir_avec_schema();
+  ASSERT_TRUE(ouverte) << ouverte.error().texte();
+  Base& base = *ouverte;
+
+  auto identite = [&](int id) {
+    return base
+        .texte("SELECT uid FROM synchro_lignes WHERE tab = 'habitations' AND rid = " +
+               std::to_string(id))
+        .value()
+        .value();
+  };
+  const std::string maison = uid_piece_migree(kCopie, 0, identite(1));
+  const std::string chalet = uid_piece_migree(kCopie, 0, identite(2));
+  EXPECT_NE(maison, chalet);
+  EXPECT_EQ(pieces(base, 1).at(0).uid, maison);
+  EXPECT_EQ(pieces(base, 2).at(0).uid, chalet);
+  // A place whose text no other place shares keeps the plain formula.
+  EXPECT_EQ(pieces(base, 3).at(1).uid, kUidSecondePiece);
+  EXPECT_EQ(liste(base,
+                  "SELECT habitation_id || ' ' || origine FROM objets WHERE genre = 'extincteur' "
+                  "ORDER BY habitation_id"),
+            (std::vector<std::string>{"1 " + maison + ":extincteur", "2 " + chalet + ":extincteur",
+                                      "3 " + std::string(kUidSecondePiece) + ":extincteur"}));
+}
+
 TEST_F(MigrationsObjets, OldGenresBecomeTodaysEverywhere) {
   creer(
       "INSERT INTO objets (habitation_id, genre, format, longueur_m, nom) VALUES "
