@@ -12,7 +12,7 @@ describe('sheet notes through the command client', () => {
   test('each function sends its arguments under the names the back end reads', async () => {
     await chargerPage('fr');
     const appels = fauxClient({
-      noter_fiche: (c) =>
+      noter_fiche: (c: unknown) =>
         (c as { numero: number }).numero > 0 ? null : new Refus('Fiche inconnue : kavelo-preparation 0'),
       notes_fiches: [{ numero: 3, texte: 'Vérifier la lampe' }],
       catalogue_preparation: { scenarios: [], expositions: [] },
