@@ -17,6 +17,7 @@
 #include "cartes/bases_carte.hpp"
 #include "cartes/sites_risque.hpp"
 #include "cartes/zones.hpp"
+#include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "mesure.hpp"
 #include "preparation/aleas_carte.hpp"

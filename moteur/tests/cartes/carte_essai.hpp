@@ -55,15 +55,15 @@ inline void sql_ok(Base& base, std::string_view sql) {
   ASSERT_TRUE(r) << r.error().texte();
 }
 
-// A zone database: `zones_emprises` holds each zone's box, `zones` its texts.
+// A zone database: `zones_emprises`, an R*Tree, holds each zone's box, `zones`
+// its texts.
 inline void creer_base_zones(const std::filesystem::path& chemin,
                              const std::vector<ZoneEssai>& zones) {
   std::filesystem::create_directories(chemin.parent_path());
   auto base = Base::ouvrir(chemin);
   ASSERT_TRUE(base) << base.error().texte();
   sql_ok(*base,
-         "CREATE TABLE zones_emprises (id INTEGER PRIMARY KEY, ouest REAL, est REAL, sud REAL, "
-         "nord REAL);"
+         "CREATE VIRTUAL TABLE zones_emprises USING rtree(id, ouest, est, sud, nord);"
          "CREATE TABLE zones (id INTEGER PRIMARY KEY, genre TEXT, nom TEXT, tri TEXT, anneaux "
          "TEXT);"
          "BEGIN");
