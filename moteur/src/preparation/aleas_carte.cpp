@@ -190,6 +190,50 @@ void constats_aleas_us(const std::vector<ZoneCarte>& zones, AleasCarte& aleas) {
   }
 }
 
+SiteProche site_proche(const CataloguePreparation& catalogue, const Habitation& habitation,
+                       const SiteRisque& s) {
+  SiteProche p;
+  p.rayon_km = s.rayon_km;
+  p.nom = s.nom;
+  p.distance_km = distance_entre_km(*habitation.lon, *habitation.lat, s.lon, s.lat);
+  p.dans_le_rayon = p.distance_km <= s.rayon_km.value_or(catalogue.rayon_defaut_km);
+  p.iode = s.iode;
+  return p;
+}
+
+// The nearest site of the kinds `retenir` accepts, and the nearest of those
+// within their radius: what `site_le_plus_proche` picks from the lists of
+// `distances_sites`, without copying every site of a large list.
+struct PlusProches {
+  std::optional<SiteProche> tous;
+  std::optional<SiteProche> dans_le_rayon;
+};
+PlusProches plus_proches(const CataloguePreparation& catalogue, const Habitation& habitation,
+                         const std::optional<std::vector<SiteRisque>>& sites,
+                         bool (*retenir)(std::string_view genre)) {
+  PlusProches p;
+  if (!habitation.lat || !habitation.lon || !sites) return p;
+  const SiteRisque* tous = nullptr;
+  const SiteRisque* dedans = nullptr;
+  double d_tous = 0, d_dedans = 0;
+  for (const SiteRisque& s : *sites) {
+    if (!retenir(s.genre)) continue;
+    const double d = distance_entre_km(*habitation.lon, *habitation.lat, s.lon, s.lat);
+    if (tous == nullptr || std::strong_order(d, d_tous) < 0) {
+      tous = &s;
+      d_tous = d;
+    }
+    if (d <= s.rayon_km.value_or(catalogue.rayon_defaut_km) &&
+        (dedans == nullptr || std::strong_order(d, d_dedans) < 0)) {
+      dedans = &s;
+      d_dedans = d;
+    }
+  }
+  if (tous != nullptr) p.tous = site_proche(catalogue, habitation, *tous);
+  if (dedans != nullptr) p.dans_le_rayon = site_proche(catalogue, habitation, *dedans);
+  return p;
+}
+
 }  // namespace
 
 RechercheZones recherche_zones(Resultat<std::vector<BaseLecture>> bases) {
@@ -214,14 +258,7 @@ std::vector<SiteProche> distances_sites(const CataloguePreparation& catalogue,
   std::vector<SiteProche> proches;
   if (!habitation.lat || !habitation.lon || !sites) return proches;
   for (const SiteRisque& s : *sites) {
-    if (!retenir(s.genre)) continue;
-    SiteProche p;
-    p.rayon_km = s.rayon_km;
-    p.nom = s.nom;
-    p.distance_km = distance_entre_km(*habitation.lon, *habitation.lat, s.lon, s.lat);
-    p.dans_le_rayon = p.distance_km <= s.rayon_km.value_or(catalogue.rayon_defaut_km);
-    p.iode = s.iode;
-    proches.push_back(std::move(p));
+    if (retenir(s.genre)) proches.push_back(site_proche(catalogue, habitation, s));
   }
   return proches;
 }
@@ -242,12 +279,8 @@ AleasCarte evaluer_aleas_carte(const CataloguePreparation& catalogue, const Habi
   AleasCarte aleas;
   const Territoire t = catalogue.territoire;
 
-  const auto nucleaires = distances_sites(catalogue, habitation, sites, est_nucleaire);
-  std::vector<SiteProche> dans_rayon;
-  for (const auto& s : nucleaires) {
-    if (s.dans_le_rayon) dans_rayon.push_back(s);
-  }
-  aleas.centrale = site_le_plus_proche(dans_rayon.empty() ? nucleaires : dans_rayon);
+  const auto nucleaires = plus_proches(catalogue, habitation, sites, est_nucleaire);
+  aleas.centrale = nucleaires.dans_le_rayon ? nucleaires.dans_le_rayon : nucleaires.tous;
   if (aleas.centrale) constat_centrale(catalogue, *aleas.centrale, aleas.constats);
 
   if (!habitation.lat) {
@@ -271,8 +304,7 @@ AleasCarte evaluer_aleas_carte(const CataloguePreparation& catalogue, const Habi
         NiveauRecommandation::Info));
   }
 
-  const auto industriels = distances_sites(catalogue, habitation, sites, est_industriel);
-  aleas.seveso = site_le_plus_proche(industriels);
+  aleas.seveso = plus_proches(catalogue, habitation, sites, est_industriel).tous;
   if (aleas.seveso && aleas.seveso->distance_km <= kRayonSevesoKm) {
     const SiteProche& s = *aleas.seveso;
     const std::string d = distance_texte(t, s.distance_km);
