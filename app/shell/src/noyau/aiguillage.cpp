@@ -18,6 +18,7 @@
 #include "preparation/commandes_premiers_secours.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
 #include "sacs/commandes_sacs.hpp"
+#include "sauvegarde/commandes_sauvegarde.hpp"
 
 namespace kavelo::app {
 
@@ -90,6 +91,10 @@ constexpr Commande kCommandes[] = {
     {"activer_biometrie", activer_biometrie},
     {"deverrouiller_biometrie", deverrouiller_biometrie},
     {"effacer_donnees_personnelles", effacer_donnees_personnelles},
+    {"creer_sauvegarde", creer_sauvegarde},
+    {"etat_sauvegarde", etat_sauvegarde},
+    {"etat_chiffrement", etat_chiffrement},
+    {"restaurer_sauvegarde", restaurer_sauvegarde},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
