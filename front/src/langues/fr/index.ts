@@ -20,6 +20,8 @@ import { parametres } from './parametres';
 import { pdf } from './pdf';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
+import { chiffrement, sauvegarde } from './sauvegarde';
+import { support } from './support';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue,
@@ -34,6 +36,7 @@ export const fr = {
   foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
   miseEnPlace, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
   codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
+  sauvegarde, chiffrement, support,
 };
 
 export type Textes = typeof fr;
