@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
+#include <sstream>
 
 #include "base/reglages.hpp"
 #include "sauvegarde/documents_personnels.hpp"
 #include "sauvegarde/format.hpp"
 #include "sauvegarde/scellement.hpp"
+#include "processus.hpp"
 #include "sauvegarde_essai.hpp"
 
 namespace kavelo::moteur::test_sauvegarde {
@@ -73,6 +76,28 @@ TEST(SauvegardeFichier, NameLayoutAndSizeFollowTheFormat) {
   if (nom_fichier_sauvegarde(seconde->cree_le) == ecrite->chemin.filename().string()) {
     EXPECT_TRUE(seconde->chemin.filename().string().ends_with("-2.kavelo")) << seconde->chemin;
   }
+}
+
+TEST(SauvegardeFichier, AnIndependentReaderFindsTheEntriesInOrder) {
+  Installation s(7);
+  remplir_source(s);
+  for (const char* doc : {"a.pdf", "registre.csv"}) s.ecrire_protege(std::string("import-personnel/") + doc, doc);
+  auto ecrite = s.sauvegarder("  " + std::string(kPhrase), true);
+  ASSERT_TRUE(ecrite) << ecrite.error().texte();
+  const char* source = std::getenv("KAVELO_SOURCE");
+  ASSERT_NE(source, nullptr);
+  const auto lu = test::executer_programme(
+      {"/usr/bin/python3", std::string(source) + "/moteur/tests/sauvegarde/lecteur_independant.py",
+       ecrite->chemin.string(), std::string(kPhrase)});
+  ASSERT_EQ(lu.statut, 0) << lu.sortie;
+  std::vector<std::string> noms;
+  std::istringstream lignes(lu.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) noms.push_back(ligne.substr(0, ligne.rfind(' ')));
+  EXPECT_EQ(noms, (std::vector<std::string>{"manifeste.json", "transport.cle", "base/foyer",
+                                            "fichier/parametres-personnels.json", "fichier/radio/groupe.json",
+                                            "fichier/radio/contacts.json", "fichier/import-personnel/a.pdf",
+                                            "fichier/import-personnel/registre.csv"}));
+  EXPECT_TRUE(lu.sortie.find("transport.cle 32\n") != std::string::npos) << lu.sortie;
 }
 
 TEST(SauvegardeFichier, ShortPassphrasesAreRefusedBeforeAnythingIsWritten) {
