@@ -65,8 +65,8 @@ struct Foyer {
 Foyer remplir(PontFoyer& pont, std::string prenom, std::size_t taille_scan) {
   Foyer f{prenom, image("PHOTO-" + prenom + "-", 4000), image("SCAN-" + prenom + "-", taille_scan)};
   f.membre = id_de(pont.appeler("enregistrer_membre", R"({"membre":{"prenom":")" + prenom +
-                                                          R"(","categorie":"adulte","annee_naissance":1984,)"
-                                                          R"("notes":"NOTE-)" + prenom + R"("}})"));
+                                                          R"(","categorie":"adulte","annee_naissance":1984,"poids_kg":null,)"
+                                                          R"("traitements":"","allergies":"","notes":"NOTE-)" + prenom + R"("}})"));
   EXPECT_EQ(pont.appeler("definir_photo_membre", f.photo, "application/octet-stream",
                          {{"membre-id", "+" + std::to_string(f.membre)}}),
             "null");
@@ -228,6 +228,40 @@ TEST(PontSauvegarde, ARestoreKilledAtAnyMomentLeavesOneWholeHousehold) {
   // The moments spread over the restore: some kills came before its end.
   EXPECT_GT(anciens, 0);
   std::printf("restores killed: %d found the previous household, %d the restored one\n", anciens, restaures);
+}
+
+TEST(PontSauvegarde, TheStatesSayWhatLiesOnDiskAndCountDocumentsWhileLocked) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  {
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    const Json frais = Json::parse(pont.appeler("etat_chiffrement", "{}"));
+    for (const char* cle : {"actif", "foyer_chiffre", "radio_chiffree", "recus_chiffres"}) EXPECT_EQ(frais[cle], true) << cle;
+    EXPECT_EQ(frais["probleme"], nullptr);
+    test::ecrire(donnees / "radio" / "contacts.json", "[]");
+    test::ecrire(donnees / "parametres.json.clair", "{}");
+    const Json clair = Json::parse(pont.appeler("etat_chiffrement", "{}"));
+    EXPECT_EQ(clair["radio_chiffree"], false);
+    EXPECT_EQ(clair["parametres_chiffres"], false);
+    fs::remove(donnees / "radio" / "contacts.json");
+    fs::remove(donnees / "parametres.json.clair");
+    test::ecrire(donnees / "import-personnel" / "acte.pdf", "12345");
+    test::ecrire(donnees / "import-personnel" / "carte.jpg", "123");
+    test::ecrire(donnees / "import-personnel" / "registre.csv", "nom\n");
+    (void)sauvegarder(pont);
+    EXPECT_NE(Json::parse(pont.appeler("etat_sauvegarde", "{}"))["derniere"], nullptr);
+    (void)pont.appeler("definir_code_verrou", R"({"actuel":null,"nouveau":"phare-de-sein-29"})");
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(pont.appeler("etat_sauvegarde", "{}"),
+            R"({"disponible":false,"derniere":null,"documents":2,"octets_documents":8})");
+  EXPECT_EQ(pont.essayer("creer_sauvegarde", R"({"phrase":"cheval pile agrafe correcte","documents":true})",
+                         "application/json"),
+            std::make_pair(400, std::string("\"Données personnelles verrouillées : déverrouillez Kavelo.\"")));
+  EXPECT_EQ(pont.arreter(), 0);
 }
 
 TEST(PontSauvegarde, TheWipeLeavesNoJournalNoStagingAndNoSpooledBody) {

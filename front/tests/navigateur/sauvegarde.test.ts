@@ -77,9 +77,10 @@ async function sauvegarder(pont: Pont, langue: Langue, prenoms: string[]): Promi
   await panneau.getByText(x.chiffrees).waitFor();
   for (const ligne of x.lignes) await panneau.getByText(ligne, { exact: true }).waitFor();
   await panneau.getByText(x.aucune).waitFor();
-  await panneau.getByLabel(x.phrase).fill(PHRASE);
-  await panneau.getByLabel(x.confirmation, { exact: true }).first().fill(PHRASE);
-  await panneau.getByRole('button', { name: x.creer }).click();
+  const creation = panneau.locator('form.creation-sauvegarde');
+  await creation.getByLabel(x.phrase).fill(PHRASE);
+  await creation.getByLabel(x.confirmation, { exact: true }).fill(PHRASE);
+  await creation.getByRole('button', { name: x.creer }).click();
   const banniere = panneau.locator('.export-fichier');
   await banniere.getByText(x.banniere).waitFor({ timeout: 60_000 });
   const chemin = (await banniere.locator('code').textContent()) ?? '';

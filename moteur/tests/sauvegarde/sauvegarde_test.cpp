@@ -288,7 +288,7 @@ TEST(SauvegardeRefus, RefusalsChangeNothing) {
        std::string(kPhrase), std::string(kCoutHorsLimites)},
       {"document name with a NUL",
        fabrique.fichier({{std::string("fichier/import-personnel/a\0b", 28), octets_de("x")}}),
-       std::string(kPhrase), std::string("entrée refusée : fichier/import-personnel/a\0b", 46)},
+       std::string(kPhrase), std::string("entrée refusée : fichier/import-personnel/a\0b", 47)},
       {"document name ending .restauration",
        fabrique.fichier({{"fichier/import-personnel/x.restauration", octets_de("x")}}), std::string(kPhrase),
        "entrée refusée : fichier/import-personnel/x.restauration"},

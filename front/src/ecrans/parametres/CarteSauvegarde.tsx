@@ -74,11 +74,11 @@ function Creation({ etat, relire }: { etat: EtatSauvegarde; relire: () => unknow
   return (
     <form className="creation-sauvegarde" onSubmit={(e) => void creer(e)}>
       <label>
-        <span>{x.phrase(PHRASE_MIN)}</span>
+        <span>{x.phrase(PHRASE_MIN)}</span>{' '}
         <input type="password" autoComplete="new-password" name="phrase" value={phrase} onChange={(e) => setPhrase(e.target.value)} />
       </label>
       <label>
-        <span>{x.confirmation}</span>
+        <span>{x.confirmation}</span>{' '}
         <input type="password" autoComplete="new-password" name="confirmation" value={confirmation} onChange={(e) => setConfirmation(e.target.value)} />
       </label>
       {etat.documents > 0 && (
@@ -99,7 +99,7 @@ function Creation({ etat, relire }: { etat: EtatSauvegarde; relire: () => unknow
   );
 }
 
-function Restauration() {
+function Restauration({ relire }: { relire: () => unknown }) {
   const x = t.sauvegarde.restaurer;
   const [choisi, setChoisi] = useState<FichierChoisi | null>(null);
   const [refus, setRefus] = useState<string | null>(null);
@@ -138,6 +138,7 @@ function Restauration() {
     setErreur(null);
     try {
       setResultat(await apiSauvegarde.restaurer(phrase, choisi.fichier) as Restauree);
+      void relire();
     } catch (err) {
       setErreur(texteErreur(err));
     } finally {
@@ -166,7 +167,7 @@ function Restauration() {
       {refus && <p className="alerte-texte" role="alert">{refus}</p>}
       {choisi && <p>{x.du(dateLisible(choisi.cree_le))}</p>}
       <label>
-        <span>{x.phrase}</span>
+        <span>{x.phrase}</span>{' '}
         <input type="password" autoComplete="off" name="phrase-restauration" value={phrase} onChange={(e) => setPhrase(e.target.value)} />
       </label>
       <div className="actions">
@@ -190,7 +191,7 @@ export function CarteSauvegarde() {
         <>
           <LigneDerniere derniere={lecture.valeur.derniere} />
           <Creation etat={lecture.valeur} relire={relire} />
-          <Restauration />
+          <Restauration relire={relire} />
         </>
       ) : <p>{x.deverrouiller}</p>)}
     </Carte>

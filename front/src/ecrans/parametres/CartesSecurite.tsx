@@ -81,7 +81,7 @@ export function CarteVerrouillage() {
 
   const champ = (libelle: string, valeur: string, changer: (v: string) => void, nom: string) => (
     <label className="champ-code">
-      <span>{libelle}</span>
+      <span>{libelle}</span>{' '}
       <input type="password" inputMode="numeric" autoComplete="off" name={nom} value={valeur} onChange={(e) => changer(e.target.value)} />
     </label>
   );
