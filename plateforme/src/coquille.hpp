@@ -85,7 +85,7 @@ struct CleDoublee {
 // may live in memory), and handed to the command as that file. The file goes
 // when the last holder of the call lets it go, and at the next start.
 inline constexpr std::string_view kDossierCorpsDeposes = "televersements";
-inline constexpr std::uint64_t kSeuilDepot = 8ull * 1024 * 1024;
+inline constexpr std::uint64_t kSeuilDepot = 32ull * 1024 * 1024;
 
 class CorpsDepose {
  public:
