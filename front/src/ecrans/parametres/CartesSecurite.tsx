@@ -3,7 +3,7 @@
 // the emergency wipe. Each card shows its own refusals and stays usable.
 import { useEffect, useRef, useState, type FormEvent } from 'react';
 import {
-  enregistrerReglages, instantane, nettoyerApresEffacement, rafraichirVerrouGarde, systeme, useAppareil,
+  enregistrerReglages, instantane, nettoyerApresEffacement, rafraichirVerrouGarde, useAppareil,
 } from '../../appareil/appareil';
 import { api, apiAppareil, apiTerrain, direct } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
@@ -269,7 +269,6 @@ export function CarteTerminalDedie() {
   const [etat, setEtat] = useState<EtatDedie | null>(null);
   const action = useAction();
   useEffect(() => {
-    if (!systeme.android) return;
     apiTerrain.modeDedie<EtatDedie>('etat').then(setEtat).catch(() => setEtat(null));
   }, []);
   if (!etat || (!etat.actif && !etat.proprietaire)) return null;
