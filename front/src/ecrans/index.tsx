@@ -27,7 +27,8 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-type Ecran = ComponentType<{ ops: Operations; onglet?: string }>;
+// `cible`: what the page was opened on (a place and scenario for the crisis plans).
+type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: { habitationId?: number; scenario?: string } }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -42,8 +43,8 @@ export const ECRANS: Record<IdPage, Ecran> = {
   inventaire: lazy(() => import('./Inventaire')),
   site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),
-  planscrise: lazy(() => import('./PlansCrise')),
-  checklists: lazy(() => import('./CheckLists')),
+  planscrise: lazy(() => import('./planscrise/PlansCrise')),
+  checklists: lazy(() => import('./checklists/CheckLists')),
   planfamilial: lazy(() => import('./planfamilial/PlanFamilial')),
   calculateurs: lazy(() => import('./Calculateurs')),
   carte: lazy(() => import('./Carte')),

@@ -17,6 +17,7 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "plan_crise/commandes_plan_crise.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
@@ -80,6 +81,11 @@ constexpr Commande kCommandes[] = {
     {"supprimer_habitation", avec_foyer<supprimer_habitation>},
     {"supprimer_tache", avec_foyer<supprimer_tache>},
     {"terminer_operation", avec_foyer<terminer_operation>},
+    // Crisis plans and reflexes
+    {"catalogue_plans_crise", catalogue_plans_crise},
+    {"enregistrer_plan_crise", avec_foyer<enregistrer_plan_crise>},
+    {"reflexes", avec_foyer<reflexes>},
+    {"repondre_plan_crise", avec_foyer<repondre_plan_crise>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     // Preparedness: first-aid sheets

@@ -14,6 +14,7 @@ import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
+import { plansCrise } from './plansCrise';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
@@ -22,4 +23,5 @@ import { sosRapide } from './verrou';
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
+  plansCrise,
 };

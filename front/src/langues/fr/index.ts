@@ -2,6 +2,8 @@
 import { api } from './api';
 import { app } from './app';
 import { changementTerritoire } from './changementTerritoire';
+import { checkLists } from './checkLists';
+import { plansCrise } from './plansCrise';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
@@ -34,7 +36,8 @@ export const fr = {
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
-  ecranVerrou, sosRapide, nouvelleVersion,
+  ecranVerrou, sosRapide, nouvelleVersion, checkLists,
+  plansCrise,
 };
 
 export type Textes = typeof fr;
