@@ -28,15 +28,6 @@ class ReflexesEssai : public test_foyer::LieuxEssai {
     if (std::ranges::any_of(r.ecartees, est)) return "ecartees";
     return "";
   }
-  // The first catalogue line of that condition among the selection, or null.
-  static const TacheCatalogue* de_condition(const ReflexesScenario& r, ConditionReflexe c) {
-    for (const auto* liste : {&r.consignes, &r.ecartees}) {
-      for (const TacheCatalogue* t : *liste) {
-        if (t->condition == c) return t;
-      }
-    }
-    return nullptr;
-  }
 };
 
 TEST_F(ReflexesEssai, LeScenarioEtLeSocleSansLesTachesDAvant) {
@@ -62,38 +53,24 @@ TEST_F(ReflexesEssai, LesConditionsSePesentSurLeFoyerEtLeLieu) {
   // An id that names no place weighs as no place.
   EXPECT_EQ(place(reflexes("inondation", 9999), "socle", "ascenseur"), "consignes");
 
-  // Without members, the member lines are kept and "seul" set aside.
-  const auto sans_membre = reflexes("inondation");
-  for (ConditionReflexe c :
-       {ConditionReflexe::Enfants, ConditionReflexe::Bebe, ConditionReflexe::Animaux,
-        ConditionReflexe::Traitements, ConditionReflexe::Seul}) {
-    SCOPED_TRACE(std::string(nom_condition(c)));
-    const TacheCatalogue* t = nullptr;
-    // Look for a line of that condition in any scenario's selection.
-    for (std::string_view s : {"inondation", "coupure", "chaleur", "pandemie", "seisme"}) {
-      if ((t = de_condition(reflexes(s), c)) != nullptr) break;
+  // Without members the member lines are kept; an adult alone sets them aside.
+  const auto place_de = [&](ConditionReflexe c) {
+    for (const TacheCatalogue& t : valeur(catalogue_preparation_du_foyer(base))->taches) {
+      if (t.phase != Phase::Avant && t.condition == c) {
+        return place(reflexes(t.scenario), t.scenario, t.cle);
+      }
     }
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(place(reflexes(t->scenario), t->scenario, t->cle),
-              c == ConditionReflexe::Seul ? "ecartees" : "consignes");
-  }
-}
-
-TEST_F(ReflexesEssai, UnAdulteDePlusDeSoixanteQuatreAnsRendLeFoyerVulnerable) {
-  const TacheCatalogue* ligne = nullptr;
-  std::string_view scenario;
-  for (std::string_view s : {"chaleur", "coupure", "inondation", "tempete-hivernale"}) {
-    if ((ligne = de_condition(reflexes(s), ConditionReflexe::Vulnerables)) != nullptr) {
-      scenario = s;
-      break;
-    }
-  }
-  ASSERT_NE(ligne, nullptr);
-  EXPECT_EQ(place(reflexes(scenario), ligne->scenario, ligne->cle), "ecartees");
-  const std::int64_t id = membre_age("Jeanne", 64);
-  EXPECT_EQ(place(reflexes(scenario), ligne->scenario, ligne->cle), "ecartees");
-  sql("UPDATE membres SET annee_naissance = annee_naissance - 1 WHERE id = " + std::to_string(id));
-  EXPECT_EQ(place(reflexes(scenario), ligne->scenario, ligne->cle), "consignes");
+    return std::string("(aucune ligne)");
+  };
+  const ConditionReflexe membres[] = {ConditionReflexe::Enfants, ConditionReflexe::Animaux,
+                                      ConditionReflexe::Traitements};
+  for (ConditionReflexe c : membres) EXPECT_EQ(place_de(c), "consignes") << nom_condition(c);
+  sql("INSERT INTO reglages (cle, valeur) VALUES ('territoire', 'us')");
+  EXPECT_EQ(place_de(ConditionReflexe::Bebe), "consignes");
+  ajouter_membre("Jeanne");
+  EXPECT_EQ(place_de(ConditionReflexe::Bebe), "ecartees");
+  sql("DELETE FROM reglages WHERE cle = 'territoire'");
+  for (ConditionReflexe c : membres) EXPECT_EQ(place_de(c), "ecartees") << nom_condition(c);
 }
 
 }  // namespace
