@@ -1,0 +1,27 @@
+#include "plan_crise/contexte_analyse.hpp"
+
+#include <algorithm>
+
+namespace kavelo::moteur {
+
+Resultat<ContexteAnalyse> preparer_contexte_analyse(Base& base, const Habitation& habitation) {
+  ContexteAnalyse c;
+  PlanFamilial plan;
+  KAVELO_LIRE(plan, charger_plan_familial(base));
+  for (RendezVousVue& p : plan.rendez_vous) {
+    const auto& lieu = p.rendez_vous.habitation_id;
+    if (!lieu || (habitation.id && *lieu == *habitation.id)) c.points.push_back(std::move(p));
+  }
+  std::vector<ElementCarte> elements;
+  KAVELO_LIRE(elements, lister_elements_carte(base));
+  for (ElementCarte& e : elements) {
+    if (e.genre == "trace") c.traces.push_back(std::move(e));
+  }
+  std::ranges::stable_partition(c.traces,
+                                [](const ElementCarte& e) { return e.categorie == "itineraire"; });
+  KAVELO_LIRE(c.catalogue, catalogue_preparation_du_foyer(base));
+  if (habitation.lat && habitation.lon) c.position = Position{*habitation.lon, *habitation.lat};
+  return c;
+}
+
+}  // namespace kavelo::moteur
