@@ -85,7 +85,9 @@ describe.each(['fr', 'en'] as const)('check lists in %s', (langue) => {
     // A task ticked keeps its date after a reload.
     const premiere = coupure.locator('li.tache').first();
     const texte = await premiere.locator('.texte-tache').textContent();
-    await premiere.getByRole('checkbox').check();
+    // A click, not check(): the box follows the back end, never ahead of it.
+    await premiere.getByRole('checkbox').click();
+    await expect.poll(() => coupure.locator('.groupe-faites').count()).toBe(1);
     await recharger(page);
     await ouvrirOngletPlans(page, x, '.ecran-checklists');
     const faite = page.getByRole('region', { name: x.coupure }).locator('.groupe-faites');
@@ -112,7 +114,7 @@ describe.each(['fr', 'en'] as const)('check lists in %s', (langue) => {
       const restante = bloc.locator('li.tache:not(.faite)').first();
       if ((await restante.count()) === 0) break;
       const avant = await bloc.locator('li.tache:not(.faite)').count();
-      await restante.getByRole('checkbox').check();
+      await restante.getByRole('checkbox').click();
       await expect.poll(() => bloc.locator('li.tache:not(.faite)').count()).toBe(avant - 1);
     }
     await expect.poll(() => bloc.locator('.tampon-termine').textContent()).toBe(x.termine);
