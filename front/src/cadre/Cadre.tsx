@@ -385,7 +385,8 @@ export function Cadre() {
                 key={page === 'planscrise' ? JSON.stringify(ciblePlansCrise) : page === 'site' ? JSON.stringify(cibleSite) : page === 'inventaire' ? JSON.stringify(cibleInventaire) : page === 'foyer' ? ongletFoyer : page}
                 ops={ops}
                 onglet={page === 'foyer' ? ongletFoyer : undefined}
-                cible={page === 'planscrise' ? { habitationId: ciblePlansCrise.habitationId ?? undefined, scenario: ciblePlansCrise.scenario } : undefined}
+                cible={page === 'inventaire' ? cibleInventaire : page === 'site' ? cibleSite : undefined}
+                ciblePlan={page === 'planscrise' ? { habitationId: ciblePlansCrise.habitationId ?? undefined, scenario: ciblePlansCrise.scenario } : undefined}
               />
             </Suspense>
           </LimiteErreur>

@@ -3,6 +3,8 @@ import { lazy, type ComponentType } from 'react';
 import type { Operations } from '../cadre/operations';
 import { Insigne } from '../images/Insigne';
 import { t } from '../langues';
+import type { CibleLieu } from '../navigation/cibles';
+import type { CiblePlansCrise } from './planscrise/types';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
 
@@ -27,8 +29,9 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-// `cible`: what the page was opened on (a place and scenario for the crisis plans).
-type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: { habitationId?: number; scenario?: string } }>;
+// `cible` is the place and tab the frame was asked to open, for the screens that take one;
+// `ciblePlan` the place and scenario the crisis plans were opened on.
+type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu; ciblePlan?: CiblePlansCrise }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -40,7 +43,7 @@ export const ECRANS: Record<IdPage, Ecran> = {
   situation: simple('situation'),
   messagerie: simple('messagerie', 'messagerie'),
   parametres: lazy(() => import('./parametres/PageParametres')),
-  inventaire: lazy(() => import('./Inventaire')),
+  inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),
   planscrise: lazy(() => import('./planscrise/PlansCrise')),

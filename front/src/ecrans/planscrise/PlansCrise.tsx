@@ -22,7 +22,7 @@ import './planscrise.css';
 
 type Lieu = { id: number; nom: string };
 
-export default function PlansCrise({ ops, cible }: { ops: Operations; cible?: CiblePlansCrise }) {
+export default function PlansCrise({ ops, ciblePlan: cible }: { ops: Operations; ciblePlan?: CiblePlansCrise }) {
   const textes = t.plansCrise;
   const [lieux, setLieux] = useState<Lieu[] | null>(null);
   const [deplacements, setDeplacements] = useState<Deplacement[] | null>(null);

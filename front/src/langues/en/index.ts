@@ -2,6 +2,7 @@
 import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
 import { plansCrise } from './plansCrise';
@@ -10,6 +11,7 @@ import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { inventaire } from './inventaire';
 import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
@@ -30,6 +32,8 @@ import {
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
+import { suivi } from './suivi';
+import { visuels } from './visuels';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -39,4 +43,5 @@ export const en: Textes = {
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists,
   plansCrise,
+  inventaire, cave, visuels, suivi,
 };
