@@ -4,7 +4,8 @@
 
 namespace kavelo::moteur {
 
-Resultat<ContexteAnalyse> preparer_contexte_analyse(Base& base, const Habitation& habitation) {
+Resultat<ContexteAnalyse> preparer_analyse_plans_crise(Base& base, const Habitation& habitation,
+                                                       CouchesRisque couches) {
   ContexteAnalyse c;
   PlanFamilial plan;
   KAVELO_LIRE(plan, charger_plan_familial(base));
@@ -21,6 +22,7 @@ Resultat<ContexteAnalyse> preparer_contexte_analyse(Base& base, const Habitation
                                 [](const ElementCarte& e) { return e.categorie == "itineraire"; });
   KAVELO_LIRE(c.catalogue, catalogue_preparation_du_foyer(base));
   if (habitation.lat && habitation.lon) c.position = Position{*habitation.lon, *habitation.lat};
+  c.couches = std::move(couches);
   return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the analysis of a place's crisis plans gathers once and shares
 // between its scenarios: the place's position, the family plan's meeting
-// places usable from it, the map tracks and the household's catalogue.
-// The risk layers the caller hands over are added with the checks.
+// places usable from it, the map tracks, the household's catalogue and the
+// risk layers the caller hands over.
 
 #include <optional>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "base/sql.hpp"
 #include "erreur.hpp"
 #include "lieux/habitation.hpp"
+#include "plan_crise/couches_risque.hpp"
 #include "plan_familial/elements_carte.hpp"
 #include "plan_familial/plan_familial.hpp"
 #include "preparation/catalogue_preparation.hpp"
@@ -22,9 +23,11 @@ struct ContexteAnalyse {
   std::vector<RendezVousVue> points;  // tied to no place or to this one, plan order
   std::vector<ElementCarte> traces;   // "itineraire" tracks first, each group by id
   const CataloguePreparation* catalogue = nullptr;
+  CouchesRisque couches;
 };
 
 // The caller holds the household lock. The first failure is returned.
-Resultat<ContexteAnalyse> preparer_contexte_analyse(Base& base, const Habitation& habitation);
+Resultat<ContexteAnalyse> preparer_analyse_plans_crise(Base& base, const Habitation& habitation,
+                                                       CouchesRisque couches);
 
 }  // namespace kavelo::moteur

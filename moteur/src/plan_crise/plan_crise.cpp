@@ -32,7 +32,7 @@ bool deplacement_connu(std::string_view deplacement) {
   return false;
 }
 
-Resultat<void> verifier_point(Base& base, std::optional<std::int64_t> id) {
+Resultat<void> verifier_point_existe(Base& base, std::optional<std::int64_t> id) {
   if (!id) return {};
   auto requete = base.preparer("SELECT count(*) > 0 FROM plan_rendez_vous WHERE id = ?1");
   if (!requete) return echec(std::move(requete.error()));
@@ -142,8 +142,8 @@ Resultat<void> enregistrer_plan_crise(Base& base, const PlanCrise& plan) {
   if (!plan.deplacement.empty() && !deplacement_connu(plan.deplacement)) {
     return echec(refus_deplacement_inconnu(plan.deplacement));
   }
-  KAVELO_ESSAYER(verifier_point(base, plan.destination_id));
-  KAVELO_ESSAYER(verifier_point(base, plan.destination_secours_id));
+  KAVELO_ESSAYER(verifier_point_existe(base, plan.destination_id));
+  KAVELO_ESSAYER(verifier_point_existe(base, plan.destination_secours_id));
   KAVELO_ESSAYER(verifier_itineraire(base, plan.itineraire_id));
   KAVELO_ESSAYER(verifier_itineraire(base, plan.itineraire_secours_id));
 

@@ -22,7 +22,7 @@ class ContexteEssai : public test_foyer::PlanEssai {
         std::string(nom) + "', " + lieu + ")");
   }
   ContexteAnalyse contexte() {
-    return valeur(preparer_contexte_analyse(base, valeur(lire_habitation(base, ici))));
+    return valeur(preparer_analyse_plans_crise(base, valeur(lire_habitation(base, ici)), {}));
   }
 };
 

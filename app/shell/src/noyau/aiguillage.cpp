@@ -103,6 +103,8 @@ constexpr Commande kCommandes[] = {
     // Crisis plans and reflexes
     {"catalogue_plans_crise", catalogue_plans_crise},
     {"enregistrer_plan_crise", avec_foyer<enregistrer_plan_crise>},
+    {"plan_crise", plan_crise},
+    {"plans_crise", plans_crise},
     {"reflexes", avec_foyer<reflexes>},
     {"repondre_plan_crise", avec_foyer<repondre_plan_crise>},
     // Preparedness assessment

@@ -2,9 +2,12 @@
 
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
+#include "noyau/etats.hpp"
+#include "plan_crise/analyse_plans_lieu.hpp"
 #include "plan_crise/plan_crise.hpp"
 #include "plan_crise/questionnaire.hpp"
 #include "plan_crise/reflexes.hpp"
+#include "plan_familial/couches_carte.hpp"
 
 namespace kavelo::app {
 
@@ -12,6 +15,55 @@ using moteur::Base;
 
 void catalogue_plans_crise(RequetePage requete) {
   requete.canal.succes_json(moteur::ecrire_json_catalogue_plans_crise());
+}
+
+void plans_crise(RequetePage requete, moteur::EtatFoyer& foyer, const Chemins& chemins) {
+  auto id = lire_argument_strict<std::int64_t>(requete, "habitationId");
+  if (!id) return rejeter(requete, id.error());
+  moteur::CouchesRisque couches = couches_risque_carte(chemins.donnees);
+  auto analyses = foyer.lire(
+      [&](Base& b) { return moteur::analyser_plans_du_lieu(b, *id, std::move(couches)); });
+  if (!analyses) return rejeter(requete, analyses.error());
+  EcrivainJson json;
+  json.debut_liste();
+  for (const moteur::AnalysePlanCrise& a : *analyses) moteur::ecrire_json_guide_scenario(json, a);
+  json.fin_liste();
+  requete.canal.succes_json(json.prendre());
+}
+
+void plan_crise(RequetePage requete, moteur::EtatFoyer& foyer, const Chemins& chemins) {
+  auto id = lire_argument_strict<std::int64_t>(requete, "habitationId");
+  if (!id) return rejeter(requete, id.error());
+  auto scenario = lire_argument_strict<std::string>(requete, "scenario");
+  if (!scenario) return rejeter(requete, scenario.error());
+  moteur::CouchesRisque couches = couches_risque_carte(chemins.donnees);
+  auto analyse = foyer.lire([&](Base& b) {
+    return moteur::analyser_plan_du_lieu(b, *id, *scenario, std::move(couches));
+  });
+  if (!analyse) return rejeter(requete, analyse.error());
+  EcrivainJson json;
+  moteur::ecrire_json_guide_scenario(json, *analyse);
+  requete.canal.succes_json(json.prendre());
+}
+
+namespace {
+
+template <void (*Commande)(RequetePage, moteur::EtatFoyer&, const Chemins&)>
+void avec_foyer_et_chemins(RequetePage requete) {
+  auto* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  auto* chemins = etat_commande<Chemins>(requete, "chemins");
+  if (chemins == nullptr) return;
+  Commande(std::move(requete), *foyer, *chemins);
+}
+
+}  // namespace
+
+void plans_crise(RequetePage requete) {
+  avec_foyer_et_chemins<plans_crise>(std::move(requete));
+}
+void plan_crise(RequetePage requete) {
+  avec_foyer_et_chemins<plan_crise>(std::move(requete));
 }
 
 void enregistrer_plan_crise(RequetePage requete, moteur::EtatFoyer& foyer) {
