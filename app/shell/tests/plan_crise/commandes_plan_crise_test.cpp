@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "appel.hpp"
 #include "base/reglages.hpp"
 #include "commandes_foyer_essai.hpp"
 #include "langue.hpp"
+#include "lieux/taches.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
 
 namespace kavelo::app {
@@ -145,6 +151,93 @@ TEST_F(CommandesPlansCrise, LesReflexesSeRepartissentSelonLeFoyer) {
   EXPECT_EQ(inconnu["consignes"].size() + inconnu["ecartees"].size(), 18u);
   EXPECT_TRUE(texte(appeler(reflexes, "reflexes", Json{{"scenario", 3}}))
                   .starts_with("REJET: invalid args `scenario` for command `reflexes`"));
+}
+
+// The checked plans through the dispatcher, with the map layers read from a
+// real data directory.
+class PlansCriseCarte : public CommandesPlansCrise {
+ protected:
+  std::filesystem::path donnees = dossier / "racine" / "donnees";
+
+  PlansCriseCarte() {
+    registre_.enregistrer(std::shared_ptr<moteur::EtatFoyer>(&foyer, [](auto*) {}));
+    installer_registre_etats(&registre_);
+    // The place, and a meeting place on the map 1 km north of it.
+    ligne("UPDATE habitations SET lon = 2.0, lat = 45.0");
+    const std::int64_t element =
+        ligne(R"(INSERT INTO elements_carte (genre, nom, geometrie) VALUES ('point', 'Gymnase', )"
+              R"('{"type":"Point","coordinates":[2.0,45.009]}'))");
+    ligne(
+        "INSERT INTO plan_rendez_vous (niveau, nom, element_carte_id) VALUES ('quartier', "
+        "'Gymnase', " +
+        std::to_string(element) + ")");
+  }
+  ~PlansCriseCarte() override { installer_registre_etats(nullptr); }
+
+  void avec_chemins() { registre_.enregistrer_valeur(Chemins{dossier / "racine", donnees}); }
+  void centrale(double lat) {
+    std::filesystem::create_directories(donnees / "carte" / "sources" / "risques");
+    std::ofstream(donnees / "carte" / "sources" / "risques" / "installations_nucleaires.json")
+        << R"({"features":[{"properties":{"site":"Centrale du Val","rayon_ppi":5000},)"
+        << R"("geometry":{"coordinates":[2.0,)" << lat << "]}}]}";
+  }
+  test::Appel appel(std::string nom, Json corps) {
+    test::Appel a;
+    EXPECT_TRUE(aiguiller_commande(a.requete(std::move(nom), std::move(corps))));
+    return a;
+  }
+  // The findings' texts of the first meeting place of a guide.
+  static std::vector<std::string> constats_point(const Json& guide) {
+    std::vector<std::string> textes;
+    for (const Json& c : guide["points"][0]["constats"]) textes.push_back(c["texte"]);
+    return textes;
+  }
+
+  plateforme::RegistreEtats registre_;
+};
+
+TEST_F(PlansCriseCarte, LesCouchesDuDossierDeDonneesArriventALAnalyse) {
+  // Without the paths state the command is refused, and nothing stops.
+  EXPECT_EQ(appel("plans_crise", Json{{"habitationId", lieu}}).rejet(),
+            "state `chemins` of command `plans_crise` is not registered");
+  avec_chemins();
+  for (const char* s : {"nucleaire", "inondation", "socle"}) {
+    ASSERT_TRUE(
+        foyer.ecrire([&](Base& b) { return moteur::activer_scenario_habitation(b, lieu, s); }));
+  }
+  // No flood zone installed, and a nuclear site 3 km north of the meeting
+  // place, within its own 5 km (the sites are cached for the process).
+  centrale(45.036);
+  auto a = appel("plans_crise", Json{{"habitationId", lieu}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  Json guides = Json::parse(a.texte());
+  std::vector<std::string> ordre;
+  for (const Json& g : guides) ordre.push_back(g["scenario"]["id"]);
+  EXPECT_EQ(ordre, (std::vector<std::string>{"socle", "inondation", "nucleaire"}));
+  EXPECT_EQ(constats_point(guides[1]),
+            (std::vector<std::string>{
+                "Carte des zones inondables absente : point non vérifié",
+                "Relief absent : la hauteur du point n'est pas comparée à celle du lieu"}));
+  EXPECT_NEAR(guides[2]["points"][0]["distance_km"].get<double>(), 1.0, 0.01);
+
+  a = appel("plan_crise", Json{{"habitationId", lieu}, {"scenario", "nucleaire"}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  const Json guide = Json::parse(a.texte());
+  EXPECT_EQ(constats_point(guide),
+            (std::vector<std::string>{"Dans le plan particulier d'intervention de Centrale du Val "
+                                      "(3,0 km)"}));
+  EXPECT_EQ(guide["points"][0]["menace"], true);
+  EXPECT_EQ(guide["points"][0]["constats"][0]["cle"], "point-zone-nucleaire");
+
+  EXPECT_EQ(appel("plan_crise", Json{{"habitationId", 999}, {"scenario", "xyz"}}).rejet(),
+            "Scénario inconnu : xyz");
+  choisir_langue("en");
+  EXPECT_EQ(appel("plan_crise", Json{{"habitationId", lieu}, {"scenario", "tornade"}}).rejet(),
+            "Unknown scenario: tornade");
+  EXPECT_EQ(appel("plans_crise", Json{{"habitationId", 999}}).rejet(), "Place not found.");
+  EXPECT_TRUE(appel("plans_crise", Json{{"habitationId", "1"}})
+                  .rejet()
+                  .starts_with("invalid args `habitationId` for command `plans_crise`"));
 }
 
 }  // namespace
