@@ -205,10 +205,11 @@ Resultat<AnalysePlanCrise> analyser_plan_crise(Base& base, std::int64_t habitati
     }
   }
   if (guide.parcours) {
-    for (const ElementCarte& e : contexte.traces) {
+    for (std::size_t i = 0; i < contexte.traces.size(); ++i) {
+      const ElementCarte& e = contexte.traces[i];
       if (!e.id) continue;
-      a.itineraires.push_back(
-          analyser_itineraire(e, scenario.id, contexte.position, contexte.couches, catalogue));
+      a.itineraires.push_back(analyser_itineraire(e, contexte.traces_lues[i], scenario.id,
+                                                  contexte.position, contexte.couches, catalogue));
     }
   }
 

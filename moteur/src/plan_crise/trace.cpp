@@ -1,5 +1,7 @@
 #include "plan_crise/trace.hpp"
 
+#include "plan_crise/risques_carte.hpp"
+
 namespace kavelo::moteur {
 
 namespace {
@@ -33,6 +35,17 @@ std::vector<Position> points_trace(std::string_view geometrie) {
   const auto coordonnees = valeur->find("coordinates");
   if (coordonnees == valeur->end()) return {};
   return collecter_coordonnees(*coordonnees);
+}
+
+TraceLue lire_trace(std::string_view geometrie) {
+  TraceLue t;
+  t.points = points_trace(geometrie);
+  for (std::size_t i = 1; i < t.points.size(); ++i) {
+    const Position& a = t.points[i - 1];
+    const Position& b = t.points[i];
+    t.longueur_km += distance_entre_km(a.longitude, a.latitude, b.longitude, b.latitude);
+  }
+  return t;
 }
 
 std::vector<std::size_t> indices_echantillons(std::size_t n) {

@@ -20,6 +20,13 @@ std::vector<Position> collecter_coordonnees(const Json& valeur);
 // an object without `coordinates`.
 std::vector<Position> points_trace(std::string_view geometrie);
 
+// A track's points and length, read once for all the scenarios of a place.
+struct TraceLue {
+  std::vector<Position> points;
+  double longueur_km = 0;  // the sum of the distances between consecutive points
+};
+TraceLue lire_trace(std::string_view geometrie);
+
 // Indices 0, s, 2s, … below n with s = ⌈n / 120⌉, then the last index again.
 std::vector<std::size_t> indices_echantillons(std::size_t n);
 

@@ -110,21 +110,28 @@ ItineraireAnalyse analyser_itineraire(const ElementCarte& trace, std::string_vie
                                       const std::optional<Position>& lieu,
                                       const CouchesRisque& couches,
                                       const CataloguePreparation& catalogue) {
+  return analyser_itineraire(trace, lire_trace(trace.geometrie), scenario, lieu, couches,
+                             catalogue);
+}
+
+ItineraireAnalyse analyser_itineraire(const ElementCarte& trace, const TraceLue& lue,
+                                      std::string_view scenario,
+                                      const std::optional<Position>& lieu,
+                                      const CouchesRisque& couches,
+                                      const CataloguePreparation& catalogue) {
   ItineraireAnalyse r;
+  const std::vector<Position>& points = lue.points;
   r.id = trace.id.value_or(0);
   r.nom = trace.nom;
   r.resume = trace.notes;
   const Territoire t = catalogue.territoire;
-  const std::vector<Position> points = points_trace(trace.geometrie);
   if (points.empty()) {
     r.constats.push_back(
         constat(EtatConstat::Inconnu, t == Territoire::France ? "Tracé vide" : "Empty track"));
     r.menace = false;
     return r;
   }
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    r.longueur_km += distance_entre_km(points[i - 1], points[i]);
-  }
+  r.longueur_km = lue.longueur_km;
   r.arrivee = points.back();
   if (lieu) {
     const double a = distance_entre_km(*lieu, points.front());

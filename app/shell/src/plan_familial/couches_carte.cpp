@@ -9,7 +9,14 @@ namespace kavelo::app {
 moteur::CouchesRisque couches_risque_carte(const std::filesystem::path& donnees) {
   moteur::CouchesRisque couches;
   couches.sites = moteur::charger_sites_a_risque(donnees);
-  couches.zones = moteur::recherche_zones(moteur::ouvrir_bases_zones_inondables(donnees));
+  auto bases = moteur::ouvrir_bases_zones_inondables(donnees);
+  // One read transaction per database for the whole command: a lookup then
+  // takes no file lock of its own, and the analysis makes hundreds of them.
+  // It ends when the databases close with the lookup.
+  if (bases) {
+    for (moteur::BaseLecture& b : *bases) (void)b.base().executer("BEGIN");
+  }
+  couches.zones = moteur::recherche_zones(std::move(bases));
   return couches;
 }
 
