@@ -9,6 +9,7 @@
 #include "plan_crise/mesures.hpp"
 #include "plan_crise/verification_itineraire.hpp"
 #include "plan_crise/verification_point.hpp"
+#include "preparation/revue_habitation.hpp"
 
 namespace kavelo::moteur {
 
@@ -166,7 +167,7 @@ class Alertes {
   void ajouter(EtatConstat etat, std::string texte, std::optional<std::int64_t> page = {},
                std::string cle = {}, Json valeurs = nullptr) {
     std::optional<ReferenceSource> source;
-    if (page) source = source_fiches(t_, *page);
+    if (page) source = source_guide(*contexte_.catalogue, *page);
     a_.alertes.push_back(
         {etat, std::move(texte), std::move(source), std::move(cle), std::move(valeurs)});
   }

@@ -71,18 +71,6 @@ Resultat<std::vector<LigneContenuPlan>> lire(std::string_view contenu, std::stri
 
 }  // namespace
 
-ReferenceSource source_fiches(Territoire territoire, std::int64_t page) {
-  switch (territoire) {
-    case Territoire::EtatsUnis:
-      return {"kavelo-preparedness-us", "Kavelo Preparedness Guides", page, std::nullopt};
-    case Territoire::RoyaumeUni:
-      return {"kavelo-preparedness-uk", "Kavelo Preparedness Guides (UK)", page, std::nullopt};
-    case Territoire::France:
-      break;
-  }
-  return {"kavelo-preparation", "Kavelo, fiches de préparation", page, std::nullopt};
-}
-
 Resultat<std::vector<LigneContenuPlan>> lire_contenu_questions(std::string_view contenu) {
   return lire(contenu, "questions des plans", true);
 }

@@ -15,10 +15,6 @@
 
 namespace kavelo::moteur {
 
-// The territory's own preparation sheets at one page, which every question
-// and guide section cites.
-ReferenceSource source_fiches(Territoire territoire, std::int64_t page);
-
 struct LigneContenuPlan {
   Territoire territoire = Territoire::France;
   std::string scenario;

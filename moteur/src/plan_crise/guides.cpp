@@ -3,6 +3,7 @@
 #include <array>
 
 #include "plan_crise/contenu_plans.hpp"
+#include "preparation/revue_habitation.hpp"
 
 namespace kavelo::moteur {
 
@@ -20,7 +21,8 @@ std::vector<GuideTexte> construire(Territoire territoire) {
       guides.back().scenario = l.scenario;
     }
     GuideTexte& g = guides.back();
-    ConseilGuide conseil{std::move(l.texte), source_fiches(territoire, l.page)};
+    ConseilGuide conseil{std::move(l.texte),
+                         source_guide(catalogue_preparation(territoire), l.page)};
     if (l.cle == "conduite") {
       g.conduite = std::move(conseil);
     } else if (l.cle == "abri") {

@@ -6,6 +6,7 @@
 #include "base/colonnes.hpp"
 #include "lieux/liste_habitations.hpp"
 #include "plan_crise/contenu_plans.hpp"
+#include "preparation/revue_habitation.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -26,8 +27,9 @@ std::vector<QuestionPlan> construire(Territoire territoire) {
   if (!lignes) return questions;
   for (auto& l : *lignes) {
     if (l.territoire != territoire) continue;
-    questions.push_back({source_fiches(territoire, l.page), std::move(l.scenario), std::move(l.cle),
-                         std::move(l.texte), theme_depuis_nom(l.theme)});
+    questions.push_back({source_guide(catalogue_preparation(territoire), l.page),
+                         std::move(l.scenario), std::move(l.cle), std::move(l.texte),
+                         theme_depuis_nom(l.theme)});
   }
   return questions;
 }
