@@ -20,11 +20,12 @@ import { plansCrise } from './plansCrise';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { support } from './support';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise,
-  inventaire, cave,
+  inventaire, cave, support,
 };

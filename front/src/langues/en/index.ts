@@ -25,6 +25,8 @@ import { parametres } from './parametres';
 import { pdf } from './pdf';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
+import { chiffrement, sauvegarde } from './sauvegarde';
+import { support } from './support';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue,
@@ -44,4 +46,5 @@ export const en: Textes = {
   ecranVerrou, sosRapide, nouvelleVersion, checkLists,
   plansCrise,
   inventaire, cave, visuels, suivi,
+  sauvegarde, chiffrement, support,
 };

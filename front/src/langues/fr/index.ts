@@ -24,6 +24,8 @@ import { parametres } from './parametres';
 import { pdf } from './pdf';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
+import { chiffrement, sauvegarde } from './sauvegarde';
+import { support } from './support';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue,
@@ -43,6 +45,7 @@ export const fr = {
   ecranVerrou, sosRapide, nouvelleVersion, checkLists,
   plansCrise,
   inventaire, cave, visuels, suivi,
+  sauvegarde, chiffrement, support,
 };
 
 export type Textes = typeof fr;
