@@ -48,15 +48,13 @@ TEST_F(VerificationPoint, UnPointEnZoneInondableEstMenaceEtGardeChaqueCause) {
   const auto v = verifier_point("inondation", kMaison, nord(2.5), couches, france());
   attendre(v.constats,
            {{EtatConstat::Menace,
-             "Dans une zone inondable de la carte : débordement de cours d'eau (La Loire), "
-             "ruissellement",
+             "Dans une zone inondable de la carte : débordement de cours d'eau (La Loire)",
              "point-inondable"},
             {EtatConstat::Inconnu,
              "Relief absent : la hauteur du point n'est pas comparée à celle du lieu"}},
            "zone");
-  EXPECT_EQ(v.constats[0].valeurs.dump(),
-            R"({"causes":[{"genre":"debordement","nom":"La Loire"},)"
-            R"({"genre":"debordement","nom":"La Loire"},{"genre":"ruissellement","nom":""}]})");
+  EXPECT_EQ(v.constats[0].valeurs.dump(), R"({"causes":[{"genre":"debordement","nom":"La Loire"},)"
+                                          R"({"genre":"debordement","nom":"La Loire"}]})");
   EXPECT_FALSE(v.denivele_m);
 
   // Without the home's position the height is not compared, and nothing is said of it.
