@@ -384,8 +384,9 @@ export function Cadre() {
               <Ecran
                 key={page === 'planscrise' ? JSON.stringify(ciblePlansCrise) : page === 'site' ? JSON.stringify(cibleSite) : page === 'inventaire' ? JSON.stringify(cibleInventaire) : page === 'foyer' ? ongletFoyer : page}
                 ops={ops}
-                cible={page === 'inventaire' ? cibleInventaire : page === 'site' ? cibleSite : undefined}
                 onglet={page === 'foyer' ? ongletFoyer : undefined}
+                cible={page === 'inventaire' ? cibleInventaire : page === 'site' ? cibleSite : undefined}
+                ciblePlan={page === 'planscrise' ? { habitationId: ciblePlansCrise.habitationId ?? undefined, scenario: ciblePlansCrise.scenario } : undefined}
               />
             </Suspense>
           </LimiteErreur>

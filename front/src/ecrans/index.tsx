@@ -4,6 +4,7 @@ import type { Operations } from '../cadre/operations';
 import { Insigne } from '../images/Insigne';
 import { t } from '../langues';
 import type { CibleLieu } from '../navigation/cibles';
+import type { CiblePlansCrise } from './planscrise/types';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
 
@@ -28,8 +29,9 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-// `cible` is the place and tab the frame was asked to open, for the screens that take one.
-type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu }>;
+// `cible` is the place and tab the frame was asked to open, for the screens that take one;
+// `ciblePlan` the place and scenario the crisis plans were opened on.
+type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu; ciblePlan?: CiblePlansCrise }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -44,8 +46,8 @@ export const ECRANS: Record<IdPage, Ecran> = {
   inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),
-  planscrise: lazy(() => import('./PlansCrise')),
-  checklists: lazy(() => import('./CheckLists')),
+  planscrise: lazy(() => import('./planscrise/PlansCrise')),
+  checklists: lazy(() => import('./checklists/CheckLists')),
   planfamilial: lazy(() => import('./planfamilial/PlanFamilial')),
   calculateurs: lazy(() => import('./Calculateurs')),
   carte: lazy(() => import('./Carte')),

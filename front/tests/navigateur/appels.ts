@@ -1,7 +1,7 @@
 // What the household, settings and set-up browser tests share: calls to the
 // bridge as an outside check would make them, and reaching a screen.
 import type { Page } from 'playwright-core';
-import type { Pont } from './pont';
+import { passerLancement, type Pont } from './pont';
 
 export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
   const brut = corps instanceof Uint8Array;
@@ -26,4 +26,18 @@ export async function parLaPalette(page: Page, recherche: string, niveau: number
   await page.getByRole('searchbox').fill(recherche);
   await page.getByRole('searchbox').press('Enter');
   await page.waitForFunction((n) => (history.state as { kavelo?: number } | null)?.kavelo === n, niveau);
+}
+
+// A tab of the plans strip (action plan, crisis plans, check lists), reached
+// from the launch screen through preparation mode and the Plans entry.
+export async function ouvrirOngletPlans(
+  page: Page,
+  x: { entrer: string; nav: string; plans: RegExp; onglet: string },
+  ecran: string,
+) {
+  await passerLancement(page);
+  await page.getByRole('button', { name: x.entrer }).click();
+  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.plans }).first().click();
+  await page.getByRole('tablist').getByRole('tab', { name: x.onglet, exact: true }).click();
+  await page.locator(ecran).waitFor();
 }

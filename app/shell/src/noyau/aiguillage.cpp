@@ -18,6 +18,7 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "plan_crise/commandes_plan_crise.hpp"
 #include "preparation/commandes_notes_fiches.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
@@ -101,6 +102,13 @@ constexpr Commande kCommandes[] = {
     {"supprimer_habitation", avec_foyer<supprimer_habitation>},
     {"supprimer_tache", avec_foyer<supprimer_tache>},
     {"terminer_operation", avec_foyer<terminer_operation>},
+    // Crisis plans and reflexes
+    {"catalogue_plans_crise", catalogue_plans_crise},
+    {"enregistrer_plan_crise", avec_foyer<enregistrer_plan_crise>},
+    {"plan_crise", plan_crise},
+    {"plans_crise", plans_crise},
+    {"reflexes", avec_foyer<reflexes>},
+    {"repondre_plan_crise", avec_foyer<repondre_plan_crise>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     {"notes_fiches", avec_foyer<notes_fiches>},

@@ -16,6 +16,7 @@ import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
+import { plansCrise } from './plansCrise';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
@@ -25,5 +26,6 @@ import { sosRapide } from './verrou';
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
+  plansCrise,
   inventaire, cave, support,
 };

@@ -13,6 +13,11 @@ export const moteur: Textes['moteur'] = {
       'contact-familial': 'Update the out-of-state contact',
       autre: 'Other',
     },
+    deplacements: {
+      pied: 'On foot',
+      velo: 'By bike',
+      voiture: 'By car',
+    },
     niveaux: {
       domicile: 'Near home',
       quartier: 'Outside the neighborhood',

@@ -3,6 +3,8 @@ import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
+import { checkLists } from './checkLists';
+import { plansCrise } from './plansCrise';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
@@ -40,7 +42,8 @@ export const fr = {
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
-  ecranVerrou, sosRapide, nouvelleVersion,
+  ecranVerrou, sosRapide, nouvelleVersion, checkLists,
+  plansCrise,
   inventaire, cave, visuels, suivi,
   sauvegarde, chiffrement, support,
 };

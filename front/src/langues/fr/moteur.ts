@@ -13,6 +13,11 @@ export const moteur = {
       'contact-familial': 'Donner des nouvelles au contact hors zone',
       autre: 'Autre',
     } as Record<string, string>,
+    deplacements: {
+      pied: 'À pied',
+      velo: 'À vélo',
+      voiture: 'En voiture',
+    } as Record<string, string>,
     niveaux: {
       domicile: 'Près du domicile',
       quartier: 'Hors du quartier',

@@ -1,5 +1,0 @@
-import { EcranAVenir } from './AVenir';
-
-export default function PlansCrise() {
-  return <EcranAVenir page="planscrise" image="plan" />;
-}
