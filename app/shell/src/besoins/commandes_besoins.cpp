@@ -1,0 +1,53 @@
+#include "besoins/commandes_besoins.hpp"
+
+#include "besoins/besoins_foyer.hpp"
+#include "besoins/catalogue_calculateurs.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "besoins/sacs_et_renouvellement.hpp"
+#include "calendrier/dates.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "membres/membres.hpp"
+#include "stocks/autonomie.hpp"
+
+namespace kavelo::app {
+
+using moteur::Base;
+using moteur::EtatFoyer;
+
+void besoins_foyer(RequetePage requete, EtatFoyer& foyer) {
+  auto jours = lire_argument_strict<double>(requete, "jours");
+  if (!jours) return rejeter(requete, jours.error());
+  auto besoins = foyer.lire([&](Base& b) -> Resultat<Json> {
+    moteur::Territoire territoire;
+    KAVELO_LIRE(territoire, moteur::territoire_du_foyer(b));
+    std::vector<moteur::Membre> membres;
+    KAVELO_LIRE(membres, moteur::lister_membres(b));
+    std::vector<moteur::ArticleStock> articles;
+    KAVELO_LIRE(articles, moteur::evaluer_besoins_foyer(b));
+    auto calcul = moteur::calculer_besoins_membres(territoire, membres, articles, *jours,
+                                                   moteur::aujourdhui_en_jours());
+    if (!calcul) return echec(std::move(calcul.error()));
+    return moteur::ecrire_besoins_foyer(*calcul);
+  });
+  repondre(requete, besoins);
+}
+
+void autonomie(RequetePage requete, EtatFoyer& foyer) {
+  static const moteur::BesoinsFoyerReels besoins;
+  repondre(requete, foyer.lire([](Base& b) { return moteur::calculer_autonomie(b, besoins); }));
+}
+
+// The household's state, and so its region, is not read until the state
+// table is in the engine: the region stays null.
+void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
+  auto territoire = foyer.lire([](Base& b) { return moteur::territoire_du_foyer(b); });
+  if (!territoire) return rejeter(requete, territoire.error());
+  repondre_json(requete, moteur::ecrire_catalogue_calculateurs(*territoire, std::nullopt));
+}
+
+void sacs_du_foyer(RequetePage requete, EtatFoyer& foyer) {
+  repondre(requete, foyer.lire([](Base& b) { return moteur::sacs_des_membres(b); }));
+}
+
+}  // namespace kavelo::app
