@@ -2,6 +2,7 @@
 
 #include "besoins/besoins_foyer.hpp"
 #include "besoins/catalogue_calculateurs.hpp"
+#include "besoins/liste_de_courses.hpp"
 #include "besoins/ressources_foyer.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
 #include "calendrier/dates.hpp"
@@ -31,6 +32,26 @@ void besoins_foyer(RequetePage requete, EtatFoyer& foyer) {
     return moteur::ecrire_besoins_foyer(*calcul);
   });
   repondre(requete, besoins);
+}
+
+void liste_de_courses(RequetePage requete, EtatFoyer& foyer) {
+  auto jours = lire_argument_strict<double>(requete, "jours");
+  if (!jours) return rejeter(requete, jours.error());
+  auto liste = foyer.lire([&](Base& b) -> Resultat<Json> {
+    moteur::Territoire territoire;
+    KAVELO_LIRE(territoire, moteur::territoire_du_foyer(b));
+    std::vector<moteur::Membre> membres;
+    KAVELO_LIRE(membres, moteur::lister_membres(b));
+    std::vector<moteur::ArticleStock> articles;
+    KAVELO_LIRE(articles, moteur::evaluer_besoins_foyer(b));
+    std::vector<moteur::EtatSac> sacs;
+    KAVELO_LIRE(sacs, moteur::sacs_des_membres(b));
+    auto calcul = moteur::calculer_liste_de_courses(territoire, membres, articles, sacs, *jours,
+                                                    moteur::aujourdhui_en_jours());
+    if (!calcul) return echec(std::move(calcul.error()));
+    return moteur::ecrire_liste_de_courses(*calcul);
+  });
+  repondre(requete, liste);
 }
 
 void autonomie(RequetePage requete, EtatFoyer& foyer) {

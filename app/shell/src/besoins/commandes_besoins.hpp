@@ -9,6 +9,7 @@ namespace kavelo::app {
 
 void besoins_foyer(RequetePage requete, moteur::EtatFoyer& foyer);
 void autonomie(RequetePage requete, moteur::EtatFoyer& foyer);
+void liste_de_courses(RequetePage requete, moteur::EtatFoyer& foyer);
 void catalogue_calculateurs(RequetePage requete, moteur::EtatFoyer& foyer);
 // Every member's bags, for printing them all.
 void sacs_du_foyer(RequetePage requete, moteur::EtatFoyer& foyer);

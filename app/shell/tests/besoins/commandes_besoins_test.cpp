@@ -88,6 +88,19 @@ TEST_F(CommandesBesoins, DureeRefuseeDansLaLangueDuTerritoire) {
       texte(appeler(besoins_foyer, "besoins_foyer", Json{{"jours", "3"}})).starts_with("REJET"));
 }
 
+TEST_F(CommandesBesoins, ListeDeCoursesMemeReponsePour3Et3Virgule0) {
+  adulte("Alix", 30);
+  eau_pour_demain(10);
+  const std::string trois =
+      texte(appeler(liste_de_courses, "liste_de_courses", Json{{"jours", 3}}));
+  EXPECT_EQ(trois, texte(appeler(liste_de_courses, "liste_de_courses", Json{{"jours", 3.0}})));
+  const Json l = Json::parse(trois);
+  EXPECT_EQ(l["a_renouveler"][0]["nom"], "Bidons");
+  EXPECT_EQ(l["source_traitements"]["page"], 5);
+  EXPECT_EQ(texte(appeler(liste_de_courses, "liste_de_courses", Json{{"jours", -2}})),
+            "REJET: La durée doit être un nombre de jours positif.");
+}
+
 TEST_F(CommandesBesoins, CatalogueEtSacsDuFoyer) {
   auto hypotheses = [&] {
     return Json::parse(
