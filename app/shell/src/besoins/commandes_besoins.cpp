@@ -16,17 +16,32 @@ namespace kavelo::app {
 using moteur::Base;
 using moteur::EtatFoyer;
 
+namespace {
+
+// What both needs commands read under the household lock.
+struct DonneesBesoins {
+  moteur::Territoire territoire = moteur::Territoire::France;
+  std::vector<moteur::Membre> membres;
+  std::vector<moteur::ArticleStock> articles;
+};
+
+Resultat<DonneesBesoins> lire_foyer(Base& b) {
+  DonneesBesoins f;
+  KAVELO_LIRE(f.territoire, moteur::territoire_du_foyer(b));
+  KAVELO_LIRE(f.membres, moteur::lister_membres(b));
+  KAVELO_LIRE(f.articles, moteur::evaluer_besoins_foyer(b));
+  return f;
+}
+
+}  // namespace
+
 void besoins_foyer(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<double>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
   auto besoins = foyer.lire([&](Base& b) -> Resultat<Json> {
-    moteur::Territoire territoire;
-    KAVELO_LIRE(territoire, moteur::territoire_du_foyer(b));
-    std::vector<moteur::Membre> membres;
-    KAVELO_LIRE(membres, moteur::lister_membres(b));
-    std::vector<moteur::ArticleStock> articles;
-    KAVELO_LIRE(articles, moteur::evaluer_besoins_foyer(b));
-    auto calcul = moteur::calculer_besoins_membres(territoire, membres, articles, *jours,
+    DonneesBesoins f;
+    KAVELO_LIRE(f, lire_foyer(b));
+    auto calcul = moteur::calculer_besoins_membres(f.territoire, f.membres, f.articles, *jours,
                                                    moteur::aujourdhui_en_jours());
     if (!calcul) return echec(std::move(calcul.error()));
     return moteur::ecrire_besoins_foyer(*calcul);
@@ -38,16 +53,12 @@ void liste_de_courses(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<double>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
   auto liste = foyer.lire([&](Base& b) -> Resultat<Json> {
-    moteur::Territoire territoire;
-    KAVELO_LIRE(territoire, moteur::territoire_du_foyer(b));
-    std::vector<moteur::Membre> membres;
-    KAVELO_LIRE(membres, moteur::lister_membres(b));
-    std::vector<moteur::ArticleStock> articles;
-    KAVELO_LIRE(articles, moteur::evaluer_besoins_foyer(b));
+    DonneesBesoins f;
+    KAVELO_LIRE(f, lire_foyer(b));
     std::vector<moteur::EtatSac> sacs;
     KAVELO_LIRE(sacs, moteur::sacs_des_membres(b));
-    auto calcul = moteur::calculer_liste_de_courses(territoire, membres, articles, sacs, *jours,
-                                                    moteur::aujourdhui_en_jours());
+    auto calcul = moteur::calculer_liste_de_courses(f.territoire, f.membres, f.articles, sacs,
+                                                    *jours, moteur::aujourdhui_en_jours());
     if (!calcul) return echec(std::move(calcul.error()));
     return moteur::ecrire_liste_de_courses(*calcul);
   });
