@@ -42,4 +42,9 @@ Resultat<BesoinsDuJour> BesoinsFoyerReels::calculer_besoins_membres(
                        besoins->articles_sans_kcal};
 }
 
+Resultat<std::vector<ReserveRecente>> ReservesSansInventaire::consommations_recentes(
+    Base&, std::int64_t) const {
+  return std::vector<ReserveRecente>{};
+}
+
 }  // namespace kavelo::moteur

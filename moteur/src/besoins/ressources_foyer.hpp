@@ -37,4 +37,13 @@ class BesoinsFoyerReels : public CalculsBesoins {
                                                    std::int64_t aujourdhui) const override;
 };
 
+// The main place's inventory reserves with their recent use come with the
+// objects' consumption log; until it is there, the resources at the recent
+// pace count the stock articles alone.
+class ReservesSansInventaire : public ReservesRecentes {
+ public:
+  Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base,
+                                                               std::int64_t fenetre) const override;
+};
+
 }  // namespace kavelo::moteur

@@ -70,6 +70,13 @@ void autonomie(RequetePage requete, EtatFoyer& foyer) {
   repondre(requete, foyer.lire([](Base& b) { return moteur::calculer_autonomie(b, besoins); }));
 }
 
+void ressources(RequetePage requete, EtatFoyer& foyer) {
+  static const moteur::BesoinsFoyerReels besoins;
+  static const moteur::ReservesSansInventaire reserves;
+  repondre(requete,
+           foyer.lire([](Base& b) { return moteur::ressources_au_rythme(b, besoins, reserves); }));
+}
+
 // The household's state, and so its region, is not read until the state
 // table is in the engine: the region stays null.
 void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {

@@ -9,6 +9,8 @@ namespace kavelo::app {
 
 void besoins_foyer(RequetePage requete, moteur::EtatFoyer& foyer);
 void autonomie(RequetePage requete, moteur::EtatFoyer& foyer);
+// What is left of the reserves and how long it lasts at the recent pace.
+void ressources(RequetePage requete, moteur::EtatFoyer& foyer);
 void liste_de_courses(RequetePage requete, moteur::EtatFoyer& foyer);
 void catalogue_calculateurs(RequetePage requete, moteur::EtatFoyer& foyer);
 // Every member's bags, for printing them all.

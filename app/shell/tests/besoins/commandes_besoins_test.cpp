@@ -21,7 +21,15 @@ class CommandesBesoins : public CommandesFoyer {
   void adulte(std::string prenom, std::int64_t age) {
     const std::int64_t annee =
         std::stoll(moteur::date_depuis_jours(moteur::aujourdhui_en_jours()).substr(0, 4));
-    Json membre{{"prenom", prenom}, {"categorie", "adulte"}, {"annee_naissance", annee - age}};
+    Json membre{{"id", nullptr},
+                {"prenom", prenom},
+                {"categorie", "adulte"},
+                {"annee_naissance", annee - age},
+                {"poids_kg", nullptr},
+                {"traitements", ""},
+                {"allergies", ""},
+                {"notes", ""},
+                {"sac_verifie_le", nullptr}};
     ASSERT_FALSE(texte(appeler(enregistrer_membre, "enregistrer_membre", Json{{"membre", membre}}))
                      .starts_with("REJET"));
   }
@@ -74,6 +82,32 @@ TEST_F(CommandesBesoins, DeuxAdultesEtDixLitresQuiPerimentDemain) {
   std::vector<std::string> cles;
   for (const Json& h : uk["hypotheses"]) cles.push_back(h["cle"]);
   EXPECT_EQ(cles, (std::vector<std::string>{"eau-personne", "nourriture-jours", "rotation"}));
+}
+
+// The resources at the recent pace read the same real needs: two adults
+// drink 4 L a day, and 2 L taken this week is a pace of 2/7 L a day.
+TEST_F(CommandesBesoins, RessourcesAuRythmeAvecLesBesoinsReels) {
+  adulte("Alix", 30);
+  adulte("Noé", 40);
+  eau_pour_demain(10);
+  const Json liste = Json::parse(texte(appeler(stocks, "stocks")));
+  ASSERT_EQ(liste.size(), 1u);
+  ASSERT_FALSE(texte(appeler(consommer, "consommer", Json{{"id", liste[0]["id"]}, {"quantite", 2}}))
+                   .starts_with("REJET"));
+
+  const Json r = Json::parse(texte(appeler(ressources, "ressources")));
+  EXPECT_EQ(r["fenetre_jours"], 7);
+  EXPECT_EQ(r["autonomie"]["personnes"], 2);
+  EXPECT_EQ(r["autonomie"]["litres_eau"], 8.0);
+  EXPECT_EQ(r["autonomie"]["jours_eau"], 2.0);
+  EXPECT_EQ(r["litres_consommes"], 2.0);
+  EXPECT_DOUBLE_EQ(r["jours_eau_au_rythme"].get<double>(), 28.0);
+  ASSERT_EQ(r["articles"].size(), 1u);
+  const Json& ligne = r["articles"][0];
+  EXPECT_EQ(ligne["consomme"], 2.0);
+  EXPECT_EQ(ligne["jours_pour_le_foyer"], 2.0);
+  EXPECT_TRUE(ligne["inventaire"].is_null());
+  EXPECT_EQ(ligne["en_premier"], true);
 }
 
 TEST_F(CommandesBesoins, DureeRefuseeDansLaLangueDuTerritoire) {

@@ -1,6 +1,7 @@
 // The American English dictionary, written against the French tree.
 import type { Textes } from '../fr';
 import { api } from './api';
+import { besoins } from './besoins';
 import { app } from './app';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
@@ -40,5 +41,5 @@ export const en: Textes = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion,
-  inventaire, cave, visuels, suivi,
+  inventaire, cave, visuels, suivi, besoins,
 };

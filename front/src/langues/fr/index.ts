@@ -1,5 +1,6 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
+import { besoins } from './besoins';
 import { app } from './app';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
@@ -39,7 +40,7 @@ export const fr = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion,
-  inventaire, cave, visuels, suivi,
+  inventaire, cave, visuels, suivi, besoins,
 };
 
 export type Textes = typeof fr;
