@@ -10,6 +10,8 @@
 #include "commandes/reponses.hpp"
 #include "membres/membres.hpp"
 #include "stocks/autonomie.hpp"
+#include "territoire/tables_territoire.hpp"
+#include "territoire/territoire_foyer.hpp"
 
 namespace kavelo::app {
 
@@ -77,12 +79,28 @@ void ressources(RequetePage requete, EtatFoyer& foyer) {
            foyer.lire([](Base& b) { return moteur::ressources_au_rythme(b, besoins, reserves); }));
 }
 
-// The household's state, and so its region, is not read until the state
-// table is in the engine: the region stays null.
+// The region is told only in the United States: the recorded state, trimmed
+// and compared by code whatever its letter case, as the table writes it.
 void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
-  auto territoire = foyer.lire([](Base& b) { return moteur::territoire_du_foyer(b); });
-  if (!territoire) return rejeter(requete, territoire.error());
-  repondre_json(requete, moteur::ecrire_catalogue_calculateurs(*territoire, std::nullopt));
+  struct Lu {
+    moteur::Territoire territoire = moteur::Territoire::France;
+    std::optional<std::string> etat;
+  };
+  auto lu = foyer.lire([](Base& b) -> Resultat<Lu> {
+    Lu l;
+    KAVELO_LIRE(l.territoire, moteur::territoire_du_foyer(b));
+    if (l.territoire != moteur::Territoire::EtatsUnis) return l;
+    moteur::EtatEtComte etat;
+    KAVELO_LIRE(etat, moteur::lire_etat_et_comte(b));
+    l.etat = std::move(etat.etat);
+    return l;
+  });
+  if (!lu) return rejeter(requete, lu.error());
+  std::optional<std::string> region;
+  if (lu->etat) {
+    if (const auto e = moteur::trouver_etat_americain(*lu->etat)) region = std::string(e->code);
+  }
+  repondre_json(requete, moteur::ecrire_catalogue_calculateurs(lu->territoire, region));
 }
 
 void sacs_du_foyer(RequetePage requete, EtatFoyer& foyer) {

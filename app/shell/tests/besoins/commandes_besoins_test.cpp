@@ -149,6 +149,25 @@ TEST_F(CommandesBesoins, CatalogueEtSacsDuFoyer) {
   territoire("us");
   EXPECT_EQ(hypotheses(), 56u);
 
+  // The household's region: the recorded state read as a code, in the
+  // United States only.
+  const auto region = [&] {
+    return Json::parse(
+        texte(appeler(catalogue_calculateurs, "catalogue_calculateurs")))["region_du_foyer"];
+  };
+  EXPECT_TRUE(region().is_null());
+  const auto etat = [&](std::string_view code) {
+    ASSERT_TRUE(foyer.ecrire([&](Base& b) { return moteur::ecrire_reglage(b, "etat", code); }));
+  };
+  etat(" ca ");
+  EXPECT_EQ(region(), "CA");
+  etat("California");
+  EXPECT_TRUE(region().is_null());
+  etat("dc");
+  EXPECT_EQ(region(), "DC");
+  territoire("uk");
+  EXPECT_TRUE(region().is_null());
+
   EXPECT_EQ(texte(appeler(sacs_du_foyer, "sacs_du_foyer")), "[]");
   adulte("Alix", 30);
   const Json sacs = Json::parse(texte(appeler(sacs_du_foyer, "sacs_du_foyer")));
