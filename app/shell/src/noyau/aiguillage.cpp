@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "besoins/commandes_besoins.hpp"
 #include "cave/commandes_cave.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
@@ -89,6 +90,13 @@ constexpr Commande kCommandes[] = {
     {"supprimer_lot_cave", avec_foyer<supprimer_lot_cave>},
     // Answered inside the dispatcher: the cellar listing.
     {"cave", avec_foyer<cave>},
+    // Needs calculators
+    {"autonomie", avec_foyer<autonomie>},
+    {"besoins_foyer", avec_foyer<besoins_foyer>},
+    {"catalogue_calculateurs", avec_foyer<catalogue_calculateurs>},
+    {"liste_de_courses", avec_foyer<liste_de_courses>},
+    {"ressources", avec_foyer<ressources>},
+    {"sacs_du_foyer", avec_foyer<sacs_du_foyer>},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},
     {"ajouter_tache", avec_foyer<ajouter_tache>},

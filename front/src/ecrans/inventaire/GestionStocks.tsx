@@ -1,13 +1,12 @@
 // The "Stocks de survie" tab: the household's stock articles by category or
 // location, with their expiry, a counter to use and add units, the article
-// form and the quick-add window. The reserve cards, the timeline and the
-// weapons review wait for their subsystems and say so.
+// form and the quick-add window; above them, the needs figures. The weapons
+// review waits for its subsystem and says so.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { commandeAbsente } from '../../client/absente';
-import { api, apiCalculateurs } from '../../client/api';
+import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
-import { GardeManger } from '../../composants/visuels/GardeManger';
 import { texteErreur } from '../../coquille';
 import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
@@ -17,6 +16,7 @@ import { OutilsStocks } from '../foyer/OutilsFoyer';
 import { CatalogueStocks } from './CatalogueStocks';
 import { FormulaireArticle } from './FormulaireArticle';
 import { produitDe, type Produit } from './produits';
+import { ReservesFoyer } from './ReservesFoyer';
 import { libelleUnite, texteBadge, texteTotal } from './textes-stocks';
 import {
   aSurveiller, badgePeremption, categorieDe, categoriesOffertes, compterEtats, dateDe, enPremier, filtrer, grouper,
@@ -95,7 +95,7 @@ export function GestionStocks() {
 
   return (
     <div className="gestion-stocks">
-      <SectionBesoins articles={articles} />
+      <ReservesFoyer articles={articles} recharger={() => void recharger()} />
       {articles === null && !erreur && <p className="chargement">{t.commun.chargement}</p>}
       {erreur && <p className="alerte-texte" role="alert">{erreur}</p>}
       {articles !== null && (
@@ -284,20 +284,6 @@ function LigneArticle({ article: a, produit, premier, aujourdHui, rangement, uni
       </button>
     </li>
   );
-}
-
-// The pantry, once the needs calculators answer `besoins_foyer`.
-function SectionBesoins({ articles }: { articles: ArticleStock[] | null }) {
-  const [absent, setAbsent] = useState(false);
-  useEffect(() => {
-    let vivant = true;
-    apiCalculateurs.besoins(3).catch((e: unknown) => vivant && commandeAbsente(e, 'besoins_foyer') && setAbsent(true));
-    return () => {
-      vivant = false;
-    };
-  }, []);
-  if (absent) return <p className="note-a-venir">{t.app.aVenir.panneau(g().vue.reserves)}</p>;
-  return articles ? <GardeManger stocks={articles} objectif={false} tuiles={false} /> : null;
 }
 
 function SectionArmes() {

@@ -1,6 +1,7 @@
 // The American English dictionary, written against the French tree.
 import type { Textes } from '../fr';
 import { api } from './api';
+import { besoins } from './besoins';
 import { app } from './app';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
@@ -43,8 +44,7 @@ export const en: Textes = {
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
-  ecranVerrou, sosRapide, nouvelleVersion, checkLists,
-  plansCrise,
-  inventaire, cave, visuels, suivi,
+  ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
+  inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
 };

@@ -1,5 +1,6 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
+import { besoins } from './besoins';
 import { app } from './app';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
@@ -42,9 +43,8 @@ export const fr = {
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
-  ecranVerrou, sosRapide, nouvelleVersion, checkLists,
-  plansCrise,
-  inventaire, cave, visuels, suivi,
+  ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
+  inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
 };
 

@@ -1,0 +1,110 @@
+#include "besoins/commandes_besoins.hpp"
+
+#include "besoins/besoins_foyer.hpp"
+#include "besoins/catalogue_calculateurs.hpp"
+#include "besoins/liste_de_courses.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "besoins/sacs_et_renouvellement.hpp"
+#include "calendrier/dates.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "membres/membres.hpp"
+#include "stocks/autonomie.hpp"
+#include "territoire/tables_territoire.hpp"
+#include "territoire/territoire_foyer.hpp"
+
+namespace kavelo::app {
+
+using moteur::Base;
+using moteur::EtatFoyer;
+
+namespace {
+
+// What both needs commands read under the household lock.
+struct DonneesBesoins {
+  moteur::Territoire territoire = moteur::Territoire::France;
+  std::vector<moteur::Membre> membres;
+  std::vector<moteur::ArticleStock> articles;
+};
+
+Resultat<DonneesBesoins> lire_foyer(Base& b) {
+  DonneesBesoins f;
+  KAVELO_LIRE(f.territoire, moteur::territoire_du_foyer(b));
+  KAVELO_LIRE(f.membres, moteur::lister_membres(b));
+  KAVELO_LIRE(f.articles, moteur::evaluer_besoins_foyer(b));
+  return f;
+}
+
+}  // namespace
+
+void besoins_foyer(RequetePage requete, EtatFoyer& foyer) {
+  auto jours = lire_argument_strict<double>(requete, "jours");
+  if (!jours) return rejeter(requete, jours.error());
+  auto besoins = foyer.lire([&](Base& b) -> Resultat<Json> {
+    DonneesBesoins f;
+    KAVELO_LIRE(f, lire_foyer(b));
+    auto calcul = moteur::calculer_besoins_membres(f.territoire, f.membres, f.articles, *jours,
+                                                   moteur::aujourdhui_en_jours());
+    if (!calcul) return echec(std::move(calcul.error()));
+    return moteur::ecrire_besoins_foyer(*calcul);
+  });
+  repondre(requete, besoins);
+}
+
+void liste_de_courses(RequetePage requete, EtatFoyer& foyer) {
+  auto jours = lire_argument_strict<double>(requete, "jours");
+  if (!jours) return rejeter(requete, jours.error());
+  auto liste = foyer.lire([&](Base& b) -> Resultat<Json> {
+    DonneesBesoins f;
+    KAVELO_LIRE(f, lire_foyer(b));
+    std::vector<moteur::EtatSac> sacs;
+    KAVELO_LIRE(sacs, moteur::sacs_des_membres(b));
+    auto calcul = moteur::calculer_liste_de_courses(f.territoire, f.membres, f.articles, sacs,
+                                                    *jours, moteur::aujourdhui_en_jours());
+    if (!calcul) return echec(std::move(calcul.error()));
+    return moteur::ecrire_liste_de_courses(*calcul);
+  });
+  repondre(requete, liste);
+}
+
+void autonomie(RequetePage requete, EtatFoyer& foyer) {
+  static const moteur::BesoinsFoyerReels besoins;
+  repondre(requete, foyer.lire([](Base& b) { return moteur::calculer_autonomie(b, besoins); }));
+}
+
+void ressources(RequetePage requete, EtatFoyer& foyer) {
+  static const moteur::BesoinsFoyerReels besoins;
+  static const moteur::ReservesSansInventaire reserves;
+  repondre(requete,
+           foyer.lire([](Base& b) { return moteur::ressources_au_rythme(b, besoins, reserves); }));
+}
+
+// The region is told only in the United States: the recorded state, trimmed
+// and compared by code whatever its letter case, as the table writes it.
+void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
+  struct Lu {
+    moteur::Territoire territoire = moteur::Territoire::France;
+    std::optional<std::string> etat;
+  };
+  auto lu = foyer.lire([](Base& b) -> Resultat<Lu> {
+    Lu l;
+    KAVELO_LIRE(l.territoire, moteur::territoire_du_foyer(b));
+    if (l.territoire != moteur::Territoire::EtatsUnis) return l;
+    moteur::EtatEtComte etat;
+    KAVELO_LIRE(etat, moteur::lire_etat_et_comte(b));
+    l.etat = std::move(etat.etat);
+    return l;
+  });
+  if (!lu) return rejeter(requete, lu.error());
+  std::optional<std::string> region;
+  if (lu->etat) {
+    if (const auto e = moteur::trouver_etat_americain(*lu->etat)) region = std::string(e->code);
+  }
+  repondre_json(requete, moteur::ecrire_catalogue_calculateurs(lu->territoire, region));
+}
+
+void sacs_du_foyer(RequetePage requete, EtatFoyer& foyer) {
+  repondre(requete, foyer.lire([](Base& b) { return moteur::sacs_des_membres(b); }));
+}
+
+}  // namespace kavelo::app

@@ -1,5 +1,0 @@
-import { EcranAVenir } from './AVenir';
-
-export default function Ressources() {
-  return <EcranAVenir page="ressources" image="stocks" />;
-}

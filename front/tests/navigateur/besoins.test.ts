@@ -1,0 +1,134 @@
+// How long the household holds out, as the stocks tab and the resources page
+// show it, against a real tembra_pont, in French then in English.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const annee = new Date().getUTCFullYear();
+const dansUnAn = new Date(Date.now() + 365 * 86_400_000).toISOString().slice(0, 10);
+
+const adulte = (prenom: string, age: number) => ({
+  membre: {
+    id: null, prenom, categorie: 'adulte', annee_naissance: annee - age, poids_kg: null, traitements: '', allergies: '',
+    notes: '', sac_verifie_le: null,
+  },
+});
+const article = (categorie: string, nom: string, quantite: number, unite: string, kcal: number | null) => ({
+  article: {
+    id: null, categorie, nom, quantite, unite, emplacement: 'Cellier', peremption: dansUnAn, litres_par_unite: null,
+    kcal_par_unite: kcal,
+  },
+});
+
+// Two adults born 30 and 40 years ago, 10 L of water and 20 rations of 1000 kcal.
+async function remplirFoyer(pont: Pont) {
+  await appel(pont, 'enregistrer_membre', adulte('Alix', 30));
+  await appel(pont, 'enregistrer_membre', adulte('Noé', 40));
+  await appel(pont, 'enregistrer_article_stock', article('eau', 'Bidon', 10, 'L', null));
+  await appel(pont, 'enregistrer_article_stock', article('nourriture', 'Rations', 20, 'ration', 1000));
+}
+
+const FR = {
+  entrer: 'Entrer en préparation', nav: 'Navigation principale', modes: 'Mode de navigation', modeOperations: 'Opérations',
+  inventaire: /^Inventaire/, ressources: /^Ressources/, onglet: 'Stocks de survie', tenir: 'Tenir',
+  sansMembre: 'Ajoutez les membres du foyer pour savoir combien de temps cela tient.', eau: 'Eau', nourriture: 'Nourriture',
+  autonomie: '2,5 jours', manque: 'Il manque 2 L', colonne: 'J3', premier: /l'eau manque en premier/,
+  deuxSemaines: '2 semaines', manque14: 'Il manque 46 L', titreRessources: 'Ressources restantes',
+  eauDeBoisson: 'Eau de boisson', moinsUn: '− 1', pris: /1 pris en 7 j/, besoin: /Besoin théorique : 2,5 j pour 2 personnes/,
+};
+const EN = {
+  entrer: 'Enter preparation', nav: 'Main navigation', modes: 'Navigation mode', modeOperations: 'Operations',
+  inventaire: /^Inventory/, ressources: /^Resources/, onglet: 'Emergency supplies', tenir: 'Hold out',
+  sansMembre: 'Add the household members to know how long this lasts.', eau: 'Water', nourriture: 'Food',
+  autonomie: '2.5 days', manque: 'Missing 2 L', colonne: 'D3', premier: /water runs out first/,
+  deuxSemaines: '2 weeks', manque14: 'Missing 46 L', titreRessources: 'Remaining resources',
+  eauDeBoisson: 'Drinking water', moinsUn: '− 1', pris: /1 taken in 7 d/, besoin: /Theoretical need: 2.5 d for 2 people/,
+};
+
+// Words of these French screens that an English screen must never show.
+const FRANCAIS =
+  /Tenir|Ajoutez|autonomie ·|En réserve|Besoin|Il manque|périm|jours|Nourriture|Ressources restantes|Eau de boisson|Stocks du foyer|Remettre|Quantité|pas encore disponible/;
+
+async function ouvrirStocks(page: Page, x: typeof FR) {
+  await passerLancement(page);
+  await page.getByRole('button', { name: x.entrer }).click();
+  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.inventaire }).click();
+  await page.getByRole('tab', { name: x.onglet }).click();
+}
+
+const carte = (page: Page, nom: string) => page.getByRole('article', { name: nom, exact: true });
+
+async function parcours(x: typeof FR, langue: string) {
+  const pont = await demarrerPont();
+  try {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue });
+    await ouvrirStocks(page, x);
+    await carte(page, x.eau).getByText(x.sansMembre).waitFor();
+    await page.screenshot({ path: join(captures, `besoins-${langue}-sans-membre.png`), fullPage: true });
+
+    await remplirFoyer(pont);
+    await recharger(page);
+    const p = page;
+    await ouvrirStocks(p, x);
+    const eau = carte(p, x.eau);
+    await eau.locator('.autonomie-reserve strong').filter({ hasText: x.autonomie }).waitFor();
+    await eau.getByText(x.manque, { exact: true }).waitFor();
+    expect(await eau.locator('.jauge-reserve').getAttribute('data-etat')).toBe('partiel');
+    const nourriture = carte(p, x.nourriture);
+    expect(await nourriture.locator('.jauge-reserve').getAttribute('data-etat')).toBe('atteint');
+    expect(await nourriture.getByText(/\d/).filter({ hasText: /^(Il manque|Missing)/ }).count()).toBe(0);
+    const frise = p.locator('.frise-autonomie');
+    expect(await frise.locator('thead th').allTextContents()).toHaveLength(3);
+    expect(await frise.locator('th[data-rupture]').textContent()).toContain(x.colonne);
+    expect(await frise.locator('.phrase-frise').textContent()).toMatch(x.premier);
+    await p.screenshot({ path: join(captures, `besoins-${langue}-trois-jours.png`), fullPage: true });
+
+    // 14 days: both cards read again for the new goal.
+    await p.getByRole('group', { name: x.tenir }).getByRole('button', { name: x.deuxSemaines }).click();
+    await eau.getByText(x.manque14, { exact: true }).waitFor();
+    expect(await nourriture.locator('.jauge-reserve').getAttribute('data-etat')).toBe('faible');
+    expect(await p.evaluate(() => JSON.parse(localStorage.getItem('tembra.preparation.suivi') ?? '{}').jours_eau)).toBe(14);
+    expect(await frise.locator('thead th').count()).toBe(14);
+    await p.screenshot({ path: join(captures, `besoins-${langue}-deux-semaines.png`), fullPage: true });
+    if (langue !== 'fr-FR') expect(await p.locator('.reserves-foyer').innerText()).not.toMatch(FRANCAIS);
+
+    // The resources page: the totals, then one unit taken from the rations.
+    const nav = p.getByRole('navigation', { name: x.nav });
+    await nav.getByRole('radiogroup', { name: x.modes }).getByRole('radio', { name: x.modeOperations }).click();
+    await nav.getByRole('button', { name: x.ressources }).click();
+    await p.getByRole('heading', { name: x.titreRessources }).waitFor();
+    await carte(p, x.eauDeBoisson).getByText(x.besoin).waitFor();
+    const rations = p.locator('.carte-ressource', { hasText: 'Rations' });
+    await rations.getByRole('button', { name: x.moinsUn }).click();
+    await rations.getByText(x.pris).waitFor();
+    await expect.poll(async () =>
+      (await appel<{ nom: string; quantite: number }[]>(pont, 'stocks')).find((a) => a.nom === 'Rations')?.quantite).toBe(19);
+    await p.screenshot({ path: join(captures, `ressources-${langue}.png`), fullPage: true });
+    if (langue !== 'fr-FR') expect(await p.locator('.page-ressources').innerText()).not.toMatch(FRANCAIS);
+
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  } finally {
+    expect(await pont.arreter()).toBe(0);
+  }
+}
+
+describe('needs on the stocks tab and the resources page', () => {
+  test('in French', () => parcours(FR, 'fr-FR'), 120_000);
+  test('in English, with no French text', () => parcours(EN, 'en-US'), 120_000);
+});

@@ -1,0 +1,50 @@
+#include "besoins/ressources_foyer.hpp"
+
+#include "besoins/besoins_foyer.hpp"
+#include "calendrier/territoire.hpp"
+#include "lieux/liste_habitations.hpp"
+
+namespace kavelo::moteur {
+
+Resultat<std::vector<ArticleStock>> articles_stock_utiles(Base& base) {
+  auto articles = lister_articles_stock(base);
+  if (!articles) return articles;
+  for (ArticleStock& a : *articles)
+    if (!a.peremption) a.peremption = a.peremption_estimee;
+  return articles;
+}
+
+Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base) {
+  KAVELO_ESSAYER(territoire_du_foyer(base));
+  return articles_stock_utiles(base);
+}
+
+Resultat<Habitation> trouver_habitation(Base& base, std::int64_t habitation_id) {
+  auto habitations = lister_habitations(base);
+  if (!habitations) return echec(std::move(habitations.error()));
+  for (Habitation& h : *habitations)
+    if (h.id == habitation_id) return std::move(h);
+  return echec(Refus{"Lieu introuvable.", "Place not found."});
+}
+
+Resultat<std::vector<ArticleStock>> BesoinsFoyerReels::evaluer_besoins_foyer(Base& base) const {
+  return moteur::evaluer_besoins_foyer(base);
+}
+
+Resultat<BesoinsDuJour> BesoinsFoyerReels::calculer_besoins_membres(
+    Territoire territoire, std::span<const Membre> membres,
+    std::span<const ArticleStock> ressources, double jours, std::int64_t aujourdhui) const {
+  auto besoins =
+      moteur::calculer_besoins_membres(territoire, membres, ressources, jours, aujourdhui);
+  if (!besoins) return echec(std::move(besoins.error()));
+  return BesoinsDuJour{besoins->eau.par_jour, besoins->nourriture.par_jour,
+                       besoins->eau.autonomie_jours, besoins->nourriture.autonomie_jours,
+                       besoins->articles_sans_kcal};
+}
+
+Resultat<std::vector<ReserveRecente>> ReservesSansInventaire::consommations_recentes(
+    Base&, std::int64_t) const {
+  return std::vector<ReserveRecente>{};
+}
+
+}  // namespace kavelo::moteur
