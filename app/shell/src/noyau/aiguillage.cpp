@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
@@ -100,6 +101,12 @@ constexpr Commande kCommandes[] = {
     {"supprimer_habitation", avec_foyer<supprimer_habitation>},
     {"supprimer_tache", avec_foyer<supprimer_tache>},
     {"terminer_operation", avec_foyer<terminer_operation>},
+    // Logbook
+    {"enregistrer_entree_carnet", avec_foyer<enregistrer_entree_carnet>},
+    {"entrees_carnet", avec_foyer<entrees_carnet>},
+    {"evenements_carnet", avec_foyer<evenements_carnet>},
+    {"exporter_carnet", exporter_carnet},
+    {"supprimer_entree_carnet", avec_foyer<supprimer_entree_carnet>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     {"notes_fiches", avec_foyer<notes_fiches>},
