@@ -2,6 +2,7 @@
 import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
+import { carnet } from './carnet';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
@@ -44,4 +45,5 @@ export const en: Textes = {
   ecranVerrou, sosRapide, nouvelleVersion,
   inventaire, cave, visuels, suivi,
   sauvegarde, chiffrement, support,
+  carnet,
 };

@@ -1,6 +1,7 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
 import { app } from './app';
+import { carnet } from './carnet';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
@@ -43,6 +44,7 @@ export const fr = {
   ecranVerrou, sosRapide, nouvelleVersion,
   inventaire, cave, visuels, suivi,
   sauvegarde, chiffrement, support,
+  carnet,
 };
 
 export type Textes = typeof fr;
