@@ -49,8 +49,10 @@ std::optional<Reponse> appeler(void (*commande)(app::RequetePage, EtatFoyer&), E
   return reponse;
 }
 
+// Twenty starts, two a month: 2025-01-10, 2025-01-11, 2025-02-10…
 std::string debut_evenement(int n) {
-  return "2025-" + std::string(n < 9 ? "0" : "") + std::to_string(n / 2 + 1) + "-1" +
+  const int mois = n / 2 + 1;
+  return "2025-" + std::string(mois < 10 ? "0" : "") + std::to_string(mois) + "-1" +
          std::to_string(n % 2) + " 08:00:00";
 }
 
