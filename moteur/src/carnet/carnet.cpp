@@ -135,17 +135,23 @@ std::string_view libelle_categorie_carnet(std::string_view cle, bool anglais) {
 }
 
 std::string replier_texte_carnet(std::string_view texte) {
-  const std::string minuscule = minuscules_unicode(texte);
   std::string replie;
-  replie.reserve(minuscule.size());
+  replie.reserve(texte.size());
   std::size_t i = 0;
-  while (i < minuscule.size()) {
-    const auto c = caractere_a(minuscule, i);
+  while (i < texte.size()) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    // Most of a logbook is ASCII: lower-cased in place, without the tables.
+    if (octet < 0x80) {
+      replie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
+      ++i;
+      continue;
+    }
+    const auto c = caractere_a(texte, i);
     const std::size_t longueur = c ? c->longueur : 1;
-    const std::string_view piece(minuscule.data() + i, longueur);
+    const std::string minuscule = minuscules_unicode(texte.substr(i, longueur));
     const auto* repli =
-        std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == piece; });
-    replie += repli != std::end(kReplis) ? repli->second : piece;
+        std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == minuscule; });
+    replie += repli != std::end(kReplis) ? std::string(repli->second) : minuscule;
     i += longueur;
   }
   return replie;
