@@ -17,14 +17,15 @@ namespace kavelo::test {
 
 class PontFoyer {
  public:
-  explicit PontFoyer(const std::filesystem::path& racine) {
-    processus_ = std::make_unique<ProcessusEnfant>(
-        dossier_build() + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{
-            {"TEMBRA_RACINE", racine.string()},
-            // Never the desktop's own keyring: the key then goes to coffre.cle.
-            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
-        });
+  // `environnement` adds variables of the child's own (a time zone).
+  explicit PontFoyer(const std::filesystem::path& racine,
+                     std::vector<std::pair<std::string, std::string>> environnement = {}) {
+    environnement.emplace_back("TEMBRA_RACINE", racine.string());
+    // Never the desktop's own keyring: the key then goes to coffre.cle.
+    environnement.emplace_back("DBUS_SESSION_BUS_ADDRESS",
+                               "unix:path=/nonexistent/kavelo-sans-bus");
+    processus_ = std::make_unique<ProcessusEnfant>(dossier_build() + "/tembra_pont",
+                                                   std::move(environnement));
     const auto ligne = processus_->ligne(std::chrono::seconds(30));
     if (!ligne) return;
     std::istringstream lecture(*ligne);

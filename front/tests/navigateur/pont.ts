@@ -13,8 +13,9 @@ export type Pont = { adresse: string; jeton: string; racine: string; arreter: ()
 // A bridge on a fresh data root, or on `racine` (kept at stop) to restart on the same data.
 // `reglages`: a household whose settings table holds these keys (what no
 // command writes yet, such as the territory), prepared before the start.
+// `fuseau`: the bridge's time zone, as TZ reads it (its local times: exports).
 export async function demarrerPont(
-  options: { racine?: string; reglages?: Record<string, string> } = {},
+  options: { racine?: string; reglages?: Record<string, string>; fuseau?: string } = {},
 ): Promise<Pont> {
   const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
   const garder = options.racine !== undefined;
@@ -23,7 +24,7 @@ export async function demarrerPont(
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
   }
   const enfant: ChildProcess = spawn(join(dossierBuild, 'tembra_pont'), [], {
-    env: { ...process.env, TEMBRA_RACINE: racine },
+    env: { ...process.env, TEMBRA_RACINE: racine, ...(options.fuseau ? { TZ: options.fuseau } : {}) },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const ligne = await new Promise<string>((ok, ko) => {
@@ -103,11 +104,12 @@ export async function ouvrir(
   pont: Pont,
   options: {
     langue?: string; stockage?: Record<string, string>; largeur?: number; hauteur?: number;
-    avant?: (page: Page) => Promise<void>;
+    avant?: (page: Page) => Promise<void>; fuseau?: string;
   } = {},
 ): Promise<Onglet> {
   const contexte = await navigateur.newContext({
     locale: options.langue ?? 'fr-FR',
+    ...(options.fuseau ? { timezoneId: options.fuseau } : {}),
     viewport: { width: options.largeur ?? 1360, height: options.hauteur ?? 860 },
   });
   if (options.stockage) {

@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { appel } from './appels';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -177,14 +178,18 @@ describe('first aid in French', () => {
     await contexte.close();
   });
 
-  test('the logbook is not built in this version: its failure text shows', async () => {
-    const { page, contexte } = await ouvrir(navigateur, pont);
+  test('the intervention log lands in the logbook as a health entry', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
     await ouvrirSecours(page);
     await carte(page, 'Plaie').click();
     await page.getByRole('button', { name: 'Ajouter au carnet de bord' }).click();
     await expect
       .poll(() => page.locator('.secours-journal [role="status"]').textContent())
-      .toBe('Command enregistrer_entree_carnet not found');
+      .toBe('Ajouté au carnet de bord, rubrique santé.');
+    const entrees = await appel<{ categorie: string; texte: string }[]>(pont, 'entrees_carnet', { filtre: { recherche: 'plaie' } });
+    expect(entrees.map((e) => e.categorie)).toEqual(['sante']);
+    expect(entrees[0].texte).toMatch(/^Premiers secours\n.*Fiche ouverte : Plaie/);
+    expect(erreurs).toEqual([]);
     await contexte.close();
   });
 });

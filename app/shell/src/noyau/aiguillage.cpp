@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "besoins/commandes_besoins.hpp"
+#include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
@@ -117,6 +118,12 @@ constexpr Commande kCommandes[] = {
     {"plans_crise", plans_crise},
     {"reflexes", avec_foyer<reflexes>},
     {"repondre_plan_crise", avec_foyer<repondre_plan_crise>},
+    // Logbook
+    {"enregistrer_entree_carnet", avec_foyer<enregistrer_entree_carnet>},
+    {"entrees_carnet", avec_foyer<entrees_carnet>},
+    {"evenements_carnet", avec_foyer<evenements_carnet>},
+    {"exporter_carnet", exporter_carnet},
+    {"supprimer_entree_carnet", avec_foyer<supprimer_entree_carnet>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     {"notes_fiches", avec_foyer<notes_fiches>},

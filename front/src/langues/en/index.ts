@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
+import { carnet } from './carnet';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -47,4 +48,5 @@ export const en: Textes = {
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
+  carnet,
 };

@@ -2,6 +2,7 @@
 import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
+import { carnet } from './carnet';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -46,6 +47,7 @@ export const fr = {
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
+  carnet,
 };
 
 export type Textes = typeof fr;

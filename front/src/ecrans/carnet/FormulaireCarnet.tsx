@@ -1,0 +1,175 @@
+// The logbook's entry form: a new entry (tied by the back end to the running
+// event) or the entry being edited.
+import { useId, useState, type KeyboardEvent } from 'react';
+import { apiCarnet } from '../../client/api';
+import { toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
+import { texteErreur } from '../../coquille';
+import { Icone } from '../../images/Icone';
+import { formats, t } from '../../langues';
+import {
+  arrondirCoordonnee, CATEGORIES, lireCoordonnee, versChampLocal, versInstantStocke, type EntreeCarnet,
+} from './logique';
+
+export const CLE_AUTEUR = 'tembra.carnet.auteur';
+
+export function auteurMemorise(): string {
+  try {
+    return localStorage.getItem(CLE_AUTEUR) ?? '';
+  } catch {
+    return '';
+  }
+}
+
+type Saisie = { categorie: string; texte: string; auteur: string; heure: string; lat: string; lon: string };
+
+function versSaisie(e: EntreeCarnet | null, moment: string | null, categorie: string): Saisie {
+  const coord = (n: number | null | undefined) => (n === null || n === undefined ? '' : String(n));
+  return {
+    categorie: e?.categorie ?? categorie,
+    texte: e?.texte ?? '',
+    auteur: e ? e.auteur : auteurMemorise(),
+    heure: moment ? versChampLocal(moment) : '',
+    lat: coord(e?.lat),
+    lon: coord(e?.lon),
+  };
+}
+
+export function FormulaireCarnet({ entree, moment, evenement, auteurs, redaction, enregistre, annuler }: {
+  entree: EntreeCarnet | null;
+  moment: string | null;
+  evenement: string | null;
+  auteurs: string[];
+  redaction: boolean;
+  enregistre: () => void;
+  annuler: () => void;
+}) {
+  const x = t.carnet;
+  // Labels name their field by id: a wrapped field's value would join its name.
+  const id = useId();
+  const [v, setV] = useState<Saisie>(() => versSaisie(entree, moment, 'evenement'));
+  const [erreur, setErreur] = useState<string | null>(null);
+  const [note, setNote] = useState<string | null>(null);
+  const [envoi, setEnvoi] = useState(false);
+  const changer = <K extends keyof Saisie>(cle: K, valeur: Saisie[K]) => setV((s) => ({ ...s, [cle]: valeur }));
+
+  const noter = async () => {
+    if (envoi || v.texte.trim() === '') return;
+    const lat = lireCoordonnee(v.lat);
+    const lon = lireCoordonnee(v.lon);
+    if (lat === undefined || lon === undefined) {
+      setErreur(x.nombreInvalide(lat === undefined ? x.latitude : x.longitude));
+      return;
+    }
+    let le: string | null = entree?.le ?? null;
+    if (v.heure.trim() !== '') {
+      le = versInstantStocke(v.heure);
+      if (le === null) {
+        setErreur(x.nombreInvalide(x.heure));
+        return;
+      }
+    }
+    setEnvoi(true);
+    setErreur(null);
+    try {
+      await apiCarnet.enregistrer({
+        id: entree?.id ?? null,
+        le,
+        categorie: v.categorie,
+        texte: v.texte,
+        lat: lat === null ? null : arrondirCoordonnee(lat),
+        lon: lon === null ? null : arrondirCoordonnee(lon),
+        auteur: v.auteur,
+        evenement: null,
+      });
+      try {
+        localStorage.setItem(CLE_AUTEUR, v.auteur.trim());
+      } catch {
+        // storage refused: the next form starts without author
+      }
+      setV((s) => ({ ...versSaisie(null, null, s.categorie), auteur: v.auteur.trim() }));
+      setNote(null);
+      enregistre();
+    } catch (e) {
+      setErreur(texteErreur(e));
+    } finally {
+      setEnvoi(false);
+    }
+  };
+
+  const clavier = (e: KeyboardEvent<HTMLTextAreaElement>) => {
+    if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
+      e.preventDefault();
+      void noter();
+    }
+  };
+
+  return (
+    <form className="formulaire-carnet" onKeyDown={toucheEntreeFormulaire} onSubmit={(e) => { e.preventDefault(); void noter(); }}>
+      <fieldset className="categories-carnet">
+        <legend>{x.categorie}</legend>
+        {CATEGORIES.map((c) => (
+          <label key={c.id} className={v.categorie === c.id ? 'choisie' : undefined}>
+            <input type="radio" name="categorie-carnet" value={c.id} checked={v.categorie === c.id} onChange={() => changer('categorie', c.id)} />
+            <Icone nom={c.icone} />
+            {x.categories[c.id]}
+          </label>
+        ))}
+      </fieldset>
+      <div className="champ large">
+        <label htmlFor={`${id}-texte`}>{x.entree}</label>
+        <textarea
+          id={`${id}-texte`}
+          rows={4}
+          required
+          value={v.texte}
+          placeholder={x.exempleEntree}
+          onKeyDown={clavier}
+          onChange={(e) => changer('texte', e.target.value)}
+        />
+      </div>
+      <div className="actions-texte">
+        <button
+          type="button"
+          className="discret"
+          title={x.titreCompteRendu}
+          disabled={envoi || v.texte.trim() === ''}
+          onClick={() => setNote(redaction ? null : x.compteRenduIndisponible)}
+        >
+          {x.compteRendu}
+        </button>
+        {note && <p className="bandeau" role="status">{note}</p>}
+      </div>
+      <div className="champ">
+        <label htmlFor={`${id}-auteur`}>{x.auteur}</label>
+        <input id={`${id}-auteur`} value={v.auteur} list={`${id}-auteurs`} onChange={(e) => changer('auteur', e.target.value)} />
+        <datalist id={`${id}-auteurs`}>
+          {auteurs.map((a) => <option key={a} value={a} />)}
+        </datalist>
+      </div>
+      <div className="champ">
+        <label htmlFor={`${id}-heure`}>{x.heure}</label>
+        <input id={`${id}-heure`} type="datetime-local" value={v.heure} onChange={(e) => changer('heure', e.target.value)} />
+        {v.heure === '' && (
+          <small>{entree?.le ? x.heureEnregistree(formats.dateHeure(entree.le)) : x.maintenant}</small>
+        )}
+      </div>
+      <div className="champ">
+        <label htmlFor={`${id}-lat`}>{x.latitude}</label>
+        <input id={`${id}-lat`} inputMode="decimal" value={v.lat} onChange={(e) => changer('lat', e.target.value)} />
+      </div>
+      <div className="champ">
+        <label htmlFor={`${id}-lon`}>{x.longitude}</label>
+        <input id={`${id}-lon`} inputMode="decimal" value={v.lon} onChange={(e) => changer('lon', e.target.value)} />
+      </div>
+      {(v.lat !== '' || v.lon !== '') && (
+        <button type="button" className="discret" onClick={() => setV((s) => ({ ...s, lat: '', lon: '' }))}>{x.sansPosition}</button>
+      )}
+      {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      <div className="pied-carnet">
+        {!entree && evenement && <p className="rattachement">{x.rattachee(evenement)}</p>}
+        {entree && <button type="button" onClick={annuler}>{x.annuler}</button>}
+        <button type="submit" className="principal" disabled={envoi}>{entree ? x.enregistrer : x.noter}</button>
+      </div>
+    </form>
+  );
+}

@@ -1,0 +1,276 @@
+#include "carnet/carnet.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "casse_unicode.hpp"
+#include "lecture_record.hpp"
+#include "nombres.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+struct Categorie {
+  std::string_view cle;
+  std::string_view francais;
+  std::string_view anglais;
+};
+
+constexpr Categorie kCategories[] = {
+    {"evenement", "Évènement", "Incident"},
+    {"decision", "Décision", "Decision"},
+    {"sante", "Santé", "Health"},
+    {"ressources", "Ressources", "Resources"},
+    {"radio", "Radio", "Radio"},
+    {"meteo", "Météo", "Weather"},
+};
+
+bool categorie_connue(std::string_view cle) {
+  return std::ranges::any_of(kCategories, [&](const Categorie& c) { return c.cle == cle; });
+}
+
+// Each folded character and what it becomes, as UTF-8.
+constexpr std::pair<std::string_view, std::string_view> kReplis[] = {
+    {"à", "a"}, {"á", "a"}, {"â", "a"}, {"ã", "a"},  {"ä", "a"}, {"æ", "ae"}, {"ç", "c"},
+    {"è", "e"}, {"é", "e"}, {"ê", "e"}, {"ë", "e"},  {"í", "i"}, {"î", "i"},  {"ï", "i"},
+    {"ñ", "n"}, {"ó", "o"}, {"ô", "o"}, {"õ", "o"},  {"ö", "o"}, {"ù", "u"},  {"ú", "u"},
+    {"û", "u"}, {"ü", "u"}, {"ÿ", "y"}, {"œ", "oe"},
+};
+
+Refus refus_entree_introuvable(std::int64_t id) {
+  return {"Entrée du carnet introuvable : " + std::to_string(id),
+          "Logbook entry not found: " + std::to_string(id)};
+}
+
+// The stored time: now when none is given, otherwise what SQLite reads of it.
+Resultat<std::string> normaliser_heure(Base& base, const std::optional<std::string>& le) {
+  const std::string_view texte = le ? rogner_blancs(*le) : std::string_view{};
+  if (texte.empty()) {
+    auto maintenant = base.texte("SELECT datetime('now')");
+    if (!maintenant) return echec(std::move(maintenant.error()));
+    return maintenant->value_or("");
+  }
+  auto requete = base.preparer("SELECT datetime(?1)");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, texte);
+  auto ligne = requete->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne || requete->est_nulle(0)) {
+    return echec(
+        Refus{"Heure invalide : " + std::string(texte), "Invalid time: " + std::string(texte)});
+  }
+  return requete->texte(0);
+}
+
+bool passe_filtre(const EntreeCarnet& e, const FiltreCarnet& f,
+                  const std::vector<std::string_view>& mots) {
+  if (f.categorie && *f.categorie != e.categorie) return false;
+  if (f.evenement) {
+    if (f.evenement->empty() ? e.evenement.has_value()
+                             : (!e.evenement || e.evenement->debut != *f.evenement))
+      return false;
+  }
+  if (mots.empty()) return true;
+  const std::string cible = replier_texte_carnet(e.texte + " " + e.auteur);
+  return std::ranges::all_of(
+      mots, [&](std::string_view mot) { return cible.find(mot) != std::string::npos; });
+}
+
+}  // namespace
+
+void from_json(const Json& json, EvenementCarnet& e) {
+  LecteurRecord l(json, "EvenementCarnet", 3);
+  e.scenario = l.requis<std::string>("scenario");
+  e.titre = l.requis<std::string>("titre");
+  e.debut = l.requis<std::string>("debut");
+}
+
+void from_json(const Json& json, EntreeCarnet& e) {
+  LecteurRecord l(json, "EntreeCarnet", 8, 4);
+  e.id = l.optionnel<std::int64_t>("id");
+  e.le = l.optionnel<std::string>("le");
+  e.categorie = l.requis<std::string>("categorie");
+  e.texte = l.requis<std::string>("texte");
+  e.lat = l.optionnel<double>("lat");
+  e.lon = l.optionnel<double>("lon");
+  e.auteur = l.par_defaut<std::string>("auteur", "");
+  e.evenement = l.optionnel<EvenementCarnet>("evenement");
+}
+
+void from_json(const Json& json, FiltreCarnet& f) {
+  LecteurRecord l(json, "FiltreCarnet", 3, 0);
+  f.categorie = l.optionnel<std::string>("categorie");
+  f.recherche = l.par_defaut<std::string>("recherche", "");
+  f.evenement = l.optionnel<std::string>("evenement");
+}
+
+void to_json(Json& json, const EvenementCarnet& e) {
+  json = Json::object();
+  json["scenario"] = e.scenario;
+  json["titre"] = e.titre;
+  json["debut"] = e.debut;
+}
+
+void to_json(Json& json, const EntreeCarnet& e) {
+  json = Json::object();
+  json["id"] = json_optionnel(e.id);
+  json["le"] = json_optionnel(e.le);
+  json["categorie"] = e.categorie;
+  json["texte"] = e.texte;
+  json["lat"] = json_reel(e.lat);
+  json["lon"] = json_reel(e.lon);
+  json["auteur"] = e.auteur;
+  json["evenement"] = json_optionnel(e.evenement);
+}
+
+std::string_view libelle_categorie_carnet(std::string_view cle, bool anglais) {
+  for (const Categorie& c : kCategories) {
+    if (c.cle == cle) return anglais ? c.anglais : c.francais;
+  }
+  return cle;
+}
+
+std::string replier_texte_carnet(std::string_view texte) {
+  std::string replie;
+  replie.reserve(texte.size());
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    // Most of a logbook is ASCII: lower-cased in place, without the tables.
+    if (octet < 0x80) {
+      replie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
+      ++i;
+      continue;
+    }
+    const auto c = caractere_a(texte, i);
+    const std::size_t longueur = c ? c->longueur : 1;
+    const std::string minuscule = minuscules_unicode(texte.substr(i, longueur));
+    const auto* repli =
+        std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == minuscule; });
+    replie += repli != std::end(kReplis) ? std::string(repli->second) : minuscule;
+    i += longueur;
+  }
+  return replie;
+}
+
+Resultat<std::int64_t> enregistrer_entree_carnet(Base& base, const EntreeCarnet& e) {
+  if (!categorie_connue(e.categorie)) {
+    return echec(Refus{"Catégorie inconnue : " + e.categorie, "Unknown category: " + e.categorie});
+  }
+  const std::string_view texte = rogner_blancs(e.texte);
+  if (texte.empty()) return echec(Refus{"L'entrée est vide.", "The entry is empty."});
+  if (e.lat.has_value() != e.lon.has_value()) {
+    return echec(
+        Refus{"Indiquez la latitude et la longitude.", "Enter both latitude and longitude."});
+  }
+  if (e.lat && !(std::abs(*e.lat) <= 90 && std::abs(*e.lon) <= 180)) {
+    const std::string position = texte_reel(*e.lat) + ", " + texte_reel(*e.lon);
+    return echec(
+        Refus{"Position hors des limites : " + position, "Position out of range: " + position});
+  }
+  std::string le;
+  KAVELO_LIRE(le, normaliser_heure(base, e.le));
+  const std::string_view auteur = rogner_blancs(e.auteur);
+
+  if (e.id) {
+    auto requete = base.preparer(
+        "UPDATE carnet_de_bord SET le = ?1, categorie = ?2, texte = ?3, lat = ?4, lon = ?5, "
+        "auteur = ?6 WHERE id = ?7");
+    if (!requete) return echec(std::move(requete.error()));
+    requete->lier(1, le).lier(2, e.categorie).lier(3, texte).lier(4, e.lat).lier(5, e.lon);
+    requete->lier(6, auteur).lier(7, *e.id);
+    KAVELO_ESSAYER(requete->executer());
+    // Saving a deleted entry must not pass for a success the page trusts.
+    if (base.lignes_changees() == 0) return echec(refus_entree_introuvable(*e.id));
+    return *e.id;
+  }
+
+  std::optional<std::string> scenario;
+  std::optional<std::string> debut;
+  {
+    auto operation = base.preparer("SELECT scenario, debut FROM operation WHERE id = 1");
+    if (!operation) return echec(std::move(operation.error()));
+    auto ligne = operation->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (*ligne) {
+      scenario = operation->texte(0);
+      debut = operation->texte(1);
+    }
+  }
+  auto requete = base.preparer(
+      "INSERT INTO carnet_de_bord (le, categorie, texte, lat, lon, auteur, evenement_scenario, "
+      "evenement_debut)\nVALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, le).lier(2, e.categorie).lier(3, texte).lier(4, e.lat).lier(5, e.lon);
+  requete->lier(6, auteur).lier(7, scenario).lier(8, debut);
+  KAVELO_ESSAYER(requete->executer());
+  return base.dernier_id();
+}
+
+Resultat<void> supprimer_entree_carnet(Base& base, std::int64_t id) {
+  auto requete = base.preparer("DELETE FROM carnet_de_bord WHERE id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, id).executer();
+}
+
+Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const FiltreCarnet& filtre) {
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  const std::string_view sans_titre =
+      catalogue->territoire == Territoire::France ? "Évènement" : "Event";
+
+  const std::string recherche = replier_texte_carnet(filtre.recherche);
+  const std::vector<std::string_view> mots = couper_blancs(recherche);
+
+  auto requete = base.preparer(
+      "SELECT id, le, categorie, texte, lat, lon, auteur, evenement_scenario, evenement_debut "
+      "FROM carnet_de_bord ORDER BY le DESC, id DESC");
+  if (!requete) return echec(std::move(requete.error()));
+  std::vector<EntreeCarnet> entrees;
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    EntreeCarnet e;
+    e.id = r.entier(0);
+    e.le = r.texte(1);
+    e.categorie = r.texte(2);
+    e.texte = r.texte(3);
+    if (!r.est_nulle(4)) e.lat = r.reel(4);
+    if (!r.est_nulle(5)) e.lon = r.reel(5);
+    e.auteur = r.texte(6);
+    if (!r.est_nulle(7) && !r.est_nulle(8)) {
+      EvenementCarnet ev;
+      ev.scenario = r.texte(7);
+      ev.titre = std::string(libelle_scenario(catalogue->territoire, ev.scenario, sans_titre));
+      ev.debut = r.texte(8);
+      e.evenement = std::move(ev);
+    }
+    if (passe_filtre(e, filtre, mots)) entrees.push_back(std::move(e));
+    return {};
+  }));
+  return entrees;
+}
+
+void trier_evenements_carnet(std::vector<EvenementCarnet>& evenements) {
+  std::ranges::stable_sort(evenements, [](const EvenementCarnet& a, const EvenementCarnet& b) {
+    return a.debut > b.debut;
+  });
+}
+
+Resultat<std::vector<EvenementCarnet>> lister_evenements_carnet(Base& base) {
+  std::vector<EntreeCarnet> entrees;
+  KAVELO_LIRE(entrees, lister_entrees_carnet(base, FiltreCarnet{}));
+  std::vector<EvenementCarnet> evenements;
+  for (EntreeCarnet& e : entrees) {
+    if (!e.evenement) continue;
+    const bool deja = std::ranges::any_of(
+        evenements, [&](const EvenementCarnet& k) { return k.debut == e.evenement->debut; });
+    if (!deja) evenements.push_back(std::move(*e.evenement));
+  }
+  trier_evenements_carnet(evenements);
+  return evenements;
+}
+
+}  // namespace kavelo::moteur
