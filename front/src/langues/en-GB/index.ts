@@ -10,6 +10,7 @@ import { loisEtatsUnis } from './loisEtatsUnis';
 import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
 import { notifications } from './notifications';
+import { formulaireObjet } from './formulaireObjet';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
@@ -20,6 +21,6 @@ import { premiersSecours } from './premiersSecours';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
 };

@@ -1,0 +1,256 @@
+// The form to add or edit an object: where it is, how many, its format and
+// level, its dates, purchase, name, notes and tags, photo and access notes,
+// then save, cancel or remove with a reason. The host saves and shows errors.
+import { useEffect, useState, type FormEvent } from 'react';
+import { apiObjets } from '../client/api';
+import { useTerritoire } from '../client/territoire';
+import { t } from '../langues';
+import { DemandeAchat } from './DemandeAchat';
+import { NiveauVrac } from './NiveauVrac';
+import { ACCES_VIDE, OuvertureObjet, type NotesAcces } from './OuvertureObjet';
+import { PhotoObjet } from './PhotoObjet';
+import {
+  devise, etatEcheance, formatsOrdonnes, garantieParDefaut, GENRES_A_CLE, GENRES_TOIT, libelleFormat, libelleGenre,
+  libelleObjet, montantBillets, MOTIFS_RETRAIT, peremptionAffichee, placerObjet, valeurBillet, ajouterMois,
+  type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
+} from './regles';
+import './objets.css';
+
+export type PieceOfferte = { uid: string; nom: string; usage: string };
+export type ContenantOffert = { id: number; nom: string; piece_uid: string };
+
+type Props = {
+  initial: Objet;
+  genre: GenreCatalogue | null;
+  lieux: PieceOfferte[];
+  contenants: ContenantOffert[];
+  maison?: boolean;
+  enregistrer: (objet: Objet, acces: NotesAcces | null) => void | Promise<void>;
+  retirer?: (motif: string) => void | Promise<void>;
+  annuler: () => void;
+  dansFiche?: boolean;
+};
+
+export function textesLibelles(): TextesLibelles {
+  return {
+    autreObjet: t.formulaireObjet.autreObjet,
+    genres: t.objets.genres,
+    equipements: (t.configurateur as { equipements?: Record<string, string> }).equipements ?? {},
+    formats: t.objets.formats,
+    formatsAPart: t.formulaireObjet.formatsAPart,
+  };
+}
+
+const nombre = (v: string) => (v.trim() === '' ? null : Number(v.replace(',', '.')));
+
+export function FormulaireObjet(props: Props) {
+  const { initial, genre, lieux, contenants, enregistrer, retirer, annuler, dansFiche } = props;
+  const tf = t.formulaireObjet;
+  const territoire = useTerritoire().id as TerritoireId;
+  const libelles = textesLibelles();
+  const [o, setO] = useState<Objet>(initial);
+  const [etiquettes, setEtiquettes] = useState(initial.etiquettes.join(', '));
+  const [acces, setAcces] = useState<NotesAcces>(ACCES_VIDE);
+  const [accesLu, setAccesLu] = useState<NotesAcces>(ACCES_VIDE);
+  const [erreurAcces, setErreurAcces] = useState<string | null>(null);
+  const [motif, setMotif] = useState<string>('consomme');
+  const aCle = GENRES_A_CLE.has(o.genre);
+  const nouveau = initial.id == null;
+  const materiel = genre?.materiel ?? o.genre === 'libre';
+  const achete = o.genre !== 'argent-liquide' && (genre?.achete ?? true);
+  const vrac = genre?.vrac ?? o.genre === 'libre';
+
+  useEffect(() => {
+    if (!aCle || initial.id == null) return;
+    apiObjets.accesObjet(initial.id).then(
+      (r: unknown) => {
+        const a = r as NotesAcces;
+        const lu = { cles: a.cles, code: a.code, pose: a.pose, contenu: a.contenu };
+        setAcces(lu);
+        setAccesLu(lu);
+      },
+      (e: Error) => setErreurAcces(String(e?.message ?? e)),
+    );
+  }, [aCle, initial.id]);
+
+  const poser = <K extends keyof Objet>(cle: K, v: Objet[K]) => setO((x) => ({ ...x, [cle]: v }));
+  const billet = valeurBillet(o.genre, o.format);
+  const monnaie = (v: number) => v.toLocaleString(undefined, { style: 'currency', currency: devise(territoire) });
+  const dansContenant = o.contenant_id != null;
+  const piecesOffertes = [...lieux];
+  const toitPossible = props.maison && (GENRES_TOIT.has(o.genre) || initial.piece_uid === 'toit');
+  const peremption = peremptionAffichee(o, genre, initial.format);
+  const garantieDefaut = garantieParDefaut(o.etat_achat, territoire);
+  const garantie = o.garantie_mois ?? garantieDefaut;
+  const finGarantie = o.acquis_le && garantie > 0 ? ajouterMois(o.acquis_le, garantie) : null;
+
+  const soumettre = (e: FormEvent) => {
+    e.preventDefault();
+    const tags = etiquettes.split(',').map((x) => x.trim()).filter(Boolean);
+    const place = placerObjet(initial, o.piece_uid, o.contenant_id);
+    const objet: Objet = { ...o, nom: o.nom.trim(), etiquettes: tags, x: place.x, y: place.y };
+    const accesChange = aCle && JSON.stringify(acces) !== JSON.stringify(accesLu);
+    void enregistrer(objet, accesChange ? acces : null);
+  };
+
+  return (
+    <form className="formulaire-objet" onSubmit={soumettre} data-genre={o.genre}>
+      {!dansFiche && (
+        <header>
+          <h3>{libelleObjet(o, libelles)}</h3>
+          {genre && genre.pieces.length > 0 && (
+            <p className="conseil-piece">
+              {tf.aRangerPlutot(genre.pieces.map((p) => (t.configurateur as { usages?: Record<string, string> }).usages?.[p] ?? p).join(', '))}
+            </p>
+          )}
+        </header>
+      )}
+
+      <label>
+        {tf.rangerDans}
+        <select name="piece" value={o.piece_uid} disabled={dansContenant} onChange={(e) => setO(placerObjet(o, e.target.value, o.contenant_id))}>
+          <option value="">{tf.sansPiece}</option>
+          {piecesOffertes.map((p) => <option key={p.uid} value={p.uid}>{p.nom}</option>)}
+          {toitPossible && <option value="toit">{tf.surLeToit}</option>}
+        </select>
+      </label>
+      {contenants.length > 0 && (
+        <label>
+          {tf.dansContenant}
+          <select
+            name="contenant" value={o.contenant_id ?? ''}
+            onChange={(e) => {
+              const id = e.target.value === '' ? null : Number(e.target.value);
+              const c = contenants.find((x) => x.id === id);
+              setO(placerObjet(o, c ? c.piece_uid : o.piece_uid, id));
+            }}
+          >
+            <option value="">{tf.aMemeLaPiece}</option>
+            {contenants.map((c) => {
+              const piece = lieux.find((p) => p.uid === c.piece_uid)?.nom;
+              return <option key={c.id} value={c.id}>{piece ? `${c.nom} (${piece})` : c.nom}</option>;
+            })}
+          </select>
+        </label>
+      )}
+      {dansContenant && <p className="note">{tf.suitContenant}</p>}
+
+      {o.genre === 'argent-liquide' && billet == null && (
+        <label>
+          {tf.montant}
+          <input name="montant" type="number" min={0} max={1e9} placeholder={monnaie(0)} value={o.montant ?? ''} onChange={(e) => poser('montant', nombre(e.target.value))} />
+        </label>
+      )}
+      <label>
+        {o.genre === 'argent-liquide' ? (billet == null ? tf.liasses : tf.nombreBillets) : tf.quantite}
+        <input name="quantite" type="number" min={0} step="any" value={o.quantite} onChange={(e) => poser('quantite', Number(e.target.value))} />
+      </label>
+      {billet != null && <p>{tf.enTout(monnaie(montantBillets(o.genre, o.format, o.quantite) ?? 0))}</p>}
+
+      {nouveau && achete && <DemandeAchat valeur={o.acquis_le} changer={(d) => poser('acquis_le', d)} />}
+
+      {vrac && (
+        <NiveauVrac quantite={o.quantite} remplissage={o.remplissage} changer={(v) => setO((x) => ({ ...x, ...v }))} />
+      )}
+      {genre && genre.formats.length > 1 && (
+        <label>
+          {o.genre === 'chargeur-telephone' ? tf.priseTelephone : tf.format}
+          <select name="format" value={o.format} onChange={(e) => poser('format', e.target.value)}>
+            <option value="" />
+            {formatsOrdonnes(genre).map((f) => (
+              <option key={f.cle} value={f.cle}>{libelleFormat(o.genre, f.cle, libelles)}</option>
+            ))}
+          </select>
+        </label>
+      )}
+
+      {(genre?.perissable || o.peremption || peremption) && (
+        <label>
+          {tf.peremption}
+          <input name="peremption" type="date" value={o.peremption ?? ''} onChange={(e) => poser('peremption', e.target.value || null)} />
+          {peremption && (
+            <span className="echeance" data-etat={etatEcheance(peremption.date) ?? 'ok'}>
+              {etatEcheance(peremption.date) === 'perime' ? tf.perime : etatEcheance(peremption.date) === 'bientot' ? tf.bientotPerime : tf.jusquau(peremption.date, peremption.estimee)}
+            </span>
+          )}
+        </label>
+      )}
+
+      {achete && (
+        <fieldset className="achat-garantie">
+          <legend>{materiel ? tf.garantie.titre : tf.garantie.achatSeul}</legend>
+          {!nouveau && <DemandeAchat valeur={o.acquis_le} changer={(d) => poser('acquis_le', d)} />}
+          {materiel && (
+            <>
+              <label>
+                {tf.garantie.etat}
+                <select name="etat_achat" value={o.etat_achat || 'neuf'} onChange={(e) => poser('etat_achat', e.target.value)}>
+                  <option value="neuf">{tf.garantie.neuf}</option>
+                  <option value="occasion">{tf.garantie.occasion}</option>
+                </select>
+              </label>
+              <label>
+                {tf.garantie.mois}
+                <input name="garantie_mois" type="number" min={0} max={600} placeholder={String(garantieDefaut)} value={o.garantie_mois ?? ''} onChange={(e) => poser('garantie_mois', nombre(e.target.value))} />
+              </label>
+              {o.garantie_mois == null && <p className="note">{tf.garantieAide[territoire]}</p>}
+              <p className="etat-garantie">
+                {garantie === 0
+                  ? tf.garantie.sans
+                  : !finGarantie
+                    ? tf.garantie.notezAchat
+                    : etatEcheance(finGarantie) === 'perime'
+                      ? tf.garantie.terminee(finGarantie)
+                      : etatEcheance(finGarantie) === 'bientot'
+                        ? tf.garantie.bientot(finGarantie)
+                        : tf.garantie.jusquau(finGarantie)}
+              </p>
+            </>
+          )}
+          <label>
+            {tf.garantie.vendeur}
+            <input name="vendeur" maxLength={80} placeholder={tf.garantie.vendeurExemple} value={o.vendeur ?? ''} onChange={(e) => poser('vendeur', e.target.value)} />
+          </label>
+        </fieldset>
+      )}
+
+      <label>
+        {tf.nom}
+        <input name="nom" maxLength={80} required={o.genre === 'libre'} placeholder={o.genre === 'libre' ? '' : libelleGenre(o.genre, libelles)} value={o.nom} onChange={(e) => poser('nom', e.target.value)} />
+      </label>
+      <label>
+        {tf.notes}
+        <textarea name="notes" maxLength={2000} value={o.notes} onChange={(e) => poser('notes', e.target.value)} />
+      </label>
+      <label>
+        {tf.etiquettes}
+        <input name="etiquettes" placeholder={tf.etiquettesExemple} value={etiquettes} onChange={(e) => setEtiquettes(e.target.value)} />
+      </label>
+
+      <PhotoObjet objetId={initial.id} nom={libelleObjet(o, libelles)} />
+      {aCle && (
+        <details className="acces-objet" open={o.genre !== 'libre' || !!(accesLu.cles || accesLu.code || accesLu.pose || accesLu.contenu)}>
+          <summary>{tf.acces.titre}</summary>
+          {erreurAcces && <p className="erreur" role="alert">{tf.acces.relectureImpossible} {erreurAcces}</p>}
+          <OuvertureObjet key={accesLu.code} genre={o.genre} valeur={acces} codeStocke={!!accesLu.code} changer={setAcces} />
+        </details>
+      )}
+
+      <div className="actions">
+        <button type="submit" className="principal">{tf.enregistrer}</button>
+        <button type="button" onClick={annuler}>{tf.annuler}</button>
+        {retirer && !nouveau && (
+          <span className="retrait">
+            <label>
+              {tf.motifRetrait}
+              <select name="motif" value={motif} onChange={(e) => setMotif(e.target.value)}>
+                {MOTIFS_RETRAIT.map((m) => <option key={m} value={m}>{tf.motifs[m]}</option>)}
+              </select>
+            </label>
+            <button type="button" onClick={() => void retirer(motif)}>{tf.retirer}</button>
+          </span>
+        )}
+      </div>
+    </form>
+  );
+}

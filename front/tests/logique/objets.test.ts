@@ -1,0 +1,118 @@
+import { describe, expect, test } from 'vitest';
+import { en } from '../../src/langues/en';
+import { fr } from '../../src/langues/fr';
+import {
+  ajouterMois, contenantsPossibles, devise, ficheObjet, garantieParDefaut, imageObjet, libelleFormat, libelleObjet,
+  montantBillets, nouvelObjet, placerObjet, prendreVrac, quantiteEffective,
+} from '../../src/objets/regles';
+
+const libelles = {
+  autreObjet: fr.formulaireObjet.autreObjet,
+  genres: fr.objets.genres,
+  equipements: {},
+  formats: fr.objets.formats,
+  formatsAPart: { 'eau:bouteille-1l': "Bouteille d'eau de 1 L" },
+};
+
+describe('quantities and dates', () => {
+  test('a share taken from the opened unit uses it up and opens a full one', () => {
+    expect(prendreVrac(2, 10, 25)).toEqual({ quantite: 1, remplissage: 85 });
+    expect(prendreVrac(1, 10, 25)).toEqual({ quantite: 1, remplissage: 0 });
+    expect(prendreVrac(3, null, 5)).toEqual({ quantite: 3, remplissage: 95 });
+    expect(quantiteEffective({ quantite: 3, remplissage: 50 })).toBe(2.5);
+    expect(quantiteEffective({ quantite: 0.5, remplissage: 50 })).toBe(0.5);
+  });
+
+  test.each([
+    ['2024-01-31', 1, '2024-02-29'],
+    ['2023-01-31', 1, '2023-02-28'],
+    ['2024-03-31', 24, '2026-03-31'],
+    ['2024-11-15', 3, '2025-02-15'],
+    ['2024-1-31', 1, null],
+  ])('%s plus %i months is %s', (date, mois, attendu) => {
+    expect(ajouterMois(date, mois)).toBe(attendu);
+  });
+
+  test('a second-hand tool has no warranty; new, the legal period of its territory', () => {
+    expect(garantieParDefaut('occasion', 'fr')).toBe(0);
+    expect(fr.formulaireObjet.garantie.sans).toBe('Sans garantie.');
+    expect(garantieParDefaut('neuf', 'fr')).toBe(24);
+    expect(garantieParDefaut('', 'uk')).toBe(12);
+  });
+});
+
+describe('where an object stands', () => {
+  const o = { ...nouvelObjet(1, 'libre', 'cuisine'), x: 0.3, y: 0.4 };
+
+  test('a change of room or container forgets the point on the plan', () => {
+    expect(placerObjet(o, 'cuisine', null)).toMatchObject({ x: 0.3, y: 0.4 });
+    expect(placerObjet(o, 'cave', null)).toMatchObject({ x: null, y: null, piece_uid: 'cave' });
+    expect(placerObjet(o, 'cuisine', 7)).toMatchObject({ x: null, y: null, contenant_id: 7 });
+  });
+
+  test('a container is never offered inside itself or what it holds, at any depth', () => {
+    const objets = [
+      { id: 1, genre: 'malle-securite', contenant_id: null, retire_le: null },
+      { id: 2, genre: 'caisse-etanche', contenant_id: 1, retire_le: null },
+      { id: 3, genre: 'sac-a-dos', contenant_id: 2, retire_le: null },
+      { id: 4, genre: 'libre', contenant_id: null, retire_le: null },
+      { id: 5, genre: 'lampe-torche', contenant_id: null, retire_le: null },
+      { id: 6, genre: 'coffre-fort', contenant_id: null, retire_le: '2024-01-01' },
+    ];
+    expect(contenantsPossibles(objets, 1).map((c) => c.id)).toEqual([4]);
+    expect(contenantsPossibles(objets, 3).map((c) => c.id)).toEqual([1, 2, 4]);
+    expect(contenantsPossibles(objets, null).map((c) => c.id)).toEqual([1, 2, 3, 4]);
+  });
+});
+
+describe('pictures, labels and money', () => {
+  test('water in a gallon takes the picture of water in a 5 L can', () => {
+    const existe = (cle: string) => cle === 'formats/eau-bidon-5l';
+    expect(imageObjet('eau', 'gallon', existe)).toBe('formats/eau-bidon-5l');
+    expect(imageObjet('eau', 'bonbonne-5gal', (c) => c === 'dessins/bidon-eau')).toBe('dessins/bidon-eau');
+    expect(imageObjet('piles', 'aa', () => false)).toBeNull();
+  });
+
+  test('labels: the name, else "Autre objet", else the kind; formats with their own label', () => {
+    expect(libelleObjet({ nom: '  Malle  ', genre: 'libre' }, libelles)).toBe('Malle');
+    expect(libelleObjet({ nom: '', genre: 'libre' }, libelles)).toBe('Autre objet');
+    expect(libelleObjet({ nom: '', genre: 'piles' }, libelles)).toBe('Piles');
+    expect(libelleFormat('eau', 'bouteille-1l', libelles)).toBe("Bouteille d'eau de 1 L");
+    expect(libelleFormat('piles', 'aa', libelles)).toBe('AA (LR6)');
+    expect(libelleFormat('piles', 'zz', libelles)).toBe('Piles · zz');
+  });
+
+  test('three 20-banknotes are worth 60 in the currency of the territory', () => {
+    expect(montantBillets('argent-liquide', 'billet-20', 3)).toBe(60);
+    expect(montantBillets('argent-liquide', 'enveloppe', 3)).toBeNull();
+    expect([devise('fr'), devise('us'), devise('uk')]).toEqual(['EUR', 'USD', 'GBP']);
+  });
+});
+
+describe('object sheets', () => {
+  test('a format without a sheet of its own shows the kind\'s sheet', () => {
+    const fiches = {
+      genres: { piles: 'genre piles' },
+      formats: { 'piles:aa': 'format aa' },
+    };
+    expect(ficheObjet(fiches, 'piles', 'aa')).toBe('format aa');
+    expect(ficheObjet(fiches, 'piles', 'aaa')).toBe('genre piles');
+    expect(ficheObjet(fiches, 'bougies', '')).toBeNull();
+  });
+
+  test('French and English hold the same sheets, each format sheet with 3 tips and 3 pieces of advice', () => {
+    for (const cle of ['genres', 'formats'] as const) {
+      expect(Object.keys(en.fichesObjets[cle]).sort()).toEqual(Object.keys(fr.fichesObjets[cle]).sort());
+    }
+    for (const [cle, f] of Object.entries(fr.fichesObjets.genres)) {
+      const e = en.fichesObjets.genres[cle];
+      for (const partie of ['choisir', 'quantites', 'securite', 'entretien'] as const) {
+        expect(e[partie].length, `${cle} ${partie}`).toBe(f[partie].length);
+      }
+    }
+    for (const [cle, f] of Object.entries(fr.fichesObjets.formats)) {
+      const e = en.fichesObjets.formats[cle];
+      expect([f.astuces.length, f.conseils.length, e.astuces.length, e.conseils.length], cle).toEqual([3, 3, 3, 3]);
+    }
+  });
+});
