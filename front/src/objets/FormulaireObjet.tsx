@@ -11,7 +11,7 @@ import { ACCES_VIDE, OuvertureObjet, type NotesAcces } from './OuvertureObjet';
 import { PhotoObjet } from './PhotoObjet';
 import {
   devise, etatEcheance, formatsOrdonnes, garantieParDefaut, GENRES_A_CLE, GENRES_TOIT, libelleFormat, libelleGenre,
-  libelleObjet, montantBillets, MOTIFS_RETRAIT, peremptionAffichee, placerObjet, valeurBillet, ajouterMois,
+  libelleObjet, montantBillets, MOTIFS_RETRAIT, aujourdhui, peremptionAffichee, placerObjet, valeurBillet, ajouterMois,
   type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
 } from './regles';
 import './objets.css';
@@ -82,6 +82,15 @@ export function FormulaireObjet(props: Props) {
   const peremption = peremptionAffichee(o, genre, initial.format);
   const garantieDefaut = garantieParDefaut(o.etat_achat, territoire);
   const garantie = o.garantie_mois ?? garantieDefaut;
+  const intervalle = genre
+    ? genre.entretien.filter((g) => g.geste !== 'remplacer' && g.geste !== 'peremption').reduce<number | null>((m, g) => (m == null || g.mois < m ? g.mois : m), null)
+    : null;
+  const baseEntretien = o.entretien_le ?? o.mis_en_service_le ?? o.acquis_le;
+  const periode = o.entretien_mois ?? intervalle;
+  const prochain = baseEntretien && periode ? ajouterMois(baseEntretien, periode) : null;
+  const vie = genre?.entretien.find((g) => g.geste === 'remplacer')?.mois;
+  const baseVie = o.mis_en_service_le ?? o.acquis_le;
+  const remplacement = vie && baseVie ? ajouterMois(baseVie, vie) : null;
   const finGarantie = o.acquis_le && garantie > 0 ? ajouterMois(o.acquis_le, garantie) : null;
 
   const soumettre = (e: FormEvent) => {
@@ -174,6 +183,44 @@ export function FormulaireObjet(props: Props) {
             </span>
           )}
         </label>
+      )}
+
+      {genre && genre.entretien.length > 0 && (
+        <fieldset className="entretien-objet">
+          <legend>{tf.entretien.titre}</legend>
+          {!dansFiche && (
+            <ul className="gestes">
+              {genre.entretien.map((g) => (
+                <li key={g.geste}>
+                  {g.geste === 'controle-technique'
+                    ? tf.controleTechnique[territoire]
+                    : `${t.objets.gestes[g.geste] ?? g.geste} · ${
+                      g.geste === 'remplacer' ? tf.entretien.auBout(g.mois) : g.geste === 'peremption' ? tf.entretien.conservation(g.mois) : tf.entretien.frequence(g.mois)
+                    }`}
+                  {' · '}
+                  {g.fiche != null ? tf.fiche.fiche(g.fiche) : tf.entretien.aSourcer}
+                </li>
+              ))}
+            </ul>
+          )}
+          <label>
+            {o.genre === 'voiture' ? tf.entretien.immatriculation : tf.entretien.misEnService}
+            <input name="mis_en_service_le" type="date" value={o.mis_en_service_le ?? ''} onChange={(e) => poser('mis_en_service_le', e.target.value || null)} />
+          </label>
+          <label>
+            {tf.entretien.delai}
+            <input name="entretien_mois" type="number" min={1} max={600} placeholder={intervalle != null ? String(intervalle) : ''} value={o.entretien_mois ?? ''} onChange={(e) => poser('entretien_mois', nombre(e.target.value))} />
+          </label>
+          <label>
+            {tf.entretien.dernier}
+            <span>
+              <input name="entretien_le" type="date" value={o.entretien_le ?? ''} onChange={(e) => poser('entretien_le', e.target.value || null)} />
+              <button type="button" onClick={() => poser('entretien_le', aujourdhui())}>{tf.entretien.faitAujourdhui}</button>
+            </span>
+          </label>
+          <p className="note">{prochain ? tf.entretien.prochain(prochain) : tf.entretien.notez}</p>
+          {remplacement && <p className="note">{tf.entretien.aRemplacer(remplacement)}</p>}
+        </fieldset>
       )}
 
       {achete && (

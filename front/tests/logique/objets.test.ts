@@ -116,3 +116,18 @@ describe('object sheets', () => {
     }
   });
 });
+
+describe('drawing catalogue', () => {
+  test('290 kinds by theme and 38 further kinds, each drawn with its theme, anchoring and size', async () => {
+    const { GENRES_DESSINES, GENRES_PAR_THEME, entreeDessin } = await import('../../src/objets/dessins');
+    expect(Object.values(GENRES_PAR_THEME).flat()).toHaveLength(290);
+    expect(GENRES_DESSINES).toHaveLength(328);
+    expect(entreeDessin('panneau-solaire', [])).toMatchObject({
+      theme: 'secours', ancrage: 'sol', dependance: true, pieces: ['garage', 'cellier', 'exterieur'], h: 0.3, r: 1.01,
+    });
+    expect(entreeDessin('gilet-sauvetage', [])).toMatchObject({ ancrage: 'mur', y: 0.55 });
+    expect(entreeDessin('coffre-armes', [])).toMatchObject({ theme: 'securite', ancrage: 'sol', h: 0.42, r: 277 / 512 });
+    expect(entreeDessin('detecteur-chaleur', ['cuisine'])).toMatchObject({ ancrage: 'plafond', pieces: ['cuisine'], h: 0.13, r: 1 });
+    expect(entreeDessin('abri', [])).toBeNull();
+  });
+});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "lecture_record.hpp"
 
 namespace kavelo::moteur::objets {
@@ -14,9 +16,10 @@ std::string refus_lecture(std::string_view texte) {
 }
 
 TEST(LectureObjet, RefusDansLOrdreDuLecteur) {
-  std::string trente_quatre = "[null,3";
-  for (int i = 2; i < 34; ++i) trente_quatre += ",null";
-  trente_quatre += "]";
+  // 33 valid fields and one more: refused once all 33 were read.
+  const std::string trente_quatre =
+      R"([null,3,"",null,"vmc","",1,null,null,[],"","","","",null,null,null,"",null,null,null,)"
+      R"(null,null,null,"",null,null,"","",null,null,null,null,0])";
   const struct {
     std::string json;
     std::string refus;
@@ -83,7 +86,7 @@ TEST(EcritureObjet, QuaranteSixClesDansLOrdreEtRelectureIdentique) {
   const Json json = Json::parse(texte);
   ASSERT_EQ(json.size(), 46u);
   EXPECT_EQ(json.begin().key(), "id");
-  EXPECT_EQ((json.end() - 1).key(), "a_remplacer_le");
+  EXPECT_EQ(std::prev(json.end()).key(), "a_remplacer_le");
   EXPECT_NE(texte.find(R"("quantite":1.0,"x":0.25,"y":1.0,)"), std::string::npos) << texte;
   EXPECT_NE(texte.find(R"("retire_le":null,"motif_retrait":"","photo":true,)"), std::string::npos);
 
