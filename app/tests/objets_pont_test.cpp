@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <format>
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
@@ -30,7 +30,13 @@ std::pair<std::string, std::string> aujourdhui_et_deux_ans() {
       std::chrono::year_month_day{ymd.year() + std::chrono::years(2), ymd.month(), ymd.day()};
   if (!plus.ok())
     plus = std::chrono::year_month_day_last{plus.year(), plus.month() / std::chrono::last};
-  return {std::format("{:%F}", ymd), std::format("{:%F}", plus)};
+  const auto texte = [](const std::chrono::year_month_day& d) {
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "%04d-%02u-%02u", static_cast<int>(d.year()),
+                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return std::string(tampon);
+  };
+  return {texte(ymd), texte(plus)};
 }
 
 TEST(PontObjets, AChestWithItsContentsPhotoAndCodeSurvivesARestartAndStaysEncrypted) {
@@ -45,6 +51,9 @@ TEST(PontObjets, AChestWithItsContentsPhotoAndCodeSurvivesARestartAndStaysEncryp
     const Json place = {
         {"nom", "Maison"},
         {"role", "principal"},
+        {"commune", "Brive"},
+        {"expositions", Json::array()},
+        {"notes", ""},
         {"logement", "maison"},
         {"etage", 0},
         {"espace_refuge", false},
@@ -53,6 +62,7 @@ TEST(PontObjets, AChestWithItsContentsPhotoAndCodeSurvivesARestartAndStaysEncryp
         {"pieces", Json::parse(R"([{"niveau":-1,"usage":"cave","equipements":[]}])")}};
     const auto lieu =
         id_de(pont.appeler("enregistrer_habitation", Json{{"habitation", place}}.dump()));
+    ASSERT_GT(lieu, 0);
     const Json lieux = Json::parse(pont.appeler("habitations", "{}"));
     const std::string cave = lieux[0]["pieces"][0]["uid"];
     auto enregistrer = [&](Json objet) {

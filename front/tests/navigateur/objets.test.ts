@@ -91,7 +91,8 @@ describe.each(LANGUES)('object form ($code)', (l) => {
       await servirHote(page, pont);
       const lieu = await appel<number>(pont, 'enregistrer_habitation', {
         habitation: {
-          nom: 'Maison', role: 'principal', logement: 'maison', etage: 0, espace_refuge: false,
+          nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+          expositions: [], notes: '',
           chauffage_combustion: false, groupe_electrogene: false,
           pieces: [{ niveau: -1, usage: 'cave', equipements: [], nom: 'Cave' }],
         },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "objets/catalogue_genres.hpp"
 #include "objets_essai.hpp"
 
 namespace kavelo::moteur::objets::test {
@@ -28,7 +29,7 @@ TEST(CatalogueObjets, TousLesGenresDansLOrdreUneSeuleRallonge) {
                                             "rallonge", "pese"}));
 }
 
-class Reglages : public FoyerObjets {
+class ReglagesParGenre : public FoyerObjets {
  protected:
   std::string refus(ReglageObjet r) {
     auto resultat = regler_objet(base, r);
@@ -40,7 +41,7 @@ class Reglages : public FoyerObjets {
   }
 };
 
-TEST_F(Reglages, EnregistreNormaliseEtSupprime) {
+TEST_F(ReglagesParGenre, EnregistreNormaliseEtSupprime) {
   EXPECT_EQ(refus({"libre", "", 10, {}, {}, ""}), "genre inconnu : libre");
   EXPECT_EQ(refus({"piles", "AA", 10, {}, {}, ""}), "format inconnu pour piles : AA");
   EXPECT_EQ(refus({"piles", "", 0, {}, {}, ""}), "Poids unitaire invalide.");

@@ -41,6 +41,7 @@ TEST_F(CommandesObjets, LaLectureDeLObjetRefuseAvantToutTravail) {
             prefixe +
                 "command enregistrer_objet expected a value for key objet but the IPC call used "
                 "a bytes payload");
+  EXPECT_EQ(enregistrer(nullptr), prefixe + "invalid type: null, expected struct Objet");
   // A refused record is stopped before the checks: the genre is never seen.
   EXPECT_EQ(enregistrer(Json::parse(R"({"genre":"abri","x":"1"})")),
             prefixe + "invalid type: string \"1\", expected f64");
