@@ -10,12 +10,12 @@ export const ACCES_VIDE: NotesAcces = { cles: '', code: '', pose: '', contenu: '
 
 type Props = { genre: string; valeur: NotesAcces; codeStocke: boolean; changer: (v: NotesAcces) => void };
 
-export function CodeMasque({ code, afficher }: { code: string; afficher: () => void }) {
+export function CodeMasque({ afficher }: { afficher: () => void }) {
   const ta = t.formulaireObjet.acces;
   return (
     <span className="code-masque">
       {ta.codeNote} <span aria-hidden="true">{'•'.repeat(4)}</span>
-      <button type="button" onClick={afficher} disabled={!code}>{ta.afficher}</button>
+      <button type="button" onClick={afficher}>{ta.afficher}</button>
     </span>
   );
 }
@@ -39,20 +39,20 @@ export function OuvertureObjet({ genre, valeur, codeStocke, changer }: Props) {
           <input maxLength={200} placeholder={ta.clesExemple} value={valeur.cles} onChange={(e) => poser('cles', e.target.value)} />
         </label>
       )}
-      <label>
-        {ta.code}
+      <div className="code-ligne">
+        <span>{ta.code}</span>
         {visible ? (
           <span>
             <input
-              className="code-objet" maxLength={64} autoComplete="off" autoCorrect="off" autoCapitalize="off"
+              className="code-objet" aria-label={ta.code} maxLength={64} autoComplete="off" autoCorrect="off" autoCapitalize="off"
               spellCheck={false} value={valeur.code} onChange={(e) => poser('code', e.target.value)}
             />
             {valeur.code && <button type="button" onClick={() => setVisible(false)}>{ta.masquer}</button>}
           </span>
         ) : (
-          <CodeMasque code={valeur.code} afficher={() => setVisible(true)} />
+          <CodeMasque afficher={() => setVisible(true)} />
         )}
-      </label>
+      </div>
       {boite && (
         <label>
           {ta.contenu}
