@@ -15,12 +15,15 @@
 #include "base_essai.hpp"
 #include "commandes/requete.hpp"
 #include "lieux/commandes_lieux.hpp"
+#include "mesure.hpp"
 
 namespace {
 
 using namespace kavelo;
 using kavelo::app::Reponse;
+using kavelo::bench::appeler;
 using kavelo::bench::BaseDEssai;
+using kavelo::bench::mesurer;
 using moteur::Base;
 using moteur::EtatFoyer;
 
@@ -52,18 +55,6 @@ Json lieu(int n) {
           {"expositions", Json::array({"inondation"})},
           {"notes", ""},
           {"pieces", pieces}};
-}
-
-// The answer of one command called as the dispatcher calls it.
-std::optional<Reponse> appeler(void (*commande)(app::RequetePage, EtatFoyer&), EtatFoyer& foyer,
-                               std::string nom, Json corps) {
-  std::optional<Reponse> reponse;
-  app::RequetePage r;
-  r.nom = std::move(nom);
-  r.corps = std::move(corps);
-  r.canal = app::CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
-  commande(std::move(r), foyer);
-  return reponse;
 }
 
 struct Foyer {
@@ -109,28 +100,6 @@ struct Foyer {
 Foyer& foyer_partage() {
   static Foyer f;
   return f;
-}
-
-// Times each call and reports the median and the 99th percentile in ms.
-template <class F>
-void mesurer(benchmark::State& etat, F&& appel) {
-  std::vector<double> durees;
-  for (auto _ : etat) {
-    const auto debut = std::chrono::steady_clock::now();
-    if (!appel()) {
-      etat.SkipWithError("la commande a échoué");
-      return;
-    }
-    durees.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-            .count());
-  }
-  std::sort(durees.begin(), durees.end());
-  const auto rang = [&](double q) {
-    return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))];
-  };
-  etat.counters["p50_ms"] = rang(0.5);
-  etat.counters["p99_ms"] = rang(0.99);
 }
 
 void Habitations(benchmark::State& etat) {

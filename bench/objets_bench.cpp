@@ -14,6 +14,7 @@
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
 #include "commandes/requete.hpp"
+#include "mesure.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "objets/commandes_objets.hpp"
@@ -23,7 +24,9 @@ namespace {
 
 using namespace kavelo;
 using kavelo::app::Reponse;
+using kavelo::bench::appeler;
 using kavelo::bench::BaseDEssai;
+using kavelo::bench::mesurer;
 using moteur::Base;
 using moteur::EtatFoyer;
 
@@ -31,17 +34,6 @@ constexpr int kLieux = 10;
 constexpr int kObjets = 10'000;
 constexpr int kChaines = 125;  // 8 objects in containers each
 constexpr int kNiveaux = 8;
-
-std::optional<Reponse> appeler(void (*commande)(app::RequetePage, EtatFoyer&), EtatFoyer& foyer,
-                               std::string nom, Json corps) {
-  std::optional<Reponse> reponse;
-  app::RequetePage r;
-  r.nom = std::move(nom);
-  r.corps = std::move(corps);
-  r.canal = app::CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
-  commande(std::move(r), foyer);
-  return reponse;
-}
 
 struct Foyer {
   BaseDEssai essai;
@@ -127,27 +119,6 @@ struct Foyer {
 Foyer& foyer_partage() {
   static Foyer f;
   return f;
-}
-
-template <class F>
-void mesurer(benchmark::State& etat, F&& appel) {
-  std::vector<double> durees;
-  for (auto _ : etat) {
-    const auto debut = std::chrono::steady_clock::now();
-    if (!appel()) {
-      etat.SkipWithError("la commande a échoué");
-      return;
-    }
-    durees.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-            .count());
-  }
-  std::sort(durees.begin(), durees.end());
-  const auto rang = [&](double q) {
-    return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))];
-  };
-  etat.counters["p50_ms"] = rang(0.5);
-  etat.counters["p99_ms"] = rang(0.99);
 }
 
 void ObjetsTousLieux(benchmark::State& etat) {

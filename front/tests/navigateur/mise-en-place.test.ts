@@ -51,7 +51,8 @@ describe('guided set-up', () => {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        if (n < 9 && n !== 4) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // The object catalogue (step 3) is built: it shows the catalogue.
+        if (n < 9 && n !== 4 && n !== 3) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -66,7 +67,7 @@ describe('guided set-up', () => {
           await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore disponible dans cette version." : 'The equipment review: not available yet in this version.').waitFor();
         }
         if (n < 9) {
-          expect(corps.includes(note) || n === 4, `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || n === 4 || n === 3, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }
