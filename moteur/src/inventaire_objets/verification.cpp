@@ -8,10 +8,10 @@
 #include "calendrier/dates.hpp"
 #include "casse_unicode.hpp"
 #include "lieux/json_habitation.hpp"
+#include "nombres.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets/regles_genres.hpp"
 #include "objets/valeurs_genres.hpp"
-#include "sacs/articles_sac.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::objets {
