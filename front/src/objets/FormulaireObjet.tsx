@@ -2,16 +2,19 @@
 // level, its dates, purchase, name, notes and tags, photo and access notes,
 // then save, cancel or remove with a reason. The host saves and shows errors.
 import { useEffect, useState, type FormEvent } from 'react';
-import { apiObjets } from '../client/api';
+import { api, apiObjets } from '../client/api';
+import { commandeAbsente } from '../client/absente';
 import { useTerritoire } from '../client/territoire';
-import { t } from '../langues';
+import { poids } from '../ecrans/foyer/mesures';
+import { formats, t } from '../langues';
 import { DemandeAchat } from './DemandeAchat';
 import { NiveauVrac } from './NiveauVrac';
 import { ACCES_VIDE, OuvertureObjet, type NotesAcces } from './OuvertureObjet';
 import { PhotoObjet } from './PhotoObjet';
+import { VignetteObjet } from './VignetteObjet';
 import {
   devise, etatEcheance, formatsOrdonnes, garantieParDefaut, GENRES_A_CLE, GENRES_TOIT, libelleFormat, libelleGenre,
-  libelleObjet, montantBillets, MOTIFS_RETRAIT, aujourdhui, peremptionAffichee, placerObjet, valeurBillet, ajouterMois,
+  libelleObjet, mesuresPrevues, montantBillets, MOTIFS_RETRAIT, quantiteEffective, SITUATIONS, totaux, aujourdhui, peremptionAffichee, placerObjet, valeurBillet, ajouterMois,
   type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
 } from './regles';
 import './objets.css';
@@ -41,12 +44,18 @@ export function textesLibelles(): TextesLibelles {
   };
 }
 
+type DocumentPersonnel = { id: string; titre: string };
+
+// Cross-sections offered for an extension cord, in mm².
+const SECTIONS = [0.75, 1, 1.5, 2.5, 4, 6];
+
 const nombre = (v: string) => (v.trim() === '' ? null : Number(v.replace(',', '.')));
 
 export function FormulaireObjet(props: Props) {
   const { initial, genre, lieux, contenants, enregistrer, retirer, annuler, dansFiche } = props;
   const tf = t.formulaireObjet;
-  const territoire = useTerritoire().id as TerritoireId;
+  const etatTerritoire = useTerritoire();
+  const territoire = etatTerritoire.id as TerritoireId;
   const libelles = textesLibelles();
   const [o, setO] = useState<Objet>(initial);
   const [etiquettes, setEtiquettes] = useState(initial.etiquettes.join(', '));
@@ -54,6 +63,8 @@ export function FormulaireObjet(props: Props) {
   const [accesLu, setAccesLu] = useState<NotesAcces>(ACCES_VIDE);
   const [erreurAcces, setErreurAcces] = useState<string | null>(null);
   const [motif, setMotif] = useState<string>('consomme');
+  // null while loading; 'absents' when this version has no document library.
+  const [documents, setDocuments] = useState<DocumentPersonnel[] | 'absents' | null>(null);
   const aCle = GENRES_A_CLE.has(o.genre);
   const nouveau = initial.id == null;
   const materiel = genre?.materiel ?? o.genre === 'libre';
@@ -73,6 +84,18 @@ export function FormulaireObjet(props: Props) {
     );
   }, [aCle, initial.id]);
 
+  useEffect(() => {
+    if (!materiel) return undefined;
+    let actif = true;
+    api.documentsPersonnels().then(
+      (r: unknown) => actif && setDocuments(r as DocumentPersonnel[]),
+      (e: unknown) => actif && setDocuments(commandeAbsente(e, 'documents_personnels') ? 'absents' : []),
+    );
+    return () => {
+      actif = false;
+    };
+  }, [materiel]);
+
   const poser = <K extends keyof Objet>(cle: K, v: Objet[K]) => setO((x) => ({ ...x, [cle]: v }));
   const billet = valeurBillet(o.genre, o.format);
   const monnaie = (v: number) => v.toLocaleString(undefined, { style: 'currency', currency: devise(territoire) });
@@ -91,6 +114,19 @@ export function FormulaireObjet(props: Props) {
   const vie = genre?.entretien.find((g) => g.geste === 'remplacer')?.mois;
   const baseVie = o.mis_en_service_le ?? o.acquis_le;
   const remplacement = vie && baseVie ? ajouterMois(baseVie, vie) : null;
+  const prevues = mesuresPrevues(genre, o, initial.format);
+  const total = totaux(o, prevues);
+  const unites = etatTerritoire.unites;
+  const kcalTexte = (n: number) => `${formats.nombre(n, 0)} kcal`;
+  const prevision = [prevues.poids_g != null ? poids(prevues.poids_g, unites) : null, prevues.kcal != null ? kcalTexte(prevues.kcal) : null]
+    .filter(Boolean).join(', ');
+  const pese = genre ? genre.pese : true;
+  const voirKcal = !genre || prevues.kcal != null || o.kcal != null;
+  const voirVolume = !genre || prevues.volume_l != null || o.volume_l != null;
+  const voirPuissance = genre?.electrique || o.genre === 'libre' || o.puissance_w != null;
+  const voirRallonge = genre?.rallonge || o.longueur_m != null || o.section_mm2 != null;
+  const liste = Array.isArray(documents) ? documents : [];
+  const noticeAbsente = !!o.notice && documents != null && !liste.some((d) => d.id === o.notice);
   const finGarantie = o.acquis_le && garantie > 0 ? ajouterMois(o.acquis_le, garantie) : null;
 
   const soumettre = (e: FormEvent) => {
@@ -106,6 +142,7 @@ export function FormulaireObjet(props: Props) {
     <form className="formulaire-objet" onSubmit={soumettre} data-genre={o.genre}>
       {!dansFiche && (
         <header>
+          <VignetteObjet genre={o.genre} format={o.format} taille={64} />
           <h3>{libelleObjet(o, libelles)}</h3>
           {genre && genre.pieces.length > 0 && (
             <p className="conseil-piece">
@@ -171,6 +208,61 @@ export function FormulaireObjet(props: Props) {
             ))}
           </select>
         </label>
+      )}
+
+      {o.genre !== 'argent-liquide' && (
+        <fieldset className="mesures-objet">
+          {pese && (
+            <label>
+              {tf.mesures.poids}
+              <input name="poids_g" type="number" min={0} step="any" placeholder={prevues.poids_g != null ? String(prevues.poids_g) : ''} value={o.poids_g ?? ''} onChange={(e) => poser('poids_g', nombre(e.target.value))} />
+            </label>
+          )}
+          {voirKcal && (
+            <label>
+              {tf.mesures.kcal}
+              <input name="kcal" type="number" min={0} step="any" placeholder={prevues.kcal != null ? String(prevues.kcal) : ''} value={o.kcal ?? ''} onChange={(e) => poser('kcal', nombre(e.target.value))} />
+            </label>
+          )}
+          {voirVolume && (
+            <label>
+              {tf.mesures.volume}
+              <input name="volume_l" type="number" min={0} step="any" placeholder={prevues.volume_l != null ? String(prevues.volume_l) : ''} value={o.volume_l ?? ''} onChange={(e) => poser('volume_l', nombre(e.target.value))} />
+            </label>
+          )}
+          {o.poids_g == null && o.kcal == null
+            ? prevision && <p className="note prevision">{tf.mesures.prevision(prevision)}</p>
+            : (
+              <button type="button" onClick={() => setO((x) => ({ ...x, poids_g: null, kcal: null }))}>{tf.mesures.reprendre}</button>
+            )}
+          {quantiteEffective(o) !== 1 && (total.poids_g != null || total.kcal != null) && (
+            <p className="total-mesures">
+              {tf.enTout([total.poids_g != null && pese ? poids(total.poids_g, unites) : null, total.kcal != null ? kcalTexte(total.kcal) : null].filter(Boolean).join(', '))}
+            </p>
+          )}
+        </fieldset>
+      )}
+
+      {voirPuissance && (
+        <label>
+          {tf.courant.puissance}
+          <input name="puissance_w" type="number" min={0} max={100000} step="any" value={o.puissance_w ?? ''} onChange={(e) => poser('puissance_w', nombre(e.target.value))} />
+          <span className="note">{tf.courant.puissanceAide}</span>
+        </label>
+      )}
+      {voirRallonge && (
+        <fieldset className="rallonge-objet">
+          <label>
+            {tf.courant.longueur}
+            <input name="longueur_m" type="number" min={0} max={1000} step="any" value={o.longueur_m ?? ''} onChange={(e) => poser('longueur_m', nombre(e.target.value))} />
+          </label>
+          <label>
+            {tf.courant.section}
+            <input name="section_mm2" type="number" min={0} max={50} step="any" list="sections-rallonge" value={o.section_mm2 ?? ''} onChange={(e) => poser('section_mm2', nombre(e.target.value))} />
+            <datalist id="sections-rallonge">{SECTIONS.map((v) => <option key={v} value={v} />)}</datalist>
+          </label>
+          <p className="note">{tf.courant.rallongeAide}</p>
+        </fieldset>
       )}
 
       {(genre?.perissable || o.peremption || peremption) && (
@@ -255,9 +347,54 @@ export function FormulaireObjet(props: Props) {
             </>
           )}
           <label>
+            {tf.garantie.prix}
+            <input name="prix" type="number" min={0} max={1e9} step="any" placeholder={monnaie(0)} value={o.prix ?? ''} onChange={(e) => poser('prix', nombre(e.target.value))} />
+          </label>
+          <label>
             {tf.garantie.vendeur}
             <input name="vendeur" maxLength={80} placeholder={tf.garantie.vendeurExemple} value={o.vendeur ?? ''} onChange={(e) => poser('vendeur', e.target.value)} />
           </label>
+          {materiel && (
+            <>
+              <label>
+                {tf.garantie.marque}
+                <input name="marque" maxLength={80} value={o.marque} onChange={(e) => poser('marque', e.target.value)} />
+              </label>
+              <label>
+                {tf.garantie.modele}
+                <input name="modele" maxLength={80} value={o.modele} onChange={(e) => poser('modele', e.target.value)} />
+              </label>
+              <label>
+                {tf.garantie.serie}
+                <input name="numero_serie" maxLength={80} value={o.numero_serie} onChange={(e) => poser('numero_serie', e.target.value)} />
+              </label>
+              <label>
+                {tf.notice.titre}
+                <select name="notice" value={o.notice ?? ''} disabled={documents == null} onChange={(e) => poser('notice', e.target.value)}>
+                  <option value="">{tf.notice.aucune}</option>
+                  {liste.map((d) => <option key={d.id} value={d.id}>{d.titre}</option>)}
+                  {noticeAbsente && <option value={o.notice}>{tf.notice.absente}</option>}
+                </select>
+              </label>
+              {documents != null && liste.length === 0 && <p className="note">{tf.notice.sansDocuments}</p>}
+              <p className="note">{tf.notice.ticket}</p>
+            </>
+          )}
+        </fieldset>
+      )}
+
+      {!dansFiche && genre && (
+        <fieldset className="utilite-objet">
+          <legend>{tf.utilite.titre}</legend>
+          <dl>
+            {SITUATIONS.map((s) => (
+              <div key={s} data-situation={s} data-niveau={genre.utilite[s]}>
+                <dt>{tf.situations[s]}</dt>
+                <dd>{tf.utilites[genre.utilite[s]] ?? ''}</dd>
+              </div>
+            ))}
+          </dl>
+          <p className="note">{tf.utilite.note}</p>
         </fieldset>
       )}
 

@@ -158,3 +158,26 @@ export function brancherDessinsEditeur(brancher: (sortes: { genre: string; h: nu
     }),
   );
 }
+
+// The line drawing of a generated icon, one per theme, from the page's icon set.
+export const ICONES_THEMES: Record<Theme, string> = {
+  securite: 'consignes',
+  coupures: 'outil',
+  electricite: 'pile',
+  eau: 'eau',
+  chauffage: 'feu',
+  cuisine: 'bocal',
+  secours: 'pile',
+  numerique: 'calculateurs',
+  reserves: 'conserve',
+  animaux: 'patte',
+  caches: 'inventaire',
+  communication: 'messagerie',
+  survie: 'carte',
+  soins: 'soin',
+  hygiene: 'hygiene',
+  outils: 'outil',
+  jardin: 'potager',
+  mobilite: 'trace',
+  famille: 'planfamilial',
+};

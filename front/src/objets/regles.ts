@@ -321,3 +321,41 @@ export type Fiches = { genres: Record<string, unknown>; formats: Record<string, 
 export function ficheObjet<T>(fiches: { genres: Record<string, T>; formats: Record<string, T> }, genre: string, format: string): T | null {
   return (format ? fiches.formats[`${genre}:${format}`] : undefined) ?? fiches.genres[genre] ?? null;
 }
+
+export type Mesures = { poids_g: number | null; kcal: number | null; volume_l: number | null };
+
+const positif = (n: number | null | undefined) => (n != null && n > 0 ? n : null);
+
+// Weight, calories and capacity expected per unit: the back end's figures
+// while the format is the stored one (they carry the household's settings),
+// else the format's, else the kind's; no weight for a kind not weighed.
+export function mesuresPrevues(g: GenreCatalogue | null, o: Objet, formatInitial: string): Mesures {
+  if (!g) return { poids_g: null, kcal: null, volume_l: null };
+  const f = g.formats.find((x) => x.cle === o.format);
+  const stocke = o.format === formatInitial;
+  const prevu = (dorsal: number | null | undefined, format: number | null | undefined, genre: number | null | undefined) =>
+    (stocke ? positif(dorsal) : null) ?? positif(format) ?? positif(genre);
+  return {
+    poids_g: g.pese ? prevu(o.poids_prevu_g, f?.poids_g, g.poids_g) : null,
+    kcal: prevu(o.kcal_prevues, f?.kcal, g.kcal),
+    volume_l: prevu(o.volume_prevu_l, f?.volume_l, g.volume_l),
+  };
+}
+
+// What the whole quantity weighs and holds: the entered figures, else the
+// expected ones, times the effective quantity.
+export function totaux(o: Objet, prevues: Mesures): { poids_g: number | null; kcal: number | null } {
+  const q = quantiteEffective(o);
+  const poids = o.poids_g ?? prevues.poids_g;
+  const kcal = o.kcal ?? prevues.kcal;
+  return { poids_g: poids == null ? null : poids * q, kcal: kcal == null ? null : kcal * q };
+}
+
+// The "how many" of the new-article dialog: a whole number of 1 or more,
+// with a decimal comma accepted ("2,0"); null otherwise.
+export function lireCombien(texte: string): number | null {
+  const t = texte.trim().replace(',', '.');
+  if (!/^\d+(\.0*)?$/.test(t)) return null;
+  const n = Number(t);
+  return Number.isInteger(n) && n >= 1 ? n : null;
+}

@@ -3,8 +3,12 @@ import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
 import {
   ajouterMois, contenantsPossibles, devise, ficheObjet, garantieParDefaut, imageObjet, libelleFormat, libelleObjet,
-  montantBillets, nouvelObjet, placerObjet, prendreVrac, quantiteEffective,
+  lireCombien, mesuresPrevues, montantBillets, nouvelObjet, placerObjet, prendreVrac, quantiteEffective, totaux,
+  type GenreCatalogue,
 } from '../../src/objets/regles';
+import { renderToStaticMarkup } from 'react-dom/server';
+import { createElement } from 'react';
+import { VignetteObjet } from '../../src/objets/VignetteObjet';
 
 const libelles = {
   autreObjet: fr.formulaireObjet.autreObjet,
@@ -38,6 +42,60 @@ describe('quantities and dates', () => {
     expect(fr.formulaireObjet.garantie.sans).toBe('Sans garantie.');
     expect(garantieParDefaut('neuf', 'fr')).toBe(24);
     expect(garantieParDefaut('', 'uk')).toBe(12);
+  });
+});
+
+const genreEssai = (g: Partial<GenreCatalogue>): GenreCatalogue => ({
+  genre: 'eau', famille: 'eau', fiche: null, pieces: [], perissable: true, poids_g: 1000, kcal: null, volume_l: 1,
+  utilite: { maison: 3, a_pied: 2, voiture: 2 }, entretien: [], vrac: true, materiel: false, achete: true,
+  electrique: false, rallonge: false, pese: true,
+  formats: [
+    { cle: 'bouteille-1l', poids_g: 1050, kcal: null, volume_l: 1, conservation_mois: 12 },
+    { cle: 'bidon-5l', poids_g: 5200, kcal: null, volume_l: 5, conservation_mois: 24 },
+    { cle: 'sans-mesure', poids_g: 0, kcal: null, volume_l: null, conservation_mois: null },
+  ],
+  ...g,
+});
+
+describe('measures expected per unit', () => {
+  const eau = genreEssai({});
+  const stocke = { ...nouvelObjet(1, 'eau'), format: 'bidon-5l', poids_prevu_g: 5500, volume_prevu_l: 5 };
+  test.each([
+    ['the stored format takes the back end\'s figures (the household setting)', eau, stocke, 'bidon-5l', { poids_g: 5500, kcal: null, volume_l: 5 }],
+    ['another format takes the format\'s own', eau, { ...stocke, format: 'bouteille-1l' }, 'bidon-5l', { poids_g: 1050, kcal: null, volume_l: 1 }],
+    ['a format with no figure falls back to the kind', eau, { ...stocke, format: 'sans-mesure' }, 'bidon-5l', { poids_g: 1000, kcal: null, volume_l: 1 }],
+    ['a kind not weighed has no weight', genreEssai({ pese: false }), stocke, 'bidon-5l', { poids_g: null, kcal: null, volume_l: 5 }],
+    ['a free object has none', null, nouvelObjet(1, 'libre'), '', { poids_g: null, kcal: null, volume_l: null }],
+  ])('%s', (_, g, o, formatInitial, attendu) => {
+    expect(mesuresPrevues(g, o, formatInitial)).toEqual(attendu);
+  });
+
+  test('totals count the opened unit at its level, entered figures before expected ones', () => {
+    const o = { ...nouvelObjet(1, 'conserves'), quantite: 3, remplissage: 50, kcal: 400 };
+    expect(totaux(o, { poids_g: 800, kcal: 300, volume_l: null })).toEqual({ poids_g: 2000, kcal: 1000 });
+    expect(totaux({ ...o, poids_g: null, kcal: null }, { poids_g: null, kcal: null, volume_l: null })).toEqual({ poids_g: null, kcal: null });
+  });
+
+  test.each([
+    ['1', 1], ['12', 12], [' 3 ', 3], ['2,0', 2], ['0', null], ['', null], ['1,5', null], ['-2', null], ['2 kg', null],
+  ])('"%s" articles: %s', (texte, attendu) => {
+    expect(lireCombien(texte)).toBe(attendu);
+  });
+});
+
+describe('thumbnails', () => {
+  const html = (genre: string, format = '', taille?: number) =>
+    renderToStaticMarkup(createElement(VignetteObjet, { genre, format, taille }));
+  test('a kind with no picture gets its theme\'s generated icon; an unknown kind an empty box', () => {
+    const lampe = html('lampe-frontale', '', 64);
+    expect(lampe).toContain('icone-generee');
+    expect(lampe).toContain('stroke="#2f7d73"');
+    expect(lampe).toContain('width="64"');
+    expect(lampe).toContain('<path');
+    expect(html('detecteur-gaz')).toContain('stroke="#c0392b"');
+    const inconnu = html('inconnu-xyz');
+    expect(inconnu).toContain('sans-photo');
+    expect(inconnu).toContain('width:44px');
   });
 });
 

@@ -22,5 +22,8 @@ export const formulaireObjet: Partiel<Textes['formulaireObjet']> = {
     occasion: 'Second-hand',
     vendeurExemple: 'Shop or website',
   },
+  notice: {
+    ticket: 'Keep the receipt or the invoice with the manual: they prove the purchase date if the item breaks down under guarantee.',
+  },
   acces: { clesExemple: 'For example: front-door key ring, spare at a neighbour’s' },
 };

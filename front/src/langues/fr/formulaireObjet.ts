@@ -59,6 +59,32 @@ export const formulaireObjet = {
     reste: (pleins: number, niveau: number, total: string) =>
       `${pleins} plein${pleins > 1 ? 's' : ''} et une entamée à ${niveau} % : ${total} en tout.`,
   },
+  mesures: {
+    poids: 'Poids à l’unité (g)',
+    kcal: 'Calories à l’unité (kcal)',
+    volume: 'Contenance à l’unité (L)',
+    prevision: (texte: string) => `Prévision : ${texte}, à sourcer.`,
+    reprendre: 'Reprendre la prévision',
+  },
+  courant: {
+    puissance: 'Puissance (W)',
+    puissanceAide: 'La puissance inscrite sur l’appareil ou son chargeur : elle dit ce qu’il demande à une batterie ou à un groupe électrogène.',
+    longueur: 'Longueur (m)',
+    section: 'Section des fils (mm²)',
+    rallongeAide: 'La section est inscrite sur la gaine du câble : plus le câble est long et l’appareil puissant, plus elle doit être forte.',
+  },
+  notice: {
+    titre: 'Notice',
+    aucune: 'Aucune',
+    absente: 'Document absent de cet appareil',
+    sansDocuments:
+      'Ajoutez la notice en PDF dans Bibliothèque › Mes documents pour la relier ici : l’assistant pourra la consulter.',
+    ticket: 'Gardez le ticket ou la facture avec la notice : ils prouvent la date d’achat si l’objet tombe en panne sous garantie.',
+  },
+  utilite: {
+    titre: 'Utilité selon la crise',
+    note: 'Ces niveaux sont des estimations générales : jugez-les selon votre foyer et vos trajets.',
+  },
   peremption: 'Péremption',
   jusquau: (d: string, estimee: boolean) => `jusqu'au ${date(d)}${estimee ? ' (estimée)' : ''}`,
   perime: 'Périmé',

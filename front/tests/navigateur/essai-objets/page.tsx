@@ -1,11 +1,15 @@
 // A test-only host for the object form and the sheet part, built by the
 // browser test and served on the bridge's origin; nothing of it ships.
-// #nouveau/<place>/<genre>[/<format>], #objet/<id>, #fiche/<genre>/<format>.
+// #nouveau/<place>/<genre>[/<format>], #objet/<id>, #fiche/<genre>/<format>,
+// #article/<place>/<genre> (the new-article dialog), #acces/<id>/<genre> (the access card).
 import { useEffect, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { apiObjets } from '../../../src/client/api';
+import { demarrerTerritoire } from '../../../src/client/territoire';
 import { appeler } from '../../../src/coquille';
+import { CarteAcces } from '../../../src/objets/CarteAcces';
 import { FicheCatalogue } from '../../../src/objets/FicheCatalogue';
+import { NouvelArticle } from '../../../src/objets/NouvelArticle';
 import { FormulaireObjet } from '../../../src/objets/FormulaireObjet';
 import { contenantsPossibles, libelleObjet, nouvelObjet, type GenreCatalogue, type Objet } from '../../../src/objets/regles';
 import { textesLibelles } from '../../../src/objets/FormulaireObjet';
@@ -19,7 +23,7 @@ function Hote() {
   const [erreur, setErreur] = useState('');
 
   useEffect(() => {
-    if (morceaux[0] === 'fiche') return;
+    if (['fiche', 'article', 'acces'].includes(morceaux[0])) return;
     (async () => {
       const catalogue = (await apiObjets.catalogue()) as GenreCatalogue[];
       const lieux = (await appeler('habitations', {})) as Lieu[];
@@ -37,6 +41,29 @@ function Hote() {
   }, [morceaux]);
 
   if (morceaux[0] === 'fiche') return <FicheCatalogue genre={morceaux[1]} format={morceaux[2] ?? ''} />;
+  if (morceaux[0] === 'acces') return <CarteAcces objetId={Number(morceaux[1])} genre={morceaux[2]} />;
+  if (morceaux[0] === 'article') {
+    return (
+      <>
+        {!resultat && (
+          <NouvelArticle
+            titre={libelleObjet({ nom: '', genre: morceaux[2] }, textesLibelles())}
+            ajouter={async (quantite, acquisLe) => {
+              const objet = { ...nouvelObjet(Number(morceaux[1]), morceaux[2], '', null, quantite), acquis_le: acquisLe };
+              try {
+                setResultat(`enregistre:${(await apiObjets.enregistrerObjet(objet)) as number}`);
+              } catch (e) {
+                setErreur(String((e as Error)?.message ?? e));
+              }
+            }}
+            annuler={() => setResultat('annule')}
+          />
+        )}
+        <p id="resultat">{resultat}</p>
+        <p id="erreur" role="alert">{erreur}</p>
+      </>
+    );
+  }
   if (!etat) return <p id="erreur">{erreur}</p>;
   const libelles = textesLibelles();
   const contenants = contenantsPossibles(etat.objets.filter((o) => o.habitation_id === etat.lieu.id), etat.objet.id)
@@ -71,4 +98,5 @@ function Hote() {
   );
 }
 
-createRoot(document.getElementById('racine')!).render(<Hote />);
+// Listens for the household's territory (units, currency) as the page does at start.
+void demarrerTerritoire().catch(() => {}).finally(() => createRoot(document.getElementById('racine')!).render(<Hote />));
