@@ -83,7 +83,7 @@ const LANGUES = [
     langue: 'fr-FR', code: 'fr', oui: "Oui, aujourd’hui", mois: "Non, choisir le mois et l’année", quantite: 'Quantité',
     enregistrer: 'Enregistrer', estimee: /jusqu'au .+ \(estimée\)/, codeNote: 'Code noté', afficher: 'Afficher',
     choisirPhoto: 'Choisir une photo', retirer: 'Retirer', aEcrire: 'La description de cet objet reste à écrire.',
-    territoire: 'fr', previsionLampe: 'Prévision : 90 g, à sourcer.', prevision: 'Prévision : 450 g, 60 kcal, à sourcer.', total: 'En tout : 1,35 kg, 180 kcal',
+    territoire: 'fr', noticeAbsente: 'Document absent de cet appareil', previsionLampe: 'Prévision : 90 g, à sourcer.', prevision: 'Prévision : 450 g, 60 kcal, à sourcer.', total: 'En tout : 1,35 kg, 180 kcal',
     poids: 'Poids à l’unité (g)', reprendre: 'Reprendre la prévision', puissance: 'Puissance (W)',
     prix: 'Prix à l’unité', marque: 'Marque', modele: 'Modèle', serie: 'Numéro de série', notice: 'Notice',
     aucune: 'Aucune', sansDocuments: 'Ajoutez la notice en PDF dans Bibliothèque › Mes documents',
@@ -95,7 +95,7 @@ const LANGUES = [
     langue: 'en-US', code: 'en', oui: 'Yes, today', mois: 'No, choose the month and year', quantite: 'Quantity',
     enregistrer: 'Save', estimee: /until .+ \(estimated\)/, codeNote: 'Code noted', afficher: 'Show',
     choisirPhoto: 'Choose a photo', retirer: 'Remove', aEcrire: 'The description of this item has yet to be written.',
-    territoire: 'us', previsionLampe: 'Estimate: 3.2 oz (90 g), to be sourced.', prevision: 'Estimate: 15.9 oz (450 g), 60 kcal, to be sourced.', total: 'lb (1.35 kg), 180 kcal',
+    territoire: 'us', noticeAbsente: 'Document not on this device', previsionLampe: 'Estimate: 3.2 oz (90 g), to be sourced.', prevision: 'Estimate: 15.9 oz (450 g), 60 kcal, to be sourced.', total: 'lb (1.35 kg), 180 kcal',
     poids: 'Weight per unit (g)', reprendre: 'Use the estimate again', puissance: 'Power (W)',
     prix: 'Price per unit', marque: 'Brand', modele: 'Model', serie: 'Serial number', notice: 'Manual',
     aucune: 'None', sansDocuments: 'Add the manual as a PDF in Library › My documents',
@@ -286,6 +286,12 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       expect((await liste()).find((o) => o.id === lampe)).toMatchObject({
         puissance_w: 3, prix: 25, marque: 'Lumen', modele: 'HL-200', numero_serie: 'SN-0042',
       });
+
+      // A manual linked on another device is named as missing here.
+      const lu = (await liste()).find((o) => o.id === lampe)!;
+      await appel(pont, 'enregistrer_objet', { objet: { ...lu, notice: 'perso-notice-ailleurs' } });
+      await aller(page, pont, `objet/${lampe}`);
+      await expect.poll(() => page.locator('select[name=notice] option:checked').textContent()).toBe(l.noticeAbsente);
 
       // An extension cord's length and cross-section.
       await aller(page, pont, `nouveau/${lieu}/rallonge`);
