@@ -13,9 +13,10 @@
 
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
+#include "appel_commande.hpp"
+#include "mesure.hpp"
 #include "commandes/requete.hpp"
 #include "lieux/commandes_lieux.hpp"
-#include "mesure.hpp"
 
 namespace {
 
@@ -23,7 +24,6 @@ using namespace kavelo;
 using kavelo::app::Reponse;
 using kavelo::bench::appeler;
 using kavelo::bench::BaseDEssai;
-using kavelo::bench::mesurer;
 using moteur::Base;
 using moteur::EtatFoyer;
 
@@ -101,6 +101,8 @@ Foyer& foyer_partage() {
   static Foyer f;
   return f;
 }
+
+using bench::mesurer;
 
 void Habitations(benchmark::State& etat) {
   Foyer& f = foyer_partage();

@@ -1,33 +1,16 @@
 #pragma once
-// What the command benchmarks share: one household command called as the
-// dispatcher calls it, and the median and 99th percentile of its calls.
+// Each call timed on its own, reported as the median and the 99th percentile
+// in milliseconds: the figures the benchmarks' goals are set in.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
-#include <string>
 #include <vector>
-
-#include "base/etat_foyer.hpp"
-#include "commandes/requete.hpp"
-#include "json.hpp"
 
 namespace kavelo::bench {
 
-inline std::optional<app::Reponse> appeler(void (*commande)(app::RequetePage, moteur::EtatFoyer&),
-                                           moteur::EtatFoyer& foyer, std::string nom, Json corps) {
-  std::optional<app::Reponse> reponse;
-  app::RequetePage r;
-  r.nom = std::move(nom);
-  r.corps = std::move(corps);
-  r.canal = app::CanalReponse([&](app::Reponse rep) { reponse = std::move(rep); });
-  commande(std::move(r), foyer);
-  return reponse;
-}
-
-// Times each call and reports the median and the 99th percentile in ms.
+// `appel` answers whether the call succeeded; a failure ends the run.
 template <class F>
 void mesurer(benchmark::State& etat, F&& appel) {
   std::vector<double> durees;

@@ -14,6 +14,7 @@
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
 #include "commandes/requete.hpp"
+#include "appel_commande.hpp"
 #include "mesure.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets/catalogue_objets.hpp"

@@ -19,9 +19,11 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "preparation/commandes_notes_fiches.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
+#include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
 
 namespace kavelo::app {
@@ -119,6 +121,8 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_objet", avec_foyer<supprimer_photo_objet>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
+    {"notes_fiches", avec_foyer<notes_fiches>},
+    {"noter_fiche", avec_foyer<noter_fiche>},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
     // Family emergency plan
@@ -144,6 +148,10 @@ constexpr Commande kCommandes[] = {
     {"activer_biometrie", activer_biometrie},
     {"deverrouiller_biometrie", deverrouiller_biometrie},
     {"effacer_donnees_personnelles", effacer_donnees_personnelles},
+    {"creer_sauvegarde", creer_sauvegarde},
+    {"etat_sauvegarde", etat_sauvegarde},
+    {"etat_chiffrement", etat_chiffrement},
+    {"restaurer_sauvegarde", restaurer_sauvegarde},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
