@@ -65,6 +65,15 @@ async function enregistrer(page: Page, texte: string): Promise<number> {
   return Number((await r.textContent())!.split(':')[1]);
 }
 
+// A house with one room, saved through the bridge.
+const enregistrerLieu = (pont: Pont, piece: Record<string, unknown>) =>
+  appel<number>(pont, 'enregistrer_habitation', {
+    habitation: {
+      nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+      expositions: [], notes: '', chauffage_combustion: false, groupe_electrogene: false, pieces: [piece],
+    },
+  });
+
 const aujourdhui = () => {
   const d = new Date();
   return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
@@ -111,14 +120,7 @@ describe.each(LANGUES)('object form ($code)', (l) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
     try {
       await servirHote(page, pont);
-      const lieu = await appel<number>(pont, 'enregistrer_habitation', {
-        habitation: {
-          nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
-          expositions: [], notes: '',
-          chauffage_combustion: false, groupe_electrogene: false,
-          pieces: [{ niveau: -1, usage: 'cave', equipements: [], nom: 'Cave' }],
-        },
-      });
+      const lieu = await enregistrerLieu(pont, { niveau: -1, usage: 'cave', equipements: [], nom: 'Cave' });
 
       // Water in a 5 L can, bought today, two of them.
       await aller(page, pont, `nouveau/${lieu}/eau/bidon-5l`);
@@ -221,13 +223,7 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
     try {
       await servirHote(page, pont);
-      const lieu = await appel<number>(pont, 'enregistrer_habitation', {
-        habitation: {
-          nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
-          expositions: [], notes: '', chauffage_combustion: false, groupe_electrogene: false,
-          pieces: [{ niveau: 0, usage: 'cuisine', equipements: [], nom: 'Cuisine' }],
-        },
-      });
+      const lieu = await enregistrerLieu(pont, { niveau: 0, usage: 'cuisine', equipements: [], nom: 'Cuisine' });
       const liste = async () => appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
       const dialogue = (ancre: string) =>
         page.goto(`${pont.adresse}/essai-objets/index.html#${ancre}`).then(() => page.reload())
