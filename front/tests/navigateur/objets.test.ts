@@ -203,8 +203,8 @@ describe.each(LANGUES)('object form ($code)', (l) => {
   });
 });
 
-// The territory reaches a page by the back end's event, as after an unlock;
-// the host page reloads on each visit, so it is announced again until seen.
+// The territory reaches a page by its reading at start or by the back end's
+// event, as after an unlock: announced until the page shows it.
 async function annoncerTerritoire(pont: Pont, id: string, lire: () => Promise<string | null>, attendu: string) {
   if (id === 'fr') return expect.poll(lire).toBe(attendu);
   return expect.poll(async () => {
