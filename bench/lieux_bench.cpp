@@ -13,6 +13,7 @@
 
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
+#include "appel_commande.hpp"
 #include "mesure.hpp"
 #include "commandes/requete.hpp"
 #include "lieux/commandes_lieux.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 using namespace kavelo;
 using kavelo::app::Reponse;
+using kavelo::bench::appeler;
 using kavelo::bench::BaseDEssai;
 using moteur::Base;
 using moteur::EtatFoyer;
@@ -53,18 +55,6 @@ Json lieu(int n) {
           {"expositions", Json::array({"inondation"})},
           {"notes", ""},
           {"pieces", pieces}};
-}
-
-// The answer of one command called as the dispatcher calls it.
-std::optional<Reponse> appeler(void (*commande)(app::RequetePage, EtatFoyer&), EtatFoyer& foyer,
-                               std::string nom, Json corps) {
-  std::optional<Reponse> reponse;
-  app::RequetePage r;
-  r.nom = std::move(nom);
-  r.corps = std::move(corps);
-  r.canal = app::CanalReponse([&](Reponse rep) { reponse = std::move(rep); });
-  commande(std::move(r), foyer);
-  return reponse;
 }
 
 struct Foyer {

@@ -18,10 +18,14 @@ import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rappor
 import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
 import { HoteDialogues } from './composants/Dialogues';
+import { brancherSortesCatalogue } from './lieux/maquette';
 import { installerPile } from './navigation/pile';
+import { brancherDessinsEditeur } from './objets/dessins';
 import { installerCamouflage } from './theme/camouflage';
 
 installerPile();
+// The model editor offers the drawn object kinds beside the house equipments.
+brancherDessinsEditeur(brancherSortesCatalogue);
 
 // Only Android's web view knows how the on-screen keyboard should resize the
 // page; the desktop web view would report the key as an error.

@@ -55,7 +55,8 @@ describe('guided set-up', () => {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        if (n < 9 && n !== 4 && n !== 1) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // The territory chooser (step 1) and the object catalogue (step 3) show their content, no note.
+        if (n < 9 && n !== 4 && n !== 1 && n !== 3) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -70,7 +71,7 @@ describe('guided set-up', () => {
           await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore disponible dans cette version." : 'The equipment review: not available yet in this version.').waitFor();
         }
         if (n < 9) {
-          expect(corps.includes(note) || n === 4 || n === 1, `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || n === 4 || n === 1 || n === 3, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }

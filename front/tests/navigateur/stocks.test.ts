@@ -198,6 +198,9 @@ describe('stocks and cellar tabs', () => {
   test('without the object catalogue, adding water opens the article form', async () => {
     await viderStocks();
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+    // The object catalogue is built: it is refused here as a back end without it refuses it.
+    await page.route('**/ipc/catalogue_objets', (route) =>
+      route.fulfill({ status: 200, headers: { 'X-Kavelo-Refus': '1' }, contentType: 'application/json', body: JSON.stringify('Command catalogue_objets not found') }));
     await ouvrirInventaire(page, { ...FR, onglet: FR.stocks }, false);
     await page.getByRole('button', { name: FR.ajouterEau }).click();
     const formulaire = page.getByRole('dialog', { name: FR.fenetre });

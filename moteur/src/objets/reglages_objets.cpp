@@ -16,13 +16,14 @@ void to_json(Json& json, const ReglageObjet& r) {
 }
 
 void from_json(const Json& json, ReglageObjet& r) {
-  LecteurRecord l(json, "ReglageObjet", 6);
+  // Only the genre is required: the page leaves out what it does not set.
+  LecteurRecord l(json, "ReglageObjet", 6, 1);
   r.genre = l.requis<std::string>("genre");
-  r.format = l.requis<std::string>("format");
+  r.format = l.par_defaut<std::string>("format", "");
   r.poids_g = l.optionnel<double>("poids_g");
   r.kcal = l.optionnel<double>("kcal");
   r.volume_l = l.optionnel<double>("volume_l");
-  r.notes = l.requis<std::string>("notes");
+  r.notes = l.par_defaut<std::string>("notes", "");
 }
 
 namespace {

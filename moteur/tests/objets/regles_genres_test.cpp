@@ -165,8 +165,12 @@ TEST(ReglageObjet, ReadsFromAnObjectOrAnArray) {
   EXPECT_EQ(tableau.genre, "piles");
   EXPECT_EQ(tableau.poids_g, 25.5);
 
-  EXPECT_THROW(Json::parse(R"({"genre":"eau","poids_g":1,"notes":""})").get<ReglageObjet>(),
-               Json::exception);  // no format
+  // Only the genre is required: format and notes default to empty, null is refused.
+  const auto court = Json::parse(R"({"genre":"eau","poids_g":1})").get<ReglageObjet>();
+  EXPECT_EQ(court.format, "");
+  EXPECT_EQ(court.notes, "");
+  EXPECT_THROW(Json::parse(R"({"genre":"eau","format":null})").get<ReglageObjet>(), Json::exception);
+  EXPECT_THROW(Json::parse(R"({"format":"aa"})").get<ReglageObjet>(), Json::exception);
   EXPECT_THROW(
       Json::parse(R"({"genre":"eau","format":"","poids_g":"1","notes":""})").get<ReglageObjet>(),
       Json::exception);

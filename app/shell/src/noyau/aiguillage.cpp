@@ -16,6 +16,7 @@
 #include "journal/journal_foyer.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
+#include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
@@ -124,6 +125,24 @@ constexpr Commande kCommandes[] = {
     {"evenements_carnet", avec_foyer<evenements_carnet>},
     {"exporter_carnet", exporter_carnet},
     {"supprimer_entree_carnet", avec_foyer<supprimer_entree_carnet>},
+    // Objects
+    {"acces_objet", avec_foyer<acces_objet>},
+    {"catalogue_objets", catalogue_objets},
+    {"definir_objectif", avec_foyer<definir_objectif>},
+    {"definir_photo_objet", avec_foyer<definir_photo_objet>},
+    {"deplacer_objet", avec_foyer<deplacer_objet>},
+    {"enregistrer_acces_objet", avec_foyer<enregistrer_acces_objet>},
+    {"enregistrer_objet", avec_foyer<enregistrer_objet>},
+    {"objectifs_manquants", avec_foyer<objectifs_manquants>},
+    {"objectifs_objets", avec_foyer<objectifs_objets>},
+    {"objets", avec_foyer<objets>},
+    {"photo_objet", avec_foyer<photo_objet>},
+    {"ranger_objet_dans_sac", avec_foyer<ranger_objet_dans_sac>},
+    {"reglages_objets", avec_foyer<reglages_objets>},
+    {"regler_objet", avec_foyer<regler_objet>},
+    {"remettre_objet", avec_foyer<remettre_objet>},
+    {"retirer_objet", avec_foyer<retirer_objet>},
+    {"supprimer_photo_objet", avec_foyer<supprimer_photo_objet>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     {"notes_fiches", avec_foyer<notes_fiches>},

@@ -12,6 +12,7 @@ import { loisEtatsUnis } from './loisEtatsUnis';
 import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
 import { notifications } from './notifications';
+import { formulaireObjet } from './formulaireObjet';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
@@ -24,7 +25,7 @@ import { support } from './support';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise,
   inventaire, cave, support,

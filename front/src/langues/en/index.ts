@@ -20,6 +20,8 @@ import { mesure } from './mesure';
 import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
 import { notifications } from './notifications';
+import { fichesObjets } from './fichesObjets';
+import { formulaireObjet } from './formulaireObjet';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
@@ -42,7 +44,7 @@ import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verr
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
-  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
+  exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, formulaireObjet, fichesObjets, gestionStocks,
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,

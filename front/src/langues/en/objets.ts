@@ -12,6 +12,16 @@ export const objets: Textes['objets'] = {
     bougies: "Candles",
     "bois-chauffage": "Firewood",
   },
+  gestes: {
+    verifier: "Check",
+    piles: "Change the batteries",
+    recharger: "Recharge",
+    revision: "Service",
+    remplacer: "Replace",
+    peremption: "Expiry",
+    vidange: "Oil change",
+    "controle-technique": "Roadworthiness test",
+  },
   formats: {
     "chargeur-telephone:usb-c": "USB-C charger",
     "chargeur-telephone:lightning": "Lightning charger",

@@ -11,6 +11,16 @@ export const objets = {
     bougies: "Bougies",
     "bois-chauffage": "Bois de chauffage",
   } as Record<string, string>,
+  gestes: {
+    verifier: "Vérifier",
+    piles: "Changer les piles",
+    recharger: "Recharger",
+    revision: "Révision",
+    remplacer: "Remplacer",
+    peremption: "Péremption",
+    vidange: "Vidange",
+    "controle-technique": "Contrôle technique",
+  } as Record<string, string>,
   formats: {
     "chargeur-telephone:usb-c": "Chargeur USB-C",
     "chargeur-telephone:lightning": "Chargeur Lightning",

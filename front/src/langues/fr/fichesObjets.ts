@@ -1,0 +1,17 @@
+// The object sheets: what to know to choose, keep and use a kind (by genre)
+// or one of its formats (by "genre:format"). No sheet is written yet: every
+// item shows that its description has yet to be written until the content
+// lands here, the same keys and list lengths in every language.
+
+export type FicheObjet = {
+  choisir: string[];
+  quantites: string[];
+  securite: string[];
+  entretien: string[];
+};
+export type FicheFormat = { astuces: string[]; conseils: string[] };
+
+export const fichesObjets = {
+  genres: {} as Record<string, FicheObjet>,
+  formats: {} as Record<string, FicheFormat>,
+};

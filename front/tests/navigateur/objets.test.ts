@@ -1,0 +1,346 @@
+// The object form and the sheet part, mounted in a test-only host page built
+// here and served on the bridge's own origin, against a real tembra_pont, in
+// French and in English: a water can bought today, a padlock's masked code,
+// a photo reduced before it is sent, the month picker, the unwritten sheet
+// and a removal with its reason; then measures with their estimates in the
+// territory's units, power and cord, purchase details, usefulness, the
+// new-article dialog and the stand-alone access card.
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join } from 'node:path';
+import react from '@vitejs/plugin-react';
+import type { Browser, Page } from 'playwright-core';
+import { build } from 'vite';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
+import { tailleJpeg } from './fixtures-papiers';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
+
+const captures = join(dossierBuild, 'captures');
+let navigateur: Browser;
+let hote: string;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  hote = mkdtempSync(join(tmpdir(), 'kavelo-essai-objets-'));
+  await build({
+    configFile: false,
+    logLevel: 'error',
+    root: join(import.meta.dirname, 'essai-objets'),
+    base: '/essai-objets/',
+    plugins: [react()],
+    define: { __VERSION__: '"essai"', __RAPPORTS_URL__: '""' },
+    build: { outDir: hote, emptyOutDir: true, target: 'es2022' },
+  });
+  navigateur = await lancerChromium();
+}, 180_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+  if (hote) rmSync(hote, { recursive: true, force: true });
+});
+
+const TYPES: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+
+// The host page's files answered on the bridge's origin, so that its calls
+// carry the session the real page opened.
+async function servirHote(page: Page, pont: Pont) {
+  await page.route(`${pont.adresse}/essai-objets/**`, async (route) => {
+    const chemin = new URL(route.request().url()).pathname.replace('/essai-objets/', '') || 'index.html';
+    const fichier = join(hote, chemin);
+    await route.fulfill({ body: readFileSync(fichier), contentType: TYPES[extname(fichier)] ?? 'application/octet-stream' });
+  });
+}
+
+async function aller(page: Page, pont: Pont, ancre: string) {
+  await page.goto(`${pont.adresse}/essai-objets/index.html#${ancre}`);
+  await page.reload();
+  await page.locator('.formulaire-objet, .fiche-catalogue, #erreur:not(:empty)').first().waitFor();
+}
+
+async function enregistrer(page: Page, texte: string): Promise<number> {
+  await page.getByRole('button', { name: texte, exact: true }).click();
+  const r = page.locator('#resultat');
+  await expect.poll(() => r.textContent(), { timeout: 20_000 }).toMatch(/^enregistre:\d+$/);
+  return Number((await r.textContent())!.split(':')[1]);
+}
+
+// A house with one room, saved through the bridge.
+const enregistrerLieu = (pont: Pont, piece: Record<string, unknown>) =>
+  appel<number>(pont, 'enregistrer_habitation', {
+    habitation: {
+      nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+      expositions: [], notes: '', chauffage_combustion: false, groupe_electrogene: false, pieces: [piece],
+    },
+  });
+
+const aujourdhui = () => {
+  const d = new Date();
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+};
+
+type Objet = {
+  id: number; quantite: number; acquis_le: string | null; retire_le: string | null; motif_retrait: string;
+  poids_g: number | null; puissance_w: number | null; prix: number | null; marque: string; modele: string;
+  numero_serie: string; longueur_m: number | null; section_mm2: number | null;
+};
+
+const premierDuMois = () => `${aujourdhui().slice(0, 8)}01`;
+
+const LANGUES = [
+  {
+    langue: 'fr-FR', code: 'fr', oui: "Oui, aujourd’hui", mois: "Non, choisir le mois et l’année", quantite: 'Quantité',
+    enregistrer: 'Enregistrer', estimee: /jusqu'au .+ \(estimée\)/, codeNote: 'Code noté', afficher: 'Afficher',
+    choisirPhoto: 'Choisir une photo', retirer: 'Retirer', aEcrire: 'La description de cet objet reste à écrire.',
+    territoire: 'fr', noticeAbsente: 'Document absent de cet appareil', previsionLampe: 'Prévision : 90 g, à sourcer.', prevision: 'Prévision : 450 g, 60 kcal, à sourcer.', total: 'En tout : 1,35 kg, 180 kcal',
+    poids: 'Poids à l’unité (g)', reprendre: 'Reprendre la prévision', puissance: 'Puissance (W)',
+    prix: 'Prix à l’unité', marque: 'Marque', modele: 'Modèle', serie: 'Numéro de série', notice: 'Notice',
+    aucune: 'Aucune', sansDocuments: 'Ajoutez la notice en PDF dans Bibliothèque › Mes documents',
+    utilite: 'Utilité selon la crise', indispensable: 'Indispensable', longueur: 'Longueur (m)',
+    section: 'Section des fils (mm²)', combien: 'Combien', ajouter: 'Ajouter', rien: 'Rien de noté',
+    noter: 'Noter les clés et le code', cles: 'Où sont les clés', modifier: 'Modifier',
+  },
+  {
+    langue: 'en-US', code: 'en', oui: 'Yes, today', mois: 'No, choose the month and year', quantite: 'Quantity',
+    enregistrer: 'Save', estimee: /until .+ \(estimated\)/, codeNote: 'Code noted', afficher: 'Show',
+    choisirPhoto: 'Choose a photo', retirer: 'Remove', aEcrire: 'The description of this item has yet to be written.',
+    territoire: 'us', noticeAbsente: 'Document not on this device', previsionLampe: 'Estimate: 3.2 oz (90 g), to be sourced.', prevision: 'Estimate: 15.9 oz (450 g), 60 kcal, to be sourced.', total: 'lb (1.35 kg), 180 kcal',
+    poids: 'Weight per unit (g)', reprendre: 'Use the estimate again', puissance: 'Power (W)',
+    prix: 'Price per unit', marque: 'Brand', modele: 'Model', serie: 'Serial number', notice: 'Manual',
+    aucune: 'None', sansDocuments: 'Add the manual as a PDF in Library › My documents',
+    utilite: 'Usefulness by situation', indispensable: 'Essential', longueur: 'Length (m)',
+    section: 'Wire cross-section (mm²)', combien: 'How many', ajouter: 'Add', rien: 'Nothing noted',
+    noter: 'Note the keys and the code', cles: 'Where the keys are', modifier: 'Edit',
+  },
+] as const;
+
+describe.each(LANGUES)('object form ($code)', (l) => {
+  test('a household adds water, notes a padlock code, adds a photo and removes an item', async () => {
+    const pont = await demarrerPont();
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
+    try {
+      await servirHote(page, pont);
+      const lieu = await enregistrerLieu(pont, { niveau: -1, usage: 'cave', equipements: [], nom: 'Cave' });
+
+      // Water in a 5 L can, bought today, two of them.
+      await aller(page, pont, `nouveau/${lieu}/eau/bidon-5l`);
+      await page.getByRole('button', { name: l.oui }).click();
+      await page.getByLabel(l.quantite, { exact: true }).fill('2');
+      const eau = await enregistrer(page, l.enregistrer);
+      const liste = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
+      expect(liste.find((o) => o.id === eau)).toMatchObject({ quantite: 2, acquis_le: aujourdhui() });
+
+      // Reopened, it shows its estimated expiry.
+      await aller(page, pont, `objet/${eau}`);
+      await expect.poll(() => page.locator('.echeance').textContent()).toMatch(l.estimee);
+      await page.screenshot({ path: join(captures, `objet-eau-${l.code}.png`), fullPage: true });
+
+      // In the month picker, the months after this one are disabled this year.
+      await aller(page, pont, `nouveau/${lieu}/eau/bidon-5l`);
+      await page.getByRole('button', { name: l.mois }).click();
+      const desactives = await page.locator('.demande-achat-mois select').first().locator('option').evaluateAll(
+        (options) => options.map((o) => (o as HTMLOptionElement).disabled),
+      );
+      const mois = new Date().getMonth();
+      expect(desactives).toEqual(desactives.map((_, i) => i > mois));
+
+      // A padlock with its code: masked once saved, shown on request.
+      await aller(page, pont, `nouveau/${lieu}/cadenas`);
+      await page.locator('.code-objet').fill('1234');
+      const cadenas = await enregistrer(page, l.enregistrer);
+      await aller(page, pont, `objet/${cadenas}`);
+      const masque = page.locator('.code-masque');
+      await expect.poll(() => masque.textContent()).toContain(`${l.codeNote} ••••`);
+      await expect.poll(() => page.locator('.code-objet').count()).toBe(0);
+      await masque.getByRole('button', { name: l.afficher }).click();
+      await expect.poll(() => page.locator('.code-objet').inputValue()).toBe('1234');
+
+      // A picture from a file is sent reduced to a JPEG of at most 480 × 480.
+      const photo = await page.evaluate(async () => {
+        const c = document.createElement('canvas');
+        c.width = 1200;
+        c.height = 800;
+        const ctx = c.getContext('2d')!;
+        ctx.fillStyle = '#2050b0';
+        ctx.fillRect(0, 0, 1200, 800);
+        const blob = await new Promise<Blob>((ok) => c.toBlob((b) => ok(b!), 'image/png'));
+        return [...new Uint8Array(await blob.arrayBuffer())];
+      });
+      await page.locator('.photo-objet input[type=file]').first().setInputFiles({
+        name: 'cadenas.png', mimeType: 'image/png', buffer: Buffer.from(photo),
+      });
+      await page.locator('.photo-objet-image').waitFor({ timeout: 20_000 });
+      const octets = await appel<Uint8Array>(pont, 'photo_objet', { objetId: cadenas });
+      expect([octets[0], octets[1]]).toEqual([0xff, 0xd8]);
+      const [largeur, hauteur] = tailleJpeg(octets);
+      expect(Math.max(largeur, hauteur)).toBeLessThanOrEqual(480);
+      expect(largeur).toBe(hauteur);
+      await page.screenshot({ path: join(captures, `objet-cadenas-${l.code}.png`), fullPage: true });
+
+      // Removed with its reason.
+      await page.locator('select[name=motif]').selectOption('perdu');
+      await page.getByRole('button', { name: l.retirer, exact: true }).click();
+      await expect.poll(() => page.locator('#resultat').textContent()).toBe('retire:perdu');
+      const tous = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: true });
+      expect(tous.find((o) => o.id === cadenas)).toMatchObject({ motif_retrait: 'perdu' });
+
+      // The sheet part of batteries in AA, not written yet.
+      await aller(page, pont, 'fiche/piles/aa');
+      await expect.poll(() => page.locator('.fiche-catalogue').textContent()).toContain(l.aEcrire);
+
+      if (l.code === 'en') {
+        await aller(page, pont, `objet/${eau}`);
+        const texte = (await page.locator('body').innerText()).toLowerCase();
+        for (const mot of ['enregistrer', 'quantité', 'annuler', 'péremption', 'niveau', 'retirer', 'garantie']) {
+          expect(texte, mot).not.toContain(mot);
+        }
+      }
+      expect(erreurs.filter((e) => !e.includes('favicon'))).toEqual([]);
+    } finally {
+      await contexte.close();
+      await pont.arreter();
+    }
+  });
+});
+
+// The territory reaches a page by its reading at start or by the back end's
+// event, as after an unlock: announced until the page shows it.
+async function annoncerTerritoire(pont: Pont, id: string, lire: () => Promise<string | null>, attendu: string) {
+  if (id === 'fr') return expect.poll(lire).toBe(attendu);
+  return expect.poll(async () => {
+    await fetch(`${pont.adresse}/ipc/plugin:event%7Cemit`, {
+      method: 'POST',
+      headers: { 'X-Jeton': pont.jeton, 'Content-Type': 'application/json' },
+      body: JSON.stringify({ event: 'territoire', payload: { id, etat: null, numeros_urgence: [], unites: 'imperial' } }),
+    });
+    return lire();
+  }, { timeout: 10_000, interval: 500 }).toBe(attendu);
+}
+
+describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
+  test('tins added through the new-article dialog, their measures, a torch\'s purchase, a cord and a safe\'s access card', async () => {
+    const pont = await demarrerPont(l.territoire === 'fr' ? {} : { reglages: { territoire: l.territoire } });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
+    try {
+      await servirHote(page, pont);
+      const lieu = await enregistrerLieu(pont, { niveau: 0, usage: 'cuisine', equipements: [], nom: 'Cuisine' });
+      const liste = async () => appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
+      const dialogue = (ancre: string) =>
+        page.goto(`${pont.adresse}/essai-objets/index.html#${ancre}`).then(() => page.reload())
+          .then(() => page.locator('.nouvel-article').waitFor());
+
+      // The new-article dialog: Escape cancels, then 3 tins bought this month.
+      await dialogue(`article/${lieu}/conserves`);
+      await page.keyboard.press('Escape');
+      await expect.poll(() => page.locator('#resultat').textContent()).toBe('annule');
+      await dialogue(`article/${lieu}/conserves`);
+      await page.getByLabel(l.combien).fill('0');
+      expect(await page.getByRole('button', { name: l.oui }).isDisabled()).toBe(true);
+      await page.getByLabel(l.combien).fill('3');
+      await page.getByRole('button', { name: l.mois }).click();
+      await page.screenshot({ path: join(captures, `objet-nouvel-article-${l.code}.png`) });
+      await page.getByRole('button', { name: l.ajouter, exact: true }).click();
+      await expect.poll(() => page.locator('#resultat').textContent()).toMatch(/^enregistre:\d+$/);
+      const conserves = Number((await page.locator('#resultat').textContent())!.split(':')[1]);
+      expect((await liste()).find((o) => o.id === conserves)).toMatchObject({ quantite: 3, acquis_le: premierDuMois() });
+
+      // Their measures: the estimate in the territory's units and the total;
+      // a weight typed hides the estimate until it is taken back.
+      await aller(page, pont, `objet/${conserves}`);
+      await page.locator('.formulaire-objet header .vignette-objet .icone-generee').waitFor();
+      const prevision = page.locator('.mesures-objet .prevision');
+      await annoncerTerritoire(pont, l.territoire, () => prevision.textContent(), l.prevision);
+      await expect.poll(() => page.locator('.total-mesures').textContent()).toContain(l.total);
+      const poids = page.getByLabel(l.poids, { exact: true });
+      expect(await poids.getAttribute('placeholder')).toBe('450');
+      await poids.fill('500');
+      await expect.poll(() => prevision.count()).toBe(0);
+      await page.getByRole('button', { name: l.reprendre }).click();
+      expect(await poids.inputValue()).toBe('');
+      await expect.poll(() => prevision.textContent()).toBe(l.prevision);
+      await poids.fill('500');
+      await enregistrer(page, l.enregistrer);
+      expect((await liste()).find((o) => o.id === conserves)?.poids_g).toBe(500);
+
+      // A head torch: power, price, brand, model, serial; no manual to link yet;
+      // its usefulness in each situation.
+      await aller(page, pont, `nouveau/${lieu}/lampe-frontale`);
+      await page.getByLabel(l.puissance).fill('3');
+      await page.getByLabel(l.prix).fill('25');
+      await page.getByLabel(l.marque, { exact: true }).fill('Lumen');
+      await page.getByLabel(l.modele, { exact: true }).fill('HL-200');
+      await page.getByLabel(l.serie).fill('SN-0042');
+      await annoncerTerritoire(pont, l.territoire, () => page.locator('.mesures-objet .prevision').textContent(), l.previsionLampe);
+      const notice = page.locator('select[name=notice]');
+      await expect.poll(() => notice.locator('option').allTextContents()).toEqual([l.aucune]);
+      await expect.poll(() => page.locator('.formulaire-objet').textContent()).toContain(l.sansDocuments);
+      const utilite = page.locator('.utilite-objet');
+      expect(await utilite.locator('legend').textContent()).toBe(l.utilite);
+      expect(await utilite.locator('dd').allTextContents()).toEqual([l.indispensable, l.indispensable, l.indispensable]);
+      await page.screenshot({ path: join(captures, `objet-lampe-${l.code}.png`), fullPage: true });
+      const lampe = await enregistrer(page, l.enregistrer);
+      expect((await liste()).find((o) => o.id === lampe)).toMatchObject({
+        puissance_w: 3, prix: 25, marque: 'Lumen', modele: 'HL-200', numero_serie: 'SN-0042',
+      });
+
+      // A manual linked on another device is named as missing here.
+      const lu = (await liste()).find((o) => o.id === lampe)!;
+      await appel(pont, 'enregistrer_objet', { objet: { ...lu, notice: 'perso-notice-ailleurs' } });
+      await aller(page, pont, `objet/${lampe}`);
+      await expect.poll(() => page.locator('select[name=notice] option:checked').textContent()).toBe(l.noticeAbsente);
+
+      // An extension cord's length and cross-section.
+      await aller(page, pont, `nouveau/${lieu}/rallonge`);
+      await page.getByLabel(l.longueur).fill('25');
+      await page.getByLabel(l.section).fill('1.5');
+      const rallonge = await enregistrer(page, l.enregistrer);
+      expect((await liste()).find((o) => o.id === rallonge)).toMatchObject({ longueur_m: 25, section_mm2: 1.5 });
+
+      // A safe's access card: nothing noted, then keys and a code that hides
+      // itself again 30 seconds after it is shown.
+      const coffre = await appel<number>(pont, 'enregistrer_objet', {
+        objet: {
+          id: null, habitation_id: lieu, piece_uid: '', contenant_id: null, genre: 'coffre-fort', nom: '', quantite: 1,
+          x: null, y: null, etiquettes: [], notes: '', marque: '', modele: '', numero_serie: '', acquis_le: null,
+          mis_en_service_le: null, peremption: null, retire_le: null, motif_retrait: '', photo: false, format: '',
+          poids_g: null, kcal: null, entretien_mois: null, entretien_le: null, montant: null,
+        },
+      });
+      await page.clock.install();
+      await page.goto(`${pont.adresse}/essai-objets/index.html#acces/${coffre}/coffre-fort`);
+      await page.reload();
+      const carte = page.locator('.carte-acces');
+      await expect.poll(() => carte.textContent()).toContain(l.rien);
+      await carte.getByRole('button', { name: l.noter }).click();
+      await carte.getByLabel(l.cles).fill('Tiroir du bureau');
+      await carte.locator('.code-objet').fill('4321');
+      await carte.getByRole('button', { name: l.enregistrer, exact: true }).click();
+      await expect.poll(() => carte.locator('.code-masque').textContent()).toContain(`${l.codeNote} ••••`);
+      expect(await carte.textContent()).toContain('Tiroir du bureau');
+      expect(await carte.textContent()).not.toContain('4321');
+      expect(await appel<{ code: string; cles: string }>(pont, 'acces_objet', { objetId: coffre })).toMatchObject({
+        code: '4321', cles: 'Tiroir du bureau',
+      });
+      await carte.getByRole('button', { name: l.afficher }).click();
+      await expect.poll(() => carte.locator('.code-affiche code').textContent()).toBe('4321');
+      await page.screenshot({ path: join(captures, `objet-carte-acces-${l.code}.png`) });
+      await page.clock.runFor(29_000);
+      expect(await carte.locator('.code-affiche').count()).toBe(1);
+      await page.clock.runFor(2_000);
+      await expect.poll(() => carte.locator('.code-affiche').count()).toBe(0);
+      expect(await carte.getByRole('button', { name: l.modifier }).count()).toBe(1);
+
+      if (l.code === 'en') {
+        await aller(page, pont, `objet/${lampe}`);
+        const texte = (await page.locator('body').innerText()).toLowerCase();
+        for (const mot of ['prévision', 'puissance', 'marque', 'numéro', 'aucune', 'utilité', 'indispensable']) {
+          expect(texte, mot).not.toContain(mot);
+        }
+      }
+      expect(erreurs.filter((e) => !e.includes('favicon'))).toEqual([]);
+    } finally {
+      await contexte.close();
+      await pont.arreter();
+    }
+  });
+});

@@ -1,0 +1,216 @@
+#include "inventaire_objets/chargement.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "base/colonnes.hpp"
+#include "calendrier/dates.hpp"
+#include "objets/regles_genres.hpp"
+#include "objets/valeurs_genres.hpp"
+
+namespace kavelo::moteur::objets {
+
+namespace {
+
+constexpr std::string_view kColonnes =
+    "SELECT o.id, o.habitation_id, o.piece_uid, o.genre, o.nom, o.quantite, o.x, o.y, "
+    "o.etiquettes, o.notes, o.marque, o.modele, o.numero_serie, o.acquis_le, "
+    "o.mis_en_service_le, o.peremption, o.retire_le, o.motif_retrait, "
+    "EXISTS (SELECT 1 FROM objets_photos p WHERE p.objet_id = o.id), "
+    "CASE WHEN o.range_dans = '' THEN NULL ELSE (SELECT c.id FROM objets c WHERE c.rangement = "
+    "o.range_dans AND c.id != o.id AND c.retire_le IS NULL LIMIT 1) END, "
+    "o.format, o.poids_g, o.kcal, o.entretien_mois, o.entretien_le, o.montant, o.remplissage, "
+    "o.etat_achat, o.garantie_mois, o.prix, o.vendeur, o.notice, o.puissance_w, o.longueur_m, "
+    "o.section_mm2, o.volume_l, o.ajoute_le FROM objets o ";
+
+// A JSON array of texts, white space around it allowed; anything else none.
+std::vector<std::string> lire_etiquettes(std::string_view texte) {
+  const Json json = Json::parse(texte, nullptr, false);
+  if (json.is_discarded() || !json.is_array()) return {};
+  std::vector<std::string> etiquettes;
+  for (const Json& e : json) {
+    if (!e.is_string()) return {};
+    etiquettes.push_back(e.get<std::string>());
+  }
+  return etiquettes;
+}
+
+Resultat<Objet> lire_ligne_objet(const Requete& r) {
+  Objet o;
+  KAVELO_LIRE(o.id, colonnes::entier_optionnel(r, 0));
+  KAVELO_LIRE(o.habitation_id, colonnes::entier(r, 1));
+  KAVELO_LIRE(o.piece_uid, colonnes::texte(r, 2));
+  KAVELO_LIRE(o.genre, colonnes::texte(r, 3));
+  KAVELO_LIRE(o.nom, colonnes::texte(r, 4));
+  KAVELO_LIRE(o.quantite, colonnes::reel(r, 5));
+  KAVELO_LIRE(o.x, colonnes::reel_optionnel(r, 6));
+  KAVELO_LIRE(o.y, colonnes::reel_optionnel(r, 7));
+  std::string etiquettes;
+  KAVELO_LIRE(etiquettes, colonnes::texte(r, 8));
+  o.etiquettes = lire_etiquettes(etiquettes);
+  KAVELO_LIRE(o.notes, colonnes::texte(r, 9));
+  KAVELO_LIRE(o.marque, colonnes::texte(r, 10));
+  KAVELO_LIRE(o.modele, colonnes::texte(r, 11));
+  KAVELO_LIRE(o.numero_serie, colonnes::texte(r, 12));
+  KAVELO_LIRE(o.acquis_le, colonnes::texte_optionnel(r, 13));
+  KAVELO_LIRE(o.mis_en_service_le, colonnes::texte_optionnel(r, 14));
+  KAVELO_LIRE(o.peremption, colonnes::texte_optionnel(r, 15));
+  KAVELO_LIRE(o.retire_le, colonnes::texte_optionnel(r, 16));
+  KAVELO_LIRE(o.motif_retrait, colonnes::texte(r, 17));
+  KAVELO_LIRE(o.photo, colonnes::booleen(r, 18));
+  KAVELO_LIRE(o.contenant_id, colonnes::entier_optionnel(r, 19));
+  KAVELO_LIRE(o.format, colonnes::texte(r, 20));
+  KAVELO_LIRE(o.poids_g, colonnes::reel_optionnel(r, 21));
+  KAVELO_LIRE(o.kcal, colonnes::reel_optionnel(r, 22));
+  KAVELO_LIRE(o.entretien_mois, colonnes::entier_optionnel(r, 23));
+  KAVELO_LIRE(o.entretien_le, colonnes::texte_optionnel(r, 24));
+  KAVELO_LIRE(o.montant, colonnes::reel_optionnel(r, 25));
+  KAVELO_LIRE(o.remplissage, colonnes::reel_optionnel(r, 26));
+  KAVELO_LIRE(o.etat_achat, colonnes::texte(r, 27));
+  KAVELO_LIRE(o.garantie_mois, colonnes::entier_optionnel(r, 28));
+  KAVELO_LIRE(o.prix, colonnes::reel_optionnel(r, 29));
+  KAVELO_LIRE(o.vendeur, colonnes::texte(r, 30));
+  KAVELO_LIRE(o.notice, colonnes::texte(r, 31));
+  KAVELO_LIRE(o.puissance_w, colonnes::reel_optionnel(r, 32));
+  KAVELO_LIRE(o.longueur_m, colonnes::reel_optionnel(r, 33));
+  KAVELO_LIRE(o.section_mm2, colonnes::reel_optionnel(r, 34));
+  KAVELO_LIRE(o.volume_l, colonnes::reel_optionnel(r, 35));
+  KAVELO_LIRE(o.ajoute_le, colonnes::texte_optionnel(r, 36));
+  if (auto billet = valeur_billet(o.genre, o.format)) o.montant = *billet * o.quantite;
+  completer_objet_catalogue(o);
+  return o;
+}
+
+Resultat<void> completer_liste(Base& base, std::span<Objet> objets) {
+  auto reglages = lister_reglages_objets(base);
+  if (!reglages) return echec(std::move(reglages.error()));
+  appliquer_reglages_objets(objets, *reglages);
+  auto territoire = territoire_du_foyer(base);
+  if (!territoire) return echec(std::move(territoire.error()));
+  completer_garanties(objets, *territoire);
+  return {};
+}
+
+std::optional<std::string> plus_mois(const std::optional<std::string>& date,
+                                     std::optional<std::int64_t> mois) {
+  if (!date || !mois) return std::nullopt;
+  return ajouter_mois_a_date(*date, *mois);
+}
+
+}  // namespace
+
+Refus refus_objet_introuvable(std::int64_t id) {
+  return {"Objet introuvable : " + std::to_string(id), "Item not found: " + std::to_string(id)};
+}
+
+std::optional<double> valeur_billet(std::string_view genre, std::string_view format) {
+  constexpr std::string_view kPrefixe = "billet-";
+  if (genre != "argent-liquide" || !format.starts_with(kPrefixe)) return std::nullopt;
+  const std::string_view nombre = format.substr(kPrefixe.size());
+  if (nombre.empty() || nombre.front() < '0' || nombre.front() > '9') return std::nullopt;
+  double valeur = 0;
+  const auto [fin, ec] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), valeur,
+                                         std::chars_format::fixed);
+  if (ec != std::errc() || fin != nombre.data() + nombre.size()) return std::nullopt;
+  return valeur;
+}
+
+void completer_objet_catalogue(Objet& o) {
+  const auto prevues = valeurs_prevues(o.genre, o.format);
+  const ValeursGenre* valeurs = valeurs_genre(o.genre);
+  if (!prevues || valeurs == nullptr) return;
+  if (genre_pese(o.genre))
+    o.poids_prevu_g = prevues->poids_g;
+  else
+    o.poids_g.reset();
+  o.kcal_prevues = prevues->kcal;
+  if (const FormatGenre* f = format_du_genre(*valeurs, o.format))
+    o.volume_prevu_l = f->volume_l;
+  else if (!valeurs->formats.empty())
+    o.volume_prevu_l = valeurs->formats.front().volume_l;
+  else
+    o.volume_prevu_l = valeurs->volume_l;
+
+  std::optional<std::int64_t> remplacer;
+  for (const GesteEntretien& g : valeurs->entretien) {
+    if (g.geste == "remplacer") {
+      if (!remplacer) remplacer = g.mois;
+      continue;
+    }
+    if (g.geste == "peremption") continue;
+    if (!o.entretien_prevu_mois || g.mois < *o.entretien_prevu_mois)
+      o.entretien_prevu_mois = g.mois;
+  }
+  const auto& base_entretien =
+      o.entretien_le ? o.entretien_le : (o.mis_en_service_le ? o.mis_en_service_le : o.acquis_le);
+  o.prochain_entretien =
+      plus_mois(base_entretien, o.entretien_mois ? o.entretien_mois : o.entretien_prevu_mois);
+
+  if (!o.peremption) {
+    std::optional<std::string> base_peremption = o.acquis_le;
+    if (!base_peremption) {
+      const auto categorie = categorie_du_genre(o.genre);
+      if (categorie == "eau" || categorie == "nourriture") base_peremption = o.ajoute_le;
+    }
+    o.peremption_estimee =
+        plus_mois(base_peremption,
+                  prevues->mois ? std::optional<std::int64_t>(*prevues->mois) : std::nullopt);
+  }
+  if (remplacer) {
+    o.a_remplacer_le =
+        plus_mois(o.mis_en_service_le ? o.mis_en_service_le : o.acquis_le, remplacer);
+  }
+}
+
+void appliquer_reglages_objets(std::span<Objet> objets, std::span<const ReglageObjet> reglages) {
+  for (Objet& o : objets) {
+    const std::string format = format_effectif(o.genre, o.format);
+    const auto it = std::find_if(reglages.begin(), reglages.end(), [&](const ReglageObjet& r) {
+      return r.genre == o.genre && r.format == format;
+    });
+    if (it == reglages.end()) continue;
+    if (it->poids_g && genre_pese(o.genre)) o.poids_prevu_g = it->poids_g;
+    if (it->kcal) o.kcal_prevues = it->kcal;
+    if (it->volume_l) o.volume_prevu_l = it->volume_l;
+  }
+}
+
+void completer_garanties(std::span<Objet> objets, Territoire territoire) {
+  const std::int64_t legale = territoire == Territoire::France ? 24 : 12;
+  for (Objet& o : objets) {
+    if (!genre_materiel(o.genre)) {
+      o.garantie_mois.reset();
+      continue;
+    }
+    o.garantie_prevue_mois = o.etat_achat == "occasion" ? 0 : legale;
+    const std::int64_t mois = o.garantie_mois.value_or(*o.garantie_prevue_mois);
+    if (o.acquis_le && mois >= 1) o.garantie_jusquau = ajouter_mois_a_date(*o.acquis_le, mois);
+  }
+}
+
+Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
+                                           bool retires) {
+  auto requete = base.preparer(
+      std::string(kColonnes) +
+      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) ORDER BY o.id");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
+  auto objets = requete->lire_lignes(lire_ligne_objet);
+  if (!objets) return echec(std::move(objets.error()));
+  KAVELO_ESSAYER(completer_liste(base, *objets));
+  return objets;
+}
+
+Resultat<Objet> lire_objet(Base& base, std::int64_t id) {
+  auto requete = base.preparer(std::string(kColonnes) + "WHERE o.id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  auto ligne = requete->lier(1, id).pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne) return echec(refus_objet_introuvable(id));
+  auto objet = lire_ligne_objet(*requete);
+  if (!objet) return echec(std::move(objet.error()));
+  KAVELO_ESSAYER(completer_liste(base, std::span<Objet>(&*objet, 1)));
+  return objet;
+}
+
+}  // namespace kavelo::moteur::objets

@@ -1,0 +1,37 @@
+#pragma once
+// Loading objects: the stored row, whether it has a photo, the container it
+// lies in, and its expected values (built-in values per genre, then the
+// household's settings, then the territory's legal warranty).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "calendrier/territoire.hpp"
+#include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
+#include "objets/reglages_objets.hpp"
+
+namespace kavelo::moteur::objets {
+
+// The objects of one place (or of every place), by id; withdrawn ones only
+// when `retires`. The settings and the territory are read once per call.
+Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
+                                           bool retires);
+
+// One object, withdrawn or not; "Objet introuvable : {id}" for no such row.
+Resultat<Objet> lire_objet(Base& base, std::int64_t id);
+
+Refus refus_objet_introuvable(std::int64_t id);
+
+// The value of one banknote of a "billet-N" format of cash.
+std::optional<double> valeur_billet(std::string_view genre, std::string_view format);
+
+void completer_objet_catalogue(Objet& objet);
+void appliquer_reglages_objets(std::span<Objet> objets, std::span<const ReglageObjet> reglages);
+void completer_garanties(std::span<Objet> objets, Territoire territoire);
+
+}  // namespace kavelo::moteur::objets

@@ -1,0 +1,214 @@
+#include "inventaire_objets/objet.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ecrivain_json.hpp"
+#include "lecture_record.hpp"
+
+namespace kavelo::moteur::objets {
+
+namespace {
+
+std::vector<std::string> lire_liste_textes(const Json& v) {
+  if (!v.is_array()) refuser_type_json(v, "a sequence");
+  std::vector<std::string> textes;
+  textes.reserve(v.size());
+  for (const Json& e : v) textes.push_back(lire_texte(e));
+  return textes;
+}
+
+template <class T>
+std::optional<T> optionnel(const Json& v) {
+  if (v.is_null()) return std::nullopt;
+  return lire_valeur_json<T>(v);
+}
+
+using Lecture = void (*)(Objet&, const Json&);
+
+struct Champ {
+  std::string_view cle;
+  Lecture lire;
+};
+
+// The 33 fields read from the page, in their declared order.
+constexpr std::array<Champ, 33> kChamps = {{
+    {"id", [](Objet& o, const Json& v) { o.id = optionnel<std::int64_t>(v); }},
+    {"habitation_id", [](Objet& o, const Json& v) { o.habitation_id = lire_i64(v); }},
+    {"piece_uid", [](Objet& o, const Json& v) { o.piece_uid = lire_texte(v); }},
+    {"contenant_id", [](Objet& o, const Json& v) { o.contenant_id = optionnel<std::int64_t>(v); }},
+    {"genre", [](Objet& o, const Json& v) { o.genre = lire_texte(v); }},
+    {"nom", [](Objet& o, const Json& v) { o.nom = lire_texte(v); }},
+    {"quantite", [](Objet& o, const Json& v) { o.quantite = lire_f64(v); }},
+    {"x", [](Objet& o, const Json& v) { o.x = optionnel<double>(v); }},
+    {"y", [](Objet& o, const Json& v) { o.y = optionnel<double>(v); }},
+    {"etiquettes", [](Objet& o, const Json& v) { o.etiquettes = lire_liste_textes(v); }},
+    {"notes", [](Objet& o, const Json& v) { o.notes = lire_texte(v); }},
+    {"marque", [](Objet& o, const Json& v) { o.marque = lire_texte(v); }},
+    {"modele", [](Objet& o, const Json& v) { o.modele = lire_texte(v); }},
+    {"numero_serie", [](Objet& o, const Json& v) { o.numero_serie = lire_texte(v); }},
+    {"acquis_le", [](Objet& o, const Json& v) { o.acquis_le = optionnel<std::string>(v); }},
+    {"mis_en_service_le",
+     [](Objet& o, const Json& v) { o.mis_en_service_le = optionnel<std::string>(v); }},
+    {"peremption", [](Objet& o, const Json& v) { o.peremption = optionnel<std::string>(v); }},
+    {"format", [](Objet& o, const Json& v) { o.format = lire_texte(v); }},
+    {"poids_g", [](Objet& o, const Json& v) { o.poids_g = optionnel<double>(v); }},
+    {"kcal", [](Objet& o, const Json& v) { o.kcal = optionnel<double>(v); }},
+    {"entretien_mois",
+     [](Objet& o, const Json& v) { o.entretien_mois = optionnel<std::int64_t>(v); }},
+    {"entretien_le", [](Objet& o, const Json& v) { o.entretien_le = optionnel<std::string>(v); }},
+    {"montant", [](Objet& o, const Json& v) { o.montant = optionnel<double>(v); }},
+    {"remplissage", [](Objet& o, const Json& v) { o.remplissage = optionnel<double>(v); }},
+    {"etat_achat", [](Objet& o, const Json& v) { o.etat_achat = lire_texte(v); }},
+    {"garantie_mois",
+     [](Objet& o, const Json& v) { o.garantie_mois = optionnel<std::int64_t>(v); }},
+    {"prix", [](Objet& o, const Json& v) { o.prix = optionnel<double>(v); }},
+    {"vendeur", [](Objet& o, const Json& v) { o.vendeur = lire_texte(v); }},
+    {"notice", [](Objet& o, const Json& v) { o.notice = lire_texte(v); }},
+    {"puissance_w", [](Objet& o, const Json& v) { o.puissance_w = optionnel<double>(v); }},
+    {"longueur_m", [](Objet& o, const Json& v) { o.longueur_m = optionnel<double>(v); }},
+    {"section_mm2", [](Objet& o, const Json& v) { o.section_mm2 = optionnel<double>(v); }},
+    {"volume_l", [](Objet& o, const Json& v) { o.volume_l = optionnel<double>(v); }},
+}};
+
+constexpr std::size_t kHabitation = 1;
+constexpr std::size_t kGenre = 4;
+
+[[noreturn]] void refuser_longueur(std::size_t n) {
+  refuser_json("invalid length " + std::to_string(n) + ", expected struct Objet with 33 elements");
+}
+
+void lire_tableau(const Json& json, Objet& o) {
+  for (std::size_t i = 0; i < kChamps.size(); ++i) {
+    if (i >= json.size()) {
+      // id, habitation_id and genre have no default in the array form.
+      if (i <= kHabitation || i == kGenre) refuser_longueur(i);
+      if (i > kGenre) return;
+      continue;
+    }
+    kChamps[i].lire(o, json[i]);
+  }
+  if (json.size() > kChamps.size()) {
+    refuser_json("invalid length " + std::to_string(json.size()) +
+                 ", expected fewer elements in array");
+  }
+}
+
+void lire_objet_cles(const Json& json, Objet& o) {
+  // The last occurrence of a key wins; the keys are then taken in byte order.
+  std::vector<std::pair<std::string_view, const Json*>> membres;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    const std::string_view cle = it.key();
+    auto deja =
+        std::find_if(membres.begin(), membres.end(), [&](const auto& m) { return m.first == cle; });
+    if (deja != membres.end())
+      deja->second = &it.value();
+    else
+      membres.emplace_back(cle, &it.value());
+  }
+  std::sort(membres.begin(), membres.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  bool habitation = false;
+  bool genre = false;
+  for (const auto& [cle, valeur] : membres) {
+    for (std::size_t i = 0; i < kChamps.size(); ++i) {
+      if (kChamps[i].cle != cle) continue;
+      kChamps[i].lire(o, *valeur);
+      habitation |= i == kHabitation;
+      genre |= i == kGenre;
+      break;
+    }
+  }
+  if (!habitation) refuser_json("missing field `habitation_id`");
+  if (!genre) refuser_json("missing field `genre`");
+}
+
+}  // namespace
+
+void from_json(const Json& json, Objet& objet) {
+  Objet o;
+  if (json.is_object()) {
+    lire_objet_cles(json, o);
+  } else if (json.is_array()) {
+    if (json.size() <= kHabitation) refuser_longueur(json.size());
+    lire_tableau(json, o);
+  } else {
+    refuser_type_json(json, "struct Objet");
+  }
+  objet = std::move(o);
+}
+
+namespace {
+
+void ecrire(EcrivainJson& j, const Objet& o) {
+  j.debut_objet();
+  j.champ("id", o.id);
+  j.champ("habitation_id", o.habitation_id);
+  j.champ("piece_uid", o.piece_uid);
+  j.champ("contenant_id", o.contenant_id);
+  j.champ("genre", o.genre);
+  j.champ("nom", o.nom);
+  j.champ("quantite", o.quantite);
+  j.champ("x", o.x);
+  j.champ("y", o.y);
+  j.cle("etiquettes");
+  j.debut_liste();
+  for (const auto& e : o.etiquettes) j.texte(e);
+  j.fin_liste();
+  j.champ("notes", o.notes);
+  j.champ("marque", o.marque);
+  j.champ("modele", o.modele);
+  j.champ("numero_serie", o.numero_serie);
+  j.champ("acquis_le", o.acquis_le);
+  j.champ("mis_en_service_le", o.mis_en_service_le);
+  j.champ("peremption", o.peremption);
+  j.champ("retire_le", o.retire_le);
+  j.champ("motif_retrait", o.motif_retrait);
+  j.champ("photo", o.photo);
+  j.champ("format", o.format);
+  j.champ("poids_g", o.poids_g);
+  j.champ("kcal", o.kcal);
+  j.champ("entretien_mois", o.entretien_mois);
+  j.champ("entretien_le", o.entretien_le);
+  j.champ("montant", o.montant);
+  j.champ("remplissage", o.remplissage);
+  j.champ("etat_achat", o.etat_achat);
+  j.champ("garantie_mois", o.garantie_mois);
+  j.champ("prix", o.prix);
+  j.champ("vendeur", o.vendeur);
+  j.champ("notice", o.notice);
+  j.champ("puissance_w", o.puissance_w);
+  j.champ("longueur_m", o.longueur_m);
+  j.champ("section_mm2", o.section_mm2);
+  j.champ("volume_l", o.volume_l);
+  j.champ("garantie_prevue_mois", o.garantie_prevue_mois);
+  j.champ("garantie_jusquau", o.garantie_jusquau);
+  j.champ("poids_prevu_g", o.poids_prevu_g);
+  j.champ("kcal_prevues", o.kcal_prevues);
+  j.champ("volume_prevu_l", o.volume_prevu_l);
+  j.champ("entretien_prevu_mois", o.entretien_prevu_mois);
+  j.champ("prochain_entretien", o.prochain_entretien);
+  j.champ("ajoute_le", o.ajoute_le);
+  j.champ("peremption_estimee", o.peremption_estimee);
+  j.champ("a_remplacer_le", o.a_remplacer_le);
+  j.fin_objet();
+}
+
+}  // namespace
+
+std::string ecrire_objet_json(const Objet& objet) {
+  EcrivainJson j;
+  ecrire(j, objet);
+  return j.prendre();
+}
+
+std::string ecrire_objets_json(const std::vector<Objet>& objets) {
+  EcrivainJson j;
+  j.debut_liste();
+  for (const auto& o : objets) ecrire(j, o);
+  j.fin_liste();
+  return j.prendre();
+}
+
+}  // namespace kavelo::moteur::objets

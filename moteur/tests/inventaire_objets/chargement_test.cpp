@@ -1,0 +1,109 @@
+#include "inventaire_objets/chargement.hpp"
+
+#include <gtest/gtest.h>
+
+#include "base/reglages.hpp"
+#include "objets_essai.hpp"
+
+namespace kavelo::moteur::objets::test {
+namespace {
+
+class ChargementObjets : public FoyerObjets {
+ protected:
+  std::int64_t maison = lieu();
+
+  // A row written as an older version or another device would have.
+  std::int64_t ligne(std::string_view colonnes, std::string_view valeurs) {
+    sql("INSERT INTO objets (habitation_id, " + std::string(colonnes) + ") VALUES (" +
+        std::to_string(maison) + ", " + std::string(valeurs) + ")");
+    return base.dernier_id();
+  }
+  Objet lu(std::int64_t id) { return valeur(lire_objet(base, id)); }
+};
+
+TEST_F(ChargementObjets, ValeursPrevuesDuGenre) {
+  const auto eau = ligne("genre, format, ajoute_le", "'eau', 'bidon-5l', '2024-01-31'");
+  EXPECT_EQ(lu(eau).peremption_estimee, "2026-01-31");
+  sql("UPDATE objets SET peremption = '2025-06-01' WHERE id = " + std::to_string(eau));
+  EXPECT_FALSE(lu(eau).peremption_estimee);
+
+  const auto detecteur = ligne("genre, mis_en_service_le", "'detecteur-fumee', '2020-05-15'");
+  EXPECT_EQ(lu(detecteur).a_remplacer_le, "2030-05-15");
+  EXPECT_EQ(lu(detecteur).entretien_prevu_mois, 1);
+
+  const auto cuve = ligne("genre, poids_g", "'cuve-fioul', 1200");
+  EXPECT_FALSE(lu(cuve).poids_g);
+  EXPECT_FALSE(lu(cuve).poids_prevu_g);
+
+  const auto mal = ligne("genre, etiquettes", "'libre', 'a,b'");
+  EXPECT_TRUE(lu(mal).etiquettes.empty());
+  const auto bien = ligne("genre, etiquettes", "'libre', ' [\"a\",\"b\"] '");
+  EXPECT_EQ(lu(bien).etiquettes, (std::vector<std::string>{"a", "b"}));
+
+  const auto billets =
+      ligne("genre, format, quantite, montant", "'argent-liquide', 'billet-20', 3, 10");
+  EXPECT_EQ(lu(billets).montant, 60.0);
+  const auto enveloppe = ligne("genre, format, montant", "'argent-liquide', 'enveloppe', 10");
+  EXPECT_EQ(lu(enveloppe).montant, 10.0);
+
+  // A free object gets no expected values, but its warranty.
+  const auto libre =
+      ligne("genre, nom, entretien_mois, acquis_le", "'libre', 'Tente', 6, '2024-03-31'");
+  const Objet l = lu(libre);
+  EXPECT_FALSE(l.poids_prevu_g);
+  EXPECT_FALSE(l.prochain_entretien);
+  EXPECT_FALSE(l.peremption_estimee);
+  EXPECT_EQ(l.garantie_prevue_mois, 24);
+  EXPECT_EQ(l.garantie_jusquau, "2026-03-31");
+}
+
+TEST_F(ChargementObjets, GarantieSelonLeTerritoireEtLEtat) {
+  const auto neuf =
+      ligne("genre, nom, acquis_le, etat_achat", "'libre', 'Tente', '2024-03-31', 'neuf'");
+  const auto occasion =
+      ligne("genre, nom, acquis_le, etat_achat", "'libre', 'Scie', '2024-03-31', 'occasion'");
+  const auto six =
+      ligne("genre, nom, acquis_le, garantie_mois", "'libre', 'Radio', '2024-03-31', 6");
+  EXPECT_EQ(lu(neuf).garantie_jusquau, "2026-03-31");
+  EXPECT_EQ(lu(occasion).garantie_prevue_mois, 0);
+  EXPECT_FALSE(lu(occasion).garantie_jusquau);
+  EXPECT_EQ(lu(six).garantie_jusquau, "2024-09-30");
+  valeur(ecrire_reglage(base, "territoire", "uk"));
+  EXPECT_EQ(lu(neuf).garantie_prevue_mois, 12);
+  EXPECT_EQ(lu(neuf).garantie_jusquau, "2025-03-31");
+}
+
+TEST_F(ChargementObjets, LeReglageDuFoyerPrendLaPlaceDuPoidsPrevu) {
+  const auto eau = ligne("genre, format, poids_g", "'eau', 'bouteille', 900");
+  const double prevu = *lu(eau).poids_prevu_g;
+  sql("INSERT INTO objets_reglages (genre, format, poids_g) VALUES ('eau', 'bouteille', 1600)");
+  EXPECT_EQ(lu(eau).poids_prevu_g, 1600.0);
+  EXPECT_NE(prevu, 1600.0);
+  EXPECT_EQ(lu(eau).poids_g, 900.0);
+}
+
+TEST_F(ChargementObjets, ListeParIdSansLesRetiresSaufDemandeEtContenantEnService) {
+  const auto coffre = ligne("genre, nom, rangement", "'libre', 'Coffre', 'k1'");
+  const auto dedans = ligne("genre, nom, range_dans", "'libre', 'Billets', 'k1'");
+  const auto retire =
+      ligne("genre, nom, retire_le, motif_retrait", "'libre', 'Vieux', '2024-01-01', 'perdu'");
+  const auto soi = ligne("genre, nom, rangement, range_dans", "'libre', 'Boucle', 'k2', 'k2'");
+  auto en_service = valeur(lister_objets(base, std::nullopt, false));
+  ASSERT_EQ(en_service.size(), 3u);
+  EXPECT_EQ(en_service[1].contenant_id, coffre);
+  EXPECT_FALSE(en_service[2].contenant_id);
+  auto tous = valeur(lister_objets(base, maison, true));
+  ASSERT_EQ(tous.size(), 4u);
+  EXPECT_EQ(tous[2].id, retire);
+  EXPECT_EQ(tous[2].motif_retrait, "perdu");
+  EXPECT_TRUE(valeur(lister_objets(base, maison + 1, true)).empty());
+  (void)dedans;
+  (void)soi;
+
+  auto absent = lire_objet(base, 4242);
+  ASSERT_FALSE(absent);
+  EXPECT_EQ(refus_de(absent.error()).francais, "Objet introuvable : 4242");
+}
+
+}  // namespace
+}  // namespace kavelo::moteur::objets::test
