@@ -1,6 +1,7 @@
 #pragma once
 // A real tembra_pont child on a data root of the test's own, called over
 // loopback as the page calls it: the household tests through the bridge.
+// It can be killed as a power cut would and started again on the same root.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,25 +16,24 @@
 
 namespace kavelo::test {
 
+struct OptionsPont {
+  // Put before the program on its command line (prlimit, setpriv, …).
+  std::vector<std::string> prefixe;
+  // Its error stream goes there when named.
+  std::string erreurs;
+};
+
 class PontFoyer {
  public:
-  explicit PontFoyer(const std::filesystem::path& racine) {
-    processus_ = std::make_unique<ProcessusEnfant>(
-        dossier_build() + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{
-            {"TEMBRA_RACINE", racine.string()},
-            // Never the desktop's own keyring: the key then goes to coffre.cle.
-            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
-        });
-    const auto ligne = processus_->ligne(std::chrono::seconds(30));
-    if (!ligne) return;
-    std::istringstream lecture(*ligne);
-    std::string mot, adresse;
-    lecture >> mot >> adresse >> jeton_;
-    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+  explicit PontFoyer(const std::filesystem::path& racine, OptionsPont options = {})
+      : racine_(racine), options_(std::move(options)) {
+    demarrer();
   }
 
   bool pret() const { return port_ > 0; }
+  int port() const { return port_; }
+  const std::string& jeton() const { return jeton_; }
+  pid_t pid() const { return processus_ ? processus_->pid() : -1; }
 
   // The answer's body on 200; the test fails on any other status.
   std::string appeler(const std::string& nom, const std::string& corps,
@@ -48,22 +48,61 @@ class PontFoyer {
     return r->body;
   }
 
-  // The status and the body, whatever the status.
+  // The status and the body, whatever the status; 0 when no answer came.
   std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps,
-                                      const std::string& type) {
+                                      const std::string& type = "application/json",
+                                      httplib::Headers entetes = {}) {
     httplib::Client c("127.0.0.1", port_);
     c.set_read_timeout(30, 0);
-    const auto r = c.Post(("/ipc/" + nom).c_str(), {{"X-Jeton", jeton_}}, corps, type.c_str());
+    entetes.emplace("X-Jeton", jeton_);
+    const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
     if (!r) return {0, {}};
     return {r->status, r->body};
   }
 
+  // The orderly stop (SIGTERM); its exit status.
   int arreter() {
     processus_->signaler(SIGTERM);
     return processus_->attendre(std::chrono::seconds(20)).value_or(-1);
   }
 
+  // A power cut: SIGKILL, nothing runs after it; the exit status.
+  int tuer() {
+    processus_->signaler(SIGKILL);
+    return processus_->attendre(std::chrono::seconds(20)).value_or(-1);
+  }
+
+  // A new run on the same data root, once this one has ended.
+  void redemarrer() {
+    processus_.reset();
+    port_ = 0;
+    jeton_.clear();
+    demarrer();
+  }
+
  private:
+  void demarrer() {
+    std::vector<std::string> commande = options_.prefixe;
+    commande.push_back(dossier_build() + "/tembra_pont");
+    processus_ = std::make_unique<ProcessusEnfant>(
+        commande,
+        std::vector<std::pair<std::string, std::string>>{
+            {"TEMBRA_RACINE", racine_.string()},
+            // Never the desktop's own keyring: the key then goes to coffre.cle.
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},
+        },
+        options_.erreurs);
+    const auto ligne = processus_->ligne(std::chrono::seconds(30));
+    if (!ligne) return;
+    std::istringstream lecture(*ligne);
+    std::string mot, adresse;
+    lecture >> mot >> adresse >> jeton_;
+    if (mot != "PONT") return;
+    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+  }
+
+  std::filesystem::path racine_;
+  OptionsPont options_;
   std::unique_ptr<ProcessusEnfant> processus_;
   std::string jeton_;
   int port_ = 0;

@@ -53,6 +53,10 @@ fs::path chemin_provisoire(const fs::path& cible) {
   return p;
 }
 
+bool inscriptible(const fs::path& chemin) {
+  return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 void synchroniser_dossier(const fs::path& dossier) {
   const fs::path d = dossier.empty() ? fs::path(".") : dossier;
   const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -69,16 +73,22 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
     if (ec) return echec(Erreur::systeme(ec));
   }
   const fs::path provisoire = chemin_provisoire(cible);
+  // A failed write leaves no temporary file behind: on a full disk it would
+  // hold the space that the next attempt needs.
+  const auto abandonner = [&](Erreur erreur) -> Resultat<void> {
+    ::unlink(provisoire.c_str());
+    return echec(std::move(erreur));
+  };
   {
     Descripteur fd(::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
       return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
     }
     auto ecrit = ecrire_tout(fd.get(), contenu);
-    if (!ecrit) return std::move(ecrit).contexte("écriture de " + texte_chemin(provisoire));
+    if (!ecrit) return abandonner(std::move(ecrit.error()).contexte("écriture de " + texte_chemin(provisoire)));
     // The data must be on the device before the rename makes it the file.
     if (::fsync(fd.get()) != 0 || ::close(fd.relacher()) != 0) {
-      return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
+      return abandonner(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
     }
   }
   // Keep the target's permissions when it exists (a 0600 key file stays 0600).
@@ -86,7 +96,7 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   if (::stat(cible.c_str(), &etat) == 0) ::chmod(provisoire.c_str(), etat.st_mode & 07777);
   // New files stay private to the user: the data directory holds household data.
   if (::rename(provisoire.c_str(), cible.c_str()) != 0) {
-    return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(cible)));
+    return abandonner(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(cible)));
   }
   synchroniser_dossier(dossier);
   return {};

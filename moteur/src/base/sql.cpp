@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <utility>
 
 namespace kavelo::moteur {
@@ -9,6 +11,14 @@ namespace kavelo::moteur {
 namespace {
 
 Erreur erreur_sqlite(sqlite3* base, int code) {
+  // A full disk shows as SQLITE_FULL, or as a failed write whose system
+  // error says so (a file past the size limit).
+  if ((code & 0xFF) == SQLITE_FULL) return Erreur(refus_disque_plein());
+  if ((code & 0xFF) == SQLITE_READONLY) return Erreur(refus_lecture_seule());
+  if (base != nullptr && (code & 0xFF) == SQLITE_IOERR) {
+    const int e = sqlite3_system_errno(base);
+    if (e == ENOSPC || e == EDQUOT || e == EFBIG) return Erreur(refus_disque_plein());
+  }
   if (base != nullptr) return Erreur(sqlite3_errmsg(base));
   return Erreur(sqlite3_errstr(code));
 }
