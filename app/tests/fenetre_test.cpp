@@ -52,14 +52,17 @@ struct Image {
   int largeur = 0, hauteur = 0;
   std::vector<Couleur> pixels;
   Couleur at(int x, int y) const { return pixels[static_cast<std::size_t>(y * largeur + x)]; }
-  bool contient(Couleur c) const { return std::find(pixels.begin(), pixels.end(), c) != pixels.end(); }
+  bool contient(Couleur c) const {
+    return std::find(pixels.begin(), pixels.end(), c) != pixels.end();
+  }
 };
 
 Image capturer(Display* d, Window w) {
   XWindowAttributes a{};
   XGetWindowAttributes(d, w, &a);
   Image img;
-  XImage* x = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  XImage* x = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                        AllPlanes, ZPixmap);
   if (!x) return img;
   img.largeur = a.width;
   img.hauteur = a.height;
@@ -87,14 +90,17 @@ bool ecrire_png(const Image& img, const fs::path& chemin, bool inverse) {
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(img.largeur), static_cast<png_uint_32>(img.hauteur), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(img.largeur),
+               static_cast<png_uint_32>(img.hauteur), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   std::vector<png_byte> ligne(static_cast<std::size_t>(img.largeur) * 3);
   for (int y = 0; y < img.hauteur; ++y) {
     for (int x = 0; x < img.largeur; ++x) {
       const Couleur c = img.at(x, y);
-      const auto v = [inverse](int composante) { return static_cast<png_byte>(inverse ? 255 - composante : composante); };
+      const auto v = [inverse](int composante) {
+        return static_cast<png_byte>(inverse ? 255 - composante : composante);
+      };
       ligne[static_cast<std::size_t>(x) * 3] = v(c.r);
       ligne[static_cast<std::size_t>(x) * 3 + 1] = v(c.g);
       ligne[static_cast<std::size_t>(x) * 3 + 2] = v(c.b);
@@ -153,7 +159,8 @@ void taper(Display* d, std::string_view texte) {
 constexpr std::string_view kCodeEssai = "pharedesein29";
 
 // Reads the window by OCR until `attendu` shows, or 15 s.
-std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu, Image& img) {
+std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu,
+                           Image& img) {
   std::string texte;
   for (int i = 0; i < 15; ++i) {
     img = capturer(d, w);
@@ -189,11 +196,12 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   Display* d = XOpenDisplay(nullptr);
   ASSERT_NE(d, nullptr) << "no X display: run under xvfb-run";
   int evenement = 0, erreur = 0, majeure = 0, mineure = 0;
-  ASSERT_TRUE(XTestQueryExtension(d, &evenement, &erreur, &majeure, &mineure)) << "no XTest on this display";
+  ASSERT_TRUE(XTestQueryExtension(d, &evenement, &erreur, &majeure, &mineure))
+      << "no XTest on this display";
   test::DossierTemporaire racine;
-  test::ProcessusEnfant app(test::dossier_build() + "/tembra_app", {{"TEMBRA_RACINE", racine.chemin().string()},
-                                                                    {"LANG", "fr_FR.UTF-8"},
-                                                                    {"LANGUAGE", "fr"}});
+  test::ProcessusEnfant app(
+      test::dossier_build() + "/tembra_app",
+      {{"TEMBRA_RACINE", racine.chemin().string()}, {"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr"}});
   ASSERT_TRUE(app.demarre());
 
   // A window caught while it is being mapped answers some requests with an
@@ -233,7 +241,8 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   }
   const fs::path build(test::dossier_build());
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-accueil.png", false));
-  ASSERT_TRUE(img.contient(kOlive)) << "the home page never showed; see " << build / "fenetre-accueil.png";
+  ASSERT_TRUE(img.contient(kOlive))
+      << "the home page never showed; see " << build / "fenetre-accueil.png";
   EXPECT_EQ(img.at(img.largeur - 10, img.hauteur - 10), kFond);
 
   // The palette opens the settings: the frame draws its navigation.

@@ -40,7 +40,7 @@ export const ECRANS: Record<IdPage, Ecran> = {
   messagerie: simple('messagerie', 'messagerie'),
   parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./Inventaire')),
-  site: lazy(() => import('./Site')),
+  site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),
   planscrise: lazy(() => import('./PlansCrise')),
   checklists: lazy(() => import('./CheckLists')),

@@ -49,6 +49,9 @@ describe('guided set-up', () => {
       const etapes: [number, string][] = [];
       for (let n = 1; n <= 9; n++) {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
+        // A step that needs a place first creates the main residence, then
+        // reads what it shows: its note comes once those reads have answered.
+        if (n < 9 && n !== 4) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);

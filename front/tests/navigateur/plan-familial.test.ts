@@ -50,7 +50,8 @@ const TEXTES = {
     cartes: "Imprimer les cartes d'urgence",
     horsZoneTag: 'hors zone',
     placez: 'Placez un point « Rendez-vous » sur la carte pour le relier ici et retrouver ses coordonnées.',
-    lieux: 'Les lieux du foyer : pas encore disponible dans cette version.',
+    depuisLieu: 'Depuis le lieu',
+    lieuxAbsents: 'pas encore disponible',
     allergies: 'Allergies',
     ongletRoles: 'Rôles',
     confieA: 'Confié à',
@@ -83,7 +84,8 @@ const TEXTES = {
     cartes: 'Print the emergency cards',
     horsZoneTag: 'out of area',
     placez: 'Place a point of the “Meeting point” kind on the map to link it here and find its coordinates.',
-    lieux: 'The household’s places: not available yet in this version.',
+    depuisLieu: 'From the place',
+    lieuxAbsents: 'not available yet',
     allergies: 'Allergies',
     ongletRoles: 'Roles',
     confieA: 'Given to',
@@ -123,6 +125,11 @@ async function ajouterPoint(page: Page, x: (typeof TEXTES)['fr'], niveau: string
   await section.getByRole('heading', { name: nom }).waitFor();
 }
 
+const LIEU = {
+  nom: 'Maison des Tilleuls', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0,
+  espace_refuge: false, chauffage_combustion: false, groupe_electrogene: false, expositions: [], notes: '', pieces: [],
+};
+
 describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
   let pont: Pont;
   const x = TEXTES[langue];
@@ -132,6 +139,7 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await membre(pont, 'Jeanne', 'adulte', 1980);
     await membre(pont, 'Hugo', 'enfant', 2015);
     await membre(pont, 'Filou', 'animal', null);
+    await appel(pont, 'enregistrer_habitation', { habitation: LIEU });
   }, 40_000);
 
   afterAll(async () => {
@@ -181,7 +189,9 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await page.getByRole('tab', { name: x.ongletPoints }).click();
     await page.getByRole('region', { name: x.commune, exact: true }).getByRole('button', { name: x.ajouterPoint, exact: true }).click();
     await page.getByText(x.placez).waitFor();
-    await page.getByText(x.lieux).waitFor();
+    // The household's places are offered as the point's starting place.
+    await choisir(page, x.depuisLieu, LIEU.nom);
+    expect(await page.locator('.formulaire-plan').innerText()).not.toContain(x.lieuxAbsents);
     await page.screenshot({ path: join(captures, `plan-familial-${langue}-formulaire-point.png`), fullPage: true });
     await page.getByRole('button', { name: x.fermer, exact: true }).click();
     for (const p of ['Gymnase', 'Église Saint-Roch', 'Salle polyvalente des Tilleuls']) await ajouterPoint(page, x, x.commune, p);

@@ -204,6 +204,21 @@ ValeurSql Requete::valeur(int c) const {
   }
 }
 
+GenreSql Requete::genre(int c) const {
+  switch (sqlite3_column_type(stmt_, c)) {
+    case SQLITE_INTEGER:
+      return GenreSql::Entier;
+    case SQLITE_FLOAT:
+      return GenreSql::Reel;
+    case SQLITE_TEXT:
+      return GenreSql::Texte;
+    case SQLITE_BLOB:
+      return GenreSql::Octets;
+    default:
+      return GenreSql::Nul;
+  }
+}
+
 int Requete::nombre_colonnes() const {
   return sqlite3_column_count(stmt_);
 }

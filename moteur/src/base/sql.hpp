@@ -31,6 +31,9 @@ bool texte_est_utf8(std::string_view texte);
 // One value bound to a parameter or read from a column.
 using ValeurSql = std::variant<std::nullptr_t, std::int64_t, double, std::string, Octets>;
 
+// The storage class of a column's value, in the order of ValeurSql.
+enum class GenreSql { Nul, Entier, Reel, Texte, Octets };
+
 class Requete {
  public:
   Requete(Requete&& autre) noexcept;
@@ -97,6 +100,8 @@ class Requete {
   Resultat<std::string> texte_utf8(int colonne) const;
   Octets octets(int colonne) const;
   ValeurSql valeur(int colonne) const;
+  // The storage class alone, without copying the value.
+  GenreSql genre(int colonne) const;
   int nombre_colonnes() const;
   std::string nom_colonne(int colonne) const;
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ecrivain_json.hpp"
 #include "json.hpp"
 
 namespace kavelo::moteur {
@@ -26,6 +27,11 @@ void to_json(Json& json, const ReferenceSource& source);
 
 // The value of a `source` field: the citation, or null when there is none.
 Json json_source(const std::optional<ReferenceSource>& source);
+
+// The same two forms for answers written with the compact writer: the
+// citation object, and the member "source" of the object being written.
+void ecrire_json_reference_source(EcrivainJson& json, const ReferenceSource& source);
+void ecrire_champ_json_source(EcrivainJson& json, const std::optional<ReferenceSource>& source);
 
 // A position: longitude then latitude, in degrees, as in GeoJSON.
 struct Position {

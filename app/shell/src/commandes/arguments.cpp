@@ -6,7 +6,8 @@ std::string prefixe_arguments(const RequetePage& requete, std::string_view cle) 
   return "invalid args `" + std::string(cle) + "` for command `" + requete.nom + "`: ";
 }
 
-Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle) {
+Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle,
+                                      bool refuser_doublons) {
   const Json* corps = std::get_if<Json>(&requete.corps);
   if (corps == nullptr) {
     return echec(Erreur(prefixe_arguments(requete, cle) + "command " + requete.nom +
@@ -15,7 +16,7 @@ Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_vi
   }
   if (!corps->is_object()) return static_cast<const Json*>(nullptr);
   for (const auto& doublon : requete.doublons) {
-    if (doublon.argument == cle) {
+    if (refuser_doublons && doublon.argument == cle) {
       return echec(
           Erreur(prefixe_arguments(requete, cle) + "duplicate field `" + doublon.cle + "`"));
     }

@@ -17,7 +17,10 @@ namespace detail {
 
 std::string prefixe_arguments(const RequetePage& requete, std::string_view cle);
 // The value under `cle`, null when absent; an error for a raw-bytes body.
-Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle);
+// Unless told otherwise, an argument in which the page gave a key twice is
+// refused; a record whose reading keeps the last value asks not to be.
+Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_view cle,
+                                      bool refuser_doublons = true);
 
 // Reads the argument `cle` with `lire`, which throws the JSON library's
 // exception on a mismatch. A required argument must be present; an optional

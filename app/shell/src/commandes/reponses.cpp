@@ -40,4 +40,9 @@ void repondre_vide(RequetePage& requete, const Resultat<void>& resultat) {
   repondre_null(requete);
 }
 
+void repondre_texte_json(RequetePage& requete, const Resultat<std::string>& resultat) {
+  if (!resultat) return rejeter(requete, resultat.error());
+  requete.canal.succes_json(*resultat);
+}
+
 }  // namespace kavelo::app

@@ -25,6 +25,9 @@ void repondre_entier(RequetePage& requete, const Resultat<std::int64_t>& resulta
 // A unit result: null on success, the rejection otherwise.
 void repondre_vide(RequetePage& requete, const Resultat<void>& resultat);
 
+// A JSON text the engine wrote itself (exact reals, fixed key order).
+void repondre_texte_json(RequetePage& requete, const Resultat<std::string>& resultat);
+
 // A record or list: anything with a to_json, compact.
 template <class T>
 void repondre(RequetePage& requete, const Resultat<T>& resultat) {

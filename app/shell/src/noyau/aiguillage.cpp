@@ -11,12 +11,14 @@
 #include "commandes/commandes_foyer.hpp"
 #include "effacement/effacement.hpp"
 #include "journal/journal_foyer.hpp"
+#include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
-#include "preparation/commandes_premiers_secours.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "preparation/commandes_premiers_secours.hpp"
+#include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
 
 namespace kavelo::app {
@@ -65,6 +67,21 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
     // Answered inside the dispatcher: the bag state of a member.
     {"sac", avec_foyer<sac>},
+    // Places and dwellings
+    {"activer_scenario", avec_foyer<activer_scenario>},
+    {"ajouter_tache", avec_foyer<ajouter_tache>},
+    {"check_list", avec_foyer<check_list>},
+    {"cocher_tache", avec_foyer<cocher_tache>},
+    {"demarrer_operation", avec_foyer<demarrer_operation>},
+    {"desactiver_scenario", avec_foyer<desactiver_scenario>},
+    {"enregistrer_habitation", avec_foyer<enregistrer_habitation>},
+    {"habitations", avec_foyer<habitations>},
+    {"operation", avec_foyer<operation>},
+    {"supprimer_habitation", avec_foyer<supprimer_habitation>},
+    {"supprimer_tache", avec_foyer<supprimer_tache>},
+    {"terminer_operation", avec_foyer<terminer_operation>},
+    // Preparedness assessment
+    {"catalogue_preparation", avec_foyer<catalogue_preparation>},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
     // Family emergency plan

@@ -1,6 +1,7 @@
 // Steps "briefing", "catalogue", "lieux" and "plans": what the household
 // owns, its places, and where each noted object goes.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { commandeAbsente } from '../../client/absente';
 import { api, apiObjets } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { departementDuCodePostal } from '../foyer/regles-foyer';
@@ -81,7 +82,8 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
     try {
       setObjets(await apiObjets.objets<Objet[]>(habitationId, false));
     } catch (e) {
-      signaler(e);
+      // Until objects exist the place simply holds none yet.
+      if (!commandeAbsente(e, 'objets')) signaler(e);
     }
   }, [habitationId, signaler]);
   useEffect(() => {

@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { loisEtatsUnis } from './loisEtatsUnis';
@@ -19,7 +20,6 @@ import { premiersSecours } from './premiersSecours';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
-  app, api, partageCatalogue, objets, gestionStocks, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications,
-  loisEtatsUnis, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
-  sosRapide,
+  app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
+  configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
 };

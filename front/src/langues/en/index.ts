@@ -26,13 +26,14 @@ import {
   palette, partageCatalogue,
 } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
+import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
   commun, app, api, lancement, entetePage, dialogues, feuilleImpression, liste, appareil, barreAppareil, palette,
   exportFichier, aides, partageCatalogue, reglagesSecurite, horloge, configurateur, objets, gestionStocks,
-  foyer, photoMembre, jeu, outilsFoyer, pdf, papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire,
-  miseEnPlace, premiersSecours, moteur, planFamilial, impressionPlanFamilial,
-  codeObligatoire, ecranVerrou, sosRapide, nouvelleVersion,
+  premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
+  papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
+  ecranVerrou, sosRapide, nouvelleVersion,
 };

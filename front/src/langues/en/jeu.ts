@@ -9,4 +9,7 @@ export const jeu: Textes['jeu'] = {
     },
     couleurs: { olive: 'Olive', ardoise: 'Slate', brique: 'Brick', moutarde: 'Mustard' },
   },
+  maison: {
+    sansLogement: 'No place is described yet. Add your main home first: its rooms are then described here.',
+  },
 };

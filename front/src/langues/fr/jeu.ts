@@ -1,4 +1,5 @@
-// The figures of the household: avatar models and jacket colours.
+// The figures of the household (avatar models and jacket colours) and the
+// house read by the place host (ecrans/site/LieuPieceParPiece).
 export const jeu = {
   avatar: {
     modeles: {
@@ -7,5 +8,9 @@ export const jeu = {
       'cochon-inde': "Cochon d'Inde", oiseau: 'Oiseau', furet: 'Furet', tortue: 'Tortue', poule: 'Poule', chevre: 'Chèvre',
     } as Record<string, string>,
     couleurs: { olive: 'Olive', ardoise: 'Ardoise', brique: 'Brique', moutarde: 'Moutarde' } as Record<string, string>,
+  },
+  maison: {
+    sansLogement:
+      "Aucun lieu n'est encore décrit. Ajoutez d'abord votre résidence principale : ses pièces se décrivent ensuite ici.",
   },
 };

@@ -1,0 +1,313 @@
+#include "lieux/liste_habitations.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "lieux/json_habitation.hpp"
+#include "objets/genres_objets.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+constexpr std::string_view kColonnes =
+    "SELECT id, nom, role, commune, lat, lon, logement, etage, espace_refuge, "
+    "chauffage_combustion, groupe_electrogene, expositions, notes, sous_sol, puits, adresse, "
+    "code_postal, foyer_chauffage, ramonage_le, duplex, cellier, annexe, jardin, "
+    "panneaux_solaires, batterie_solaire, chaudiere, entretien_chaudiere_le, sureleve, "
+    "protection_inondation, toiture, pieces, structures FROM habitations "
+    "ORDER BY CASE role WHEN 'principal' THEN 0 WHEN 'secondaire' THEN 1 ELSE 2 END, id";
+
+// One row read column by column: a value of another storage type, or NULL
+// where the column is not optional, is a read error naming the column.
+class LecteurLigne {
+ public:
+  explicit LecteurLigne(const Requete& r) : r_(r) {}
+
+  Resultat<std::string> texte(int i) {
+    if (!est(i, ValeurTexte)) return faute(i);
+    return r_.texte_utf8(i);
+  }
+  Resultat<std::optional<std::string>> texte_optionnel(int i) {
+    if (r_.est_nulle(i)) return std::optional<std::string>{};
+    auto t = texte(i);
+    if (!t) return echec(std::move(t.error()));
+    return std::optional<std::string>(std::move(*t));
+  }
+  Resultat<std::int64_t> entier(int i) {
+    if (!est(i, ValeurEntier)) return faute(i);
+    return r_.entier(i);
+  }
+  Resultat<std::optional<std::int64_t>> entier_optionnel(int i) {
+    if (r_.est_nulle(i)) return std::optional<std::int64_t>{};
+    auto n = entier(i);
+    if (!n) return echec(std::move(n.error()));
+    return std::optional<std::int64_t>(*n);
+  }
+  Resultat<bool> booleen(int i) {
+    auto n = entier(i);
+    if (!n) return echec(std::move(n.error()));
+    return *n != 0;
+  }
+  Resultat<std::optional<double>> reel_optionnel(int i) {
+    if (r_.est_nulle(i)) return std::optional<double>{};
+    if (!est(i, ValeurReel) && !est(i, ValeurEntier)) return faute(i);
+    return std::optional<double>(r_.reel(i));
+  }
+  Resultat<double> reel(int i) {
+    if (!est(i, ValeurReel) && !est(i, ValeurEntier)) return faute(i);
+    return r_.reel(i);
+  }
+
+ private:
+  static constexpr GenreSql ValeurEntier = GenreSql::Entier;
+  static constexpr GenreSql ValeurReel = GenreSql::Reel;
+  static constexpr GenreSql ValeurTexte = GenreSql::Texte;
+  bool est(int i, GenreSql g) const { return r_.genre(i) == g; }
+  std::unexpected<Erreur> faute(int i) const {
+    return echec(Erreur("type de colonne invalide : " + r_.nom_colonne(i)));
+  }
+  const Requete& r_;
+};
+
+Resultat<Habitation> lire_ligne(const Requete& r) {
+  LecteurLigne l(r);
+  Habitation h;
+  KAVELO_LIRE(h.id, l.entier_optionnel(0));
+  KAVELO_LIRE(h.nom, l.texte(1));
+  KAVELO_LIRE(h.role, l.texte(2));
+  KAVELO_LIRE(h.commune, l.texte(3));
+  KAVELO_LIRE(h.lat, l.reel_optionnel(4));
+  KAVELO_LIRE(h.lon, l.reel_optionnel(5));
+  KAVELO_LIRE(h.logement, l.texte(6));
+  KAVELO_LIRE(h.etage, l.entier(7));
+  KAVELO_LIRE(h.espace_refuge, l.booleen(8));
+  KAVELO_LIRE(h.chauffage_combustion, l.booleen(9));
+  KAVELO_LIRE(h.groupe_electrogene, l.booleen(10));
+  std::string expositions;
+  KAVELO_LIRE(expositions, l.texte(11));
+  h.expositions = couper_expositions(expositions);
+  KAVELO_LIRE(h.notes, l.texte(12));
+  KAVELO_LIRE(h.sous_sol, l.booleen(13));
+  KAVELO_LIRE(h.puits, l.booleen(14));
+  KAVELO_LIRE(h.adresse, l.texte(15));
+  KAVELO_LIRE(h.code_postal, l.texte(16));
+  KAVELO_LIRE(h.foyer_chauffage, l.texte(17));
+  KAVELO_LIRE(h.ramonage_le, l.texte_optionnel(18));
+  KAVELO_LIRE(h.duplex, l.booleen(19));
+  KAVELO_LIRE(h.cellier, l.booleen(20));
+  KAVELO_LIRE(h.annexe, l.booleen(21));
+  KAVELO_LIRE(h.jardin, l.booleen(22));
+  KAVELO_LIRE(h.panneaux_solaires, l.booleen(23));
+  KAVELO_LIRE(h.batterie_solaire, l.booleen(24));
+  KAVELO_LIRE(h.chaudiere, l.texte(25));
+  KAVELO_LIRE(h.entretien_chaudiere_le, l.texte_optionnel(26));
+  KAVELO_LIRE(h.sureleve, l.booleen(27));
+  KAVELO_LIRE(h.protection_inondation, l.booleen(28));
+  KAVELO_LIRE(h.toiture, l.texte(29));
+  std::string pieces;
+  std::string structures;
+  KAVELO_LIRE(pieces, l.texte(30));
+  KAVELO_LIRE(structures, l.texte(31));
+  h.pieces = decoder_pieces(pieces).value_or(std::vector<Piece>{});
+  h.structures = decoder_structures(structures).value_or(std::vector<Structure>{});
+  return h;
+}
+
+struct ObjetVue {
+  std::int64_t id = 0;
+  std::string piece_uid;
+  std::string genre;
+  std::optional<double> x;
+  std::optional<double> y;
+  double quantite = 0;
+};
+
+// The places that hold any object row, withdrawn or stored ones included:
+// only they are completed from their objects.
+constexpr std::string_view kLieuxAvecObjets = "SELECT DISTINCT habitation_id FROM objets";
+
+// The objects that complete a plan, by id: standing in a room (or on the
+// roof), in service, and not stored in a container that is itself in
+// service (a container named by no object in service does not count).
+constexpr std::string_view kObjetsEnPlace =
+    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
+    "WHERE o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != 'abri' AND NOT "
+    "(o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != '' AND "
+    "c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
+
+// The order in which a room lists the genres its objects bring: the room
+// vocabulary first, then the object catalogue.
+class RangsGenres {
+ public:
+  RangsGenres() : catalogue_(genres_du_catalogue()) {
+    for (std::size_t i = 0; i < EQUIPEMENTS_PIECE.size(); ++i)
+      rangs_.emplace(EQUIPEMENTS_PIECE[i], i);
+    for (std::size_t i = 0; i < catalogue_.size(); ++i) {
+      rangs_.emplace(catalogue_[i], EQUIPEMENTS_PIECE.size() + i);
+    }
+  }
+  // None for a genre that neither list holds.
+  std::optional<std::size_t> rang(std::string_view genre) const {
+    const auto it = rangs_.find(genre);
+    if (it == rangs_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  std::vector<std::string> catalogue_;  // the keys the views below point into
+  std::unordered_map<std::string_view, std::size_t> rangs_;
+};
+
+void completer_piece(Piece& piece, const std::vector<const ObjetVue*>& objets,
+                     const RangsGenres& rangs) {
+  const auto present = [&](std::string_view genre) {
+    return std::any_of(objets.begin(), objets.end(),
+                       [&](const ObjetVue* o) { return o->genre == genre; });
+  };
+  std::vector<std::string> liste;
+  const auto listee = [&](std::string_view genre) {
+    return std::find(liste.begin(), liste.end(), genre) != liste.end();
+  };
+  for (const auto& e : piece.equipements) {
+    if ((e == "abri" || present(e)) && !listee(e)) liste.push_back(e);
+  }
+  std::vector<std::pair<std::size_t, std::string>> ajouts;
+  for (const ObjetVue* o : objets) {
+    if (listee(o->genre)) continue;
+    if (std::any_of(ajouts.begin(), ajouts.end(),
+                    [&](const auto& a) { return a.second == o->genre; })) {
+      continue;
+    }
+    ajouts.emplace_back(*rangs.rang(o->genre), o->genre);
+  }
+  std::sort(ajouts.begin(), ajouts.end());
+  for (auto& a : ajouts) liste.push_back(std::move(a.second));
+
+  std::vector<PositionEquipement> positions;
+  std::map<std::string, double> quantites;
+  for (const auto& cle : liste) {
+    const ObjetVue* premier = nullptr;
+    double somme = 0;
+    for (const ObjetVue* o : objets) {
+      if (o->genre != cle) continue;
+      if (premier == nullptr) premier = o;
+      somme += o->quantite;
+    }
+    if (premier != nullptr && premier->x && premier->y) {
+      positions.push_back({cle, *premier->x, *premier->y});
+    }
+    if (somme > 0 && std::abs(somme - 1) > 1e-9) quantites.emplace(cle, somme);
+  }
+  piece.equipements = std::move(liste);
+  piece.positions = std::move(positions);
+  piece.quantites = std::move(quantites);
+}
+
+// The objects that complete each place's plan, by place; a place that
+// holds no object row at all has no entry.
+Resultat<std::unordered_map<std::int64_t, std::vector<ObjetVue>>> lire_objets(
+    Base& base, const RangsGenres& rangs) {
+  std::unordered_map<std::int64_t, std::vector<ObjetVue>> lieux;
+  auto avec = base.preparer(kLieuxAvecObjets);
+  if (!avec) return echec(std::move(avec.error()));
+  KAVELO_ESSAYER(avec->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, LecteurLigne(r).entier(0));
+    lieux[lieu];
+    return {};
+  }));
+  auto requete = base.preparer(kObjetsEnPlace);
+  if (!requete) return echec(std::move(requete.error()));
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    LecteurLigne l(r);
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, l.entier(0));
+    ObjetVue o;
+    KAVELO_LIRE(o.piece_uid, l.texte(1));
+    KAVELO_LIRE(o.genre, l.texte(2));
+    KAVELO_LIRE(o.x, l.reel_optionnel(3));
+    KAVELO_LIRE(o.y, l.reel_optionnel(4));
+    KAVELO_LIRE(o.quantite, l.reel(5));
+    if (!rangs.rang(o.genre)) return {};
+    lieux[lieu].push_back(std::move(o));
+    return {};
+  }));
+  return lieux;
+}
+
+void completer(Habitation& h, const std::vector<ObjetVue>& objets, const RangsGenres& rangs) {
+  std::unordered_map<std::string_view, std::vector<const ObjetVue*>> par_piece;
+  for (const auto& o : objets) {
+    if (o.piece_uid == kPieceToit && equipement_de_toit(o.genre)) {
+      const bool deja = std::any_of(h.toit.begin(), h.toit.end(), [&](const PositionEquipement& p) {
+        return p.equipement == o.genre;
+      });
+      if (!deja) h.toit.push_back({o.genre, o.x.value_or(0.5), o.y.value_or(0)});
+    }
+    par_piece[o.piece_uid].push_back(&o);
+  }
+  static const std::vector<const ObjetVue*> aucun;
+  for (auto& piece : h.pieces) {
+    if (piece.uid.empty()) continue;
+    const auto it = par_piece.find(piece.uid);
+    completer_piece(piece, it == par_piece.end() ? aucun : it->second, rangs);
+  }
+}
+
+}  // namespace
+
+Refus refus_lieu_introuvable() {
+  return {"Lieu d'habitation introuvable.", "Place not found."};
+}
+
+std::vector<std::string> couper_expositions(std::string_view texte) {
+  std::vector<std::string> morceaux;
+  while (true) {
+    const auto virgule = texte.find(',');
+    const auto morceau = texte.substr(0, virgule);
+    if (!morceau.empty()) morceaux.emplace_back(morceau);
+    if (virgule == std::string_view::npos) return morceaux;
+    texte.remove_prefix(virgule + 1);
+  }
+}
+
+Resultat<std::vector<Habitation>> lister_habitations(Base& base) {
+  // One read transaction for the whole listing: one state of the places and
+  // the objects, and the file's pages checked once rather than per query.
+  if (!base.en_transaction()) {
+    KAVELO_ESSAYER(base.executer("BEGIN"));
+    auto liste = lister_habitations(base);
+    (void)base.executer(liste ? "COMMIT" : "ROLLBACK");
+    return liste;
+  }
+  auto requete = base.preparer(kColonnes);
+  if (!requete) return echec(std::move(requete.error()));
+  auto lieux = requete->lire_lignes(lire_ligne);
+  if (!lieux) return echec(std::move(lieux.error()));
+  const RangsGenres rangs;
+  auto objets = lire_objets(base, rangs);
+  if (!objets) return echec(std::move(objets.error()));
+  for (auto& h : *lieux) {
+    if (!h.id) continue;
+    const auto it = objets->find(*h.id);
+    // A place that has never held an object keeps the equipment it stores.
+    if (it == objets->end()) continue;
+    completer(h, it->second, rangs);
+  }
+  return lieux;
+}
+
+Resultat<Habitation> lire_habitation(Base& base, std::int64_t id) {
+  auto lieux = lister_habitations(base);
+  if (!lieux) return echec(std::move(lieux.error()));
+  for (auto& h : *lieux) {
+    if (h.id == id) return std::move(h);
+  }
+  return echec(refus_lieu_introuvable());
+}
+
+}  // namespace kavelo::moteur

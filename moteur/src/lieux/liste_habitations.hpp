@@ -1,0 +1,29 @@
+#pragma once
+// The household's places as records: every row of `habitations` with its
+// rooms and buildings decoded, completed from the objects kept there (what
+// stands on the roof; for every room its equipment, positions and counts).
+// Nothing is written and nothing is cached: each call reads anew, under the
+// household lock its caller holds.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "erreur.hpp"
+#include "lieux/habitation.hpp"
+
+namespace kavelo::moteur {
+
+// Main home first, then second homes, then the others, each rank by id.
+Resultat<std::vector<Habitation>> lister_habitations(Base& base);
+
+// The listed place with that id, or "Lieu d'habitation introuvable." /
+// "Place not found.".
+Resultat<Habitation> lire_habitation(Base& base, std::int64_t id);
+
+Refus refus_lieu_introuvable();
+
+// The stored `expositions` text cut at every comma, empty pieces dropped.
+std::vector<std::string> couper_expositions(std::string_view texte);
+
+}  // namespace kavelo::moteur

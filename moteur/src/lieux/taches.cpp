@@ -1,0 +1,195 @@
+#include "lieux/taches.hpp"
+
+#include <algorithm>
+
+#include "lieux/liste_habitations.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+bool contient(const std::vector<std::string>& liste, std::string_view valeur) {
+  return std::find(liste.begin(), liste.end(), valeur) != liste.end();
+}
+
+bool un_membre(const ContexteConditions& c, auto&& predicat) {
+  return std::any_of(c.membres.begin(), c.membres.end(), predicat);
+}
+
+}  // namespace
+
+Refus refus_scenario_inconnu(std::string_view scenario) {
+  return {"Scénario inconnu : " + std::string(scenario),
+          "Unknown scenario: " + std::string(scenario)};
+}
+
+Resultat<ContexteConditions> contexte_conditions_foyer(Base& base,
+                                                       std::optional<Habitation> habitation) {
+  ContexteConditions c;
+  c.habitation = std::move(habitation);
+  KAVELO_LIRE(c.membres, lister_membres(base));
+  KAVELO_LIRE(c.besoins, besoins_particuliers_foyer(base));
+  auto annee = base.entier("SELECT CAST(strftime('%Y', 'now') AS INTEGER)");
+  if (!annee) return echec(std::move(annee.error()));
+  c.annee = annee->value_or(0);
+  return c;
+}
+
+bool condition_remplie(const ContexteConditions& c, ConditionReflexe condition) {
+  const Habitation* h = c.habitation ? &*c.habitation : nullptr;
+  const bool sans_membre = c.membres.empty();
+  switch (condition) {
+    case ConditionReflexe::Toujours:
+      return true;
+    case ConditionReflexe::Appartement:
+      return h == nullptr || h->logement == "appartement";
+    case ConditionReflexe::Enfants:
+      return sans_membre || un_membre(c, [](const Membre& m) {
+               return m.categorie == "enfant" || m.categorie == "bebe";
+             });
+    case ConditionReflexe::Bebe:
+      return sans_membre || un_membre(c, [](const Membre& m) { return m.categorie == "bebe"; });
+    case ConditionReflexe::Animaux:
+      return sans_membre || un_membre(c, [](const Membre& m) { return m.categorie == "animal"; });
+    case ConditionReflexe::Traitements:
+      return sans_membre || un_membre(c, [](const Membre& m) {
+               return !rogner_blancs(m.traitements).empty() || !rogner_blancs(m.allergies).empty();
+             });
+    case ConditionReflexe::Combustion:
+      return h == nullptr || h->chauffage_combustion;
+    case ConditionReflexe::GroupeElectrogene:
+      return h == nullptr || h->groupe_electrogene;
+    case ConditionReflexe::CombustionOuGroupe:
+      return h == nullptr || h->chauffage_combustion || h->groupe_electrogene;
+    case ConditionReflexe::SousSol:
+      return h == nullptr || h->sous_sol;
+    case ConditionReflexe::Puits:
+      return h == nullptr || h->puits;
+    case ConditionReflexe::Seul:
+      return std::count_if(c.membres.begin(), c.membres.end(),
+                           [](const Membre& m) { return m.categorie != "animal"; }) == 1;
+    case ConditionReflexe::Vulnerables:
+      return contient(c.besoins, "aines") || contient(c.besoins, "mobilite-reduite") ||
+             contient(c.besoins, "sante-electrique") || un_membre(c, [&](const Membre& m) {
+               return m.categorie == "adulte" && m.annee_naissance &&
+                      c.annee - *m.annee_naissance > 64;
+             });
+    case ConditionReflexe::MobiliteReduite:
+      return contient(c.besoins, "mobilite-reduite");
+    case ConditionReflexe::SanteElectrique:
+      return contient(c.besoins, "sante-electrique");
+    case ConditionReflexe::SansVoiture:
+      return contient(c.besoins, "sans-voiture");
+  }
+  return false;
+}
+
+Resultat<std::vector<std::string>> scenarios_habitation(Base& base, std::int64_t habitation_id) {
+  auto requete =
+      base.preparer("SELECT scenario FROM habitation_scenarios WHERE habitation_id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, habitation_id);
+  return requete->lire_lignes([](const Requete& r) -> Resultat<std::string> { return r.texte(0); });
+}
+
+Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
+  Habitation lieu;
+  KAVELO_LIRE(lieu, lire_habitation(base, habitation_id));
+  ContexteConditions contexte;
+  KAVELO_LIRE(contexte, contexte_conditions_foyer(base, std::move(lieu)));
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  std::vector<std::string> choisis;
+  KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
+
+  auto inserer = base.preparer(
+      "INSERT INTO taches (habitation_id, scenario, cle, texte) SELECT ?1, ?2, ?3, ?4 "
+      "WHERE NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = ?2 "
+      "AND cle = ?3)");
+  if (!inserer) return echec(std::move(inserer.error()));
+  auto retirer = base.preparer(
+      "DELETE FROM taches WHERE habitation_id = ?1 AND scenario = ?2 AND cle = ?3 "
+      "AND fait_le IS NULL");
+  if (!retirer) return echec(std::move(retirer.error()));
+
+  for (const auto& scenario : choisis) {
+    for (const auto& tache : catalogue->taches) {
+      if (tache.scenario != scenario || tache.phase != Phase::Avant) continue;
+      if (condition_remplie(contexte, tache.condition)) {
+        inserer->reinitialiser();
+        KAVELO_ESSAYER(inserer->lier(1, habitation_id)
+                           .lier(2, tache.scenario)
+                           .lier(3, tache.cle)
+                           .lier(4, tache.texte)
+                           .executer());
+      } else {
+        retirer->reinitialiser();
+        KAVELO_ESSAYER(
+            retirer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle).executer());
+      }
+    }
+  }
+  return {};
+}
+
+Resultat<void> activer_scenario_habitation(Base& base, std::int64_t habitation_id,
+                                           std::string_view scenario) {
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  if (catalogue->scenario(scenario) == nullptr) return echec(refus_scenario_inconnu(scenario));
+  auto requete = base.preparer(
+      "INSERT OR IGNORE INTO habitation_scenarios (habitation_id, scenario) VALUES (?1, ?2)");
+  if (!requete) return echec(std::move(requete.error()));
+  KAVELO_ESSAYER(requete->lier(1, habitation_id).lier(2, scenario).executer());
+  return semer_taches_scenarios(base, habitation_id);
+}
+
+Resultat<void> desactiver_scenario(Base& base, std::int64_t habitation_id,
+                                   std::string_view scenario) {
+  for (std::string_view sql :
+       {"DELETE FROM habitation_scenarios WHERE habitation_id = ?1 AND scenario = ?2",
+        "DELETE FROM taches WHERE habitation_id = ?1 AND scenario = ?2"}) {
+    auto requete = base.preparer(sql);
+    if (!requete) return echec(std::move(requete.error()));
+    KAVELO_ESSAYER(requete->lier(1, habitation_id).lier(2, scenario).executer());
+  }
+  return {};
+}
+
+Resultat<std::vector<GroupeTaches>> check_list(Base& base, std::int64_t habitation_id) {
+  KAVELO_ESSAYER(semer_taches_scenarios(base, habitation_id));
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  std::vector<std::string> choisis;
+  KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
+  std::vector<TacheLieu> taches;
+  KAVELO_LIRE(taches, lister_taches_habitation(base, habitation_id));
+  return grouper_taches_par_scenario(catalogue->scenarios, choisis, taches);
+}
+
+Resultat<void> cocher_tache(Base& base, std::int64_t id, bool fait) {
+  auto requete = base.preparer(
+      "UPDATE taches SET fait_le = CASE WHEN ?1 THEN date('now') ELSE NULL END WHERE id = ?2");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, std::int64_t{fait ? 1 : 0}).lier(2, id).executer();
+}
+
+Resultat<std::int64_t> ajouter_tache(Base& base, std::int64_t habitation_id,
+                                     std::string_view scenario, std::string_view texte) {
+  const std::string_view rogne = rogner_blancs(texte);
+  if (rogne.empty()) return echec(Refus{"La tâche est vide.", "The task is empty."});
+  auto requete =
+      base.preparer("INSERT INTO taches (habitation_id, scenario, texte) VALUES (?1, ?2, ?3)");
+  if (!requete) return echec(std::move(requete.error()));
+  KAVELO_ESSAYER(requete->lier(1, habitation_id).lier(2, scenario).lier(3, rogne).executer());
+  return base.dernier_id();
+}
+
+Resultat<void> supprimer_tache(Base& base, std::int64_t id) {
+  auto requete = base.preparer("DELETE FROM taches WHERE id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, id).executer();
+}
+
+}  // namespace kavelo::moteur
