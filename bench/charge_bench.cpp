@@ -37,7 +37,8 @@ Pont& foyer() {
     for (int i = 0; i < kMembres; ++i) {
       const std::string corps =
           Json{{"membre", {{"prenom", "Membre " + std::to_string(i)}, {"categorie", i % 5 ? "adulte" : "enfant"},
-                           {"annee_naissance", 1950 + i % 70}, {"notes", std::string(80, 'n')}}}}
+                           {"annee_naissance", 1950 + i % 70}, {"traitements", ""}, {"allergies", ""},
+                           {"notes", std::string(80, 'n')}}}}
               .dump();
       client.Post("/ipc/enregistrer_membre", {{"X-Jeton", p->jeton}}, corps, "application/json");
     }
@@ -98,7 +99,8 @@ void ChargeMixte(benchmark::State& etat) {
           if (genre == 1) {
             commande = "enregistrer_membre";
             corps = Json{{"membre", {{"id", k + 1}, {"prenom", "Membre " + std::to_string(k)},
-                                     {"categorie", "adulte"}, {"notes", "charge " + std::to_string(i)}}}}
+                                     {"categorie", "adulte"}, {"traitements", ""}, {"allergies", ""},
+                                     {"notes", "charge " + std::to_string(i)}}}}
                         .dump();
           } else if (genre == 3) {
             commande = "enregistrer_article_sac";

@@ -61,10 +61,10 @@ TEST(PontCharge, SixteenClientsGetTheAnswersTheyWouldGetAloneAndNoWriteIsLost) {
   for (int k = 0; k < kClients; ++k) {
     membres.push_back(id_de(pont.appeler(
         "enregistrer_membre",
-        Json{{"membre", {{"prenom", "Client " + std::to_string(k)}, {"categorie", "adulte"}}}}.dump())));
+        Json{{"membre", {{"prenom", "Client " + std::to_string(k)}, {"categorie", "adulte"}, {"traitements", ""}, {"allergies", ""}, {"notes", ""}}}}.dump())));
   }
   const std::int64_t papier = id_de(pont.appeler(
-      "enregistrer_papier", Json{{"papier", {{"membre_id", membres[0]}, {"genre", "identite"}, {"intitule", "Scan"}}}}
+      "enregistrer_papier", Json{{"papier", {{"membre_id", membres[0]}, {"genre", "identite"}, {"intitule", "Scan"}, {"notes", ""}}}}
                                 .dump()));
 
   const int n = commandes_par_client();
@@ -99,7 +99,7 @@ TEST(PontCharge, SixteenClientsGetTheAnswersTheyWouldGetAloneAndNoWriteIsLost) {
         commande = "enregistrer_membre";
         corps = Json{{"membre",
                       {{"id", membres[k]}, {"prenom", "Client " + std::to_string(k)},
-                       {"categorie", "adulte"}, {"notes", "note " + std::to_string(i)}}}}
+                       {"categorie", "adulte"}, {"traitements", ""}, {"allergies", ""}, {"notes", "note " + std::to_string(i)}}}}
                     .dump();
       } else if (de < 90 || articles[k].empty()) {
         commande = "enregistrer_article_sac";

@@ -46,7 +46,8 @@ enum class Envoi { Rien, Autre, Image, Reglages };
 // picture's leading bytes), so that a row made by a request cut before its
 // answer can be told from a stray one. Keys: "m:<marker>" a member's fields,
 // "p:<member>" the marker of its photo, "a:<marker>" an article, "d:<marker>"
-// a paper, "f:<marker>" the paper a scan belongs to, "reglages", "auteur".
+// a paper, "f:<marker>" the paper a scan belongs to, "h:<marker>" a place,
+// "reglages", "auteur".
 using Etat = std::map<std::string, std::string>;
 
 // Pictures and scans whose bytes follow from their marker and size: a JPEG
@@ -101,7 +102,7 @@ struct Client {
   std::mt19937_64 hasard;
   int compteur = 0;
   // Its own records: marker -> id, as the bridge answered them.
-  std::map<std::string, std::int64_t> membres, articles, papiers;
+  std::map<std::string, std::int64_t> membres, articles, papiers, lieux;
   std::map<std::string, std::string> article_membre, papier_membre;  // marker -> member marker
   std::set<std::string> membres_occupes;  // members with articles, papers or the journal's authorship
   std::set<std::string> refusees;         // markers of the requests that must be refused
@@ -109,7 +110,7 @@ struct Client {
   // After a cut: its records are what the bridge reads back.
   void resynchroniser(const Etat& lu, const std::map<std::string, std::int64_t>& ids) {
     const std::string prefixe = "c" + std::to_string(numero);
-    membres.clear(), articles.clear(), papiers.clear();
+    membres.clear(), articles.clear(), papiers.clear(), lieux.clear();
     article_membre.clear(), papier_membre.clear(), membres_occupes.clear();
     for (const auto& [cle, valeur] : lu) {
       const std::string genre = cle.substr(0, 2), marque = cle.substr(2);
@@ -119,6 +120,7 @@ struct Client {
           !std::isalpha(static_cast<unsigned char>(marque[prefixe.size()])))
         continue;
       if (genre == "m:") membres[marque] = ids.at(cle);
+      if (genre == "h:") lieux[marque] = ids.at(cle);
       if (genre == "a:") {
         articles[marque] = ids.at(cle);
         article_membre[marque] = valeur.substr(0, valeur.find('/'));
@@ -149,7 +151,7 @@ struct Client {
       const std::string notes = "notes " + m + " " + std::to_string(hasard() % 1000);
       return {.commande = "enregistrer_membre",
               .corps = Json{{"membre",
-                             {{"prenom", m}, {"categorie", "adulte"}, {"notes", notes}}}}
+                             {{"prenom", m}, {"categorie", "adulte"}, {"traitements", ""}, {"allergies", ""}, {"notes", notes}}}}
                            .dump(),
               .effet = [m, notes](Etat& e) { e["m:" + m] = notes; },
               .apprendre = [this, m](const std::string& r) { membres[m] = std::stoll(r); }};
@@ -159,7 +161,7 @@ struct Client {
       const std::string notes = "notes " + *membre + " " + std::to_string(hasard() % 100000);
       return {.commande = "enregistrer_membre",
               .corps = Json{{"membre",
-                             {{"id", id}, {"prenom", *membre}, {"categorie", "adulte"}, {"notes", notes}}}}
+                             {{"id", id}, {"prenom", *membre}, {"categorie", "adulte"}, {"traitements", ""}, {"allergies", ""}, {"notes", notes}}}}
                            .dump(),
               .effet = [m = *membre, notes](Etat& e) { e["m:" + m] = notes; }};
     }
@@ -243,7 +245,7 @@ struct Client {
       refusees.insert(r);
       if (de % 2 == 0) {
         return {.commande = "enregistrer_membre",
-                .corps = Json{{"membre", {{"prenom", r}, {"categorie", "dragon"}}}}.dump(),
+                .corps = Json{{"membre", {{"prenom", r}, {"categorie", "dragon"}, {"traitements", ""}, {"allergies", ""}, {"notes", ""}}}}.dump(),
                 .refus_attendu = true};
       }
       return {.commande = "enregistrer_article_sac",
@@ -251,6 +253,34 @@ struct Client {
                              {{"membre_id", 987654321}, {"nom", r}, {"quantite", 1}, {"present", true}}}}
                            .dump(),
               .refus_attendu = true};
+    }
+    if (numero != 0 && de < 90) {
+      // Places: made, changed, deleted.
+      auto lieu = au_hasard(lieux);
+      if (lieu && de >= 88) {
+        return {.commande = "supprimer_habitation",
+                .corps = Json{{"id", lieux.at(*lieu)}}.dump(),
+                .effet = [h = *lieu](Etat& e) { e.erase("h:" + h); },
+                .apprendre = [this, h = *lieu](const std::string&) { lieux.erase(h); }};
+      }
+      const std::string h = lieu && de >= 84 ? *lieu : marque("h");
+      const std::string notes = "notes " + h + " " + std::to_string(hasard() % 100000);
+      Json place = {{"nom", h},
+                    {"role", "secondaire"},
+                    {"commune", "Morzine"},
+                    {"logement", "maison"},
+                    {"etage", 0},
+                    {"espace_refuge", false},
+                    {"chauffage_combustion", false},
+                    {"groupe_electrogene", false},
+                    {"expositions", Json::array()},
+                    {"notes", notes},
+                    {"pieces", Json::parse(R"([{"niveau":0,"usage":"sejour","equipements":["extincteur"]}])")}};
+      if (lieux.contains(h)) place["id"] = lieux.at(h);
+      return {.commande = "enregistrer_habitation",
+              .corps = Json{{"habitation", place}}.dump(),
+              .effet = [h, notes](Etat& e) { e["h:" + h] = notes; },
+              .apprendre = [this, h](const std::string& r) { lieux[h] = std::stoll(r); }};
     }
     if (numero == 0 && de < 90) {
       // The settings: a personal value (the call sign, in its encrypted file)
@@ -318,6 +348,10 @@ Etat observer(PontFoyer& pont, std::map<std::string, std::int64_t>& ids) {
       const std::string octets = pont.appeler("fichier_papier", Json{{"id", f["id"]}}.dump());
       e["f:" + marque_image(octets).value_or("illisible")] = intitule;
     }
+  }
+  for (const Json& h : Json::parse(pont.appeler("habitations", "{}"))) {
+    ids["h:" + h["nom"].get<std::string>()] = h["id"];
+    e["h:" + h["nom"].get<std::string>()] = h["notes"];
   }
   const Json reglages = Json::parse(pont.appeler("lire_parametres", "{}"));
   const std::string indicatif = reglages["messagerie"]["indicatif"];

@@ -86,10 +86,10 @@ void remplir_disque(const fs::path& chemin) {
 // with a personal value. Gives the paper's id.
 std::int64_t preparer(PontFoyer& pont) {
   const std::int64_t membre = id_de(pont.appeler(
-      "enregistrer_membre", R"({"membre":{"prenom":"Gwenola","categorie":"adulte","notes":"avant"}})"));
+      "enregistrer_membre", R"({"membre":{"prenom":"Gwenola","categorie":"adulte","traitements":"","allergies":"","notes":"avant"}})"));
   const std::int64_t papier = id_de(pont.appeler(
       "enregistrer_papier", R"({"papier":{"membre_id":)" + std::to_string(membre) +
-                                R"(,"genre":"identite","intitule":"Carte d'identité"}})"));
+                                R"(,"genre":"identite","intitule":"Carte d'identité","notes":""}})"));
   Json reglages = Json::parse(pont.appeler("lire_parametres", "{}"));
   reglages["messagerie"]["indicatif"] = "F4GWN";
   pont.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump());
@@ -131,7 +131,7 @@ TEST(PontDisque, AFullDiskRefusesWritesClearlyKeepsEveryFileAndTheNextWriteAfter
       {"ajouter_fichier_papier", envoi_fichier(papier, image('s', 6 << 20)), "application/octet-stream"}};
   if (tmpfs) {
     ecritures.push_back({"enregistrer_membre",
-                         R"({"membre":{"prenom":"Yannick","categorie":"adulte","notes":")" +
+                         R"({"membre":{"prenom":"Yannick","categorie":"adulte","traitements":"","allergies":"","notes":")" +
                              std::string(100'000, 'n') + "\"}}",
                          "application/json"});
     ecritures.push_back({"enregistrer_parametres", Json{{"valeur", autres}}.dump(), "application/json"});
@@ -216,7 +216,7 @@ TEST(PontDisque, ADataRootThatCannotBeWrittenStartsSaysWhatAndWhereAndStillReads
          {std::pair{"fr", "lecture seule"}, std::pair{"en", "read-only"}}) {
       pont.appeler("definir_langue", Json{{"langue", langue}}.dump());
       const auto [statut, reponse] = pont.essayer(
-          "enregistrer_membre", R"({"membre":{"prenom":"Yannick","categorie":"adulte"}})");
+          "enregistrer_membre", R"({"membre":{"prenom":"Yannick","categorie":"adulte","traitements":"","allergies":"","notes":""}})");
       EXPECT_EQ(statut, 400);
       EXPECT_NE(reponse.find(texte), std::string::npos) << reponse;
     }

@@ -47,6 +47,18 @@ Resultat<void> ecrire_tout(int fd, std::span<const std::uint8_t> contenu) {
 
 std::string texte_chemin(const fs::path& chemin) { return chemin.string(); }
 
+namespace {
+
+// The failure of writing `chemin`. A refusal (a full or read-only disk)
+// already says what happened in the household's language: no path is put
+// before it.
+Erreur erreur_ecriture(Erreur erreur, const fs::path& chemin) {
+  if (std::holds_alternative<Refus>(erreur.source()) && erreur.causes().size() == 1) return erreur;
+  return std::move(erreur).contexte("écriture de " + texte_chemin(chemin));
+}
+
+}  // namespace
+
 fs::path chemin_provisoire(const fs::path& cible) {
   fs::path p = cible;
   p += ".provisoire";
@@ -82,13 +94,13 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   {
     Descripteur fd(::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
-      return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
+      return echec(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
     }
     auto ecrit = ecrire_tout(fd.get(), contenu);
-    if (!ecrit) return abandonner(std::move(ecrit.error()).contexte("écriture de " + texte_chemin(provisoire)));
+    if (!ecrit) return abandonner(erreur_ecriture(std::move(ecrit.error()), provisoire));
     // The data must be on the device before the rename makes it the file.
     if (::fsync(fd.get()) != 0 || ::close(fd.relacher()) != 0) {
-      return abandonner(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
+      return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
     }
   }
   // Keep the target's permissions when it exists (a 0600 key file stays 0600).
@@ -96,7 +108,7 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   if (::stat(cible.c_str(), &etat) == 0) ::chmod(provisoire.c_str(), etat.st_mode & 07777);
   // New files stay private to the user: the data directory holds household data.
   if (::rename(provisoire.c_str(), cible.c_str()) != 0) {
-    return abandonner(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(cible)));
+    return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), cible));
   }
   synchroniser_dossier(dossier);
   return {};

@@ -48,6 +48,15 @@ class EtatFoyer {
     return travail(base_);
   }
 
+  // A read that also keeps the file's own bookkeeping (the change journal's
+  // seals): on the writing connection under the lock, as every read once
+  // was, in memory too. Nothing else may write outside `ecrire`.
+  template <class F>
+  auto lire_sur_ecrivain(F&& travail) -> std::invoke_result_t<F&, Base&> {
+    std::lock_guard verrou(mutex_);
+    return travail(base_);
+  }
+
   // Runs `travail(Base&)` under the lock inside one BEGIN IMMEDIATE … COMMIT
   // transaction, rolled back when it fails. `travail` gives a Resultat; while
   // the in-memory stand-in is held it is not run and the write is refused.
