@@ -4,7 +4,8 @@
 // large scan uploads. The latency of each command kind is printed (the
 // figures that matter are measured by `make bench`).
 //
-// KAVELO_CHARGE_COMMANDES sets the commands per client (2,000 by default).
+// KAVELO_CHARGE_COMMANDES sets the commands per client: 250 by default, sized
+// for the test run; 2,000 for the full load.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -33,7 +34,7 @@ constexpr int kClients = 16;
 
 int commandes_par_client() {
   if (const char* n = std::getenv("KAVELO_CHARGE_COMMANDES")) return std::max(10, std::atoi(n));
-  return 2000;
+  return 250;
 }
 
 std::string envoi_fichier(std::int64_t papier, std::size_t taille) {

@@ -335,7 +335,12 @@ Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre) {
     if (!base) return base;
     return moteur::preparer_base_foyer(std::move(*base));
   }();
-  if (ouverte) return ouverte;
+  if (ouverte) {
+    // Reading connections share the file: see kPagesAvantDebordement.
+    (void)ouverte->executer("PRAGMA cache_spill = " + std::to_string(moteur::kPagesAvantDebordement) +
+                            "; PRAGMA busy_timeout = " + std::to_string(moteur::kAttenteLectureMs) + ";");
+    return ouverte;
+  }
   // A folder that cannot be written still lets the household read what it
   // holds; every write is then refused as read-only.
   std::error_code ec;
