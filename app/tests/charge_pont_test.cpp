@@ -40,11 +40,7 @@ int commandes_par_client() {
 std::string envoi_fichier(std::int64_t papier, std::size_t taille) {
   std::string fichier = "\xFF\xD8\xFF";
   fichier.resize(taille, 's');
-  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
-                             std::to_string(fichier.size()) + "}";
-  std::string corps;
-  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
-  return corps + entete + fichier + "\xFF\xD8\xFF" + std::string(200, 'm');
+  return test::envoi_fichier(papier, fichier, "\xFF\xD8\xFF" + std::string(200, 'm'));
 }
 
 double centile(std::vector<double> v, double p) {

@@ -76,11 +76,7 @@ std::optional<std::string> marque_image(const std::string& octets) {
 }
 
 std::string envoi_fichier(std::int64_t papier, const std::string& fichier) {
-  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
-                             std::to_string(fichier.size()) + "}";
-  std::string corps;
-  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
-  return corps + entete + fichier + image("mini-" + fichier.substr(3, 12), 300);
+  return test::envoi_fichier(papier, fichier, image("mini-" + fichier.substr(3, 12), 300));
 }
 
 // One request: what it changes in the household when it is applied.
@@ -368,11 +364,7 @@ Etat observer(PontFoyer& pont, std::map<std::string, std::int64_t>& ids) {
 
 // The integrity of the database file, read beside the running bridge.
 void verifier_base(const fs::path& donnees) {
-  const auto octets = test::lire_octets(donnees / "coffre.cle");
-  ASSERT_EQ(octets.size(), 32u);
-  Cle32 cle;
-  std::copy_n(octets.begin(), 32, cle.data());
-  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", cle);
+  auto base = moteur::ouvrir_base_chiffree(donnees / "foyer" / "foyer.sqlite", test::cle_du_fichier(donnees));
   ASSERT_TRUE(base) << base.error().texte();
   auto integrite = base->preparer("PRAGMA integrity_check");
   ASSERT_TRUE(integrite);

@@ -54,11 +54,7 @@ std::string image(char marque, std::size_t taille) {
 }
 
 std::string envoi_fichier(std::int64_t papier, const std::string& fichier) {
-  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
-                             std::to_string(fichier.size()) + "}";
-  std::string corps;
-  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
-  return corps + entete + fichier + image('m', 300);
+  return test::envoi_fichier(papier, fichier, image('m', 300));
 }
 
 // Every file under the folder with its bytes.

@@ -12,7 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "dossier_temporaire.hpp"
 #include "processus_enfant.hpp"
+#include "secret.hpp"
 
 namespace kavelo::test {
 
@@ -115,6 +117,26 @@ inline std::int64_t id_de(const std::string& reponse) {
     return 0;
   }
   return std::stoll(reponse);
+}
+
+// The upload body of a paper's file as the page sends it: the header's length
+// on 4 bytes (little-endian), the header, the file, its thumbnail.
+inline std::string envoi_fichier(std::int64_t papier, const std::string& fichier,
+                                 const std::string& miniature) {
+  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
+                             std::to_string(fichier.size()) + "}";
+  std::string corps;
+  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
+  return corps + entete + fichier + miniature;
+}
+
+// The vault key a bridge without credential store keeps in coffre.cle.
+inline Cle32 cle_du_fichier(const std::filesystem::path& donnees) {
+  const auto octets = lire_octets(donnees / "coffre.cle");
+  EXPECT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), std::min<std::size_t>(32, octets.size()), cle.data());
+  return cle;
 }
 
 }  // namespace kavelo::test
