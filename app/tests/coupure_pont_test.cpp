@@ -407,7 +407,12 @@ TEST(PontCoupure, WhatWasAnsweredSurvivesAKillAtAnyMomentAndNothingRefusedLeaves
   int au_milieu = 0, pendant_image = 0, pendant_reglages = 0, ecritures = 0;
 
   const int n_tours = tours();
-  for (int tour = 0; tour < n_tours; ++tour) {
+  // Past the rounds asked for, more (up to four times as many) until a cut
+  // has landed inside a transaction, during an upload and during a save.
+  int tour = 0;
+  for (; tour < n_tours || ((au_milieu == 0 || pendant_image == 0 || pendant_reglages == 0) &&
+                            tour < 4 * n_tours);
+       ++tour) {
     SCOPED_TRACE("round " + std::to_string(tour));
     // One round in three aims at a picture upload, one at a settings save,
     // one cuts at a random moment.
@@ -533,7 +538,7 @@ TEST(PontCoupure, WhatWasAnsweredSurvivesAKillAtAnyMomentAndNothingRefusedLeaves
   }
   std::printf("%d rounds, %d writes answered; cut inside a transaction %d times, "
               "during a picture upload %d, during a settings save %d\n",
-              n_tours, ecritures, au_milieu, pendant_image, pendant_reglages);
+              tour, ecritures, au_milieu, pendant_image, pendant_reglages);
   EXPECT_GT(pendant_image, 0);
   EXPECT_GT(pendant_reglages, 0);
   EXPECT_GT(au_milieu, 0);
