@@ -246,5 +246,76 @@ TEST(PontFoyer, FirstAidFollowsTheTerritoryAcrossRestarts) {
   }
 }
 
+TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
+  test::DossierTemporaire racine;
+  const int annee = static_cast<int>(std::chrono::year_month_day{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())}
+                                         .year());
+  std::int64_t article = 0, lot = 0;
+  {
+    PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret());
+    // A place with a cellar, saved as the Lieux page saves one; the room's
+    // identifier is the one the program gave it.
+    const std::int64_t lieu = id_de(pont.appeler(
+        "enregistrer_habitation",
+        R"({"habitation":{"nom":"MAISON-MARQUEE","role":"principal","commune":"Beaune",)"
+        R"("logement":"maison","etage":0,"espace_refuge":false,"chauffage_combustion":false,)"
+        R"("groupe_electrogene":false,"expositions":[],"notes":"",)"
+        R"("pieces":[{"niveau":-1,"usage":"cave","equipements":[]}]}})"));
+    ASSERT_GT(lieu, 0);
+    const Json lieux = Json::parse(pont.appeler("habitations", "{}"));
+    ASSERT_EQ(lieux.size(), 1u);
+    const std::string piece = lieux[0]["pieces"][0]["uid"];
+    article = id_de(pont.appeler(
+        "enregistrer_article_stock",
+        R"({"article":{"categorie":"eau","nom":"EAU-DU-PUITS-MARQUEE","quantite":10,)"
+        R"("unite":"bouteille","emplacement":"RESERVE-MARQUEE","litres_par_unite":1.5}})"));
+    const std::string id = std::to_string(article);
+    EXPECT_EQ(pont.appeler("consommer", R"({"id":)" + id + R"(,"quantite":3})"), "null");
+    EXPECT_EQ(pont.appeler("remettre", R"({"id":)" + id + R"(,"quantite":1})"), "null");
+    lot = id_de(pont.appeler("entrer_en_cave",
+                             R"({"entree":{"vin":{"domaine":"DOMAINE-MARQUE","millesime":2015},)"
+                             R"("lot":{"habitation_id":)" +
+                                 std::to_string(lieu) + R"(,"piece_uid":")" + piece +
+                                 R"(","entrees":6,"prix":12.5,"boire_de":)" +
+                                 std::to_string(annee - 1) + R"(,"boire_a":)" +
+                                 std::to_string(annee + 5) + "}}}"));
+    EXPECT_GT(id_de(pont.appeler("sortir_de_cave",
+                                 R"({"sortie":{"lot_id":)" + std::to_string(lot) +
+                                     R"(,"bouteilles":1,"motif":"bue","note":"NOTE-MARQUEE"}})")),
+              0);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+
+  for (const auto& entree : fs::recursive_directory_iterator(racine.chemin())) {
+    if (!entree.is_regular_file()) continue;
+    const std::string contenu = test::lire(entree.path());
+    for (const std::string marque : {"EAU-DU-PUITS-MARQUEE", "RESERVE-MARQUEE", "DOMAINE-MARQUE",
+                                     "NOTE-MARQUEE", "MAISON-MARQUEE"}) {
+      EXPECT_EQ(contenu.find(marque), std::string::npos) << marque << " in " << entree.path();
+    }
+  }
+
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Json stocks = Json::parse(pont.appeler("stocks", "{}"));
+  ASSERT_EQ(stocks.size(), 1u);
+  EXPECT_EQ(stocks[0]["id"], article);
+  EXPECT_EQ(stocks[0]["quantite"], 8.0);
+  const Json cave = Json::parse(pont.appeler("cave", R"({"vides":false})"));
+  ASSERT_EQ(cave["lots"].size(), 1u);
+  EXPECT_EQ(cave["lots"][0]["id"], lot);
+  EXPECT_EQ(cave["lots"][0]["restantes"], 5);
+  EXPECT_EQ(cave["lots"][0]["statut"], "a-boire");
+  EXPECT_EQ(cave["indicateurs"]["valeur"], 62.5);
+  EXPECT_EQ(cave["vins"][0]["domaine"], "DOMAINE-MARQUE");
+  const Json sorties =
+      Json::parse(pont.appeler("sorties_cave", R"({"lotId":)" + std::to_string(lot) + "}"));
+  ASSERT_EQ(sorties.size(), 1u);
+  EXPECT_EQ(sorties[0]["note"], "NOTE-MARQUEE");
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -384,6 +384,7 @@ export function Cadre() {
               <Ecran
                 key={page === 'planscrise' ? JSON.stringify(ciblePlansCrise) : page === 'site' ? JSON.stringify(cibleSite) : page === 'inventaire' ? JSON.stringify(cibleInventaire) : page === 'foyer' ? ongletFoyer : page}
                 ops={ops}
+                cible={page === 'inventaire' ? cibleInventaire : page === 'site' ? cibleSite : undefined}
                 onglet={page === 'foyer' ? ongletFoyer : undefined}
               />
             </Suspense>

@@ -3,6 +3,7 @@ import { lazy, type ComponentType } from 'react';
 import type { Operations } from '../cadre/operations';
 import { Insigne } from '../images/Insigne';
 import { t } from '../langues';
+import type { CibleLieu } from '../navigation/cibles';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
 
@@ -27,7 +28,8 @@ function Accueil({ ops }: { ops: Operations }) {
   );
 }
 
-type Ecran = ComponentType<{ ops: Operations; onglet?: string }>;
+// `cible` is the place and tab the frame was asked to open, for the screens that take one.
+type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu }>;
 const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
   function EcranSimple() {
     return <EcranAVenir page={page} image={image} />;
@@ -39,7 +41,7 @@ export const ECRANS: Record<IdPage, Ecran> = {
   situation: simple('situation'),
   messagerie: simple('messagerie', 'messagerie'),
   parametres: lazy(() => import('./parametres/PageParametres')),
-  inventaire: lazy(() => import('./Inventaire')),
+  inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./site/PageSite')),
   plans: lazy(() => import('./Plans')),
   planscrise: lazy(() => import('./PlansCrise')),

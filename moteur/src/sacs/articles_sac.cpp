@@ -1,10 +1,10 @@
 #include "sacs/articles_sac.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "lecture_record.hpp"
+#include "nombres.hpp"
 #include "sacs/catalogue_sac.hpp"
 #include "texte_unicode.hpp"
 
@@ -18,13 +18,6 @@ Refus refus_article_introuvable(std::int64_t id) {
 }
 
 }  // namespace
-
-std::string texte_reel(double valeur) {
-  // Fixed notation: 1e16 reads "10000000000000000", never "1e+16".
-  char tampon[400];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
-  return std::string(tampon, fin.ptr);
-}
 
 void to_json(Json& json, const PilesAppareil& p) {
   json = Json::object();

@@ -59,7 +59,4 @@ Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& article)
 // Deletes one article; an unknown id is no error.
 Resultat<void> supprimer_article_sac(Base& base, std::int64_t id);
 
-// The text of a real in its shortest form ("12", "12.5").
-std::string texte_reel(double valeur);
-
 }  // namespace kavelo::moteur

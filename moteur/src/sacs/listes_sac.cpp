@@ -6,6 +6,7 @@
 #include "base/colonnes.hpp"
 #include "membres/membres.hpp"
 #include "membres/tranches.hpp"
+#include "nombres.hpp"
 #include "sacs/articles_sac.hpp"
 
 namespace kavelo::moteur {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "cave/commandes_cave.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
 #include "coffre/masquage.hpp"
@@ -20,6 +21,7 @@
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
+#include "stocks/commandes_stocks.hpp"
 
 namespace kavelo::app {
 
@@ -67,6 +69,22 @@ constexpr Commande kCommandes[] = {
     {"supprimer_photo_membre", avec_foyer<supprimer_photo_membre>},
     // Answered inside the dispatcher: the bag state of a member.
     {"sac", avec_foyer<sac>},
+    // Stocks, consumption and cellar
+    {"consommer", avec_foyer<consommer>},
+    {"enregistrer_article_stock", avec_foyer<enregistrer_article_stock>},
+    {"exporter_inventaire_csv", exporter_inventaire_csv},
+    {"peremptions", avec_foyer<peremptions>},
+    {"remettre", avec_foyer<remettre>},
+    {"stocks", avec_foyer<stocks>},
+    {"supprimer_article_stock", avec_foyer<supprimer_article_stock>},
+    {"enregistrer_lot_cave", avec_foyer<enregistrer_lot_cave>},
+    {"enregistrer_vin", avec_foyer<enregistrer_vin>},
+    {"entrer_en_cave", avec_foyer<entrer_en_cave>},
+    {"sortir_de_cave", avec_foyer<sortir_de_cave>},
+    {"sorties_cave", avec_foyer<sorties_cave>},
+    {"supprimer_lot_cave", avec_foyer<supprimer_lot_cave>},
+    // Answered inside the dispatcher: the cellar listing.
+    {"cave", avec_foyer<cave>},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},
     {"ajouter_tache", avec_foyer<ajouter_tache>},

@@ -115,7 +115,7 @@ TEST(AiguillageFoyer, EveryHouseholdCommandReachesItsHandler) {
   registre.enregistrer(std::make_shared<EtatFoyer>(std::move(*prete)));
 
   const std::vector<std::pair<std::string, std::string>> lectures = {
-      {"membres", "[]"}, {"avatars", "[]"}, {"papiers", "[]"}, {"sac", "null"}};
+      {"membres", "[]"}, {"avatars", "[]"}, {"papiers", "[]"}, {"sac", "null"}, {"stocks", "[]"}};
   for (const auto& [nom, attendu] : lectures) {
     const Reponse r = appeler(nom, Json{{"membreId", 1}});
     EXPECT_TRUE(r.succes) << nom;
@@ -132,6 +132,17 @@ TEST(AiguillageFoyer, EveryHouseholdCommandReachesItsHandler) {
     EXPECT_FALSE(r.succes) << nom;
     EXPECT_TRUE(std::get<std::string>(r.contenu).starts_with("\"invalid args `")) << nom;
   }
+  // The stock and cellar commands likewise.
+  for (const std::string nom :
+       {"enregistrer_article_stock", "supprimer_article_stock", "consommer", "remettre",
+        "peremptions", "cave", "entrer_en_cave", "enregistrer_vin", "enregistrer_lot_cave",
+        "sortir_de_cave", "sorties_cave", "supprimer_lot_cave"}) {
+    EXPECT_TRUE(
+        std::get<std::string>(appeler(nom, Json::object()).contenu).starts_with("\"invalid args `"))
+        << nom;
+  }
+  EXPECT_EQ(std::get<std::string>(appeler("exporter_inventaire_csv", Json::object()).contenu),
+            "\"state `chemins` of command `exporter_inventaire_csv` is not registered\"");
   EXPECT_EQ(std::get<std::string>(appeler("definir_photo_membre", Json::object()).contenu),
             "\"La photo doit être envoyée en binaire.\"");
   EXPECT_EQ(std::get<std::string>(appeler("ajouter_fichier_papier", Json::object()).contenu),

@@ -7,6 +7,7 @@ import { EnteteFeuille, useFeuilleImpression } from '../../composants/impression
 import { lectureEchouee, NoteAVenir, type Lecture } from '../../composants/lecture';
 import { formats, t } from '../../langues';
 import { aujourdhuiPlus } from '../../langues/formats';
+import type { ArticleStock } from '../inventaire/regles-stocks';
 import { kilos2, poidsUnite, pourcent } from './mesures';
 import { poidsUnitaire, type ArticleSac, type Sac } from './regles-foyer';
 
@@ -118,16 +119,6 @@ export function OutilsFoyer() {
 }
 
 // ------------------------------------------------------------------ stocks
-
-export type ArticleStock = {
-  id: number;
-  categorie: string;
-  nom: string;
-  quantite: number;
-  unite: string;
-  emplacement: string;
-  peremption: string | null;
-};
 
 const ORDRE_CATEGORIES = ['eau', 'nourriture', 'medicaments', 'hygiene', 'energie', 'outillage', 'semences', 'autre'];
 

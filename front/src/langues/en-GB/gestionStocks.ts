@@ -16,5 +16,17 @@ export const gestionStocks: Partiel<Textes['gestionStocks']> = {
       "sacs-poubelle:150l": "Roll of bin bags 150 L",
       "sacs-poubelle:200l": "Roll of bin bags 200 L",
     },
+    aucun: 'No catalogue product matches.',
+    dates: 'Expiry dates are then noted on each item, with the pencil.',
   },
+  unites: { 'boîte': 'tin', bidon: 'container' },
+  exemples: { nourriture: 'E.g. tins of tuna', medicaments: 'E.g. paracetamol 500 mg', outillage: 'E.g. gaffer tape' },
+  vue: { tris: { peremption: 'Nearest expiry date', nom: 'Name', quantite: 'Lowest quantity' } },
+  formulaire: {
+    litresPar: (unite: string) => `Litres per ${unite}`,
+    peremption: 'Expiry date',
+    estimation: (date: string) => `Estimated maximum keeping time: ${date}`,
+    dateInvalide: 'Enter a full date, or “No date”.',
+  },
+  peremption: { depasse: 'Maximum keeping time exceeded' },
 };

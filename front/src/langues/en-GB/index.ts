@@ -3,9 +3,11 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
+import { inventaire } from './inventaire';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
@@ -22,4 +24,5 @@ import { sosRapide } from './verrou';
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
+  inventaire, cave,
 };

@@ -2,12 +2,14 @@
 import type { Textes } from '../fr';
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { inventaire } from './inventaire';
 import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
@@ -28,6 +30,8 @@ import {
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
+import { suivi } from './suivi';
+import { visuels } from './visuels';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -36,4 +40,5 @@ export const en: Textes = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion,
+  inventaire, cave, visuels, suivi,
 };

@@ -1,12 +1,14 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
 import { app } from './app';
+import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { commun } from './commun';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
 import { horloge } from './horloge';
+import { inventaire } from './inventaire';
 import { jeu } from './jeu';
 import { loisEtatsUnis } from './loisEtatsUnis';
 import { mesure } from './mesure';
@@ -27,6 +29,8 @@ import {
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
+import { suivi } from './suivi';
+import { visuels } from './visuels';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -35,6 +39,7 @@ export const fr = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion,
+  inventaire, cave, visuels, suivi,
 };
 
 export type Textes = typeof fr;

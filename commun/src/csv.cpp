@@ -1,0 +1,48 @@
+#include "csv.hpp"
+
+#include "fichier_atomique.hpp"
+
+namespace kavelo {
+
+Resultat<EcrivainCsv> EcrivainCsv::creer(std::string_view separateur) {
+  if (separateur != "," && separateur != ";") return echec(Erreur("séparateur de CSV inconnu"));
+  return EcrivainCsv(separateur.front());
+}
+
+Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
+                                         std::span<const std::string> champs) {
+  std::string& t = ecrivain.texte_;
+  if (champs.empty() || (champs.size() == 1 && champs.front().empty())) {
+    t += "\"\"\n";
+    return {};
+  }
+  const char speciaux[] = {ecrivain.separateur_, '"', '\r', '\n', '\0'};
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    if (i > 0) t += ecrivain.separateur_;
+    const std::string& champ = champs[i];
+    if (champ.find_first_of(speciaux) == std::string::npos) {
+      t += champ;
+      continue;
+    }
+    t += '"';
+    for (const char c : champ) {
+      if (c == '"') t += '"';
+      t += c;
+    }
+    t += '"';
+  }
+  t += '\n';
+  return {};
+}
+
+Resultat<std::filesystem::path> ecrire_export_csv(const std::filesystem::path& racine,
+                                                  std::string_view nom,
+                                                  const EcrivainCsv& ecrivain) {
+  std::string contenu = "\xEF\xBB\xBF";
+  contenu += ecrivain.texte();
+  const std::filesystem::path chemin = racine / "exports" / std::filesystem::path(nom);
+  KAVELO_ESSAYER(ecrire_fichier_atomique(chemin, contenu));
+  return chemin;
+}
+
+}  // namespace kavelo

@@ -1,0 +1,41 @@
+// One recommended-equipment shelf for the household's territory.
+import { useState } from 'react';
+import { direct } from '../../client/api';
+import { useTerritoire } from '../../client/territoire';
+import { texteErreur } from '../../coquille';
+import { langueInterface, t } from '../../langues';
+import { tableMateriel } from './materielConseille';
+
+export function MaterielConseille({ rayon }: { rayon: string }) {
+  const territoire = useTerritoire();
+  const [erreur, setErreur] = useState<string | null>(null);
+  const r = tableMateriel(territoire.id, langueInterface)[rayon];
+  if (!r) return null;
+  const m = t.visuels.materielConseille;
+  return (
+    <section className="materiel-conseille">
+      <h3>{r.titre}</h3>
+      <p>{m.bonnesPratiques} {m.fiche(m.guides[territoire.id] ?? m.guides.fr, r.fiche)}</p>
+      <h4>{m.regarder}</h4>
+      <ul>{r.criteres.map((c) => <li key={c}>{c}</li>)}</ul>
+      {r.groupes.map((gr) => (
+        <div key={gr.titre}>
+          <h4>{gr.titre}</h4>
+          {gr.references.map((ref) => (
+            <div key={ref.nom} className="reference">
+              <strong>{ref.nom}</strong> <span>{ref.detail}</span> {ref.prix && <span>{ref.prix}</span>}
+              {ref.lien && (
+                <button type="button" className="lien"
+                  onClick={() => direct.ouvrirLien(ref.lien?.adresse).catch((e) => setErreur(texteErreur(e)))}>
+                  {m.voir(ref.lien.libelle)}
+                </button>
+              )}
+            </div>
+          ))}
+        </div>
+      ))}
+      {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      <p className="petit">{r.note}</p>
+    </section>
+  );
+}

@@ -1,5 +1,0 @@
-import { EcranAVenir } from './AVenir';
-
-export default function Inventaire() {
-  return <EcranAVenir page="inventaire" image="stocks" />;
-}

@@ -1,0 +1,213 @@
+#include "stocks/autonomie.hpp"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "base/colonnes.hpp"
+#include "calendrier/dates.hpp"
+#include "membres/membres.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+bool est_eau(const ArticleStock& a) {
+  return a.categorie == "eau";
+}
+bool est_nourriture(const ArticleStock& a) {
+  return a.categorie == "nourriture";
+}
+
+// Use over the window per article, from one pass over the log.
+Resultat<std::unordered_map<std::int64_t, double>> consommations_par_article(Base& base,
+                                                                             std::int64_t fenetre) {
+  auto requete = base.preparer(
+      "SELECT article_id, coalesce(sum(quantite), 0) FROM consommations "
+      "WHERE le > date('now', ?1) GROUP BY article_id");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, "-" + std::to_string(fenetre) + " days");
+  std::unordered_map<std::int64_t, double> sommes;
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::int64_t id = 0;
+    double somme = 0;
+    KAVELO_LIRE(id, colonnes::entier(r, 0));
+    KAVELO_LIRE(somme, colonnes::reel(r, 1));
+    sommes[id] = somme;
+    return {};
+  }));
+  return sommes;
+}
+
+}  // namespace
+
+void to_json(Json& json, const AutonomieFoyer& a) {
+  json = Json::object();
+  json["personnes"] = a.personnes;
+  json["litres_eau"] = json_reel(a.litres_eau);
+  json["jours_eau"] = json_reel(a.jours_eau);
+  json["hypothese_eau"] = a.hypothese_eau;
+  json["litres_eau_par_jour"] = json_reel(a.litres_eau_par_jour);
+  json["kcal"] = json_reel(a.kcal);
+  json["jours_nourriture"] = json_reel(a.jours_nourriture);
+  json["kcal_par_jour"] = json_reel(a.kcal_par_jour);
+  json["articles_sans_kcal"] = a.articles_sans_kcal;
+}
+
+void to_json(Json& json, const LigneRessource& l) {
+  json = Json::object();
+  json["article"] = Json(l.article);
+  json["consomme"] = json_reel(l.consomme);
+  json["jours_au_rythme"] = json_reel(l.jours_au_rythme);
+  json["jours_pour_le_foyer"] = json_reel(l.jours_pour_le_foyer);
+  json["en_premier"] = l.en_premier;
+  json["perime"] = l.perime;
+  if (l.inventaire) {
+    json["inventaire"] = {{"habitation_id", l.inventaire->habitation_id},
+                          {"genre", l.inventaire->genre},
+                          {"format", l.inventaire->format}};
+  } else {
+    json["inventaire"] = nullptr;
+  }
+}
+
+void to_json(Json& json, const RessourcesAuRythme& r) {
+  json = Json::object();
+  json["autonomie"] = Json(r.autonomie);
+  json["fenetre_jours"] = r.fenetre_jours;
+  json["litres_consommes"] = json_reel(r.litres_consommes);
+  json["kcal_consommees"] = json_reel(r.kcal_consommees);
+  json["jours_eau_au_rythme"] = json_reel(r.jours_eau_au_rythme);
+  json["jours_nourriture_au_rythme"] = json_reel(r.jours_nourriture_au_rythme);
+  json["articles"] = Json(r.articles);
+}
+
+std::string_view hypothese_eau(Territoire territoire) {
+  switch (territoire) {
+    case Territoire::EtatsUnis:
+      return "Kavelo Preparedness Guides (Guide 3): at least 1 gallon (about 3.8 liters) of water "
+             "per person per day.";
+    case Territoire::RoyaumeUni:
+      return "Kavelo Preparedness Guides (UK), Guide 3: 3 litres of drinking water per person per "
+             "day.";
+    case Territoire::France:
+      break;
+  }
+  return "Kavelo, fiches de préparation (fiche 3) : 6 litres par personne pour 72 heures.";
+}
+
+Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins) {
+  auto membres = lister_membres(base);
+  if (!membres) return echec(std::move(membres.error()));
+  auto ressources = besoins.evaluer_besoins_foyer(base);
+  if (!ressources) return echec(std::move(ressources.error()));
+  auto territoire = territoire_du_foyer(base);
+  if (!territoire) return echec(std::move(territoire.error()));
+  auto jour = besoins.calculer_besoins_membres(*territoire, *membres, *ressources, 1.0,
+                                               aujourdhui_en_jours());
+  if (!jour) return echec(std::move(jour.error()));
+
+  AutonomieFoyer a;
+  a.personnes = static_cast<std::uint64_t>(
+      std::ranges::count_if(*membres, [](const Membre& m) { return m.categorie != "animal"; }));
+  for (const ArticleStock& r : *ressources) {
+    if (est_eau(r)) a.litres_eau += r.quantite * litres_d_une_unite(r);
+    if (est_nourriture(r)) a.kcal += r.quantite * r.kcal_par_unite.value_or(0);
+  }
+  a.hypothese_eau = std::string(hypothese_eau(*territoire));
+  a.litres_eau_par_jour = jour->litres_eau_par_jour;
+  a.kcal_par_jour = jour->kcal_par_jour;
+  if (a.litres_eau_par_jour > 0) a.jours_eau = jour->jours_eau;
+  if (a.kcal_par_jour > 0) a.jours_nourriture = jour->jours_nourriture;
+  a.articles_sans_kcal = jour->articles_sans_kcal;
+  return a;
+}
+
+Resultat<std::int64_t> fenetre_recente(Base& base) {
+  auto requete = base.preparer(
+      "SELECT CAST(julianday('now') - julianday(debut) AS INTEGER) + 1 FROM operation "
+      "WHERE id = 1");
+  if (!requete) return echec(std::move(requete.error()));
+  auto ligne = requete->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (!*ligne) return 7;
+  if (requete->est_nulle(0)) {
+    return echec(Erreur("date de début de l'opération en cours illisible"));
+  }
+  return std::clamp<std::int64_t>(requete->entier(0), 1, 7);
+}
+
+Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoins& besoins,
+                                                  const ReservesRecentes& reserves) {
+  RessourcesAuRythme r;
+  KAVELO_LIRE(r.fenetre_jours, fenetre_recente(base));
+  const std::int64_t e = r.fenetre_jours;
+
+  auto articles = lister_articles_stock(base);
+  if (!articles) return echec(std::move(articles.error()));
+  auto sommes = consommations_par_article(base, e);
+  if (!sommes) return echec(std::move(sommes.error()));
+  for (ArticleStock& a : *articles) {
+    LigneRessource l;
+    if (const auto it = sommes->find(a.id.value_or(0)); it != sommes->end())
+      l.consomme = it->second;
+    l.article = std::move(a);
+    r.articles.push_back(std::move(l));
+  }
+  auto groupes = reserves.consommations_recentes(base, e);
+  if (!groupes) return echec(std::move(groupes.error()));
+  for (ReserveRecente& g : *groupes) {
+    LigneRessource l;
+    l.article = std::move(g.article);
+    l.consomme = g.consomme;
+    l.inventaire = std::move(g.groupe);
+    r.articles.push_back(std::move(l));
+  }
+  // The declared expiry alone orders a category: an estimate is no promise.
+  std::ranges::stable_sort(r.articles, [](const LigneRessource& x, const LigneRessource& y) {
+    const ArticleStock& a = x.article;
+    const ArticleStock& b = y.article;
+    if (a.categorie != b.categorie) return a.categorie < b.categorie;
+    if (!a.peremption || !b.peremption) return a.peremption.has_value() && !b.peremption;
+    return *a.peremption < *b.peremption;
+  });
+
+  auto aujourdhui = base.texte("SELECT date('now')");
+  if (!aujourdhui) return echec(std::move(aujourdhui.error()));
+  const std::string jour = aujourdhui->value_or("");
+  KAVELO_LIRE(r.autonomie, calculer_autonomie(base, besoins));
+
+  std::unordered_map<std::string, bool> premier_marque;
+  for (LigneRessource& l : r.articles) {
+    const ArticleStock& a = l.article;
+    const double rythme = l.consomme / static_cast<double>(e);
+    if (rythme > 0) l.jours_au_rythme = a.quantite / rythme;
+    double par_unite = 0;
+    double besoin_du_jour = 0;
+    if (est_eau(a)) {
+      par_unite = litres_d_une_unite(a);
+      besoin_du_jour = r.autonomie.litres_eau_par_jour;
+      r.litres_consommes += par_unite * l.consomme;
+    } else if (est_nourriture(a)) {
+      par_unite = a.kcal_par_unite.value_or(0);
+      besoin_du_jour = r.autonomie.kcal_par_jour;
+      r.kcal_consommees += l.consomme * par_unite;
+    }
+    if (par_unite > 0 && besoin_du_jour > 0) {
+      l.jours_pour_le_foyer = par_unite * a.quantite / besoin_du_jour;
+    }
+    l.perime = a.peremption && *a.peremption < jour;
+    bool& deja = premier_marque[a.categorie];
+    l.en_premier = !deja && a.quantite > 0 && a.peremption && !(*a.peremption < jour);
+    if (l.en_premier) deja = true;
+  }
+  const double jours = static_cast<double>(e);
+  if (r.litres_consommes > 0)
+    r.jours_eau_au_rythme = r.autonomie.litres_eau / (r.litres_consommes / jours);
+  if (r.kcal_consommees > 0) {
+    r.jours_nourriture_au_rythme = r.autonomie.kcal / (r.kcal_consommees / jours);
+  }
+  return r;
+}
+
+}  // namespace kavelo::moteur

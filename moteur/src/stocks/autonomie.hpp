@@ -1,0 +1,74 @@
+#pragma once
+// How long the household's water and food last: at its needs for its
+// territory (the autonomy), and at the pace of its last days of use (the
+// resources at the recent pace). Both read only; the needs come from the
+// calculators behind CalculsBesoins.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "calendrier/territoire.hpp"
+#include "erreur.hpp"
+#include "json.hpp"
+#include "stocks/articles_stock.hpp"
+#include "stocks/besoins.hpp"
+
+namespace kavelo::moteur {
+
+struct AutonomieFoyer {
+  std::uint64_t personnes = 0;  // members who are not animals
+  double litres_eau = 0;
+  std::optional<double> jours_eau;
+  std::string hypothese_eau;
+  double litres_eau_par_jour = 0;
+  double kcal = 0;
+  std::optional<double> jours_nourriture;
+  double kcal_par_jour = 0;
+  std::uint64_t articles_sans_kcal = 0;
+};
+// The compact object in field order (ecrire_autonomie).
+void to_json(Json& json, const AutonomieFoyer& autonomie);
+
+struct LigneRessource {
+  ArticleStock article;
+  double consomme = 0;
+  std::optional<double> jours_au_rythme;
+  std::optional<double> jours_pour_le_foyer;
+  bool en_premier = false;
+  bool perime = false;
+  std::optional<GroupeReserve> inventaire;  // none for a stock article
+};
+void to_json(Json& json, const LigneRessource& ligne);
+
+struct RessourcesAuRythme {
+  AutonomieFoyer autonomie;
+  std::int64_t fenetre_jours = 7;
+  double litres_consommes = 0;
+  double kcal_consommees = 0;
+  std::optional<double> jours_eau_au_rythme;
+  std::optional<double> jours_nourriture_au_rythme;
+  std::vector<LigneRessource> articles;
+};
+void to_json(Json& json, const RessourcesAuRythme& ressources);
+
+// The water assumption of a territory, the same in every interface language.
+std::string_view hypothese_eau(Territoire territoire);
+
+// The autonomy from the members, the resources and the territory setting,
+// with the needs of one day from today.
+Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins);
+
+// The window of recent days: the days since the running operation started,
+// today counted, from 1 to 7; 7 without an operation.
+Resultat<std::int64_t> fenetre_recente(Base& base);
+
+// Each stock article and each reserve of the main place with its use over the
+// window, the days it lasts at that pace, the first to use of each category
+// and the expired ones, with the household's totals at that pace.
+Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoins& besoins,
+                                                  const ReservesRecentes& reserves);
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,93 @@
+#include "stocks/echeances_stock.hpp"
+
+#include <algorithm>
+
+#include "calendrier/dates.hpp"
+#include "membres/membres.hpp"
+#include "sacs/etat_sac.hpp"
+#include "stocks/articles_stock.hpp"
+
+namespace kavelo::moteur {
+
+void to_json(Json& json, const EcheanceStock& e) {
+  json = Json::object();
+  json["origine"] = e.origine;
+  json["nom"] = e.nom;
+  json["peremption"] = e.peremption;
+  json["jours_restants"] = e.jours_restants;
+  json["lieu"] = e.lieu;
+  json["porteur"] = json_optionnel(e.porteur);
+  json["article"] = e.article;
+  json["energie"] = json_optionnel(e.energie);
+  json["sac_leger"] = e.sac_leger;
+  json["estimee"] = e.estimee;
+}
+
+Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon) {
+  const std::int64_t aujourdhui = aujourdhui_en_jours();
+  std::vector<EcheanceStock> echeances;
+
+  auto articles = lister_articles_stock(base);
+  if (!articles) return echec(std::move(articles.error()));
+  for (const ArticleStock& a : *articles) {
+    if (!(a.quantite > 0)) continue;
+    const std::optional<std::string>& date = date_de_l_article(a);
+    if (!date) continue;
+    const std::optional<std::int64_t> jour = jours_depuis_date(*date);
+    if (!jour) continue;
+    EcheanceStock e;
+    e.origine = "Stock";
+    e.nom = a.nom;
+    e.peremption = *date;
+    e.jours_restants = *jour - aujourdhui;
+    e.lieu = "stock";
+    e.article = a.nom;
+    e.estimee = !a.peremption;
+    echeances.push_back(std::move(e));
+  }
+
+  auto membres = lister_membres(base);
+  if (!membres) return echec(std::move(membres.error()));
+  auto sacs = articles_sacs_foyer(base);
+  if (!sacs) return echec(std::move(sacs.error()));
+  for (const ArticleSacLu& a : *sacs) {
+    const auto membre =
+        std::ranges::find(*membres, std::optional<std::int64_t>(a.membre_id), &Membre::id);
+    if (membre == membres->end()) continue;
+    EcheanceStock base_sac;
+    base_sac.membre_id = a.membre_id;
+    base_sac.origine = (a.leger ? "Sac léger de " : "Sac de ") + membre->prenom;
+    base_sac.lieu = "sac";
+    base_sac.porteur = membre->prenom;
+    base_sac.sac_leger = a.leger;
+
+    const std::optional<std::string>& date = a.peremption ? a.peremption : a.peremption_estimee;
+    if (date && a.jours_avant_peremption) {
+      EcheanceStock e = base_sac;
+      e.nom = a.nom;
+      e.peremption = *date;
+      e.jours_restants = *a.jours_avant_peremption;
+      e.article = a.nom;
+      e.estimee = !a.peremption;
+      echeances.push_back(std::move(e));
+    }
+    if (a.energie_echeance && a.jours_avant_energie) {
+      const bool piles = a.nature.energie == "piles";
+      const std::string appareil =
+          a.batterie_modele ? a.nom + " (" + *a.batterie_modele + ")" : a.nom;
+      EcheanceStock e = base_sac;
+      e.nom = appareil + " : " + (piles ? "piles à changer" : "batterie à recharger");
+      e.peremption = *a.energie_echeance;
+      e.jours_restants = *a.jours_avant_energie;
+      e.article = appareil;
+      e.energie = piles ? "piles" : "batterie";
+      echeances.push_back(std::move(e));
+    }
+  }
+
+  std::erase_if(echeances, [&](const EcheanceStock& e) { return e.jours_restants > horizon; });
+  std::ranges::stable_sort(echeances, {}, &EcheanceStock::jours_restants);
+  return echeances;
+}
+
+}  // namespace kavelo::moteur
