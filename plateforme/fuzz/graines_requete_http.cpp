@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     std::ofstream(dossier / "corpus" / ("requete-" + std::to_string(numero++)), std::ios::binary) << r;
   }
   std::ofstream dict(dossier / "requete_http.dict");
-  for (const char* mot : {"GET ", "POST ", "HEAD ", " HTTP/1.1", " HTTP/1.0", "\\r\\n", "\\r\\n\\r\\n",
+  for (const char* mot : {"GET ", "POST ", "HEAD ", " HTTP/1.1", " HTTP/1.0", "\\x0D\\x0A", "\\x0D\\x0A\\x0D\\x0A",
                           "Content-Length: ", "Transfer-Encoding: chunked", "Connection: close",
                           "Connection: keep-alive", "Range: bytes=", "X-Jeton: ", "Cookie: jeton=",
                           "Origin: ", "/ipc/", "/evenements", "/schemes/", "?jeton="}) {
