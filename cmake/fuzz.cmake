@@ -1,4 +1,5 @@
-# libFuzzer targets: each part's fuzz/<name>_fuzz.cpp is one target, and an
+# libFuzzer targets: each part's fuzz/<name>_fuzz.cpp is one target (a part
+# is a top folder or one level below, as app/shell), and an
 # optional fuzz/graines_<name>.cpp writes its starting corpus and dictionary.
 #
 # libFuzzer needs clang. Built with clang, this configuration makes the
@@ -8,7 +9,8 @@
 
 set(KAVELO_FUZZ_SECONDES 8 CACHE STRING "How long CTest runs each fuzz target, in seconds")
 
-file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuzz.cpp)
+file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuzz.cpp
+     ${CMAKE_SOURCE_DIR}/*/*/fuzz/*_fuzz.cpp)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(assainisseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
