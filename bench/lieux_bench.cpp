@@ -13,6 +13,7 @@
 
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
+#include "mesure.hpp"
 #include "commandes/requete.hpp"
 #include "lieux/commandes_lieux.hpp"
 
@@ -111,27 +112,7 @@ Foyer& foyer_partage() {
   return f;
 }
 
-// Times each call and reports the median and the 99th percentile in ms.
-template <class F>
-void mesurer(benchmark::State& etat, F&& appel) {
-  std::vector<double> durees;
-  for (auto _ : etat) {
-    const auto debut = std::chrono::steady_clock::now();
-    if (!appel()) {
-      etat.SkipWithError("la commande a échoué");
-      return;
-    }
-    durees.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-            .count());
-  }
-  std::sort(durees.begin(), durees.end());
-  const auto rang = [&](double q) {
-    return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))];
-  };
-  etat.counters["p50_ms"] = rang(0.5);
-  etat.counters["p99_ms"] = rang(0.99);
-}
+using bench::mesurer;
 
 void Habitations(benchmark::State& etat) {
   Foyer& f = foyer_partage();

@@ -41,7 +41,67 @@ constexpr std::pair<char32_t, char32_t> kAutresNombres[] = {
     {0x1ED01, 0x1ED2D}, {0x1ED2F, 0x1ED3D}, {0x1F100, 0x1F10C},
 };
 
+// The unconditional full upper-case mappings that are longer than one
+// character (Unicode's SpecialCasing), for the scripts the program shows.
+struct MajusculeLongue {
+  char32_t point;
+  std::string_view majuscule;
+};
+constexpr MajusculeLongue kMajusculesLongues[] = {
+    {0x00DF, "SS"},
+    {0x0149, "\u02BCN"},
+    {0x01F0, "J\u030C"},
+    {0x0390, "\u0399\u0308\u0301"},
+    {0x03B0, "\u03A5\u0308\u0301"},
+    {0x0587, "\u0535\u0552"},
+    {0x1E96, "H\u0331"},
+    {0x1E97, "T\u0308"},
+    {0x1E98, "W\u030A"},
+    {0x1E99, "Y\u030A"},
+    {0x1E9A, "A\u02BE"},
+    {0xFB00, "FF"},
+    {0xFB01, "FI"},
+    {0xFB02, "FL"},
+    {0xFB03, "FFI"},
+    {0xFB04, "FFL"},
+    {0xFB05, "ST"},
+    {0xFB06, "ST"},
+};
+
 }  // namespace
+
+std::string majuscule_initiale(std::string_view texte) {
+  const auto d = caractere_a(texte, 0);
+  if (!d) return std::string(texte);
+  std::string sortie;
+  bool fait = false;
+  for (const auto& m : kMajusculesLongues) {
+    if (m.point == d->point) {
+      sortie = m.majuscule;
+      fait = true;
+    }
+  }
+  if (!fait) {
+    const locale_t locale = locale_utf8();
+    char32_t haut = d->point;
+    if (d->point < 0x80) {
+      if (haut >= 'a' && haut <= 'z') haut = haut - 'a' + 'A';
+    } else if (locale != nullptr) {
+      haut = static_cast<char32_t>(towupper_l(static_cast<wint_t>(d->point), locale));
+    }
+    ajouter_caractere(haut, sortie);
+  }
+  sortie.append(texte.substr(d->longueur));
+  return sortie;
+}
+
+std::string minuscule_initiale(std::string_view texte) {
+  const auto d = caractere_a(texte, 0);
+  if (!d) return std::string(texte);
+  std::string sortie = minuscules_unicode(texte.substr(0, d->longueur));
+  sortie.append(texte.substr(d->longueur));
+  return sortie;
+}
 
 bool est_lettre_ou_chiffre(char32_t c) {
   const locale_t locale = locale_utf8();

@@ -18,6 +18,7 @@
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "preparation/commandes_notes_fiches.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
@@ -100,6 +101,8 @@ constexpr Commande kCommandes[] = {
     {"terminer_operation", avec_foyer<terminer_operation>},
     // Preparedness assessment
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
+    {"notes_fiches", avec_foyer<notes_fiches>},
+    {"noter_fiche", avec_foyer<noter_fiche>},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
     // Family emergency plan

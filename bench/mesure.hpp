@@ -1,0 +1,35 @@
+#pragma once
+// Each call timed on its own, reported as the median and the 99th percentile
+// in milliseconds: the figures the benchmarks' goals are set in.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace kavelo::bench {
+
+// `appel` answers whether the call succeeded; a failure ends the run.
+template <class F>
+void mesurer(benchmark::State& etat, F&& appel) {
+  std::vector<double> durees;
+  for (auto _ : etat) {
+    const auto debut = std::chrono::steady_clock::now();
+    if (!appel()) {
+      etat.SkipWithError("la commande a échoué");
+      return;
+    }
+    durees.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+            .count());
+  }
+  std::sort(durees.begin(), durees.end());
+  const auto rang = [&](double q) {
+    return durees[static_cast<std::size_t>(q * static_cast<double>(durees.size() - 1))];
+  };
+  etat.counters["p50_ms"] = rang(0.5);
+  etat.counters["p99_ms"] = rang(0.99);
+}
+
+}  // namespace kavelo::bench

@@ -1,0 +1,106 @@
+#include "preparation/revue_habitation.hpp"
+
+#include <cstdio>
+
+namespace kavelo::moteur {
+
+std::string_view nom_theme(ThemeRecommandation theme) {
+  switch (theme) {
+    case ThemeRecommandation::Foyer:
+      return "foyer";
+    case ThemeRecommandation::Stocks:
+      return "stocks";
+    case ThemeRecommandation::Lieu:
+      break;
+  }
+  return "lieu";
+}
+
+std::string_view nom_niveau(NiveauRecommandation niveau) {
+  switch (niveau) {
+    case NiveauRecommandation::Prioritaire:
+      return "prioritaire";
+    case NiveauRecommandation::Conseille:
+      return "conseille";
+    case NiveauRecommandation::Info:
+      break;
+  }
+  return "info";
+}
+
+void ecrire_json_action(EcrivainJson& json, const ActionRecommandation& action) {
+  using G = ActionRecommandation::Genre;
+  json.debut_objet();
+  const auto avec = [&](std::string_view genre, std::string_view cle) {
+    json.champ("genre", genre);
+    if (!cle.empty()) json.champ(cle, action.valeur.value_or(""));
+  };
+  switch (action.genre) {
+    case G::Lieu:
+      avec("lieu", "");
+      break;
+    case G::Scenario:
+      avec("scenario", "scenario");
+      break;
+    case G::Checklist:
+      avec("checklist", "");
+      break;
+    case G::Foyer:
+      avec("foyer", "onglet");
+      break;
+    case G::Stocks:
+      avec("stocks", "");
+      break;
+    case G::Peremptions:
+      avec("peremptions", "");
+      break;
+    case G::PlanFamilial:
+      avec("planfamilial", "");
+      break;
+    case G::PlanCrise:
+      avec("plancrise", "scenario");
+      break;
+  }
+  json.fin_objet();
+}
+
+ReferenceSource source_guide(const CataloguePreparation& catalogue, std::int64_t page) {
+  switch (catalogue.territoire) {
+    case Territoire::EtatsUnis:
+      return {"kavelo-preparedness-us", "Kavelo Preparedness Guides", page, std::nullopt};
+    case Territoire::RoyaumeUni:
+      return {"kavelo-preparedness-uk", "Kavelo Preparedness Guides (UK)", page, std::nullopt};
+    case Territoire::France:
+      break;
+  }
+  return {"kavelo-preparation", "Kavelo, fiches de préparation", page, std::nullopt};
+}
+
+bool tache_faite(std::span<const TacheLieu> taches, std::string_view scenario,
+                 std::string_view cle) {
+  for (const TacheLieu& t : taches) {
+    if (t.scenario == scenario && t.cle && *t.cle == cle && t.fait_le) return true;
+  }
+  return false;
+}
+
+ActionRecommandation action_scenario(std::span<const std::string> choisis,
+                                     std::string_view scenario) {
+  for (const std::string& c : choisis) {
+    if (c == scenario) return {ActionRecommandation::Genre::Checklist, std::nullopt};
+  }
+  return {ActionRecommandation::Genre::Scenario, std::string(scenario)};
+}
+
+std::string nombre_francais(double nombre) {
+  char tampon[400];
+  std::snprintf(tampon, sizeof tampon, "%.1f", nombre);
+  std::string texte = tampon;
+  if (texte.ends_with(".0")) texte.resize(texte.size() - 2);
+  for (char& c : texte) {
+    if (c == '.') c = ',';
+  }
+  return texte;
+}
+
+}  // namespace kavelo::moteur
