@@ -16,6 +16,7 @@
 #include <cctype>
 #include <functional>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -47,7 +48,7 @@ enum class Envoi { Rien, Autre, Image, Reglages };
 // answer can be told from a stray one. Keys: "m:<marker>" a member's fields,
 // "p:<member>" the marker of its photo, "a:<marker>" an article, "d:<marker>"
 // a paper, "f:<marker>" the paper a scan belongs to, "h:<marker>" a place,
-// "reglages", "auteur".
+// "s:<marker>" a stock item's quantity, "reglages", "auteur".
 using Etat = std::map<std::string, std::string>;
 
 // Pictures and scans whose bytes follow from their marker and size: a JPEG
@@ -98,7 +99,7 @@ struct Client {
   std::mt19937_64 hasard;
   int compteur = 0;
   // Its own records: marker -> id, as the bridge answered them.
-  std::map<std::string, std::int64_t> membres, articles, papiers, lieux;
+  std::map<std::string, std::int64_t> membres, articles, papiers, lieux, stocks;
   std::map<std::string, std::string> article_membre, papier_membre;  // marker -> member marker
   std::set<std::string> membres_occupes;  // members with articles, papers or the journal's authorship
   std::set<std::string> refusees;         // markers of the requests that must be refused
@@ -106,7 +107,7 @@ struct Client {
   // After a cut: its records are what the bridge reads back.
   void resynchroniser(const Etat& lu, const std::map<std::string, std::int64_t>& ids) {
     const std::string prefixe = "c" + std::to_string(numero);
-    membres.clear(), articles.clear(), papiers.clear(), lieux.clear();
+    membres.clear(), articles.clear(), papiers.clear(), lieux.clear(), stocks.clear();
     article_membre.clear(), papier_membre.clear(), membres_occupes.clear();
     for (const auto& [cle, valeur] : lu) {
       const std::string genre = cle.substr(0, 2), marque = cle.substr(2);
@@ -117,6 +118,7 @@ struct Client {
         continue;
       if (genre == "m:") membres[marque] = ids.at(cle);
       if (genre == "h:") lieux[marque] = ids.at(cle);
+      if (genre == "s:") stocks[marque] = ids.at(cle);
       if (genre == "a:") {
         articles[marque] = ids.at(cle);
         article_membre[marque] = valeur.substr(0, valeur.find('/'));
@@ -139,7 +141,43 @@ struct Client {
     return it->first;
   }
 
+  // Stock items, in whole units so that quantities compare exactly: made,
+  // changed, used (never below zero), put back, deleted.
+  Requete stock() {
+    const int sous = static_cast<int>(hasard() % 10);
+    auto article = au_hasard(stocks);
+    const int quantite = static_cast<int>(hasard() % 20) + 1;
+    if (!article || sous < 4) {
+      const std::string s = article && sous >= 2 ? *article : marque("s");
+      Json a = {{"categorie", "eau"}, {"nom", s}, {"quantite", quantite}, {"unite", "L"},
+                {"emplacement", "Garage"}};
+      if (stocks.contains(s)) a["id"] = stocks.at(s);
+      return {.commande = "enregistrer_article_stock",
+              .corps = Json{{"article", a}}.dump(),
+              .effet = [s, quantite](Etat& e) { e["s:" + s] = std::to_string(quantite); },
+              .apprendre = [this, s](const std::string& r) { stocks[s] = std::stoll(r); }};
+    }
+    const std::int64_t id = stocks.at(*article);
+    if (sous < 9) {
+      const int signe = sous < 7 ? -1 : 1;
+      const int mouvement = quantite % 6 + 1;
+      return {.commande = signe < 0 ? "consommer" : "remettre",
+              .corps = Json{{"id", id}, {"quantite", mouvement}}.dump(),
+              .effet = [s = *article, ecart = signe * mouvement](Etat& e) {
+                if (!e.contains("s:" + s)) return;
+                e["s:" + s] = std::to_string(std::max(0, std::stoi(e["s:" + s]) + ecart));
+              }};
+    }
+    return {.commande = "supprimer_article_stock",
+            .corps = Json{{"id", id}}.dump(),
+            .effet = [s = *article](Etat& e) { e.erase("s:" + s); },
+            .apprendre = [this, s = *article](const std::string&) { stocks.erase(s); }};
+  }
+
   Requete suivante() {
+    // Client 0 keeps its share for the settings; the others spend a part on
+    // stock items, small writes that come often.
+    if (numero != 0 && hasard() % 5 == 0) return stock();
     const int de = static_cast<int>(hasard() % 100);
     auto membre = au_hasard(membres);
     if (!membre || de < 12) {
@@ -236,10 +274,15 @@ struct Client {
     }
     if (de < 80) {
       // Refused: a category that does not exist, a bag article of a member
-      // that does not exist.
+      // that does not exist, a stock item of a negative quantity.
       const std::string r = marque("r");
       refusees.insert(r);
-      if (de % 2 == 0) {
+      if (de % 3 == 2) {
+        return {.commande = "enregistrer_article_stock",
+                .corps = Json{{"article", {{"categorie", "eau"}, {"nom", r}, {"quantite", -1}, {"unite", "L"}}}}.dump(),
+                .refus_attendu = true};
+      }
+      if (de % 3 == 0) {
         return {.commande = "enregistrer_membre",
                 .corps = Json{{"membre", {{"prenom", r}, {"categorie", "dragon"}, {"traitements", ""}, {"allergies", ""}, {"notes", ""}}}}.dump(),
                 .refus_attendu = true};
@@ -344,6 +387,13 @@ Etat observer(PontFoyer& pont, std::map<std::string, std::int64_t>& ids) {
       const std::string octets = pont.appeler("fichier_papier", Json{{"id", f["id"]}}.dump());
       e["f:" + marque_image(octets).value_or("illisible")] = intitule;
     }
+  }
+  for (const Json& s : Json::parse(pont.appeler("stocks", "{}"))) {
+    ids["s:" + s["nom"].get<std::string>()] = s["id"];
+    const double quantite = s["quantite"];
+    e["s:" + s["nom"].get<std::string>()] =
+        quantite == std::floor(quantite) ? std::to_string(static_cast<int>(quantite))
+                                         : "fraction:" + std::to_string(quantite);
   }
   for (const Json& h : Json::parse(pont.appeler("habitations", "{}"))) {
     ids["h:" + h["nom"].get<std::string>()] = h["id"];
