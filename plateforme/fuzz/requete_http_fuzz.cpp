@@ -9,9 +9,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -22,8 +24,9 @@ namespace {
 using namespace kavelo;
 using namespace kavelo::plateforme;
 
-[[noreturn]] void constat(const char* texte) {
-  std::fprintf(stderr, "requete_http_fuzz: %s\n", texte);
+[[noreturn]] void constat(const char* texte, int erreur = 0) {
+  std::fprintf(stderr, "requete_http_fuzz: %s%s%s\n", texte, erreur ? ": " : "",
+               erreur ? std::strerror(erreur) : "");
   std::abort();
 }
 
@@ -70,7 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   adresse.sin_family = AF_INET;
   adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   adresse.sin_port = htons(static_cast<std::uint16_t>(serveur->port));
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) constat("connexion");
+  // libFuzzer's timer interrupts a connect that waits (a new SYN meeting the
+  // last connection's TIME_WAIT): the attempt goes on, and is waited for.
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) {
+    if (errno != EINTR) constat("connexion", errno);
+    pollfd p{fd, POLLOUT, 0};
+    while (::poll(&p, 1, 10'000) < 0 && errno == EINTR) {
+    }
+    int erreur = ETIMEDOUT;
+    socklen_t longueur = sizeof erreur;
+    if (p.revents != 0) ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erreur, &longueur);
+    if (erreur != 0) constat("connexion", erreur);
+  }
   // The bytes as sent, then the end of the client's side: a body or a head
   // cut there must end the connection, never hang it.
   std::size_t envoye = 0;
