@@ -35,16 +35,16 @@ function adresse(nom: string): string {
   return dansLaFenetre ? `ipc://localhost/${n}` : `/ipc/${n}`;
 }
 
-export type Arguments = Record<string, unknown> | Uint8Array;
+export type Arguments = Record<string, unknown> | Uint8Array | Blob;
 export type OptionsAppel = { headers?: Record<string, string> };
 
 export async function appeler<T>(nom: string, args: Arguments = {}, options: OptionsAppel = {}): Promise<T> {
-  const brut = args instanceof Uint8Array;
+  const brut = args instanceof Uint8Array || args instanceof Blob;
   let reponse: Response;
   try {
     reponse = await fetch(adresse(nom), {
       method: 'POST',
-      body: brut ? (args as Uint8Array<ArrayBuffer>) : JSON.stringify(args),
+      body: brut ? (args as Uint8Array<ArrayBuffer> | Blob) : JSON.stringify(args),
       // Refusals come back as 200 marked by a header: an expected refusal is
       // then not logged by the web view as a failed load.
       headers: {

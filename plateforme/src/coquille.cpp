@@ -2,6 +2,8 @@
 
 #include "url.hpp"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,6 +107,19 @@ Resultat<AppelPage> lire_corps_appel(std::span<const std::uint8_t> corps, const 
 }
 
 // ---------------------------------------------------------------- files
+
+CorpsDepose::~CorpsDepose() { ::unlink(chemin_.c_str()); }
+
+Resultat<std::pair<std::shared_ptr<CorpsDepose>, int>> creer_corps_depose(
+    const std::filesystem::path& dossier) {
+  std::error_code ec;
+  std::filesystem::create_directories(dossier, ec);
+  if (ec) return echec(Erreur::systeme(ec));
+  std::string modele = (dossier / "corps-XXXXXX").string();
+  const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+  if (fd < 0) return echec(Erreur::systeme(std::error_code(errno, std::generic_category())));
+  return std::pair{std::make_shared<CorpsDepose>(modele), fd};
+}
 
 FichierOuvert::~FichierOuvert() {
   if (fd_ >= 0) ::close(fd_);
@@ -357,12 +372,14 @@ std::vector<std::shared_ptr<FenetreApplication>> Coquille::fenetres() const {
 }
 
 void Coquille::appeler(std::string nom, const Entetes& entetes, std::span<const std::uint8_t> corps,
-                       std::shared_ptr<Appelant> appelant, Repondeur repondeur) {
+                       std::shared_ptr<Appelant> appelant, Repondeur repondeur,
+                       std::shared_ptr<CorpsDepose> depose) {
   auto appel = lire_corps_appel(corps, entetes);
   if (!appel) {
     repondeur.rejeter(appel.error().texte());
     return;
   }
+  appel->corps_depose = std::move(depose);
   appel->nom = std::move(nom);
   appel->appelant = std::move(appelant);
   appel->repondeur = repondeur;
@@ -425,7 +442,8 @@ int statut_appel(bool succes, const Entetes& requete, Entetes& reponse) {
 
 void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_view methode,
                  std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
-                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer) {
+                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer,
+                 std::shared_ptr<CorpsDepose> depose) {
   const std::string* origine = trouver_entete(entetes, "origin");
   if (origine == nullptr || *origine != origine_page) {
     terminer(403, {}, {});
@@ -454,7 +472,7 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
     }
     terminer(statut, std::move(e), std::move(octets));
   });
-  coquille.appeler(std::move(nom), entetes, corps, std::move(appelant), repondeur);
+  coquille.appeler(std::move(nom), entetes, corps, std::move(appelant), repondeur, std::move(depose));
 }
 
 }  // namespace kavelo::plateforme

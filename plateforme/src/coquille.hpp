@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,8 +80,34 @@ struct CleDoublee {
   std::string cle;
 };
 
+// Raw bodies above kSeuilDepot are written by the transports to a fresh file
+// of this folder of the data root (not the system's temporary folder, which
+// may live in memory), and handed to the command as that file. The file goes
+// when the last holder of the call lets it go, and at the next start.
+inline constexpr std::string_view kDossierCorpsDeposes = "televersements";
+inline constexpr std::uint64_t kSeuilDepot = 32ull * 1024 * 1024;
+
+class CorpsDepose {
+ public:
+  explicit CorpsDepose(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+  CorpsDepose(const CorpsDepose&) = delete;
+  CorpsDepose& operator=(const CorpsDepose&) = delete;
+  ~CorpsDepose();
+  const std::filesystem::path& chemin() const { return chemin_; }
+
+ private:
+  std::filesystem::path chemin_;
+};
+
+// A new empty file in `dossier` (made when missing), open for writing: the
+// holder and the descriptor, which the caller closes.
+Resultat<std::pair<std::shared_ptr<CorpsDepose>, int>> creer_corps_depose(
+    const std::filesystem::path& dossier);
+
 struct AppelPage {
   std::string nom;
+  // A raw body spooled by the transport: `corps` is then empty bytes.
+  std::shared_ptr<CorpsDepose> corps_depose;
   std::variant<Json, Octets> corps = Json::object();
   std::vector<CleDoublee> doublons;
   Entetes entetes;
@@ -279,7 +306,12 @@ class Coquille {
   // One page call: reads the body, routes it, and answers through
   // `repondeur` exactly once (now or later).
   void appeler(std::string nom, const Entetes& entetes, std::span<const std::uint8_t> corps,
-               std::shared_ptr<Appelant> appelant, Repondeur repondeur);
+               std::shared_ptr<Appelant> appelant, Repondeur repondeur,
+               std::shared_ptr<CorpsDepose> depose = nullptr);
+
+  // Where the transports spool large raw bodies; none until the set-up says.
+  void definir_dossier_depot(std::filesystem::path dossier) { dossier_depot_ = std::move(dossier); }
+  const std::optional<std::filesystem::path>& dossier_depot() const { return dossier_depot_; }
 
   // A file of the embedded page; `/` is `/index.html`, which carries the policy.
   ReponseSchema servir_page(std::string_view chemin) const;
@@ -296,6 +328,7 @@ class Coquille {
   std::map<std::string, GestionnaireSchema, std::less<>> schemas_;
   mutable std::mutex mutex_fenetres_;
   std::vector<std::shared_ptr<FenetreApplication>> fenetres_;
+  std::optional<std::filesystem::path> dossier_depot_;
 };
 
 // A command from the window's page, POST ipc://localhost/<name>. Any origin
@@ -305,7 +338,8 @@ class Coquille {
 using TerminerIpc = std::function<void(int statut, Entetes entetes, Octets corps)>;
 void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_view methode,
                  std::string_view chemin, const Entetes& entetes, std::span<const std::uint8_t> corps,
-                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer);
+                 std::shared_ptr<Appelant> appelant, TerminerIpc terminer,
+                 std::shared_ptr<CorpsDepose> depose = nullptr);
 
 // The HTTP status of a call's answer: 200, or 400 for a refusal. A page that
 // sends `X-Kavelo-Refus: 200` gets its refusals as 200 marked with the header

@@ -6,7 +6,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 #include "url.hpp"
 
@@ -96,15 +99,46 @@ Entetes lire_entetes(SoupMessageHeaders* entetes) {
   return resultat;
 }
 
-Octets lire_corps(GInputStream* flux) {
-  Octets corps;
+struct CorpsLu {
+  Octets octets;
+  std::shared_ptr<CorpsDepose> depose;
+};
+
+// The body in memory; a raw one that grows past the threshold goes on into
+// a file of `depot` instead.
+CorpsLu lire_corps(GInputStream* flux, const std::optional<std::filesystem::path>& depot, bool brut) {
+  CorpsLu corps;
   if (flux == nullptr) return corps;
   std::uint8_t tampon[65536];
+  int fichier = -1;
+  const auto ecrire = [&](const std::uint8_t* d, std::size_t n) {
+    while (n > 0) {
+      const ssize_t e = ::write(fichier, d, n);
+      if (e < 0 && errno == EINTR) continue;
+      if (e <= 0) return false;
+      d += e;
+      n -= static_cast<std::size_t>(e);
+    }
+    return true;
+  };
   for (;;) {
     const gssize n = g_input_stream_read(flux, tampon, sizeof tampon, nullptr, nullptr);
     if (n <= 0) break;
-    corps.insert(corps.end(), tampon, tampon + n);
+    if (fichier >= 0) {
+      if (!ecrire(tampon, static_cast<std::size_t>(n))) break;
+      continue;
+    }
+    corps.octets.insert(corps.octets.end(), tampon, tampon + n);
+    if (brut && depot && corps.octets.size() > kSeuilDepot) {
+      auto cree = creer_corps_depose(*depot);
+      if (!cree) continue;
+      corps.depose = cree->first;
+      fichier = cree->second;
+      if (!ecrire(corps.octets.data(), corps.octets.size())) break;
+      Octets().swap(corps.octets);
+    }
   }
+  if (fichier >= 0) ::close(fichier);
   return corps;
 }
 
@@ -173,15 +207,19 @@ void servir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
   const Entetes entetes = lire_entetes(webkit_uri_scheme_request_get_http_headers(requete));
   const char* methode = webkit_uri_scheme_request_get_http_method(requete);
   const char* chemin = webkit_uri_scheme_request_get_path(requete);
-  const Octets corps = lire_corps(webkit_uri_scheme_request_get_http_body(requete));
+  const std::string* type = trouver_entete(entetes, "content-type");
+  CorpsLu corps = lire_corps(webkit_uri_scheme_request_get_http_body(requete), f->coquille->dossier_depot(),
+                             type != nullptr && type->starts_with("application/octet-stream"));
   g_object_ref(requete);
-  appeler_ipc(*f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", entetes, corps,
-              f->appelant, [requete](int statut, Entetes e, Octets octets) {
+  appeler_ipc(*f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", entetes,
+              corps.octets, f->appelant,
+              [requete](int statut, Entetes e, Octets octets) {
                 sur_fil_principal([requete, statut, e = std::move(e), octets = std::move(octets)]() mutable {
                   terminer(requete, statut, e, std::move(octets));
                   g_object_unref(requete);
                 });
-              });
+              },
+              std::move(corps.depose));
 }
 
 struct Schema {

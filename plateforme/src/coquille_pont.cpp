@@ -213,7 +213,8 @@ class Pont {
     auto promesse = std::make_shared<std::promise<ReponseAppel>>();
     auto futur = promesse->get_future();
     Repondeur repondeur([promesse](ReponseAppel r) { promesse->set_value(std::move(r)); });
-    coquille_.appeler(std::move(nom), requete.entetes, requete.corps, appelant_, repondeur);
+    coquille_.appeler(std::move(nom), requete.entetes, requete.corps, appelant_, repondeur,
+                      std::move(requete.corps_depose));
     ReponseAppel reponse = futur.get();
     ReponseHttp r;
     r.statut = statut_appel(reponse.succes, requete.entetes, r.entetes);
@@ -272,6 +273,7 @@ int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>
   const std::string jeton = nouveau_jeton();
   Pont pont(coquille, jeton);
   ServeurHttp serveur([&pont](RequeteHttp& r) { return pont.traiter(r); });
+  serveur.deposer_gros_corps([&coquille] { return coquille.dossier_depot(); });
   auto port = serveur.ecouter();
   if (!port) {
     std::fprintf(stderr, "pont : %s\n", port.error().texte().c_str());

@@ -45,6 +45,16 @@ std::string_view rogner(std::string_view t) {
   return t;
 }
 
+bool envoyer_fichier(int fd, std::string_view donnees) {
+  while (!donnees.empty()) {
+    const ssize_t n = ::write(fd, donnees.data(), donnees.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    donnees.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 // Reads from the connection into `tampon` until it holds `fin`, or fails.
 class Lecteur {
  public:
@@ -67,6 +77,17 @@ class Lecteur {
     }
     sortie.assign(tampon_.begin(), tampon_.begin() + static_cast<std::ptrdiff_t>(longueur));
     tampon_.erase(0, longueur);
+    return true;
+  }
+  // The body written to `fichier` piece by piece, never held whole.
+  bool corps_vers(std::uint64_t longueur, int fichier) {
+    while (longueur > 0) {
+      if (tampon_.empty() && !remplir()) return false;
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(longueur, tampon_.size()));
+      if (!envoyer_fichier(fichier, std::string_view(tampon_).substr(0, n))) return false;
+      tampon_.erase(0, n);
+      longueur -= n;
+    }
     return true;
   }
 
@@ -93,6 +114,12 @@ std::string tete_reponse(int statut, const Entetes& entetes) {
 
 }  // namespace
 
+void ServeurHttp::deposer_gros_corps(std::function<std::optional<std::filesystem::path>()> dossier,
+                                     std::uint64_t seuil) {
+  dossier_depot_ = std::move(dossier);
+  seuil_depot_ = seuil;
+}
+
 std::string_view raison_statut(int statut) {
   switch (statut) {
     case 200: return "OK";
@@ -105,6 +132,7 @@ std::string_view raison_statut(int statut) {
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
+    case 507: return "Insufficient Storage";
     default: return "Status";
   }
 }
@@ -241,7 +269,23 @@ void ServeurHttp::servir_connexion(int fd) {
         envoyer_tout(fd, tete_reponse(413, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
         break;
       }
-      if (!lecteur.corps(n, requete.corps)) break;
+      const std::string* type = requete.entete("content-type");
+      const bool brut = type != nullptr && type->starts_with("application/octet-stream");
+      std::optional<std::filesystem::path> depot;
+      if (brut && n > seuil_depot_ && dossier_depot_) depot = dossier_depot_();
+      if (depot) {
+        auto cree = creer_corps_depose(*depot);
+        if (!cree) {
+          envoyer_tout(fd, tete_reponse(507, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+          break;
+        }
+        requete.corps_depose = cree->first;
+        const bool ecrit = lecteur.corps_vers(n, cree->second);
+        const bool ferme = ::close(cree->second) == 0;
+        if (!ecrit || !ferme) break;
+      } else if (!lecteur.corps(n, requete.corps)) {
+        break;
+      }
     }
 
     ReponseHttp reponse = gestionnaire_(requete);

@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <variant>
@@ -25,6 +26,8 @@ struct RequeteHttp {
   std::string requete; // the query, without "?"
   Entetes entetes;     // names in lower case
   Octets corps;
+  // A raw body above the threshold, written to a file rather than held.
+  std::shared_ptr<CorpsDepose> corps_depose;
   const std::string* entete(std::string_view nom) const { return trouver_entete(entetes, nom); }
 };
 
@@ -53,10 +56,17 @@ class ServeurHttp {
   // Any thread, also from a signal-waiting thread.
   void arreter();
 
+  // Raw bodies (application/octet-stream) above `seuil` bytes go to a file
+  // of the folder `dossier` gives at that moment; none keeps them in memory.
+  void deposer_gros_corps(std::function<std::optional<std::filesystem::path>()> dossier,
+                          std::uint64_t seuil = kSeuilDepot);
+
  private:
   void servir_connexion(int fd);
 
   Gestionnaire gestionnaire_;
+  std::function<std::optional<std::filesystem::path>()> dossier_depot_;
+  std::uint64_t seuil_depot_ = kSeuilDepot;
   int socket_ = -1;
   int reveil_[2] = {-1, -1};
   std::atomic<bool> arret_{false};

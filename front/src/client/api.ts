@@ -44,6 +44,14 @@ export function corpsEncadre(entete: string | object, ...charges: Uint8Array[]):
   return corps;
 }
 
+// The same framing around a file the page never reads into memory.
+export function corpsEncadreFichier(entete: object, fichier: Blob): Blob {
+  const texte = new TextEncoder().encode(JSON.stringify(entete));
+  const longueur = new Uint8Array(4);
+  new DataView(longueur.buffer).setUint32(0, texte.length, true);
+  return new Blob([longueur, texte, fichier], { type: 'application/octet-stream' });
+}
+
 async function octetsDe(f: Blob | ArrayBuffer | Uint8Array): Promise<Uint8Array> {
   if (f instanceof Uint8Array) return f;
   if (f instanceof ArrayBuffer) return new Uint8Array(f);
@@ -443,9 +451,18 @@ export const apiSauvegarde = {
     creer: commande('creer_sauvegarde', 'phrase', 'documents'),
     etat: commande('etat_sauvegarde'),
   }),
-  restaurer: async (phrase: string, fichier: Blob | Uint8Array) =>
-    envoyer('restaurer_sauvegarde', corpsEncadre({ phrase }, await octetsDe(fichier))),
+  // The file goes as it is, behind its framed header.
+  restaurer: (phrase: string, fichier: Blob) =>
+    envoyer('restaurer_sauvegarde', corpsEncadreFichier({ phrase }, fichier)),
 };
+
+export const apiSupport = table({
+  enAttente: commande('support_en_attente'),
+  connexion: commande('connexion_support'),
+  transmettre: commande('transmettre_support'),
+  envoyer: commande('envoyer_support', 'demande'),
+  retirer: commande('retirer_support', 'id'),
+});
 
 export const apiWikipedia = table({
   arreterIndexation: commande('arreter_indexation_wikipedia'),

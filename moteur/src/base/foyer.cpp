@@ -249,31 +249,22 @@ Resultat<void> copier_base_chiffree(Base& source, const fs::path& copie, const C
   return {};
 }
 
-Resultat<Octets> exporter_base_chiffree(const fs::path& source, const Cle32& cle_source,
-                                        const Cle32& cle_copie, const fs::path& temporaire) {
-  Resultat<Octets> resultat = [&]() -> Resultat<Octets> {
+Resultat<void> exporter_base_chiffree(const fs::path& source, const Cle32& cle_source,
+                                      const Cle32& cle_copie, const fs::path& copie) {
+  Resultat<void> resultat = [&]() -> Resultat<void> {
     auto base = Base::ouvrir(source, false);
     if (!base) return echec(std::move(base.error()));
     KAVELO_ESSAYER(appliquer_cle_base(*base, cle_source));
     // Another connection to the same file may be writing: wait for it.
     sqlite3_busy_timeout(base->brut(), 10000);
-    KAVELO_ESSAYER(copier_base_chiffree(*base, temporaire, cle_copie));
-    auto octets = lire_fichier(temporaire);
-    if (!octets) return echec(std::move(octets.error()));
-    if (!*octets) return echec(Erreur("lecture de " + texte_chemin(temporaire)));
-    return std::move(**octets);
+    return copier_base_chiffree(*base, copie, cle_copie);
   }();
-  auto effacement = effacer_fichier_surement(temporaire);
-  if (!effacement) return echec(std::move(effacement.error()));
+  if (!resultat) (void)effacer_fichier_surement(copie);
   return resultat;
 }
 
-Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets,
-                                         const Cle32& cle_recue, const fs::path& destination,
-                                         const Cle32& cle_appareil) {
-  const fs::path recue = avec_suffixe(destination, ".recue");
-  KAVELO_ESSAYER(ecrire_fichier_atomique(recue, octets, nullptr));
-
+Resultat<void> installer_base_sauvegarde(const fs::path& recue, const Cle32& cle_recue,
+                                         const fs::path& destination, const Cle32& cle_appareil) {
   Resultat<void> resultat = [&]() -> Resultat<void> {
     auto base = Base::ouvrir(recue, false);
     if (!base) return echec(std::move(base.error()).contexte("base de la sauvegarde illisible"));

@@ -78,18 +78,17 @@ Resultat<void> verifier_copie_chiffree(Base& source, const std::filesystem::path
 Resultat<void> copier_base_chiffree(Base& source, const std::filesystem::path& copie,
                                     const Cle32& cle_copie);
 
-// The bytes of a checked copy of the database file `source` (under
-// `cle_source`) encrypted under `cle_copie`. The copy goes through
-// `temporaire`, which is wiped on every path.
-Resultat<Octets> exporter_base_chiffree(const std::filesystem::path& source,
-                                        const Cle32& cle_source, const Cle32& cle_copie,
-                                        const std::filesystem::path& temporaire);
+// Leaves at `copie` a checked copy of the database file `source` (under
+// `cle_source`) encrypted under `cle_copie`; the caller wipes it once read.
+// On failure nothing is left at `copie`.
+Resultat<void> exporter_base_chiffree(const std::filesystem::path& source,
+                                      const Cle32& cle_source, const Cle32& cle_copie,
+                                      const std::filesystem::path& copie);
 
-// Installs a database received in a backup (its bytes, encrypted under
-// `cle_recue`) at `destination`, encrypted under this device's key. The
-// received file "<destination>.recue" is wiped on every path; on failure the
-// destination is left as it was.
-Resultat<void> installer_base_sauvegarde(std::span<const std::uint8_t> octets,
+// Installs a database received in a backup (the file `recue`, encrypted under
+// `cle_recue`) at `destination`, encrypted under this device's key. `recue`
+// is wiped on every path; on failure the destination is left as it was.
+Resultat<void> installer_base_sauvegarde(const std::filesystem::path& recue,
                                          const Cle32& cle_recue,
                                          const std::filesystem::path& destination,
                                          const Cle32& cle_appareil);

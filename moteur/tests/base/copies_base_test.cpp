@@ -86,14 +86,14 @@ TEST(CopiesBase, ABackupRoundTripsUnderThreeKeys) {
     attendus = comptes(base);
   }
   test::ecrire(d / "export.tmp", "reste d'un export interrompu");
-  auto octets = exporter_base_chiffree(source, cle_essai(1), cle_essai(2), d / "export.tmp");
-  ASSERT_TRUE(octets) << octets.error().texte();
-  EXPECT_NE(std::string(octets->begin(), octets->begin() + 16),
-            std::string("SQLite format 3\0", 16));
+  auto copie = exporter_base_chiffree(source, cle_essai(1), cle_essai(2), d / "export.tmp");
+  ASSERT_TRUE(copie) << copie.error().texte();
+  EXPECT_EQ(base_est_en_clair(d / "export.tmp").value(), EtatBase::Chiffree);
 
   const fs::path cible = d / "restaure" / "foyer.sqlite";
   fs::create_directories(cible.parent_path());
-  auto installe = installer_base_sauvegarde(*octets, cle_essai(2), cible, cle_essai(3));
+  fs::rename(d / "export.tmp", d / "restaure" / "recue");
+  auto installe = installer_base_sauvegarde(d / "restaure" / "recue", cle_essai(2), cible, cle_essai(3));
   ASSERT_TRUE(installe) << installe.error().texte();
 
   // Nothing is left beside the files that matter.
@@ -112,9 +112,13 @@ TEST(CopiesBase, ABackupRoundTripsUnderThreeKeys) {
 
 TEST(CopiesBase, AFailedRestoreLeavesNothingBehindAndTheDestinationAsItWas) {
   DossierTemporaire d;
-  auto octets = [&] {
+  auto octets = [&]() -> std::optional<Octets> {
     foyer_rempli(d / "source.sqlite", cle_essai(1));
-    return exporter_base_chiffree(d / "source.sqlite", cle_essai(1), cle_essai(2), d / "t");
+    if (!exporter_base_chiffree(d / "source.sqlite", cle_essai(1), cle_essai(2), d / "t"))
+      return std::nullopt;
+    Octets o = test::lire_octets(d / "t");
+    fs::remove(d / "t");
+    return o;
   }();
   ASSERT_TRUE(octets);
   fs::remove(d / "source.sqlite");
@@ -136,14 +140,16 @@ TEST(CopiesBase, AFailedRestoreLeavesNothingBehindAndTheDestinationAsItWas) {
       {"damaged pages", abime, cle_essai(2), "base de la sauvegarde endommagée : "},
   };
   for (const Cas& c : cas) {
-    auto r = installer_base_sauvegarde(c.octets, c.cle, d / "foyer.sqlite", cle_essai(3));
+    test::ecrire(d / "recue", std::string_view(reinterpret_cast<const char*>(c.octets.data()), c.octets.size()));
+    auto r = installer_base_sauvegarde(d / "recue", c.cle, d / "foyer.sqlite", cle_essai(3));
     ASSERT_FALSE(r) << c.nom;
     EXPECT_TRUE(r.error().texte().starts_with(c.debut)) << c.nom << ": " << r.error().texte();
     EXPECT_EQ(fichiers(d.chemin()), std::vector<std::string>{"foyer.sqlite"}) << c.nom;
     EXPECT_EQ(empreinte_fichier(d / "foyer.sqlite"), avant) << c.nom;
   }
   // With no destination at all, none is made.
-  auto r = installer_base_sauvegarde(*octets, cle_essai(9), d / "neuve.sqlite", cle_essai(3));
+  test::ecrire(d / "recue", std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+  auto r = installer_base_sauvegarde(d / "recue", cle_essai(9), d / "neuve.sqlite", cle_essai(3));
   ASSERT_FALSE(r);
   EXPECT_EQ(fichiers(d.chemin()), std::vector<std::string>{"foyer.sqlite"});
 }

@@ -14,6 +14,7 @@
 #include "fichier_atomique.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
+#include "sauvegarde/documents_personnels.hpp"
 #include "trousseau.hpp"
 
 namespace kavelo::app {
@@ -43,12 +44,6 @@ constexpr std::string_view kFichiersRadio[] = {
 
 std::string utilisateur_trousseau(const std::string& identifiant) {
   return "coffre-" + identifiant;
-}
-
-// The personal document index of the library: its presence means that
-// encrypted personal data exist.
-fs::path chemin_index_personnel(const fs::path& donnees) {
-  return donnees / "import-personnel" / "index.sqlite";
 }
 
 Resultat<EntreeTrousseau> entree_trousseau(const std::string& utilisateur) {
@@ -262,7 +257,9 @@ Resultat<CoffreCree> creer_coffre(const Coffre& coffre, std::optional<std::strin
   auto etat = moteur::base_est_en_clair(coffre.chemin_base());
   if (!etat) return echec(std::move(etat.error()));
   std::error_code ec;
-  const bool index_personnel = fs::exists(fs::status(chemin_index_personnel(coffre.dossier()), ec));
+  // The personal document index: its presence means that encrypted personal data exist.
+  const bool index_personnel =
+      fs::exists(fs::status(moteur::chemin_index_personnel(coffre.dossier()), ec));
   if (*etat == EtatBase::Chiffree || index_personnel) {
     return echec(
         Erreur("Données chiffrées sans leur clé (" + std::string(moteur::kFichierCoffre) +

@@ -61,6 +61,8 @@ using CorpsRequete = std::variant<Json, Octets>;
 struct RequetePage {
   std::string nom;
   CorpsRequete corps = Json::object();
+  // A raw body the transport spooled to a file (`corps` then holds no bytes).
+  std::shared_ptr<plateforme::CorpsDepose> corps_depose;
   std::vector<std::pair<std::string, std::string>> entetes;  // names in lower case
   CanalReponse canal;
   // Keys the page gave twice in the body: reading their argument is refused.

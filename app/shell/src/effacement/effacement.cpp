@@ -179,6 +179,8 @@ std::vector<fs::path> chemins_effaces(const Chemins& chemins) {
       reglages_rapports(chemins).dossier_attente,
       r / "exports",
       r / "recus",
+      // Raw bodies spooled by the transports (a backup on its way in).
+      r / plateforme::kDossierCorpsDeposes,
       // The window's web view keeps the page's storage here.
       r / plateforme::kDossierVueWeb,
   };

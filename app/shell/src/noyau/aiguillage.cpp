@@ -22,6 +22,7 @@
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
+#include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
 
 namespace kavelo::app {
@@ -128,6 +129,10 @@ constexpr Commande kCommandes[] = {
     {"activer_biometrie", activer_biometrie},
     {"deverrouiller_biometrie", deverrouiller_biometrie},
     {"effacer_donnees_personnelles", effacer_donnees_personnelles},
+    {"creer_sauvegarde", creer_sauvegarde},
+    {"etat_sauvegarde", etat_sauvegarde},
+    {"etat_chiffrement", etat_chiffrement},
+    {"restaurer_sauvegarde", restaurer_sauvegarde},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

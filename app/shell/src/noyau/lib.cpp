@@ -23,6 +23,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "sauvegarde/commandes_sauvegarde.hpp"
 #include "taches.hpp"
 
 #ifndef KAVELO_RAPPORTS_URL
@@ -72,6 +73,7 @@ bool traiter_appel(plateforme::AppelPage& appel) {
   RequetePage requete;
   requete.nom = std::move(appel.nom);
   requete.corps = std::move(appel.corps);
+  requete.corps_depose = std::move(appel.corps_depose);
   requete.entetes = std::move(appel.entetes);
   requete.doublons = std::move(appel.doublons);
   requete.appelant = std::move(appel.appelant);
@@ -114,6 +116,10 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
 
   arreter_outils_restants(chemins.donnees);
   annoncer_lecture_seule(chemins.donnees);
+
+  // A restore cut short is finished or undone before anything opens the data.
+  reprendre_restauration_au_demarrage(chemins.racine, chemins.donnees);
+  coquille.definir_dossier_depot(chemins.racine / plateforme::kDossierCorpsDeposes);
 
   // The set-up body, first phase: the lock, then the vault (which opens without
   // a code only when no lock code is set), then the household database through

@@ -1,7 +1,7 @@
 // "Affichage et sécurité": how this terminal shows and behaves. Every card
 // merges its change into the device settings and saves them whole; a refusal
 // shows in that card while the page keeps the new value.
-import { useEffect, useState, type ReactNode } from 'react';
+import { useEffect, useState } from 'react';
 import { enregistrerReglages, instantane, systeme, useAppareil } from '../../appareil/appareil';
 import type { ReglagesAppareil } from '../../appareil/reglages';
 import { estimationEnergie, retourEvenement, retourGeste } from '../../appareil/retours';
@@ -11,6 +11,9 @@ import { NoteAVenir, useLecture } from '../../composants/lecture';
 import { Liste } from '../../composants/Liste';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
+import { Carte } from './CarteReglage';
+import { CarteSauvegarde } from './CarteSauvegarde';
+import { CarteChiffrement, CarteDiscretion, CarteEffacement, CarteTerminalDedie, CarteVerrouillage } from './CartesSecurite';
 import { ChoixLangue } from './ChoixLangue';
 import { chiffreEconomie, optionsTaille, veilleIa } from './regles-parametres';
 
@@ -27,22 +30,6 @@ function useModifier() {
     }
   };
   return [erreur, modifier] as const;
-}
-
-function Carte({ id, titre, erreur, children, retour = false }: {
-  id: string;
-  titre: string;
-  erreur?: string | null;
-  children: ReactNode;
-  retour?: boolean;
-}) {
-  return (
-    <section className="carte-reglage" aria-labelledby={`reglage-${id}`} data-retour={retour ? '' : undefined}>
-      <h2 id={`reglage-${id}`}>{titre}</h2>
-      {children}
-      {erreur && <p className="alerte-texte" role="alert">{erreur}</p>}
-    </section>
-  );
 }
 
 function TailleTexte() {
@@ -363,7 +350,12 @@ export function OngletSecurite() {
       <ModeAssistant />
       <SosRapide />
       {systeme.android && <DicteeBouton />}
-      <NoteAVenir quoi={t.reglagesSecurite.securite} />
+      <CarteVerrouillage />
+      <CarteChiffrement />
+      <CarteDiscretion />
+      <CarteTerminalDedie />
+      <CarteSauvegarde />
+      <CarteEffacement />
     </div>
   );
 }

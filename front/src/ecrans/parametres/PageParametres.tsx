@@ -15,6 +15,7 @@ import { OngletGeneral } from './OngletGeneral';
 import { OngletMisesAJour } from './OngletMisesAJour';
 import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
+import { OngletSupport } from './OngletSupport';
 import { ongletInitial, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
 import '../foyer/foyer.css';
 import './parametres.css';
@@ -70,7 +71,8 @@ export default function PageParametres({ ops }: { ops: Operations }) {
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       <Onglets onglets={ONGLETS_PARAMETRES} actif={onglet} choisir={setOnglet} libelle={(o) => p.onglets[o]} aria={p.onglets.aria} />
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
-        {(onglet === 'messagerie' || onglet === 'transcription' || onglet === 'support') && <NoteAVenir quoi={p.aVenir[onglet]} />}
+        {(onglet === 'messagerie' || onglet === 'transcription') && <NoteAVenir quoi={p.aVenir[onglet]} />}
+        {onglet === 'support' && <OngletSupport />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}
         {onglet === 'notifications' && record && <OngletNotifications record={record} enregistrer={enregistrer} />}
         {onglet === 'mises-a-jour' && record && <OngletMisesAJour ops={ops} />}

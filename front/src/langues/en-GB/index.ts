@@ -19,10 +19,11 @@ import { parametres } from './parametres';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { support } from './support';
 import { sosRapide } from './verrou';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
-  inventaire, cave,
+  inventaire, cave, support,
 };

@@ -23,6 +23,8 @@ import { parametres } from './parametres';
 import { pdf } from './pdf';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
+import { chiffrement, sauvegarde } from './sauvegarde';
+import { support } from './support';
 import {
   aides, appareil, barreAppareil, dialogues, entetePage, exportFichier, feuilleImpression, lancement, liste,
   palette, partageCatalogue,
@@ -41,4 +43,5 @@ export const en: Textes = {
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion,
   inventaire, cave, visuels, suivi,
+  sauvegarde, chiffrement, support,
 };

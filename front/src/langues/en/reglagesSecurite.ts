@@ -1,7 +1,89 @@
 import type { Textes } from '../fr';
 
 export const reglagesSecurite: Textes['reglagesSecurite'] = {
+  verrouillage: {
+    titre: 'Lock',
+    ordinateur: (n) =>
+      `A code is required on a computer (at least ${n} characters), asked for at start-up and hashed on this machine (never kept in the clear): it lets you open the SSD on another computer.`,
+    suite:
+      'After three mistakes, each attempt waits twice as long. With a code, the key of the encrypted storage is only opened after unlocking: whoever removes the drive cannot read the personal data.',
+    actuel: 'Current code',
+    nouveau: 'New code',
+    code: (n) => `Code (at least ${n} characters)`,
+    confirmation: 'Confirmation',
+    changer: 'Change the code',
+    activer: 'Turn on the lock',
+    differents: 'The two entries of the new code differ.',
+    change: 'Code changed.',
+    enregistre: 'Code saved: it will be asked for at the next start.',
+    calcul: 'Computing the code fingerprint…',
+    aussi: 'Also lock',
+    delais: {
+      0: 'Only at start-up',
+      1: 'As soon as it goes to the background',
+      60: 'After 1 minute in the background',
+      300: 'After 5 minutes in the background',
+      900: 'After 15 minutes in the background',
+    },
+    contrainte: 'Duress code',
+    defini: ' (set)',
+    explicationContrainte:
+      'Typed instead of the code on the lock screen, it erases the personal data and then opens Kavelo as if nothing had happened. It must differ from the lock code. The current code above is required.',
+    enregistrerContrainte: 'Save the duress code',
+    retirerContrainte: 'Remove the duress code',
+    contraintesDifferentes: 'The two entries of the duress code differ.',
+    contrainteEnregistree: 'Duress code saved.',
+    contrainteRetiree: 'Duress code removed.',
+  },
+  discretion: {
+    titre: 'Screen privacy',
+    texte: 'Screenshots and screen sharing show an empty window instead of Kavelo.',
+    case: 'Hide the screen in recent apps',
+    automatique: 'Automatic setting: on as soon as a lock code is set.',
+    suivre: 'Follow the lock code',
+  },
+  terminal: {
+    titre: 'Dedicated terminal mode (Ostrel)',
+    epingle: 'The screen is pinned to Kavelo: the user cannot leave the app without an action here.',
+    libre: 'This terminal belongs to an Ostrel fleet, but the screen is not pinned to Kavelo at the moment.',
+    quitter: 'Leave dedicated mode',
+    quitterTitre: 'Leave dedicated mode?',
+    quitterTexte:
+      'The screen will no longer be pinned and the system settings become reachable. The terminal stays prepared: the mode can be resumed here.',
+    quitterBouton: 'Leave',
+    suspendu: 'Dedicated mode suspended.',
+    reprendre: 'Pin to Kavelo',
+    repris: 'Dedicated mode resumed.',
+    rendre: 'Return the terminal',
+    rendreTitre: 'Remove this terminal from the fleet?',
+    rendreTexte:
+      'The app will no longer own the device; the mode can then only come back after a full reset in the workshop.',
+    continuer: 'Continue',
+    definitifTitre: 'Confirm the final return',
+    definitifTexte: 'This cannot be undone from the device.',
+    rendu: 'The terminal was released from owner mode.',
+    note: 'For fleet managers, on terminals prepared in the workshop.',
+  },
   effacement: {
+    titre: 'Emergency wipe',
+    intro: 'For a lost, seized or handed-over terminal. Erased:',
+    elements: [
+      'the key of the encrypted storage, first: everything encrypted becomes unreadable;',
+      'the household database;',
+      'the personal documents and their passages in the library;',
+      'the private channel key and the radio data;',
+      'the received files and the exports;',
+      'the personal settings;',
+      "the lock code and the assistant's history.",
+    ],
+    restent:
+      'The data packs, the display settings and the backups already copied elsewhere remain. Files are overwritten with zeros before they are deleted.',
+    recopiez: (mot) => `Type ${mot}`,
+    bouton: 'Erase the personal data',
+    confirmerTitre: 'Erase the data?',
+    confirmer: 'The personal data of this terminal will be erased for good.',
+    confirmerBouton: 'Erase',
+    enCours: 'Erasing…',
     bilan: (fichiers, documents) =>
       `Wipe complete: ${fichiers} file(s) deleted, ${documents} personal document(s) removed from the index.`,
     redemarrer: 'Restart the interface',
@@ -115,5 +197,4 @@ export const reglagesSecurite: Textes['reglagesSecurite'] = {
     noteRaccourcis:
       "When the device keeps its button to itself, two entries (dictation and radio message) are added to the system's list of apps, to bind to the button in its settings; they also work in dedicated-device mode, one press starting and the next stopping the listening.",
   },
-  securite: 'The lock code, the duress code, screen masking and the wipe',
 };

@@ -1,6 +1,88 @@
 // ecrans/parametres/OngletSecurite: display and device settings of this terminal.
 export const reglagesSecurite = {
+  verrouillage: {
+    titre: 'Verrouillage',
+    ordinateur: (n: number) =>
+      `Code obligatoire sur ordinateur (${n} caractères au moins), demandé à l'ouverture et haché sur cette machine (jamais gardé en clair) : il permet d'ouvrir le SSD sur un autre ordinateur.`,
+    suite:
+      "Après trois erreurs, chaque essai attend deux fois plus longtemps. Avec un code, la clé du stockage chiffré n'est ouverte qu'après le déverrouillage : qui démonte le disque ne lit pas les données personnelles.",
+    actuel: 'Code actuel',
+    nouveau: 'Nouveau code',
+    code: (n: number) => `Code (${n} caractères au moins)`,
+    confirmation: 'Confirmation',
+    changer: 'Changer le code',
+    activer: 'Activer le verrouillage',
+    differents: 'Les deux saisies du nouveau code diffèrent.',
+    change: 'Code changé.',
+    enregistre: 'Code enregistré : il sera demandé à la prochaine ouverture.',
+    calcul: "Calcul de l'empreinte du code…",
+    aussi: 'Verrouiller aussi',
+    delais: {
+      0: "Seulement à l'ouverture",
+      1: 'Dès le passage en arrière-plan',
+      60: 'Après 1 minute en arrière-plan',
+      300: 'Après 5 minutes en arrière-plan',
+      900: 'Après 15 minutes en arrière-plan',
+    } as Record<number, string>,
+    contrainte: 'Code de contrainte',
+    defini: ' (défini)',
+    explicationContrainte:
+      "Tapé à la place du code sur l'écran de verrouillage, il efface les données personnelles puis ouvre Kavelo comme si de rien n'était. Il doit différer du code de verrouillage. Le code actuel ci-dessus est demandé.",
+    enregistrerContrainte: 'Enregistrer le code de contrainte',
+    retirerContrainte: 'Retirer le code de contrainte',
+    contraintesDifferentes: 'Les deux saisies du code de contrainte diffèrent.',
+    contrainteEnregistree: 'Code de contrainte enregistré.',
+    contrainteRetiree: 'Code de contrainte retiré.',
+  },
+  discretion: {
+    titre: "Discrétion de l'écran",
+    texte: "Les captures et le partage d'écran montrent une fenêtre vide à la place de Kavelo.",
+    case: "Masquer l'écran dans les applications récentes",
+    automatique: "Réglage automatique : actif dès qu'un code de verrouillage est défini.",
+    suivre: 'Suivre le code de verrouillage',
+  },
+  terminal: {
+    titre: 'Mode terminal dédié (Ostrel)',
+    epingle: "L'écran est verrouillé sur Kavelo : l'utilisateur ne peut pas quitter l'application sans action ici.",
+    libre: "Ce terminal appartient à une flotte Ostrel, mais l'écran n'est pas verrouillé sur Kavelo en ce moment.",
+    quitter: 'Quitter le mode dédié',
+    quitterTitre: 'Quitter le mode dédié ?',
+    quitterTexte:
+      "L'écran ne sera plus épinglé et les réglages du système deviennent accessibles. Le terminal reste préparé : le mode peut être repris ici.",
+    quitterBouton: 'Quitter',
+    suspendu: 'Mode dédié suspendu.',
+    reprendre: 'Verrouiller sur Kavelo',
+    repris: 'Mode dédié réactivé.',
+    rendre: 'Rendre le terminal',
+    rendreTitre: 'Retirer ce terminal de la flotte ?',
+    rendreTexte:
+      "L'application ne sera plus propriétaire de l'appareil ; le mode ne pourra revenir qu'après une réinitialisation complète en atelier.",
+    continuer: 'Continuer',
+    definitifTitre: 'Confirmer la restitution définitive',
+    definitifTexte: "Cette opération est irréversible depuis l'appareil.",
+    rendu: 'Le terminal a été libéré du mode propriétaire.',
+    note: 'Réservé aux responsables de flotte sur les terminaux préparés en atelier.',
+  },
   effacement: {
+    titre: "Effacement d'urgence",
+    intro: 'Pour un terminal perdu, saisi ou cédé. Sont effacés :',
+    elements: [
+      'la clé du stockage chiffré, en premier : tout ce qui est chiffré devient illisible ;',
+      'la base du foyer ;',
+      'les documents personnels et leurs passages dans la bibliothèque ;',
+      'la clé du canal privé et les données radio ;',
+      'les fichiers reçus et les exports ;',
+      'les réglages personnels ;',
+      "le code de verrouillage et l'historique de l'assistant.",
+    ],
+    restent:
+      "Restent les packs de données, les réglages d'affichage et les sauvegardes déjà copiées ailleurs. Les fichiers sont écrasés de zéros avant d'être supprimés.",
+    recopiez: (mot: string) => `Recopiez ${mot}`,
+    bouton: 'Effacer les données personnelles',
+    confirmerTitre: 'Effacer les données ?',
+    confirmer: 'Les données personnelles de ce terminal seront effacées définitivement.',
+    confirmerBouton: 'Effacer',
+    enCours: 'Effacement…',
     bilan: (fichiers: number, documents: number) =>
       `Effacement terminé : ${fichiers} fichier(s) supprimé(s), ${documents} document(s) personnel(s) retiré(s) de l'index.`,
     redemarrer: "Redémarrer l'interface",
@@ -117,5 +199,4 @@ export const reglagesSecurite = {
     noteRaccourcis:
       "Quand le terminal garde son bouton pour lui, deux entrées (dictée et message radio) s'ajoutent à la liste des applications du système, à associer au bouton dans ses réglages ; elles fonctionnent aussi en mode terminal dédié, un appui lançant et le suivant arrêtant l'écoute.",
   },
-  securite: 'Le code de verrouillage, le code de contrainte, le masquage et l\'effacement',
 };
