@@ -20,11 +20,7 @@ EtatFoyer::GardeTransaction::~GardeTransaction() {
 void EtatFoyer::remplacer_base(Base nouvelle, OuvreurLecture ouvrir_lecture) {
   std::unique_lock bascule(bascule_);
   std::lock_guard verrou(mutex_);
-  fermer_lecteurs();
-  {
-    std::lock_guard lecteurs(mutex_lecteurs_);
-    ouvrir_lecture_ = std::move(ouvrir_lecture);
-  }
+  fermer_lecteurs(std::move(ouvrir_lecture));
   // Declared after the lock, so destroyed (closed) before it is released.
   Base ancienne = std::exchange(base_, std::move(nouvelle));
 }
@@ -65,10 +61,10 @@ void EtatFoyer::rendre_lecteur(Base lecteur) {
   if (ouvrir_lecture_ && lecteurs_.size() < kLecteursGardes) lecteurs_.push_back(std::move(lecteur));
 }
 
-void EtatFoyer::fermer_lecteurs() {
+void EtatFoyer::fermer_lecteurs(OuvreurLecture suivant) {
   std::lock_guard verrou(mutex_lecteurs_);
   lecteurs_.clear();
-  ouvrir_lecture_ = nullptr;
+  ouvrir_lecture_ = std::move(suivant);
 }
 
 }  // namespace kavelo::moteur

@@ -86,10 +86,10 @@ class EtatFoyer {
   // runs meanwhile, reads included.
   class Acces {
    public:
-    // Swaps in another connection; the old one is closed at once. Reads then
-    // go through it.
-    void remplacer(Base nouvelle) {
-      etat_->fermer_lecteurs();
+    // Swaps in another connection, with how to open reading connections to
+    // it (none: reads go through it); the old ones are closed at once.
+    void remplacer(Base nouvelle, OuvreurLecture ouvrir_lecture = {}) {
+      etat_->fermer_lecteurs(std::move(ouvrir_lecture));
       Base ancienne = std::exchange(etat_->base_, std::move(nouvelle));
     }
     Base& base() { return etat_->base_; }
@@ -127,8 +127,9 @@ class EtatFoyer {
   // A reading connection from the pool, or a new one; none without a file.
   std::optional<Base> prendre_lecteur();
   void rendre_lecteur(Base lecteur);
-  // Under the exclusive hold of `bascule_`.
-  void fermer_lecteurs();
+  // Under the exclusive hold of `bascule_`: the pool emptied, and the next
+  // reading connections opened by `suivant`.
+  void fermer_lecteurs(OuvreurLecture suivant = {});
 
   // Taken shared by every read on a reading connection, exclusively by a swap
   // of the connections: no read runs on a file being swapped out. Always
