@@ -44,14 +44,18 @@ describe('guided set-up', () => {
 
       // A first run (the briefing was never read): nine steps.
       await expect.poll(() => entete.textContent()).toBe(fr ? 'Mise en place · étape 1 / 9' : 'Setup · step 1 / 9');
-      await fenetre.getByText(fr ? 'Le choix du territoire : pas encore disponible dans cette version.' : 'The choice of territory: not available yet in this version.').waitFor();
-      expect(await plusTard.count()).toBe(1);
+      // The first step chooses the territory: an American system is offered the United States.
+      const territoires = fenetre.getByRole('radiogroup', { name: fr ? 'Territoire' : 'Territory' });
+      await territoires.waitFor();
+      expect(await fenetre.getByRole('radio', { name: fr ? /^France/ : /^United States/ }).isChecked()).toBe(true);
+      // A first run cannot be finished later before the territory is chosen.
+      expect(await plusTard.count()).toBe(0);
       const etapes: [number, string][] = [];
       for (let n = 1; n <= 9; n++) {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        if (n < 9 && n !== 4) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        if (n < 9 && n !== 4 && n !== 1) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -66,7 +70,7 @@ describe('guided set-up', () => {
           await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore disponible dans cette version." : 'The equipment review: not available yet in this version.').waitFor();
         }
         if (n < 9) {
-          expect(corps.includes(note) || n === 4, `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || n === 4 || n === 1, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }

@@ -128,7 +128,9 @@ describe('settings', () => {
         expect(texte, onglet).not.toMatch(/Command \S+ not found|pas encore disponible/);
       }
       await anglais.page.getByRole('tab', { name: 'General', exact: true }).click();
-      await anglais.page.getByText('The choice of territory: not available yet in this version.').waitFor();
+      // The territory card reads the household's territory and the reference lists.
+      await anglais.page.getByRole('button', { name: 'Territory', exact: true }).waitFor();
+      await expect.poll(() => anglais.page.getByRole('button', { name: 'Territory', exact: true }).textContent()).toContain('France');
       await anglais.page.screenshot({ path: join(captures, 'parametres-en-general.png') });
       expect(anglais.erreurs).toEqual([]);
       await anglais.contexte.close();

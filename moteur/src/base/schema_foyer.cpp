@@ -5,7 +5,27 @@
 #include <string>
 #include <string_view>
 
+#include "base/migrations_objets.hpp"
+#include "base/migrations_sac.hpp"
+#include "base/migrations_stocks.hpp"
 #include "synchro/synchro_foyer.hpp"
+
+// How the household schema changes. There is no numbered history: the whole
+// step runs at every opening and each statement does nothing once its work is
+// done. The user version stays 1.
+// - A new table or index: CREATE … IF NOT EXISTS in its table group; an index
+//   after the column migration of its table, so that its columns exist on an
+//   old file.
+// - A new column of an existing table: in the table's CREATE TABLE and, in the
+//   same place at the end, in that table's list of columns added when missing,
+//   declared so that existing rows can take it (nullable, or with a default).
+//   A synced table needs nothing more: its triggers follow the current columns.
+// - A change of existing rows: a data migration at a fixed point of the step
+//   (base/migrations*.cpp), either finding only rows in their old form, or
+//   recorded once under its own key (migrer_une_fois); either way with the
+//   journal suspended (avec_journal_suspendu).
+// - A change an older program could not read (a rebuilt table, a narrower
+//   CHECK) needs the lead's decision: it alone raises the user version.
 
 namespace kavelo::moteur {
 
@@ -707,6 +727,7 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
   KAVELO_ESSAYER(migrer_colonnes(base, "elements_carte", kColonnesElementsCarte));
   KAVELO_ESSAYER(migrer_colonnes(base, "membres", kColonnesMembres));
   KAVELO_ESSAYER(migrer_colonnes(base, "sac_articles", kColonnesSacArticles));
+  KAVELO_ESSAYER(migrer_articles_sac(base));
   KAVELO_ESSAYER(migrer_colonnes(base, "stock_articles", kColonnesStockArticles));
 
   KAVELO_ESSAYER(base.executer(kGroupePlanFamilial));
@@ -724,6 +745,9 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
   KAVELO_ESSAYER(migrer_colonnes(base, "objets", kColonnesObjets));
   KAVELO_ESSAYER(migrer_colonnes(base, "objets_reglages", kColonnesObjetsReglages));
   KAVELO_ESSAYER(base.executer(kIndexRangement));
+  KAVELO_ESSAYER(migrer_donnees_objets(base));
+  KAVELO_ESSAYER(compter_bouteilles(base));
+  KAVELO_ESSAYER(dater_ajouts(base));
 
   KAVELO_ESSAYER(base.executer(kGroupeArmes));
   KAVELO_ESSAYER(base.executer(kGroupeAcces));

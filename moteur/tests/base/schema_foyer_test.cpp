@@ -17,6 +17,7 @@ using namespace test_foyer;
 
 const std::set<std::string> kTables = {
     "reglages",
+    "migrations_locales",
     "journal",
     "journal_etat",
     "papiers",
@@ -210,7 +211,9 @@ TEST_F(SchemaFoyer, NewFileHasEveryTableIndexAndTrigger) {
             1);
   for (const std::string& table : kTables) {
     if (table == "journal_etat" || table == "synchro_horloge") continue;
-    EXPECT_EQ(compter(base, "SELECT count(*) FROM " + table), 0) << table;
+    // A new file has nothing to migrate: its one-time migrations are recorded as done.
+    const std::int64_t attendu = table == "migrations_locales" ? 2 : 0;
+    EXPECT_EQ(compter(base, "SELECT count(*) FROM " + table), attendu) << table;
   }
 
   // Every table is an ordinary row-id table.
@@ -594,9 +597,10 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
       {"SELECT id || nom || sous_sol || adresse || pieces || structures || commune FROM "
        "habitations",
        "5Maison0[][]Tulle"},
-      {"SELECT id || nom || confie || leger || coalesce(ajoute_le, 'null') FROM sac_articles",
-       "11Doudou00null"},
-      {"SELECT id || nom || coalesce(ajoute_le, 'null') FROM stock_articles", "21Bouteillenull"},
+      // Added before the journal: dated today.
+      {"SELECT id || nom || confie || leger || (ajoute_le = date('now')) FROM sac_articles",
+       "11Doudou001"},
+      {"SELECT id || nom || (ajoute_le = date('now')) FROM stock_articles", "21Bouteille1"},
       {"SELECT id || categorie FROM elements_carte", "31"},
       {"SELECT id || type_mime FROM papiers_images", "42image/jpeg"},
       {"SELECT id || rangement || format || nom FROM objets", "51Frontale"},

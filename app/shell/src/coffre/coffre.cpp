@@ -15,6 +15,7 @@
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
 #include "sauvegarde/documents_personnels.hpp"
+#include "territoire/vue_territoire.hpp"
 #include "trousseau.hpp"
 
 namespace kavelo::app {
@@ -365,101 +366,15 @@ moteur::OuvreurLecture ouvreur_lecture_foyer(const Coffre& coffre, const moteur:
   };
 }
 
-namespace {
-
-struct NumeroUrgence {
-  std::string_view id, numero, service, court;
-  std::optional<std::string_view> detail;
-};
-
-constexpr NumeroUrgence kNumerosFrance[] = {
-    {"samu", "15", "SAMU", "SAMU", std::nullopt},
-    {"police", "17", "Police, gendarmerie", "Police", std::nullopt},
-    {"pompiers", "18", "Pompiers", "Pompiers", std::nullopt},
-    {"europe", "112", "Numéro d'urgence européen", "Europe", std::nullopt},
-    {"sms", "114", "Urgence par SMS", "SMS", "Sourds, malentendants"},
-};
-constexpr NumeroUrgence kNumerosRoyaumeUni[] = {
-    {"urgences", "999", "Police, pompiers, ambulance, garde-côtes", "Urgences", std::nullopt},
-    {"europe", "112", "Numéro d'urgence européen", "Europe", std::nullopt},
-    {"nhs111", "111", "NHS 111, soins urgents sans danger vital", "NHS 111",
-     "Angleterre, Écosse, pays de Galles"},
-    {"police-hors-urgence", "101", "Police, hors urgence", "101", std::nullopt},
-    {"sms", "999", "emergencySMS, urgence par SMS", "SMS",
-     "Sourds, malentendants, après inscription"},
-};
-constexpr NumeroUrgence kNumerosEtatsUnis[] = {
-    {"urgences", "911", "Police, pompiers, ambulance", "Urgences", std::nullopt},
-    {"antipoison", "1-800-222-1222", "Poison Help, centres antipoison", "Antipoison", std::nullopt},
-    {"detresse", "988", "988 Suicide & Crisis Lifeline, détresse psychologique", "Détresse",
-     "Appel ou SMS"},
-};
-
-Json json_numeros(std::span<const NumeroUrgence> numeros) {
-  Json liste = Json::array();
-  for (const auto& n : numeros) {
-    Json j = Json::object();
-    j["id"] = n.id;
-    j["numero"] = n.numero;
-    j["service"] = n.service;
-    j["court"] = n.court;
-    j["detail"] = n.detail ? Json(*n.detail) : Json(nullptr);
-    liste.push_back(std::move(j));
-  }
-  return liste;
-}
-
-struct TerritoireLu {
-  std::string id = "fr";
-  std::optional<std::string> etat;
-  std::optional<std::string> comte;
-};
-
-// The household's territory from its settings table: France when the key is
-// missing or unknown; the state or nation and the county or council elsewhere.
-Resultat<TerritoireLu> lire_territoire(moteur::Base& base) {
-  TerritoireLu lu;
-  auto territoire = moteur::lire_reglage(base, "territoire");
-  if (!territoire) return echec(std::move(territoire.error()));
-  if (*territoire == "us" || *territoire == "uk") lu.id = **territoire;
-  if (lu.id == "fr") return lu;
-  auto etat = moteur::lire_reglage(base, "etat");
-  if (!etat) return echec(std::move(etat.error()));
-  auto comte = moteur::lire_reglage(base, "comte");
-  if (!comte) return echec(std::move(comte.error()));
-  lu.etat = std::move(*etat);
-  lu.comte = std::move(*comte);
-  return lu;
-}
-
-Json json_personnels(const TerritoireLu& t) {
-  Json j = Json::object();
-  j["id"] = t.id;
-  j["etat"] = t.etat ? Json(*t.etat) : Json(nullptr);
-  j["comte"] = t.comte ? Json(*t.comte) : Json(nullptr);
-  if (t.id == "us") {
-    j["unites"] = "imperial";
-    j["numeros_urgence"] = json_numeros(kNumerosEtatsUnis);
-    j["region_radio"] = "US";
-  } else if (t.id == "uk") {
-    j["unites"] = "britannique";
-    j["numeros_urgence"] = json_numeros(kNumerosRoyaumeUni);
-    j["region_radio"] = "EU_868";
-  } else {
-    j["unites"] = "metrique";
-    j["numeros_urgence"] = json_numeros(kNumerosFrance);
-    j["region_radio"] = "EU_868";
-  }
-  return j;
-}
-
-}  // namespace
-
 void annoncer_territoire(plateforme::Coquille* application) {
-  auto lu =
-      etat<moteur::EtatFoyer>().lire([](moteur::Base& base) { return lire_territoire(base); });
-  if (!lu || application == nullptr) return;
-  application->evenements().emettre("territoire", json_personnels(*lu));
+  annoncer_territoire(application, etat<moteur::EtatFoyer>());
+}
+
+void annoncer_territoire(plateforme::Coquille* application, moteur::EtatFoyer& foyer) {
+  if (application == nullptr) return;
+  auto vue = foyer.lire([](moteur::Base& base) { return moteur::lire_vue_territoire(base); });
+  if (!vue) return;
+  application->evenements().emettre("territoire", moteur::json_personnels(*vue));
 }
 
 void rouvrir_donnees_personnelles(plateforme::Coquille* application) {

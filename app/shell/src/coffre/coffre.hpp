@@ -146,6 +146,7 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application);
 // Emits the page event `territoire`: the household's territory with its
 // units, emergency numbers and radio region. A database failure emits nothing.
 void annoncer_territoire(plateforme::Coquille* application);
+void annoncer_territoire(plateforme::Coquille* application, moteur::EtatFoyer& foyer);
 
 // Deletes the credential-store entry of a vault; a missing one is no failure.
 // With `sans_service_rien_a_supprimer` (the key never went to the store), a

@@ -24,6 +24,7 @@
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
+#include "territoire/commandes_territoire.hpp"
 
 namespace kavelo::app {
 
@@ -118,6 +119,17 @@ constexpr Commande kCommandes[] = {
     {"supprimer_etablissement", avec_foyer<supprimer_etablissement>},
     {"supprimer_rendez_vous", avec_foyer<supprimer_rendez_vous>},
     {"supprimer_role_plan", avec_foyer<supprimer_role_plan>},
+    // Territory
+    {"apercu_changement_territoire", avec_foyer<apercu_changement_territoire>},
+    {"changement_territoire", avec_foyer<changement_territoire>},
+    {"choisir_territoire", avec_foyer<choisir_territoire>},
+    {"definir_departement", avec_foyer<definir_departement>},
+    {"departement", avec_foyer<departement>},
+    {"departements", departements},
+    {"etats_americains", etats_americains},
+    {"lire_territoire", avec_foyer<lire_territoire>},
+    {"nations_britanniques", nations_britanniques},
+    {"oublier_changement_territoire", avec_foyer<oublier_changement_territoire>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

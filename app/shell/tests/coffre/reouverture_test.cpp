@@ -112,6 +112,8 @@ TEST(Reouverture, EachTerritoryHasItsUnitsNumbersAndRadioRegion) {
        "CA",
        "Marin"},
       {{{"territoire", "uk"}}, "uk", "britannique", "EU_868", "999", 5, nullptr, nullptr},
+      // The stored code is read as every other reader reads it.
+      {{{"territoire", " US "}, {"etat", "ny"}}, "us", "imperial", "US", "911", 3, "ny", nullptr},
   };
   for (const auto& c : cas) {
     Application app;
