@@ -9,9 +9,8 @@
 #include <new>
 #include <sstream>
 
-#include "dossier_temporaire.hpp"
 #include "noyau/aiguillage.hpp"
-#include "processus_enfant.hpp"
+#include "pont_bench.hpp"
 
 // Counts allocations, to show that the selection makes none. The replacements
 // pair malloc with free themselves; g++ cannot see that once inlined.
@@ -49,29 +48,7 @@ BENCHMARK_CAPTURE(selection, inconnue_meme_longueur, std::string("definir_langux
 BENCHMARK_CAPTURE(selection, inconnue_longueur_vide, std::string("inconnue"));
 BENCHMARK_CAPTURE(selection, trop_longue, std::string(34, 'a'));
 
-// One bridge for the whole run.
-struct Pont {
-  kavelo::test::DossierTemporaire racine;
-  std::unique_ptr<kavelo::test::ProcessusEnfant> processus;
-  int port = 0;
-  std::string jeton;
-  Pont() {
-    processus = std::make_unique<kavelo::test::ProcessusEnfant>(
-        std::string(KAVELO_BUILD_DIR) + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{
-            {"TEMBRA_RACINE", racine.chemin().string()}});
-    if (auto ligne = processus->ligne(20s)) {
-      std::istringstream l(*ligne);
-      std::string mot, adresse;
-      l >> mot >> adresse >> jeton;
-      port = std::stoi(adresse.substr(adresse.rfind(':') + 1));
-    }
-  }
-  ~Pont() {
-    processus->signaler(SIGTERM);
-    processus->attendre(10s);
-  }
-};
+using kavelo::bench::Pont;
 
 void aller_retour_pont(benchmark::State& etat, std::string nom, std::string corps) {
   static Pont pont;

@@ -1,4 +1,5 @@
-# libFuzzer targets: each part's fuzz/<name>_fuzz.cpp is one target, and an
+# libFuzzer targets: each part's fuzz/<name>_fuzz.cpp is one target (a part
+# is a top folder or one level below, as app/shell), and an
 # optional fuzz/graines_<name>.cpp writes its starting corpus and dictionary.
 #
 # libFuzzer needs clang. Built with clang, this configuration makes the
@@ -8,14 +9,15 @@
 
 set(KAVELO_FUZZ_SECONDES 8 CACHE STRING "How long CTest runs each fuzz target, in seconds")
 
-file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuzz.cpp)
+file(GLOB KAVELO_SOURCES_FUZZ CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/fuzz/*_fuzz.cpp
+     ${CMAKE_SOURCE_DIR}/*/*/fuzz/*_fuzz.cpp)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(assainisseurs -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # SQLite itself is only checked for memory errors, built lighter: with -O2
   # and debug information it alone takes minutes under the sanitizer.
   target_compile_options(sqlite3mc PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1 -g0)
-  foreach(cible commun moteur)
+  foreach(cible commun moteur plateforme kavelo_shell)
     target_compile_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer-no-link)
   endforeach()
 
@@ -23,6 +25,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     get_filename_component(dossier ${source} DIRECTORY)
     get_filename_component(partie ${dossier} DIRECTORY)
     get_filename_component(partie ${partie} NAME)
+    # app/shell's target is kavelo_shell.
+    if(NOT TARGET ${partie})
+      set(partie kavelo_${partie})
+    endif()
     get_filename_component(cible ${source} NAME_WE)
     string(REGEX REPLACE "_fuzz$" "" nom ${cible})
 
@@ -36,7 +42,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       add_executable(graines_${nom} ${dossier}/graines_${nom}.cpp)
       target_compile_options(graines_${nom} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs})
       target_link_options(graines_${nom} PRIVATE ${assainisseurs})
-      target_link_libraries(graines_${nom} PRIVATE ${partie})
+      # Seeds are written by the real writers, an HTTP client among them.
+      target_link_libraries(graines_${nom} PRIVATE ${partie} PkgConfig::HTTPLIB)
       set_target_properties(graines_${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     endif()
   endforeach()

@@ -21,7 +21,7 @@ constexpr std::string_view kMarqueOperation = "DIGUE-ROMPUE-AU-PONT-NEUF";
 
 TEST(PontCarnet, EntriesSurviveARestartAreExportedInLocalTimeAndStayEncrypted) {
   test::DossierTemporaire racine;
-  const std::vector<std::pair<std::string, std::string>> une_heure_d_avance = {{"TZ", "UTC-1"}};
+  const test::OptionsPont une_heure_d_avance{.environnement = {{"TZ", "UTC-1"}}};
   const std::string filtre = R"({"filtre":{"recherche":"leo","evenement":""}})";
   std::string lues;
   {

@@ -19,6 +19,7 @@ namespace kavelo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::envoi_fichier;
 using test::id_de;
 using test::PontFoyer;
 
@@ -27,16 +28,6 @@ std::string image(std::string_view marque, std::size_t taille) {
   while (o.size() < taille) o += marque;
   o.resize(taille);
   return o;
-}
-
-// The upload body of a paper's file: header length, header, file, thumbnail.
-std::string envoi_fichier(std::int64_t papier, const std::string& fichier,
-                          const std::string& miniature) {
-  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
-                             std::to_string(fichier.size()) + "}";
-  std::string corps;
-  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
-  return corps + entete + fichier + miniature;
 }
 
 TEST(PontFoyer, MembersBagsAndPapersSurviveARestartAndStayEncrypted) {

@@ -1,6 +1,7 @@
 #pragma once
 // A real tembra_pont child on a data root of the test's own, called over
 // loopback as the page calls it: the household tests through the bridge.
+// It can be killed as a power cut would and started again on the same root.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,31 +11,35 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "dossier_temporaire.hpp"
 #include "processus_enfant.hpp"
+#include "secret.hpp"
 
 namespace kavelo::test {
 
+struct OptionsPont {
+  // Put before the program on its command line (prlimit, setpriv, …).
+  std::vector<std::string> prefixe;
+  // Its error stream goes there when named.
+  std::string erreurs;
+  // Variables of the child's own (a time zone).
+  std::vector<std::pair<std::string, std::string>> environnement;
+};
+
 class PontFoyer {
  public:
-  // `environnement` adds variables of the child's own (a time zone).
-  explicit PontFoyer(const std::filesystem::path& racine,
-                     std::vector<std::pair<std::string, std::string>> environnement = {}) {
-    environnement.emplace_back("TEMBRA_RACINE", racine.string());
-    // Never the desktop's own keyring: the key then goes to coffre.cle.
-    environnement.emplace_back("DBUS_SESSION_BUS_ADDRESS",
-                               "unix:path=/nonexistent/kavelo-sans-bus");
-    processus_ = std::make_unique<ProcessusEnfant>(dossier_build() + "/tembra_pont",
-                                                   std::move(environnement));
-    const auto ligne = processus_->ligne(std::chrono::seconds(30));
-    if (!ligne) return;
-    std::istringstream lecture(*ligne);
-    std::string mot, adresse;
-    lecture >> mot >> adresse >> jeton_;
-    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+  explicit PontFoyer(const std::filesystem::path& racine, OptionsPont options = {})
+      : racine_(racine), options_(std::move(options)) {
+    demarrer();
   }
 
   bool pret() const { return port_ > 0; }
+  int port() const { return port_; }
+  const std::string& jeton() const { return jeton_; }
+  pid_t pid() const { return processus_ ? processus_->pid() : -1; }
 
   // The answer's body on 200; the test fails on any other status.
   std::string appeler(const std::string& nom, const std::string& corps,
@@ -49,22 +54,60 @@ class PontFoyer {
     return r->body;
   }
 
-  // The status and the body, whatever the status.
+  // The status and the body, whatever the status; 0 when no answer came.
   std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps,
-                                      const std::string& type) {
+                                      const std::string& type = "application/json",
+                                      httplib::Headers entetes = {}) {
     httplib::Client c("127.0.0.1", port_);
     c.set_read_timeout(30, 0);
-    const auto r = c.Post(("/ipc/" + nom).c_str(), {{"X-Jeton", jeton_}}, corps, type.c_str());
+    entetes.emplace("X-Jeton", jeton_);
+    const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
     if (!r) return {0, {}};
     return {r->status, r->body};
   }
 
+  // The orderly stop (SIGTERM); its exit status.
   int arreter() {
     processus_->signaler(SIGTERM);
     return processus_->attendre(std::chrono::seconds(20)).value_or(-1);
   }
 
+  // A power cut: SIGKILL, nothing runs after it; the exit status.
+  int tuer() {
+    processus_->signaler(SIGKILL);
+    return processus_->attendre(std::chrono::seconds(20)).value_or(-1);
+  }
+
+  // A new run on the same data root, once this one has ended.
+  void redemarrer() {
+    processus_.reset();
+    port_ = 0;
+    jeton_.clear();
+    demarrer();
+  }
+
  private:
+  void demarrer() {
+    std::vector<std::string> commande = options_.prefixe;
+    commande.push_back(dossier_build() + "/tembra_pont");
+    auto environnement = options_.environnement;
+    environnement.emplace_back("TEMBRA_RACINE", racine_.string());
+    // Never the desktop's own keyring: the key then goes to coffre.cle.
+    environnement.emplace_back("DBUS_SESSION_BUS_ADDRESS",
+                               "unix:path=/nonexistent/kavelo-sans-bus");
+    processus_ =
+        std::make_unique<ProcessusEnfant>(commande, std::move(environnement), options_.erreurs);
+    const auto ligne = processus_->ligne(std::chrono::seconds(30));
+    if (!ligne) return;
+    std::istringstream lecture(*ligne);
+    std::string mot, adresse;
+    lecture >> mot >> adresse >> jeton_;
+    if (mot != "PONT") return;
+    port_ = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+  }
+
+  std::filesystem::path racine_;
+  OptionsPont options_;
   std::unique_ptr<ProcessusEnfant> processus_;
   std::string jeton_;
   int port_ = 0;
@@ -77,6 +120,26 @@ inline std::int64_t id_de(const std::string& reponse) {
     return 0;
   }
   return std::stoll(reponse);
+}
+
+// The upload body of a paper's file as the page sends it: the header's length
+// on 4 bytes (little-endian), the header, the file, its thumbnail.
+inline std::string envoi_fichier(std::int64_t papier, const std::string& fichier,
+                                 const std::string& miniature) {
+  const std::string entete = R"({"papier_id":)" + std::to_string(papier) + R"(,"contenu":)" +
+                             std::to_string(fichier.size()) + "}";
+  std::string corps;
+  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
+  return corps + entete + fichier + miniature;
+}
+
+// The vault key a bridge without credential store keeps in coffre.cle.
+inline Cle32 cle_du_fichier(const std::filesystem::path& donnees) {
+  const auto octets = lire_octets(donnees / "coffre.cle");
+  EXPECT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), std::min<std::size_t>(32, octets.size()), cle.data());
+  return cle;
 }
 
 }  // namespace kavelo::test

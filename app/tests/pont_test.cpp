@@ -239,12 +239,26 @@ TEST_F(PontTest, EventsReachTheEventStreamAndListenersCallbacks) {
       << flux.recu;
 }
 
-TEST_F(PontTest, WithoutTheTokenEverythingAnswers403AndNothingIsDone) {
+TEST_F(PontTest, WithoutTheTokenOrFromAForeignOriginEverythingAnswers403AndNothingIsDone) {
   Flux flux(*pont_);
   ASSERT_TRUE(flux.ouvert);
   auto c = pont_->client();
   const httplib::Headers faux = {{"X-Jeton", std::string(pont_->jeton.size(), '0')}};
-  for (const httplib::Headers& h : {httplib::Headers{}, faux, httplib::Headers{{"Cookie", "jeton=abc"}}}) {
+  // A page of another site, even one that knows the token, and the token cut short.
+  const auto etrangere = [&](const std::string& origine) {
+    return httplib::Headers{{"X-Jeton", pont_->jeton}, {"Origin", origine}, {"Cookie", "jeton=" + pont_->jeton}};
+  };
+  const std::vector<httplib::Headers> refuses = {
+      {},
+      faux,
+      {{"Cookie", "jeton=abc"}},
+      {{"X-Jeton", pont_->jeton.substr(0, pont_->jeton.size() - 1)}},
+      etrangere("http://exemple.org"),
+      etrangere("null"),
+      etrangere("http://127.0.0.1:" + std::to_string(pont_->port + 1)),
+      etrangere("https://127.0.0.1:" + std::to_string(pont_->port)),
+  };
+  for (const httplib::Headers& h : refuses) {
     const auto emis = c.Post("/ipc/plugin:event%7Cemit", h, R"({"event":"intrus","payload":1})", "application/json");
     ASSERT_TRUE(emis);
     EXPECT_EQ(emis->status, 403);
@@ -256,8 +270,16 @@ TEST_F(PontTest, WithoutTheTokenEverythingAnswers403AndNothingIsDone) {
       EXPECT_EQ(r->status, 403) << chemin;
     }
   }
-  // An event sent afterwards with the token arrives, the intruder's never did.
+  // An event sent afterwards with the token arrives, the intruder's never did;
+  // the page's own origin, by either name of loopback, is welcome.
   ASSERT_EQ(pont_->ipc("plugin:event%7Cemit", R"({"event":"temoin","payload":2})")->status, 200);
+  for (const std::string hote : {"127.0.0.1", "localhost"}) {
+    const auto r = c.Post("/ipc/definir_langue",
+                          pont_->avec_jeton({{"Origin", "http://" + hote + ":" + std::to_string(pont_->port)}}),
+                          R"({"langue":"fr"})", "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200) << hote;
+  }
   ASSERT_TRUE(flux.attendre("event: temoin"));
   std::lock_guard v(flux.mutex);
   EXPECT_EQ(flux.recu.find("intrus"), std::string::npos);

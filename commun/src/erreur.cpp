@@ -1,5 +1,7 @@
 #include "erreur.hpp"
 
+#include <cerrno>
+
 namespace kavelo {
 
 std::string ErreurTerritoire::francais() const {
@@ -38,7 +40,26 @@ Erreur::Erreur(std::string texte) { causes_.emplace_back(std::move(texte)); }
 Erreur::Erreur(Refus refus) { causes_.emplace_back(std::move(refus)); }
 Erreur::Erreur(ErreurTerritoire erreur) { causes_.emplace_back(std::move(erreur)); }
 
-Erreur Erreur::systeme(const std::error_code& code) { return Erreur(code.message()); }
+Refus refus_disque_plein() {
+  return {"Plus d'espace libre sur le disque : rien n'a été enregistré. Libérez de la place puis "
+          "réessayez.",
+          "No free space left on the disk: nothing was saved. Free some space and try again."};
+}
+
+Refus refus_lecture_seule() {
+  return {"Données en lecture seule : rien n'a été enregistré. Vérifiez que le dossier des données "
+          "peut être modifié.",
+          "The data are read-only: nothing was saved. Check that the data folder can be written."};
+}
+
+Erreur Erreur::systeme(const std::error_code& code) {
+  if (code.category() == std::generic_category() || code.category() == std::system_category()) {
+    if (code.value() == ENOSPC || code.value() == EDQUOT || code.value() == EFBIG)
+      return Erreur(refus_disque_plein());
+    if (code.value() == EROFS) return Erreur(refus_lecture_seule());
+  }
+  return Erreur(code.message());
+}
 
 Erreur& Erreur::contexte(std::string texte) & {
   causes_.emplace_back(std::move(texte));

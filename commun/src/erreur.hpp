@@ -48,7 +48,9 @@ class Erreur {
   Erreur(Refus refus);                                       // NOLINT
   Erreur(ErreurTerritoire erreur);                           // NOLINT
 
-  // The system's own text for an operating-system error.
+  // The system's own text for an operating-system error; a full disk (or a
+  // file grown past the size the system allows) and a read-only file system
+  // are refusals the household can act on.
   static Erreur systeme(const std::error_code& code);
 
   // Adds an outermost cause.
@@ -65,6 +67,12 @@ class Erreur {
  private:
   std::vector<Cause> causes_;  // innermost first: adding a context is a push_back
 };
+
+// No room left to write: nothing was saved, and freeing space is the remedy.
+Refus refus_disque_plein();
+
+// The data cannot be written at all (a read-only disk or folder).
+Refus refus_lecture_seule();
 
 // The chain joined by ": ", each bilingual cause in the chosen language.
 std::string message_erreur_commande(const Erreur& erreur, bool anglais);

@@ -47,10 +47,26 @@ Resultat<void> ecrire_tout(int fd, std::span<const std::uint8_t> contenu) {
 
 std::string texte_chemin(const fs::path& chemin) { return chemin.string(); }
 
+namespace {
+
+// The failure of writing `chemin`. A refusal (a full or read-only disk)
+// already says what happened in the household's language: no path is put
+// before it.
+Erreur erreur_ecriture(Erreur erreur, const fs::path& chemin) {
+  if (std::holds_alternative<Refus>(erreur.source()) && erreur.causes().size() == 1) return erreur;
+  return std::move(erreur).contexte("écriture de " + texte_chemin(chemin));
+}
+
+}  // namespace
+
 fs::path chemin_provisoire(const fs::path& cible) {
   fs::path p = cible;
   p += ".provisoire";
   return p;
+}
+
+bool inscriptible(const fs::path& chemin) {
+  return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 void synchroniser_dossier(const fs::path& dossier) {
@@ -69,16 +85,22 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
     if (ec) return echec(Erreur::systeme(ec));
   }
   const fs::path provisoire = chemin_provisoire(cible);
+  // A failed write leaves no temporary file behind: on a full disk it would
+  // hold the space that the next attempt needs.
+  const auto abandonner = [&](Erreur erreur) -> Resultat<void> {
+    ::unlink(provisoire.c_str());
+    return echec(std::move(erreur));
+  };
   {
     Descripteur fd(::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) {
-      return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
+      return echec(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
     }
     auto ecrit = ecrire_tout(fd.get(), contenu);
-    if (!ecrit) return std::move(ecrit).contexte("écriture de " + texte_chemin(provisoire));
+    if (!ecrit) return abandonner(erreur_ecriture(std::move(ecrit.error()), provisoire));
     // The data must be on the device before the rename makes it the file.
     if (::fsync(fd.get()) != 0 || ::close(fd.relacher()) != 0) {
-      return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(provisoire)));
+      return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
     }
   }
   // Keep the target's permissions when it exists (a 0600 key file stays 0600).
@@ -86,7 +108,7 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   if (::stat(cible.c_str(), &etat) == 0) ::chmod(provisoire.c_str(), etat.st_mode & 07777);
   // New files stay private to the user: the data directory holds household data.
   if (::rename(provisoire.c_str(), cible.c_str()) != 0) {
-    return echec(Erreur::systeme(code_errno()).contexte("écriture de " + texte_chemin(cible)));
+    return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), cible));
   }
   synchroniser_dossier(dossier);
   return {};

@@ -27,6 +27,10 @@ Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
 // Reads a whole file; none when it does not exist.
 Resultat<std::optional<Octets>> lire_fichier(const std::filesystem::path& chemin);
 
+// True when this process may write `chemin` (a file or a folder): false on a
+// read-only file system or without write permission, for root too.
+bool inscriptible(const std::filesystem::path& chemin);
+
 // Flushes a folder's entries (after a rename or a removal in it).
 void synchroniser_dossier(const std::filesystem::path& dossier);
 

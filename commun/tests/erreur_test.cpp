@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+
 namespace kavelo {
 namespace {
 
@@ -37,6 +40,29 @@ TEST(MessageErreurCommande, RendersChainsInTheChosenLanguage) {
   for (const auto& c : cas) {
     EXPECT_EQ(message_erreur_commande(c.erreur, c.anglais), c.attendu) << c.nom;
   }
+}
+
+// What the household can act on reads as a refusal in its language; any
+// other system error keeps the system's wording.
+TEST(ErreurSysteme, AFullDiskAndAReadOnlyDiskAreRefusalsOtherErrorsKeepTheirText) {
+  struct Cas {
+    int code;
+    std::optional<Refus> refus;
+  };
+  const std::vector<Cas> cas = {{ENOSPC, refus_disque_plein()}, {EDQUOT, refus_disque_plein()},
+                                {EFBIG, refus_disque_plein()},  {EROFS, refus_lecture_seule()},
+                                {EACCES, std::nullopt},         {ENOENT, std::nullopt}};
+  for (const auto& c : cas) {
+    const Erreur e = Erreur::systeme({c.code, std::generic_category()});
+    if (c.refus) {
+      EXPECT_EQ(message_erreur_commande(e, false), c.refus->francais) << c.code;
+      EXPECT_EQ(message_erreur_commande(e, true), c.refus->anglais) << c.code;
+    } else {
+      EXPECT_EQ(e.texte(), std::generic_category().message(c.code)) << c.code;
+    }
+  }
+  EXPECT_NE(refus_disque_plein().francais.find("espace libre"), std::string::npos);
+  EXPECT_NE(refus_lecture_seule().anglais.find("read-only"), std::string::npos);
 }
 
 TEST(Resultat, ContextIsAddedOnlyToFailures) {

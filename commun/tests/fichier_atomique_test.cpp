@@ -55,6 +55,9 @@ TEST(FichierAtomique, ARenameOverAFolderFailsWithTheTargetsContext) {
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte().rfind("écriture de " + (d / "cible").string() + ": ", 0), 0u);
   EXPECT_TRUE(fs::is_directory(d / "cible/sous"));
+  // The temporary file written before the failed rename is gone: on a full
+  // disk it would keep the space the next attempt needs.
+  EXPECT_FALSE(fs::exists(d / "cible.provisoire"));
 }
 
 TEST(LireFichier, MissingIsNoneAndContentIsWhole) {

@@ -16,7 +16,12 @@ extern char** environ;
 namespace kavelo::test {
 
 ProcessusEnfant::ProcessusEnfant(const std::string& programme,
-                                 const std::vector<std::pair<std::string, std::string>>& environnement) {
+                                 const std::vector<std::pair<std::string, std::string>>& environnement)
+    : ProcessusEnfant(std::vector<std::string>{programme}, environnement) {}
+
+ProcessusEnfant::ProcessusEnfant(const std::vector<std::string>& commande,
+                                 const std::vector<std::pair<std::string, std::string>>& environnement,
+                                 const std::string& erreurs) {
   std::vector<std::string> variables;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string v = *e;
@@ -34,9 +39,15 @@ ProcessusEnfant::ProcessusEnfant(const std::string& programme,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-  std::string chemin = programme;
-  char* argv[] = {chemin.data(), nullptr};
-  if (posix_spawn(&pid_, chemin.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+  if (!erreurs.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
+  }
+  std::vector<std::string> mots = commande;
+  std::vector<char*> argv;
+  for (auto& m : mots) argv.push_back(m.data());
+  argv.push_back(nullptr);
+  if (posix_spawnp(&pid_, mots.at(0).c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   ::close(tube[1]);
   sortie_ = tube[0];

@@ -16,6 +16,11 @@ namespace kavelo::test {
 class ProcessusEnfant {
  public:
   ProcessusEnfant(const std::string& programme, const std::vector<std::pair<std::string, std::string>>& environnement);
+  // A command line: the program (found on PATH when it has no slash), then
+  // its arguments; its error stream goes to `erreurs` when one is named.
+  ProcessusEnfant(const std::vector<std::string>& commande,
+                  const std::vector<std::pair<std::string, std::string>>& environnement,
+                  const std::string& erreurs = {});
   ~ProcessusEnfant();
   ProcessusEnfant(const ProcessusEnfant&) = delete;
   ProcessusEnfant& operator=(const ProcessusEnfant&) = delete;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <vector>
 #include <thread>
 
 #include "serveur_http.hpp"
@@ -129,7 +130,16 @@ class Pont {
   }
   ~Pont() { coquille_.evenements().ne_plus_observer(observation_); }
 
+  // The origins of the page this bridge serves; set once the port is known.
+  void definir_port(int port) {
+    origines_ = {"http://127.0.0.1:" + std::to_string(port), "http://localhost:" + std::to_string(port)};
+  }
+
   ReponseHttp traiter(RequeteHttp& requete) {
+    // A page of another site may reach loopback from the same browser: a
+    // request it sends carries its own Origin, and is refused as a request
+    // without the token is, before anything is read or done.
+    if (!origine_admise(requete)) return reponse_vide(403);
     bool poser_cookie = false;
     if (!authentifie(requete)) {
       const auto jeton = valeur_liste(requete.requete, '&', "jeton");
@@ -147,6 +157,15 @@ class Pont {
   void reveiller() { diffusion_.reveiller(); }
 
  private:
+  bool origine_admise(const RequeteHttp& requete) const {
+    const std::string* origine = requete.entete("origin");
+    if (origine == nullptr) return true;  // not sent by a browser's page
+    for (const auto& o : origines_) {
+      if (*origine == o) return true;
+    }
+    return false;
+  }
+
   bool authentifie(const RequeteHttp& requete) const {
     if (const std::string* entete = requete.entete("x-jeton")) return egal_temps_constant(*entete, jeton_);
     if (const std::string* cookies = requete.entete("cookie")) {
@@ -213,6 +232,7 @@ class Pont {
 
   Coquille& coquille_;
   std::string jeton_;
+  std::vector<std::string> origines_;
   Diffusion diffusion_;
   std::shared_ptr<AppelantPont> appelant_;
   std::uint64_t observation_ = 0;
@@ -259,6 +279,7 @@ int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>
     std::fprintf(stderr, "pont : %s\n", port.error().texte().c_str());
     return 1;
   }
+  pont.definir_port(*port);
   std::fprintf(sortie_, "PONT http://127.0.0.1:%d %s\n", *port, jeton.c_str());
   std::fflush(sortie_);
 

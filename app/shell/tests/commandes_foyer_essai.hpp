@@ -39,7 +39,12 @@ inline const std::string_view kJpeg("\xFF\xD8\xFF", 3);
 class CommandesFoyer : public ::testing::Test {
  protected:
   kavelo::test::DossierTemporaire dossier;
-  EtatFoyer foyer{ouvrir()};
+  // Reads on connections of their own, as in the program: a command that
+  // writes while it reads is refused here as it would be there.
+  EtatFoyer foyer{ouvrir(), [this] {
+                    return moteur::ouvrir_base_foyer_en_lecture(dossier / "foyer" / "foyer.sqlite",
+                                                                cle());
+                  }};
 
   ~CommandesFoyer() override { choisir_langue("fr"); }
 

@@ -1,12 +1,18 @@
 #pragma once
-// The household's shared state: one database connection behind one lock.
-// While the vault is locked it holds an empty in-memory database with the full
+// The household's shared state: one writing connection behind the write
+// lock, and a small pool of reading connections to the same file, so that
+// reads wait neither for one another nor for a write being prepared. While
+// the vault is locked it holds an empty in-memory database with the full
 // schema, so reads find an empty household; writes are then refused, since
 // they would be lost when the real file is swapped in.
 
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <shared_mutex>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
@@ -16,16 +22,37 @@ namespace kavelo::moteur {
 // The refusal of a household write while the vault is locked.
 Refus refus_donnees_verrouillees();
 
+// Opens one more reading connection to the household's file.
+using OuvreurLecture = std::function<Resultat<Base>()>;
+
 class EtatFoyer {
  public:
-  // Takes a prepared connection: the in-memory stand-in or the opened file.
-  explicit EtatFoyer(Base base) : base_(std::move(base)) {}
+  // Takes a prepared connection: the in-memory stand-in or the opened file,
+  // with, for a file, how to open reading connections to it.
+  explicit EtatFoyer(Base base, OuvreurLecture ouvrir_lecture = {})
+      : base_(std::move(base)), ouvrir_lecture_(std::move(ouvrir_lecture)) {}
   EtatFoyer(const EtatFoyer&) = delete;
   EtatFoyer& operator=(const EtatFoyer&) = delete;
 
-  // Runs `travail(Base&)` under the lock and gives its result.
+  // Runs `travail(Base&)` and gives its result: on a reading connection of
+  // its own, inside one read transaction (one consistent snapshot), or on the
+  // writing connection under the lock when there is none (in memory).
   template <class F>
   auto lire(F&& travail) -> std::invoke_result_t<F&, Base&> {
+    std::shared_lock bascule(bascule_);
+    if (std::optional<Base> lecteur = prendre_lecteur()) {
+      Lecture lecture{*this, std::move(*lecteur)};
+      return travail(lecture.base);
+    }
+    std::lock_guard verrou(mutex_);
+    return travail(base_);
+  }
+
+  // A read that also keeps the file's own bookkeeping (the change journal's
+  // seals): on the writing connection under the lock, as every read once
+  // was, in memory too. Nothing else may write outside `ecrire`.
+  template <class F>
+  auto lire_sur_ecrivain(F&& travail) -> std::invoke_result_t<F&, Base&> {
     std::lock_guard verrou(mutex_);
     return travail(base_);
   }
@@ -44,8 +71,9 @@ class EtatFoyer {
   }
 
   // Swaps in another connection (the opened file at unlock, or a fresh
-  // in-memory database). The old connection is closed under the lock.
-  void remplacer_base(Base nouvelle);
+  // in-memory database), with how to open reading connections to it. The old
+  // connections are closed once the reads under way are done.
+  void remplacer_base(Base nouvelle, OuvreurLecture ouvrir_lecture = {});
 
   // Swaps in a fresh, empty in-memory database with the full schema.
   Resultat<void> revenir_en_memoire();
@@ -55,18 +83,22 @@ class EtatFoyer {
 
   // The lock held until the access is dropped, for work that spans several
   // steps around a swap of the connection (the wipe): no household command
-  // runs meanwhile.
+  // runs meanwhile, reads included.
   class Acces {
    public:
-    // Swaps in another connection; the old one is closed at once.
-    void remplacer(Base nouvelle) {
+    // Swaps in another connection, with how to open reading connections to
+    // it (none: reads go through it); the old ones are closed at once.
+    void remplacer(Base nouvelle, OuvreurLecture ouvrir_lecture = {}) {
+      etat_->fermer_lecteurs(std::move(ouvrir_lecture));
       Base ancienne = std::exchange(etat_->base_, std::move(nouvelle));
     }
     Base& base() { return etat_->base_; }
 
    private:
     friend class EtatFoyer;
-    explicit Acces(EtatFoyer& etat) : verrou_(etat.mutex_), etat_(&etat) {}
+    explicit Acces(EtatFoyer& etat)
+        : bascule_(etat.bascule_), verrou_(etat.mutex_), etat_(&etat) {}
+    std::unique_lock<std::shared_mutex> bascule_;
     std::unique_lock<std::mutex> verrou_;
     EtatFoyer* etat_;
   };
@@ -78,8 +110,36 @@ class EtatFoyer {
     ~GardeTransaction();
   };
 
-  std::mutex mutex_;
+  // One read on a reading connection: its transaction is ended and the
+  // connection given back to the pool, whatever the work did.
+  struct Lecture {
+    EtatFoyer& etat;
+    Base base;
+    Lecture(EtatFoyer& e, Base b) : etat(e), base(std::move(b)) { (void)base.executer("BEGIN"); }
+    ~Lecture() {
+      if (!base.executer("COMMIT")) (void)base.executer("ROLLBACK");
+      // One still inside a transaction would hold its snapshot, and the
+      // writer's commit, for ever: it is closed instead.
+      if (!base.en_transaction()) etat.rendre_lecteur(std::move(base));
+    }
+  };
+
+  // A reading connection from the pool, or a new one; none without a file.
+  std::optional<Base> prendre_lecteur();
+  void rendre_lecteur(Base lecteur);
+  // Under the exclusive hold of `bascule_`: the pool emptied, and the next
+  // reading connections opened by `suivant`.
+  void fermer_lecteurs(OuvreurLecture suivant = {});
+
+  // Taken shared by every read on a reading connection, exclusively by a swap
+  // of the connections: no read runs on a file being swapped out. Always
+  // taken before `mutex_`.
+  std::shared_mutex bascule_;
+  std::mutex mutex_;  // the writing connection
   Base base_;
+  std::mutex mutex_lecteurs_;
+  OuvreurLecture ouvrir_lecture_;
+  std::vector<Base> lecteurs_;  // idle reading connections
 };
 
 }  // namespace kavelo::moteur

@@ -44,6 +44,20 @@ Resultat<Base> ouvrir_base_chiffree(const fs::path& chemin, const Cle32& cle_cof
   return base;
 }
 
+Resultat<Base> ouvrir_base_foyer_en_lecture(const fs::path& chemin, const Cle32& cle_coffre) {
+  auto base = Base::ouvrir_en_lecture(chemin);
+  if (!base) return base;
+  // A reader waits out a long write's commit rather than fail.
+  sqlite3_busy_timeout(base->brut(), kAttenteLectureMs);
+  KAVELO_ESSAYER(appliquer_cle_base(*base, cle_coffre));
+  auto version = base->entier("PRAGMA user_version");
+  if (!version) return echec(std::move(version.error()));
+  if (version->value_or(0) != kVersionSchemaFoyer) {
+    return echec(Erreur("base d'une autre version, impossible à mettre à jour en lecture seule"));
+  }
+  return base;
+}
+
 Resultat<Base> ouvrir_base_en_memoire() {
   auto base = Base::ouvrir_en_memoire();
   if (!base) return base;

@@ -30,6 +30,21 @@ Resultat<void> appliquer_cle_base(Base& base, const Cle32& cle_coffre);
 // the household state holds while the vault is locked.
 Resultat<Base> ouvrir_base_en_memoire();
 
+// How long a reading connection waits for the writer's commit, and the
+// writer for the readers, before giving up.
+inline constexpr int kAttenteLectureMs = 60'000;
+
+// The writing connection keeps a transaction's pages in memory up to this
+// many pages (64 MiB), so that readers are shut out only during its commit,
+// not from the moment a large write (a scan) outgrows the cache.
+inline constexpr int kPagesAvantDebordement = 16'384;
+
+// Opens an existing household database for reading only, for a data folder
+// that cannot be written: its schema must already be the current one, since
+// nothing can be brought up to date. Every write on it is refused.
+Resultat<Base> ouvrir_base_foyer_en_lecture(const std::filesystem::path& chemin,
+                                            const Cle32& cle_coffre);
+
 // ---- Whole-database copies under another key, each checked before it is
 // trusted. A copy is written beside its destination and renamed over it only
 // once its check has passed: a failed copy never touches the destination.

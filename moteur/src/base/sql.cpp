@@ -2,13 +2,31 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <optional>
+
 #include <utility>
 
 namespace kavelo::moteur {
 
 namespace {
 
+// A full disk shows as SQLITE_FULL, or as a failed write whose system error
+// says so (a file past the size limit); a file that cannot be written as
+// SQLITE_READONLY. Both are refusals the household can act on.
+std::optional<Refus> refus_sqlite(sqlite3* base, int code) {
+  if ((code & 0xFF) == SQLITE_FULL) return refus_disque_plein();
+  if ((code & 0xFF) == SQLITE_READONLY) return refus_lecture_seule();
+  if (base != nullptr && (code & 0xFF) == SQLITE_IOERR) {
+    const int e = sqlite3_system_errno(base);
+    if (e == ENOSPC || e == EDQUOT || e == EFBIG) return refus_disque_plein();
+    if (e == EROFS) return refus_lecture_seule();
+  }
+  return std::nullopt;
+}
+
 Erreur erreur_sqlite(sqlite3* base, int code) {
+  if (auto refus = refus_sqlite(base, code)) return Erreur(std::move(*refus));
   if (base != nullptr) return Erreur(sqlite3_errmsg(base));
   return Erreur(sqlite3_errstr(code));
 }
@@ -288,7 +306,9 @@ Resultat<void> Base::executer(std::string_view sql) {
   char* message = nullptr;
   const int rc = sqlite3_exec(base_, texte.c_str(), nullptr, nullptr, &message);
   if (rc != SQLITE_OK) {
-    Erreur e(message != nullptr ? std::string(message) : std::string(sqlite3_errstr(rc)));
+    auto refus = refus_sqlite(base_, rc);
+    Erreur e = refus ? Erreur(std::move(*refus))
+                     : Erreur(message != nullptr ? std::string(message) : std::string(sqlite3_errstr(rc)));
     sqlite3_free(message);
     return echec(std::move(e));
   }
@@ -329,7 +349,7 @@ bool Base::en_transaction() const {
   return sqlite3_get_autocommit(base_) == 0;
 }
 Erreur Base::derniere_erreur() const {
-  return erreur_sqlite(base_, SQLITE_ERROR);
+  return erreur_sqlite(base_, base_ != nullptr ? sqlite3_extended_errcode(base_) : SQLITE_ERROR);
 }
 
 }  // namespace kavelo::moteur

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -134,6 +135,59 @@ TEST(EtatFoyer, WritersFromSeveralThreadsAreSerialised) {
   for (auto& t : fils) t.join();
   EXPECT_EQ(etat.lire([](Base& b) { return liste(b, "SELECT valeur FROM reglages"); }),
             std::vector<std::string>{std::to_string(kFils * kTours)});
+}
+
+// Reads of a file go through reading connections of their own: one runs
+// while a write transaction is open, sees only what was committed, and the
+// writing connection's lock never holds it back.
+// Adds `prenom` in a write held open while a read runs: the read must end
+// first, seeing only the members committed before.
+void lire_pendant_une_ecriture(EtatFoyer& etat, const std::string& prenom) {
+  const std::int64_t avant = nombre_membres(etat);
+  std::promise<void> ecrit, lu;
+  std::thread ecrivain([&] {
+    auto r = etat.ecrire([&](Base& b) -> Resultat<void> {
+      KAVELO_ESSAYER(ajouter_membre(b, prenom));
+      ecrit.set_value();
+      // The transaction stays open until the read is done.
+      lu.get_future().wait();
+      return {};
+    });
+    EXPECT_TRUE(r) << r.error().texte();
+  });
+  ecrit.get_future().wait();
+  auto lecture = std::async(std::launch::async, [&] { return nombre_membres(etat); });
+  const bool a_temps = lecture.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  lu.set_value();
+  ecrivain.join();
+  ASSERT_TRUE(a_temps) << "the read waited for the write";
+  EXPECT_EQ(lecture.get(), avant);
+  EXPECT_EQ(nombre_membres(etat), avant + 1);
+}
+
+TEST(EtatFoyer, AReadRunsBesideAnOpenWriteAndSeesOnlyWhatWasCommitted) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  const OuvreurLecture lecture = [chemin] { return ouvrir_base_foyer_en_lecture(chemin, cle_essai(1)); };
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(base_fichier(chemin), lecture);
+  ASSERT_TRUE(etat.ecrire([](Base& b) { return ajouter_membre(b, "Aline"); }));
+  lire_pendant_une_ecriture(etat, "Léo");
+
+  // Sixteen reads at once, each on its own connection, all whole.
+  std::vector<std::future<std::int64_t>> lectures;
+  for (int i = 0; i < 16; ++i)
+    lectures.push_back(std::async(std::launch::async, [&] { return nombre_membres(etat); }));
+  for (auto& l : lectures) EXPECT_EQ(l.get(), 2);
+
+  // Swapped under the held lock, as a restore does: reads keep connections
+  // of their own.
+  etat.acceder().remplacer(base_fichier(chemin), lecture);
+  lire_pendant_une_ecriture(etat, "Inès");
+
+  // Locked again: the reading connections are closed with the file.
+  ASSERT_TRUE(etat.revenir_en_memoire());
+  EXPECT_EQ(nombre_membres(etat), 0);
 }
 
 }  // namespace

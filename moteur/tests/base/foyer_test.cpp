@@ -156,6 +156,42 @@ TEST(PreparerBaseFoyer, RefusesANewerVersionWithoutTouchingTheFile) {
             std::set<std::string>{"venue_du_futur"});
 }
 
+// A household database that cannot be written is still read; a write on it
+// is refused as read-only, and the file does not change.
+TEST(OuvrirBaseFoyerEnLecture, ReadsTheHouseholdAndRefusesWritesAsReadOnly) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  creer_base_foyer(chemin, cle_essai(1));
+  const std::string avant = empreinte_fichier(chemin);
+
+  auto base = ouvrir_base_foyer_en_lecture(chemin, cle_essai(1));
+  ASSERT_TRUE(base) << base.error().texte();
+  EXPECT_EQ(textes(*base, "SELECT prenom FROM membres"), std::set<std::string>{"Aline"});
+  auto ecrit = base->executer("INSERT INTO membres (prenom, categorie) VALUES ('Yann', 'adulte')");
+  ASSERT_FALSE(ecrit);
+  EXPECT_EQ(message_erreur_commande(ecrit.error(), true), refus_lecture_seule().anglais);
+  EXPECT_EQ(empreinte_fichier(chemin), avant);
+
+  EXPECT_FALSE(ouvrir_base_foyer_en_lecture(chemin, cle_essai(2)));
+  EXPECT_FALSE(ouvrir_base_foyer_en_lecture(d / "absente.sqlite", cle_essai(1)));
+  {
+    auto autre = ouvrir_base_chiffree(chemin, cle_essai(1));
+    ASSERT_TRUE(autre);
+    executer(*autre, "PRAGMA user_version = 0;");
+  }
+  EXPECT_FALSE(ouvrir_base_foyer_en_lecture(chemin, cle_essai(1)));
+}
+
+// SQLite's full database is the household's full disk.
+TEST(ErreurSqlite, AFullDatabaseIsTheFullDiskRefusal) {
+  auto base = Base::ouvrir_en_memoire();
+  ASSERT_TRUE(base);
+  executer(*base, "CREATE TABLE t (x BLOB); PRAGMA max_page_count = 4;");
+  auto ecrit = base->executer("INSERT INTO t VALUES (zeroblob(100000))");
+  ASSERT_FALSE(ecrit);
+  EXPECT_EQ(message_erreur_commande(ecrit.error(), false), refus_disque_plein().francais);
+}
+
 TEST(OuvrirBaseEnMemoire, EachCallIsAnIndependentEmptyHousehold) {
   auto a = ouvrir_base_en_memoire();
   auto b = ouvrir_base_en_memoire();

@@ -333,11 +333,37 @@ Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre) {
     if (!base) return base;
     return moteur::preparer_base_foyer(std::move(*base));
   }();
-  if (ouverte) return ouverte;
+  if (ouverte) {
+    // Reading connections share the file: see kPagesAvantDebordement.
+    (void)ouverte->executer("PRAGMA cache_spill = " + std::to_string(moteur::kPagesAvantDebordement) +
+                            "; PRAGMA busy_timeout = " + std::to_string(moteur::kAttenteLectureMs) + ";");
+    return ouverte;
+  }
+  // A folder that cannot be written still lets the household read what it
+  // holds; every write is then refused as read-only.
+  std::error_code ec;
+  const fs::path& chemin = coffre.chemin_base();
+  if (fs::exists(chemin, ec) &&
+      (!inscriptible(chemin) || !inscriptible(chemin.parent_path()))) {
+    auto lecture = moteur::ouvrir_base_foyer_en_lecture(chemin, *cle);
+    if (lecture) {
+      coffre.noter_probleme("Base du foyer en lecture seule : " + texte_chemin(chemin));
+      return lecture;
+    }
+  }
   // Writes are refused while the in-memory database stands in: nothing typed
   // meanwhile is accepted and then lost.
   coffre.noter_probleme("Base du foyer : " + ouverte.error().texte());
   return moteur::ouvrir_base_en_memoire();
+}
+
+moteur::OuvreurLecture ouvreur_lecture_foyer(const Coffre& coffre, const moteur::Base& base) {
+  if (base.en_memoire()) return {};
+  const std::optional<Cle32> cle = coffre.copie_cle();
+  if (!cle) return {};
+  return [chemin = coffre.chemin_base(), cle = std::make_shared<const Cle32>(*cle)] {
+    return moteur::ouvrir_base_foyer_en_lecture(chemin, *cle);
+  };
 }
 
 void annoncer_territoire(plateforme::Coquille* application) {
@@ -356,7 +382,8 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
   // subsystems that keep personal data elsewhere add their reload here.
   auto base = ouvrir_base_foyer(etat<Coffre>());
   if (base) {
-    etat<moteur::EtatFoyer>().remplacer_base(std::move(*base));
+    auto ouvrir_lecture = ouvreur_lecture_foyer(etat<Coffre>(), *base);
+    etat<moteur::EtatFoyer>().remplacer_base(std::move(*base), std::move(ouvrir_lecture));
     annoncer_territoire(application);
   }
   if (auto charges = charger_parametres(etat<EtatParametres>()); !charges) {

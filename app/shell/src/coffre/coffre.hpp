@@ -133,6 +133,10 @@ Resultat<void> retirer_cle_biometrique(Coffre& coffre);
 // the in-memory database can be made.
 Resultat<moteur::Base> ouvrir_base_foyer(Coffre& coffre);
 
+// How to open more reading connections to the household's file that `base`
+// is; none for the in-memory database or without the vault's key.
+moteur::OuvreurLecture ouvreur_lecture_foyer(const Coffre& coffre, const moteur::Base& base);
+
 // After a successful unlock: brings the personal data back from the open
 // vault into the registered states (the household database swapped into
 // EtatFoyer) and announces the territory to the page of `application`

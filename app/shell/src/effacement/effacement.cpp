@@ -164,6 +164,12 @@ std::vector<fs::path> chemins_effaces(const Chemins& chemins) {
       d / "parametres.json.clair",
       d / "parametres-personnels.json",
       d / "parametres-personnels.json.provisoire",
+      // A settings save under way writes the new files beside the old ones.
+      d / "parametres.json.suivant",
+      d / "parametres.json.suivant.provisoire",
+      d / "parametres-personnels.json.suivant",
+      d / "parametres-personnels.json.suivant.provisoire",
+      d / "parametres.bascule",
       d / "support-attente.json",
       d / "support-attente.json.provisoire",
       d / "partage-catalogue.json",

@@ -16,7 +16,9 @@ void journal(RequetePage requete) {
   if (!filtre) return rejeter(requete, filtre.error());
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  repondre(requete, foyer->lire([&](Base& base) { return moteur::lister_journal(base, *filtre); }));
+  // Listing seals this device's new rows first: a write.
+  repondre(requete, foyer->lire_sur_ecrivain(
+                        [&](Base& base) { return moteur::lister_journal(base, *filtre); }));
 }
 
 void historique(RequetePage requete) {
@@ -33,7 +35,9 @@ void historique(RequetePage requete) {
 void verifier_journal(RequetePage requete) {
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  repondre(requete, foyer->lire([](Base& base) { return moteur::verifier_chaines(base); }));
+  // Verifying seals this device's new rows first: a write.
+  repondre(requete,
+           foyer->lire_sur_ecrivain([](Base& base) { return moteur::verifier_chaines(base); }));
 }
 
 void auteur_journal(RequetePage requete) {

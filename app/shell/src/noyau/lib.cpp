@@ -3,8 +3,10 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "base/etat_foyer.hpp"
@@ -12,6 +14,7 @@
 #include "coffre/masquage.hpp"
 #include "coffre/verrou.hpp"
 #include "effacement/effacement.hpp"
+#include "fichier_atomique.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -87,6 +90,24 @@ void assembler_coquille(plateforme::Coquille& coquille) {
   coquille.installer_commandes(traiter_appel);
 }
 
+namespace {
+
+// Says which folder of the data cannot be written, and what follows: the
+// start goes on, reads answer, writes are refused. Nothing is moved aside.
+void annoncer_lecture_seule(const fs::path& donnees) {
+  std::error_code ec;
+  for (const fs::path& dossier : {donnees, donnees / "foyer"}) {
+    if (!fs::exists(dossier, ec) || inscriptible(dossier)) continue;
+    std::fprintf(stderr,
+                 "Kavelo : %s est en lecture seule (%s) : rien n'y sera enregistré, les données "
+                 "qu'il contient restent lisibles.\n",
+                 dossier.c_str(), std::strerror(errno));
+    return;
+  }
+}
+
+}  // namespace
+
 Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemins) {
   // The user's choice about crash reports is known before any report leaves.
   struct stat marque {};
@@ -94,6 +115,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   plateforme::rapports_arretes.exchange(::stat(marqueur.c_str(), &marque) == 0);
 
   arreter_outils_restants(chemins.donnees);
+  annoncer_lecture_seule(chemins.donnees);
 
   // A restore cut short is finished or undone before anything opens the data.
   reprendre_restauration_au_demarrage(chemins.racine, chemins.donnees);
@@ -115,6 +137,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   }
   auto base = ouvrir_base_foyer(*coffre);
   if (!base) return echec(std::move(base.error()).contexte("ouverture des données du foyer"));
+  auto lecture_foyer = ouvreur_lecture_foyer(*coffre, *base);
 
   // The settings, then their personal part from the vault; a failure of the
   // latter leaves the personal part unavailable and the start goes on.
@@ -143,7 +166,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20
-  etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base)));  // 22
+  etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base),
+                                                        std::move(lecture_foyer)));  // 22
 
   // A wipe cut short is finished now, on the registered states, before any
   // thread starts or any command is answered.

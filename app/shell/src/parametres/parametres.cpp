@@ -346,39 +346,83 @@ Resultat<void> ecrire_texte(const fs::path& chemin, std::string_view texte, cons
       chemin, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()), cle);
 }
 
-// Puts the personal file back as it was before a save that then failed.
-void defaire_ecriture_personnelle(const fs::path& chemin, const std::optional<Octets>& ancien) {
-  auto defait = ancien ? kavelo::ecrire_fichier_atomique(chemin, *ancien)
-                       : moteur::effacer_fichier_surement(chemin);
-  if (!defait) {
-    std::cerr << "Réglages personnels : retour à l'état précédent impossible : "
-              << defait.error().texte() << std::endl;
+}  // namespace
+
+fs::path chemin_suivant(const fs::path& fichier) {
+  fs::path suivant = fichier;
+  suivant += ".suivant";
+  return suivant;
+}
+
+fs::path chemin_bascule(const fs::path& chemin_parametres) {
+  return chemin_parametres.parent_path() / "parametres.bascule";
+}
+
+namespace {
+
+// Renames each written "<file>.suivant" over its file, then removes the mark.
+Resultat<void> basculer(const fs::path& bascule, const std::vector<fs::path>& fichiers) {
+  std::error_code ec;
+  for (const fs::path& f : fichiers) {
+    if (!fs::exists(chemin_suivant(f), ec)) continue;
+    fs::rename(chemin_suivant(f), f, ec);
+    if (ec) return echec(Erreur::systeme(ec).contexte("renommage de " + texte_chemin(f)));
+  }
+  synchroniser_dossier(bascule.parent_path());
+  fs::remove(bascule, ec);
+  if (ec) return echec(Erreur::systeme(ec).contexte("suppression de " + texte_chemin(bascule)));
+  synchroniser_dossier(bascule.parent_path());
+  return {};
+}
+
+void abandonner_suivants(const std::vector<fs::path>& fichiers) {
+  std::error_code ec;
+  for (const fs::path& f : fichiers) {
+    fs::remove(chemin_suivant(f), ec);
+    fs::remove(chemin_provisoire(chemin_suivant(f)), ec);
   }
 }
 
 }  // namespace
 
+void finir_bascule_parametres(const fs::path& chemin_parametres, const fs::path& chemin_personnels) {
+  const fs::path bascule = chemin_bascule(chemin_parametres);
+  std::error_code ec;
+  if (!fs::exists(bascule, ec)) {
+    abandonner_suivants({chemin_personnels, chemin_parametres});
+    return;
+  }
+  if (auto fait = basculer(bascule, {chemin_personnels, chemin_parametres}); !fait) {
+    std::cerr << "Réglages : enregistrement interrompu impossible à terminer : "
+              << fait.error().texte() << std::endl;
+  }
+}
+
+// A save spans two files, the main one and the encrypted personal one: both
+// new files are written beside their targets first, then the mark makes the
+// save decided, then the renames carry it out. Cut before the mark, nothing
+// changed; after it, the next start finishes the renames. Never one file new
+// and the other old.
 Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau) {
   nouveau.mises_a_jour.accepter_non_signes = false;
   return etat.sous_verrou([&](EtatParametres::Contenu& contenu) -> Resultat<void> {
     KAVELO_ESSAYER(verifier_reels(nouveau));
     const Personnels personnels = extraire_parametres_personnels(nouveau);
+    std::vector<fs::path> fichiers;  // those whose new version is written
 
-    std::optional<std::optional<Octets>> ancien_personnel;  // set once the personal file is written
     if (contenu.personnels_disponibles) {
       const moteur::AccesDossier acces = moteur::chercher_cle_dossier(etat.chemin_personnels());
       if (acces.genre == moteur::AccesDossier::Genre::Verrouille) {
         return echec(refus_personnels_verrouilles());
       }
-      auto ancien = lire_fichier(etat.chemin_personnels());
-      if (!ancien) {
-        return echec(std::move(ancien.error())
-                         .contexte("lecture de " + texte_chemin(etat.chemin_personnels())));
+      auto ecrit = ecrire_texte(chemin_suivant(etat.chemin_personnels()),
+                                ecrire_parametres_personnels_json(personnels),
+                                acces.cle ? &*acces.cle : nullptr);
+      if (!ecrit) {
+        abandonner_suivants({etat.chemin_personnels()});
+        return ecrit;
       }
-      KAVELO_ESSAYER(ecrire_texte(etat.chemin_personnels(),
-                                  ecrire_parametres_personnels_json(personnels),
-                                  acces.cle ? &*acces.cle : nullptr));
-      ancien_personnel = std::move(*ancien);
+      fichiers.push_back(etat.chemin_personnels());
     } else if (!parametres_personnels_egaux(extraire_parametres_personnels(contenu.parametres),
                                             personnels)) {
       return echec(refus_personnels_verrouilles());
@@ -386,12 +430,16 @@ Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau) {
 
     Parametres principal = nouveau;
     appliquer_parametres_personnels(personnels_par_defaut(), principal);
-    auto ecrit = ecrire_texte(etat.chemin_parametres(), ecrire_parametres_json(principal), nullptr);
+    fichiers.push_back(etat.chemin_parametres());
+    const fs::path bascule = chemin_bascule(etat.chemin_parametres());
+    auto ecrit = ecrire_texte(chemin_suivant(etat.chemin_parametres()),
+                              ecrire_parametres_json(principal), nullptr);
+    if (ecrit) ecrit = kavelo::ecrire_fichier_atomique(bascule, std::string_view("parametres\n"));
     if (!ecrit) {
-      if (ancien_personnel)
-        defaire_ecriture_personnelle(etat.chemin_personnels(), *ancien_personnel);
+      abandonner_suivants(fichiers);
       return ecrit;
     }
+    KAVELO_ESSAYER(basculer(bascule, fichiers));
     contenu.parametres = std::move(nouveau);
     return {};
   });
@@ -446,6 +494,9 @@ Resultat<void> charger_parametres(EtatParametres& etat) {
 }
 
 Parametres parametres_au_demarrage(const fs::path& chemin_parametres) {
+  // A save cut short: finished when it was decided, dropped when it was not.
+  finir_bascule_parametres(chemin_parametres,
+                           chemin_parametres.parent_path() / kFichierPersonnels);
   // A move of personal values interrupted between its rename and its
   // deletion: the clear copy is either redundant or the only settings left.
   const fs::path clair = chemin_copie_claire(chemin_parametres);

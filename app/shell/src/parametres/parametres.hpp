@@ -198,9 +198,18 @@ Refus refus_personnels_verrouilles();
 // through the protected folders (encrypted with the vault key), then
 // parametres.json with the personal fields at their defaults. While the
 // personal part is unavailable, a record that changes it is refused. On
-// failure nothing changes: the state keeps its record, and a personal file
-// written before a failed main write is put back as it was.
+// failure nothing changes: the state keeps its record and both files theirs.
+// The two files change together: a save cut by a crash leaves both old or,
+// once decided, both new after the next start.
 Resultat<void> sauver_parametres(EtatParametres& etat, Parametres nouveau);
+
+// The new version of a settings file, written beside it during a save.
+std::filesystem::path chemin_suivant(const std::filesystem::path& fichier);
+// The mark that a two-file save is decided.
+std::filesystem::path chemin_bascule(const std::filesystem::path& chemin_parametres);
+// At start: a decided save's renames finished, an undecided one's new files dropped.
+void finir_bascule_parametres(const std::filesystem::path& chemin_parametres,
+                              const std::filesystem::path& chemin_personnels);
 
 // Loads the personal part into the state, at start-up and after each unlock:
 // while its folder is locked the personal fields hold their defaults and the

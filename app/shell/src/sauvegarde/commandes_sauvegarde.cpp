@@ -264,7 +264,8 @@ Resultat<Json> executer_restauration(const Octets& corps, const fs::path* fichie
     if (issue) {
       auto base = ouvrir_base_foyer(coffre);
       if (base && !base->en_memoire()) {
-        foyer.remplacer(std::move(*base));
+        auto lecture = ouvreur_lecture_foyer(coffre, *base);
+        foyer.remplacer(std::move(*base), std::move(lecture));
         issue = moteur::valider_restauration(chemins.donnees, journal);
         valide = static_cast<bool>(issue);
         if (!valide) {
@@ -281,7 +282,10 @@ Resultat<Json> executer_restauration(const Octets& corps, const fs::path* fichie
       moteur::annuler_restauration(chemins.donnees, journal);
       coffre.noter_probleme(probleme_avant);
       auto precedente = ouvrir_base_foyer(coffre);
-      if (precedente) foyer.remplacer(std::move(*precedente));
+      if (precedente) {
+        auto lecture = ouvreur_lecture_foyer(coffre, *precedente);
+        foyer.remplacer(std::move(*precedente), std::move(lecture));
+      }
     }
   }
   if (!issue) {

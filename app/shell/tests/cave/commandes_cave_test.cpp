@@ -22,12 +22,15 @@ class CommandesCave : public CommandesFoyer {
     cave.niveau = -1;
     cave.usage = "cave";
     cave.uid = "cave-1";
-    return foyer.lire([&](Base& b) {
+    auto id = foyer.ecrire([&](Base& b) -> Resultat<std::int64_t> {
       auto ins = b.preparer(
           "INSERT INTO habitations (nom, role, pieces) VALUES ('Maison', 'principal', ?1)");
-      EXPECT_TRUE(ins && ins->lier(1, moteur::ecrire_pieces_json({cave})).executer());
+      if (!ins) return echec(std::move(ins.error()));
+      KAVELO_ESSAYER(ins->lier(1, moteur::ecrire_pieces_json({cave})).executer());
       return b.dernier_id();
     });
+    EXPECT_TRUE(id) << id.error().texte();
+    return id.value_or(-1);
   }
   std::string entrer(const Json& vin, const Json& lot) {
     return texte(

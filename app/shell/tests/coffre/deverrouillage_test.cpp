@@ -84,16 +84,26 @@ TEST_F(Deverrouillage, WrongCodesWaitLongerAndLongerAndAWaitStopsEveryExaminatio
   EXPECT_EQ(json_compact(json_issue(IssueDeverrouillage{Genre::Refuse, 30})),
             R"({"issue":"refuse","attente_s":30})");
 
-  // Three failures, then a code typed 10 s into the 30 s wait: not examined.
-  verrou->sous_verrou([](EnregistrementVerrou& e) {
+  // Three failures, then a code typed 10 s into the 30 s wait: not examined,
+  // and the wait neither grows nor restarts. The answer is the time left when
+  // the code came in, bracketed by the clock around the call: a loaded
+  // machine may take seconds to save the record.
+  const std::uint64_t prochain = moteur::maintenant_ms() + 20'000;
+  verrou->sous_verrou([prochain](EnregistrementVerrou& e) {
     e.erreurs = 3;
-    e.prochain_essai_ms = moteur::maintenant_ms() + 20'000;
+    e.prochain_essai_ms = prochain;
   });
   for (const std::string& code : std::vector<std::string>{"mauvais code", kCode}) {
+    const std::uint64_t avant = moteur::maintenant_ms();
     auto r = essayer(code);
+    const std::uint64_t apres = moteur::maintenant_ms();
     ASSERT_TRUE(r);
-    EXPECT_EQ(*r, (IssueDeverrouillage{Genre::Refuse, 20})) << code;
+    EXPECT_EQ(r->genre, Genre::Refuse) << code;
+    EXPECT_LE(r->attente_s, moteur::secondes_avant(prochain, avant)) << code;
+    EXPECT_GE(r->attente_s, moteur::secondes_avant(prochain, apres)) << code;
+    EXPECT_GE(r->attente_s, 1u) << code;
     EXPECT_EQ(enregistrement().erreurs, 3u);
+    EXPECT_EQ(enregistrement().prochain_essai_ms, prochain);
   }
   EXPECT_FALSE(coffre.ouvert());
   EXPECT_EQ(reouvertures, 0);

@@ -150,19 +150,56 @@ TEST(SauverParametres, AFailedMainWriteUndoesThePersonalWrite) {
     const Parametres avant = copier_parametres(d.etat);
 
     // A folder in the way of the main file's temporary makes its write fail.
-    fs::create_directories(d.dossier / "parametres.json.provisoire");
+    fs::create_directories(d.dossier / "parametres.json.suivant.provisoire");
     auto r = sauver_parametres(d.etat, avec_personnels());
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().texte().rfind(
-                  "écriture de " + (d.dossier / "parametres.json.provisoire").string(), 0),
+                  "écriture de " + (d.dossier / "parametres.json.suivant.provisoire").string(), 0),
               0u)
         << r.error().texte();
+    EXPECT_FALSE(fs::exists(d.dossier / "parametres-personnels.json.suivant"));
+    EXPECT_FALSE(fs::exists(d.dossier / "parametres.bascule"));
     EXPECT_EQ(copier_parametres(d.etat), avant);
     EXPECT_EQ(fs::exists(d.personnel), personnel_existant);
     if (personnel_existant) {
       EXPECT_EQ(kavelo::test::lire_octets(d.personnel), octets_avant);
       EXPECT_EQ(d.personnels_ecrits(k), personnels_par_defaut());
     }
+  }
+}
+
+// The two files change together. A save cut before its mark leaves both old
+// files (its new ones are dropped at the next start); one cut after it is
+// finished at the next start, both files new.
+TEST(SauverParametres, ASaveCutByACrashIsDroppedOrFinishedWholeAtTheNextStart) {
+  const Cle32 k = cle(4);
+  // The files of the save that gets cut, made by a whole save elsewhere.
+  Donnees modele;
+  modele.ouvrir(k);
+  modele.rendre_disponibles();
+  ASSERT_TRUE(sauver_parametres(modele.etat, avec_personnels()));
+  EXPECT_FALSE(fs::exists(modele.dossier / "parametres.bascule"));
+  EXPECT_FALSE(fs::exists(modele.dossier / "parametres.json.suivant"));
+
+  for (const bool decide : {false, true}) {
+    SCOPED_TRACE(decide ? "cut after the mark" : "cut before the mark");
+    Donnees d;
+    d.ouvrir(k);
+    d.rendre_disponibles();
+    ASSERT_TRUE(sauver_parametres(d.etat, parametres_par_defaut()));
+    const std::string principal = kavelo::test::lire(d.principal);
+    const std::string personnel = kavelo::test::lire(d.personnel);
+    fs::copy_file(modele.principal, chemin_suivant(d.principal));
+    fs::copy_file(modele.personnel, chemin_suivant(d.personnel));
+    if (decide) kavelo::test::ecrire(chemin_bascule(d.principal), "parametres\n");
+
+    EtatParametres apres{d.principal, d.personnel, parametres_au_demarrage(d.principal)};
+    ASSERT_TRUE(charger_parametres(apres));
+    EXPECT_EQ(copier_parametres(apres), decide ? avec_personnels() : parametres_par_defaut());
+    EXPECT_EQ(kavelo::test::lire(d.principal), decide ? kavelo::test::lire(modele.principal) : principal);
+    EXPECT_EQ(kavelo::test::lire(d.personnel), decide ? kavelo::test::lire(modele.personnel) : personnel);
+    for (const char* reste : {"parametres.bascule", "parametres.json.suivant", "parametres-personnels.json.suivant"})
+      EXPECT_FALSE(fs::exists(d.dossier / reste)) << reste;
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(CommandesFoyer, FirstAidFollowsTheHouseholdTerritory) {
 }
 
 TEST_F(CommandesFoyer, FirstAidReportsTheTerritoryReadingFailure) {
-  ASSERT_TRUE(foyer.lire([](Base& b) { return b.executer("DROP TABLE reglages"); }));
+  ASSERT_TRUE(foyer.ecrire([](Base& b) { return b.executer("DROP TABLE reglages"); }));
   const std::string reponse = texte(appeler(premiers_secours, "premiers_secours"));
   EXPECT_TRUE(reponse.starts_with("REJET: ")) << reponse;
   EXPECT_NE(reponse.find("reglages"), std::string::npos) << reponse;

@@ -177,7 +177,7 @@ TEST_F(CommandesTerritoire, PendingChangeThroughTheCommands) {
             "REJET: territoire inconnu : xx");
   EXPECT_EQ(app.texte("changement_territoire", Json::object()), "null");
 
-  const auto ecrit = etat<moteur::EtatFoyer>().lire([](moteur::Base& b) {
+  const auto ecrit = etat<moteur::EtatFoyer>().ecrire([](moteur::Base& b) {
     return b.executer(
         "INSERT INTO habitations (id, nom, role) VALUES (1, 'Maison', 'principal');"
         "INSERT INTO plans_crise (habitation_id, scenario) VALUES (1, 'submersion');");

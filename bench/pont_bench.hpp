@@ -1,0 +1,40 @@
+#pragma once
+// A tembra_pont child on a scratch data root for the benchmarks, stopped in
+// order at the end of the run.
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "dossier_temporaire.hpp"
+#include "processus_enfant.hpp"
+
+namespace kavelo::bench {
+
+struct Pont {
+  kavelo::test::DossierTemporaire racine;
+  std::unique_ptr<kavelo::test::ProcessusEnfant> processus;
+  int port = 0;
+  std::string jeton;
+  Pont() {
+    processus = std::make_unique<kavelo::test::ProcessusEnfant>(
+        std::string(KAVELO_BUILD_DIR) + "/tembra_pont",
+        std::vector<std::pair<std::string, std::string>>{
+            {"TEMBRA_RACINE", racine.chemin().string()},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}});
+    if (auto ligne = processus->ligne(std::chrono::seconds(20))) {
+      std::istringstream l(*ligne);
+      std::string mot, adresse;
+      l >> mot >> adresse >> jeton;
+      port = std::stoi(adresse.substr(adresse.rfind(':') + 1));
+    }
+  }
+  ~Pont() {
+    processus->signaler(SIGTERM);
+    processus->attendre(std::chrono::seconds(10));
+  }
+};
+
+}  // namespace kavelo::bench
