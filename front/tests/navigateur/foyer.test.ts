@@ -162,10 +162,10 @@ describe('grab bags', () => {
       await page.screenshot({ path: join(captures, 'foyer-fr-parametrage.png'), fullPage: true });
       await page.getByRole('button', { name: '← Retour au sac' }).click();
 
-      // Printing every bag needs a command of a later version: the note says so.
+      // Printing every bag: the sheet holds the bag of each member.
       await page.getByRole('button', { name: 'Imprimer tous les sacs' }).click();
-      await page.getByText('Les sacs du foyer à imprimer : pas encore disponible dans cette version.').waitFor();
-      expect(await page.locator('body.impression-feuille').count()).toBe(0);
+      await page.locator('.feuille-impression').getByText("Sac d'évacuation de Léo").waitFor({ state: 'attached' });
+      expect(await page.getByText('Les sacs du foyer à imprimer : pas encore disponible').count()).toBe(0);
       expect(await page.locator('main').innerText()).not.toMatch(/Command \S+ not found/);
       expect(leo).toBeGreaterThan(0);
       expect(erreurs).toEqual([]);

@@ -83,7 +83,7 @@ describe.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
     await appel(pont, 'activer_scenario', { habitationId: lieu, scenario: 'inondation' });
     await recharger(page);
     await ouvrirOngletPlans(page, x, '.ecran-planscrise');
-    expect(await page.getByRole('tab', { name: LIEU.nom }).count()).toBe(1);
+    await expect.poll(() => page.getByRole('tab', { name: LIEU.nom }).count()).toBe(1);
     const resume = page.locator('.resume-planscrise');
     await resume.getByText('0 / 2').waitFor();
     expect(await resume.textContent()).toContain(x.prets);
