@@ -76,7 +76,9 @@ describe.each(['fr', 'en'] as const)('check lists in %s', (langue) => {
     await expect.poll(() => blocs.count()).toBe(1);
 
     // A scenario added through the list box adds a block.
-    await page.getByLabel(x.ajouterScenario).click();
+    // By the keyboard: a list closes when the page scrolls.
+    await page.getByLabel(x.ajouterScenario).focus();
+    await page.keyboard.press('ArrowDown');
     await page.getByRole('option', { name: x.coupure, exact: true }).click();
     await page.getByRole('button', { name: x.ajouter, exact: true }).first().click();
     await expect.poll(() => blocs.count()).toBe(2);
