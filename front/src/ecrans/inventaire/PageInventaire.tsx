@@ -12,6 +12,7 @@ import type { CibleLieu } from '../../navigation/cibles';
 import { ONGLETS } from '../../navigation/pages';
 import { useOngletDemande } from '../../navigation/requetes';
 import { CaveVin } from './CaveVin';
+import { PlanEntretienLieu } from './entretien/PlanEntretienLieu';
 import { GestionStocks } from './GestionStocks';
 import type { Lieu } from './regles-cave';
 import './inventaire.css';
@@ -79,7 +80,7 @@ export default function PageInventaire({ ops, cible }: { ops: Operations; cible?
         {onglet === 'stocks' && <GestionStocks />}
         {onglet === 'cave' && <CaveVin etatLieux={etat} lieu={lieu} decrireLieu={() => ops.suivreCible('site', 'adresse')} />}
         {onglet === 'catalogue' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.catalogue} />}
-        {onglet === 'entretien' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.entretien} />}
+        {onglet === 'entretien' && (lieu ? <PlanEntretienLieu key={lieu.id} habitation={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
         {onglet === 'peremptions' && <p className="note-a-venir">{t.app.aVenir.panneau(t.inventaire.aVenir.peremptions)}</p>}
       </section>
     </div>

@@ -4,6 +4,7 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
+import { entretien } from './entretien';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
@@ -28,5 +29,5 @@ export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise,
-  inventaire, cave, support,
+  inventaire, cave, entretien, support,
 };

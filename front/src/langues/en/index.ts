@@ -5,6 +5,7 @@ import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
 import { cave } from './cave';
+import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
 import { plansCrise } from './plansCrise';
@@ -48,7 +49,7 @@ export const en: Textes = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
-  inventaire, cave, visuels, suivi, besoins,
+  inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
 };

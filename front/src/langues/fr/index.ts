@@ -4,6 +4,7 @@ import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
 import { cave } from './cave';
+import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
 import { plansCrise } from './plansCrise';
@@ -47,7 +48,7 @@ export const fr = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
-  inventaire, cave, visuels, suivi, besoins,
+  inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
 };
