@@ -60,15 +60,30 @@ std::optional<std::string> mois_apres(const std::optional<std::string>& date, st
   return ajouter_mois_a_date(*date, mois);
 }
 
-Resultat<std::map<std::string, std::string, std::less<>>> dates_faites(Base& base,
-                                                                       std::int64_t objet_id) {
-  std::map<std::string, std::string, std::less<>> faites;
+using DatesFaites = std::map<std::string, std::string, std::less<>>;
+
+Resultat<DatesFaites> dates_faites(Base& base, std::int64_t objet_id) {
+  DatesFaites faites;
   auto requete = base.preparer(
       "SELECT geste, max(le) FROM entretiens_faits WHERE objet_id = ?1 GROUP BY geste");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, objet_id);
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     if (!r.est_nulle(1)) faites[r.texte(0)] = r.texte(1);
+    return {};
+  }));
+  return faites;
+}
+
+// The same dates for every object at once: one query for a whole plan.
+Resultat<std::map<std::int64_t, DatesFaites>> dates_faites_de_tous(Base& base) {
+  std::map<std::int64_t, DatesFaites> faites;
+  auto requete = base.preparer(
+      "SELECT objet_id, geste, max(le) FROM entretiens_faits WHERE objet_id IS NOT NULL "
+      "GROUP BY objet_id, geste");
+  if (!requete) return echec(std::move(requete.error()));
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    if (!r.est_nulle(2)) faites[r.entier(0)][r.texte(1)] = r.texte(2);
     return {};
   }));
   return faites;
@@ -145,13 +160,17 @@ std::optional<std::uint16_t> intervalle_de_base(std::string_view genre) {
   return base;
 }
 
-Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets::Objet& o,
-                                                       std::int64_t aujourdhui) {
+namespace {
+
+Resultat<std::vector<EntretienPrevu>> echeancier(Base& base, const objets::Objet& o,
+                                                 std::int64_t aujourdhui,
+                                                 const DatesFaites* connues) {
   std::vector<EntretienPrevu> items;
   const auto* valeurs = objets::valeurs_genre(o.genre);
   if (valeurs && o.id) {
-    std::map<std::string, std::string, std::less<>> faites;
-    KAVELO_LIRE(faites, dates_faites(base, *o.id));
+    DatesFaites lues;
+    if (!connues) KAVELO_LIRE(lues, dates_faites(base, *o.id));
+    const DatesFaites& faites = connues ? *connues : lues;
     const auto fait = [&](std::string_view geste) -> std::optional<std::string> {
       const auto it = faites.find(geste);
       return it == faites.end() ? std::nullopt : std::optional(it->second);
@@ -197,6 +216,13 @@ Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets:
   return items;
 }
 
+}  // namespace
+
+Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets::Objet& o,
+                                                       std::int64_t aujourdhui) {
+  return echeancier(base, o, aujourdhui, nullptr);
+}
+
 Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
                                                           std::optional<std::int64_t> habitation_id,
                                                           std::int64_t aujourdhui) {
@@ -212,10 +238,14 @@ Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
   std::stable_sort(liste.begin(), liste.end(), [](const objets::Objet& a, const objets::Objet& b) {
     return a.id.value_or(0) < b.id.value_or(0);
   });
+  std::map<std::int64_t, DatesFaites> faites;
+  KAVELO_LIRE(faites, dates_faites_de_tous(base));
+  const DatesFaites aucune;
   for (const auto& o : liste) {
     if (o.retire_le) continue;
+    const auto it = o.id ? faites.find(*o.id) : faites.end();
     std::vector<EntretienPrevu> items;
-    KAVELO_LIRE(items, echeancier_objet(base, o, aujourdhui));
+    KAVELO_LIRE(items, echeancier(base, o, aujourdhui, it == faites.end() ? &aucune : &it->second));
     std::move(items.begin(), items.end(), std::back_inserter(plan));
   }
   classer(plan);
