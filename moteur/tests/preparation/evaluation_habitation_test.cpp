@@ -325,5 +325,44 @@ TEST_F(Revue, AnUnknownPlaceOrAFailedSeedingFailsTheReviewAndChangesNothing) {
   EXPECT_EQ(compter(base, "SELECT count(*) FROM taches"), avant + 3);  // registre too
 }
 
+TEST_F(Revue, CrisisPlansWithoutAMeetingPointOrWithAThreatenedOne) {
+  Habitation h = maison();
+  h.lat = 45.15;
+  h.lon = 1.53;
+  const std::int64_t lieu = sauver(h);
+  valeur(activer_scenario_habitation(base, lieu, "inondation"));
+  auto r = revue(lieu);
+  const Recommandation* sans = trouver(r, "plans-crise");
+  ASSERT_NE(sans, nullptr);
+  // The common base has its own plan, and comes first.
+  EXPECT_EQ(sans->action->valeur, "socle");
+  EXPECT_EQ(sans->valeurs["titres"].size(), 2u);
+
+  sql(R"(INSERT INTO elements_carte (id, genre, nom, geometrie) VALUES
+         (7, 'point', 'Gymnase', '{"type":"Point","coordinates":[1.52,45.14]}'))");
+  sql("INSERT INTO plan_rendez_vous (id, niveau, nom, element_carte_id) VALUES "
+      "(3, 'quartier', 'Gymnase', 7)");
+  sql("INSERT INTO plans_crise (habitation_id, scenario, destination_id) VALUES (" +
+      std::to_string(lieu) + ", 'inondation', 3)");
+  // Only the meeting point lies in a flood zone.
+  const RechercheZones zones = [](double lon, double) -> std::optional<std::vector<ZoneCarte>> {
+    if (lon > 1.525) return std::vector<ZoneCarte>{};
+    return std::vector<ZoneCarte>{{"debordement", "Corrèze", "", ""}};
+  };
+  r = valeur(evaluer_habitation(base, lieu, std::nullopt, zones, {}));
+  ASSERT_NE(trouver(r, "plans-crise"), nullptr);
+  EXPECT_EQ(trouver(r, "plans-crise")->valeurs["titres"].size(), 1u);
+  const Recommandation* menace = trouver(r, "plan-crise-menace-inondation");
+  ASSERT_NE(menace, nullptr);
+  EXPECT_EQ(menace->niveau, NiveauRecommandation::Prioritaire);
+  EXPECT_EQ(menace->valeurs["point"], "Gymnase");
+  EXPECT_EQ(menace->valeurs["constat"]["cle"], "point-inondable");
+  EXPECT_TRUE(menace->texte.starts_with("« Gymnase », choisi pour le risque « ")) << menace->texte;
+  EXPECT_NE(menace->texte.find("est menacé : dans une zone inondable de la carte"),
+            std::string::npos)
+      << menace->texte;
+  EXPECT_EQ(r.recommandations.front().niveau, NiveauRecommandation::Prioritaire);
+}
+
 }  // namespace
 }  // namespace kavelo::moteur
