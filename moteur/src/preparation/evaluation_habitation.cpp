@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "armes/regles_armes.hpp"
 #include "besoins/ressources_foyer.hpp"
 #include "calendrier/dates.hpp"
 #include "inventaire_objets/chargement.hpp"
@@ -116,11 +117,17 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
   KAVELO_LIRE(plans, etat_plans_crise(base, h, choisis, sites, zones_inondables));
   std::vector<EtatSacMembre> sacs;
   KAVELO_LIRE(sacs, etat_sacs(base));
+  std::vector<Recommandation> armes;
+  if (cat.territoire == Territoire::France) {
+    BilanArmes bilan;
+    KAVELO_LIRE(bilan, lister_armes_stock(base));
+    armes = std::move(bilan.recommandations);
+  }
   std::vector<EcheanceStock> echeances;
   KAVELO_LIRE(echeances, lister_echeances_stock(base, 30));
   const ContexteFoyer foyer{
-      cat,   taches, choisis, scenarios_carte, membres, stocks, autonomie.litres_eau, plan,
-      plans, sacs,   {},      echeances};
+      cat,  taches, choisis, scenarios_carte, membres,  stocks, autonomie.litres_eau,
+      plan, plans,  sacs,    armes,           echeances};
   ajouter(points, points_foyer(foyer));
 
   trier_recommandations(points);

@@ -364,5 +364,18 @@ TEST_F(Revue, CrisisPlansWithoutAMeetingPointOrWithAThreatenedOne) {
   EXPECT_EQ(r.recommandations.front().niveau, NiveauRecommandation::Prioritaire);
 }
 
+TEST_F(Revue, WeaponStoragePointsOnlyInFrance) {
+  const std::int64_t lieu = sauver(maison());
+  stock("armes", "Fusil", 1);
+  auto c = cles(revue(lieu));
+  const auto classement = std::find(c.begin(), c.end(), "armes-classement");
+  ASSERT_NE(classement, c.end());
+  // Appended after the bags' points, before the supplies'.
+  EXPECT_LT(classement - c.begin(), std::find(c.begin(), c.end(), "trousse") - c.begin());
+  territoire("us");
+  c = cles(revue(lieu));
+  EXPECT_EQ(std::count(c.begin(), c.end(), "armes-classement"), 0);
+}
+
 }  // namespace
 }  // namespace kavelo::moteur
