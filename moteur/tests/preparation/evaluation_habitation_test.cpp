@@ -377,5 +377,25 @@ TEST_F(Revue, WeaponStoragePointsOnlyInFrance) {
   EXPECT_EQ(std::count(c.begin(), c.end(), "armes-classement"), 0);
 }
 
+TEST_F(Revue, BabiesChildrenAndAllergies) {
+  const std::int64_t lieu = sauver(maison());
+  ajouter_membre("Lou", "bebe", annee());
+  const auto zoe = ajouter_membre("Zoé");
+  sql("UPDATE membres SET allergies = ' pollen ' WHERE id = " + std::to_string(zoe));
+  auto c = cles(revue(lieu));
+  for (const char* cle : {"bebe", "allergies"}) EXPECT_EQ(std::count(c.begin(), c.end(), cle), 1);
+  EXPECT_EQ(std::count(c.begin(), c.end(), "iode-enfants"), 0);
+  valeur(activer_scenario_habitation(base, lieu, "nucleaire"));
+  stock("nourriture", "Lait infantile 1er âge", 2);
+  const auto r = revue(lieu);
+  c = cles(r);
+  EXPECT_EQ(std::count(c.begin(), c.end(), "bebe"), 0);
+  EXPECT_EQ(std::count(c.begin(), c.end(), "iode-enfants"), 1);
+  EXPECT_EQ(trouver(r, "allergies")->valeurs["prenoms"], Json::parse(R"(["Zoé"])"));
+  const auto inconnu = evaluer_habitation(base, 999, std::nullopt, {}, {});
+  ASSERT_FALSE(inconnu);
+  EXPECT_EQ(test_foyer::refus_de(inconnu.error()).anglais, "Place not found.");
+}
+
 }  // namespace
 }  // namespace kavelo::moteur
