@@ -68,7 +68,11 @@ describe('guided set-up', () => {
           await fenetre.getByRole('button', { name: fr ? 'Adulte 1, Adulte' : 'Adult 1, Adult' }).waitFor();
           await page.screenshot({ path: join(captures, `mise-en-place-${langue}-foyer.png`) });
           await continuer.click();
-          await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore disponible dans cette version." : 'The equipment review: not available yet in this version.').waitFor();
+          // The equipment review answers: its level is shown, not its note.
+          await fenetre.locator('.niveau-preparation .libelle-niveau').waitFor();
+          const bilan = await appel<{ indispensables: number; indispensables_couverts: number }>(pont, 'bilan_equipement');
+          expect(bilan.indispensables).toBeGreaterThan(0);
+          expect(await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore" : 'The equipment review: not available').count()).toBe(0);
         }
         if (n < 9) {
           expect(corps.includes(note) || n === 4 || n === 1 || n === 3, `step ${n} shows a note`).toBe(true);

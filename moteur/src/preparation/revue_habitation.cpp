@@ -1,5 +1,6 @@
 #include "preparation/revue_habitation.hpp"
 
+#include <cctype>
 #include <cstdio>
 
 namespace kavelo::moteur {
@@ -64,6 +65,34 @@ void ecrire_json_action(EcrivainJson& json, const ActionRecommandation& action) 
   json.fin_objet();
 }
 
+void ecrire_json_recommandation(EcrivainJson& json, const Recommandation& r) {
+  json.debut_objet();
+  json.champ("cle", r.cle);
+  json.champ("theme", nom_theme(r.theme));
+  json.champ("niveau", nom_niveau(r.niveau));
+  json.champ("texte", r.texte);
+  ecrire_champ_json_source(json, r.source);
+  json.cle("action");
+  if (r.action) {
+    ecrire_json_action(json, *r.action);
+  } else {
+    json.nul();
+  }
+  if (!r.valeurs.is_null()) {
+    json.cle("valeurs");
+    json.brut(r.valeurs.dump());
+  }
+  json.fin_objet();
+}
+
+std::string ecrire_json_recommandations(std::span<const Recommandation> recommandations) {
+  EcrivainJson json;
+  json.debut_liste();
+  for (const Recommandation& r : recommandations) ecrire_json_recommandation(json, r);
+  json.fin_liste();
+  return json.prendre();
+}
+
 ReferenceSource source_guide(const CataloguePreparation& catalogue, std::int64_t page) {
   switch (catalogue.territoire) {
     case Territoire::EtatsUnis:
@@ -101,6 +130,22 @@ std::string nombre_francais(double nombre) {
     if (c == '.') c = ',';
   }
   return texte;
+}
+
+std::string date_locale(Territoire territoire, std::string_view texte) {
+  const auto chiffres = [&](std::size_t debut, std::size_t n) {
+    for (std::size_t i = debut; i < debut + n; ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(texte[i]))) return false;
+    }
+    return true;
+  };
+  if (texte.size() < 10 || !chiffres(0, 4) || texte[4] != '-' || !chiffres(5, 2) ||
+      texte[7] != '-' || !chiffres(8, 2)) {
+    return std::string(texte);
+  }
+  const std::string annee(texte.substr(0, 4)), mois(texte.substr(5, 2)), jour(texte.substr(8, 2));
+  return territoire == Territoire::EtatsUnis ? mois + "/" + jour + "/" + annee
+                                             : jour + "/" + mois + "/" + annee;
 }
 
 }  // namespace kavelo::moteur

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "ecrivain_json.hpp"
+#include "entretien/prochain_ramonage.hpp"
 #include "json.hpp"
+#include "lieux/habitation.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "preparation/taches_lieu.hpp"
 #include "sources/reference_source.hpp"
@@ -100,6 +102,23 @@ struct Recommandation {
   NiveauRecommandation niveau = NiveauRecommandation::Info;
 };
 
+// {"cle","theme","niveau","texte","source","action"} then "valeurs" unless null.
+void ecrire_json_recommandation(EcrivainJson& json, const Recommandation& recommandation);
+std::string ecrire_json_recommandations(std::span<const Recommandation> recommandations);
+
+// The review of one place.
+struct RevueHabitation {
+  Habitation habitation;
+  std::optional<SiteProche> centrale;
+  std::optional<SiteProche> seveso;
+  std::vector<ScenarioPropose> scenarios;       // catalogue order
+  std::vector<Recommandation> recommandations;  // by level, emission order within one
+  std::optional<std::vector<ZoneCarte>> inondation_carte;
+  std::optional<Echeance> ramonage;
+  std::optional<Echeance> entretien_chaudiere;
+  bool donnees_risques = false;  // the caller handed a hazard-site list
+};
+
 // The territory's own preparation guide at `page`.
 ReferenceSource source_guide(const CataloguePreparation& catalogue, std::int64_t page);
 
@@ -114,5 +133,9 @@ ActionRecommandation action_scenario(std::span<const std::string> choisis,
 // One decimal, a trailing zero and point dropped, a decimal comma: 2.5 gives
 // "2,5", 3.0 gives "3".
 std::string nombre_francais(double nombre);
+
+// A text starting with YYYY-MM-DD written DD/MM/YYYY (MM/DD/YYYY in the United
+// States); any other text unchanged.
+std::string date_locale(Territoire territoire, std::string_view texte);
 
 }  // namespace kavelo::moteur

@@ -21,9 +21,12 @@
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
-#include "plan_familial/commandes_plan_familial.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
+#include "plan_familial/commandes_plan_familial.hpp"
+#include "preparation/commandes_bilan_equipement.hpp"
+#include "preparation/commandes_conduites.hpp"
 #include "preparation/commandes_notes_fiches.hpp"
+#include "preparation/commandes_objets_designes.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
 #include "sacs/commandes_sacs.hpp"
@@ -155,9 +158,14 @@ constexpr Commande kCommandes[] = {
     {"retirer_objet", avec_foyer<retirer_objet>},
     {"supprimer_photo_objet", avec_foyer<supprimer_photo_objet>},
     // Preparedness assessment
+    {"besoins_particuliers", avec_foyer<besoins_particuliers>},
+    {"bilan_equipement", avec_foyer<bilan_equipement>},
     {"catalogue_preparation", avec_foyer<catalogue_preparation>},
+    {"definir_besoins_particuliers", avec_foyer<definir_besoins_particuliers>},
+    {"definir_conduites", avec_foyer<definir_conduites>},
     {"notes_fiches", avec_foyer<notes_fiches>},
     {"noter_fiche", avec_foyer<noter_fiche>},
+    {"objets_designes", avec_foyer<objets_designes>},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
     // Family emergency plan

@@ -1,0 +1,426 @@
+#include "fiche_foyer/objets_designes.hpp"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/reglages.hpp"
+#include "calendrier/dates.hpp"
+#include "calendrier/territoire.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "lieux/liste_habitations.hpp"
+#include "objets/articles.hpp"
+#include "objets/catalogue_genres.hpp"
+#include "objets/libelles.hpp"
+#include "reactions/noms_pieces.hpp"
+#include "sacs/etat_sac.hpp"
+#include "stocks/articles_stock.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur::fiche_foyer {
+
+namespace {
+
+using objets::Objet;
+
+constexpr std::string_view kMotsVides[] = {
+    "les",    "des",    "mes",     "tes",     "ses",     "nos",     "vos",     "leur",     "leurs",
+    "une",    "sont",   "est",     "ont",     "avons",   "avez",    "pour",    "dans",     "avec",
+    "sans",   "sur",    "sous",    "par",     "chez",    "qui",     "que",     "quoi",     "quel",
+    "quelle", "quels",  "quelles", "comment", "combien", "elle",    "elles",   "ils",      "nous",
+    "vous",   "notre",  "votre",   "mon",     "ton",     "son",     "cette",   "cet",      "ces",
+    "tout",   "toute",  "tous",    "toutes",  "ici",     "aussi",   "encore",  "deja",     "range",
+    "rangee", "ranges", "rangees", "ranger",  "trouve",  "trouver", "cherche", "chercher", "pose",
+    "posee",  "the",    "are",     "our",     "your",    "their",   "where",   "what",     "which",
+    "who",    "have",   "has",     "and",     "from",    "with",    "there",   "this",     "that",
+    "these",  "those",  "can",     "did",     "does",    "kept",    "stored",  "put",      "find",
+    "keep",   "store",  "all"};
+
+constexpr std::string_view kGenresArmes[] = {"munitions", "arme-poing", "arme-longue",
+                                             "coffre-armes"};
+
+constexpr std::size_t kLignesMax = 20;
+constexpr std::size_t kContenantsMax = 8;
+constexpr int kProfondeur = 8;
+
+bool correspond(std::string_view k, std::string_view w) {
+  if (k.size() <= 3) return k == w;
+  return w.starts_with(k) || (w.size() >= 4 && k.starts_with(w));
+}
+
+bool correspond_un(std::string_view k, std::span<const std::string> mots) {
+  return std::any_of(mots.begin(), mots.end(),
+                     [&](const std::string& w) { return correspond(k, w); });
+}
+
+void ajouter_mots(std::vector<std::string>& mots, std::string_view texte) {
+  for (std::string& m : mots_cles_texte(texte)) mots.push_back(std::move(m));
+}
+
+struct Textes {
+  std::string_view sep, parts, toit, sans_piece, dans, lui_meme, contient, dedans, marque,
+      etiquettes, perime, notes, reserve;
+};
+constexpr Textes kFr{
+    " : ",      " ; ",    "Sur le toit", "Sans pièce précise", "dans",       ", lui-même dans ",
+    "contient", "dedans", "marque",      "étiquettes",         "périme le ", "notes",
+    "réserve"};
+constexpr Textes kEn{
+    ": ",     "; ",    "On the roof", "No specific room", "inside", ", itself inside ", "contains",
+    "inside", "brand", "tags",        "expires ",         "notes",  "supplies"};
+
+struct EntreeRepertoire {
+  std::int64_t lieu = 0;
+  std::string cle;
+  std::string libelle;
+};
+
+struct LigneNotee {
+  std::uint64_t score = 0;
+  std::string texte;
+};
+
+void trier(std::vector<LigneNotee>& lignes) {
+  std::stable_sort(lignes.begin(), lignes.end(),
+                   [](const LigneNotee& a, const LigneNotee& b) { return a.score > b.score; });
+}
+
+class Recherche {
+ public:
+  Recherche(const ContexteFiche& c, std::vector<Objet> tous)
+      : c_(c), t_(c.anglais ? kEn : kFr), tous_(std::move(tous)) {
+    for (const Objet& o : tous_) {
+      if (o.id) index_[*o.id] = &o;
+    }
+    for (const Objet& o : tous_) {
+      if (est_arme(o.genre)) continue;
+      const auto chaine = chaine_contenants(o);
+      if (std::any_of(chaine.begin(), chaine.end(),
+                      [](const Objet* x) { return est_arme(x->genre); })) {
+        continue;
+      }
+      gardes_.push_back(&o);
+    }
+  }
+
+  const std::vector<const Objet*>& gardes() const { return gardes_; }
+
+  static bool est_arme(std::string_view genre) {
+    return std::find(std::begin(kGenresArmes), std::end(kGenresArmes), genre) !=
+           std::end(kGenresArmes);
+  }
+
+  std::vector<const Objet*> chaine_contenants(const Objet& o) const {
+    std::vector<const Objet*> chaine;
+    std::optional<std::int64_t> id = o.contenant_id;
+    while (id && chaine.size() < kContenantsMax) {
+      const auto it = index_.find(*id);
+      if (it == index_.end()) break;
+      chaine.push_back(it->second);
+      id = it->second->contenant_id;
+    }
+    return chaine;
+  }
+
+  std::string libelle_objet(const Objet& o) const {
+    const std::string_view nom = rogner_blancs(o.nom);
+    if (!nom.empty()) return std::string(nom);
+    return objets::libelle_catalogue(c_.territoire, o.genre);
+  }
+
+  std::string quantite(double q) const {
+    return q == 1 ? "" : " (" + nombre_lisible(c_.anglais, q) + ")";
+  }
+
+  std::vector<const Objet*> contenu(const Objet& o) const {
+    std::vector<const Objet*> dedans;
+    if (!o.id) return dedans;
+    for (const Objet* x : gardes_) {
+      if (x->contenant_id == o.id) dedans.push_back(x);
+    }
+    return dedans;
+  }
+
+  std::string decrire_contenu(const Objet& o, int profondeur) const {
+    std::string texte = libelle_objet(o) + quantite(o.quantite);
+    if (profondeur <= 0) return texte;
+    const auto dedans = contenu(o);
+    if (dedans.empty()) return texte;
+    texte += " [" + std::string(t_.dedans) + std::string(t_.sep);
+    for (std::size_t i = 0; i < dedans.size(); ++i) {
+      if (i > 0) texte += ", ";
+      texte += decrire_contenu(*dedans[i], profondeur - 1);
+    }
+    return texte + "]";
+  }
+
+  std::string ligne_objet(const Objet& o, const std::string& piece) const {
+    std::vector<std::string> parts = {piece};
+    const auto chaine = chaine_contenants(o);
+    if (!chaine.empty()) {
+      std::string p = std::string(t_.dans) + " ";
+      for (std::size_t i = 0; i < chaine.size(); ++i) {
+        if (i > 0) p += t_.lui_meme;
+        p += "« " + libelle_objet(*chaine[i]) + " »";
+      }
+      parts.push_back(std::move(p));
+    }
+    const auto dedans = contenu(o);
+    if (!dedans.empty()) {
+      std::string p = std::string(t_.contient) + std::string(t_.sep);
+      for (std::size_t i = 0; i < dedans.size(); ++i) {
+        if (i > 0) p += ", ";
+        p += decrire_contenu(*dedans[i], kProfondeur);
+      }
+      parts.push_back(std::move(p));
+    }
+    const std::string marque = std::string(rogner_blancs(
+        std::string(rogner_blancs(o.marque)) + " " + std::string(rogner_blancs(o.modele))));
+    if (!marque.empty()) parts.push_back(std::string(t_.marque) + std::string(t_.sep) + marque);
+    if (!o.etiquettes.empty()) {
+      std::string p = std::string(t_.etiquettes) + std::string(t_.sep);
+      for (std::size_t i = 0; i < o.etiquettes.size(); ++i) {
+        if (i > 0) p += ", ";
+        p += o.etiquettes[i];
+      }
+      parts.push_back(std::move(p));
+    }
+    if (o.peremption) {
+      parts.push_back(std::string(t_.perime) + *o.peremption + " (" +
+                      echeance_relative(c_.aujourdhui, c_.anglais, *o.peremption) + ")");
+    }
+    if (!rogner_blancs(o.notes).empty()) {
+      parts.push_back(std::string(t_.notes) + std::string(t_.sep) + texte_resserre(o.notes));
+    }
+    std::string ligne = "- " + libelle_objet(o) + quantite(o.quantite) + std::string(t_.sep);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i > 0) ligne += t_.parts;
+      ligne += parts[i];
+    }
+    return ligne + ".";
+  }
+
+  void mots_objet(const Objet& o, std::vector<std::string>& principaux,
+                  std::vector<std::string>& secondaires) const {
+    ajouter_mots(principaux, libelle_objet(o));
+    if (o.genre != "libre") {
+      ajouter_mots(principaux, objets::libelle_catalogue(c_.territoire, o.genre));
+      if (const objets::EntreeCatalogue* e = objets::entree_catalogue(o.genre)) {
+        for (const std::string_view mot : e->mots) ajouter_mots(principaux, mot);
+      }
+    }
+    for (const std::string& e : o.etiquettes) ajouter_mots(principaux, e);
+    ajouter_mots(secondaires, o.marque + " " + o.modele + " " + o.notes);
+  }
+
+  const Textes& textes() const { return t_; }
+
+ private:
+  const ContexteFiche& c_;
+  const Textes& t_;
+  std::vector<Objet> tous_;
+  std::map<std::int64_t, const Objet*> index_;
+  std::vector<const Objet*> gardes_;
+};
+
+}  // namespace
+
+std::vector<std::string> mots_cles_texte(std::string_view texte) {
+  std::vector<std::string> mots;
+  const std::string replie = objets::replier_texte(texte);
+  for (const std::string_view mot : couper_blancs(replie)) {
+    if (nombre_caracteres(mot) < 3) continue;
+    if (std::find(std::begin(kMotsVides), std::end(kMotsVides), mot) != std::end(kMotsVides)) {
+      continue;
+    }
+    std::string m(mot);
+    if (nombre_caracteres(m) >= 4 && (m.back() == 's' || m.back() == 'x')) m.pop_back();
+    mots.push_back(std::move(m));
+  }
+  return mots;
+}
+
+std::uint64_t score_designation(std::span<const std::string> mots_cles,
+                                std::span<const std::string> principaux,
+                                std::span<const std::string> secondaires) {
+  std::uint64_t score = 0;
+  for (const std::string& k : mots_cles) {
+    if (correspond_un(k, principaux)) {
+      score += 2;
+    } else if (correspond_un(k, secondaires)) {
+      score += 1;
+    }
+  }
+  return score;
+}
+
+Resultat<SectionFiche> section_objets_designes(Base& base, const ContexteFiche& contexte,
+                                               std::span<const Membre> membres,
+                                               std::span<const ArticleStock> stocks,
+                                               std::span<const Habitation> lieux,
+                                               const Habitation* lieu_choisi,
+                                               std::string_view texte, bool avec_contenu_pieces) {
+  SectionFiche section;
+  section.titre =
+      contexte.anglais ? "Items stored in the places:" : "Objets rangés dans les lieux :";
+  const std::vector<std::string> cles = mots_cles_texte(texte);
+
+  auto liste = objets::lister_objets(base, std::nullopt, false);
+  if (!liste) return echec(std::move(liste.error()));
+  const Recherche r(contexte, std::move(*liste));
+  const Textes& t = r.textes();
+
+  // The room directory.
+  std::set<std::int64_t> lieux_des_objets;
+  for (const Objet* o : r.gardes()) lieux_des_objets.insert(o->habitation_id);
+  const bool prefixe = lieux_des_objets.size() > 1;
+  std::vector<const Habitation*> ordre;
+  if (lieu_choisi != nullptr) ordre.push_back(lieu_choisi);
+  for (const Habitation& h : lieux) {
+    if (&h != lieu_choisi) ordre.push_back(&h);
+  }
+  std::vector<EntreeRepertoire> repertoire;
+  for (const Habitation* h : ordre) {
+    if (!h->id) continue;
+    const std::string debut = prefixe ? "« " + h->nom + " », " : "";
+    for (PieceNommee& p : nommer_pieces(*h, contexte.territoire, contexte.anglais)) {
+      repertoire.push_back({*h->id, std::move(p.uid), debut + p.libelle});
+    }
+    repertoire.push_back({*h->id, "toit", debut + std::string(t.toit)});
+    repertoire.push_back({*h->id, "", debut + std::string(t.sans_piece)});
+  }
+  const auto piece_de = [&](const Objet& o) -> std::string {
+    const EntreeRepertoire* vide = nullptr;
+    for (const EntreeRepertoire& e : repertoire) {
+      if (e.lieu != o.habitation_id) continue;
+      if (e.cle == o.piece_uid) return e.libelle;
+      if (e.cle.empty() && vide == nullptr) vide = &e;
+    }
+    return vide != nullptr ? vide->libelle : "";
+  };
+
+  std::vector<LigneNotee> trouves;
+  for (const Objet* o : r.gardes()) {
+    std::vector<std::string> principaux, secondaires;
+    r.mots_objet(*o, principaux, secondaires);
+    const auto score = score_designation(cles, principaux, secondaires);
+    if (score > 0) trouves.push_back({score, r.ligne_objet(*o, piece_de(*o))});
+  }
+  for (const Membre& m : membres) {
+    if (!m.id) continue;
+    auto etat = etat_sacs_foyer(base, *m.id, false);
+    if (!etat) return echec(std::move(etat.error()));
+    if (!*etat) continue;
+    for (const ArticleSacLu& a : (*etat)->articles) {
+      const auto score = score_designation(cles, mots_cles_texte(a.nom), {});
+      if (score == 0) continue;
+      std::string ligne;
+      if (!a.present) {
+        ligne = contexte.anglais
+                    ? "- " + a.nom + ": planned for " + m.prenom + "'s go-bag, not in it yet."
+                    : "- " + a.nom + " : prévu dans le sac d'évacuation de " + m.prenom +
+                          ", pas encore dedans.";
+      } else {
+        ligne = contexte.anglais
+                    ? "- " + a.nom + r.quantite(a.quantite) + ": in " + m.prenom + "'s go-bag."
+                    : "- " + a.nom + r.quantite(a.quantite) + " : dans le sac d'évacuation de " +
+                          m.prenom + ".";
+      }
+      trouves.push_back({score, std::move(ligne)});
+    }
+  }
+  for (const ArticleStock& a : stocks) {
+    if (!(a.quantite > 0) || a.categorie == "armes" || a.categorie == "munitions") continue;
+    const auto score =
+        score_designation(cles, mots_cles_texte(a.nom), mots_cles_texte(a.emplacement));
+    if (score == 0) continue;
+    const std::string_view emplacement = rogner_blancs(a.emplacement);
+    trouves.push_back(
+        {score, "- " + a.nom + " (" + std::string(t.reserve) + ")" + std::string(t.sep) +
+                    nombre_lisible(contexte.anglais, a.quantite) + " " + a.unite +
+                    (emplacement.empty() ? "" : ", " + std::string(emplacement)) + "."});
+  }
+  trier(trouves);
+  if (!trouves.empty()) {
+    section.trouve = true;
+    section.lignes.emplace_back(contexte.anglais ? "What the question seems to refer to:"
+                                                 : "Ce que la question semble désigner :");
+    for (std::size_t i = 0; i < trouves.size() && i < kLignesMax; ++i) {
+      section.lignes.push_back(std::move(trouves[i].texte));
+    }
+  }
+
+  // The rooms' contents, when asked or when the text names a room.
+  std::vector<std::vector<std::string>> mots_pieces;
+  bool piece_designee = false;
+  for (const EntreeRepertoire& e : repertoire) {
+    mots_pieces.push_back(mots_cles_texte(e.libelle));
+    piece_designee |= score_designation(cles, mots_pieces.back(), {}) > 0;
+  }
+  if (avec_contenu_pieces || piece_designee) {
+    std::vector<LigneNotee> pieces;
+    for (std::size_t i = 0; i < repertoire.size(); ++i) {
+      const EntreeRepertoire& e = repertoire[i];
+      std::string descriptions;
+      for (const Objet* o : r.gardes()) {
+        if (o->contenant_id || o->habitation_id != e.lieu || piece_de(*o) != e.libelle) continue;
+        if (!descriptions.empty()) descriptions += ", ";
+        descriptions += r.decrire_contenu(*o, kProfondeur);
+      }
+      if (descriptions.empty()) continue;
+      pieces.push_back({score_designation(cles, mots_pieces[i], {}),
+                        "- " + e.libelle + std::string(t.sep) + descriptions + "."});
+    }
+    trier(pieces);
+    if (pieces.empty()) {
+      section.lignes.emplace_back(contexte.anglais ? "- No items stored in the rooms yet."
+                                                   : "- Aucun objet rangé dans les pièces.");
+    } else {
+      section.lignes.emplace_back(contexte.anglais ? "Contents of the rooms:"
+                                                   : "Contenu des pièces :");
+      for (LigneNotee& l : pieces) section.lignes.push_back(std::move(l.texte));
+    }
+  }
+  return section;
+}
+
+Resultat<std::vector<std::string>> objets_designes(Base& base, std::string_view texte) {
+  auto membres = lister_membres(base);
+  if (!membres) return echec(std::move(membres.error()));
+  auto lieux = lister_habitations(base);
+  if (!lieux) return echec(std::move(lieux.error()));
+  auto stocks = lister_articles_stock(base);
+  if (!stocks) return echec(std::move(stocks.error()));
+  auto code = lire_reglage(base, kCleTerritoire);
+  if (!code) return echec(std::move(code.error()));
+  ContexteFiche contexte;
+  contexte.territoire = territoire_depuis_code(code->value_or("")).value_or(Territoire::France);
+  contexte.anglais = contexte.territoire != Territoire::France;
+  contexte.aujourdhui = aujourdhui_en_jours();
+  contexte.annee = std::stoll(date_depuis_jours(contexte.aujourdhui).substr(0, 4));
+
+  const Habitation* choisi = nullptr;
+  for (const Habitation& h : *lieux) {
+    if (h.role == "principal") {
+      choisi = &h;
+      break;
+    }
+  }
+  if (choisi == nullptr && !lieux->empty()) choisi = &lieux->front();
+
+  auto section =
+      section_objets_designes(base, contexte, *membres, *stocks, *lieux, choisi, texte, false);
+  if (!section) return echec(std::move(section.error()));
+  std::vector<std::string> trouves;
+  if (!section->trouve) return trouves;
+  for (std::size_t i = 1; i < section->lignes.size(); ++i) {
+    std::string_view l = section->lignes[i];
+    if (!l.starts_with("- ")) break;
+    l.remove_prefix(2);
+    while (l.ends_with('.')) l.remove_suffix(1);
+    trouves.emplace_back(l);
+  }
+  return trouves;
+}
+
+}  // namespace kavelo::moteur::fiche_foyer

@@ -1,0 +1,305 @@
+#include "preparation/bilan_equipement.hpp"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+#include "ecrivain_json.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "lieux/liste_habitations.hpp"
+#include "lieux/taches.hpp"
+#include "membres/membres.hpp"
+#include "objets/genres_objets.hpp"
+#include "objets/valeurs_genres.hpp"
+#include "preparation/bilan_equipement_donnees.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "preparation/conduites.hpp"
+#include "sacs/etat_sac.hpp"
+#include "stocks/articles_stock.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+using objets::ListeMots;
+using objets::TotauxParGenre;
+
+bool dans_liste(std::string_view liste, std::string_view cle) {
+  for (const std::string_view g : ListeMots<' '>(liste.data())) {
+    if (g == cle) return true;
+  }
+  return false;
+}
+
+// The group holding the genre, whole and in order, or the genre alone.
+std::vector<std::string> groupe_de(std::string_view genre) {
+  for (const GroupeEquivalent& groupe : kGroupesEquivalents) {
+    if (dans_liste(groupe.genres, genre)) return ListeMots<' '>(groupe.genres.data()).en_vecteur();
+  }
+  return {std::string(genre)};
+}
+
+std::vector<std::string> risques_de_base(std::string_view genre) {
+  for (const RisquesGenre& r : kRisquesParGenre) {
+    if (r.genre == genre) return ListeMots<' '>(r.scenarios.data()).en_vecteur();
+  }
+  return {};
+}
+
+// The level a conduct reads: home for staying, vehicle for leaving by car,
+// on foot for anything else.
+std::size_t indice_conduite(std::string_view conduite) {
+  if (conduite == "rester") return 0;
+  if (conduite == "vehicule") return 2;
+  return 1;
+}
+
+struct Drapeaux {
+  bool bebe = false;
+  bool enfant_ou_bebe = false;
+  bool animal = false;
+  bool traitement = false;
+};
+
+bool condition_remplie(std::string_view genre, const Drapeaux& d) {
+  if (genre == "doudou") return d.enfant_ou_bebe;
+  if (genre == "couches" || genre == "petits-pots" || genre == "lait-infantile") return d.bebe;
+  if (genre == "caisse-transport" || genre == "nourriture-animaux") return d.animal;
+  return true;
+}
+
+bool genre_du_bilan(const objets::EntreeCatalogue& e, const Drapeaux& d) {
+  return e.fiche.has_value() && e.famille != "cave" && !est_appareil_chauffage(e) &&
+         condition_remplie(e.genre, d);
+}
+
+void ajouter(TotauxParGenre& h, const std::optional<std::string>& genre, double quantite) {
+  if (genre) objets::cumuler_par_genre(h, std::string_view(*genre), quantite);
+}
+
+Resultat<void> cumuler_objets(Base& base, TotauxParGenre& h) {
+  auto liste = objets::lister_objets(base, std::nullopt, false);
+  if (!liste) return echec(std::move(liste.error()));
+  for (const objets::Objet& o : *liste) {
+    if (o.genre == "libre") {
+      ajouter(h, famille_du_genre(o.nom, false), o.quantite);
+    } else {
+      objets::cumuler_par_genre(h, std::string_view(o.genre), o.quantite);
+    }
+  }
+  return {};
+}
+
+Resultat<void> cumuler_sacs(Base& base, TotauxParGenre& h) {
+  auto membres = lister_membres(base);
+  if (!membres) return echec(std::move(membres.error()));
+  for (const Membre& m : *membres) {
+    auto etat = etat_sacs_foyer(base, *m.id, false);
+    if (!etat) return echec(std::move(etat.error()));
+    if (!*etat) continue;
+    const auto& articles = (*etat)->articles;
+    if (std::none_of(articles.begin(), articles.end(),
+                     [](const ArticleSacLu& a) { return a.present; })) {
+      continue;
+    }
+    objets::cumuler_par_genre(h, std::string_view("sacs"), 1);
+    for (const ArticleSacLu& a : articles) {
+      if (a.present) ajouter(h, famille_du_genre(a.nom, a.litres.has_value()), a.quantite);
+    }
+  }
+  return {};
+}
+
+Resultat<void> cumuler_stock(Base& base, TotauxParGenre& h) {
+  auto articles = lister_articles_stock(base);
+  if (!articles) return echec(std::move(articles.error()));
+  for (const ArticleStock& a : *articles) {
+    std::optional<std::string> genre;
+    if (a.categorie == "eau") {
+      genre = "eau";
+    } else {
+      genre = famille_du_genre(a.nom, a.litres_par_unite.has_value());
+      if (!genre && a.categorie == "medicaments") genre = "medicaments";
+      if (!genre && a.categorie == "nourriture") genre = "conserves";
+    }
+    ajouter(h, genre, a.quantite);
+  }
+  return {};
+}
+
+}  // namespace
+
+bool est_appareil_chauffage(const objets::EntreeCatalogue& entree) {
+  static constexpr std::string_view kAppareils[] = {"poele", "chaudiere", "climatiseur",
+                                                    "pompe-a-chaleur", "radiateur-electrique"};
+  return entree.famille == "maison" || std::find(std::begin(kAppareils), std::end(kAppareils),
+                                                 entree.genre) != std::end(kAppareils);
+}
+
+std::uint8_t niveau_equipement(std::uint64_t couverts, std::uint64_t indispensables) {
+  if (couverts == 0 || indispensables == 0) return 0;
+  const double r = static_cast<double>(couverts) / static_cast<double>(indispensables);
+  return r >= 0.9 ? 3 : r >= 0.5 ? 2 : 1;
+}
+
+void trier_besoins_equipement(std::vector<BesoinEquipement>& besoins) {
+  std::stable_sort(besoins.begin(), besoins.end(),
+                   [](const BesoinEquipement& a, const BesoinEquipement& b) {
+                     const bool ca = a.couvert_par.has_value(), cb = b.couvert_par.has_value();
+                     if (ca != cb) return !ca;
+                     if (a.importance != b.importance) return a.importance > b.importance;
+                     if (a.selon_les_personnes != b.selon_les_personnes) {
+                       return !a.selon_les_personnes;
+                     }
+                     return a.risques_retenus.size() > b.risques_retenus.size();
+                   });
+}
+
+Resultat<BilanEquipement> bilan_equipement_foyer(Base& base) {
+  BilanEquipement bilan;
+  auto conduites = lire_conduites(base);
+  if (!conduites) return echec(std::move(conduites.error()));
+  bilan.conduites = std::move(conduites->conduites);
+  bilan.conduites_choisies = conduites->choisies;
+
+  auto membres = lister_membres(base);
+  if (!membres) return echec(std::move(membres.error()));
+  Drapeaux d;
+  for (const Membre& m : *membres) {
+    d.bebe |= m.categorie == "bebe";
+    d.enfant_ou_bebe |= m.categorie == "enfant" || m.categorie == "bebe";
+    d.animal |= m.categorie == "animal";
+    d.traitement |= !rogner_blancs(m.traitements).empty();
+  }
+
+  TotauxParGenre h;
+  KAVELO_ESSAYER(cumuler_objets(base, h));
+  KAVELO_ESSAYER(cumuler_sacs(base, h));
+  KAVELO_ESSAYER(cumuler_stock(base, h));
+
+  auto catalogue = catalogue_preparation_du_foyer(base);
+  if (!catalogue) return echec(std::move(catalogue.error()));
+  std::set<std::string, std::less<>> territoire;
+  for (const Scenario& s : (*catalogue)->scenarios) territoire.emplace(s.id);
+
+  std::set<std::string, std::less<>> choisis;
+  auto lieux = lister_habitations(base);
+  if (!lieux) return echec(std::move(lieux.error()));
+  for (const Habitation& lieu : *lieux) {
+    auto scenarios = scenarios_habitation(base, *lieu.id);
+    if (!scenarios) return echec(std::move(scenarios.error()));
+    for (std::string& s : *scenarios) {
+      if (s != "socle") choisis.insert(std::move(s));
+    }
+  }
+
+  std::set<std::string, std::less<>> vus;
+  for (const objets::EntreeCatalogue& entree : objets::catalogue_genres()) {
+    if (!genre_du_bilan(entree, d) || vus.contains(entree.genre)) continue;
+    std::vector<std::string> groupe = groupe_de(entree.genre);
+    vus.insert(groupe.begin(), groupe.end());
+
+    BesoinEquipement ligne;
+    bool trouve = false;
+    for (const std::string& g : groupe) {
+      const objets::ValeursGenre* v = objets::valeurs_genre(g);
+      if (v == nullptr) continue;
+      trouve = true;
+      for (std::size_t i = 0; i < 3; ++i) {
+        ligne.utilite[i] = std::max(ligne.utilite[i], v->importance[i]);
+      }
+    }
+    if (bilan.conduites.empty() || !trouve) continue;
+    for (const std::string& c : bilan.conduites) {
+      ligne.importance = std::max(ligne.importance, ligne.utilite[indice_conduite(c)]);
+    }
+    if (ligne.importance == 0) continue;
+
+    std::vector<std::string> risques = risques_de_base(groupe.front());
+    for (const EquipementScenario& rangee : kEquipementParScenario) {
+      if (std::find(risques.begin(), risques.end(), rangee.scenario) != risques.end()) continue;
+      if (std::any_of(groupe.begin(), groupe.end(),
+                      [&](const std::string& g) { return dans_liste(rangee.genres, g); })) {
+        risques.emplace_back(rangee.scenario);
+      }
+    }
+    if (auto socle = std::find(risques.begin(), risques.end(), "socle"); socle != risques.end()) {
+      std::rotate(risques.begin(), socle, socle + 1);
+    }
+    for (std::string& r : risques) {
+      if (r != "socle" && !territoire.contains(r)) continue;
+      if (choisis.contains(r)) ligne.risques_retenus.push_back(r);
+      ligne.risques.push_back(std::move(r));
+    }
+
+    const std::string_view cle = entree.genre;
+    ligne.selon_les_personnes = cle == "lunettes-rechange" || cle == "protections-periodiques" ||
+                                (cle == "medicaments" && !d.traitement);
+    for (const std::string& g : groupe) {
+      if (h.contains(g)) {
+        ligne.couvert_par = g;
+        break;
+      }
+    }
+    ligne.famille = entree.famille;
+    ligne.fiche = entree.fiche;
+    ligne.genres = std::move(groupe);
+    bilan.besoins.push_back(std::move(ligne));
+  }
+
+  trier_besoins_equipement(bilan.besoins);
+  for (const BesoinEquipement& b : bilan.besoins) {
+    if (b.importance != 3 || b.selon_les_personnes) continue;
+    ++bilan.indispensables;
+    if (b.couvert_par) ++bilan.indispensables_couverts;
+  }
+  bilan.niveau = niveau_equipement(bilan.indispensables_couverts, bilan.indispensables);
+  return bilan;
+}
+
+std::string ecrire_json_bilan_equipement(const BilanEquipement& bilan) {
+  EcrivainJson json;
+  const auto liste = [&json](std::string_view nom, const std::vector<std::string>& textes) {
+    json.cle(nom);
+    json.debut_liste();
+    for (const std::string& t : textes) json.texte(t);
+    json.fin_liste();
+  };
+  json.debut_objet();
+  liste("conduites", bilan.conduites);
+  json.champ("conduites_choisies", bilan.conduites_choisies);
+  json.champ("niveau", static_cast<std::int64_t>(bilan.niveau));
+  json.champ("indispensables", static_cast<std::int64_t>(bilan.indispensables));
+  json.champ("indispensables_couverts", static_cast<std::int64_t>(bilan.indispensables_couverts));
+  json.cle("besoins");
+  json.debut_liste();
+  for (const BesoinEquipement& b : bilan.besoins) {
+    json.debut_objet();
+    liste("genres", b.genres);
+    json.champ("famille", b.famille);
+    json.cle("fiche");
+    if (b.fiche) {
+      json.entier(*b.fiche);
+    } else {
+      json.nul();
+    }
+    json.champ("importance", static_cast<std::int64_t>(b.importance));
+    json.cle("utilite");
+    json.debut_objet();
+    json.champ("maison", static_cast<std::int64_t>(b.utilite[0]));
+    json.champ("a_pied", static_cast<std::int64_t>(b.utilite[1]));
+    json.champ("voiture", static_cast<std::int64_t>(b.utilite[2]));
+    json.fin_objet();
+    liste("risques", b.risques);
+    liste("risques_retenus", b.risques_retenus);
+    json.champ("couvert_par", b.couvert_par);
+    json.champ("selon_les_personnes", b.selon_les_personnes);
+    json.fin_objet();
+  }
+  json.fin_liste();
+  json.fin_objet();
+  return json.prendre();
+}
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,76 @@
+#pragma once
+// The checks of a place's review that look at the household rather than the
+// building: members and pets, the family plan, the place's crisis plans, the
+// go-bags, water, supply categories and expiries. `etat_sacs` and
+// `etat_plans_crise` also serve the dashboard.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "cartes/sites_risque.hpp"
+#include "erreur.hpp"
+#include "lieux/habitation.hpp"
+#include "membres/membres.hpp"
+#include "plan_familial/plan_familial.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "preparation/revue_habitation.hpp"
+#include "preparation/taches_lieu.hpp"
+#include "stocks/articles_stock.hpp"
+#include "stocks/echeances_stock.hpp"
+
+namespace kavelo::moteur {
+
+// One member's go-bag as the review counts it.
+struct EtatSacMembre {
+  std::string prenom;
+  std::int64_t articles = 0;
+  std::int64_t manquants = 0;  // articles not present
+  bool a_verifier = false;     // never checked, or more than 182 whole days ago
+};
+
+// One row per member, by id.
+Resultat<std::vector<EtatSacMembre>> etat_sacs(Base& base);
+
+struct MenacePoint {
+  std::string point;   // the meeting place's name
+  std::string raison;  // the finding, lower-case first letter
+  const Scenario* scenario = nullptr;
+  Json constat;  // {"cle", "valeurs"}
+};
+
+struct EtatPlansCrise {
+  std::vector<const Scenario*> sans_point;  // chosen, with places advice, no main meeting point
+  std::vector<MenacePoint> menaces;
+};
+
+// The crisis plans of the place's chosen scenarios whose guide advises on
+// meeting places: those without a main meeting point, and the meeting points
+// (main, then backup) that the map data shows as threatened.
+Resultat<EtatPlansCrise> etat_plans_crise(Base& base, const Habitation& habitation,
+                                          std::span<const std::string> choisis,
+                                          const std::optional<std::vector<SiteRisque>>& sites,
+                                          const RechercheZones& zones_inondables);
+
+struct ContexteFoyer {
+  const CataloguePreparation& catalogue;
+  std::span<const TacheLieu> taches;
+  std::span<const std::string> choisis;
+  std::span<const std::string> scenarios_carte;
+  std::span<const Membre> membres;
+  std::span<const ArticleStock> stocks;  // the supplies list
+  double litres_eau = 0;                 // water in stock
+  ComptesPlanFamilial plan;
+  const EtatPlansCrise& plans;
+  std::span<const EtatSacMembre> sacs;
+  std::span<const Recommandation> armes;     // France: the weapons-storage points
+  std::span<const EcheanceStock> echeances;  // within 30 days
+};
+
+// From `membres` to `peremptions`, in emission order.
+std::vector<Recommandation> points_foyer(const ContexteFoyer& c);
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,142 @@
+#include "preparation/evaluation_habitation.hpp"
+
+#include <algorithm>
+
+#include "armes/regles_armes.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "calendrier/dates.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "lieux/liste_habitations.hpp"
+#include "lieux/taches.hpp"
+#include "membres/membres.hpp"
+#include "plan_familial/plan_familial.hpp"
+#include "preparation/aleas_carte.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "preparation/controles_foyer.hpp"
+#include "preparation/controles_logement.hpp"
+#include "preparation/textes_nationaux.hpp"
+#include "stocks/autonomie.hpp"
+#include "stocks/echeances_stock.hpp"
+#include "territoire/entretien_chaudiere.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+// Seeds the check-list whole or not at all, inside a caller's transaction too.
+Resultat<void> semer_en_entier(Base& base, std::int64_t habitation_id) {
+  KAVELO_ESSAYER(base.executer("SAVEPOINT semis_revue"));
+  auto seme = semer_taches_scenarios(base, habitation_id);
+  if (!seme) {
+    (void)base.executer("ROLLBACK TO semis_revue");
+    (void)base.executer("RELEASE semis_revue");
+    return seme;
+  }
+  return base.executer("RELEASE semis_revue");
+}
+
+void ajouter(std::vector<Recommandation>& points, std::vector<Recommandation> autres) {
+  std::move(autres.begin(), autres.end(), std::back_inserter(points));
+}
+
+}  // namespace
+
+void trier_recommandations(std::vector<Recommandation>& recommandations) {
+  std::stable_sort(recommandations.begin(), recommandations.end(),
+                   [](const Recommandation& a, const Recommandation& b) {
+                     return static_cast<int>(a.niveau) < static_cast<int>(b.niveau);
+                   });
+}
+
+Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation_id,
+                                             const std::optional<std::vector<SiteRisque>>& sites,
+                                             const RechercheZones& zones_inondables,
+                                             const RechercheZones& aleas_us) {
+  KAVELO_ESSAYER(semer_en_entier(base, habitation_id));
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  const CataloguePreparation& cat = *catalogue;
+
+  RevueHabitation revue;
+  KAVELO_LIRE(revue.habitation, lire_habitation(base, habitation_id));
+  const Habitation& h = revue.habitation;
+  std::vector<std::string> choisis;
+  KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
+  std::vector<TacheLieu> taches;
+  KAVELO_LIRE(taches, lister_taches_habitation(base, habitation_id));
+  std::vector<Membre> membres;
+  KAVELO_LIRE(membres, lister_membres(base));
+  std::vector<ArticleStock> stocks;
+  KAVELO_LIRE(stocks, evaluer_besoins_foyer(base));
+  const BesoinsFoyerReels besoins;
+  AutonomieFoyer autonomie;
+  KAVELO_LIRE(autonomie, calculer_autonomie(base, besoins));
+
+  std::vector<Recommandation> points;
+  AleasCarte aleas = evaluer_aleas_carte(cat, h, sites, zones_inondables, aleas_us);
+  ajouter(points, std::move(aleas.points));
+  std::vector<Constat> constats = std::move(aleas.constats);
+  for (Constat& c : constats_declares(cat, h)) constats.push_back(std::move(c));
+  const std::vector<std::string> scenarios_carte = scenarios_des_constats(constats);
+  std::vector<Constat> nationaux;
+  KAVELO_LIRE(nationaux, constats_nationaux(base, cat));
+  for (Constat& c : nationaux) constats.push_back(std::move(c));
+  revue.scenarios = proposer_scenarios(cat, constats, choisis, taches);
+  const bool inondable =
+      std::find(h.expositions.begin(), h.expositions.end(), "inondation") != h.expositions.end() ||
+      (aleas.inondation_carte && !aleas.inondation_carte->empty());
+
+  const std::int64_t aujourdhui = aujourdhui_en_jours();
+  revue.ramonage = prochain_ramonage(h, aujourdhui);
+  revue.entretien_chaudiere = prochain_entretien_chaudiere(h, aujourdhui);
+  std::vector<objets::Objet> objets;
+  KAVELO_LIRE(objets, objets::lister_objets(base, habitation_id, false));
+
+  ajouter(points, points_scenarios(cat, revue.scenarios, scenarios_carte));
+  const ContexteLogement logement{cat,
+                                  h,
+                                  taches,
+                                  choisis,
+                                  stocks,
+                                  objets,
+                                  revue.ramonage,
+                                  revue.entretien_chaudiere,
+                                  inondable,
+                                  aleas.zone_feu,
+                                  aujourdhui};
+  ajouter(points, points_logement(logement));
+  ajouter(points, points_logement_suite(logement));
+
+  std::vector<LigneEnStock> en_stock;
+  for (const ArticleStock& a : stocks) en_stock.emplace_back(a.nom, a.quantite);
+  ajouter(points, points_sites_proches(cat, aleas, taches, choisis, en_stock));
+
+  ComptesPlanFamilial plan;
+  KAVELO_LIRE(plan, compter_plan_familial(base));
+  EtatPlansCrise plans;
+  KAVELO_LIRE(plans, etat_plans_crise(base, h, choisis, sites, zones_inondables));
+  std::vector<EtatSacMembre> sacs;
+  KAVELO_LIRE(sacs, etat_sacs(base));
+  std::vector<Recommandation> armes;
+  if (cat.territoire == Territoire::France) {
+    BilanArmes bilan;
+    KAVELO_LIRE(bilan, lister_armes_stock(base));
+    armes = std::move(bilan.recommandations);
+  }
+  std::vector<EcheanceStock> echeances;
+  KAVELO_LIRE(echeances, lister_echeances_stock(base, 30));
+  const ContexteFoyer foyer{
+      cat,  taches, choisis, scenarios_carte, membres,  stocks, autonomie.litres_eau,
+      plan, plans,  sacs,    armes,           echeances};
+  ajouter(points, points_foyer(foyer));
+
+  trier_recommandations(points);
+  revue.recommandations = std::move(points);
+  revue.centrale = std::move(aleas.centrale);
+  revue.seveso = std::move(aleas.seveso);
+  revue.inondation_carte = std::move(aleas.inondation_carte);
+  revue.donnees_risques = sites.has_value();
+  return revue;
+}
+
+}  // namespace kavelo::moteur
