@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { besoins } from './besoins';
 import { cave } from './cave';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
@@ -28,5 +29,5 @@ export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise,
-  inventaire, cave, support,
+  inventaire, cave, support, besoins,
 };
