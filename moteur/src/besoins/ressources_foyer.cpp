@@ -30,7 +30,9 @@ Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base) {
     if (h.role != "principal" || !h.id) continue;
     std::vector<objets::Objet> liste;
     KAVELO_LIRE(liste, objets::lister_objets(base, *h.id, false));
-    std::ranges::move(articles_des_objets(liste, h, territoire), std::back_inserter(articles));
+    std::vector<ArticleStock> objets = articles_des_objets(liste, h, territoire);
+    articles.reserve(articles.size() + objets.size());
+    std::ranges::move(objets, std::back_inserter(articles));
   }
   return articles;
 }
