@@ -2,7 +2,8 @@ import { describe, expect, test } from 'vitest';
 import type { Produit } from '../../src/ecrans/inventaire/produits';
 import type { ArticleStock } from '../../src/ecrans/inventaire/regles-stocks';
 import {
-  apresPrise, cartesReserves, dureeJours, ordreCategories, symbolesUnites, type LigneRessource,
+  apresPrise, cartesReserves, dureeJours, nomLigne, ordreCategories, symbolesUnites, titreCarte, variante,
+  type LigneRessource,
 } from '../../src/ecrans/ressources/regles-ressources';
 
 const article = (a: Partial<ArticleStock>): ArticleStock => ({
@@ -66,5 +67,23 @@ describe('resources page rules', () => {
     ], produits, (a, b) => a.localeCompare(b));
     expect(cartes.map((c) => c.lignes.map((l) => l.article.id))).toEqual([[0, 3], [2], [1]]);
     expect(cartes[0].rang).toBe(0);
+  });
+
+  test('inventory lines take the kind and format labels when they have no name', () => {
+    const x = {
+      genres: { eau: "Réserve d'eau" }, equipements: { extincteur: 'Extincteur' },
+      formats: { 'eau:bouteille': 'Bouteille 1,5 L' },
+    };
+    const inv = (genre: string, format: string) => ({ inventaire: { habitation_id: 1, genre, format } });
+    const bouteilles = ligne({ id: null, nom: '' }, inv('eau', 'bouteille'));
+    const citerne = ligne({ id: null, nom: ' ' }, inv('eau', 'citerne'));
+    const nommee = ligne({ id: null, nom: 'Cristal' }, inv('eau', 'bouteille'));
+    const stock = ligne({ id: 4, nom: 'Bidon' });
+    expect([bouteilles, citerne, nommee, stock, ligne({ id: null, nom: '' }, inv('inconnu', ''))].map((l) => nomLigne(l, x)))
+      .toEqual(["Réserve d'eau · Bouteille 1,5 L", "Réserve d'eau", 'Cristal', 'Bidon', 'inconnu']);
+    expect([bouteilles, citerne, stock].map((l) => variante(l, x))).toEqual(['Bouteille 1,5 L', 'citerne', null]);
+    expect(titreCarte({ cle: 'a', rang: 0, lignes: [nommee, citerne] }, x)).toBe("Réserve d'eau");
+    expect(titreCarte({ cle: 'b', rang: 0, lignes: [bouteilles] }, x)).toBe("Réserve d'eau · Bouteille 1,5 L");
+    expect(titreCarte({ cle: 'c', rang: 0, lignes: [stock, bouteilles] }, x)).toBe('Bidon');
   });
 });

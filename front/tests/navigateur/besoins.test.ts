@@ -43,6 +43,25 @@ async function remplirFoyer(pont: Pont) {
   await appel(pont, 'enregistrer_article_stock', article('nourriture', 'Rations', 20, 'ration', 1000));
 }
 
+// The main home with six 1.5 L bottles of water in its inventory.
+async function ajouterBouteilles(pont: Pont) {
+  const maison = await appel<number>(pont, 'enregistrer_habitation', {
+    habitation: {
+      nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+      expositions: [], notes: '', chauffage_combustion: false, groupe_electrogene: false, pieces: [],
+    },
+  });
+  await appel(pont, 'enregistrer_objet', {
+    objet: {
+      id: null, habitation_id: maison, piece_uid: '', contenant_id: null, genre: 'eau', nom: '', quantite: 6,
+      x: null, y: null, etiquettes: [], notes: '', marque: '', modele: '', numero_serie: '', acquis_le: null,
+      mis_en_service_le: null, peremption: dansUnAn, retire_le: null, motif_retrait: '', photo: false, format: 'bouteille',
+      poids_g: null, kcal: null, entretien_mois: null, entretien_le: null, montant: null,
+    },
+  });
+  return maison;
+}
+
 const FR = {
   entrer: 'Entrer en préparation', nav: 'Navigation principale', modes: 'Mode de navigation', modeOperations: 'Opérations',
   inventaire: /^Inventaire/, ressources: /^Ressources/, onglet: 'Stocks de survie', tenir: 'Tenir',
@@ -50,6 +69,10 @@ const FR = {
   autonomie: '2,5 jours', manque: 'Il manque 2 L', colonne: 'J3', premier: /l'eau manque en premier/,
   deuxSemaines: '2 semaines', manque14: 'Il manque 46 L', titreRessources: 'Ressources restantes',
   eauDeBoisson: 'Eau de boisson', moinsUn: '− 1', pris: /1 pris en 7 j/, besoin: /Besoin théorique : 2,5 j pour 2 personnes/,
+  noteCatalogue: "Les jauges comptent aussi l'eau et les vivres notés dans le Catalogue du logement principal.",
+  enReserve19: 'En réserve 19 L', bouteilles: "Réserve d'eau · Bouteille d'eau (1,5 L)",
+  prisesAbsentes: "Prises dans l'inventaire du logement : pas encore disponible dans cette version.",
+  voirEau: 'Voir les bouteilles et réserves (2)', masquer: 'Masquer le détail', autres: 'Autres réserves',
 };
 const EN = {
   entrer: 'Enter preparation', nav: 'Main navigation', modes: 'Navigation mode', modeOperations: 'Operations',
@@ -58,6 +81,10 @@ const EN = {
   autonomie: '2.5 days', manque: 'Missing 2 L', colonne: 'D3', premier: /water runs out first/,
   deuxSemaines: '2 weeks', manque14: 'Missing 46 L', titreRessources: 'Remaining resources',
   eauDeBoisson: 'Drinking water', moinsUn: '− 1', pris: /1 taken in 7 d/, besoin: /Theoretical need: 2.5 d for 2 people/,
+  noteCatalogue: 'The gauges also count the water and food recorded in the main home item catalog.',
+  enReserve19: 'In reserve 19 L', bouteilles: 'Water supply · Bottle of water (1.5 L)',
+  prisesAbsentes: 'Taking from the home inventory: not available yet in this version.',
+  voirEau: 'See the bottles and reserves (2)', masquer: 'Hide the details', autres: 'Other reserves',
 };
 
 // Words of these French screens that an English screen must never show.
@@ -69,6 +96,13 @@ async function ouvrirStocks(page: Page, x: typeof FR) {
   await page.getByRole('button', { name: x.entrer }).click();
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.inventaire }).click();
   await page.getByRole('tab', { name: x.onglet }).click();
+}
+
+async function ouvrirRessources(p: Page, x: typeof FR) {
+  const nav = p.getByRole('navigation', { name: x.nav });
+  await nav.getByRole('radiogroup', { name: x.modes }).getByRole('radio', { name: x.modeOperations }).click();
+  await nav.getByRole('button', { name: x.ressources }).click();
+  await p.getByRole('heading', { name: x.titreRessources }).waitFor();
 }
 
 const carte = (page: Page, nom: string) => page.getByRole('article', { name: nom, exact: true });
@@ -108,10 +142,7 @@ async function parcours(x: typeof FR, langue: string) {
     if (langue !== 'fr-FR') expect(await p.locator('.reserves-foyer').innerText()).not.toMatch(FRANCAIS);
 
     // The resources page: the totals, then one unit taken from the rations.
-    const nav = p.getByRole('navigation', { name: x.nav });
-    await nav.getByRole('radiogroup', { name: x.modes }).getByRole('radio', { name: x.modeOperations }).click();
-    await nav.getByRole('button', { name: x.ressources }).click();
-    await p.getByRole('heading', { name: x.titreRessources }).waitFor();
+    await ouvrirRessources(p, x);
     await carte(p, x.eauDeBoisson).getByText(x.besoin).waitFor();
     const rations = p.locator('.carte-ressource', { hasText: 'Rations' });
     await rations.getByRole('button', { name: x.moinsUn }).click();
@@ -119,6 +150,35 @@ async function parcours(x: typeof FR, langue: string) {
     await expect.poll(async () =>
       (await appel<{ nom: string; quantite: number }[]>(pont, 'stocks')).find((a) => a.nom === 'Rations')?.quantite).toBe(19);
     await p.screenshot({ path: join(captures, `ressources-${langue}.png`), fullPage: true });
+    if (langue !== 'fr-FR') expect(await p.locator('.page-ressources').innerText()).not.toMatch(FRANCAIS);
+
+    // Bottles in the main home's inventory count in the gauges and get a
+    // line of their own, named by their kind and format.
+    const maison = await ajouterBouteilles(pont);
+    await recharger(p);
+    await ouvrirStocks(p, x);
+    await p.getByText(x.noteCatalogue).waitFor();
+    await carte(p, x.eau).getByText(x.enReserve19, { exact: true }).waitFor();
+    await ouvrirRessources(p, x);
+    const reserve = p.locator('.carte-ressource', { has: p.getByRole('heading', { name: x.bouteilles, exact: true }) });
+    await reserve.locator('.quantite-ressource', { hasText: /^6 / }).waitFor();
+    // Taking one goes to the reserve command, or says it is not there yet.
+    await reserve.getByRole('button', { name: x.moinsUn }).click();
+    await expect.poll(async () => {
+      const alerte = await p.getByRole('alert').allTextContents();
+      if (alerte.includes(x.prisesAbsentes)) return 'absente';
+      const objets = await appel<{ genre: string; quantite: number }[]>(pont, 'objets', { habitationId: maison, retires: false });
+      return objets.find((o) => o.genre === 'eau')?.quantite === 5 ? 'prise' : `attente ${JSON.stringify(alerte)}`;
+    }).toMatch(/^(absente|prise)$/);
+
+    // Narrow: water and food fold on their cards, the rest under "Autres réserves".
+    await p.setViewportSize({ width: 390, height: 844 });
+    const repli = carte(p, x.eauDeBoisson).getByRole('button', { name: x.voirEau });
+    await repli.press('Enter');
+    await carte(p, x.eauDeBoisson).getByRole('button', { name: x.masquer }).waitFor();
+    await carte(p, x.eauDeBoisson).getByRole('heading', { name: x.bouteilles, exact: true }).waitFor();
+    expect(await p.getByRole('heading', { name: x.autres }).count()).toBe(1);
+    await p.screenshot({ path: join(captures, `ressources-${langue}-etroit.png`), fullPage: true, animations: 'disabled' });
     if (langue !== 'fr-FR') expect(await p.locator('.page-ressources').innerText()).not.toMatch(FRANCAIS);
 
     expect(erreurs).toEqual([]);

@@ -190,13 +190,30 @@ void completer_garanties(std::span<Objet> objets, Territoire territoire) {
 
 Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
                                            bool retires) {
-  auto requete = base.preparer(
-      std::string(kColonnes) +
-      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) ORDER BY o.id");
+  constexpr std::string_view kFiltre =
+      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) ";
+  // Counted first: thousands of these large records would otherwise be moved
+  // again at each growth of the list.
+  auto compte = base.preparer("SELECT count(*) FROM objets o " + std::string(kFiltre));
+  if (!compte) return echec(std::move(compte.error()));
+  compte->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
+  auto ligne = compte->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  const auto attendus =
+      static_cast<std::size_t>(*ligne ? std::max<std::int64_t>(0, compte->entier(0)) : 0);
+
+  auto requete = base.preparer(std::string(kColonnes) + std::string(kFiltre) + "ORDER BY o.id");
   if (!requete) return echec(std::move(requete.error()));
   requete->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
-  auto objets = requete->lire_lignes(lire_ligne_objet);
-  if (!objets) return echec(std::move(objets.error()));
+  std::vector<Objet> liste;
+  liste.reserve(attendus);
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    auto objet = lire_ligne_objet(r);
+    if (!objet) return echec(std::move(objet.error()));
+    liste.push_back(std::move(*objet));
+    return {};
+  }));
+  Resultat<std::vector<Objet>> objets = std::move(liste);
   KAVELO_ESSAYER(completer_liste(base, *objets));
   return objets;
 }

@@ -8,6 +8,7 @@
 #include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
 #include "commandes_foyer_essai.hpp"
+#include "inventaire_objets/enregistrement.hpp"
 #include "stocks/commandes_stocks.hpp"
 
 namespace kavelo::app {
@@ -108,6 +109,49 @@ TEST_F(CommandesBesoins, RessourcesAuRythmeAvecLesBesoinsReels) {
   EXPECT_EQ(ligne["jours_pour_le_foyer"], 2.0);
   EXPECT_TRUE(ligne["inventaire"].is_null());
   EXPECT_EQ(ligne["en_premier"], true);
+}
+
+// The main home's bottles join the household's water and give a reserve
+// line of their own with the use logged for them.
+TEST_F(CommandesBesoins, RessourcesAvecLesReservesDuLogementPrincipal) {
+  adulte("Alix", 30);
+  adulte("Noé", 40);
+  eau_pour_demain(10);
+  std::int64_t maison = 0;
+  ASSERT_TRUE(foyer.ecrire([&](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(
+        b.executer("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')"));
+    maison = b.dernier_id();
+    moteur::objets::Objet o;
+    o.habitation_id = maison;
+    o.genre = "eau";
+    o.format = "bouteille";
+    o.quantite = 6;
+    KAVELO_ESSAYER(moteur::objets::enregistrer_objet(b, o));
+    return b.executer(
+        "INSERT INTO objets_consommations (habitation_id, genre, format, le, quantite) "
+        "VALUES (" +
+        std::to_string(maison) + ", 'eau', 'bouteille', date('now', '-1 days'), 3)");
+  }));
+
+  const Json r = Json::parse(texte(appeler(ressources, "ressources")));
+  EXPECT_EQ(r["autonomie"]["litres_eau"], 19.0);
+  EXPECT_EQ(r["litres_consommes"], 4.5);
+  ASSERT_EQ(r["articles"].size(), 2u);
+  const Json* bouteilles = nullptr;
+  for (const Json& l : r["articles"])
+    if (!l["inventaire"].is_null()) bouteilles = &l;
+  ASSERT_NE(bouteilles, nullptr);
+  EXPECT_EQ((*bouteilles)["inventaire"],
+            (Json{{"habitation_id", maison}, {"genre", "eau"}, {"format", "bouteille"}}));
+  EXPECT_EQ((*bouteilles)["article"]["quantite"], 6.0);
+  EXPECT_EQ((*bouteilles)["article"]["litres_par_unite"], 1.5);
+  EXPECT_EQ((*bouteilles)["consomme"], 3.0);
+  // 9 L against 4 L a day.
+  EXPECT_EQ((*bouteilles)["jours_pour_le_foyer"], 2.25);
+
+  const Json b = besoins(3);
+  EXPECT_EQ(b["eau"]["en_stock"], 19.0);
 }
 
 TEST_F(CommandesBesoins, DureeRefuseeDansLaLangueDuTerritoire) {

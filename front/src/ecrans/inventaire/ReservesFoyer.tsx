@@ -70,6 +70,7 @@ export function ReservesFoyer({ articles, recharger }: { articles: ArticleStock[
         <CarteReserve genre="eau" besoins={besoins} objectif={objectif} absence={besoins && !(besoins.eau.par_jour > 0) ? 'membres' : null} />
         <CarteReserve genre="nourriture" besoins={besoins} objectif={objectif} absence={nourriture} />
       </div>
+      <p className="note-catalogue">{b().noteCatalogue}</p>
       {besoins && besoins.eau.par_jour > 0 && (
         <FriseAutonomie objectif={objectif} eau={besoins.eau.autonomie_jours ?? 0}
           nourriture={nourriture === null ? (besoins.nourriture.autonomie_jours ?? 0) : null} />

@@ -1,24 +1,27 @@
 // The resources page: what is left of the household's reserves, how long it
 // lasts at the pace really used, and one touch for each take.
-import { useCallback, useEffect, useMemo, useState } from 'react';
-import { api } from '../../client/api';
+import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { commandeAbsente } from '../../client/absente';
+import { api, apiSites } from '../../client/api';
 import type { Unites } from '../../client/regles-territoire';
 import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
+import { useFormat } from '../../composants/format';
 import { creerUnites } from '../../composants/unites';
 import type { Operations } from '../../cadre/operations';
 import { texteErreur } from '../../coquille';
 import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
+import { adresseImageObjet } from '../../objets/VignetteObjet';
 import { comparerNoms, formats, localeInterface, t } from '../../langues';
 import { produitDe, type Produit } from '../inventaire/produits';
 import { lireNombre } from '../inventaire/regles-stocks';
 import { libelleUnite } from '../inventaire/textes-stocks';
 import { useProduits } from '../inventaire/useProduits';
 import {
-  apresPrise, cartesReserves, dureeJours, ordreCategories, symbolesUnites, type CarteReserve, type LigneRessource,
-  type Ressources,
+  apresPrise, cartesReserves, dureeJours, nomLigne, ordreCategories, symbolesUnites, titreCarte, variante,
+  type CarteReserve, type LigneRessource, type Ressources, type TextesGenres,
 } from './regles-ressources';
 import './ressources.css';
 
@@ -39,6 +42,15 @@ function texteDuree(jours: number | null): string {
   return r().jours(formats.nombre(d.n, 1));
 }
 
+const genres = (): TextesGenres => ({
+  genres: t.objets.genres,
+  equipements: (t.configurateur as { equipements?: Record<string, string> }).equipements ?? {},
+  formats: t.objets.formats,
+});
+
+// The water and food cards fold in the narrow layout, their reserves inside.
+const REPLIABLES = ['eau', 'nourriture'];
+
 function volume(litres: number, unites: Unites): string {
   return unites === 'imperial' ? unitesTexte.gallons(litres) : `${formats.nombre(litres, 1)} L`;
 }
@@ -50,6 +62,8 @@ export default function PageRessources({ ops }: { ops: Operations }) {
   const [operation, setOperation] = useState<Operation>(null);
   const [erreur, setErreur] = useState<string | null>(null);
   const [onglet, setOnglet] = useState<string | null>(null);
+  const [ouvertes, setOuvertes] = useState<ReadonlySet<string>>(new Set());
+  const etroit = useFormat() === 'barre';
 
   const recharger = useCallback(async () => {
     const [lues, op] = await Promise.allSettled([api.ressources<Ressources>(), api.operation<Operation>()]);
@@ -72,16 +86,24 @@ export default function PageRessources({ ops }: { ops: Operations }) {
         ...x, articles: x.articles.map((y) => (y === l ? apresPrise(y, remettre ? 1 : -1) : y)),
       });
     }
+    const commande = l.inventaire ? (remettre ? 'remettre_reserve' : 'consommer_reserve') : null;
+    let echec: string | null = null;
     try {
       const id = l.article.id;
-      if (id !== null) await (remettre ? api.remettre(id, quantite) : api.consommer(id, quantite));
+      if (l.inventaire) {
+        await (remettre ? apiSites.remettreReserve(l.inventaire, quantite) : apiSites.consommerReserve(l.inventaire, quantite));
+      } else if (id !== null) {
+        await (remettre ? api.remettre(id, quantite) : api.consommer(id, quantite));
+      }
     } catch (e) {
-      setErreur(texteErreur(e));
+      echec = commande && commandeAbsente(e, commande) ? t.app.aVenir.panneau(r().prisesInventaire) : texteErreur(e);
     }
+    // The reload clears the banner: a failure is shown after it.
     await recharger();
+    if (echec) setErreur(echec);
   };
   const demanderQuantite = async (l: LigneRessource) => {
-    const v = await demander(r().quantiteConsommee(l.article.nom), {
+    const v = await demander(r().quantiteConsommee(nomLigne(l, genres())), {
       titre: r().consommation, defaut: '1', type: 'number', min: 0, unite: libelleUnite(l.article.unite, l.article.categorie),
       ok: r().decompter,
     });
@@ -90,7 +112,40 @@ export default function PageRessources({ ops }: { ops: Operations }) {
   };
 
   const categories = useMemo(() => (ressources ? ordreCategories(ressources.articles) : []), [ressources]);
-  const choisi = onglet !== null && categories.includes(onglet) ? onglet : null;
+  const listees = etroit ? categories.filter((c) => !REPLIABLES.includes(c)) : categories;
+  const choisi = onglet !== null && listees.includes(onglet) ? onglet : null;
+  const cartesDe = (c: string) => {
+    const x = genres();
+    return cartesReserves(ressources?.articles.filter((l) => l.article.categorie === c) ?? [], produits, comparerNoms,
+      (carte) => titreCarte(carte, x));
+  };
+  const aide = (lignes: readonly LigneRessource[]) => lignes.some((l) => symbolesUnites(l)) && <p className="petit">{r().aide}</p>;
+  const basculer = (c: string) => setOuvertes((o) => {
+    const suivantes = new Set(o);
+    if (!suivantes.delete(c)) suivantes.add(c);
+    return suivantes;
+  });
+  const cartes = (c: string) => cartesDe(c).map((carte) => (
+    <Carte key={carte.cle} carte={carte} produits={produits} fenetre={n} prendre={prendre} demanderQuantite={demanderQuantite} />
+  ));
+  const repli = (c: string) => {
+    if (!ressources || !etroit) return null;
+    const lignes = ressources.articles.filter((l) => l.article.categorie === c);
+    const ouverte = ouvertes.has(c);
+    return (
+      <div className="repli-ressources">
+        <button type="button" className="lien" aria-expanded={ouverte} onClick={() => basculer(c)}>
+          {ouverte ? r().masquer : c === 'eau' ? r().voirEau(lignes.length) : r().voirReserves(lignes.length)}
+        </button>
+        {ouverte && (lignes.length === 0 ? (
+          <p>
+            {r().aucuneDeCategorie}{' '}
+            <button type="button" className="lien" onClick={() => ops.ouvrirPage('inventaire')}>{r().completer}</button>
+          </p>
+        ) : <>{aide(lignes)}{cartes(c)}</>)}
+      </div>
+    );
+  };
 
   const n = ressources?.fenetre_jours ?? 7;
   return (
@@ -107,8 +162,8 @@ export default function PageRessources({ ops }: { ops: Operations }) {
               : <>{r().sansEvenement} <button type="button" className="lien" onClick={() => ops.ouvrirPage('consignes')}>{r().declencher}</button></>}
           </p>
           <div className="cartes-ressources">
-            <CarteEau ressources={ressources} unites={unites} />
-            <CarteNourriture ressources={ressources} />
+            <CarteEau ressources={ressources} unites={unites}>{repli('eau')}</CarteEau>
+            <CarteNourriture ressources={ressources}>{repli('nourriture')}</CarteNourriture>
           </div>
           {ressources.articles.length === 0 ? (
             <div className="sans-reserve">
@@ -117,30 +172,26 @@ export default function PageRessources({ ops }: { ops: Operations }) {
             </div>
           ) : (
             <>
-              {categories.length > 1 && (
+              {etroit && <h2 className="autres-reserves">{r().autres}</h2>}
+              {listees.length > 1 && (
                 <div className="onglets-ressources" role="tablist">
-                  {[null, ...categories].map((c) => (
+                  {[null, ...listees].map((c) => (
                     <button key={c ?? 'tout'} type="button" role="tab" aria-selected={choisi === c} onClick={() => setOnglet(c)}>
                       {c === null ? r().tout : (r().categories[c] ?? c)}
                     </button>
                   ))}
                 </div>
               )}
-              {ressources.articles.some((l) => symbolesUnites(l)) && <p className="petit">{r().aide}</p>}
-              {categories.filter((c) => choisi === null || c === choisi).map((c) => {
-                const cartes = cartesReserves(ressources.articles.filter((l) => l.article.categorie === c), produits, comparerNoms);
-                return (
-                  <section key={c} className="categorie-ressources" aria-labelledby={`ressources-${c}`}>
-                    <h2 id={`ressources-${c}`}>
-                      <Icone nom={ICONES[c] ?? 'inventaire'} /> {r().categories[c] ?? c}
-                      <span className="compte">{r().produits(cartes.length)}</span>
-                    </h2>
-                    {cartes.map((carte) => (
-                      <Carte key={carte.cle} carte={carte} produits={produits} fenetre={n} prendre={prendre} demanderQuantite={demanderQuantite} />
-                    ))}
-                  </section>
-                );
-              })}
+              {aide(ressources.articles.filter((l) => listees.includes(l.article.categorie)))}
+              {listees.filter((c) => choisi === null || c === choisi).map((c) => (
+                <section key={c} className="categorie-ressources" aria-labelledby={`ressources-${c}`}>
+                  <h2 id={`ressources-${c}`}>
+                    <Icone nom={ICONES[c] ?? 'inventaire'} /> {r().categories[c] ?? c}
+                    <span className="compte">{r().produits(cartesDe(c).length)}</span>
+                  </h2>
+                  {cartes(c)}
+                </section>
+              ))}
               <p className="petit">
                 {r().fin} <button type="button" className="lien" onClick={() => ops.ouvrirPage('inventaire')}>{r().ouvrirInventaire}</button>
               </p>
@@ -164,17 +215,19 @@ function Carte({ carte, produits, fenetre, prendre: prise, demanderQuantite: qua
   const epuisee = carte.lignes.every((l) => l.article.quantite <= 0);
   const alerte = carte.lignes.some((l) => l.perime || (l.article.quantite > 0 && (l.jours_au_rythme ?? Infinity) < 3));
   const produit = premiere.inventaire ? null : produitDe(premiere.article, produits);
+  const imageInventaire = premiere.inventaire ? adresseImageObjet(premiere.inventaire.genre, premiere.inventaire.format) : null;
   const origine = premiere.inventaire
     ? `${r().inventaireLogement}${mixte ? ` · ${r().stocksFoyer}` : ''}${inventaire > 1 ? r().formats(inventaire) : ''}`
     : `${r().stocksFoyer}${premiere.article.emplacement ? ` · ${premiere.article.emplacement}` : ''}`;
   return (
     <article className={`carte-ressource${epuisee ? ' epuisee' : ''}${alerte ? ' alerte' : ''}`}>
       <div className="tete-carte">
-        {produit || premiere.article.categorie === 'eau'
+        {imageInventaire ? <img src={imageInventaire} alt="" width={48} height={40} />
+          : produit || premiere.article.categorie === 'eau'
           ? <img src={imageOuNeutre('objets', produit?.genre ?? 'eau')} alt="" width={48} height={40} />
           : <Icone nom={/^bougie/i.test(premiere.article.unite.trim()) ? 'feu' : (ICONES[premiere.article.categorie] ?? 'inventaire')} />}
         <div>
-          <h3>{premiere.article.nom || premiere.inventaire?.genre}</h3>
+          <h3>{titreCarte(carte, genres())}</h3>
           <p className="petit">{origine}</p>
           {somme !== null && somme > 0 && <p>{r().ensemble(texteDuree(somme))}</p>}
         </div>
@@ -198,15 +251,21 @@ function Ligne({ l, plusieurs, combinee, fenetre, prendre, demanderQuantite }: {
   const quantite = formats.nombre(a.quantite, 2);
   const jours = l.jours_pour_le_foyer ?? l.jours_au_rythme;
   const symboles = symbolesUnites(l);
+  const vignette = plusieurs && l.inventaire ? adresseImageObjet(l.inventaire.genre, l.inventaire.format) : null;
   return (
     <div className="ligne-ressource">
-      {plusieurs && <p className="petit">{l.inventaire ? l.inventaire.format || a.nom : `${a.nom} · ${r().stocksFoyer}`}</p>}
+      {plusieurs && (
+        <p className="petit variante-ressource">
+          {vignette && <img src={vignette} alt="" width={24} height={20} />}
+          {variante(l, genres()) ?? `${a.nom} · ${r().stocksFoyer}`}
+        </p>
+      )}
       <p>
         <strong className="quantite-ressource">{quantite} {unite}</strong>
         {!combinee && a.quantite > 0 && jours !== null && <> · {r().tientEncore(texteDuree(jours))}</>}
       </p>
       {symboles ? (
-        <div className="symboles-unites" role="group" aria-label={r().restants(a.nom, quantite)}>
+        <div className="symboles-unites" role="group" aria-label={r().restants(nomLigne(l, genres()), quantite)}>
           {Array.from({ length: symboles.pleins }, (_, i) => (
             <button key={`p${i}`} type="button" className="unite pleine" aria-label={r().consommerUn(unite)}
               onClick={() => void prendre(l, 1)} />
@@ -236,7 +295,7 @@ function Ligne({ l, plusieurs, combinee, fenetre, prendre, demanderQuantite }: {
   );
 }
 
-function CarteEau({ ressources: x, unites }: { ressources: Ressources; unites: Unites }) {
+function CarteEau({ ressources: x, unites, children }: { ressources: Ressources; unites: Unites; children: ReactNode }) {
   const a = x.autonomie;
   return (
     <article className="carte-ressources-total" aria-labelledby="ressources-eau-titre">
@@ -248,11 +307,12 @@ function CarteEau({ ressources: x, unites }: { ressources: Ressources; unites: U
         {x.litres_consommes > 0 && r().bus(volume(x.litres_consommes, unites), x.fenetre_jours)}
       </p>
       <p className="petit">{r().hypothese(a.hypothese_eau)}</p>
+      {children}
     </article>
   );
 }
 
-function CarteNourriture({ ressources: x }: { ressources: Ressources }) {
+function CarteNourriture({ ressources: x, children }: { ressources: Ressources; children: ReactNode }) {
   const a = x.autonomie;
   return (
     <article className="carte-ressources-total" aria-labelledby="ressources-nourriture-titre">
@@ -263,6 +323,7 @@ function CarteNourriture({ ressources: x }: { ressources: Ressources }) {
         {x.kcal_consommees > 0 && r().kcalConsommees(formats.nombre(x.kcal_consommees, 0), x.fenetre_jours)}
       </p>
       {a.articles_sans_kcal > 0 && <p className="alerte-texte">{r().sansCalories(a.articles_sans_kcal)}</p>}
+      {children}
     </article>
   );
 }

@@ -46,6 +46,45 @@ export function ordreCategories(lignes: readonly LigneRessource[]): string[] {
 
 export type CarteReserve = { cle: string; lignes: LigneRessource[]; rang: number };
 
+// The dictionaries that name an inventory line: kinds, then equipment, then
+// the formats keyed "{kind}:{format}".
+export type TextesGenres = {
+  genres: Record<string, string>;
+  equipements: Record<string, string>;
+  formats: Record<string, string>;
+};
+
+function libelleDuGenre(genre: string, x: TextesGenres): string {
+  return x.genres[genre] ?? x.equipements[genre] ?? genre;
+}
+
+function libelleDuFormat(inv: Inventaire, x: TextesGenres): string | null {
+  return inv.format ? (x.formats[`${inv.genre}:${inv.format}`] ?? null) : null;
+}
+
+// The article's name when set; else the kind's label, with the format's as
+// a variant.
+export function nomLigne(l: LigneRessource, x: TextesGenres): string {
+  if (l.article.nom.trim() || !l.inventaire) return l.article.nom;
+  const format = libelleDuFormat(l.inventaire, x);
+  const genre = libelleDuGenre(l.inventaire.genre, x);
+  return format ? `${genre} · ${format}` : genre;
+}
+
+// A card of several lines of one inventory kind is titled by the kind.
+export function titreCarte(c: CarteReserve, x: TextesGenres): string {
+  const premiere = c.lignes[0];
+  if (c.lignes.length > 1 && premiere.inventaire) return libelleDuGenre(premiere.inventaire.genre, x);
+  return nomLigne(premiere, x);
+}
+
+// Within a card of several lines, an inventory line reads as its format;
+// null for a stock line, which the page names with its origin.
+export function variante(l: LigneRessource, x: TextesGenres): string | null {
+  if (!l.inventaire) return null;
+  return libelleDuFormat(l.inventaire, x) ?? (l.inventaire.format || nomLigne(l, x));
+}
+
 function rangInventaire(inv: Inventaire, produits: readonly Produit[]): number {
   const cle = inv.format ? `${inv.genre}:${inv.format}` : inv.genre;
   let i = produits.findIndex((p) => p.cle === cle);
@@ -59,6 +98,7 @@ function rangInventaire(inv: Inventaire, produits: readonly Produit[]): number {
 // first, then by name.
 export function cartesReserves(
   lignes: readonly LigneRessource[], produits: readonly Produit[], comparer: (a: string, b: string) => number,
+  nommer: (c: CarteReserve) => string = (c) => c.lignes[0].article.nom || c.lignes[0].inventaire?.genre || '',
 ): CarteReserve[] {
   const cartes: CarteReserve[] = [];
   const parCle = new Map<string, CarteReserve>();
@@ -94,10 +134,9 @@ export function cartesReserves(
     }
   }
   const gardees = cartes.filter((c) => c.lignes[0].inventaire !== null || seules.includes(c));
-  const nom = (c: CarteReserve) => c.lignes[0].article.nom || c.lignes[0].inventaire?.genre || '';
   return gardees.sort((a, b) =>
     a.rang !== b.rang ? a.rang - b.rang
-      : (a.lignes[0].inventaire ? 0 : 1) - (b.lignes[0].inventaire ? 0 : 1) || comparer(nom(a), nom(b)));
+      : (a.lignes[0].inventaire ? 0 : 1) - (b.lignes[0].inventaire ? 0 : 1) || comparer(nommer(a), nommer(b)));
 }
 
 const UNITES_MESUREES = ['l', 'litre', 'litres', 'ml', 'cl', 'kg', 'g'];

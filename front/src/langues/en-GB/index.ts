@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
+import { besoins } from './besoins';
 import { cave } from './cave';
 import { entretien } from './entretien';
 import { configurateur } from './configurateur';
@@ -29,5 +30,5 @@ export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise,
-  inventaire, cave, entretien, support,
+  inventaire, cave, entretien, support, besoins,
 };

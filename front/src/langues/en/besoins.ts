@@ -7,6 +7,7 @@ export const besoins: Textes['besoins'] = {
   sansBesoin: 'Add the household members to know how long this lasts.',
   sansKcal:
     'Kavelo does not put a figure on food energy needs in this territory: no open official source gives one. Follow the food list of the preparedness guides.',
+  noteCatalogue: 'The gauges also count the water and food recorded in the main home item catalog.',
   plusDUnAn: 'over a year',
   mois: (n: number) => `${n} month${n === 1 ? '' : 's'}`,
   jours: (n: string, pluriel: boolean) => `${n} day${pluriel ? 's' : ''}`,
@@ -57,6 +58,12 @@ export const besoins: Textes['besoins'] = {
     sansCalories: (n: number) => `${n} item${n === 1 ? '' : 's'} without calories entered.`,
     aucuneReserve: 'No reserve in the main home inventory.',
     completer: 'Complete the inventory',
+    prisesInventaire: 'Taking from the home inventory',
+    voirEau: (n: number) => `See the bottles and reserves (${n})`,
+    voirReserves: (n: number) => `See the reserve details (${n})`,
+    masquer: 'Hide the details',
+    aucuneDeCategorie: 'No reserve of this category in the inventory.',
+    autres: 'Other reserves',
     tout: 'All',
     categories: {
       eau: 'Water', nourriture: 'Food', energie: 'Energy', medicaments: 'Medicines', hygiene: 'Hygiene',

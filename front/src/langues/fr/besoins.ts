@@ -6,6 +6,7 @@ export const besoins = {
   sansBesoin: 'Ajoutez les membres du foyer pour savoir combien de temps cela tient.',
   sansKcal:
     "Kavelo ne chiffre pas le besoin en énergie alimentaire sur ce territoire : aucune source officielle ouverte n'en donne. Suivez la liste de nourriture des fiches de préparation.",
+  noteCatalogue: "Les jauges comptent aussi l'eau et les vivres notés dans le Catalogue du logement principal.",
   plusDUnAn: "plus d'un an",
   mois: (n: number) => `${n} mois`,
   jours: (n: string, pluriel: boolean) => `${n} jour${pluriel ? 's' : ''}`,
@@ -57,6 +58,12 @@ export const besoins = {
     sansCalories: (n: number) => `${n} article${n >= 2 ? 's' : ''} sans calories renseignées.`,
     aucuneReserve: "Aucune réserve dans l'inventaire du logement principal.",
     completer: "Compléter l'inventaire",
+    prisesInventaire: "Prises dans l'inventaire du logement",
+    voirEau: (n: number) => `Voir les bouteilles et réserves (${n})`,
+    voirReserves: (n: number) => `Voir le détail des réserves (${n})`,
+    masquer: 'Masquer le détail',
+    aucuneDeCategorie: "Aucune réserve de cette catégorie dans l'inventaire.",
+    autres: 'Autres réserves',
     tout: 'Tout',
     categories: {
       eau: 'Eau', nourriture: 'Nourriture', energie: 'Énergie', medicaments: 'Médicaments', hygiene: 'Hygiène',
