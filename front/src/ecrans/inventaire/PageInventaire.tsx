@@ -11,8 +11,10 @@ import { t } from '../../langues';
 import type { CibleLieu } from '../../navigation/cibles';
 import { ONGLETS } from '../../navigation/pages';
 import { useOngletDemande } from '../../navigation/requetes';
+import { OngletCatalogue } from './catalogue/OngletCatalogue';
 import { CaveVin } from './CaveVin';
 import { GestionStocks } from './GestionStocks';
+import { OngletPeremptions } from './peremptions/OngletPeremptions';
 import type { Lieu } from './regles-cave';
 import './inventaire.css';
 
@@ -78,9 +80,10 @@ export default function PageInventaire({ ops, cible }: { ops: Operations; cible?
       <section role="tabpanel" aria-labelledby={`onglet-inventaire-${onglet}`} className={`onglet-inventaire onglet-${onglet}`}>
         {onglet === 'stocks' && <GestionStocks />}
         {onglet === 'cave' && <CaveVin etatLieux={etat} lieu={lieu} decrireLieu={() => ops.suivreCible('site', 'adresse')} />}
-        {onglet === 'catalogue' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.catalogue} />}
+        {onglet === 'catalogue' &&
+          (lieu ? <OngletCatalogue key={lieu.id} lieu={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
         {onglet === 'entretien' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.entretien} />}
-        {onglet === 'peremptions' && <p className="note-a-venir">{t.app.aVenir.panneau(t.inventaire.aVenir.peremptions)}</p>}
+        {onglet === 'peremptions' && <OngletPeremptions />}
       </section>
     </div>
   );

@@ -4,6 +4,7 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
+import { catalogueInventaire } from './catalogueInventaire';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
@@ -27,6 +28,6 @@ import { sosRapide } from './verrou';
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
-  plansCrise,
+  plansCrise, catalogueInventaire,
   inventaire, cave, support,
 };

@@ -4,6 +4,8 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { catalogueInventaire } from './catalogueInventaire';
+import { objetsLieu } from './objetsLieu';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -51,4 +53,6 @@ export const en: Textes = {
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  catalogueInventaire,
+  objetsLieu,
 };

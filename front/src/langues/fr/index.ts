@@ -3,6 +3,8 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { catalogueInventaire } from './catalogueInventaire';
+import { objetsLieu } from './objetsLieu';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -50,6 +52,8 @@ export const fr = {
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  catalogueInventaire,
+  objetsLieu,
 };
 
 export type Textes = typeof fr;
