@@ -138,7 +138,7 @@ describe.each(['fr', 'en'] as const)('inventaire (%s)', (langue) => {
     rmSync(exports, { recursive: true, force: true });
 
     if (langue === 'en') {
-      const texte = (await page.locator('.onglet-catalogue').innerText()).toLowerCase();
+      const texte = (await page.locator('div.onglet-catalogue').innerText()).toLowerCase();
       for (const mot of ['aucun', 'chercher', 'objet', 'pièce', 'lieu']) expect(texte).not.toContain(mot);
     }
     expect(erreurs).toEqual([]);

@@ -83,7 +83,7 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
 
     // With a room chosen in the filter, a new object starts in that room.
     const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;
-    await page.getByLabel(x.piece, { exact: true }).selectOption(cuisine);
+    await page.locator('.filtres-objets-lieu select').selectOption(cuisine);
     await page.getByRole('button', { name: x.ajouter }).click();
     await page.locator('input[name="nom"]').fill('Radio de secours');
     await page.getByRole('button', { name: x.enregistrer, exact: true }).click();
