@@ -13,6 +13,7 @@
 #include "coffre/verrou.hpp"
 #include "commandes/commandes_foyer.hpp"
 #include "effacement/effacement.hpp"
+#include "entretien/commandes_entretien.hpp"
 #include "journal/journal_foyer.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
@@ -113,6 +114,16 @@ constexpr Commande kCommandes[] = {
     {"supprimer_habitation", avec_foyer<supprimer_habitation>},
     {"supprimer_tache", avec_foyer<supprimer_tache>},
     {"terminer_operation", avec_foyer<terminer_operation>},
+    // Places and dwellings: upkeep and the car log
+    {"attestation_entretien", avec_foyer<attestation_entretien>},
+    {"entretiens_faits", avec_foyer<entretiens_faits>},
+    {"joindre_attestation", avec_foyer<joindre_attestation>},
+    {"noter_entretien", avec_foyer<noter_entretien>},
+    {"noter_releve_km", avec_foyer<noter_releve_km>},
+    {"plan_entretien", avec_foyer<plan_entretien>},
+    {"regler_vidange_km", avec_foyer<regler_vidange_km>},
+    {"suivi_voiture", avec_foyer<suivi_voiture>},
+    {"supprimer_releve_km", avec_foyer<supprimer_releve_km>},
     // Crisis plans and reflexes
     {"catalogue_plans_crise", catalogue_plans_crise},
     {"enregistrer_plan_crise", avec_foyer<enregistrer_plan_crise>},
@@ -128,6 +139,7 @@ constexpr Commande kCommandes[] = {
     {"supprimer_entree_carnet", avec_foyer<supprimer_entree_carnet>},
     // Objects
     {"acces_objet", avec_foyer<acces_objet>},
+    {"alertes_sites", avec_foyer<alertes_sites>},
     {"catalogue_objets", catalogue_objets},
     {"consommer_objets", avec_foyer<consommer_objets>},
     {"consommer_reserve", avec_foyer<consommer_reserve>},

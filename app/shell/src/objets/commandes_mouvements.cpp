@@ -4,6 +4,7 @@
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
 #include "fichier_atomique.hpp"
+#include "inventaire_objets/alertes_sites.hpp"
 #include "inventaire_objets/consommation.hpp"
 #include "inventaire_objets/export_assurance.hpp"
 #include "inventaire_objets/inventaire_lieu.hpp"
@@ -74,6 +75,12 @@ void peremptions_lieux(RequetePage requete, EtatFoyer& foyer) {
   auto liste = foyer.lire([&](Base& b) { return o::lister_peremptions_lieux(b, *jours); });
   if (!liste) return rejeter(requete, liste.error());
   requete.canal.succes_json(o::ecrire_peremptions_lieux_json(*liste));
+}
+
+void alertes_sites(RequetePage requete, EtatFoyer& foyer) {
+  auto alertes = foyer.lire([](Base& b) { return o::alertes_sites(b); });
+  if (!alertes) return rejeter(requete, alertes.error());
+  requete.canal.succes_json(o::ecrire_alertes_sites_json(*alertes));
 }
 
 void exporter_inventaire_assurance(RequetePage requete, const Chemins& chemins) {

@@ -13,6 +13,7 @@ void consommer_reserve(RequetePage requete, moteur::EtatFoyer& foyer);
 void remettre_reserve(RequetePage requete, moteur::EtatFoyer& foyer);
 void inventaire_lieu(RequetePage requete, moteur::EtatFoyer& foyer);
 void peremptions_lieux(RequetePage requete, moteur::EtatFoyer& foyer);
+void alertes_sites(RequetePage requete, moteur::EtatFoyer& foyer);
 
 // Touches no household data: writes the page's rows under the data root.
 void exporter_inventaire_assurance(RequetePage requete, const Chemins& chemins);

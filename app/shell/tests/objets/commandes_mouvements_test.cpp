@@ -92,6 +92,8 @@ TEST_F(CommandesMouvements, InventaireEtPeremptions) {
       texte(appeler(inventaire_lieu, "inventaire_lieu", Json{{"habitationId", 3}})).substr(0, 120),
       R"({"lignes":[{"genre":"libre","nom":"Malle","dans_pieces":1.0,"pieces":[{"piece_uid":"","quantite":1.0}],"dans_sacs":0.0,")");
   EXPECT_EQ(texte(appeler(peremptions_lieux, "peremptions_lieux", Json{{"jours", 30}})), "[]");
+  EXPECT_EQ(texte(appeler(alertes_sites, "alertes_sites")),
+            R"([{"habitation_id":3,"retards":0,"proches":0}])");
 }
 
 }  // namespace

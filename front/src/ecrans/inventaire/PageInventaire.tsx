@@ -13,6 +13,7 @@ import { ONGLETS } from '../../navigation/pages';
 import { useOngletDemande } from '../../navigation/requetes';
 import { OngletCatalogue } from './catalogue/OngletCatalogue';
 import { CaveVin } from './CaveVin';
+import { PlanEntretienLieu } from './entretien/PlanEntretienLieu';
 import { GestionStocks } from './GestionStocks';
 import { OngletPeremptions } from './peremptions/OngletPeremptions';
 import type { Lieu } from './regles-cave';
@@ -82,18 +83,11 @@ export default function PageInventaire({ ops, cible }: { ops: Operations; cible?
         {onglet === 'cave' && <CaveVin etatLieux={etat} lieu={lieu} decrireLieu={() => ops.suivreCible('site', 'adresse')} />}
         {onglet === 'catalogue' &&
           (lieu ? <OngletCatalogue key={lieu.id} lieu={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
-        {onglet === 'entretien' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.entretien} />}
+        {onglet === 'entretien' && (lieu ? <PlanEntretienLieu key={lieu.id} habitation={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
         {onglet === 'peremptions' && <OngletPeremptions />}
       </section>
     </div>
   );
-}
-
-// A place-bound tab whose subsystem is not built: the place state first.
-function NoteLieu({ etat, decrire, quoi }: { etat: EtatLieux; decrire: () => void; quoi: string }) {
-  const sansLieu = <SansLieu etat={etat} decrire={decrire} />;
-  if (etat.genre !== 'lu' || etat.lieux.length === 0) return sansLieu;
-  return <p className="note-a-venir">{t.app.aVenir.panneau(quoi)}</p>;
 }
 
 // What a place-bound tab shows while it has no place to work on.

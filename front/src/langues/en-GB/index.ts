@@ -5,6 +5,7 @@ import { api } from './api';
 import { app } from './app';
 import { cave } from './cave';
 import { catalogueInventaire } from './catalogueInventaire';
+import { entretien } from './entretien';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
 import { gestionStocks } from './gestionStocks';
@@ -29,5 +30,5 @@ export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
-  inventaire, cave, support,
+  inventaire, cave, entretien, support,
 };

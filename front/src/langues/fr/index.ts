@@ -6,6 +6,7 @@ import { carnet } from './carnet';
 import { catalogueInventaire } from './catalogueInventaire';
 import { objetsLieu } from './objetsLieu';
 import { cave } from './cave';
+import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
 import { plansCrise } from './plansCrise';
@@ -49,7 +50,7 @@ export const fr = {
   premiersSecours, moteur, planFamilial, impressionPlanFamilial, jeu, site, foyer, photoMembre, outilsFoyer, pdf,
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
-  inventaire, cave, visuels, suivi, besoins,
+  inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
   catalogueInventaire,

@@ -8,6 +8,7 @@ import { FicheCatalogue } from '../../../objets/FicheCatalogue';
 import { textesLibelles } from '../../../objets/FormulaireObjet';
 import { VignetteObjet } from '../../../objets/VignetteObjet';
 import { libelleObjet } from '../../../objets/regles';
+import { SuiviVoiture } from '../entretien/SuiviVoiture';
 import type { Lieu } from '../regles-cave';
 import { appartient, cleCase, type Case } from './cases';
 import { Compteur, libelleCase, type Compteur as EtatCompteur } from './OngletCatalogue';
@@ -132,8 +133,7 @@ export function FicheProduit({ c, lieu, compteur, sacs, augmenter, fermer }: Pro
                   <strong>{libelleObjet(o, textesLibelles())}</strong>
                   {o.quantite !== 1 && <span> ×{o.quantite}</span>}
                   <span className="copie-ou"> · {ou(o)}</span>
-                  {/* The car's log (upkeep screen) mounts in this spot. */}
-                  {o.genre === 'voiture' && o.id != null && <div className="place-suivi-voiture" data-objet-id={o.id} />}
+                  {o.genre === 'voiture' && o.id != null && <SuiviVoiture objetId={o.id} />}
                 </li>
               ))}
             </ul>

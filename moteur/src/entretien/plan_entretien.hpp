@@ -1,0 +1,35 @@
+#pragma once
+// The upkeep plan: what falls due for each place (chimney sweep, boiler
+// service) and each object (the gestures its genre calls for, its expiry),
+// ranked by urgency. Worked out anew at each call; nothing is stored. The
+// caller holds the household lock, so the plan sees one state.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "entretien/entretien_prevu.hpp"
+#include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
+
+namespace kavelo::moteur {
+
+// The plan of one place, or of every place, most urgent first.
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(
+    Base& base, std::optional<std::int64_t> habitation_id);
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
+                                                          std::optional<std::int64_t> habitation_id,
+                                                          std::int64_t aujourdhui);
+
+// One listed object's items in catalogue order, its expiry last; neither
+// ranked nor sorted.
+Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets::Objet& objet,
+                                                       std::int64_t aujourdhui);
+
+// The smallest catalogue interval of a genre's recurring gestures (all but
+// replacement and expiry); the gestures with that interval count from the
+// object's own last upkeep date.
+std::optional<std::uint16_t> intervalle_de_base(std::string_view genre);
+
+}  // namespace kavelo::moteur
