@@ -39,14 +39,14 @@ const TEXTES = {
   fr: {
     langue: 'fr-FR', entrer: 'Entrer en préparation', nav: 'Navigation principale', inventaire: /^Inventaire/,
     catalogue: 'Catalogue', peremptions: 'Péremptions', aucun: "Aucun objet noté pour l'instant.", chercher: 'Chercher un objet',
-    bougie: 'bougie', bougies: 'Bougies', frontale: 'Lampe frontale', exemplaires: 'Vos exemplaires dans ce lieu',
+    bougie: 'bougie', bougies: 'Bougies', frontale: 'Lampe frontale', exemplaires: 'Vos exemplaires dans ce lieu', utilite: 'Utilité selon la crise',
     assurance: "Inventaire pour l'assurance", tableur: 'Tableur (CSV)', exporte: "Inventaire pour l'assurance exporté",
     separateur: ';', prix: '12,5', fermer: 'Fermer', titrePeremptions: 'Péremptions, piles et batteries dans les 60 jours',
   },
   en: {
     langue: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', inventaire: /^Inventory/,
     catalogue: 'Catalog', peremptions: 'Expiration dates', aucun: 'No items noted yet.', chercher: 'Search for an item',
-    bougie: 'candle', bougies: 'Candles', frontale: 'Headlamp', exemplaires: 'Your items in this place',
+    bougie: 'candle', bougies: 'Candles', frontale: 'Headlamp', exemplaires: 'Your items in this place', utilite: 'Usefulness by crisis',
     assurance: 'Inventory for the insurer', tableur: 'Spreadsheet (CSV)', exporte: 'Inventory for the insurer exported',
     separateur: ',', prix: '12.5', fermer: 'Close', titrePeremptions: 'Expiration dates, batteries and cells within 60 days',
   },
@@ -120,6 +120,7 @@ describe.each(['fr', 'en'] as const)('inventaire (%s)', (langue) => {
     // The sheet opens on the tile.
     await tuile(page, 'lampe-frontale').locator('.tuile-ouvrir').click();
     await page.getByRole('dialog').getByText(x.exemplaires).waitFor();
+    await page.getByRole('dialog').getByText(x.utilite).waitFor();
     await page.screenshot({ path: join(captures, `inventaire-${langue}-fiche.png`) });
     await page.getByRole('button', { name: x.fermer, exact: true }).click();
 

@@ -77,6 +77,9 @@ export const catalogueInventaire: typeof fr = {
     quantiteGarder: 'Quantity to keep in this place',
     aideObjectif: 'Empty: no target. What is missing goes on the priority shopping list.',
     enregistrerObjectif: 'Save',
+    utilite: 'Usefulness by crisis',
+    entretien: 'Upkeep and keeping',
+    tousLesMois: (n) => `every ${n} months`,
     objectifEnregistre: 'Target saved.',
   },
   assurance: {

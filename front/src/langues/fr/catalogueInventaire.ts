@@ -76,6 +76,9 @@ export const catalogueInventaire = {
     quantiteGarder: 'Quantité à garder dans ce lieu',
     aideObjectif: 'Vide : pas d’objectif. Ce qui manque s’ajoute aux courses prioritaires.',
     enregistrerObjectif: 'Enregistrer',
+    utilite: 'Utilité selon la crise',
+    entretien: 'Entretien et conservation',
+    tousLesMois: (n: number) => `tous les ${n} mois`,
     objectifEnregistre: 'Objectif enregistré.',
   },
   assurance: {

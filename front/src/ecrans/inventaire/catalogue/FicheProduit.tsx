@@ -14,7 +14,7 @@ import { appartient, cleCase, type Case } from './cases';
 import { Compteur, libelleCase, type Compteur as EtatCompteur } from './OngletCatalogue';
 
 type Objectif = { habitation_id: number; genre: string; format: string; quantite: number };
-const SECTIONS = ['exemplaires', 'garder', 'connaitre'] as const;
+const SECTIONS = ['exemplaires', 'garder', 'connaitre', 'utilite', 'entretien'] as const;
 
 type Props = {
   c: Case;
@@ -159,6 +159,33 @@ export function FicheProduit({ c, lieu, compteur, sacs, augmenter, fermer }: Pro
         manque,
       )}
       <FicheCatalogue genre={c.genre} format={c.format ?? ''} />
+      {g &&
+        section(
+          'utilite',
+          tf.utilite,
+          t.formulaireObjet.utilites[Math.max(g.utilite.maison, g.utilite.a_pied, g.utilite.voiture)] ?? '',
+          <ul>
+            {(['maison', 'a_pied', 'voiture'] as const).map((s) => (
+              <li key={s}>
+                {t.formulaireObjet.situations[s]} · {t.formulaireObjet.utilites[g.utilite[s]] ?? ''}
+              </li>
+            ))}
+          </ul>,
+        )}
+      {g &&
+        g.entretien.length > 0 &&
+        section(
+          'entretien',
+          tf.entretien,
+          t.objets.gestes[g.entretien[0].geste] ?? g.entretien[0].geste,
+          <ul>
+            {g.entretien.map((e) => (
+              <li key={e.geste}>
+                {t.objets.gestes[e.geste] ?? e.geste} · {tf.tousLesMois(e.mois)}
+              </li>
+            ))}
+          </ul>,
+        )}
     </div>
   );
 }
