@@ -11,9 +11,11 @@ import { t } from '../../langues';
 import type { CibleLieu } from '../../navigation/cibles';
 import { ONGLETS } from '../../navigation/pages';
 import { useOngletDemande } from '../../navigation/requetes';
+import { OngletCatalogue } from './catalogue/OngletCatalogue';
 import { CaveVin } from './CaveVin';
 import { PlanEntretienLieu } from './entretien/PlanEntretienLieu';
 import { GestionStocks } from './GestionStocks';
+import { OngletPeremptions } from './peremptions/OngletPeremptions';
 import type { Lieu } from './regles-cave';
 import './inventaire.css';
 
@@ -79,19 +81,13 @@ export default function PageInventaire({ ops, cible }: { ops: Operations; cible?
       <section role="tabpanel" aria-labelledby={`onglet-inventaire-${onglet}`} className={`onglet-inventaire onglet-${onglet}`}>
         {onglet === 'stocks' && <GestionStocks />}
         {onglet === 'cave' && <CaveVin etatLieux={etat} lieu={lieu} decrireLieu={() => ops.suivreCible('site', 'adresse')} />}
-        {onglet === 'catalogue' && <NoteLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} quoi={t.inventaire.aVenir.catalogue} />}
+        {onglet === 'catalogue' &&
+          (lieu ? <OngletCatalogue key={lieu.id} lieu={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
         {onglet === 'entretien' && (lieu ? <PlanEntretienLieu key={lieu.id} habitation={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}
-        {onglet === 'peremptions' && <p className="note-a-venir">{t.app.aVenir.panneau(t.inventaire.aVenir.peremptions)}</p>}
+        {onglet === 'peremptions' && <OngletPeremptions />}
       </section>
     </div>
   );
-}
-
-// A place-bound tab whose subsystem is not built: the place state first.
-function NoteLieu({ etat, decrire, quoi }: { etat: EtatLieux; decrire: () => void; quoi: string }) {
-  const sansLieu = <SansLieu etat={etat} decrire={decrire} />;
-  if (etat.genre !== 'lu' || etat.lieux.length === 0) return sansLieu;
-  return <p className="note-a-venir">{t.app.aVenir.panneau(quoi)}</p>;
 }
 
 // What a place-bound tab shows while it has no place to work on.

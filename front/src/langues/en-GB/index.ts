@@ -5,6 +5,7 @@ import { api } from './api';
 import { app } from './app';
 import { besoins } from './besoins';
 import { cave } from './cave';
+import { catalogueInventaire } from './catalogueInventaire';
 import { entretien } from './entretien';
 import { configurateur } from './configurateur';
 import { foyer } from './foyer';
@@ -29,6 +30,6 @@ import { sosRapide } from './verrou';
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
-  plansCrise,
+  plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
 };

@@ -4,6 +4,8 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { catalogueInventaire } from './catalogueInventaire';
+import { objetsLieu } from './objetsLieu';
 import { cave } from './cave';
 import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
@@ -52,4 +54,6 @@ export const en: Textes = {
   inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  catalogueInventaire,
+  objetsLieu,
 };

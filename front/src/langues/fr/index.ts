@@ -3,6 +3,8 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { catalogueInventaire } from './catalogueInventaire';
+import { objetsLieu } from './objetsLieu';
 import { cave } from './cave';
 import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
@@ -51,6 +53,8 @@ export const fr = {
   inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  catalogueInventaire,
+  objetsLieu,
 };
 
 export type Textes = typeof fr;
