@@ -1,0 +1,62 @@
+#include "besoins/articles_du_lieu.hpp"
+
+#include <algorithm>
+
+#include "besoins/ressources_foyer.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "objets/libelles.hpp"
+#include "objets/regles_genres.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+std::string libelle_objet(const objets::Objet& objet, Territoire territoire) {
+  if (const std::string_view nom = rogner_blancs(objet.nom); !nom.empty()) return std::string(nom);
+  std::string libelle = objets::libelle_catalogue(territoire, objet.genre);
+  if (!objet.format.empty()) {
+    std::string format = objet.format;
+    std::ranges::replace(format, '-', ' ');
+    libelle += " (" + format + ")";
+  }
+  return libelle;
+}
+
+std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> objets,
+                                              const Habitation& habitation, Territoire territoire) {
+  std::vector<ArticleStock> articles;
+  for (const objets::Objet& o : objets) {
+    const auto categorie = objets::categorie_du_genre(o.genre);
+    if (!categorie) continue;
+    ArticleStock a;
+    a.categorie = std::string(*categorie);
+    a.nom = libelle_objet(o, territoire);
+    a.quantite = o.quantite;
+    // One unit is open and partly used.
+    if (o.remplissage && o.quantite >= 1) a.quantite = o.quantite - 1 + *o.remplissage / 100;
+    const auto piece = std::ranges::find(habitation.pieces, o.piece_uid, &Piece::uid);
+    if (piece != habitation.pieces.end()) {
+      a.emplacement = rogner_blancs(piece->nom).empty()
+                          ? objets::libelle_usage(territoire, piece->usage)
+                          : piece->nom;
+    }
+    a.peremption = o.peremption ? o.peremption : o.peremption_estimee;
+    a.peremption_estimee = o.peremption_estimee;
+    if (a.categorie == "eau")
+      a.litres_par_unite = o.volume_l.value_or(o.volume_prevu_l.value_or(1.5));
+    if (a.categorie == "nourriture") a.kcal_par_unite = o.kcal ? o.kcal : o.kcal_prevues;
+    articles.push_back(std::move(a));
+  }
+  return articles;
+}
+
+Resultat<std::vector<ArticleStock>> articles_du_lieu(Base& base, std::int64_t habitation_id) {
+  Habitation habitation;
+  KAVELO_LIRE(habitation, trouver_habitation(base, habitation_id));
+  std::vector<objets::Objet> objets;
+  KAVELO_LIRE(objets, objets::lister_objets(base, habitation_id, false));
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+  return articles_des_objets(objets, habitation, territoire);
+}
+
+}  // namespace kavelo::moteur
