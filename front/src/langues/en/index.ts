@@ -4,6 +4,7 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { reactions } from './reactions';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -51,4 +52,5 @@ export const en: Textes = {
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  reactions,
 };

@@ -3,6 +3,7 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { reactions } from './reactions';
 import { cave } from './cave';
 import { changementTerritoire } from './changementTerritoire';
 import { checkLists } from './checkLists';
@@ -50,6 +51,7 @@ export const fr = {
   inventaire, cave, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  reactions,
 };
 
 export type Textes = typeof fr;
