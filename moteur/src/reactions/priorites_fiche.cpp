@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "besoins/articles_du_lieu.hpp"
 #include "besoins/besoins_foyer.hpp"
 #include "besoins/ressources_foyer.hpp"
 #include "plan_crise/reflexes.hpp"
 #include "reactions/formulation.hpp"
 #include "reactions/reflexes_pendant.hpp"
+#include "reactions/reserves_lieu.hpp"
 #include "reactions/selection_objets.hpp"
 #include "texte_unicode.hpp"
 
@@ -140,7 +140,7 @@ Resultat<std::vector<PrioriteReaction>> rediger_priorites_reaction(Base& base,
     return p;
   }
   std::vector<ArticleStock> reserves;
-  KAVELO_LIRE(reserves, articles_du_lieu(base, *e.lieu->id));
+  KAVELO_LIRE(reserves, reserves_du_lieu(base, *e.lieu));
   if (e.lieu->role == "principal") {
     std::vector<ArticleStock> stock;
     KAVELO_LIRE(stock, articles_stock_utiles(base));

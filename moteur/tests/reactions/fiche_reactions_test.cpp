@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/reglages.hpp"
-#include "besoins/articles_du_lieu.hpp"
 #include "besoins/besoins_foyer.hpp"
 #include "calendrier/dates.hpp"
+#include "inventaire_objets/enregistrement.hpp"
 #include "lieux/lieu_essai.hpp"
 #include "membres/membres.hpp"
-#include "inventaire_objets/enregistrement.hpp"
 #include "objets/catalogue_objets.hpp"
+#include "reactions/reserves_lieu.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -201,7 +201,7 @@ TEST_F(FicheEssai, StayingReadsTheWaterAndFoodOfThePlace) {
   const PrioriteReaction* tenir = priorite(f, "tenir");
   ASSERT_NE(tenir, nullptr);
   // The same figures as the needs engine over the place's articles.
-  const auto articles = valeur(articles_du_lieu(base, lieu));
+  const auto articles = valeur(reserves_du_lieu(base, lire(lieu)));
   const auto membres = valeur(lister_membres(base));
   const BesoinsFoyer besoins = valeur(
       calculer_besoins_membres(Territoire::France, membres, articles, 1, aujourdhui_en_jours()));

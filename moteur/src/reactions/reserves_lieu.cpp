@@ -1,8 +1,7 @@
-#include "besoins/articles_du_lieu.hpp"
+#include "reactions/reserves_lieu.hpp"
 
 #include <algorithm>
 
-#include "besoins/ressources_foyer.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "objets/libelles.hpp"
 #include "objets/regles_genres.hpp"
@@ -10,7 +9,9 @@
 
 namespace kavelo::moteur {
 
-std::string libelle_objet(const objets::Objet& objet, Territoire territoire) {
+namespace {
+
+std::string libelle_reserve(const objets::Objet& objet, Territoire territoire) {
   if (const std::string_view nom = rogner_blancs(objet.nom); !nom.empty()) return std::string(nom);
   std::string libelle = objets::libelle_catalogue(territoire, objet.genre);
   if (!objet.format.empty()) {
@@ -21,7 +22,7 @@ std::string libelle_objet(const objets::Objet& objet, Territoire territoire) {
   return libelle;
 }
 
-std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> objets,
+std::vector<ArticleStock> reserves_des_objets(std::span<const objets::Objet> objets,
                                               const Habitation& habitation, Territoire territoire) {
   std::vector<ArticleStock> articles;
   for (const objets::Objet& o : objets) {
@@ -29,7 +30,7 @@ std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> obj
     if (!categorie) continue;
     ArticleStock a;
     a.categorie = std::string(*categorie);
-    a.nom = libelle_objet(o, territoire);
+    a.nom = libelle_reserve(o, territoire);
     a.quantite = o.quantite;
     // One unit is open and partly used.
     if (o.remplissage && o.quantite >= 1) a.quantite = o.quantite - 1 + *o.remplissage / 100;
@@ -49,14 +50,14 @@ std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> obj
   return articles;
 }
 
-Resultat<std::vector<ArticleStock>> articles_du_lieu(Base& base, std::int64_t habitation_id) {
-  Habitation habitation;
-  KAVELO_LIRE(habitation, trouver_habitation(base, habitation_id));
+}  // namespace
+
+Resultat<std::vector<ArticleStock>> reserves_du_lieu(Base& base, const Habitation& lieu) {
   std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets(base, habitation_id, false));
+  KAVELO_LIRE(objets, objets::lister_objets(base, lieu.id, false));
   Territoire territoire = Territoire::France;
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
-  return articles_des_objets(objets, habitation, territoire);
+  return reserves_des_objets(objets, lieu, territoire);
 }
 
 }  // namespace kavelo::moteur
