@@ -4,6 +4,7 @@
 
 #include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
+#include "inventaire_objets/chargement.hpp"
 #include "lieux/liste_habitations.hpp"
 #include "membres/membres.hpp"
 #include "plan_crise/analyse_plans_lieu.hpp"
@@ -124,9 +125,11 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
 
   const std::int64_t jours = aujourdhui_en_jours();
   const std::string aujourdhui = date_depuis_jours(jours);
-  ObjetsReaction objets;
-  KAVELO_LIRE(objets, objets_utiles_reaction(base, *lieu, scenario, territoire, en, depart, voiture,
-                                             inventaire, aujourdhui));
+  // Loaded once: the useful items and, when staying, the place's supplies.
+  std::vector<objets::Objet> objets_du_lieu;
+  KAVELO_LIRE(objets_du_lieu, objets::lister_objets(base, habitation_id, false));
+  ObjetsReaction objets = objets_utiles_reaction(objets_du_lieu, *lieu, scenario, territoire, en,
+                                                 depart, voiture, inventaire, aujourdhui);
 
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
@@ -182,6 +185,7 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
   e.besoins = &besoins;
   e.prenoms_des_sacs = &prenoms;
   e.lieu = lieu;
+  e.objets = objets_du_lieu;
   e.aujourdhui = jours;
   KAVELO_LIRE(f.priorites, rediger_priorites_reaction(base, e));
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <unordered_map>
 
-#include "inventaire_objets/chargement.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets/libelles.hpp"
 #include "reactions/formulation.hpp"
@@ -168,14 +167,12 @@ const std::vector<std::string>& familles_utiles_par_scenario(std::string_view sc
   return it == kFamilles.end() ? kAucune : it->second;
 }
 
-Resultat<ObjetsReaction> objets_utiles_reaction(Base& base, const Habitation& lieu,
-                                                std::string_view scenario, Territoire territoire,
-                                                bool anglais, Depart depart, bool voiture,
-                                                const InventaireFiche& inventaire,
-                                                std::string_view aujourdhui) {
+ObjetsReaction objets_utiles_reaction(std::span<const objets::Objet> objets, const Habitation& lieu,
+                                      std::string_view scenario, Territoire territoire,
+                                      bool anglais, Depart depart, bool voiture,
+                                      const InventaireFiche& inventaire,
+                                      std::string_view aujourdhui) {
   const std::vector<std::string>& genres = familles_utiles_par_scenario(scenario);
-  std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets(base, lieu.id, false));
   std::unordered_map<std::int64_t, const objets::Objet*> par_id;
   for (const objets::Objet& o : objets) {
     if (o.id) par_id.emplace(*o.id, &o);

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/sql.hpp"
 #include "calendrier/territoire.hpp"
-#include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
 #include "json.hpp"
 #include "lieux/habitation.hpp"
 #include "reactions/consignes_depart.hpp"
@@ -55,13 +55,14 @@ struct ObjetsReaction {
   std::uint64_t objets_au_lieu = 0;
 };
 
-// Weapons and whatever lies in a weapons safe are left out entirely.
-// `aujourdhui` ("YYYY-MM-DD") decides what is past its date.
-Resultat<ObjetsReaction> objets_utiles_reaction(Base& base, const Habitation& lieu,
-                                                std::string_view scenario, Territoire territoire,
-                                                bool anglais, Depart depart, bool voiture,
-                                                const InventaireFiche& inventaire,
-                                                std::string_view aujourdhui);
+// `objets` are the place's objects still kept. Weapons and whatever lies in
+// a weapons safe are left out entirely. `aujourdhui` ("YYYY-MM-DD") decides
+// what is past its date.
+ObjetsReaction objets_utiles_reaction(std::span<const objets::Objet> objets, const Habitation& lieu,
+                                      std::string_view scenario, Territoire territoire,
+                                      bool anglais, Depart depart, bool voiture,
+                                      const InventaireFiche& inventaire,
+                                      std::string_view aujourdhui);
 
 // Appends the useful-items block to `texte`, each line only while the whole
 // text stays within `budget` characters.

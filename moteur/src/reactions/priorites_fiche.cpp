@@ -139,8 +139,7 @@ Resultat<std::vector<PrioriteReaction>> rediger_priorites_reaction(Base& base,
     ajouter_priorite_emporter(p, r, *e.membres, *e.prenoms_des_sacs);
     return p;
   }
-  std::vector<ArticleStock> reserves;
-  KAVELO_LIRE(reserves, reserves_du_lieu(base, *e.lieu));
+  std::vector<ArticleStock> reserves = reserves_du_lieu(e.objets, *e.lieu, e.territoire);
   if (e.lieu->role == "principal") {
     std::vector<ArticleStock> stock;
     KAVELO_LIRE(stock, articles_stock_utiles(base));

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
 #include "lieux/habitation.hpp"
 #include "plan_crise/analyse_plan.hpp"
 #include "reactions/priorites.hpp"
@@ -55,7 +57,8 @@ struct EntreesPriorites {
   const std::vector<std::string>* besoins = nullptr;
   const std::vector<std::string>* prenoms_des_sacs = nullptr;
   const Habitation* lieu = nullptr;
-  std::int64_t aujourdhui = 0;  // days since 1970
+  std::span<const objets::Objet> objets;  // the place's, still kept
+  std::int64_t aujourdhui = 0;            // days since 1970
 };
 
 // Every pointer of `e` is set. The first database error ends the list.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "inventaire_objets/chargement.hpp"
 #include "objets/libelles.hpp"
 #include "objets/regles_genres.hpp"
 #include "texte_unicode.hpp"
@@ -52,11 +51,8 @@ std::vector<ArticleStock> reserves_des_objets(std::span<const objets::Objet> obj
 
 }  // namespace
 
-Resultat<std::vector<ArticleStock>> reserves_du_lieu(Base& base, const Habitation& lieu) {
-  std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets(base, lieu.id, false));
-  Territoire territoire = Territoire::France;
-  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+std::vector<ArticleStock> reserves_du_lieu(std::span<const objets::Objet> objets,
+                                           const Habitation& lieu, Territoire territoire) {
   return reserves_des_objets(objets, lieu, territoire);
 }
 

@@ -5,6 +5,7 @@
 #include "base/reglages.hpp"
 #include "besoins/besoins_foyer.hpp"
 #include "calendrier/dates.hpp"
+#include "inventaire_objets/chargement.hpp"
 #include "inventaire_objets/enregistrement.hpp"
 #include "lieux/lieu_essai.hpp"
 #include "membres/membres.hpp"
@@ -201,7 +202,8 @@ TEST_F(FicheEssai, StayingReadsTheWaterAndFoodOfThePlace) {
   const PrioriteReaction* tenir = priorite(f, "tenir");
   ASSERT_NE(tenir, nullptr);
   // The same figures as the needs engine over the place's articles.
-  const auto articles = valeur(reserves_du_lieu(base, lire(lieu)));
+  const auto articles = reserves_du_lieu(valeur(objets::lister_objets(base, lieu, false)),
+                                         lire(lieu), Territoire::France);
   const auto membres = valeur(lister_membres(base));
   const BesoinsFoyer besoins = valeur(
       calculer_besoins_membres(Territoire::France, membres, articles, 1, aujourdhui_en_jours()));
