@@ -7,6 +7,7 @@
 #include "lieux/liste_habitations.hpp"
 #include "lieux/regles_pieces.hpp"
 #include "lieux/taches.hpp"
+#include "objets/accord_pieces.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "texte_unicode.hpp"
 
@@ -45,15 +46,18 @@ Refus entretien_invalide(std::string_view date) {
 struct PlanStocke {
   std::string pieces;
   std::string structures;
+  std::string chaudiere;
 };
 
 Resultat<std::optional<PlanStocke>> lire_plan_stocke(Base& base, std::int64_t id) {
-  auto requete = base.preparer("SELECT pieces, structures FROM habitations WHERE id = ?1");
+  auto requete =
+      base.preparer("SELECT pieces, structures, chaudiere FROM habitations WHERE id = ?1");
   if (!requete) return echec(std::move(requete.error()));
   auto ligne = requete->lier(1, id).pas();
   if (!ligne) return echec(std::move(ligne.error()));
   if (!*ligne) return std::optional<PlanStocke>{};
-  return std::optional<PlanStocke>(PlanStocke{requete->texte(0), requete->texte(1)});
+  return std::optional<PlanStocke>(
+      PlanStocke{requete->texte(0), requete->texte(1), requete->texte(2)});
 }
 
 }  // namespace
@@ -158,10 +162,12 @@ Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
   std::vector<Piece> pieces = normaliser_pieces(h.pieces, haut && *haut > 0 ? *haut : 0);
 
   std::vector<Piece> stockees;
+  std::optional<std::string> chaudiere_avant;
   if (h.id) {
     std::optional<PlanStocke> plan;
     KAVELO_LIRE(plan, lire_plan_stocke(base, *h.id));
     if (plan) {
+      chaudiere_avant = plan->chaudiere;
       const auto anciennes = decoder_pieces(plan->pieces);
       stockees = anciennes.value_or(std::vector<Piece>{});
       // A stored plan that cannot be read (from a newer version, say) is
@@ -212,9 +218,10 @@ Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
                      .lier(14, ecrire_structures_json(structures))
                      .executer());
 
-  // The objects steps come here once objects are kept: the place's objects
-  // follow the rooms just stored and the roof (none for a flat), then its
-  // boilers take the new fuel.
+  static const std::vector<PositionEquipement> sans_toit;
+  KAVELO_ESSAYER(accorder_objets_aux_pieces(base, id, pieces,
+                                            h.logement == "appartement" ? sans_toit : h.toit));
+  KAVELO_ESSAYER(accorder_format_chaudieres(base, id, chaudiere_avant, h.chaudiere));
   return id;
 }
 

@@ -34,7 +34,9 @@ class CatalogueEssai : public CatalogueGenres {
 
 class ListeHabitations : public LieuxEssai {
  protected:
-  // A house whose room "u1" stores extincteur, radio and abri.
+  // A house whose room "u1" stores extincteur, radio and abri; the objects
+  // the save made for them are removed, so that each test decides what the
+  // place holds.
   std::int64_t lieu_avec_piece() {
     auto h = maison();
     auto p = piece_de("cuisine", 0, {"extincteur", "radio", "abri"});
@@ -42,7 +44,9 @@ class ListeHabitations : public LieuxEssai {
     p.positions = {{"extincteur", 0.2, 0.9}};
     auto sans_uid = piece_de("wc", 0, {"radio"});
     h.pieces = {p, sans_uid};
-    return sauver(h);
+    const auto id = sauver(h);
+    sql("DELETE FROM objets WHERE habitation_id = " + std::to_string(id));
+    return id;
   }
   // The uid of the save's second room: the save drew it.
   void vider_uid_seconde_piece(std::int64_t id) {

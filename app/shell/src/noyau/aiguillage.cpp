@@ -16,12 +16,13 @@
 #include "journal/journal_foyer.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
+#include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
-#include "plan_familial/commandes_plan_familial.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
+#include "plan_familial/commandes_plan_familial.hpp"
 #include "preparation/commandes_notes_fiches.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
@@ -131,19 +132,25 @@ constexpr Commande kCommandes[] = {
     // Objects
     {"acces_objet", avec_foyer<acces_objet>},
     {"catalogue_objets", catalogue_objets},
+    {"consommer_objets", avec_foyer<consommer_objets>},
+    {"consommer_reserve", avec_foyer<consommer_reserve>},
     {"definir_objectif", avec_foyer<definir_objectif>},
     {"definir_photo_objet", avec_foyer<definir_photo_objet>},
     {"deplacer_objet", avec_foyer<deplacer_objet>},
     {"enregistrer_acces_objet", avec_foyer<enregistrer_acces_objet>},
     {"enregistrer_objet", avec_foyer<enregistrer_objet>},
+    {"exporter_inventaire_assurance", exporter_inventaire_assurance},
+    {"inventaire_lieu", avec_foyer<inventaire_lieu>},
     {"objectifs_manquants", avec_foyer<objectifs_manquants>},
     {"objectifs_objets", avec_foyer<objectifs_objets>},
     {"objets", avec_foyer<objets>},
+    {"peremptions_lieux", avec_foyer<peremptions_lieux>},
     {"photo_objet", avec_foyer<photo_objet>},
     {"ranger_objet_dans_sac", avec_foyer<ranger_objet_dans_sac>},
     {"reglages_objets", avec_foyer<reglages_objets>},
     {"regler_objet", avec_foyer<regler_objet>},
     {"remettre_objet", avec_foyer<remettre_objet>},
+    {"remettre_reserve", avec_foyer<remettre_reserve>},
     {"retirer_objet", avec_foyer<retirer_objet>},
     {"supprimer_photo_objet", avec_foyer<supprimer_photo_objet>},
     // Preparedness assessment

@@ -1,0 +1,44 @@
+#pragma once
+// What a place holds, kind by kind: its objects in service by room, what the
+// members' grab bags carry of the same kinds, the earliest expiry, and the
+// kinds worth preparing of which it holds nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "erreur.hpp"
+
+namespace kavelo::moteur::objets {
+
+struct SacInventaire {
+  std::int64_t membre_id = 0;
+  std::string prenom;
+  double quantite = 0;
+  std::optional<double> litres;  // none when no article of the member gives litres
+};
+
+struct LigneInventaire {
+  std::string genre;
+  std::string nom;  // the objects' name for "libre", empty otherwise
+  double dans_pieces = 0;
+  std::vector<std::pair<std::string, double>> pieces;  // room uid, in order met
+  double dans_sacs = 0;
+  std::vector<SacInventaire> sacs;  // by member, in order met
+  std::optional<std::string> peremption;
+};
+
+struct InventaireLieu {
+  std::vector<LigneInventaire> lignes;  // catalogue order, then name
+  std::vector<std::string> a_prevoir;   // genre keys, catalogue order
+};
+
+// A place of no such id gives no object line, only the grab-bag lines.
+Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t habitation_id);
+
+std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire);
+
+}  // namespace kavelo::moteur::objets

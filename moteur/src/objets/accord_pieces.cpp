@@ -1,0 +1,196 @@
+#include "objets/accord_pieces.hpp"
+
+#include <cmath>
+#include <set>
+
+#include "calendrier/dates.hpp"
+#include "inventaire_objets/mouvements.hpp"
+#include "objets/equipements_pieces.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+constexpr double kEcart = 1e-9;
+
+Resultat<void> poser_position(Base& base, std::int64_t id,
+                              const std::optional<std::pair<double, double>>& position) {
+  auto requete = base.preparer("UPDATE objets SET x = ?1, y = ?2 WHERE id = ?3");
+  if (!requete) return echec(std::move(requete.error()));
+  std::optional<double> x, y;
+  if (position) x = position->first, y = position->second;
+  return requete->lier(1, x).lier(2, y).lier(3, id).executer();
+}
+
+bool meme_position(const ObjetPose& o, const std::optional<std::pair<double, double>>& p) {
+  if (o.x && o.y) return p && p->first == *o.x && p->second == *o.y;
+  return !o.x && !o.y && !p;
+}
+
+// An equipment no object of the place stands for yet: one that stands
+// nowhere in the place is put there, else a new one is made.
+Resultat<void> placer_ou_creer(Base& base, std::int64_t habitation_id, const EquipementPlace& w) {
+  std::optional<double> x, y;
+  if (w.position) x = w.position->first, y = w.position->second;
+  auto cherche = base.preparer(
+      "SELECT id FROM objets WHERE habitation_id = ?1 AND genre = ?2 AND piece_uid = '' AND "
+      "range_dans = '' AND retire_le IS NULL ORDER BY id LIMIT 1");
+  if (!cherche) return echec(std::move(cherche.error()));
+  auto ligne = cherche->lier(1, habitation_id).lier(2, w.cle).pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  if (*ligne) {
+    const std::int64_t id = cherche->entier(0);
+    auto requete = base.preparer(
+        "UPDATE objets SET piece_uid = ?1, x = ?2, y = ?3, quantite = COALESCE(?4, quantite) "
+        "WHERE id = ?5");
+    if (!requete) return echec(std::move(requete.error()));
+    return requete->lier(1, w.piece)
+        .lier(2, x)
+        .lier(3, y)
+        .lier(4, w.quantite)
+        .lier(5, id)
+        .executer();
+  }
+  auto requete = base.preparer(
+      "INSERT INTO objets (habitation_id, piece_uid, genre, x, y, quantite) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, habitation_id)
+      .lier(2, w.piece)
+      .lier(3, w.cle)
+      .lier(4, x)
+      .lier(5, y)
+      .lier(6, w.quantite.value_or(1.0))
+      .executer();
+}
+
+}  // namespace
+
+Resultat<std::vector<ObjetPose>> objets_poses_du_lieu(Base& base, std::int64_t habitation_id) {
+  auto requete = base.preparer(
+      "SELECT id, piece_uid, genre, x, y, quantite FROM objets AS o WHERE habitation_id = ?1 AND "
+      "retire_le IS NULL AND NOT (o.range_dans != '' AND EXISTS (SELECT 1 FROM objets AS c "
+      "WHERE c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY id");
+  if (!requete) return echec(std::move(requete.error()));
+  std::vector<ObjetPose> poses;
+  KAVELO_ESSAYER(requete->lier(1, habitation_id).pour_chaque_ligne([&](const Requete& r) {
+    ObjetPose o;
+    o.id = r.entier(0);
+    o.piece_uid = r.texte(1);
+    o.genre = r.texte(2);
+    if (!r.est_nulle(3)) o.x = r.reel(3);
+    if (!r.est_nulle(4)) o.y = r.reel(4);
+    o.quantite = r.reel(5);
+    if (!o.piece_uid.empty() && cle_equipement_objet(o.genre)) poses.push_back(std::move(o));
+    return Resultat<void>{};
+  }));
+  return poses;
+}
+
+Resultat<void> repartir_quantite(Base& base, const std::vector<ObjetPose>& groupe, double cible) {
+  auto requete = base.preparer("UPDATE objets SET quantite = ?1 WHERE id = ?2");
+  if (!requete) return echec(std::move(requete.error()));
+  double reste = cible;
+  for (std::size_t i = 0; i < groupe.size(); ++i) {
+    const ObjetPose& o = groupe[i];
+    const double nouvelle = i + 1 == groupe.size() ? reste : std::min(o.quantite, reste);
+    if (std::abs(nouvelle - o.quantite) > kEcart) {
+      KAVELO_ESSAYER(requete->reinitialiser().lier(1, nouvelle).lier(2, o.id).executer());
+    }
+    reste -= nouvelle;
+  }
+  return {};
+}
+
+Resultat<void> accorder_objets_aux_pieces(Base& base, std::int64_t habitation_id,
+                                          const std::vector<Piece>& pieces,
+                                          const std::vector<PositionEquipement>& toit) {
+  std::vector<ObjetPose> presents;
+  KAVELO_LIRE(presents, objets_poses_du_lieu(base, habitation_id));
+  std::vector<bool> pris(presents.size(), false);
+
+  std::vector<EquipementPlace> voulus = equipements_des_pieces(pieces);
+  std::set<std::string_view> sur_le_toit;
+  for (const auto& p : toit) {
+    if (!cle_equipement_objet(p.equipement) || !sur_le_toit.insert(p.equipement).second) continue;
+    voulus.push_back({std::pair{p.x, p.y}, std::nullopt, std::string(kPieceToit), p.equipement});
+  }
+
+  std::vector<const EquipementPlace*> a_placer;
+  for (const EquipementPlace& w : voulus) {
+    std::vector<ObjetPose> groupe;
+    for (std::size_t i = 0; i < presents.size(); ++i) {
+      if (presents[i].piece_uid != w.piece || presents[i].genre != w.cle) continue;
+      pris[i] = true;
+      groupe.push_back(presents[i]);
+    }
+    if (groupe.empty()) {
+      a_placer.push_back(&w);
+      continue;
+    }
+    if (!meme_position(groupe.front(), w.position)) {
+      KAVELO_ESSAYER(poser_position(base, groupe.front().id, w.position));
+    }
+    if (w.quantite) KAVELO_ESSAYER(repartir_quantite(base, groupe, *w.quantite));
+  }
+
+  // Equipment that moved to another room keeps its objects and their ids.
+  for (const EquipementPlace* w : a_placer) {
+    std::optional<std::size_t> premier;
+    for (std::size_t i = 0; i < presents.size() && !premier; ++i) {
+      if (!pris[i] && presents[i].genre == w->cle) premier = i;
+    }
+    if (!premier) {
+      KAVELO_ESSAYER(placer_ou_creer(base, habitation_id, *w));
+      continue;
+    }
+    const std::string origine = presents[*premier].piece_uid;
+    std::vector<ObjetPose> groupe;
+    for (std::size_t i = *premier; i < presents.size(); ++i) {
+      if (pris[i] || presents[i].genre != w->cle || presents[i].piece_uid != origine) continue;
+      pris[i] = true;
+      groupe.push_back(presents[i]);
+    }
+    auto requete = base.preparer("UPDATE objets SET piece_uid = ?1, x = ?2, y = ?3 WHERE id = ?4");
+    if (!requete) return echec(std::move(requete.error()));
+    for (std::size_t i = 0; i < groupe.size(); ++i) {
+      std::optional<double> x, y;
+      if (i == 0 && w->position) x = w->position->first, y = w->position->second;
+      KAVELO_ESSAYER(requete->reinitialiser()
+                         .lier(1, w->piece)
+                         .lier(2, x)
+                         .lier(3, y)
+                         .lier(4, groupe[i].id)
+                         .executer());
+    }
+    if (w->quantite) KAVELO_ESSAYER(repartir_quantite(base, groupe, *w->quantite));
+  }
+
+  auto retrait = base.preparer(
+      "UPDATE objets SET retire_le = ?1, motif_retrait = 'retire-du-plan' WHERE id = ?2");
+  if (!retrait) return echec(std::move(retrait.error()));
+  const std::string aujourdhui = date_depuis_jours(aujourdhui_en_jours());
+  for (std::size_t i = 0; i < presents.size(); ++i) {
+    if (pris[i]) continue;
+    KAVELO_ESSAYER(retrait->reinitialiser().lier(1, aujourdhui).lier(2, presents[i].id).executer());
+  }
+  return objets::suivre_contenants(base);
+}
+
+Resultat<void> accorder_format_chaudieres(Base& base, std::int64_t habitation_id,
+                                          const std::optional<std::string>& avant,
+                                          std::string_view apres) {
+  const auto genre = [](std::string_view t) -> std::string_view {
+    return t.empty() ? "electrique" : t;
+  };
+  auto requete = base.preparer(
+      "UPDATE objets SET format = ?1 WHERE habitation_id = ?2 AND genre = 'chaudiere' AND "
+      "piece_uid != '' AND retire_le IS NULL AND format IN ('', ?3)");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lier(1, genre(apres))
+      .lier(2, habitation_id)
+      .lier(3, avant ? genre(*avant) : std::string_view{})
+      .executer();
+}
+
+}  // namespace kavelo::moteur
