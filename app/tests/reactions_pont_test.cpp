@@ -2,6 +2,8 @@
 // refusals in their order and in the interface language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "pont_foyer.hpp"
@@ -46,6 +48,26 @@ TEST(PontReactions, TheSheetAnswersItsKeysInOrderAndRefusesInTheInterfaceLanguag
   EXPECT_EQ(fiche["priorites"][0]["cle"], "secours");
   EXPECT_NE(fiche["source"].get<std::string>().find("\nLogement : appartement, étage 3\n"),
             std::string::npos);
+
+  // A packed bag stored through the bridge reaches the next sheet.
+  const std::int64_t lea = id_de(pont.appeler(
+      "enregistrer_membre",
+      R"({"membre":{"prenom":"Léa","categorie":"adulte","traitements":"","allergies":"","notes":""}})"));
+  ASSERT_GT(lea, 0);
+  ASSERT_GT(id_de(pont.appeler("enregistrer_article_sac",
+                               R"({"article":{"membre_id":)" + std::to_string(lea) +
+                                   R"(,"nom":"Eau minérale","quantite":2,"present":true,)"
+                                   R"("litres":1.5}})")),
+            0);
+  const Json avec_sac = Json::parse(pont.appeler("preparer_reactions", demande(lieu, "nucleaire")));
+  const auto eau = std::ranges::find(avec_sac["objets"], "eau",
+                                     [](const Json& o) { return o["genre"].get<std::string>(); });
+  ASSERT_NE(eau, avec_sac["objets"].end()) << avec_sac["objets"].dump();
+  EXPECT_EQ((*eau)["emplacements"], Json::array({"sac de Léa"}));
+  const auto tenir = std::ranges::find(avec_sac["priorites"], "tenir",
+                                       [](const Json& p) { return p["cle"].get<std::string>(); });
+  ASSERT_NE(tenir, avec_sac["priorites"].end());
+  EXPECT_EQ((*tenir)["detail"], "sacs prêts : Léa");
 
   struct Cas {
     std::int64_t lieu;

@@ -10,7 +10,9 @@
 #include "lieux/lieu_essai.hpp"
 #include "membres/membres.hpp"
 #include "objets/catalogue_objets.hpp"
+#include "reactions/inventaire_fiche.hpp"
 #include "reactions/reserves_lieu.hpp"
+#include "sacs/articles_sac.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -135,6 +137,38 @@ TEST_F(FicheEssai, BagsFromTheInventoryAddTheirCarriersAndDates) {
                           "date dépassée"),
             std::string::npos)
       << f.source;
+}
+
+// The inventory read from the stored household, not built by hand: a bag
+// left unpacked gives its owner no bag.
+TEST_F(FicheEssai, StoredBagsAndRoomObjectsReachTheSheet) {
+  const std::int64_t lieu = appartement();
+  chose(lieu, "p-cave", "radio", 1, "Radio de la cave");
+  const std::int64_t lea = ajouter_membre("Léa");
+  const std::int64_t marc = ajouter_membre("Marc");
+  ArticleSac radio;
+  radio.membre_id = lea;
+  radio.nom = "Radio";
+  radio.present = true;
+  radio.peremption = date_depuis_jours(aujourdhui_en_jours() - 1);
+  valeur(sauver_article_sac(base, radio));
+  ArticleSac oubliee = radio;
+  oubliee.membre_id = marc;
+  oubliee.present = false;
+  valeur(sauver_article_sac(base, oubliee));
+
+  const InventaireFiche inventaire = valeur(inventaire_du_lieu(base, lieu));
+  const FicheReactions f = valeur(fiche(lieu, "seisme", Depart::PartirVite, "", inventaire));
+  const ObjetUtile* radios = objet_de(f, "radio");
+  ASSERT_NE(radios, nullptr);
+  EXPECT_EQ(radios->quantite, 2);
+  ASSERT_EQ(radios->emplacements.size(), 2U);
+  EXPECT_NE(std::ranges::find(radios->emplacements, "sac de Léa (×1)"), radios->emplacements.end());
+  EXPECT_TRUE(radios->perime);
+  const PrioriteReaction* emporter = priorite(f, "tenir");
+  ASSERT_NE(emporter, nullptr);
+  EXPECT_NE(emporter->detail.find("sacs prêts : Léa"), std::string::npos) << emporter->detail;
+  EXPECT_NE(emporter->detail.find("sans sac : Marc"), std::string::npos) << emporter->detail;
 }
 
 TEST_F(FicheEssai, TheTextFollowsTheDecisionAndTheOfficialConduct) {

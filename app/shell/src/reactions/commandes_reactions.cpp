@@ -5,6 +5,7 @@
 #include "commandes/reponses.hpp"
 #include "lecture_json.hpp"
 #include "reactions/fiche_reactions.hpp"
+#include "reactions/inventaire_fiche.hpp"
 
 namespace kavelo::moteur {
 
@@ -36,9 +37,10 @@ void preparer_reactions(RequetePage requete, moteur::EtatFoyer& foyer) {
   if (!depart) return rejeter(requete, depart.error());
   auto situation = lire_argument_strict<std::string>(requete, "situation");
   if (!situation) return rejeter(requete, situation.error());
-  // The go-bag side of the place's inventory joins once the inventory is built.
-  const moteur::InventaireFiche inventaire;
-  repondre(requete, foyer.lire([&](Base& b) {
+  repondre(requete, foyer.lire([&](Base& b) -> Resultat<moteur::FicheReactions> {
+    // Read under the same lock as the sheet, so bags and rooms agree with it.
+    moteur::InventaireFiche inventaire;
+    KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, *habitation_id));
     return moteur::rediger_fiche_reactions(b, *habitation_id, *scenario, *depart, *situation,
                                            inventaire);
   }));
