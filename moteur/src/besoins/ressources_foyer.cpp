@@ -1,7 +1,12 @@
 #include "besoins/ressources_foyer.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "besoins/articles_objets.hpp"
 #include "besoins/besoins_foyer.hpp"
 #include "calendrier/territoire.hpp"
+#include "inventaire_objets/chargement.hpp"
 #include "lieux/liste_habitations.hpp"
 
 namespace kavelo::moteur {
@@ -15,8 +20,29 @@ Resultat<std::vector<ArticleStock>> articles_stock_utiles(Base& base) {
 }
 
 Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base) {
-  KAVELO_ESSAYER(territoire_du_foyer(base));
-  return articles_stock_utiles(base);
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+  std::vector<ArticleStock> articles;
+  KAVELO_LIRE(articles, articles_stock_utiles(base));
+  std::vector<Habitation> habitations;
+  KAVELO_LIRE(habitations, lister_habitations(base));
+  for (const Habitation& h : habitations) {
+    if (h.role != "principal" || !h.id) continue;
+    std::vector<objets::Objet> liste;
+    KAVELO_LIRE(liste, objets::lister_objets(base, *h.id, false));
+    std::ranges::move(articles_des_objets(liste, h, territoire), std::back_inserter(articles));
+  }
+  return articles;
+}
+
+Resultat<std::vector<ArticleStock>> articles_du_lieu(Base& base, std::int64_t habitation_id) {
+  Habitation habitation;
+  KAVELO_LIRE(habitation, trouver_habitation(base, habitation_id));
+  std::vector<objets::Objet> liste;
+  KAVELO_LIRE(liste, objets::lister_objets(base, habitation_id, false));
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+  return articles_des_objets(liste, habitation, territoire);
 }
 
 Resultat<Habitation> trouver_habitation(Base& base, std::int64_t habitation_id) {
@@ -40,11 +66,6 @@ Resultat<BesoinsDuJour> BesoinsFoyerReels::calculer_besoins_membres(
   return BesoinsDuJour{besoins->eau.par_jour, besoins->nourriture.par_jour,
                        besoins->eau.autonomie_jours, besoins->nourriture.autonomie_jours,
                        besoins->articles_sans_kcal};
-}
-
-Resultat<std::vector<ReserveRecente>> ReservesSansInventaire::consommations_recentes(
-    Base&, std::int64_t) const {
-  return std::vector<ReserveRecente>{};
 }
 
 }  // namespace kavelo::moteur

@@ -18,9 +18,13 @@ namespace kavelo::moteur {
 // estimated one.
 Resultat<std::vector<ArticleStock>> articles_stock_utiles(Base& base);
 
-// The household's resources. The objects of the main place join them once
-// the objects' lister is there; until then the stock articles alone.
+// The household's resources: the stock articles, then the objects in service
+// of every main place. Nothing partial on a failure.
 Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base);
+
+// The objects in service of one place as articles, without the stock; the
+// refusal of `trouver_habitation` for an id that names no place.
+Resultat<std::vector<ArticleStock>> articles_du_lieu(Base& base, std::int64_t habitation_id);
 
 // The place with that id, or the refusal "Lieu introuvable." / "Place not
 // found.".
@@ -35,15 +39,6 @@ class BesoinsFoyerReels : public CalculsBesoins {
                                                    std::span<const ArticleStock> ressources,
                                                    double jours,
                                                    std::int64_t aujourdhui) const override;
-};
-
-// The main place's inventory reserves with their recent use come with the
-// objects' consumption log; until it is there, the resources at the recent
-// pace count the stock articles alone.
-class ReservesSansInventaire : public ReservesRecentes {
- public:
-  Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base,
-                                                               std::int64_t fenetre) const override;
 };
 
 }  // namespace kavelo::moteur

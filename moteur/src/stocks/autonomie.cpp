@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/colonnes.hpp"
+#include "besoins/articles_objets.hpp"
 #include "calendrier/dates.hpp"
 #include "membres/membres.hpp"
 
@@ -62,13 +63,7 @@ void to_json(Json& json, const LigneRessource& l) {
   json["jours_pour_le_foyer"] = json_reel(l.jours_pour_le_foyer);
   json["en_premier"] = l.en_premier;
   json["perime"] = l.perime;
-  if (l.inventaire) {
-    json["inventaire"] = {{"habitation_id", l.inventaire->habitation_id},
-                          {"genre", l.inventaire->genre},
-                          {"format", l.inventaire->format}};
-  } else {
-    json["inventaire"] = nullptr;
-  }
+  ecrire_inventaire_objets(json, l.inventaire);
 }
 
 void to_json(Json& json, const RessourcesAuRythme& r) {

@@ -8,6 +8,7 @@
 #include "calendrier/dates.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
+#include "inventaire_objets/consommations.hpp"
 #include "membres/membres.hpp"
 #include "stocks/autonomie.hpp"
 #include "territoire/tables_territoire.hpp"
@@ -74,7 +75,7 @@ void autonomie(RequetePage requete, EtatFoyer& foyer) {
 
 void ressources(RequetePage requete, EtatFoyer& foyer) {
   static const moteur::BesoinsFoyerReels besoins;
-  static const moteur::ReservesSansInventaire reserves;
+  static const moteur::objets::ReservesInventaire reserves;
   repondre(requete,
            foyer.lire([](Base& b) { return moteur::ressources_au_rythme(b, besoins, reserves); }));
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The reserves of the main place's inventory as stock-article lines, each
+// with what was taken from it (net of put-backs) over the last days, so that
+// what counts stock articles counts the objects' reserves too.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/sql.hpp"
+#include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
+#include "stocks/besoins.hpp"
+
+namespace kavelo::moteur::objets {
+
+// The litres one unit of a water object holds: its own volume, else the one
+// expected for its genre and format, else a 1.5 L bottle.
+double litres_d_un_objet(const Objet& objet);
+
+// One line per reserve (genre and effective format) of every main place:
+// what the objects in service hold now, and the net taken over the last
+// `fenetre` days, today included (0: an empty window). Nothing partial on a
+// failure.
+Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base, std::int64_t fenetre);
+
+// The resources at the recent pace read the reserves through it.
+class ReservesInventaire : public ReservesRecentes {
+ public:
+  Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base,
+                                                               std::int64_t fenetre) const override;
+};
+
+}  // namespace kavelo::moteur::objets

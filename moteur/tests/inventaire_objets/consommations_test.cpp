@@ -1,0 +1,141 @@
+#include "inventaire_objets/consommations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inventaire_objets/mouvements.hpp"
+#include "objets_essai.hpp"
+
+namespace kavelo::moteur::objets::test {
+namespace {
+
+class ConsommationsRecentes : public FoyerObjets {
+ protected:
+  std::int64_t maison = lieu();
+
+  std::int64_t ajouter(std::string genre, std::string format, double quantite, std::string nom,
+                       std::optional<double> volume_l = {}, std::optional<double> kcal = {},
+                       std::optional<std::string> peremption = {}) {
+    Objet o = objet(maison, std::move(genre));
+    o.format = std::move(format);
+    o.quantite = quantite;
+    o.nom = std::move(nom);
+    o.volume_l = volume_l;
+    o.kcal = kcal;
+    o.peremption = std::move(peremption);
+    return enregistrer(o);
+  }
+  void retirer(std::int64_t id) { valeur(marquer_objet_retire(base, id, "consomme")); }
+
+  // A log row `jours` days ago.
+  void journal(std::string_view genre, std::string_view format, double quantite, int jours,
+               std::optional<std::int64_t> habitation = {}) {
+    auto r = base.preparer(
+        "INSERT INTO objets_consommations (habitation_id, genre, format, le, quantite) "
+        "VALUES (?1, ?2, ?3, date('now', ?4), ?5)");
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->lier(1, habitation.value_or(maison))
+                    .lier(2, genre)
+                    .lier(3, format)
+                    .lier(4, "-" + std::to_string(jours) + " days")
+                    .lier(5, quantite)
+                    .executer());
+  }
+  std::vector<ReserveRecente> lignes(std::int64_t fenetre) {
+    return valeur(consommations_recentes(base, fenetre));
+  }
+};
+
+TEST_F(ConsommationsRecentes, ReserveEnServiceEtFenetre) {
+  ajouter("eau", "bouteille", 6, " Cristal", 1.5, {}, "2027-05-01");
+  ajouter("eau", "bouteille", 2, "Cristal  ", 5, {}, "2026-12-01");
+  ajouter("eau", "bouteille", 1, "Cristal", {}, {}, "2026-12-01");  // no volume: 1.5 L
+  journal("eau", "bouteille", 4, 0);
+  journal("eau", "bouteille", -1, 2);
+  journal("eau", "bouteille", 5, 6);
+  journal("eau", "bouteille", 10, 7);  // exactly seven days ago: outside
+  const std::int64_t autre = lieu({"piece"});
+  journal("eau", "bouteille", 3, 1, autre);  // a second main place: its own line
+
+  const std::vector<ReserveRecente> l = lignes(7);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[1].groupe.habitation_id, autre);
+  EXPECT_EQ(l[1].consomme, 3);
+  EXPECT_EQ(l[1].article.quantite, 0);
+  const ArticleStock& a = l[0].article;
+  EXPECT_EQ(a.categorie, "eau");
+  EXPECT_EQ(a.nom, "Cristal");
+  EXPECT_EQ(a.quantite, 9);
+  EXPECT_EQ(a.peremption, "2026-12-01");
+  EXPECT_DOUBLE_EQ(*a.litres_par_unite, (6 * 1.5 + 2 * 5 + 1 * 1.5) / 9);
+  EXPECT_FALSE(a.kcal_par_unite);
+  EXPECT_FALSE(a.id);
+  EXPECT_EQ(a.emplacement, "");
+  EXPECT_DOUBLE_EQ(l[0].consomme, 8);
+  EXPECT_EQ(l[0].groupe.habitation_id, maison);
+  EXPECT_EQ(l[0].groupe.genre, "eau");
+  EXPECT_EQ(l[0].groupe.format, "bouteille");
+
+  // An empty window keeps the reserve, with no use.
+  const std::vector<ReserveRecente> vide = lignes(0);
+  ASSERT_EQ(vide.size(), 1u);
+  EXPECT_EQ(vide[0].groupe.habitation_id, maison);
+  EXPECT_EQ(vide[0].consomme, 0);
+}
+
+TEST_F(ConsommationsRecentes, ClesDesObjetsEtDuJournal) {
+  // Used up: the last withdrawn object names it and gives its energy.
+  retirer(ajouter("conserves", "plat", 2, "Raviolis", {}, 300));
+  retirer(ajouter("conserves", "plat", 1, "Cassoulet", {}, 500));
+  journal("conserves", "plat", 3, 1);
+  // Two names: none; the format missing falls on the genre's first one.
+  ajouter("conserves", "", 1, "Thon");
+  ajouter("conserves", "demi", 1, "Sardines");
+  // A format no object has.
+  journal("eau", "citerne", 2, 1);
+  // Taken and put back: no key of its own.
+  journal("eau", "bouteille-2l", 4, 2);
+  journal("eau", "bouteille-2l", -4, 1);
+  // No stock category: never a line.
+  ajouter("extincteur", "", 1, "Extincteur");
+  journal("extincteur", "", 5, 1);
+  // Withdrawn with no use in the window: no line.
+  retirer(ajouter("savon", "", 3, "Savon"));
+
+  const std::vector<ReserveRecente> l = lignes(7);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].groupe.format, "demi");
+  EXPECT_EQ(l[0].article.nom, "");
+  EXPECT_EQ(l[0].article.quantite, 2);
+  EXPECT_DOUBLE_EQ(*l[0].article.kcal_par_unite, 60);  // the format's expected energy
+
+  EXPECT_EQ(l[1].groupe.format, "plat");
+  EXPECT_EQ(l[1].article.nom, "Cassoulet");
+  EXPECT_EQ(l[1].article.quantite, 0);
+  EXPECT_FALSE(l[1].article.peremption);
+  EXPECT_EQ(l[1].article.kcal_par_unite, 500);
+  EXPECT_EQ(l[1].consomme, 3);
+
+  EXPECT_EQ(l[2].groupe.genre, "eau");
+  EXPECT_EQ(l[2].groupe.format, "citerne");
+  EXPECT_EQ(l[2].article.quantite, 0);
+  EXPECT_EQ(l[2].article.nom, "");
+  EXPECT_FALSE(l[2].article.litres_par_unite);
+  EXPECT_EQ(l[2].consomme, 2);
+
+  // Seen through an empty window, the used-up reserve and the log's own key go.
+  ASSERT_EQ(lignes(0).size(), 1u);
+}
+
+TEST_F(ConsommationsRecentes, SansLogementPrincipalRien) {
+  sql("UPDATE habitations SET role = 'secondaire'");
+  ajouter("eau", "bouteille", 6, "Eau");
+  journal("eau", "bouteille", 2, 1);
+  EXPECT_TRUE(lignes(7).empty());
+}
+
+}  // namespace
+}  // namespace kavelo::moteur::objets::test
