@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "casse_unicode.hpp"
@@ -226,10 +227,27 @@ Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const Filt
   const std::string recherche = replier_texte_carnet(filtre.recherche);
   const std::vector<std::string_view> mots = couper_blancs(recherche);
 
-  auto requete = base.preparer(
+  // Category and event are left to SQL so that only the rows they keep are
+  // read and folded; the whole filter is still applied to each row.
+  std::string sql =
       "SELECT id, le, categorie, texte, lat, lon, auteur, evenement_scenario, evenement_debut "
-      "FROM carnet_de_bord ORDER BY le DESC, id DESC");
+      "FROM carnet_de_bord WHERE (?1 IS NULL OR categorie = ?1)";
+  if (filtre.evenement) {
+    sql += filtre.evenement->empty()
+               ? " AND (evenement_scenario IS NULL OR evenement_debut IS NULL)"
+               : " AND evenement_scenario IS NOT NULL AND evenement_debut = ?2";
+  }
+  sql += " ORDER BY le DESC, id DESC";
+  auto requete = base.preparer(sql);
   if (!requete) return echec(std::move(requete.error()));
+  if (filtre.categorie) {
+    requete->lier(1, std::string_view(*filtre.categorie));
+  } else {
+    requete->lier(1, nullptr);
+  }
+  if (filtre.evenement && !filtre.evenement->empty()) {
+    requete->lier(2, std::string_view(*filtre.evenement));
+  }
   std::vector<EntreeCarnet> entrees;
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     EntreeCarnet e;
@@ -260,15 +278,28 @@ void trier_evenements_carnet(std::vector<EvenementCarnet>& evenements) {
 }
 
 Resultat<std::vector<EvenementCarnet>> lister_evenements_carnet(Base& base) {
-  std::vector<EntreeCarnet> entrees;
-  KAVELO_LIRE(entrees, lister_entrees_carnet(base, FiltreCarnet{}));
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  const std::string_view sans_titre =
+      catalogue->territoire == Territoire::France ? "Évènement" : "Event";
+  // Newest entry first: the first row of an event gives its title.
+  auto requete = base.preparer(
+      "SELECT evenement_scenario, evenement_debut FROM carnet_de_bord "
+      "WHERE evenement_scenario IS NOT NULL AND evenement_debut IS NOT NULL "
+      "ORDER BY le DESC, id DESC");
+  if (!requete) return echec(std::move(requete.error()));
   std::vector<EvenementCarnet> evenements;
-  for (EntreeCarnet& e : entrees) {
-    if (!e.evenement) continue;
-    const bool deja = std::ranges::any_of(
-        evenements, [&](const EvenementCarnet& k) { return k.debut == e.evenement->debut; });
-    if (!deja) evenements.push_back(std::move(*e.evenement));
-  }
+  std::unordered_set<std::string> vus;
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::string debut = r.texte(1);
+    if (!vus.insert(debut).second) return {};
+    EvenementCarnet ev;
+    ev.scenario = r.texte(0);
+    ev.titre = std::string(libelle_scenario(catalogue->territoire, ev.scenario, sans_titre));
+    ev.debut = std::move(debut);
+    evenements.push_back(std::move(ev));
+    return {};
+  }));
   trier_evenements_carnet(evenements);
   return evenements;
 }

@@ -30,6 +30,7 @@
 #include "preparation/commandes_objets_designes.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
+#include "reactions/commandes_reactions.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
@@ -140,6 +141,8 @@ constexpr Commande kCommandes[] = {
     {"evenements_carnet", avec_foyer<evenements_carnet>},
     {"exporter_carnet", exporter_carnet},
     {"supprimer_entree_carnet", avec_foyer<supprimer_entree_carnet>},
+    // Reaction sheet
+    {"preparer_reactions", avec_foyer<preparer_reactions>},
     // Objects
     {"acces_objet", avec_foyer<acces_objet>},
     {"alertes_sites", avec_foyer<alertes_sites>},

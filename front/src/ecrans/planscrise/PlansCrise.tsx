@@ -11,6 +11,7 @@ import { BandeauSansLieu, EntetePreparation } from '../../composants/PageParLieu
 import { texteErreur } from '../../coquille';
 import type { Operations } from '../../cadre/operations';
 import { formats, t } from '../../langues';
+import { SectionReactions } from '../consignes/SectionReactions';
 import {
   alertesARevoir, deniveleSigne, estRepondue, fusionnerPlan, idDeValeur, lieuInitial, plansPrets, questionsParTheme,
   valeurId, verdict,
@@ -183,6 +184,7 @@ function BlocPlan({ vue, ouvert, basculer, deplacements, recharger, ops }: {
               ))}
             </ul>
           )}
+          <SectionReactions habitationId={vue.plan.habitation_id} scenario={vue.scenario.id} deplacement={plan.deplacement} />
           {guide.abri && (
             <>
               <h3>{textes.sAbriter}</h3>

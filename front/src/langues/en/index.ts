@@ -6,6 +6,7 @@ import { app } from './app';
 import { carnet } from './carnet';
 import { catalogueInventaire } from './catalogueInventaire';
 import { objetsLieu } from './objetsLieu';
+import { reactions } from './reactions';
 import { cave } from './cave';
 import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
@@ -56,4 +57,5 @@ export const en: Textes = {
   carnet,
   catalogueInventaire,
   objetsLieu,
+  reactions,
 };

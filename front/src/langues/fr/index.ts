@@ -5,6 +5,7 @@ import { app } from './app';
 import { carnet } from './carnet';
 import { catalogueInventaire } from './catalogueInventaire';
 import { objetsLieu } from './objetsLieu';
+import { reactions } from './reactions';
 import { cave } from './cave';
 import { entretien } from './entretien';
 import { changementTerritoire } from './changementTerritoire';
@@ -55,6 +56,7 @@ export const fr = {
   carnet,
   catalogueInventaire,
   objetsLieu,
+  reactions,
 };
 
 export type Textes = typeof fr;

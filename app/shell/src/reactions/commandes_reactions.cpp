@@ -1,0 +1,49 @@
+#include "reactions/commandes_reactions.hpp"
+
+#include "commandes/arguments.hpp"
+#include "commandes/arguments_stricts.hpp"
+#include "commandes/reponses.hpp"
+#include "lecture_json.hpp"
+#include "reactions/fiche_reactions.hpp"
+#include "reactions/inventaire_fiche.hpp"
+
+namespace kavelo::moteur {
+
+// The page sends the decision as its word, or as an object with that word as
+// its one member.
+void from_json(const Json& j, Depart& depart) {
+  static constexpr lecture::Mot<Depart> kMots[] = {
+      {"rester", Depart::Rester},
+      {"partir-vite", Depart::PartirVite},
+      {"partir-trois-jours", Depart::PartirTroisJours}};
+  Depart lu = Depart::Rester;
+  auto resultat = lecture::lire_enumeration(j, lu, kMots);
+  if (!resultat) throw Json::type_error::create(302, resultat.error().texte(), &j);
+  depart = lu;
+}
+
+}  // namespace kavelo::moteur
+
+namespace kavelo::app {
+
+using moteur::Base;
+
+void preparer_reactions(RequetePage requete, moteur::EtatFoyer& foyer) {
+  auto habitation_id = lire_argument_strict<std::int64_t>(requete, "habitationId");
+  if (!habitation_id) return rejeter(requete, habitation_id.error());
+  auto scenario = lire_argument_strict<std::string>(requete, "scenario");
+  if (!scenario) return rejeter(requete, scenario.error());
+  auto depart = lire_argument<moteur::Depart>(requete, "depart");
+  if (!depart) return rejeter(requete, depart.error());
+  auto situation = lire_argument_strict<std::string>(requete, "situation");
+  if (!situation) return rejeter(requete, situation.error());
+  repondre(requete, foyer.lire([&](Base& b) -> Resultat<moteur::FicheReactions> {
+    // Read under the same lock as the sheet, so bags and rooms agree with it.
+    moteur::InventaireFiche inventaire;
+    KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, *habitation_id));
+    return moteur::rediger_fiche_reactions(b, *habitation_id, *scenario, *depart, *situation,
+                                           inventaire);
+  }));
+}
+
+}  // namespace kavelo::app
