@@ -12,13 +12,15 @@ namespace kavelo::moteur::objets {
 
 namespace {
 
+// Every container lookup says `rangement != ''` so that SQLite can use the
+// partial index on `rangement`; without it each object scans the whole table.
 constexpr std::string_view kColonnes =
     "SELECT o.id, o.habitation_id, o.piece_uid, o.genre, o.nom, o.quantite, o.x, o.y, "
     "o.etiquettes, o.notes, o.marque, o.modele, o.numero_serie, o.acquis_le, "
     "o.mis_en_service_le, o.peremption, o.retire_le, o.motif_retrait, "
     "EXISTS (SELECT 1 FROM objets_photos p WHERE p.objet_id = o.id), "
-    "CASE WHEN o.range_dans = '' THEN NULL ELSE (SELECT c.id FROM objets c WHERE c.rangement = "
-    "o.range_dans AND c.id != o.id AND c.retire_le IS NULL LIMIT 1) END, "
+    "CASE WHEN o.range_dans = '' THEN NULL ELSE (SELECT c.id FROM objets c WHERE c.rangement != '' "
+    "AND c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL LIMIT 1) END, "
     "o.format, o.poids_g, o.kcal, o.entretien_mois, o.entretien_le, o.montant, o.remplissage, "
     "o.etat_achat, o.garantie_mois, o.prix, o.vendeur, o.notice, o.puissance_w, o.longueur_m, "
     "o.section_mm2, o.volume_l, o.ajoute_le FROM objets o ";

@@ -39,7 +39,8 @@ Refus refus_objet_retire() {
 Resultat<void> suivre_contenants(Base& base) {
   auto requete = base.preparer(
       "UPDATE objets AS o SET habitation_id = c.habitation_id, piece_uid = c.piece_uid, x = NULL, "
-      "y = NULL FROM objets AS c WHERE o.range_dans != '' AND c.rangement = o.range_dans AND "
+      "y = NULL FROM objets AS c WHERE o.range_dans != '' AND c.rangement != '' AND c.rangement = "
+      "o.range_dans AND "
       "c.id != o.id AND c.retire_le IS NULL AND o.retire_le IS NULL AND (o.habitation_id != "
       "c.habitation_id OR o.piece_uid != c.piece_uid OR o.x IS NOT NULL OR o.y IS NOT NULL)");
   if (!requete) return echec(std::move(requete.error()));

@@ -70,7 +70,8 @@ Resultat<std::vector<ObjetPose>> objets_poses_du_lieu(Base& base, std::int64_t h
   auto requete = base.preparer(
       "SELECT id, piece_uid, genre, x, y, quantite FROM objets AS o WHERE habitation_id = ?1 AND "
       "retire_le IS NULL AND NOT (o.range_dans != '' AND EXISTS (SELECT 1 FROM objets AS c "
-      "WHERE c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY id");
+      "WHERE c.rangement != '' AND c.rangement = o.range_dans AND c.id != o.id AND "
+      "c.retire_le IS NULL)) ORDER BY id");
   if (!requete) return echec(std::move(requete.error()));
   std::vector<ObjetPose> poses;
   KAVELO_ESSAYER(requete->lier(1, habitation_id).pour_chaque_ligne([&](const Requete& r) {
