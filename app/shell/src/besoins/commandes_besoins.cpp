@@ -1,5 +1,6 @@
 #include "besoins/commandes_besoins.hpp"
 
+#include "besoins/articles_objets.hpp"
 #include "besoins/besoins_foyer.hpp"
 #include "besoins/catalogue_calculateurs.hpp"
 #include "besoins/liste_de_courses.hpp"
@@ -8,7 +9,9 @@
 #include "calendrier/dates.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
+#include "entretien/plan_entretien.hpp"
 #include "inventaire_objets/consommations.hpp"
+#include "inventaire_objets/ressources_site.hpp"
 #include "membres/membres.hpp"
 #include "stocks/autonomie.hpp"
 #include "territoire/tables_territoire.hpp"
@@ -78,6 +81,42 @@ void ressources(RequetePage requete, EtatFoyer& foyer) {
   static const moteur::objets::ReservesInventaire reserves;
   repondre(requete,
            foyer.lire([](Base& b) { return moteur::ressources_au_rythme(b, besoins, reserves); }));
+}
+
+namespace {
+
+// The place's upkeep plan as the site counts read it.
+Resultat<std::vector<moteur::objets::ElementPlanSite>> plan_du_site(Base& b, std::int64_t id) {
+  std::vector<moteur::EntretienPrevu> plan;
+  KAVELO_LIRE(plan, moteur::plan_entretien_lieu(b, id));
+  std::vector<moteur::objets::ElementPlanSite> elements;
+  elements.reserve(plan.size());
+  for (auto& e : plan) {
+    elements.push_back({e.objet_id, std::move(e.geste), e.jours, std::move(e.prochain_le)});
+  }
+  return elements;
+}
+
+}  // namespace
+
+void ressources_site(RequetePage requete, EtatFoyer& foyer) {
+  auto habitation = lire_argument_strict<std::int64_t>(requete, "habitationId");
+  if (!habitation) return rejeter(requete, habitation.error());
+  static const moteur::BesoinsFoyerReels besoins;
+  const moteur::objets::SourcesSite sources{
+      besoins,
+      [](const std::vector<moteur::objets::Objet>& objets, const moteur::Habitation& lieu,
+         moteur::Territoire territoire) {
+        return moteur::articles_des_objets(objets, lieu, territoire);
+      },
+      plan_du_site};
+  auto site = foyer.lire([&](Base& b) -> Resultat<std::string> {
+    moteur::objets::RessourcesSite r;
+    KAVELO_LIRE(r, moteur::objets::ressources_site(b, *habitation, sources));
+    return moteur::objets::ecrire_ressources_site_json(r);
+  });
+  if (!site) return rejeter(requete, site.error());
+  requete.canal.succes_json(*site);
 }
 
 // The region is told only in the United States: the recorded state, trimmed

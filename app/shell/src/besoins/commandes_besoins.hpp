@@ -11,6 +11,9 @@ void besoins_foyer(RequetePage requete, moteur::EtatFoyer& foyer);
 void autonomie(RequetePage requete, moteur::EtatFoyer& foyer);
 // What is left of the reserves and how long it lasts at the recent pace.
 void ressources(RequetePage requete, moteur::EtatFoyer& foyer);
+// One place: people, water and food with their days, safety equipment and
+// its upkeep, objects, rooms and wine.
+void ressources_site(RequetePage requete, moteur::EtatFoyer& foyer);
 void liste_de_courses(RequetePage requete, moteur::EtatFoyer& foyer);
 void catalogue_calculateurs(RequetePage requete, moteur::EtatFoyer& foyer);
 // Every member's bags, for printing them all.

@@ -104,6 +104,7 @@ constexpr Commande kCommandes[] = {
     {"catalogue_calculateurs", avec_foyer<catalogue_calculateurs>},
     {"liste_de_courses", avec_foyer<liste_de_courses>},
     {"ressources", avec_foyer<ressources>},
+    {"ressources_site", avec_foyer<ressources_site>},
     {"sacs_du_foyer", avec_foyer<sacs_du_foyer>},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},

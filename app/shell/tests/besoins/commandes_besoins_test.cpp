@@ -154,6 +154,63 @@ TEST_F(CommandesBesoins, RessourcesAvecLesReservesDuLogementPrincipal) {
   EXPECT_EQ(b["eau"]["en_stock"], 19.0);
 }
 
+TEST_F(CommandesBesoins, RessourcesDUnLieuAvecLesBesoinsEtLePlanDEntretienReels) {
+  adulte("Alix", 30);
+  adulte("Noé", 40);
+  eau_pour_demain(10);
+  std::int64_t maison = 0;
+  std::int64_t chalet = 0;
+  ASSERT_TRUE(foyer.ecrire([&](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(
+        b.executer("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')"));
+    maison = b.dernier_id();
+    KAVELO_ESSAYER(
+        b.executer("INSERT INTO habitations (nom, role) VALUES ('Chalet', 'secondaire')"));
+    chalet = b.dernier_id();
+    for (const auto lieu : {maison, chalet}) {
+      moteur::objets::Objet eau;
+      eau.habitation_id = lieu;
+      eau.genre = "eau";
+      eau.format = "bouteille";
+      eau.quantite = 6;
+      KAVELO_ESSAYER(moteur::objets::enregistrer_objet(b, eau));
+    }
+    // Never checked since 2015: its yearly check is late.
+    moteur::objets::Objet extincteur;
+    extincteur.habitation_id = maison;
+    extincteur.genre = "extincteur";
+    extincteur.quantite = 2;
+    extincteur.mis_en_service_le = "2015-01-10";
+    KAVELO_ESSAYER(moteur::objets::enregistrer_objet(b, extincteur));
+    return {};
+  }));
+
+  const Json m = Json::parse(
+      texte(appeler(ressources_site, "ressources_site", Json{{"habitationId", maison}})));
+  EXPECT_EQ(m["habitation_id"], maison);
+  EXPECT_EQ(m["personnes"], 2);
+  EXPECT_EQ(m["litres_eau"], 9.0);
+  EXPECT_EQ(m["litres_stocks"], 10.0);
+  ASSERT_TRUE(m["jours_eau"].is_number());
+  EXPECT_GT(m["jours_eau"].get<double>(), 0.0);
+  EXPECT_EQ(m["extincteurs"], (Json{{"total", 2.0}, {"a_jour", 0.0}}));
+  EXPECT_GE(m["retards"].get<std::int64_t>(), 1);
+  EXPECT_EQ(m["objets"], 2);
+
+  // A second home counts its own objects, never the household's stock.
+  const Json c = Json::parse(
+      texte(appeler(ressources_site, "ressources_site", Json{{"habitationId", chalet}})));
+  EXPECT_EQ(c["litres_eau"], 9.0);
+  EXPECT_EQ(c["litres_stocks"], 0.0);
+  EXPECT_EQ(c["extincteurs"], (Json{{"total", 0.0}, {"a_jour", 0.0}}));
+  EXPECT_EQ(c["retards"], 0);
+
+  EXPECT_EQ(texte(appeler(ressources_site, "ressources_site", Json{{"habitationId", 999}})),
+            "REJET: Lieu introuvable.");
+  EXPECT_TRUE(texte(appeler(ressources_site, "ressources_site", Json{{"habitationId", "1"}}))
+                  .starts_with("REJET"));
+}
+
 TEST_F(CommandesBesoins, DureeRefuseeDansLaLangueDuTerritoire) {
   EXPECT_EQ(texte(appeler(besoins_foyer, "besoins_foyer", Json{{"jours", 0}})),
             "REJET: La durée doit être un nombre de jours positif.");
