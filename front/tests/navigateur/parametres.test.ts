@@ -57,10 +57,16 @@ describe('settings', () => {
       const panneau = page.getByRole('tabpanel', { name: 'Notifications' });
       // Minutes read as hours when whole hours.
       await expect.poll(() => panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).textContent()).toContain('2 h');
-      // By the keyboard: a list closes when the page scrolls, as a click far down would make it.
-      await panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' }).focus();
-      await page.keyboard.press('ArrowDown');
-      await page.getByRole('option', { name: '30 min', exact: true }).click();
+      // By the keyboard: a list closes when the page scrolls, as a click far down would make it;
+      // a scroll that lands late can still close it, so open it again then.
+      const cadence = panneau.getByRole('button', { name: 'Cadence du rappel de point de situation (carnet de bord)' });
+      for (let essai = 0; ; essai++) {
+        await cadence.focus();
+        await page.keyboard.press('ArrowDown');
+        const pris = await page.getByRole('option', { name: '30 min', exact: true }).click({ timeout: 5000 }).then(() => true, () => false);
+        if (pris) break;
+        if (essai === 3) throw new Error('the list of reminder intervals never stayed open');
+      }
       await panneau.getByText('Réglages de notifications enregistrés.').waitFor();
       await expect.poll(async () => (await appel<{ notifications: Notifications }>(pont, 'lire_parametres')).notifications.operations.point_situation_min).toBe(30);
 
