@@ -29,15 +29,8 @@ std::string selon(Territoire t, std::string_view fr, std::string_view uk, std::s
 Recommandation point(std::string cle, std::string texte, N niveau, T theme,
                      std::optional<ReferenceSource> source,
                      std::optional<ActionRecommandation> action, Json valeurs = nullptr) {
-  Recommandation r;
-  r.cle = std::move(cle);
-  r.texte = std::move(texte);
-  r.niveau = niveau;
-  r.theme = theme;
-  r.source = std::move(source);
-  r.action = std::move(action);
-  r.valeurs = std::move(valeurs);
-  return r;
+  return recommandation(std::move(cle), std::move(texte), niveau, theme, std::move(source),
+                        std::move(action), std::move(valeurs));
 }
 
 ActionRecommandation onglet(std::string_view nom) {

@@ -20,18 +20,12 @@ const std::string& selon(Territoire t, const std::string& fr, const std::string&
   return t == Territoire::France ? fr : t == Territoire::RoyaumeUni ? uk : us;
 }
 
+// Every home check is about the place.
 Recommandation point(std::string cle, std::string texte, N niveau,
                      std::optional<ReferenceSource> source,
                      std::optional<ActionRecommandation> action, Json valeurs = nullptr) {
-  Recommandation r;
-  r.cle = std::move(cle);
-  r.texte = std::move(texte);
-  r.niveau = niveau;
-  r.theme = ThemeRecommandation::Lieu;
-  r.source = std::move(source);
-  r.action = std::move(action);
-  r.valeurs = std::move(valeurs);
-  return r;
+  return recommandation(std::move(cle), std::move(texte), niveau, ThemeRecommandation::Lieu,
+                        std::move(source), std::move(action), std::move(valeurs));
 }
 
 const ActionRecommandation kLieu{G::Lieu, std::nullopt};

@@ -65,6 +65,20 @@ void ecrire_json_action(EcrivainJson& json, const ActionRecommandation& action) 
   json.fin_objet();
 }
 
+Recommandation recommandation(std::string cle, std::string texte, NiveauRecommandation niveau,
+                              ThemeRecommandation theme, std::optional<ReferenceSource> source,
+                              std::optional<ActionRecommandation> action, Json valeurs) {
+  Recommandation r;
+  r.cle = std::move(cle);
+  r.texte = std::move(texte);
+  r.niveau = niveau;
+  r.theme = theme;
+  r.source = std::move(source);
+  r.action = std::move(action);
+  r.valeurs = std::move(valeurs);
+  return r;
+}
+
 void ecrire_json_recommandation(EcrivainJson& json, const Recommandation& r) {
   json.debut_objet();
   json.champ("cle", r.cle);

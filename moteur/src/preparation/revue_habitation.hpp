@@ -102,6 +102,11 @@ struct Recommandation {
   NiveauRecommandation niveau = NiveauRecommandation::Info;
 };
 
+// A point with its fields in the order the checks write them.
+Recommandation recommandation(std::string cle, std::string texte, NiveauRecommandation niveau,
+                              ThemeRecommandation theme, std::optional<ReferenceSource> source,
+                              std::optional<ActionRecommandation> action, Json valeurs = nullptr);
+
 // {"cle","theme","niveau","texte","source","action"} then "valeurs" unless null.
 void ecrire_json_recommandation(EcrivainJson& json, const Recommandation& recommandation);
 std::string ecrire_json_recommandations(std::span<const Recommandation> recommandations);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "lieux/liste_habitations.hpp"
 #include "membres/membres.hpp"
 #include "plan_crise/analyse_plans_lieu.hpp"
 #include "plan_familial/plan_familial.hpp"
+#include "preparation/conduites.hpp"
 #include "reactions/formulation.hpp"
 #include "reactions/priorites_fiche.hpp"
 #include "reactions/selection_objets.hpp"
@@ -73,24 +73,6 @@ void to_json(Json& json, const FicheReactions& f) {
   json["source"] = f.source;
 }
 
-Resultat<std::vector<std::string>> conduites_du_foyer(Base& base) {
-  std::optional<std::string> valeur;
-  KAVELO_LIRE(valeur, lire_reglage(base, "conduites"));
-  if (!valeur) return std::vector<std::string>{"rester", "a-pied"};
-  std::vector<std::string> conduites;
-  for (const std::string_view cle : {"rester", "vehicule", "a-pied"}) {
-    for (std::size_t debut = 0; debut <= valeur->size();) {
-      const std::size_t fin = std::min(valeur->find(',', debut), valeur->size());
-      if (std::string_view(*valeur).substr(debut, fin - debut) == cle) {
-        conduites.emplace_back(cle);
-        break;
-      }
-      debut = fin + 1;
-    }
-  }
-  return conduites;
-}
-
 Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habitation_id,
                                                  std::string_view scenario, Depart depart,
                                                  std::string_view situation,
@@ -117,9 +99,9 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
     if (!analyse.plan.deplacement.empty()) {
       voiture = analyse.plan.deplacement == "voiture";
     } else {
-      std::vector<std::string> conduites;
-      KAVELO_LIRE(conduites, conduites_du_foyer(base));
-      voiture = contient_vehicule(conduites);
+      ConduitesFoyer conduites;
+      KAVELO_LIRE(conduites, lire_conduites(base));
+      voiture = contient_vehicule(conduites.conduites);
     }
   }
 

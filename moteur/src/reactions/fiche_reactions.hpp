@@ -31,10 +31,6 @@ struct FicheReactions {
 // The eight keys in this order.
 void to_json(Json& json, const FicheReactions& fiche);
 
-// The conduct keys the household chose ("rester", "vehicule", "a-pied");
-// "rester" and "a-pied" before any choice.
-Resultat<std::vector<std::string>> conduites_du_foyer(Base& base);
-
 // The go-bag contents of the place's inventory come in `inventaire`.
 Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habitation_id,
                                                  std::string_view scenario, Depart depart,
