@@ -117,5 +117,31 @@ TEST_F(CommandesTableau, WithoutMapDataThePlaceIsAnalysedWithEveryScenario) {
   EXPECT_EQ(analyse["scenarios"][0]["propose"], true);
 }
 
+TEST_F(CommandesTableau, PollingWritesNothingUntilACheckListMustChange) {
+  membre("adulte", 40);
+  const std::int64_t maison =
+      ligne("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')");
+  ligne("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (" +
+        std::to_string(maison) + ", 'socle')");
+  const Json filtre{{"filtre", Json::object()}};
+  auto taches = [&] { return Json::parse(envoyer("etat_general"))["taches_total"]; };
+
+  const Json seme = taches();
+  ASSERT_GT(seme.get<std::int64_t>(), 0);
+  const std::string apres_semis = envoyer("journal", filtre);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(taches(), seme);
+  EXPECT_EQ(envoyer("journal", filtre), apres_semis);
+
+  // A child brings the tasks that only apply with children and takes away
+  // those of a person alone: one seeding.
+  membre("enfant", 6);
+  const std::string avant = envoyer("journal", filtre);
+  const Json resemes = taches();
+  const std::string apres = envoyer("journal", filtre);
+  EXPECT_NE(apres, avant);
+  EXPECT_EQ(taches(), resemes);
+  EXPECT_EQ(envoyer("journal", filtre), apres);
+}
+
 }  // namespace
 }  // namespace kavelo::app

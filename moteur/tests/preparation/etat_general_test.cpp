@@ -1,0 +1,311 @@
+#include "preparation/etat_general.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/reglages.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "calendrier/dates.hpp"
+#include "langue.hpp"
+#include "lieux/lieu_essai.hpp"
+#include "lieux/taches.hpp"
+#include "objets/catalogue_objets.hpp"
+#include "plan_crise/avancement_plan.hpp"
+#include "preparation/evaluation_habitation.hpp"
+#include "preparation/sources_etat_general.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using test_foyer::compter;
+using test_foyer::maison;
+using test_foyer::piece_de;
+using test_foyer::valeur;
+
+const BesoinsFoyerReels kBesoins;
+
+void brancher_tout() {
+  brancher_echeances_stock(&lister_echeances_stock);
+  brancher_peremptions_lieux(&objets::lister_peremptions_lieux);
+  brancher_besoins_foyer(&kBesoins);
+  brancher_plan_familial(&compter_plan_familial);
+  brancher_avancement_plans_crise(&avancement_plan_crise);
+}
+
+void debrancher_tout() {
+  brancher_echeances_stock(nullptr);
+  brancher_peremptions_lieux(nullptr);
+  brancher_besoins_foyer(nullptr);
+  brancher_plan_familial(nullptr);
+  brancher_avancement_plans_crise(nullptr);
+}
+
+class EtatGeneralEssai : public test_foyer::LieuxEssai {
+ protected:
+  EtatGeneralEssai() {
+    objets::brancher_catalogue_objets();
+    brancher_tout();
+  }
+  ~EtatGeneralEssai() override {
+    debrancher_tout();
+    brancher_catalogue_genres(nullptr);
+    choisir_langue("fr");
+  }
+  EtatGeneral etat() { return valeur(etat_general(base, CartesRevue{})); }
+  void territoire(std::string_view code) { valeur(ecrire_reglage(base, "territoire", code)); }
+};
+
+std::string dans_jours(std::int64_t jours) {
+  return date_depuis_jours(aujourdhui_en_jours() + jours);
+}
+
+TEST_F(EtatGeneralEssai, TheMainPlaceOrElseTheFirstDecidesWhetherTheAddressIsKnown) {
+  struct Lieu {
+    std::string role;
+    std::string adresse;
+    std::string commune;
+    std::optional<double> lat;
+  };
+  struct Cas {
+    std::string nom;
+    std::vector<Lieu> lieux;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"none", {}, false},
+      {"a commune alone", {{"principal", " ", "Brive", std::nullopt}}, true},
+      {"a street alone", {{"principal", "3 rue Haute", "", std::nullopt}}, true},
+      {"a latitude alone", {{"principal", "", "", 45.1}}, true},
+      {"blank texts, a located second home",
+       {{"secondaire", "", "", 45.1}, {"principal", " \t", " \n", std::nullopt}},
+       false},
+      {"no main place: the second home listed first",
+       {{"repli", "", "Tulle", std::nullopt}, {"secondaire", "  ", "", std::nullopt}},
+       false},
+      {"no main place: a located second home",
+       {{"repli", "", "", std::nullopt}, {"secondaire", "", "Ussel", std::nullopt}},
+       true},
+  };
+  for (const Cas& c : cas) {
+    sql("DELETE FROM habitations");
+    for (const Lieu& l : c.lieux) {
+      Habitation h = maison(l.role, l.role);
+      h.adresse = l.adresse;
+      h.commune = l.commune;
+      h.lat = l.lat;
+      if (l.lat) h.lon = 2.0;
+      sauver(h);
+    }
+    const EtatGeneral e = etat();
+    EXPECT_EQ(e.habitations, static_cast<std::int64_t>(c.lieux.size())) << c.nom;
+    EXPECT_EQ(e.adresse_principale, c.attendu) << c.nom;
+  }
+}
+
+TEST_F(EtatGeneralEssai, ReviewsAddUpPerPlaceAndHouseholdPointsCountOnce) {
+  Habitation h = maison();
+  h.pieces = {piece_de("sejour"), piece_de("chambre", 1)};
+  const std::int64_t premiere = sauver(h);
+  // No smoke alarm (a point of the place) and no food (a point of the
+  // household's stocks), both of the first rank.
+  const EtatGeneral une = etat();
+  EXPECT_EQ(une.prioritaires, 2);
+  const std::int64_t proposes = une.risques_proposes;
+  ASSERT_GT(proposes, 0);
+
+  h.role = "secondaire";
+  const std::int64_t seconde = sauver(h);
+  const EtatGeneral deux = etat();
+  EXPECT_EQ(deux.prioritaires, 3);
+  EXPECT_EQ(deux.risques_proposes, 2 * proposes);
+
+  // The common base left unchosen is still proposed, and counts for nothing;
+  // a proposed scenario once chosen leaves the count and joins the choices.
+  sql("DELETE FROM habitation_scenarios WHERE scenario = 'socle'");
+  EXPECT_EQ(etat().risques_proposes, 2 * proposes);
+  const RevueHabitation revue = valeur(evaluer_habitation(base, premiere, std::nullopt, {}, {}));
+  EXPECT_TRUE(revue.scenarios.front().propose);
+  EXPECT_FALSE(revue.scenarios.front().actif);
+  std::string propose;
+  for (const ScenarioPropose& s : revue.scenarios) {
+    if (s.propose && s.scenario.id != "socle") propose = s.scenario.id;
+  }
+  valeur(activer_scenario_habitation(base, seconde, propose));
+  const EtatGeneral choisi = etat();
+  EXPECT_EQ(choisi.risques_proposes, 2 * proposes - 1);
+  EXPECT_EQ(choisi.scenarios_choisis, 1);
+  EXPECT_GT(choisi.taches_total, 0);
+  EXPECT_EQ(choisi.taches_faites, 0);
+  sql("UPDATE taches SET fait_le = date('now') WHERE id = (SELECT min(id) FROM taches)");
+  EXPECT_EQ(etat().taches_faites, 1);
+}
+
+TEST_F(EtatGeneralEssai, DueItemsOfTheStockAndOfThePlacesAreCountedByDay) {
+  const std::int64_t lieu = sauver(maison());
+  struct Cas {
+    std::int64_t jours;
+    std::int64_t perimes;
+    std::int64_t a_venir;
+  };
+  const std::vector<Cas> cas = {{0, 0, 1}, {-1, 1, 0}, {31, 0, 0}, {30, 0, 1}};
+  for (const Cas& c : cas) {
+    sql("DELETE FROM stock_articles");
+    sql("INSERT INTO stock_articles (categorie, nom, quantite, unite, peremption) VALUES "
+        "('nourriture', 'Riz', 1, 'kg', '" +
+        dans_jours(c.jours) + "')");
+    const EtatGeneral e = etat();
+    EXPECT_EQ(e.perimes, c.perimes) << c.jours;
+    EXPECT_EQ(e.peremptions_30_jours, c.a_venir) << c.jours;
+  }
+  // An object kept at the place counts with the stock.
+  objet(lieu, "", "conserve", 2, ", peremption", ", '" + dans_jours(-3) + "'");
+  const EtatGeneral e = etat();
+  EXPECT_EQ(e.perimes, 1);
+  EXPECT_EQ(e.peremptions_30_jours, 1);
+}
+
+TEST_F(EtatGeneralEssai, BagsCountOnlyOnceTheyHoldAnArticle) {
+  const std::int64_t aline = ajouter_membre("Aline");
+  ajouter_membre("Basile");
+  const std::int64_t chloe = ajouter_membre("Chloé");
+  sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(aline) +
+      ", 'Lampe', 1)");
+  sql("UPDATE membres SET sac_verifie_le = date('now', '-200 days') WHERE id = " +
+      std::to_string(aline));
+  EtatGeneral e = etat();
+  EXPECT_EQ(e.membres, 3);
+  EXPECT_EQ(std::tuple(e.sacs_commences, e.sacs_complets, e.sacs_a_verifier), std::tuple(1, 1, 1));
+
+  sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(chloe) +
+      ", 'Eau', 0)");
+  sql("UPDATE membres SET sac_verifie_le = date('now') WHERE id = " + std::to_string(chloe));
+  e = etat();
+  EXPECT_EQ(std::tuple(e.sacs_commences, e.sacs_complets, e.sacs_a_verifier), std::tuple(2, 1, 1));
+}
+
+TEST_F(EtatGeneralEssai, SupplyCategoriesAreThoseHeldSortedOnce) {
+  for (const auto& [categorie, quantite] : std::vector<std::pair<std::string, std::string>>{
+           {"eau", "6"}, {"medicaments", "1"}, {"eau", "2"}, {"nourriture", "0"}}) {
+    sql("INSERT INTO stock_articles (categorie, nom, quantite, unite) VALUES ('" + categorie +
+        "', 'x', " + quantite + ", 'u')");
+  }
+  EXPECT_EQ(etat().categories_stock, (std::vector<std::string>{"eau", "medicaments"}));
+  std::vector<ArticleStock> stocks(3);
+  stocks[0] = {.categorie = "b", .quantite = 1};
+  stocks[1] = {.categorie = "a", .quantite = -1};
+  stocks[2] = {.categorie = "b", .quantite = 0.5};
+  EXPECT_EQ(categories_stock_disponibles(stocks), (std::vector<std::string>{"b", "b"}));
+}
+
+TEST_F(EtatGeneralEssai, TheFirstCrisisPlanNotReadyIsTheNextOne) {
+  const std::int64_t maison_id = sauver(maison());
+  Habitation chalet = maison("Chalet", "secondaire");
+  const std::int64_t chalet_id = sauver(chalet);
+  sql("DELETE FROM habitation_scenarios");
+  valeur(activer_scenario_habitation(base, chalet_id, "inondation"));
+  valeur(activer_scenario_habitation(base, chalet_id, "socle"));
+
+  ResumePlansCrise resume = valeur(resumer_plans_crise(base)).value();
+  EXPECT_EQ(resume.total, 2);
+  EXPECT_EQ(resume.prets, 0);
+  EXPECT_EQ(resume.commences, 0);
+  // Catalogue order within a place: the common base comes first.
+  EXPECT_EQ(resume.suivant, (PlanCriseSuivant{chalet_id, "Chalet", "socle", "Socle commun"}));
+
+  // The main place is walked first; a chosen key unknown to the catalogue
+  // is never looked at.
+  sql("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (" +
+      std::to_string(maison_id) + ", 'inondation'), (" + std::to_string(maison_id) + ", 'zzz')");
+  sql("INSERT INTO plans_crise (habitation_id, scenario, abri) VALUES (" +
+      std::to_string(maison_id) + ", 'inondation', 'Étage')");
+  resume = valeur(resumer_plans_crise(base)).value();
+  EXPECT_EQ(resume.total, 3);
+  EXPECT_EQ(resume.commences, 1);
+  ASSERT_TRUE(resume.suivant);
+  EXPECT_EQ(resume.suivant->habitation_id, maison_id);
+  EXPECT_EQ(resume.suivant->scenario, "inondation");
+  EXPECT_EQ(etat().plans_crise, resume);
+}
+
+TEST_F(EtatGeneralEssai, TheRunningOperationIsTitledByTheTerritory) {
+  EXPECT_FALSE(etat().operation);
+  sql("INSERT INTO operation (id, scenario, habitation_id) VALUES (1, 'meteorite', NULL)");
+  territoire("uk");
+  std::string json = ecrire_json_etat_general(etat());
+  EXPECT_NE(json.find(R"("operation":{"scenario":"meteorite","titre":"Unknown scenario",)"
+                      R"("habitation_id":null,"habitation":null,"debut":")"),
+            std::string::npos)
+      << json;
+  territoire("fr");
+  choisir_langue("en");
+  json = ecrire_json_etat_general(etat());
+  EXPECT_NE(json.find(R"("titre":"Scénario inconnu")"), std::string::npos) << json;
+}
+
+// A source whose figures the test sets.
+class BesoinsEssai : public CalculsBesoins {
+ public:
+  Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base&) const override {
+    return std::vector<ArticleStock>{{.categorie = "eau", .quantite = 3}};
+  }
+  Resultat<BesoinsDuJour> calculer_besoins_membres(Territoire, std::span<const Membre>,
+                                                   std::span<const ArticleStock>, double,
+                                                   std::int64_t) const override {
+    return BesoinsDuJour{.litres_eau_par_jour = 3, .jours_eau = 1.0};
+  }
+};
+
+Resultat<std::vector<EcheanceStock>> echeances_essai(Base&, std::int64_t) {
+  std::vector<EcheanceStock> liste(3);
+  liste[0].jours_restants = -2;
+  liste[1].jours_restants = 0;
+  liste[2].jours_restants = 12;
+  return liste;
+}
+Resultat<std::vector<objets::PeremptionLieu>> peremptions_essai(Base&, std::int64_t) {
+  std::vector<objets::PeremptionLieu> liste(1);
+  liste[0].jours_restants = -1;
+  return liste;
+}
+
+TEST_F(EtatGeneralEssai, AnUnpluggedSourceIsUnknownNeverZero) {
+  debrancher_tout();
+  std::string json = ecrire_json_etat_general(etat());
+  EXPECT_TRUE(json.starts_with(
+      R"({"habitations":0,"adresse_principale":false,"risques_proposes":0,"taches_faites":0,)"
+      R"("taches_total":0,"perimes":null,"peremptions_30_jours":null,"membres":0,)"
+      R"("autonomie":null,"operation":null,)"))
+      << json;
+  EXPECT_NE(json.find(R"("categories_stock":null,"plan":null,"plans_crise":null,)"),
+            std::string::npos);
+  EXPECT_TRUE(json.ends_with(R"(,"indisponibles":["perimes","peremptions_30_jours",)"
+                             R"("autonomie","categories_stock","plan","plans_crise"]})"))
+      << json;
+
+  // The stock's due items without the places' objects would be a wrong count.
+  brancher_echeances_stock(&echeances_essai);
+  EXPECT_FALSE(etat().perimes);
+  brancher_peremptions_lieux(&peremptions_essai);
+  static const BesoinsEssai besoins;
+  brancher_besoins_foyer(&besoins);
+  const EtatGeneral e = etat();
+  EXPECT_EQ(e.perimes, 2);
+  EXPECT_EQ(e.peremptions_30_jours, 2);
+  EXPECT_EQ(e.categories_stock, std::vector<std::string>{"eau"});
+  ASSERT_TRUE(e.autonomie);
+  EXPECT_EQ(e.autonomie->litres_eau_par_jour, 3);
+  json = ecrire_json_etat_general(e);
+  EXPECT_TRUE(json.ends_with(R"(,"indisponibles":["plan","plans_crise"]})")) << json;
+
+  brancher_tout();
+  const Json tout = Json::parse(ecrire_json_etat_general(etat()));
+  EXPECT_FALSE(tout.contains("indisponibles"));
+  for (auto it = tout.begin(); it != tout.end(); ++it) {
+    EXPECT_EQ(it->is_null(), it.key() == "operation") << it.key();
+  }
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
