@@ -21,6 +21,14 @@ constexpr std::string_view kColonnes =
     "protection_inondation, toiture, pieces, structures FROM habitations "
     "ORDER BY CASE role WHEN 'principal' THEN 0 WHEN 'secondaire' THEN 1 ELSE 2 END, id";
 
+// One place: the same columns, without reading the others.
+constexpr std::string_view kColonnesDUnLieu =
+    "SELECT id, nom, role, commune, lat, lon, logement, etage, espace_refuge, "
+    "chauffage_combustion, groupe_electrogene, expositions, notes, sous_sol, puits, adresse, "
+    "code_postal, foyer_chauffage, ramonage_le, duplex, cellier, annexe, jardin, "
+    "panneaux_solaires, batterie_solaire, chaudiere, entretien_chaudiere_le, sureleve, "
+    "protection_inondation, toiture, pieces, structures FROM habitations WHERE id = ?1";
+
 // One row read column by column: a value of another storage type, or NULL
 // where the column is not optional, is a read error naming the column.
 class LecteurLigne {
@@ -129,6 +137,8 @@ struct ObjetVue {
 // The places that hold any object row, withdrawn or stored ones included:
 // only they are completed from their objects.
 constexpr std::string_view kLieuxAvecObjets = "SELECT DISTINCT habitation_id FROM objets";
+constexpr std::string_view kLieuAvecObjets =
+    "SELECT DISTINCT habitation_id FROM objets WHERE habitation_id = ?1";
 
 // The objects that complete a plan, by id: standing in a room (or on the
 // roof), in service, and not stored in a container that is itself in
@@ -138,6 +148,12 @@ constexpr std::string_view kObjetsEnPlace =
     "WHERE o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != 'abri' AND NOT "
     "(o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != '' AND "
     "c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
+// The same for one place; a container counts wherever it stands, as above.
+constexpr std::string_view kObjetsEnPlaceDUnLieu =
+    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
+    "WHERE o.habitation_id = ?1 AND o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != "
+    "'abri' AND NOT (o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != "
+    "'' AND c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
 
 // The order in which a room lists the genres its objects bring: the room
 // vocabulary first, then the object catalogue.
@@ -209,19 +225,22 @@ void completer_piece(Piece& piece, const std::vector<const ObjetVue*>& objets,
 
 // The objects that complete each place's plan, by place; a place that
 // holds no object row at all has no entry.
+// `seul`: only that place's.
 Resultat<std::unordered_map<std::int64_t, std::vector<ObjetVue>>> lire_objets(
-    Base& base, const RangsGenres& rangs) {
+    Base& base, const RangsGenres& rangs, std::optional<std::int64_t> seul = std::nullopt) {
   std::unordered_map<std::int64_t, std::vector<ObjetVue>> lieux;
-  auto avec = base.preparer(kLieuxAvecObjets);
+  auto avec = base.preparer(seul ? kLieuAvecObjets : kLieuxAvecObjets);
   if (!avec) return echec(std::move(avec.error()));
+  if (seul) avec->lier(1, *seul);
   KAVELO_ESSAYER(avec->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     std::int64_t lieu = 0;
     KAVELO_LIRE(lieu, LecteurLigne(r).entier(0));
     lieux[lieu];
     return {};
   }));
-  auto requete = base.preparer(kObjetsEnPlace);
+  auto requete = base.preparer(seul ? kObjetsEnPlaceDUnLieu : kObjetsEnPlace);
   if (!requete) return echec(std::move(requete.error()));
+  if (seul) requete->lier(1, *seul);
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     LecteurLigne l(r);
     std::int64_t lieu = 0;
@@ -302,12 +321,26 @@ Resultat<std::vector<Habitation>> lister_habitations(Base& base) {
 }
 
 Resultat<Habitation> lire_habitation(Base& base, std::int64_t id) {
-  auto lieux = lister_habitations(base);
-  if (!lieux) return echec(std::move(lieux.error()));
-  for (auto& h : *lieux) {
-    if (h.id == id) return std::move(h);
+  // One place and its own objects only: the reviews read their place several
+  // times per call, for every place of the household.
+  if (!base.en_transaction()) {
+    KAVELO_ESSAYER(base.executer("BEGIN"));
+    auto lieu = lire_habitation(base, id);
+    (void)base.executer(lieu ? "COMMIT" : "ROLLBACK");
+    return lieu;
   }
-  return echec(refus_lieu_introuvable());
+  auto requete = base.preparer(kColonnesDUnLieu);
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, id);
+  auto lieux = requete->lire_lignes(lire_ligne);
+  if (!lieux) return echec(std::move(lieux.error()));
+  if (lieux->empty()) return echec(refus_lieu_introuvable());
+  Habitation h = std::move(lieux->front());
+  const RangsGenres rangs;
+  auto objets = lire_objets(base, rangs, id);
+  if (!objets) return echec(std::move(objets.error()));
+  if (const auto it = objets->find(id); it != objets->end()) completer(h, it->second, rangs);
+  return h;
 }
 
 }  // namespace kavelo::moteur

@@ -123,6 +123,13 @@ Resultat<std::optional<ResumePlansCrise>> resumer_plans_crise(Base& base) {
   return std::optional<ResumePlansCrise>(std::move(resume));
 }
 
+Resultat<void> semer_listes_des_lieux(Base& base) {
+  std::vector<Habitation> lieux;
+  KAVELO_LIRE(lieux, lister_habitations(base));
+  for (const Habitation& h : lieux) KAVELO_ESSAYER(semer_revue(base, *h.id));
+  return {};
+}
+
 Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   const SourcesEtatGeneral sources = sources_etat_general();
   EtatGeneral e;
@@ -133,10 +140,18 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   // A household-level point found in several reviews counts once, a
   // place-level one once per place.
   std::set<std::pair<std::int64_t, std::string>> prioritaires;
+  // What the reviews read of the household as a whole is read once for all
+  // places: the household lock is held meanwhile.
+  FoyerRevu foyer;
+  if (!lieux.empty()) {
+    const CataloguePreparation* catalogue = nullptr;
+    KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+    KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+  }
   for (const Habitation& h : lieux) {
     RevueHabitation revue;
-    KAVELO_LIRE(revue, evaluer_habitation(base, *h.id, cartes.sites, cartes.zones_inondables,
-                                          cartes.aleas_us));
+    KAVELO_LIRE(revue, evaluer_habitation_semee(base, *h.id, cartes.sites, cartes.zones_inondables,
+                                                cartes.aleas_us, foyer));
     for (const ScenarioPropose& s : revue.scenarios) {
       if (s.scenario.id != "socle" && s.propose && !s.actif) ++e.risques_proposes;
     }

@@ -3,8 +3,7 @@
 // check-lists, due items, members, autonomy, the running operation, the
 // reviews' priority points, chosen scenarios, go-bags, supply categories, the
 // family plan, the crisis plans and the equipment. Every figure is computed
-// afresh; the reviews it runs seed the places' check-lists, so it runs inside
-// a write while the vault is open.
+// afresh, on the check-lists as the reviews seed them.
 
 #include <cstdint>
 #include <optional>
@@ -75,7 +74,13 @@ std::vector<std::string> categories_stock_disponibles(std::vector<ArticleStock> 
 // and scenarios in catalogue order; none while the crisis plans are unplugged.
 Resultat<std::optional<ResumePlansCrise>> resumer_plans_crise(Base& base);
 
+// Brings every place's check-list up to date; writes nothing when they are.
+Resultat<void> semer_listes_des_lieux(Base& base);
+
 // Runs every place's review with the map layers, then reads the figures.
+// It writes nothing: the check-lists are seeded first by
+// semer_listes_des_lieux, so that the figures can be read on a snapshot
+// without holding the household lock.
 Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes);
 
 // The object in its fixed key order; each unknown figure is null and named,

@@ -48,11 +48,30 @@ void trier_recommandations(std::vector<Recommandation>& recommandations) {
                    });
 }
 
-Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation_id,
-                                             const std::optional<std::vector<SiteRisque>>& sites,
-                                             const RechercheZones& zones_inondables,
-                                             const RechercheZones& aleas_us) {
-  KAVELO_ESSAYER(semer_en_entier(base, habitation_id));
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue) {
+  FoyerRevu f;
+  KAVELO_LIRE(f.membres, lister_membres(base));
+  KAVELO_LIRE(f.stocks, evaluer_besoins_foyer(base));
+  const BesoinsFoyerReels besoins;
+  KAVELO_LIRE(f.autonomie, calculer_autonomie(base, besoins));
+  KAVELO_LIRE(f.plan, compter_plan_familial(base));
+  KAVELO_LIRE(f.sacs, etat_sacs(base));
+  if (catalogue.territoire == Territoire::France) {
+    BilanArmes bilan;
+    KAVELO_LIRE(bilan, lister_armes_stock(base));
+    f.armes = std::move(bilan.recommandations);
+  }
+  KAVELO_LIRE(f.echeances, lister_echeances_stock(base, 30));
+  return f;
+}
+
+namespace {
+
+// The review once the place's check-list is seeded.
+Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
+                                        const std::optional<std::vector<SiteRisque>>& sites,
+                                        const RechercheZones& zones_inondables,
+                                        const RechercheZones& aleas_us, const FoyerRevu& foyer) {
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   const CataloguePreparation& cat = *catalogue;
@@ -64,13 +83,7 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
   KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
   std::vector<TacheLieu> taches;
   KAVELO_LIRE(taches, lister_taches_habitation(base, habitation_id));
-  std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
-  std::vector<ArticleStock> stocks;
-  KAVELO_LIRE(stocks, evaluer_besoins_foyer(base));
-  const BesoinsFoyerReels besoins;
-  AutonomieFoyer autonomie;
-  KAVELO_LIRE(autonomie, calculer_autonomie(base, besoins));
+  const std::vector<ArticleStock>& stocks = foyer.stocks;
 
   std::vector<Recommandation> points;
   AleasCarte aleas = evaluer_aleas_carte(cat, h, sites, zones_inondables, aleas_us);
@@ -111,24 +124,21 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
   for (const ArticleStock& a : stocks) en_stock.emplace_back(a.nom, a.quantite);
   ajouter(points, points_sites_proches(cat, aleas, taches, choisis, en_stock));
 
-  ComptesPlanFamilial plan;
-  KAVELO_LIRE(plan, compter_plan_familial(base));
   EtatPlansCrise plans;
   KAVELO_LIRE(plans, etat_plans_crise(base, h, choisis, sites, zones_inondables));
-  std::vector<EtatSacMembre> sacs;
-  KAVELO_LIRE(sacs, etat_sacs(base));
-  std::vector<Recommandation> armes;
-  if (cat.territoire == Territoire::France) {
-    BilanArmes bilan;
-    KAVELO_LIRE(bilan, lister_armes_stock(base));
-    armes = std::move(bilan.recommandations);
-  }
-  std::vector<EcheanceStock> echeances;
-  KAVELO_LIRE(echeances, lister_echeances_stock(base, 30));
-  const ContexteFoyer foyer{
-      cat,  taches, choisis, scenarios_carte, membres,  stocks, autonomie.litres_eau,
-      plan, plans,  sacs,    armes,           echeances};
-  ajouter(points, points_foyer(foyer));
+  const ContexteFoyer contexte{cat,
+                               taches,
+                               choisis,
+                               scenarios_carte,
+                               foyer.membres,
+                               stocks,
+                               foyer.autonomie.litres_eau,
+                               foyer.plan,
+                               plans,
+                               foyer.sacs,
+                               foyer.armes,
+                               foyer.echeances};
+  ajouter(points, points_foyer(contexte));
 
   trier_recommandations(points);
   revue.recommandations = std::move(points);
@@ -137,6 +147,41 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
   revue.inondation_carte = std::move(aleas.inondation_carte);
   revue.donnees_risques = sites.has_value();
   return revue;
+}
+
+}  // namespace
+
+Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation_id,
+                                             const std::optional<std::vector<SiteRisque>>& sites,
+                                             const RechercheZones& zones_inondables,
+                                             const RechercheZones& aleas_us) {
+  KAVELO_ESSAYER(semer_en_entier(base, habitation_id));
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  FoyerRevu foyer;
+  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
+}
+
+Resultat<void> semer_revue(Base& base, std::int64_t habitation_id) {
+  return semer_en_entier(base, habitation_id);
+}
+
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us) {
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
+  FoyerRevu foyer;
+  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
+}
+
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us,
+    const FoyerRevu& foyer) {
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
 }
 
 }  // namespace kavelo::moteur

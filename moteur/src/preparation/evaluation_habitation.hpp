@@ -11,7 +11,14 @@
 #include "base/sql.hpp"
 #include "cartes/sites_risque.hpp"
 #include "erreur.hpp"
+#include "membres/membres.hpp"
+#include "plan_familial/plan_familial.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "preparation/controles_foyer.hpp"
 #include "preparation/revue_habitation.hpp"
+#include "stocks/articles_stock.hpp"
+#include "stocks/autonomie.hpp"
+#include "stocks/echeances_stock.hpp"
 
 namespace kavelo::moteur {
 
@@ -22,6 +29,34 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
                                              const std::optional<std::vector<SiteRisque>>& sites,
                                              const RechercheZones& zones_inondables,
                                              const RechercheZones& aleas_us);
+
+// What every place's review reads of the household as a whole; the seeding of
+// a place's check-list changes none of it, so a caller reviewing every place
+// reads it once.
+struct FoyerRevu {
+  std::vector<Membre> membres;
+  std::vector<ArticleStock> stocks;
+  AutonomieFoyer autonomie;
+  ComptesPlanFamilial plan;
+  std::vector<EtatSacMembre> sacs;
+  std::vector<Recommandation> armes;  // France only
+  std::vector<EcheanceStock> echeances;
+};
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue);
+
+// The seeding alone, whole or not at all: the write a caller runs under the
+// household lock before reviewing on a read snapshot.
+Resultat<void> semer_revue(Base& base, std::int64_t habitation_id);
+
+// The review of a place already seeded: it writes nothing, so it runs on a
+// reading connection. With `foyer`, the household as read once by a caller
+// reviewing every place.
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us);
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer);
 
 // Stable: prioritaire, then conseille, then info.
 void trier_recommandations(std::vector<Recommandation>& recommandations);

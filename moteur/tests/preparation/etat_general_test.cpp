@@ -53,7 +53,11 @@ class EtatGeneralEssai : public test_foyer::LieuxEssai {
     brancher_catalogue_genres(nullptr);
     choisir_langue("fr");
   }
-  EtatGeneral etat() { return valeur(etat_general(base, CartesRevue{})); }
+  // As the command runs it: the check-lists seeded, then the figures read.
+  EtatGeneral etat() {
+    valeur(semer_listes_des_lieux(base));
+    return valeur(etat_general(base, CartesRevue{}));
+  }
   void territoire(std::string_view code) { valeur(ecrire_reglage(base, "territoire", code)); }
 };
 

@@ -1,5 +1,6 @@
 #include "preparation/commandes_tableau.hpp"
 
+#include <type_traits>
 #include <utility>
 
 #include "base/etat_foyer.hpp"
@@ -24,6 +25,21 @@ namespace kavelo::app {
 using moteur::Base;
 using moteur::EtatFoyer;
 
+namespace {
+
+// The seeding, the only write, under the household lock; then the reads on a
+// snapshot of their own, so that no other command waits for the reviews.
+// While the vault is locked there is nothing to seed: the stand-in is read.
+template <class Semer, class Lire>
+auto semer_puis_lire(EtatFoyer& foyer, Semer semer, Lire lire)
+    -> std::invoke_result_t<Lire&, Base&> {
+  auto seme = foyer.ecrire(semer);
+  if (!seme && !foyer.en_memoire()) return echec(std::move(seme.error()));
+  return foyer.lire(lire);
+}
+
+}  // namespace
+
 void lancer_etat_general(RequetePage requete) {
   lancer_commande(std::move(requete), [](RequetePage requete) {
     auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
@@ -32,13 +48,9 @@ void lancer_etat_general(RequetePage requete) {
     if (chemins == nullptr) return;
     Resultat<moteur::EtatGeneral> etat = [&] {
       const moteur::CartesRevue cartes = moteur::preparer_cartes_revue(chemins->donnees);
-      auto calcul = [&](Base& b) { return moteur::etat_general(b, cartes); };
-      // The reviews seed the check-lists, so the figures are read inside a
-      // write. While the vault is locked there is no place to seed and the
-      // empty household is answered from the stand-in.
-      auto resultat = foyer->ecrire(calcul);
-      if (!resultat && foyer->en_memoire()) resultat = foyer->lire(calcul);
-      return resultat;
+      return semer_puis_lire(
+          *foyer, [](Base& b) { return moteur::semer_listes_des_lieux(b); },
+          [&](Base& b) { return moteur::etat_general(b, cartes); });
     }();
     if (!etat) return rejeter(requete, etat.error());
     requete.canal.succes_json(moteur::ecrire_json_etat_general(*etat));
@@ -55,15 +67,14 @@ void lancer_analyser_habitation(RequetePage requete) {
     if (chemins == nullptr) return;
     Resultat<moteur::RevueHabitation> revue = [&] {
       const moteur::CartesRevue cartes = moteur::preparer_cartes_revue(chemins->donnees);
-      // While the vault is locked the write is refused; the stand-in holds
-      // no place, so the answer is the review's own "not found".
-      auto calcul = [&](Base& b) {
-        return moteur::evaluer_habitation(b, *id, cartes.sites, cartes.zones_inondables,
-                                          cartes.aleas_us);
-      };
-      auto resultat = foyer->ecrire(calcul);
-      if (!resultat && foyer->en_memoire()) resultat = foyer->lire(calcul);
-      return resultat;
+      // A place that is none fails the seeding with the review's own "not
+      // found"; locked, the stand-in holds no place and the review says so.
+      return semer_puis_lire(
+          *foyer, [&](Base& b) { return moteur::semer_revue(b, *id); },
+          [&](Base& b) {
+            return moteur::evaluer_habitation_semee(b, *id, cartes.sites, cartes.zones_inondables,
+                                                    cartes.aleas_us);
+          });
     }();
     if (!revue) return rejeter(requete, revue.error());
     requete.canal.succes_json(moteur::ecrire_json_analyse_habitation(*revue));
