@@ -24,12 +24,19 @@ Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base) {
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
   std::vector<ArticleStock> articles;
   KAVELO_LIRE(articles, articles_stock_utiles(base));
-  std::vector<Habitation> habitations;
-  KAVELO_LIRE(habitations, lister_habitations(base));
-  for (const Habitation& h : habitations) {
-    if (h.role != "principal" || !h.id) continue;
+  // The main places alone, each read with its own objects: the listing of
+  // every place would read the objects of all of them.
+  auto principaux = base.preparer("SELECT id FROM habitations WHERE role = ?1 ORDER BY id");
+  if (!principaux) return echec(std::move(principaux.error()));
+  principaux->lier(1, std::string_view("principal"));
+  std::vector<std::int64_t> ids;
+  KAVELO_LIRE(ids, principaux->lire_lignes(
+                       [](const Requete& r) -> Resultat<std::int64_t> { return r.entier(0); }));
+  for (const std::int64_t id : ids) {
+    Habitation h;
+    KAVELO_LIRE(h, lire_habitation(base, id));
     std::vector<objets::Objet> liste;
-    KAVELO_LIRE(liste, objets::lister_objets(base, *h.id, false));
+    KAVELO_LIRE(liste, objets::lister_objets(base, id, false));
     std::vector<ArticleStock> objets = articles_des_objets(liste, h, territoire);
     articles.reserve(articles.size() + objets.size());
     std::ranges::move(objets, std::back_inserter(articles));

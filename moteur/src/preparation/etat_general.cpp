@@ -124,9 +124,14 @@ Resultat<std::optional<ResumePlansCrise>> resumer_plans_crise(Base& base) {
 }
 
 Resultat<void> semer_listes_des_lieux(Base& base) {
-  std::vector<Habitation> lieux;
-  KAVELO_LIRE(lieux, lister_habitations(base));
-  for (const Habitation& h : lieux) KAVELO_ESSAYER(semer_revue(base, *h.id));
+  // The ids alone: this runs under the household lock, and the listing would
+  // read every place's objects.
+  auto requete = base.preparer("SELECT id FROM habitations ORDER BY id");
+  if (!requete) return echec(std::move(requete.error()));
+  std::vector<std::int64_t> ids;
+  KAVELO_LIRE(ids, requete->lire_lignes(
+                       [](const Requete& r) -> Resultat<std::int64_t> { return r.entier(0); }));
+  for (const std::int64_t id : ids) KAVELO_ESSAYER(semer_revue(base, id));
   return {};
 }
 
@@ -184,10 +189,10 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
     if (s.a_verifier) ++e.sacs_a_verifier;
   }
 
+  std::vector<ArticleStock> ressources;
   if (sources.besoins != nullptr) {
-    std::vector<ArticleStock> stocks;
-    KAVELO_LIRE(stocks, sources.besoins->evaluer_besoins_foyer(base));
-    std::vector<std::string> categories = categories_stock_disponibles(std::move(stocks));
+    KAVELO_LIRE(ressources, sources.besoins->evaluer_besoins_foyer(base));
+    std::vector<std::string> categories = categories_stock_disponibles(ressources);
     std::sort(categories.begin(), categories.end());
     categories.erase(std::unique(categories.begin(), categories.end()), categories.end());
     e.categories_stock = std::move(categories);
@@ -202,7 +207,8 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   KAVELO_LIRE(membres, lister_membres(base));
   e.membres = static_cast<std::int64_t>(membres.size());
   if (sources.besoins != nullptr) {
-    KAVELO_LIRE(e.autonomie, calculer_autonomie(base, *sources.besoins));
+    KAVELO_LIRE(e.autonomie,
+                calculer_autonomie(base, RessourcesDejaLues(*sources.besoins, ressources)));
   }
   KAVELO_LIRE(e.operation, lire_operation_en_cours(base));
   if (sources.plan_familial != nullptr) KAVELO_LIRE(e.plan, sources.plan_familial(base));

@@ -14,6 +14,7 @@
 #include "preparation/catalogue_preparation.hpp"
 #include "preparation/controles_foyer.hpp"
 #include "preparation/controles_logement.hpp"
+#include "preparation/sources_etat_general.hpp"
 #include "preparation/textes_nationaux.hpp"
 #include "stocks/autonomie.hpp"
 #include "stocks/echeances_stock.hpp"
@@ -53,7 +54,7 @@ Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& cata
   KAVELO_LIRE(f.membres, lister_membres(base));
   KAVELO_LIRE(f.stocks, evaluer_besoins_foyer(base));
   const BesoinsFoyerReels besoins;
-  KAVELO_LIRE(f.autonomie, calculer_autonomie(base, besoins));
+  KAVELO_LIRE(f.autonomie, calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks)));
   KAVELO_LIRE(f.plan, compter_plan_familial(base));
   KAVELO_LIRE(f.sacs, etat_sacs(base));
   if (catalogue.territoire == Territoire::France) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,28 @@ void brancher_peremptions_lieux(SourcePeremptionsLieux source);
 void brancher_besoins_foyer(const CalculsBesoins* besoins);
 void brancher_plan_familial(SourcePlanFamilial source);
 void brancher_avancement_plans_crise(SourceAvancementPlan source);
+
+// The needs calculators over resources already read: the autonomy then
+// costs no second reading of the stock and of the main places' objects.
+class RessourcesDejaLues : public CalculsBesoins {
+ public:
+  RessourcesDejaLues(const CalculsBesoins& calculs, const std::vector<ArticleStock>& ressources)
+      : calculs_(calculs), ressources_(ressources) {}
+  Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base&) const override {
+    return ressources_;
+  }
+  Resultat<BesoinsDuJour> calculer_besoins_membres(Territoire territoire,
+                                                   std::span<const Membre> membres,
+                                                   std::span<const ArticleStock> ressources,
+                                                   double jours,
+                                                   std::int64_t aujourdhui) const override {
+    return calculs_.calculer_besoins_membres(territoire, membres, ressources, jours, aujourdhui);
+  }
+
+ private:
+  const CalculsBesoins& calculs_;
+  const std::vector<ArticleStock>& ressources_;
+};
 
 // What is plugged in now.
 struct SourcesEtatGeneral {
