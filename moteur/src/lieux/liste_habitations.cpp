@@ -13,21 +13,17 @@ namespace kavelo::moteur {
 
 namespace {
 
-constexpr std::string_view kColonnes =
+constexpr std::string_view kLieux =
     "SELECT id, nom, role, commune, lat, lon, logement, etage, espace_refuge, "
     "chauffage_combustion, groupe_electrogene, expositions, notes, sous_sol, puits, adresse, "
     "code_postal, foyer_chauffage, ramonage_le, duplex, cellier, annexe, jardin, "
     "panneaux_solaires, batterie_solaire, chaudiere, entretien_chaudiere_le, sureleve, "
-    "protection_inondation, toiture, pieces, structures FROM habitations "
+    "protection_inondation, toiture, pieces, structures FROM habitations ";
+const std::string kColonnes =
+    std::string(kLieux) +
     "ORDER BY CASE role WHEN 'principal' THEN 0 WHEN 'secondaire' THEN 1 ELSE 2 END, id";
-
-// One place: the same columns, without reading the others.
-constexpr std::string_view kColonnesDUnLieu =
-    "SELECT id, nom, role, commune, lat, lon, logement, etage, espace_refuge, "
-    "chauffage_combustion, groupe_electrogene, expositions, notes, sous_sol, puits, adresse, "
-    "code_postal, foyer_chauffage, ramonage_le, duplex, cellier, annexe, jardin, "
-    "panneaux_solaires, batterie_solaire, chaudiere, entretien_chaudiere_le, sureleve, "
-    "protection_inondation, toiture, pieces, structures FROM habitations WHERE id = ?1";
+// One place, without reading the others.
+const std::string kColonnesDUnLieu = std::string(kLieux) + "WHERE id = ?1";
 
 // One row read column by column: a value of another storage type, or NULL
 // where the column is not optional, is a read error naming the column.
@@ -143,17 +139,16 @@ constexpr std::string_view kLieuAvecObjets =
 // The objects that complete a plan, by id: standing in a room (or on the
 // roof), in service, and not stored in a container that is itself in
 // service (a container named by no object in service does not count).
-constexpr std::string_view kObjetsEnPlace =
-    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
-    "WHERE o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != 'abri' AND NOT "
+constexpr std::string_view kObjetsVus =
+    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o WHERE ";
+constexpr std::string_view kEnPlace =
+    "o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != 'abri' AND NOT "
     "(o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != '' AND "
     "c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
-// The same for one place; a container counts wherever it stands, as above.
-constexpr std::string_view kObjetsEnPlaceDUnLieu =
-    "SELECT o.habitation_id, o.piece_uid, o.genre, o.x, o.y, o.quantite FROM objets o "
-    "WHERE o.habitation_id = ?1 AND o.piece_uid != '' AND o.retire_le IS NULL AND o.genre != "
-    "'abri' AND NOT (o.range_dans != '' AND EXISTS (SELECT 1 FROM objets c WHERE c.rangement != "
-    "'' AND c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY o.id";
+const std::string kObjetsEnPlace = std::string(kObjetsVus) + std::string(kEnPlace);
+// The same for one place; a container counts wherever it stands.
+const std::string kObjetsEnPlaceDUnLieu =
+    std::string(kObjetsVus) + "o.habitation_id = ?1 AND " + std::string(kEnPlace);
 
 // The order in which a room lists the genres its objects bring: the room
 // vocabulary first, then the object catalogue.

@@ -122,6 +122,25 @@ TEST_F(ListeHabitations, WithdrawnStoredAbriAndUnknownObjectsDoNotCount) {
   EXPECT_TRUE(lire(id).toit.empty());
 }
 
+TEST_F(ListeHabitations, OnePlaceReadAloneIsTheSameAsInTheListing) {
+  const auto premier = lieu_avec_piece();
+  const auto second = lieu_avec_piece();
+  const auto vide = lieu_avec_piece();
+  objet(premier, "u1", "radio");
+  objet(second, "u1", "bougies");
+  // A safe of the first place holds the second place's batteries: they leave
+  // the view as in the listing.
+  objet(premier, "", "coffre-fort", 1, ", rangement", ", 'k1'");
+  objet(second, "u1", "piles", 1, ", range_dans", ", 'k1'");
+  const auto liste = valeur(lister_habitations(base));
+  ASSERT_EQ(liste.size(), 3u);
+  for (const Habitation& h : liste) EXPECT_EQ(lire(*h.id), h) << *h.id;
+  EXPECT_EQ(lire(second).pieces[0].equipements, (std::vector<std::string>{"abri", "bougies"}));
+  // A place without any object keeps the equipment it stores.
+  EXPECT_EQ(lire(vide).pieces[0].equipements,
+            (std::vector<std::string>{"extincteur", "radio", "abri"}));
+}
+
 TEST_F(ListeHabitations, CatalogueGenresFollowTheRoomKeysAndTheRoofIsRebuilt) {
   CatalogueEssai catalogue;
   brancher_catalogue_genres(&catalogue);
