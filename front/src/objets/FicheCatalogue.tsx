@@ -3,9 +3,10 @@
 import { t } from '../langues';
 import { ficheObjet } from './regles';
 
-type Props = { genre: string; format: string };
+// Open unless the host keeps the state (the product sheet's "Tout replier").
+type Props = { genre: string; format: string; ouvert?: boolean; basculer?: (ouvert: boolean) => void };
 
-export function FicheCatalogue({ genre, format }: Props) {
+export function FicheCatalogue({ genre, format, ouvert = true, basculer }: Props) {
   const tf = t.formulaireObjet.fiche;
   const fiches = t.fichesObjets;
   const deFormat = format ? fiches.formats[`${genre}:${format}`] : undefined;
@@ -18,7 +19,11 @@ export function FicheCatalogue({ genre, format }: Props) {
       </section>
     );
   return (
-    <details className="fiche-catalogue" open>
+    <details
+      className="fiche-catalogue"
+      open={ouvert}
+      onToggle={(e) => basculer?.((e.currentTarget as HTMLDetailsElement).open)}
+    >
       <summary>{tf.titre}</summary>
       {deFormat ? (
         <>

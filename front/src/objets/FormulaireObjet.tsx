@@ -411,7 +411,8 @@ export function FormulaireObjet(props: Props) {
         <input name="etiquettes" placeholder={tf.etiquettesExemple} value={etiquettes} onChange={(e) => setEtiquettes(e.target.value)} />
       </label>
 
-      <PhotoObjet objetId={initial.id} nom={libelleObjet(o, libelles)} />
+      {/* The product sheet shows the photo block beside the form. */}
+      {!dansFiche && <PhotoObjet objetId={initial.id} nom={libelleObjet(o, libelles)} />}
       {aCle && (
         <details className="acces-objet" open={o.genre !== 'libre' || !!(accesLu.cles || accesLu.code || accesLu.pose || accesLu.contenu)}>
           <summary>{tf.acces.titre}</summary>

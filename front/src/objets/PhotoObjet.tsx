@@ -5,9 +5,10 @@ import { apiObjets } from '../client/api';
 import { reduireCarre } from '../composants/preparationImage';
 import { t } from '../langues';
 
-type Props = { objetId: number | null; nom: string; changee?: () => void };
+// A host may word the block its own way (the product sheet does).
+type Props = { objetId: number | null; nom: string; changee?: () => void; titre?: string; avant?: string };
 
-export function PhotoObjet({ objetId, nom, changee }: Props) {
+export function PhotoObjet({ objetId, nom, changee, titre, avant }: Props) {
   const tp = t.formulaireObjet.photo;
   const [adresse, setAdresse] = useState<string | null>(null);
   const [version, setVersion] = useState(0);
@@ -31,7 +32,7 @@ export function PhotoObjet({ objetId, nom, changee }: Props) {
     };
   }, [objetId, version]);
 
-  if (objetId == null) return <p className="photo-objet">{tp.avantEnregistrement}</p>;
+  if (objetId == null) return <p className="photo-objet">{avant ?? tp.avantEnregistrement}</p>;
 
   const envoyer = async (fichier: File | undefined) => {
     if (!fichier) return;
@@ -57,7 +58,7 @@ export function PhotoObjet({ objetId, nom, changee }: Props) {
   };
   return (
     <fieldset className="photo-objet">
-      <legend>{tp.titre}</legend>
+      <legend>{titre ?? tp.titre}</legend>
       {adresse && <img className="photo-objet-image" src={adresse} alt={tp.alt(nom)} />}
       <label className="bouton">
         {adresse ? tp.changer : tp.choisir}

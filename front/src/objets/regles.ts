@@ -80,6 +80,7 @@ export type GenreCatalogue = {
   electrique: boolean;
   rallonge: boolean;
   pese: boolean;
+  mots_cles?: string[]; // the words that recognise the kind in a name
 };
 
 export type AccesObjet = { objet_id: number; cles: string; code: string; pose: string; contenu: string };

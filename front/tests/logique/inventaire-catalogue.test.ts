@@ -5,6 +5,9 @@ import {
 } from '../../src/ecrans/inventaire/catalogue/cases';
 import { lignesCsv, elementsAssurance } from '../../src/ecrans/inventaire/catalogue/assurance';
 import { motsDe, motsRequete, scoreCible, unEcart } from '../../src/ecrans/inventaire/catalogue/recherche';
+import {
+  aSurveiller, lireMesure, mesuresAEnregistrer, sectionsOuvertes, uniteAPart,
+} from '../../src/ecrans/inventaire/catalogue/fiche-produit';
 import { colonne, fusionner, nomCourt } from '../../src/ecrans/inventaire/peremptions/echeancier';
 import type { GenreCatalogue, Objet } from '../../src/objets/regles';
 import { cibleVisible, dateLocale, planVol, uniteAuPluriel } from '../../src/composants/vol-objet';
@@ -34,6 +37,12 @@ describe('recherche du catalogue', () => {
     expect(dansLibelle - desordre).toBe(5);
     expect(scoreCible(motsRequete('eclairage'), cible('Bougies', 'Éclairage'))).toBe(4);
     expect(scoreCible(motsRequete('eclairage'), cible('Éclairage'))).toBe(12 + 5);
+  });
+
+  test('les mots clés du genre comptent double, plus que le thème', () => {
+    const q = motsRequete('candle');
+    expect(scoreCible(q, cible('Bougies'))).toBeNull();
+    expect(scoreCible(q, { ...cible('Bougies'), motsCles: ['bougie', 'candle'] })).toBe(8);
   });
 
   test('mots vides et lettres seules ôtés sauf s’il ne reste rien', () => {
@@ -197,5 +206,52 @@ describe('vol d’un objet et petites règles', () => {
   test('date locale', () => {
     expect(dateLocale(1, new Date(2024, 1, 28, 23, 30))).toBe('2024-02-29');
     expect(dateLocale(0, new Date(2025, 11, 31, 0, 5))).toBe('2025-12-31');
+  });
+});
+
+describe('fiche du produit', () => {
+  const jour = '2026-06-15';
+  const copie = (o: Partial<Objet>) => ({ id: 1, quantite: 1, peremption: null, ...o }) as Objet;
+
+  test.each([
+    [{}, false],
+    [{ peremption: '2026-06-01' }, true],
+    [{ peremption: '2026-07-10' }, true],
+    [{ peremption: '2026-08-01' }, false],
+    [{ peremption_estimee: '2026-07-01' }, true],
+    [{ prochain_entretien: '2026-06-20' }, true],
+    [{ garantie_jusquau: '2026-07-01' }, true],
+    // a warranty already over is not something to watch
+    [{ garantie_jusquau: '2026-01-01' }, false],
+  ])('exemplaire %o à surveiller : %s', (o, attendu) => expect(aSurveiller(copie(o), jour)).toBe(attendu));
+
+  test.each([
+    [{ depuisStocks: false, surveiller: false, manque: false, tenu: false }, ['connaitre', 'utilite']],
+    [{ depuisStocks: false, surveiller: false, manque: false, tenu: true }, ['exemplaires']],
+    [{ depuisStocks: false, surveiller: false, manque: true, tenu: true }, ['garder', 'connaitre']],
+    [{ depuisStocks: false, surveiller: true, manque: false, tenu: true }, ['exemplaires', 'entretien']],
+    [{ depuisStocks: true, surveiller: false, manque: false, tenu: false }, []],
+    [{ depuisStocks: true, surveiller: true, manque: true, tenu: true }, ['exemplaires', 'entretien', 'garder']],
+  ])('sections ouvertes %o', (p, attendu) => expect([...sectionsOuvertes(p)].sort()).toEqual([...attendu].sort()));
+
+  test.each([
+    ['poids_g', '0', false], ['poids_g', '10000000', true], ['poids_g', '10000001', false], ['poids_g', '12,5', true],
+    ['kcal', '0', true], ['kcal', '1000000', true], ['kcal', '-1', false], ['kcal', '1000001', false],
+    ['volume_l', '0', false], ['volume_l', '1000000', true], ['volume_l', '1000000.5', false], ['volume_l', 'abc', false],
+    ['volume_l', '', true],
+  ] as const)('%s « %s » valable : %s', (m, texte, ok) => expect(lireMesure(m, texte).ok).toBe(ok));
+
+  test('enregistrer seulement quand tout est valable et que quelque chose change', () => {
+    const stocke = { genre: 'piles', format: 'aa', poids_g: 24, kcal: null, volume_l: null, notes: 'n' };
+    expect(mesuresAEnregistrer({ poids_g: '24', kcal: '', volume_l: '' }, stocke)).toBeNull();
+    expect(mesuresAEnregistrer({ poids_g: '25', kcal: '', volume_l: '0' }, stocke)).toBeNull();
+    expect(mesuresAEnregistrer({ poids_g: '25', kcal: '', volume_l: '' }, stocke)).toEqual({ poids_g: 25, kcal: null, volume_l: null });
+    expect(mesuresAEnregistrer({ poids_g: '', kcal: '', volume_l: '' }, undefined)).toBeNull();
+  });
+
+  test('une unité à part : la ligne perd une unité, la nouvelle n’a ni place ni niveau', () => {
+    const { reste, nouvelle } = uniteAPart(copie({ id: 7, quantite: 3, x: 0.2, y: 0.4, remplissage: 50, marque: 'Lumen', photo: true }));
+    expect(reste).toMatchObject({ id: 7, quantite: 2, x: 0.2 });
+    expect(nouvelle).toMatchObject({ id: null, quantite: 1, x: null, y: null, remplissage: null, marque: 'Lumen', photo: false });
   });
 });

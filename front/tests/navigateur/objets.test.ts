@@ -1,18 +1,20 @@
-// The object form and the sheet part, mounted in a test-only host page built
-// here and served on the bridge's own origin, against a real tembra_pont, in
-// French and in English: a water can bought today, a padlock's masked code,
-// a photo reduced before it is sent, the month picker, the unwritten sheet
-// and a removal with its reason; then measures with their estimates in the
-// territory's units, power and cord, purchase details, usefulness, the
-// new-article dialog and the stand-alone access card.
+// The object form, its photo block and the sheet part as the inventory's
+// product sheet shows them, against a real tembra_pont, in French and in
+// English: a water can bought today, a padlock's masked code, a photo reduced
+// before it is sent, the month picker, the unwritten sheet and a removal with
+// its reason; then measures with their estimates in the territory's units,
+// power and cord, purchase details and usefulness. The new-article dialog
+// and the stand-alone access card, which no screen of this branch hosts yet,
+// are mounted in a test-only host page served on the bridge's own origin.
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import react from '@vitejs/plugin-react';
-import type { Browser, Page } from 'playwright-core';
+import type { Browser, Locator, Page } from 'playwright-core';
 import { build } from 'vite';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
+import { ouvrirFiche } from './fiche-produit';
 import { tailleJpeg } from './fixtures-papiers';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
 
@@ -52,17 +54,18 @@ async function servirHote(page: Page, pont: Pont) {
   });
 }
 
-async function aller(page: Page, pont: Pont, ancre: string) {
-  await page.goto(`${pont.adresse}/essai-objets/index.html#${ancre}`);
-  await page.reload();
-  await page.locator('.formulaire-objet, .fiche-catalogue, #erreur:not(:empty)').first().waitFor();
-}
-
-async function enregistrer(page: Page, texte: string): Promise<number> {
-  await page.getByRole('button', { name: texte, exact: true }).click();
-  const r = page.locator('#resultat');
-  await expect.poll(() => r.textContent(), { timeout: 20_000 }).toMatch(/^enregistre:\d+$/);
-  return Number((await r.textContent())!.split(':')[1]);
+// Saves the sheet's form and gives the id of the object it added, read back
+// through the bridge.
+async function enregistrer(fiche: Locator, pont: Pont, lieu: number, genre: string): Promise<number> {
+  const avant = new Set((await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: true })).map((o) => o.id));
+  await fiche.locator('.formulaire-objet button[type=submit]').click();
+  let id = 0;
+  await expect.poll(async () => {
+    const apres = await appel<(Objet & { genre: string })[]>(pont, 'objets', { habitationId: lieu, retires: true });
+    id = apres.find((o) => !avant.has(o.id) && o.genre === genre)?.id ?? 0;
+    return id;
+  }, { timeout: 20_000 }).toBeGreaterThan(0);
+  return id;
 }
 
 // A house with one room, saved through the bridge.
@@ -108,7 +111,7 @@ const LANGUES = [
     poids: 'Weight per unit (g)', reprendre: 'Use the estimate again', puissance: 'Power (W)',
     prix: 'Price per unit', marque: 'Brand', modele: 'Model', serie: 'Serial number', notice: 'Manual',
     aucune: 'None', sansDocuments: 'Add the manual as a PDF in Library › My documents',
-    utilite: 'Usefulness by situation', indispensable: 'Essential', longueur: 'Length (m)',
+    utilite: 'Usefulness by crisis', indispensable: 'Essential', longueur: 'Length (m)',
     section: 'Wire cross-section (mm²)', combien: 'How many', ajouter: 'Add', rien: 'Nothing noted',
     noter: 'Note the keys and the code', cles: 'Where the keys are', modifier: 'Edit',
   },
@@ -119,41 +122,39 @@ describe.each(LANGUES)('object form ($code)', (l) => {
     const pont = await demarrerPont();
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
     try {
-      await servirHote(page, pont);
       const lieu = await enregistrerLieu(pont, { niveau: -1, usage: 'cave', equipements: [], nom: 'Cave' });
 
-      // Water in a 5 L can, bought today, two of them.
-      await aller(page, pont, `nouveau/${lieu}/eau/bidon-5l`);
-      await page.getByRole('button', { name: l.oui }).click();
-      await page.getByLabel(l.quantite, { exact: true }).fill('2');
-      const eau = await enregistrer(page, l.enregistrer);
-      const liste = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
-      expect(liste.find((o) => o.id === eau)).toMatchObject({ quantite: 2, acquis_le: aujourdhui() });
-
-      // Reopened, it shows its estimated expiry.
-      await aller(page, pont, `objet/${eau}`);
-      await expect.poll(() => page.locator('.echeance').textContent()).toMatch(l.estimee);
-      await page.screenshot({ path: join(captures, `objet-eau-${l.code}.png`), fullPage: true });
-
-      // In the month picker, the months after this one are disabled this year.
-      await aller(page, pont, `nouveau/${lieu}/eau/bidon-5l`);
-      await page.getByRole('button', { name: l.mois }).click();
-      const desactives = await page.locator('.demande-achat-mois select').first().locator('option').evaluateAll(
+      // Water in a 5 L can: the month picker disables this year's later
+      // months; then bought today, two of them.
+      let fiche = await ouvrirFiche(page, l.code, 'eau:bidon-5l');
+      let formulaire = fiche.locator('.formulaire-objet');
+      await formulaire.getByRole('button', { name: l.mois }).click();
+      const desactives = await formulaire.locator('.demande-achat-mois select').first().locator('option').evaluateAll(
         (options) => options.map((o) => (o as HTMLOptionElement).disabled),
       );
       const mois = new Date().getMonth();
       expect(desactives).toEqual(desactives.map((_, i) => i > mois));
+      await formulaire.getByRole('button', { name: l.oui }).click();
+      await formulaire.getByLabel(l.quantite, { exact: true }).fill('2');
+      const eau = await enregistrer(fiche, pont, lieu, 'eau');
+      const liste = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
+      expect(liste.find((o) => o.id === eau)).toMatchObject({ quantite: 2, acquis_le: aujourdhui() });
+
+      // Reopened, its line shows its estimated expiry.
+      fiche = await ouvrirFiche(page, l.code, 'eau:bidon-5l');
+      await expect.poll(() => fiche.locator('.echeance').textContent()).toMatch(l.estimee);
+      await page.screenshot({ path: join(captures, `objet-eau-${l.code}.png`), fullPage: true });
 
       // A padlock with its code: masked once saved, shown on request.
-      await aller(page, pont, `nouveau/${lieu}/cadenas`);
-      await page.locator('.code-objet').fill('1234');
-      const cadenas = await enregistrer(page, l.enregistrer);
-      await aller(page, pont, `objet/${cadenas}`);
-      const masque = page.locator('.code-masque');
+      fiche = await ouvrirFiche(page, l.code, 'cadenas');
+      await fiche.locator('.code-objet').fill('1234');
+      const cadenas = await enregistrer(fiche, pont, lieu, 'cadenas');
+      fiche = await ouvrirFiche(page, l.code, 'cadenas');
+      const masque = fiche.locator('.code-masque');
       await expect.poll(() => masque.textContent()).toContain(`${l.codeNote} ••••`);
-      await expect.poll(() => page.locator('.code-objet').count()).toBe(0);
+      await expect.poll(() => fiche.locator('.code-objet').count()).toBe(0);
       await masque.getByRole('button', { name: l.afficher }).click();
-      await expect.poll(() => page.locator('.code-objet').inputValue()).toBe('1234');
+      await expect.poll(() => fiche.locator('.code-objet').inputValue()).toBe('1234');
 
       // A picture from a file is sent reduced to a JPEG of at most 480 × 480.
       const photo = await page.evaluate(async () => {
@@ -166,10 +167,10 @@ describe.each(LANGUES)('object form ($code)', (l) => {
         const blob = await new Promise<Blob>((ok) => c.toBlob((b) => ok(b!), 'image/png'));
         return [...new Uint8Array(await blob.arrayBuffer())];
       });
-      await page.locator('.photo-objet input[type=file]').first().setInputFiles({
+      await fiche.locator('.photo-objet input[type=file]').first().setInputFiles({
         name: 'cadenas.png', mimeType: 'image/png', buffer: Buffer.from(photo),
       });
-      await page.locator('.photo-objet-image').waitFor({ timeout: 20_000 });
+      await fiche.locator('.photo-objet-image').waitFor({ timeout: 20_000 });
       const octets = await appel<Uint8Array>(pont, 'photo_objet', { objetId: cadenas });
       expect([octets[0], octets[1]]).toEqual([0xff, 0xd8]);
       const [largeur, hauteur] = tailleJpeg(octets);
@@ -178,19 +179,21 @@ describe.each(LANGUES)('object form ($code)', (l) => {
       await page.screenshot({ path: join(captures, `objet-cadenas-${l.code}.png`), fullPage: true });
 
       // Removed with its reason.
-      await page.locator('select[name=motif]').selectOption('perdu');
-      await page.getByRole('button', { name: l.retirer, exact: true }).click();
-      await expect.poll(() => page.locator('#resultat').textContent()).toBe('retire:perdu');
-      const tous = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: true });
-      expect(tous.find((o) => o.id === cadenas)).toMatchObject({ motif_retrait: 'perdu' });
+      formulaire = fiche.locator('.formulaire-objet');
+      await formulaire.locator('select[name=motif]').selectOption('perdu');
+      await formulaire.getByRole('button', { name: l.retirer, exact: true }).click();
+      await expect.poll(async () => {
+        const tous = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: true });
+        return tous.find((o) => o.id === cadenas)?.motif_retrait;
+      }, { timeout: 20_000 }).toBe('perdu');
 
       // The sheet part of batteries in AA, not written yet.
-      await aller(page, pont, 'fiche/piles/aa');
-      await expect.poll(() => page.locator('.fiche-catalogue').textContent()).toContain(l.aEcrire);
+      fiche = await ouvrirFiche(page, l.code, 'piles:aa');
+      await expect.poll(() => fiche.locator('.fiche-catalogue').textContent()).toContain(l.aEcrire);
 
       if (l.code === 'en') {
-        await aller(page, pont, `objet/${eau}`);
-        const texte = (await page.locator('body').innerText()).toLowerCase();
+        fiche = await ouvrirFiche(page, l.code, 'eau:bidon-5l');
+        const texte = (await fiche.innerText()).toLowerCase();
         for (const mot of ['enregistrer', 'quantité', 'annuler', 'péremption', 'niveau', 'retirer', 'garantie']) {
           expect(texte, mot).not.toContain(mot);
         }
@@ -244,41 +247,47 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       const conserves = Number((await page.locator('#resultat').textContent())!.split(':')[1]);
       expect((await liste()).find((o) => o.id === conserves)).toMatchObject({ quantite: 3, acquis_le: premierDuMois() });
 
-      // Their measures: the estimate in the territory's units and the total;
-      // a weight typed hides the estimate until it is taken back.
-      await aller(page, pont, `objet/${conserves}`);
-      await page.locator('.formulaire-objet header .vignette-objet .icone-generee').waitFor();
-      const prevision = page.locator('.mesures-objet .prevision');
+      // Their measures, in the line of their slot on the product sheet: the
+      // estimate in the territory's units and the total; a weight typed hides
+      // the estimate until it is taken back.
+      const catalogue = await appel<{ genre: string; formats: { cle: string }[] }[]>(pont, 'catalogue_objets', {});
+      const boites = `conserves:${catalogue.find((g) => g.genre === 'conserves')!.formats[0].cle}`;
+      let fiche = await ouvrirFiche(page, l.code, boites, pont);
+      await fiche.locator('header .vignette-objet .icone-generee').first().waitFor();
+      let formulaire = fiche.locator('.formulaire-objet');
+      const prevision = formulaire.locator('.mesures-objet .prevision');
       await annoncerTerritoire(pont, l.territoire, () => prevision.textContent(), l.prevision);
-      await expect.poll(() => page.locator('.total-mesures').textContent()).toContain(l.total);
-      const poids = page.getByLabel(l.poids, { exact: true });
+      await expect.poll(() => formulaire.locator('.total-mesures').textContent()).toContain(l.total);
+      const poids = formulaire.getByLabel(l.poids, { exact: true });
       expect(await poids.getAttribute('placeholder')).toBe('450');
       await poids.fill('500');
       await expect.poll(() => prevision.count()).toBe(0);
-      await page.getByRole('button', { name: l.reprendre }).click();
+      await formulaire.getByRole('button', { name: l.reprendre }).click();
       expect(await poids.inputValue()).toBe('');
       await expect.poll(() => prevision.textContent()).toBe(l.prevision);
       await poids.fill('500');
-      await enregistrer(page, l.enregistrer);
-      expect((await liste()).find((o) => o.id === conserves)?.poids_g).toBe(500);
+      await formulaire.locator('button[type=submit]').click();
+      await expect.poll(async () => (await liste()).find((o) => o.id === conserves)?.poids_g, { timeout: 20_000 }).toBe(500);
 
-      // A head torch: power, price, brand, model, serial; no manual to link yet;
-      // its usefulness in each situation.
-      await aller(page, pont, `nouveau/${lieu}/lampe-frontale`);
-      await page.getByLabel(l.puissance).fill('3');
-      await page.getByLabel(l.prix).fill('25');
-      await page.getByLabel(l.marque, { exact: true }).fill('Lumen');
-      await page.getByLabel(l.modele, { exact: true }).fill('HL-200');
-      await page.getByLabel(l.serie).fill('SN-0042');
-      await annoncerTerritoire(pont, l.territoire, () => page.locator('.mesures-objet .prevision').textContent(), l.previsionLampe);
-      const notice = page.locator('select[name=notice]');
+      // A head torch: power, price, brand, model, serial; no manual to link
+      // yet; the sheet gives its usefulness in each situation.
+      fiche = await ouvrirFiche(page, l.code, 'lampe-frontale');
+      formulaire = fiche.locator('.formulaire-objet');
+      await formulaire.getByLabel(l.puissance).fill('3');
+      await formulaire.getByLabel(l.prix).fill('25');
+      await formulaire.getByLabel(l.marque, { exact: true }).fill('Lumen');
+      await formulaire.getByLabel(l.modele, { exact: true }).fill('HL-200');
+      await formulaire.getByLabel(l.serie).fill('SN-0042');
+      await annoncerTerritoire(pont, l.territoire, () => formulaire.locator('.mesures-objet .prevision').textContent(), l.previsionLampe);
+      const notice = formulaire.locator('select[name=notice]');
       await expect.poll(() => notice.locator('option').allTextContents()).toEqual([l.aucune]);
-      await expect.poll(() => page.locator('.formulaire-objet').textContent()).toContain(l.sansDocuments);
-      const utilite = page.locator('.utilite-objet');
-      expect(await utilite.locator('legend').textContent()).toBe(l.utilite);
-      expect(await utilite.locator('dd').allTextContents()).toEqual([l.indispensable, l.indispensable, l.indispensable]);
+      await expect.poll(() => formulaire.textContent()).toContain(l.sansDocuments);
+      const utilite = fiche.locator('details[data-section="utilite"]');
+      expect(await utilite.locator('summary span').textContent()).toBe(l.utilite);
+      const niveaux = await utilite.locator('li').allTextContents();
+      expect(niveaux.map((n) => n.split(' · ')[1])).toEqual([l.indispensable, l.indispensable, l.indispensable]);
       await page.screenshot({ path: join(captures, `objet-lampe-${l.code}.png`), fullPage: true });
-      const lampe = await enregistrer(page, l.enregistrer);
+      const lampe = await enregistrer(fiche, pont, lieu, 'lampe-frontale');
       expect((await liste()).find((o) => o.id === lampe)).toMatchObject({
         puissance_w: 3, prix: 25, marque: 'Lumen', modele: 'HL-200', numero_serie: 'SN-0042',
       });
@@ -286,14 +295,22 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       // A manual linked on another device is named as missing here.
       const lu = (await liste()).find((o) => o.id === lampe)!;
       await appel(pont, 'enregistrer_objet', { objet: { ...lu, notice: 'perso-notice-ailleurs' } });
-      await aller(page, pont, `objet/${lampe}`);
-      await expect.poll(() => page.locator('select[name=notice] option:checked').textContent()).toBe(l.noticeAbsente);
+      fiche = await ouvrirFiche(page, l.code, 'lampe-frontale');
+      await expect.poll(() => fiche.locator('select[name=notice] option:checked').textContent()).toBe(l.noticeAbsente);
+
+      if (l.code === 'en') {
+        const texte = (await fiche.innerText()).toLowerCase();
+        for (const mot of ['prévision', 'puissance', 'marque', 'numéro', 'aucune', 'utilité', 'indispensable']) {
+          expect(texte, mot).not.toContain(mot);
+        }
+      }
 
       // An extension cord's length and cross-section.
-      await aller(page, pont, `nouveau/${lieu}/rallonge`);
-      await page.getByLabel(l.longueur).fill('25');
-      await page.getByLabel(l.section).fill('1.5');
-      const rallonge = await enregistrer(page, l.enregistrer);
+      fiche = await ouvrirFiche(page, l.code, 'rallonge');
+      formulaire = fiche.locator('.formulaire-objet');
+      await formulaire.getByLabel(l.longueur).fill('25');
+      await formulaire.getByLabel(l.section).fill('1.5');
+      const rallonge = await enregistrer(fiche, pont, lieu, 'rallonge');
       expect((await liste()).find((o) => o.id === rallonge)).toMatchObject({ longueur_m: 25, section_mm2: 1.5 });
 
       // A safe's access card: nothing noted, then keys and a code that hides
@@ -329,14 +346,6 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       await page.clock.runFor(2_000);
       await expect.poll(() => carte.locator('.code-affiche').count()).toBe(0);
       expect(await carte.getByRole('button', { name: l.modifier }).count()).toBe(1);
-
-      if (l.code === 'en') {
-        await aller(page, pont, `objet/${lampe}`);
-        const texte = (await page.locator('body').innerText()).toLowerCase();
-        for (const mot of ['prévision', 'puissance', 'marque', 'numéro', 'aucune', 'utilité', 'indispensable']) {
-          expect(texte, mot).not.toContain(mot);
-        }
-      }
       expect(erreurs.filter((e) => !e.includes('favicon'))).toEqual([]);
     } finally {
       await contexte.close();

@@ -55,21 +55,6 @@ std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> lis
   return articles;
 }
 
-QuantitesEntretenues quantites_objets_entretenus(std::span<const objets::Objet> liste,
-                                                 std::span<const EcheanceEntretien> plan,
-                                                 std::span<const std::string_view> genres) {
-  QuantitesEntretenues q;
-  for (const objets::Objet& o : liste) {
-    if (std::ranges::find(genres, o.genre) == genres.end()) continue;
-    q.total += o.quantite;
-    const bool en_retard = std::ranges::any_of(plan, [&](const EcheanceEntretien& g) {
-      return g.objet_id == o.id && g.jours && *g.jours < 0;
-    });
-    if (!en_retard) q.en_ordre += o.quantite;
-  }
-  return q;
-}
-
 void ecrire_inventaire_objets(Json& objet, const std::optional<GroupeReserve>& inventaire) {
   if (!inventaire) {
     objet["inventaire"] = nullptr;

@@ -27,23 +27,6 @@ std::vector<ArticleStock> articles_des_objets(std::span<const objets::Objet> obj
 // label, followed by the format in brackets with its hyphens as spaces.
 std::string libelle_objet(const objets::Objet& objet, Territoire territoire);
 
-// What the count of maintained objects reads of one maintenance plan entry.
-struct EcheanceEntretien {
-  std::optional<std::int64_t> objet_id;  // none for a gesture of the place itself
-  std::optional<std::int64_t> jours;     // days left, below 0 when overdue
-};
-
-struct QuantitesEntretenues {
-  double total = 0;
-  double en_ordre = 0;  // without the objects that have an overdue gesture
-};
-
-// The quantities of the objects of those genres, and of those among them with
-// no overdue gesture in the place's plan.
-QuantitesEntretenues quantites_objets_entretenus(std::span<const objets::Objet> objets,
-                                                 std::span<const EcheanceEntretien> plan,
-                                                 std::span<const std::string_view> genres);
-
 // The member "inventaire": the slot an article comes from, or null.
 void ecrire_inventaire_objets(Json& objet, const std::optional<GroupeReserve>& inventaire);
 

@@ -75,6 +75,11 @@ std::string ecrire_catalogue_objets() {
     j.champ("electrique", genre_electrique(e.genre));
     j.champ("rallonge", e.genre == "rallonge");
     j.champ("pese", genre_pese(e.genre));
+    // The words that recognise the genre in a name also find it in a search.
+    j.cle("mots_cles");
+    j.debut_liste();
+    for (const std::string_view m : e.mots) j.texte(m);
+    j.fin_liste();
     j.fin_objet();
   }
   j.fin_liste();

@@ -191,14 +191,17 @@ void completer_garanties(std::span<Objet> objets, Territoire territoire) {
 }
 
 Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
-                                           bool retires) {
+                                           bool retires, std::optional<std::string_view> genre) {
   constexpr std::string_view kFiltre =
-      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) ";
+      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) AND (?3 IS "
+      "NULL OR o.genre = ?3) ";
+  const std::optional<std::string> genre_lie =
+      genre ? std::optional<std::string>(std::string(*genre)) : std::nullopt;
   // Counted first: thousands of these large records would otherwise be moved
   // again at each growth of the list.
   auto compte = base.preparer("SELECT count(*) FROM objets o " + std::string(kFiltre));
   if (!compte) return echec(std::move(compte.error()));
-  compte->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
+  compte->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0}).lier(3, genre_lie);
   auto ligne = compte->pas();
   if (!ligne) return echec(std::move(ligne.error()));
   const auto attendus =
@@ -206,7 +209,7 @@ Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_
 
   auto requete = base.preparer(std::string(kColonnes) + std::string(kFiltre) + "ORDER BY o.id");
   if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
+  requete->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0}).lier(3, genre_lie);
   std::vector<Objet> liste;
   liste.reserve(attendus);
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {

@@ -18,9 +18,12 @@
 namespace kavelo::moteur::objets {
 
 // The objects of one place (or of every place), by id; withdrawn ones only
-// when `retires`. The settings and the territory are read once per call.
+// when `retires`; of one genre only when `genre` is given (chosen in the
+// query, so that taking from one kind does not load the whole place). The
+// settings and the territory are read once per call.
 Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
-                                           bool retires);
+                                           bool retires,
+                                           std::optional<std::string_view> genre = std::nullopt);
 
 // One object, withdrawn or not; "Objet introuvable : {id}" for no such row.
 Resultat<Objet> lire_objet(Base& base, std::int64_t id);

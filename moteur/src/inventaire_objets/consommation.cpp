@@ -99,10 +99,9 @@ Resultat<void> journaliser(Base& base, const CaseInventaire& c, std::string_view
 Resultat<std::vector<Objet>> objets_de_la_case(Base& base, const CaseInventaire& c,
                                                std::string_view format, bool retires) {
   std::vector<Objet> objets;
-  KAVELO_LIRE(objets, lister_objets(base, c.habitation_id, retires));
-  std::erase_if(objets, [&](const Objet& o) {
-    return o.genre != c.genre || format_effectif(o.genre, o.format) != format;
-  });
+  KAVELO_LIRE(objets, lister_objets(base, c.habitation_id, retires, c.genre));
+  std::erase_if(objets,
+                [&](const Objet& o) { return format_effectif(o.genre, o.format) != format; });
   return objets;
 }
 
@@ -168,10 +167,8 @@ Resultat<std::vector<ConsommationObjet>> appliquer_consommations_objets(Base& ba
     return echec(Refus{"Quantité à prendre invalide.", "Invalid quantity to take."});
   }
   std::vector<Objet> objets;
-  KAVELO_LIRE(objets, lister_objets(base, habitation_id, false));
-  std::erase_if(objets, [&](const Objet& o) {
-    return o.genre != genre || (genre == "libre" && !meme_nom(o.nom, nom));
-  });
+  KAVELO_LIRE(objets, lister_objets(base, habitation_id, false, genre));
+  std::erase_if(objets, [&](const Objet& o) { return genre == "libre" && !meme_nom(o.nom, nom); });
   return prendre(base, std::move(objets), quantite);
 }
 

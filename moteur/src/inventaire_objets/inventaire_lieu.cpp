@@ -10,14 +10,11 @@
 #include "inventaire_objets/chargement.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets/genres_objets.hpp"
+#include "preparation/bilan_equipement.hpp"
 
 namespace kavelo::moteur::objets {
 
 namespace {
-
-// Appliances the household lives with, not kit to put aside.
-constexpr std::array<std::string_view, 5> kChauffageClim = {
-    "poele", "chaudiere", "climatiseur", "pompe-a-chaleur", "radiateur-electrique"};
 
 struct ArticleSac {
   std::int64_t membre_id = 0;
@@ -58,8 +55,11 @@ void plus_tot(std::optional<std::string>& actuelle, const std::optional<std::str
 
 class Lignes {
  public:
+  // Keyed by genre and, for free objects only, the name; a line takes the
+  // name of whatever opened it (objects come first, lowest id first).
   LigneInventaire& ligne(const std::string& genre, const std::string& nom) {
-    const auto [it, neuve] = index_.try_emplace({genre, nom}, lignes_.size());
+    const auto [it, neuve] =
+        index_.try_emplace({genre, genre == "libre" ? nom : std::string()}, lignes_.size());
     if (neuve) {
       lignes_.emplace_back();
       lignes_.back().genre = genre;
@@ -98,7 +98,7 @@ Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t hab
 
   Lignes lignes;
   for (const Objet& o : objets) {
-    LigneInventaire& l = lignes.ligne(o.genre, o.genre == "libre" ? o.nom : std::string());
+    LigneInventaire& l = lignes.ligne(o.genre, o.nom);
     l.dans_pieces += o.quantite;
     auto piece = std::find_if(l.pieces.begin(), l.pieces.end(),
                               [&](const auto& p) { return p.first == o.piece_uid; });
@@ -143,9 +143,7 @@ Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t hab
                      return a.nom < b.nom;
                    });
   for (const EntreeCatalogue& e : catalogue) {
-    if (!e.fiche || e.famille == "maison") continue;
-    if (std::find(kChauffageClim.begin(), kChauffageClim.end(), e.genre) != kChauffageClim.end())
-      continue;
+    if (!e.fiche || est_appareil_chauffage(e)) continue;
     const bool tenu = std::any_of(inventaire.lignes.begin(), inventaire.lignes.end(),
                                   [&](const LigneInventaire& l) { return l.genre == e.genre; });
     if (!tenu) inventaire.a_prevoir.emplace_back(e.genre);

@@ -23,7 +23,7 @@ struct SacInventaire {
 
 struct LigneInventaire {
   std::string genre;
-  std::string nom;  // the objects' name for "libre", empty otherwise
+  std::string nom;  // the name of the lowest-id object; empty on a line a bag opened
   double dans_pieces = 0;
   std::vector<std::pair<std::string, double>> pieces;  // room uid, in order met
   double dans_sacs = 0;

@@ -41,7 +41,7 @@ EquipementsAJour compter_equipements_a_jour(std::span<const Objet> objets,
     if (std::find(genres.begin(), genres.end(), o.genre) == genres.end()) continue;
     e.total += o.quantite;
     const bool en_retard = std::any_of(plan.begin(), plan.end(), [&](const ElementPlanSite& p) {
-      return o.id && p.objet_id == o.id && p.jours && *p.jours < 0;
+      return p.objet_id == o.id && p.jours && *p.jours < 0;
     });
     if (!en_retard) e.a_jour += o.quantite;
   }

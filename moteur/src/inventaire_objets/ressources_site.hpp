@@ -34,7 +34,8 @@ struct EquipementsAJour {
 };
 
 // Stored quantities of the objects of those genres, and of those of them
-// that have no late plan item.
+// that have no late plan item (an object not yet saved, without id, answers
+// to the items of no object).
 EquipementsAJour compter_equipements_a_jour(std::span<const Objet> objets,
                                             std::span<const ElementPlanSite> plan,
                                             std::span<const std::string_view> genres);

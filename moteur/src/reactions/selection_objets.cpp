@@ -7,6 +7,7 @@
 #include "objets/catalogue_genres.hpp"
 #include "objets/libelles.hpp"
 #include "objets/valeurs_genres.hpp"
+#include "preparation/bilan_equipement.hpp"
 
 namespace kavelo::moteur {
 
@@ -92,11 +93,8 @@ bool est_contenant(std::string_view genre) {
 }
 
 bool est_appareil_chauffage(std::string_view genre) {
-  constexpr std::array<std::string_view, 5> kAppareils = {
-      "poele", "chaudiere", "climatiseur", "pompe-a-chaleur", "radiateur-electrique"};
-  if (std::ranges::find(kAppareils, genre) != kAppareils.end()) return true;
   const objets::EntreeCatalogue* entree = objets::entree_catalogue(genre);
-  return entree && entree->famille == "maison";
+  return entree && est_appareil_chauffage(*entree);
 }
 
 bool contient_vehicule(const std::vector<std::string>& textes) {

@@ -160,30 +160,6 @@ TEST(ArticlesDesObjets, NomLieuEtDates) {
   EXPECT_EQ(articles_des_objets(liste, maison(), Territoire::EtatsUnis)[1].emplacement, "Kitchen");
 }
 
-TEST(QuantitesObjetsEntretenus, UnGesteEnRetardSortDeLEnOrdre) {
-  auto avec_id = [](std::string genre, std::optional<std::int64_t> id, double quantite = 1) {
-    Objet o = objet(std::move(genre), quantite);
-    o.id = id;
-    return o;
-  };
-  const std::vector<Objet> liste = {avec_id("extincteur", 1), avec_id("extincteur", 2),
-                                    avec_id("detecteur-co", std::nullopt, 2),
-                                    avec_id("detecteur-fumee", 4, 3), avec_id("extincteurs", 5)};
-  const std::vector<EcheanceEntretien> plan = {
-      {1, 30}, {2, -1}, {std::nullopt, -5}, {4, std::nullopt}, {4, 0}};
-  const std::string_view extincteurs[] = {"extincteur"};
-  const std::string_view detecteurs[] = {"detecteur-fumee", "detecteur-co", "detecteur-chaleur",
-                                         "detecteur-gaz"};
-  const QuantitesEntretenues e = quantites_objets_entretenus(liste, plan, extincteurs);
-  EXPECT_EQ(e.total, 2);
-  EXPECT_EQ(e.en_ordre, 1);
-  // The place's own overdue gesture (no object id) falls on the object
-  // without id; a gesture due today or with no date is not overdue.
-  const QuantitesEntretenues d = quantites_objets_entretenus(liste, plan, detecteurs);
-  EXPECT_EQ(d.total, 5);
-  EXPECT_EQ(d.en_ordre, 3);
-}
-
 TEST(EcrireInventaireObjets, CaseOuNull) {
   Json sans = Json::object();
   ecrire_inventaire_objets(sans, std::nullopt);

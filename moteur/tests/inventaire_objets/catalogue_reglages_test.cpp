@@ -26,7 +26,14 @@ TEST(CatalogueObjets, TousLesGenresDansLOrdreUneSeuleRallonge) {
   EXPECT_EQ(cles, (std::vector<std::string>{"genre", "famille", "fiche", "pieces", "perissable",
                                             "poids_g", "kcal", "volume_l", "utilite", "entretien",
                                             "formats", "vrac", "materiel", "achete", "electrique",
-                                            "rallonge", "pese"}));
+                                            "rallonge", "pese", "mots_cles"}));
+  // The keywords are the recognition words of the genre catalogue.
+  const auto bougies = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const Json& g) { return g["genre"] == "bougies"; });
+  ASSERT_NE(bougies, catalogue.end());
+  EXPECT_EQ((*bougies)["mots_cles"].get<std::vector<std::string>>(),
+            entree_catalogue("bougies")->mots.en_vecteur());
+  EXPECT_FALSE((*bougies)["mots_cles"].empty());
 }
 
 class ReglagesParGenre : public FoyerObjets {

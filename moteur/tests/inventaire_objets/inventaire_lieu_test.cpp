@@ -83,10 +83,13 @@ TEST_F(Inventaire, LignesParGenreEtNomPiecesEtSacs) {
     return std::find_if(r.begin(), r.end(),
                         [&](const std::string& t) { return t.starts_with(debut); }) != r.end();
   };
-  EXPECT_TRUE(std::find(r.begin(), r.end(),
-                        "bougies/: 9.00 cuisine=3.0 cave=6.0 | Léa=2.0 Tom=1.0 | 2029-05-01") !=
-              r.end())
+  EXPECT_TRUE(
+      std::find(r.begin(), r.end(),
+                "bougies/Rouges: 9.00 cuisine=3.0 cave=6.0 | Léa=2.0 Tom=1.0 | 2029-05-01") !=
+      r.end())
       << testing::PrintToString(r);
+  // One line per catalogue genre, named after its lowest-id object ("Rouges"
+  // sorts after "Blanches"); a line a bag opened keeps an empty name.
   EXPECT_TRUE(trouve("libre/Malle: 1.00 cave=1.0 | | -"));
   EXPECT_TRUE(trouve("libre/Ouvre-boîte: 3.00 cuisine=2.0 cave=1.0 | | -"));
   EXPECT_TRUE(trouve("eau/: 0.00 | Tom=2.0(1.50 L) | -")) << testing::PrintToString(r);

@@ -122,6 +122,35 @@ TEST_F(Site, ExtincteursEtPlan) {
             true);
 }
 
+TEST(CompterEquipementsAJour, UnElementEnRetardSortDesAJour) {
+  const auto avec_id = [](std::string genre, std::optional<std::int64_t> id, double quantite = 1) {
+    Objet o;
+    o.genre = std::move(genre);
+    o.id = id;
+    o.quantite = quantite;
+    return o;
+  };
+  const std::vector<Objet> liste = {avec_id("extincteur", 1), avec_id("extincteur", 2),
+                                    avec_id("detecteur-co", std::nullopt, 2),
+                                    avec_id("detecteur-fumee", 4, 3), avec_id("extincteurs", 5)};
+  const std::vector<ElementPlanSite> plan = {{1, "verifier", 30, std::nullopt},
+                                             {2, "verifier", -1, std::nullopt},
+                                             {std::nullopt, "verifier", -5, std::nullopt},
+                                             {4, "verifier", std::nullopt, std::nullopt},
+                                             {4, "verifier", 0, std::nullopt}};
+  const std::string_view extincteurs[] = {"extincteur"};
+  const std::string_view detecteurs[] = {"detecteur-fumee", "detecteur-co", "detecteur-chaleur",
+                                         "detecteur-gaz"};
+  const EquipementsAJour e = compter_equipements_a_jour(liste, plan, extincteurs);
+  EXPECT_EQ(e.total, 2);
+  EXPECT_EQ(e.a_jour, 1);
+  // The place's own late item (no object id) falls on the object without id;
+  // an item due today or with no date is not late.
+  const EquipementsAJour d = compter_equipements_a_jour(liste, plan, detecteurs);
+  EXPECT_EQ(d.total, 5);
+  EXPECT_EQ(d.a_jour, 3);
+}
+
 TEST_F(Site, LieuInconnu) {
   auto r = ressources_site(base, 999, sources);
   ASSERT_FALSE(r);

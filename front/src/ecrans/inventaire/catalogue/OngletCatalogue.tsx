@@ -11,7 +11,7 @@ import { VignetteObjet } from '../../../objets/VignetteObjet';
 import { aujourdhui, FAMILLES, libelleFormat, libelleGenre, type GenreCatalogue, type Objet } from '../../../objets/regles';
 import type { Lieu } from '../regles-cave';
 import {
-  casesDuGenre, cleCase, compte, FileCompteur, HORS_CATALOGUE, lireCompte, objetPourAjout, planRetrait, TUILES_PAR_FORMAT, type Case,
+  appartient, casesDuGenre, cleCase, compte, FileCompteur, HORS_CATALOGUE, lireCompte, objetPourAjout, planRetrait, TUILES_PAR_FORMAT, type Case,
 } from './cases';
 import { FicheProduit } from './FicheProduit';
 import { InventaireAssurance } from './InventaireAssurance';
@@ -144,11 +144,12 @@ export function OngletCatalogue({ lieu }: { lieu: Lieu }) {
     const propre = TUILES_PAR_FORMAT.has(g.genre) && c.format !== null;
     const libelle = motsDe(propre ? libelleCase(c) : `${libelleGenre(g.genre, textesLibelles())} ${c.format ? libelleCase(c) : ''}`);
     const deLObjet = objets
-      .filter((o) => o.genre === c.genre)
+      .filter((o) => appartient(o, c, g))
       .flatMap((o) => motsDe([o.nom, o.marque, o.modele, o.notes, ...o.etiquettes].join(' ')));
     const rubrique = rubriqueDe(g.famille, g.genre);
     const theme = motsDe(`${libelles[g.famille] ?? ''} ${rubrique ? tc.rubriques[rubrique] ?? '' : ''}`);
-    return scoreCible(mots, { libelle, motsCles: [], objets: deLObjet, theme });
+    const motsCles = (g.mots_cles ?? []).flatMap(motsDe);
+    return scoreCible(mots, { libelle, motsCles, objets: deLObjet, theme });
   };
 
   type Tuile = { c: Case; g: GenreCatalogue; score: number };
