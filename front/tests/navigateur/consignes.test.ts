@@ -30,7 +30,7 @@ const TEXTES = {
     titre: 'Évacuer sur ordre du préfet', checklist: 'Check-list : quoi faire maintenant', trois: /^Partir trois jours/,
     reactions: "Réactions dans l'ordre", recommencer: 'La situation a changé ? Réévaluer',
     terminer: "Terminer l'opération", confirmer: 'Terminer', oublie: 'Les consignes cochées seront oubliées.',
-    lieu: 'Lieu : Maison des Tilleuls',
+    lieu: 'Lieu : Maison des Tilleuls', hors: 'Hors de mes lieux', votreFoyer: 'votre foyer',
   },
   en: {
     locale: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Guidance/,
@@ -40,7 +40,7 @@ const TEXTES = {
     titre: 'Evacuate as ordered', checklist: 'Check list: what to do now', trois: /^Leave for three days/,
     reactions: 'Reactions in order', recommencer: 'Has the situation changed? Reassess',
     terminer: 'End the operation', confirmer: 'End', oublie: 'The ticked instructions will be forgotten.',
-    lieu: 'Place: Maison des Tilleuls',
+    lieu: 'Place: Maison des Tilleuls', hors: 'Away from my places', votreFoyer: 'your household',
   },
 };
 type Textes = (typeof TEXTES)['fr'];
@@ -118,6 +118,8 @@ describe.each(['fr', 'en'] as const)('guidance in %s', (langue) => {
 
     await issue.scrollIntoViewIfNeeded();
     await page.screenshot({ path: join(captures, `page-${langue}-consignes.png`), fullPage: false });
+    await ecran.locator('.votre-plan').evaluate((e) => e.scrollIntoView({ block: 'start' }));
+    await page.screenshot({ path: join(captures, `page-${langue}-consignes-plan.png`), fullPage: false });
 
     // After a reload the path and both ticks are still there, under this operation's start.
     await recharger(page);
@@ -145,11 +147,17 @@ describe.each(['fr', 'en'] as const)('guidance in %s', (langue) => {
     expect(await appel(pont, 'operation')).toBeNull();
     expect(await cles(page)).toEqual([]);
 
-    // A new operation starts with nothing ticked and the first question.
+    // A new operation, away from the household's places, starts with nothing
+    // ticked and the first question, and has no place to react from.
     await choisir(page, x.evenement, nucleaire);
+    await choisir(page, x.ou, x.hors);
     await ecran.getByRole('button', { name: x.declencher }).click();
     await ecran.getByText(x.question).waitFor();
+    await ecran.getByText(x.hors, { exact: false }).first().waitFor();
     expect(await base.locator('.entete-liste .compte').first().textContent()).toMatch(/^0 \/ \d$/);
+    expect(await ecran.getByRole('region', { name: x.reactions }).count()).toBe(0);
+    const { ecartees } = await appel<{ ecartees: unknown[] }>(pont, 'reflexes', { scenario: 'nucleaire', habitationId: null });
+    if (ecartees.length > 0) expect(await ecran.locator('.ecartees summary').textContent()).toContain(x.votreFoyer);
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 180_000);
