@@ -31,6 +31,7 @@ const TEXTES = {
     reactions: "Réactions dans l'ordre", recommencer: 'La situation a changé ? Réévaluer',
     terminer: "Terminer l'opération", confirmer: 'Terminer', oublie: 'Les consignes cochées seront oubliées.',
     lieu: 'Lieu : Maison des Tilleuls', hors: 'Hors de mes lieux', votreFoyer: 'votre foyer',
+    modifier: 'Modifier', mettreAJour: 'Mettre à jour', questionInondation: 'Les autorités ordonnent-elles d’évacuer ?',
   },
   en: {
     locale: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Guidance/,
@@ -41,6 +42,7 @@ const TEXTES = {
     reactions: 'Reactions in order', recommencer: 'Has the situation changed? Reassess',
     terminer: 'End the operation', confirmer: 'End', oublie: 'The ticked instructions will be forgotten.',
     lieu: 'Place: Maison des Tilleuls', hors: 'Away from my places', votreFoyer: 'your household',
+    modifier: 'Change', mettreAJour: 'Update', questionInondation: 'Have the authorities ordered an evacuation?',
   },
 };
 type Textes = (typeof TEXTES)['fr'];
@@ -132,6 +134,18 @@ describe.each(['fr', 'en'] as const)('guidance in %s', (langue) => {
       `tembra.decision.${operation.debut}.nucleaire.chemin`,
       `tembra.decision.${operation.debut}.nucleaire.issue.i-evacuer-prefet`,
     ]);
+
+    // Changing the event keeps the start: another sheet, then the ticks come
+    // back when the scenario is set back.
+    const inondation = catalogue.scenarios.find((s) => s.id === 'inondation')!.titre;
+    for (const [titre, attendu] of [[inondation, x.questionInondation], [nucleaire, x.posture]]) {
+      await ecran.getByRole('button', { name: x.modifier, exact: true }).click();
+      await choisir(page, x.evenement, titre);
+      await ecran.getByRole('button', { name: x.mettreAJour }).click();
+      await ecran.getByText(attendu).waitFor();
+    }
+    expect((await appel<{ debut: string }>(pont, 'operation')).debut).toBe(operation.debut);
+    expect(await issue.locator('.entete-liste .compte').textContent()).toBe('1 / 4');
 
     // The chip of the first answer asks the first question again.
     await ecran.locator('.chemin').getByRole('button').first().click();
