@@ -11,7 +11,7 @@ const gouv = (risque: string, page: string) => ({
   libelle: `Gouvernement — Risques : ${risque}`,
   adresse: `https://www.gouvernement.fr/risques/${page}`,
 });
-const ECOUTER = 'Écoutez la radio (France Bleu, France Info) et suivez les consignes des autorités et de FR-Alert.';
+const ECOUTER = 'Écoutez la radio et suivez les consignes des autorités et de FR-Alert.';
 const ECOLE = 'N’allez pas chercher les enfants à l’école : les enseignants s’occupent d’eux.';
 const TELEPHONE = 'Limitez les appels téléphoniques pour laisser les lignes aux secours.';
 const VOISINS = 'Prenez des nouvelles des voisins isolés ou fragiles, sans vous mettre en danger.';
