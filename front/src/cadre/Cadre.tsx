@@ -181,7 +181,13 @@ export function Cadre() {
       api.operation<{ titre?: string } | null>().then(setOperation, () => setOperation(null));
     };
     lire();
-    return intervalleVisible(lire, 15_000);
+    // The guidance screen says when it starts, changes or ends the operation.
+    window.addEventListener('kavelo-operation-changee', lire);
+    const arreter = intervalleVisible(lire, 15_000);
+    return () => {
+      window.removeEventListener('kavelo-operation-changee', lire);
+      arreter();
+    };
   }, [relireStatut]);
 
   useEffect(() => {

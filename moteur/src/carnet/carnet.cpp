@@ -1,6 +1,7 @@
 #include "carnet/carnet.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -67,18 +68,19 @@ Resultat<std::string> normaliser_heure(Base& base, const std::optional<std::stri
   return requete->texte(0);
 }
 
-bool passe_filtre(const EntreeCarnet& e, const FiltreCarnet& f,
-                  const std::vector<std::string_view>& mots) {
-  if (f.categorie && *f.categorie != e.categorie) return false;
-  if (f.evenement) {
-    if (f.evenement->empty() ? e.evenement.has_value()
-                             : (!e.evenement || e.evenement->debut != *f.evenement))
-      return false;
-  }
+void replier_dans(std::string_view texte, std::string& sortie);
+
+// Every word of the search is in the folded text or author; `tampon` is
+// reused from row to row.
+bool contient_mots(std::string_view texte, std::string_view auteur,
+                   const std::vector<std::string_view>& mots, std::string& tampon) {
   if (mots.empty()) return true;
-  const std::string cible = replier_texte_carnet(e.texte + " " + e.auteur);
+  tampon.clear();
+  replier_dans(texte, tampon);
+  tampon += ' ';
+  replier_dans(auteur, tampon);
   return std::ranges::all_of(
-      mots, [&](std::string_view mot) { return cible.find(mot) != std::string::npos; });
+      mots, [&](std::string_view mot) { return tampon.find(mot) != std::string::npos; });
 }
 
 }  // namespace
@@ -135,26 +137,66 @@ std::string_view libelle_categorie_carnet(std::string_view cle, bool anglais) {
   return cle;
 }
 
-std::string replier_texte_carnet(std::string_view texte) {
-  std::string replie;
-  replie.reserve(texte.size());
+namespace {
+
+// One character from byte `i` on, folded by the table; `i` moves past it.
+void replier_caractere(std::string_view texte, std::size_t& i, std::string& sortie) {
+  const auto c = caractere_a(texte, i);
+  const std::size_t longueur = c ? c->longueur : 1;
+  const std::string minuscule = minuscules_unicode(texte.substr(i, longueur));
+  const auto* repli =
+      std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == minuscule; });
+  sortie += repli != std::end(kReplis) ? repli->second : std::string_view(minuscule);
+  i += longueur;
+}
+
+// Every two-byte character (accented Latin letters among them) folded once
+// by the same rule, so that a search reads them from a table.
+using TableDeuxOctets = std::array<std::string, 30 * 64>;
+const TableDeuxOctets& replis_deux_octets() {
+  static const TableDeuxOctets table = [] {
+    TableDeuxOctets t;
+    for (int tete = 0xC2; tete <= 0xDF; ++tete) {
+      for (int suite = 0x80; suite <= 0xBF; ++suite) {
+        const char octets[] = {static_cast<char>(tete), static_cast<char>(suite)};
+        std::size_t i = 0;
+        replier_caractere(std::string_view(octets, 2), i, t[(tete - 0xC2) * 64 + (suite - 0x80)]);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+void replier_dans(std::string_view texte, std::string& sortie) {
+  const TableDeuxOctets& table = replis_deux_octets();
   std::size_t i = 0;
   while (i < texte.size()) {
     const auto octet = static_cast<unsigned char>(texte[i]);
     // Most of a logbook is ASCII: lower-cased in place, without the tables.
     if (octet < 0x80) {
-      replie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
+      sortie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
       ++i;
       continue;
     }
-    const auto c = caractere_a(texte, i);
-    const std::size_t longueur = c ? c->longueur : 1;
-    const std::string minuscule = minuscules_unicode(texte.substr(i, longueur));
-    const auto* repli =
-        std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == minuscule; });
-    replie += repli != std::end(kReplis) ? std::string(repli->second) : minuscule;
-    i += longueur;
+    if (octet >= 0xC2 && octet <= 0xDF && i + 1 < texte.size()) {
+      const auto suite = static_cast<unsigned char>(texte[i + 1]);
+      if (suite >= 0x80 && suite <= 0xBF) {
+        sortie += table[(octet - 0xC2) * 64 + (suite - 0x80)];
+        i += 2;
+        continue;
+      }
+    }
+    replier_caractere(texte, i, sortie);
   }
+}
+
+}  // namespace
+
+std::string replier_texte_carnet(std::string_view texte) {
+  std::string replie;
+  replie.reserve(texte.size());
+  replier_dans(texte, replie);
   return replie;
 }
 
@@ -249,15 +291,19 @@ Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const Filt
     requete->lier(2, std::string_view(*filtre.evenement));
   }
   std::vector<EntreeCarnet> entrees;
+  std::string tampon;
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::string texte = r.texte(3);
+    std::string auteur = r.texte(6);
+    if (!contient_mots(texte, auteur, mots, tampon)) return {};
     EntreeCarnet e;
     e.id = r.entier(0);
     e.le = r.texte(1);
     e.categorie = r.texte(2);
-    e.texte = r.texte(3);
+    e.texte = std::move(texte);
     if (!r.est_nulle(4)) e.lat = r.reel(4);
     if (!r.est_nulle(5)) e.lon = r.reel(5);
-    e.auteur = r.texte(6);
+    e.auteur = std::move(auteur);
     if (!r.est_nulle(7) && !r.est_nulle(8)) {
       EvenementCarnet ev;
       ev.scenario = r.texte(7);
@@ -265,7 +311,7 @@ Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const Filt
       ev.debut = r.texte(8);
       e.evenement = std::move(ev);
     }
-    if (passe_filtre(e, filtre, mots)) entrees.push_back(std::move(e));
+    entrees.push_back(std::move(e));
     return {};
   }));
   return entrees;

@@ -58,14 +58,39 @@ void ajouter_lignes_texte(std::string& sortie, std::string_view texte) {
 
 }  // namespace
 
+namespace {
+
+// Local times through one prepared statement: an export formats one per entry.
+class DatesLocales {
+ public:
+  static Resultat<DatesLocales> preparer(Base& base, bool anglais) {
+    auto requete = base.preparer("SELECT strftime(?2, ?1, 'localtime')");
+    if (!requete) return echec(std::move(requete.error()));
+    return DatesLocales(std::move(*requete), anglais);
+  }
+
+  Resultat<std::string> date(std::string_view instant) {
+    requete_.reinitialiser();
+    requete_.lier(1, instant).lier(2, format_);
+    auto ligne = requete_.pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne || requete_.est_nulle(0)) return std::string(instant);
+    return requete_.texte(0);
+  }
+
+ private:
+  DatesLocales(Requete requete, bool anglais)
+      : requete_(std::move(requete)), format_(anglais ? "%m/%d/%Y %H:%M" : "%d/%m/%Y %H:%M") {}
+  Requete requete_;
+  std::string_view format_;
+};
+
+}  // namespace
+
 Resultat<std::string> date_export_carnet(Base& base, std::string_view instant, bool anglais) {
-  auto requete = base.preparer("SELECT strftime(?2, ?1, 'localtime')");
-  if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, instant).lier(2, anglais ? "%m/%d/%Y %H:%M" : "%d/%m/%Y %H:%M");
-  auto ligne = requete->pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne || requete->est_nulle(0)) return std::string(instant);
-  return requete->texte(0);
+  auto dates = DatesLocales::preparer(base, anglais);
+  if (!dates) return echec(std::move(dates.error()));
+  return dates->date(instant);
 }
 
 Resultat<std::string> texte_export_carnet(Base& base, const FiltreCarnet& filtre, bool anglais) {
@@ -75,8 +100,10 @@ Resultat<std::string> texte_export_carnet(Base& base, const FiltreCarnet& filtre
 
   std::optional<std::string> maintenant;
   KAVELO_LIRE(maintenant, base.texte("SELECT datetime('now')"));
+  auto dates = DatesLocales::preparer(base, anglais);
+  if (!dates) return echec(std::move(dates.error()));
   std::string date;
-  KAVELO_LIRE(date, date_export_carnet(base, maintenant.value_or(""), anglais));
+  KAVELO_LIRE(date, dates->date(maintenant.value_or("")));
 
   std::string t = anglais ? "KAVELO · LOGBOOK\n" : "KAVELO · CARNET DE BORD\n";
   t += anglais ? "Exported on " + date + " (device time)\n"
@@ -96,14 +123,14 @@ Resultat<std::string> texte_export_carnet(Base& base, const FiltreCarnet& filtre
         t += anglais ? "\n--- Outside any incident ---\n" : "\n--- Hors évènement ---\n";
       } else {
         std::string d;
-        KAVELO_LIRE(d, date_export_carnet(base, e.evenement->debut, anglais));
+        KAVELO_LIRE(d, dates->date(e.evenement->debut));
         t += "\n--- " + e.evenement->titre + (anglais ? " (started " : " (début le ") + d +
              ") ---\n";
       }
     }
     precedente = &e;
     std::string le;
-    KAVELO_LIRE(le, date_export_carnet(base, e.le.value_or(""), anglais));
+    KAVELO_LIRE(le, dates->date(e.le.value_or("")));
     t += le + " · " + std::string(libelle_categorie_carnet(e.categorie, anglais));
     if (!e.auteur.empty()) t += " · " + e.auteur;
     t += '\n';

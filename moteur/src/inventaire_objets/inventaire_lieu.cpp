@@ -93,6 +93,10 @@ class Lignes {
 Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t habitation_id) {
   std::vector<Objet> objets;
   KAVELO_LIRE(objets, lister_objets(base, habitation_id, false));
+  return construire_inventaire_lieu(base, objets);
+}
+
+Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::span<const Objet> objets) {
   std::vector<ArticleSac> articles;
   KAVELO_LIRE(articles, articles_presents(base));
 

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
 
 namespace kavelo::moteur::objets {
 
@@ -38,6 +40,8 @@ struct InventaireLieu {
 
 // A place of no such id gives no object line, only the grab-bag lines.
 Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t habitation_id);
+// The same from the place's objects already listed (`lister_objets(base, id, false)`).
+Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::span<const Objet> objets);
 
 std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire);
 

@@ -77,6 +77,17 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
                                                  std::string_view scenario, Depart depart,
                                                  std::string_view situation,
                                                  const InventaireFiche& inventaire) {
+  std::vector<objets::Objet> objets_du_lieu;
+  KAVELO_LIRE(objets_du_lieu, objets::lister_objets(base, habitation_id, false));
+  return rediger_fiche_reactions(base, habitation_id, scenario, depart, situation, inventaire,
+                                 objets_du_lieu);
+}
+
+Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habitation_id,
+                                                 std::string_view scenario, Depart depart,
+                                                 std::string_view situation,
+                                                 const InventaireFiche& inventaire,
+                                                 std::span<const objets::Objet> objets_du_lieu) {
   Territoire territoire = Territoire::France;
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
   const bool en = territoire != Territoire::France;
@@ -107,9 +118,7 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
 
   const std::int64_t jours = aujourdhui_en_jours();
   const std::string aujourdhui = date_depuis_jours(jours);
-  // Loaded once: the useful items and, when staying, the place's supplies.
-  std::vector<objets::Objet> objets_du_lieu;
-  KAVELO_LIRE(objets_du_lieu, objets::lister_objets(base, habitation_id, false));
+  // Listed once by the caller: the useful items and, when staying, the place's supplies.
   ObjetsReaction objets = objets_utiles_reaction(objets_du_lieu, *lieu, scenario, territoire, en,
                                                  depart, voiture, inventaire, aujourdhui);
 

@@ -6,6 +6,7 @@
 // Reads only; the caller holds the household lock for the whole call.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,12 @@ Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habita
                                                  std::string_view scenario, Depart depart,
                                                  std::string_view situation,
                                                  const InventaireFiche& inventaire);
+// The same from the place's objects already listed (`objets::lister_objets(base, id, false)`),
+// so that one listing serves the inventory and the sheet.
+Resultat<FicheReactions> rediger_fiche_reactions(Base& base, std::int64_t habitation_id,
+                                                 std::string_view scenario, Depart depart,
+                                                 std::string_view situation,
+                                                 const InventaireFiche& inventaire,
+                                                 std::span<const objets::Objet> objets_du_lieu);
 
 }  // namespace kavelo::moteur

@@ -22,4 +22,10 @@ Resultat<InventaireFiche> inventaire_du_lieu(Base& base, std::int64_t habitation
   return inventaire_fiche(inventaire);
 }
 
+Resultat<InventaireFiche> inventaire_du_lieu(Base& base, std::span<const objets::Objet> objets) {
+  objets::InventaireLieu inventaire;
+  KAVELO_LIRE(inventaire, objets::construire_inventaire_lieu(base, objets));
+  return inventaire_fiche(inventaire);
+}
+
 }  // namespace kavelo::moteur

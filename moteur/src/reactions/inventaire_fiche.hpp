@@ -3,6 +3,7 @@
 // reaction sheet reads: who carries what, and each line's earliest date.
 
 #include <cstdint>
+#include <span>
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
@@ -15,5 +16,6 @@ InventaireFiche inventaire_fiche(const objets::InventaireLieu& inventaire);
 
 // Read under the caller's lock; the database error, never a partial list.
 Resultat<InventaireFiche> inventaire_du_lieu(Base& base, std::int64_t habitation_id);
+Resultat<InventaireFiche> inventaire_du_lieu(Base& base, std::span<const objets::Objet> objets);
 
 }  // namespace kavelo::moteur

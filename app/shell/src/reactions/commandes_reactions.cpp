@@ -3,6 +3,7 @@
 #include "commandes/arguments.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
+#include "inventaire_objets/chargement.hpp"
 #include "lecture_json.hpp"
 #include "reactions/fiche_reactions.hpp"
 #include "reactions/inventaire_fiche.hpp"
@@ -38,11 +39,14 @@ void preparer_reactions(RequetePage requete, moteur::EtatFoyer& foyer) {
   auto situation = lire_argument_strict<std::string>(requete, "situation");
   if (!situation) return rejeter(requete, situation.error());
   repondre(requete, foyer.lire([&](Base& b) -> Resultat<moteur::FicheReactions> {
-    // Read under the same lock as the sheet, so bags and rooms agree with it.
+    // Read under the same lock as the sheet, so bags and rooms agree with it; the
+    // place's objects are listed once for both.
+    std::vector<moteur::objets::Objet> objets;
+    KAVELO_LIRE(objets, moteur::objets::lister_objets(b, *habitation_id, false));
     moteur::InventaireFiche inventaire;
-    KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, *habitation_id));
+    KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, objets));
     return moteur::rediger_fiche_reactions(b, *habitation_id, *scenario, *depart, *situation,
-                                           inventaire);
+                                           inventaire, objets);
   }));
 }
 

@@ -3,6 +3,7 @@ import { api } from './api';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
+import { consignes } from './consignes';
 import { catalogueInventaire } from './catalogueInventaire';
 import { objetsLieu } from './objetsLieu';
 import { reactions } from './reactions';
@@ -54,6 +55,7 @@ export const fr = {
   inventaire, cave, entretien, visuels, suivi, besoins,
   sauvegarde, chiffrement, support,
   carnet,
+  consignes,
   catalogueInventaire,
   objetsLieu,
   reactions,

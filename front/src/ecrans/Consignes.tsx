@@ -1,5 +1,0 @@
-import { EcranAVenir } from './AVenir';
-
-export default function Consignes() {
-  return <EcranAVenir page="consignes" image="plan" />;
-}

@@ -1,0 +1,107 @@
+// The guidance screen's rules, apart from the screen so that they are tested
+// alone: which sheet, where the funnel stands, what is kept in local storage.
+import type { Depart } from './SectionReactions';
+import type { FicheDecision, IssueDecision, JeuFiches, Posture, QuestionDecision } from './fiches/types';
+
+export type Etape = { questionId: string; question: string; choixLibelle: string; suivant: string };
+export type Noeud = { genre: 'question'; question: QuestionDecision } | { genre: 'issue'; issue: IssueDecision } | null;
+export type Phase = 'pendant' | 'apres';
+
+export const ficheDe = (jeu: JeuFiches, scenario: string): FicheDecision => jeu.fiches[scenario] ?? jeu.generique;
+
+// The sheet's first question on an empty path, else where the last answer led;
+// null when that id names neither a question nor an outcome.
+export function noeudCourant(fiche: FicheDecision, chemin: readonly Etape[]): Noeud {
+  const id = chemin.length === 0 ? fiche.debut : chemin[chemin.length - 1].suivant;
+  if (Object.hasOwn(fiche.questions, id)) return { genre: 'question', question: fiche.questions[id] };
+  if (Object.hasOwn(fiche.issues, id)) return { genre: 'issue', issue: fiche.issues[id] };
+  return null;
+}
+
+export const postureDe = (n: Noeud): Posture | null => (n?.genre === 'issue' ? n.issue.posture : null);
+
+const DEPART_DE: Record<Posture, Depart> = {
+  rester: 'rester',
+  'evacuer-immediat': 'partir-vite',
+  'abri-proche': 'partir-vite',
+  'evacuer-prepare': 'partir-trois-jours',
+};
+export const departDe = (p: Posture | null): Depart | undefined => (p === null ? undefined : DEPART_DE[p]);
+
+export const PREFIXES = ['tembra.decision.', 'tembra.reflexes.'] as const;
+export const cleChemin = (debut: string, scenario: string) => `tembra.decision.${debut}.${scenario}.chemin`;
+export const cleBase = (debut: string, scenario: string) => `tembra.decision.${debut}.${scenario}.base`;
+export const cleIssue = (debut: string, scenario: string, issueId: string) =>
+  `tembra.decision.${debut}.${scenario}.issue.${issueId}`;
+export const cleReflexes = (debut: string, phase: Phase) => `tembra.reflexes.${debut}.${phase}`;
+
+function lireJson(valeur: string | null): unknown {
+  if (valeur === null) return null;
+  try {
+    return JSON.parse(valeur);
+  } catch {
+    return null;
+  }
+}
+
+// A stored list of ids; anything that is not a JSON list of texts reads empty.
+export function lireIds(valeur: string | null): string[] {
+  const v = lireJson(valeur);
+  return Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [];
+}
+
+export function lireChemin(valeur: string | null): Etape[] {
+  const v = lireJson(valeur);
+  if (!Array.isArray(v)) return [];
+  const ok = v.every(
+    (e) => e !== null && typeof e === 'object' &&
+      ['questionId', 'question', 'choixLibelle', 'suivant'].every((k) => typeof (e as Record<string, unknown>)[k] === 'string'),
+  );
+  return ok ? (v as Etape[]) : [];
+}
+
+// Every tick and path of every operation: what ending an operation forgets.
+export function oublierCoches(stockage: Storage): void {
+  const cles: string[] = [];
+  for (let i = 0; i < stockage.length; i++) {
+    const cle = stockage.key(i);
+    if (cle !== null && PREFIXES.some((p) => cle.startsWith(p))) cles.push(cle);
+  }
+  for (const cle of cles) stockage.removeItem(cle);
+}
+
+// Unticked items first, in their order, then the ticked ones.
+export function partagerCoches<T>(items: readonly T[], id: (x: T, i: number) => string, coches: readonly string[]) {
+  const ensemble = new Set(coches);
+  const a: [T, number][] = [];
+  const faits: [T, number][] = [];
+  items.forEach((x, i) => (ensemble.has(id(x, i)) ? faits : a).push([x, i]));
+  return { aFaire: a, faits };
+}
+
+export const sansPointFinal = (texte: string) => texte.replace(/[.\s]+$/u, '');
+
+// Where to go: the scenario's plan when its guide covers places and its main
+// point is chosen, else the general plan when its main point is chosen.
+type PlanVu = { guide: { lieux: unknown }; plan: { destination_id: number | null; itineraire_id: number | null } };
+export function planDesPoints<V extends PlanVu>(scenario: V | null, socle: V | null): V | null {
+  if (scenario && scenario.guide.lieux && scenario.plan.destination_id !== null) return scenario;
+  if (socle && socle.plan.destination_id !== null) return socle;
+  return null;
+}
+
+export function planDesItineraires<V extends PlanVu>(scenario: V | null, socle: V | null): V | null {
+  if (scenario && scenario.plan.itineraire_id !== null) return scenario;
+  if (socle && socle.plan.itineraire_id !== null) return socle;
+  return null;
+}
+
+// The out-of-area contacts to show: two at most, by call order (none counts as 99).
+export function contactsHorsZone<C extends { hors_zone: boolean; ordre_appel: number | null }>(contacts: readonly C[]): C[] {
+  return contacts
+    .filter((c) => c.hors_zone)
+    .map((c, i) => [c, i] as const)
+    .sort(([a, i], [b, j]) => (a.ordre_appel ?? 99) - (b.ordre_appel ?? 99) || i - j)
+    .slice(0, 2)
+    .map(([c]) => c);
+}
