@@ -24,6 +24,7 @@ import { plansCrise } from './plansCrise';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { site } from './site';
 import { support } from './support';
 import { sosRapide } from './verrou';
 
@@ -32,4 +33,5 @@ export const enGB: Partiel<Textes> = {
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
+  site,
 };
