@@ -212,3 +212,67 @@ describe('household advice', () => {
     await r.demonter();
   });
 });
+
+describe('the place card', () => {
+  test('lines, recommendations of the place, household points and deletion', async () => {
+    await chargerPage('fr');
+    const confirmations: string[] = [];
+    vi.doMock('../../src/composants/Dialogues', () => ({
+      confirmer: async (message: string, o: { titre?: string }) => {
+        confirmations.push(`${o.titre} ${message}`);
+        return true;
+      },
+      demander: async () => null,
+    }));
+    const lieu = { ...LIEU, adresse: '3 rue Haute', code_postal: '19100', commune: 'Brive', lat: 45.158333, lon: 1.533333, expositions: ['inondation'] };
+    const appels = fauxClient({
+      analyser_habitation: {
+        ...analyseAvec(new Set()),
+        habitation: lieu,
+        donnees_risques: true,
+        centrale: { nom: 'Golfech', distance_km: 14.2, rayon_km: 20, dans_le_rayon: true, iode: true },
+        seveso: { nom: 'Dépôt', distance_km: 3.44, rayon_km: null, dans_le_rayon: false, iode: false },
+        inondation_carte: [{ genre: 'debordement', nom: 'Corrèze', tri: 'FRL_BRIVE', territoire: 'Brive' }],
+        ramonage: { prochain: '2025-02-28', jours_restants: -3 },
+        recommandations: [
+          { cle: 'a', theme: 'lieu', niveau: 'prioritaire', texte: 'Point du lieu', action: { genre: 'lieu' } },
+          { cle: 'b', theme: 'foyer', niveau: 'conseille', texte: 'Point du foyer', action: null },
+        ],
+      },
+      supprimer_habitation: null,
+    });
+    const { FicheLieu } = await import('../../src/ecrans/situation/FicheLieu');
+    const supprime = vi.fn();
+    const ouvrirEtape = vi.fn();
+    const r = await rendre(createElement(FicheLieu, { habitation: lieu, catalogue: null, ouvrirEtape, supprime }));
+    await r.attendre(() => r.texte().includes('Recommandations'));
+    const lignes = [...r.hote.querySelectorAll('.lignes-lieu > li')].map((li) => [li.textContent, li.className]);
+    expect(r.texte()).toContain('Maison · Résidence principale');
+    expect(r.texte()).toContain('3 rue Haute, 19100 Brive · 45.15833, 1.53333');
+    expect(lignes).toEqual([
+      ['Nucléaire : Golfech, 14 km · dans son PPI (20 km)', 'alerte-texte'],
+      ['Seveso le plus proche : Dépôt, 3,4 km', ''],
+      ["Inondation d'après la carte : zone inondable par débordement de cours d'eau (Corrèze), territoire à risque important « Brive » (Géorisques, scénario moyen)"
+        + "Calcul fait sur la position enregistrée du lieu : celle d'une commune choisie dans la liste est son centre.", 'alerte-texte'],
+      ['Ramonage en retard depuis le 28 février 2025', 'alerte-texte'],
+    ]);
+    expect(r.texte()).toContain('1 point(s) prioritaire(s). Ces points viennent');
+    expect(r.texte()).toContain('Point du lieu');
+    expect(r.texte()).not.toContain('Point du foyer');
+    expect(r.texte()).toContain('1 autre point concerne tout le foyer, quel que soit le lieu.');
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Les voir dans Plans')!);
+    expect(ouvrirEtape).toHaveBeenCalledWith({ page: 'plans' });
+
+    // "Compléter le lieu" on the card opens the editor in its place.
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Compléter le lieu')!);
+    expect(r.hote.querySelector('form.editeur-lieu')).not.toBeNull();
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Fermer')!);
+    await r.attendre(() => r.hote.querySelector('.fiche-lieu') !== null);
+
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Supprimer ce lieu')!);
+    await r.attendre(() => supprime.mock.calls.length === 1);
+    expect(confirmations).toEqual(['Supprimer ce lieu ? « Maison » et ses check-lists seront supprimés.']);
+    expect(appels.find((a) => a.nom === 'supprimer_habitation')?.corps).toEqual({ id: 4 });
+    await r.demonter();
+  });
+});
