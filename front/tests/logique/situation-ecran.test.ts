@@ -22,6 +22,19 @@ async function saisir(champ: Element | null | undefined, valeur: string) {
   });
 }
 
+// Every confirmation is accepted and noted as "title message".
+function confirmationsAcceptees(): string[] {
+  const notees: string[] = [];
+  vi.doMock('../../src/composants/Dialogues', () => ({
+    confirmer: async (message: string, o: { titre?: string }) => {
+      notees.push(`${o.titre} ${message}`);
+      return true;
+    },
+    demander: async () => null,
+  }));
+  return notees;
+}
+
 const LIEU = {
   id: 4, nom: 'Maison', role: 'principal', adresse: '', code_postal: '', commune: '', lat: null, lon: null, logement: 'maison',
   etage: 0, espace_refuge: false, chauffage_combustion: false, groupe_electrogene: false, sous_sol: false, puits: false,
@@ -46,14 +59,7 @@ function analyseAvec(actifs: Set<string>) {
 describe('the risks page', () => {
   test('a place without address, its lists in order, and a switch that asks before removing done tasks', async () => {
     await chargerPage('fr');
-    const confirmations: string[] = [];
-    vi.doMock('../../src/composants/Dialogues', () => ({
-      confirmer: async (message: string, o: { titre?: string }) => {
-        confirmations.push(`${o.titre} ${message}`);
-        return true;
-      },
-      demander: async () => null,
-    }));
+    const confirmations = confirmationsAcceptees();
     const actifs = new Set(['nucleaire']);
     let liberer: () => void = () => {};
     const appels = fauxClient({
@@ -107,6 +113,19 @@ describe('the risks page', () => {
     // "Indiquer l'adresse" opens the place screen on that place.
     await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === "Indiquer l'adresse")!);
     expect(ops.ouvrirEtape).toHaveBeenCalledWith({ page: 'site', onglet: 'adresse', habitationId: 4 });
+    await r.demonter();
+  });
+
+  test('a refused switch shows its text above the analysis read again', async () => {
+    await chargerPage('fr');
+    fauxClient({ habitations: [LIEU], analyser_habitation: () => analyseAvec(new Set()), activer_scenario: new Refus('Données du foyer verrouillées.') });
+    const { default: PageSituation } = await import('../../src/ecrans/situation/PageSituation');
+    const r = await rendre(createElement(PageSituation, { ops: { ouvrirEtape: vi.fn() } as never }));
+    await r.attendre(() => r.hote.querySelectorAll('button[role=switch]').length === 2);
+    await r.cliquer(r.hote.querySelector('li[data-scenario=tempete] button[role=switch]'));
+    await r.attendre(() => r.texte().includes('Données du foyer verrouillées.'));
+    expect(r.hote.querySelector('li[data-scenario=tempete] button[role=switch]')?.getAttribute('aria-checked')).toBe('false');
+    expect(r.hote.querySelector('[role=alert]')?.textContent).toBe('Données du foyer verrouillées.');
     await r.demonter();
   });
 
@@ -216,14 +235,7 @@ describe('household advice', () => {
 describe('the place card', () => {
   test('lines, recommendations of the place, household points and deletion', async () => {
     await chargerPage('fr');
-    const confirmations: string[] = [];
-    vi.doMock('../../src/composants/Dialogues', () => ({
-      confirmer: async (message: string, o: { titre?: string }) => {
-        confirmations.push(`${o.titre} ${message}`);
-        return true;
-      },
-      demander: async () => null,
-    }));
+    const confirmations = confirmationsAcceptees();
     const lieu = { ...LIEU, adresse: '3 rue Haute', code_postal: '19100', commune: 'Brive', lat: 45.158333, lon: 1.533333, expositions: ['inondation'] };
     const appels = fauxClient({
       analyser_habitation: {

@@ -1,11 +1,11 @@
 // One place's situation: where it is, what lies near it, its flood zone, its
 // heating maintenance and its own recommendations. Everything comes from the
 // place's analysis; editing replaces the card until the editor returns.
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { confirmer } from '../../composants/Dialogues';
-import { lire, NoteAVenir, type Lecture } from '../../composants/lecture';
+import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import type { Habitation } from '../../lieux/types';
@@ -14,8 +14,9 @@ import { EditeurLieu } from './EditeurLieu';
 import { ListeRecommandations } from './ListeRecommandations';
 import {
   ligneAdresse, ligneIndustrielle, ligneInondation, ligneNucleaire, lignesEntretien, nomAffiche,
-  type Analyse, type CatalogueExpositions, type Contexte,
+  type CatalogueExpositions, type Contexte,
 } from './regles-situation';
+import { useAnalyse } from './useAnalyse';
 import './situation.css';
 
 export type PropsFicheLieu = {
@@ -45,33 +46,9 @@ export function useContexteLieu(): Contexte {
 }
 
 export function FicheLieu({ habitation, catalogue, ouvrirEtape, change, supprime }: PropsFicheLieu) {
-  const [analyse, setAnalyse] = useState<Lecture<Analyse>>({ etat: 'chargement' });
-  const [erreur, setErreur] = useState<string | null>(null);
+  const { analyse, erreur, setErreur, relire } = useAnalyse(habitation.id);
   const [edition, setEdition] = useState(false);
   const contexte = useContexteLieu();
-  const tour = useRef(0);
-  const id = habitation.id;
-
-  const relire = useCallback(async () => {
-    if (id === null) return;
-    const n = ++tour.current;
-    const r = await lire(() => api.analyserHabitation<Analyse>(id), 'analyser_habitation');
-    if (n !== tour.current) return;
-    // A failed read keeps the previous analysis under the error.
-    if (r.etat === 'erreur') {
-      setErreur(r.texte);
-      setAnalyse((a) => (a.etat === 'ok' ? a : r));
-    } else {
-      setErreur(null);
-      setAnalyse(r);
-    }
-  }, [id]);
-  useEffect(() => {
-    void relire();
-    return () => {
-      tour.current += 1;
-    };
-  }, [relire]);
 
   const x = t.situation.fiche;
   if (edition) {

@@ -1,20 +1,21 @@
 // The risks page: for each place, the scenarios of the territory, those its
 // analysis recommends first, each with the switch that turns its preparation
 // on or off. The analysis is read again after every switch.
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
 import { confirmer } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
-import { lire, NoteAVenir, useLecture, type Lecture } from '../../composants/lecture';
+import { NoteAVenir, useLecture } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import type { Habitation } from '../../lieux/types';
 import { PackManquant } from './FicheLieu';
 import { PictogrammeScenario } from './PictogrammeScenario';
 import {
-  demandeConfirmation, detailScenario, lieuMontre, nomAffiche, repartirScenarios, type Analyse, type ScenarioPropose,
+  demandeConfirmation, detailScenario, lieuMontre, nomAffiche, repartirScenarios, type ScenarioPropose,
 } from './regles-situation';
+import { useAnalyse } from './useAnalyse';
 import './situation.css';
 
 export default function PageSituation({ ops }: { ops: Operations }) {
@@ -68,40 +69,23 @@ export default function PageSituation({ ops }: { ops: Operations }) {
 
 function RisquesDuLieu({ habitationId, indiquerAdresse }: { habitationId: number; indiquerAdresse: () => void }) {
   const x = t.situation;
-  const [analyse, setAnalyse] = useState<Lecture<Analyse>>({ etat: 'chargement' });
-  const [erreur, setErreur] = useState<string | null>(null);
+  const { analyse, erreur, setErreur, relire } = useAnalyse(habitationId);
   const [enCours, setEnCours] = useState<string | null>(null);
-  const tour = useRef(0);
-
-  const relire = useCallback(async () => {
-    const n = ++tour.current;
-    const r = await lire(() => api.analyserHabitation<Analyse>(habitationId), 'analyser_habitation');
-    if (n !== tour.current) return;
-    // On failure the previous analysis stays, under the error.
-    if (r.etat === 'erreur') {
-      setErreur(r.texte);
-      setAnalyse((a) => (a.etat === 'ok' ? a : r));
-    } else setAnalyse(r);
-  }, [habitationId]);
-  useEffect(() => {
-    void relire();
-    return () => {
-      tour.current += 1;
-    };
-  }, [relire]);
 
   const basculer = async (s: ScenarioPropose) => {
     if (enCours) return;
     if (demandeConfirmation(s) && !(await confirmer(x.retirerTexte(s.faites), { titre: x.retirerTitre, ok: x.retirer, danger: true }))) return;
     setEnCours(s.scenario.id);
     setErreur(null);
+    let echec: string | null = null;
     try {
       if (s.actif) await api.desactiverScenario(habitationId, s.scenario.id);
       else await api.activerScenario(habitationId, s.scenario.id);
     } catch (e) {
-      setErreur(texteErreur(e));
+      echec = texteErreur(e);
     }
     await relire();
+    if (echec) setErreur(echec);
     setEnCours(null);
   };
 
