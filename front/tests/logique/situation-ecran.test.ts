@@ -3,7 +3,7 @@
 // their confirmation, the editor's autosave, the household advice.
 import { createElement } from 'react';
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { chargerPage, fauxClient, Refus, rendre } from './rendu';
+import { chargerPage, fauxClient, Refus, rendre, saisir } from './rendu';
 
 afterEach(() => {
   vi.unstubAllGlobals();
@@ -11,16 +11,6 @@ afterEach(() => {
   vi.useRealTimers();
   document.body.innerHTML = '';
 });
-
-async function saisir(champ: Element | null | undefined, valeur: string) {
-  if (!(champ instanceof HTMLInputElement || champ instanceof HTMLTextAreaElement)) throw new Error('no field');
-  const proto = champ instanceof HTMLInputElement ? HTMLInputElement.prototype : HTMLTextAreaElement.prototype;
-  const { act } = await import('react');
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(proto, 'value')!.set!.call(champ, valeur);
-    champ.dispatchEvent(new Event('input', { bubbles: true }));
-  });
-}
 
 // Every confirmation is accepted and noted as "title message".
 function confirmationsAcceptees(): string[] {
