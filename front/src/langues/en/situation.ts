@@ -143,7 +143,7 @@ export const carteUk: Textes['carteUk'] = {
   origines: { riviere: 'river', mer: 'sea', riviereEtMer: 'river and sea' },
   digues: 'Map drawn without taking flood defences into account. ',
   avertissement:
-    'Flood zones in the United Kingdom come from the maps published for England, Wales and Scotland; they cover neither surface water nor groundwater.',
+    'Flood zones in the United Kingdom come from the flood maps published for England, Wales and Scotland.',
 };
 
 export const carteUs: Textes['carteUs'] = {

@@ -147,7 +147,7 @@ export const carteUk = {
   origines: { riviere: 'rivière', mer: 'mer', riviereEtMer: 'rivière et mer' },
   digues: 'Carte établie sans tenir compte des digues. ',
   avertissement:
-    "Les zones inondables du Royaume-Uni viennent des cartes publiées pour l'Angleterre, le pays de Galles et l'Écosse ; elles ne couvrent ni le ruissellement ni les nappes.",
+    "Les zones inondables du Royaume-Uni viennent des cartes d'inondation publiées pour l'Angleterre, le pays de Galles et l'Écosse.",
 };
 
 export const carteUs = {
