@@ -237,7 +237,7 @@ describe('the place card', () => {
         inondation_carte: [{ genre: 'debordement', nom: 'Corrèze', tri: 'FRL_BRIVE', territoire: 'Brive' }],
         ramonage: { prochain: '2025-02-28', jours_restants: -3 },
         recommandations: [
-          { cle: 'a', theme: 'lieu', niveau: 'prioritaire', texte: 'Point du lieu', action: { genre: 'lieu' } },
+          { cle: 'a', theme: 'lieu', niveau: 'prioritaire', texte: 'Point du lieu', action: { genre: 'lieu' }, source: { document: 'orsec', libelle: 'Guide ORSEC', page: '12', article: '' } },
           { cle: 'b', theme: 'foyer', niveau: 'conseille', texte: 'Point du foyer', action: null },
         ],
       },
@@ -260,6 +260,7 @@ describe('the place card', () => {
     ]);
     expect(r.texte()).toContain('1 point(s) prioritaire(s). Ces points viennent');
     expect(r.texte()).toContain('Point du lieu');
+    expect(r.texte()).toMatch(/Source : Guide ORSEC, \S/);
     expect(r.texte()).not.toContain('Point du foyer');
     expect(r.texte()).toContain('1 autre point concerne tout le foyer, quel que soit le lieu.');
     await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Les voir dans Plans')!);
