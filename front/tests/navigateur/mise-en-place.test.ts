@@ -56,7 +56,8 @@ describe('guided set-up', () => {
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
         // The territory chooser (step 1) and the object catalogue (step 3) show their content, no note.
-        if (n < 9 && n !== 4 && n !== 1 && n !== 3) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // The places step (5) opens the main residence's editor instead.
+        if (n < 9 && n !== 4 && n !== 1 && n !== 3 && n !== 5) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -74,8 +75,20 @@ describe('guided set-up', () => {
           expect(bilan.indispensables).toBeGreaterThan(0);
           expect(await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore" : 'The equipment review: not available').count()).toBe(0);
         }
+        if (n === 5) {
+          // The main residence has no address: its editor opens at once and
+          // the main button waits until it is left.
+          const nomLieu = fenetre.getByRole('textbox', { name: fr ? 'Nom du lieu' : 'Name of the place' });
+          await nomLieu.waitFor({ timeout: 20_000 });
+          expect(await continuer.count()).toBe(0);
+          await nomLieu.fill(fr ? 'Maison du bourg' : 'Town house');
+          await page.screenshot({ path: join(captures, `mise-en-place-${langue}-lieux.png`) });
+          await fenetre.getByRole('button', { name: fr ? 'Enregistrer ce lieu' : 'Save this place' }).click();
+          await fenetre.getByRole('button', { name: fr ? 'Modifier' : 'Edit', exact: true }).waitFor();
+          expect(await appel<{ nom: string }[]>(pont, 'habitations').then((h) => h.map((x) => x.nom))).toEqual([fr ? 'Maison du bourg' : 'Town house']);
+        }
         if (n < 9) {
-          expect(corps.includes(note) || n === 4 || n === 1 || n === 3, `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || n === 4 || n === 1 || n === 3 || n === 5, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }

@@ -27,6 +27,7 @@ import { premiersSecours } from './premiersSecours';
 import { site } from './site';
 import { support } from './support';
 import { sosRapide } from './verrou';
+import { carteInondationLieu, situation } from './situation';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
@@ -34,4 +35,5 @@ export const enGB: Partiel<Textes> = {
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
   site,
+  situation, carteInondationLieu,
 };
