@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import {
-  champsChanges, chercherObjets, erreurCodePostal, grouperJournal, lieuAffiche, lireCoordonnee, niveauxFeuille, ongletOuvert,
+  champsChanges, chercherObjets, grouperJournal, lieuAffiche, niveauxFeuille, ongletOuvert,
   ongletsDuLieu, reperesEssentiels, resumeModificationObjet, roleAjout, seConsomme, titreNiveau, type EntreeJournal,
   type ObjetRecherche,
 } from '../../src/ecrans/site/regles-site';
@@ -75,21 +75,6 @@ describe('the Site screen', () => {
     expect(roleAjout([])).toBe('principal');
     expect(roleAjout([{ id: 1, role: 'secondaire' }])).toBe('principal');
     expect(roleAjout(lieux)).toBe('repli');
-  });
-
-  test.each([
-    ['us', '59715', null], ['us', '5971', 'zip'], ['us', '59715-1234', 'zip'],
-    ['uk', 'sw1a2aa', null], ['uk', 'SW1A 2AA', null], ['uk', 'M1 1AE', null], ['uk', 'SW1A', 'postcode'],
-    ['fr', 'n’importe', null], ['us', '  ', null],
-  ] as const)('postcode %s %j gives %s', (territoire, code, attendu) => {
-    expect(erreurCodePostal(territoire, code)).toBe(attendu);
-  });
-
-  test('coordinates read with a dot or a comma, within their bounds', () => {
-    expect(lireCoordonnee(' 45,15 ', 90)).toBe(45.15);
-    expect(lireCoordonnee('', 90)).toBeNull();
-    expect(lireCoordonnee('91', 90)).toBe('invalide');
-    expect(lireCoordonnee('12abc', 180)).toBe('invalide');
   });
 });
 

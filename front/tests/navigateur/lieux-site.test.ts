@@ -1,6 +1,7 @@
 // The Lieux page's frame as a household uses it, in French and in English,
 // against a real tembra_pont: the place sheet printed from the top level
-// down, "Où est… ?" taking the water that expires first, the add-place
+// down, the place card in the address tab, "Où est… ?" taking the water that
+// expires first, the add-place
 // wizard refusing a place with no name, then the added place in the "Lieu"
 // selector with one history line for its addition.
 import { mkdirSync } from 'node:fs';
@@ -40,7 +41,7 @@ const LIEU = {
 const TEXTES = {
   fr: {
     locale: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale', lieux: /^Lieux/,
-    maison: 'Maison du foyer', aVenir: /pas encore disponible/, plan: 'Plan', objets: 'Objets', historique: 'Historique',
+    maison: 'Maison du foyer', aVenir: /pas encore disponible/, plan: 'Plan', adresse: 'Adresse et environnement', objets: 'Objets', historique: 'Historique',
     imprimer: 'Imprimer la fiche du lieu', titreFiche: 'Fiche du lieu : Maison des Tilleuls',
     niveaux: ['1er étage ½', '1er étage', 'Rez-de-chaussée', 'Sous-sol'], vanne: /^Vanne sous l'évier — Cuisine \(Rez-de-chaussée\)/,
     recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', pris: /^Pris : Cave, péremption 2027-06-01$/,
@@ -49,11 +50,11 @@ const TEXTES = {
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
-    maison: 'Household home', aVenir: /not available yet/, plan: 'Plan', objets: 'Objects', historique: 'History',
+    maison: 'Household home', aVenir: /not available yet/, plan: 'Plan', adresse: 'Address and surroundings', objets: 'Objects', historique: 'History',
     imprimer: 'Print the place sheet', titreFiche: 'Place sheet: Maison des Tilleuls',
     niveaux: ['1st floor ½', '1st floor', 'Ground floor', 'Basement'], vanne: /^Vanne sous l'évier — Kitchen \(Ground floor\)/,
     recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', pris: /^Taken: Cellar, expires 2027-06-01$/,
-    ajouter: '+ Add a place', uneMaison: /^A house/, suivant: 'Next', nomRequis: 'First give this place a name.',
+    ajouter: '+ Add a place', uneMaison: /^A house/, suivant: 'Next', nomRequis: 'Give this place a name first.',
     nom: 'Name of the place', terminer: 'Finish', lieu: 'Place', ajoutLieu: /Place · added — Chalet des Aiguilles/,
   },
 };
@@ -105,6 +106,10 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     expect(reperes).toHaveLength(2);
     expect(reperes[0]).toMatch(x.vanne);
     expect(reperes[0]).toContain('quart de tour');
+
+    // The address tab holds the place card, on the same place.
+    await page.getByRole('tab', { name: x.adresse }).click();
+    await expect.poll(() => page.locator('.onglet-site .fiche-lieu .adresse-lieu').textContent()).toContain('Brive');
     expect(erreurs).toEqual([]);
     await contexte.close();
   });

@@ -1,22 +1,17 @@
-// The add-place wizard: the kind of dwelling, its name and address (saved
-// when moving on), then its rooms in the place editor. It ends with the id of
-// the place saved so far, or none.
-import { useState } from 'react';
+// The add-place wizard: the kind of dwelling, its name and address (the
+// place editor, saved when moving on), then its rooms in the place editor of
+// the plan. It ends with the id of the place saved so far, or none.
+import { useRef, useState } from 'react';
 import { api } from '../../client/api';
-import { useTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
-import { Liste } from '../../composants/Liste';
 import { t } from '../../langues';
 import type { Habitation } from '../../lieux/types';
-import { deduireDepartement } from '../miseEnPlace/EtapesLieux';
+import { EditeurLieu } from '../situation/EditeurLieu';
+import type { CatalogueExpositions } from '../situation/regles-situation';
 import { LieuPieceParPiece } from './LieuPieceParPiece';
-import { erreurCodePostal, lireCoordonnee } from './regles-site';
 
 type EtapeAjout = 'type' | 'adresse' | 'logement';
 const ETAPES_AJOUT: EtapeAjout[] = ['type', 'adresse', 'logement'];
-const ROLES = ['principal', 'secondaire', 'repli'];
-// What the address step edits; the rest of the saved place is left as it is.
-const CHAMPS_ADRESSE = ['nom', 'role', 'adresse', 'code_postal', 'commune', 'lat', 'lon', 'logement', 'etage'] as const;
 
 function Silhouette({ genre }: { genre: 'maison' | 'appartement' }) {
   return (
@@ -30,104 +25,46 @@ function Silhouette({ genre }: { genre: 'maison' | 'appartement' }) {
   );
 }
 
-export function AjoutLieu({ initial, fin }: { initial: Habitation; fin: (id: number | null) => void }) {
+export function AjoutLieu({ initial, catalogue, fin }: {
+  initial: Habitation; catalogue?: CatalogueExpositions | null; fin: (id: number | null) => void;
+}) {
   const ta = t.site.ajout;
-  const territoire = useTerritoire();
   const [etape, setEtape] = useState<EtapeAjout>('type');
   const [lieu, setLieu] = useState<Habitation>(initial);
-  const [lat, setLat] = useState(initial.lat == null ? '' : String(initial.lat));
-  const [lon, setLon] = useState(initial.lon == null ? '' : String(initial.lon));
   const [erreur, setErreur] = useState<string | null>(null);
-  const [envoi, setEnvoi] = useState(false);
-  const changer = (patch: Partial<Habitation>) => setLieu((h) => ({ ...h, ...patch }));
+  // The editor leaves the same way for "Suivant" and "Annuler": a submitted
+  // form is "Suivant".
+  const suite = useRef(false);
 
-  // The saved place as it stands now (the rooms step saves on its own).
-  const relire = async (id: number): Promise<Habitation | null> => {
-    const lieux = await api.habitations<Habitation[]>();
-    return lieux.find((h) => h.id === id) ?? null;
+  // The saved place as it stands now (the rooms step saves on its own), so
+  // that the editor's next save keeps the rooms.
+  const relire = async (id: number) => {
+    try {
+      const frais = (await api.habitations<Habitation[]>()).find((h) => h.id === id);
+      if (frais) setLieu(frais);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
   };
 
   const aller = async (e: EtapeAjout) => {
     setErreur(null);
-    if (etape === 'logement' && e !== 'logement' && lieu.id != null) {
-      try {
-        const frais = await relire(lieu.id);
-        if (frais) {
-          setLieu(frais);
-          setLat(frais.lat == null ? '' : String(frais.lat));
-          setLon(frais.lon == null ? '' : String(frais.lon));
-        }
-      } catch (err) {
-        setErreur(texteErreur(err));
-      }
-    }
+    if (etape === 'logement' && e !== 'logement' && lieu.id != null) await relire(lieu.id);
     setEtape(e);
   };
 
-  const suivant = async () => {
-    if (!lieu.nom.trim()) return setErreur(ta.nomRequis);
-    const code = erreurCodePostal(territoire.id, lieu.code_postal);
-    if (code) return setErreur(ta[code]);
-    const la = lireCoordonnee(lat, 90);
-    const lo = lireCoordonnee(lon, 180);
-    if (la === 'invalide' || lo === 'invalide' || (la === null) !== (lo === null)) return setErreur(ta.coordonneeInvalide);
-    setEnvoi(true);
-    try {
-      const saisi = { ...lieu, nom: lieu.nom.trim(), lat: la, lon: lo };
-      const base = saisi.id != null ? ((await relire(saisi.id)) ?? saisi) : saisi;
-      const envoye: Habitation = { ...base };
-      for (const c of CHAMPS_ADRESSE) (envoye as Record<string, unknown>)[c] = saisi[c];
-      const id = await api.enregistrerHabitation<number>(envoye);
-      await deduireDepartement(envoye as Parameters<typeof deduireDepartement>[0], territoire.id);
-      setLieu({ ...envoye, id: envoye.id ?? id });
-      setErreur(null);
-      setEtape('logement');
-    } catch (e) {
-      setErreur(texteErreur(e));
-    } finally {
-      setEnvoi(false);
-    }
+  const adresseQuittee = async (id: number | null) => {
+    if (!suite.current || id == null) return fin(id);
+    await relire(id);
+    setLieu((h) => ({ ...h, id }));
+    setEtape('logement');
   };
 
-  const position = () => {
-    const la = lireCoordonnee(lat, 90);
-    const lo = lireCoordonnee(lon, 180);
-    if (typeof la !== 'number' || typeof lo !== 'number') return null;
-    const libelle = [lieu.adresse, lieu.code_postal, lieu.commune].map((s) => s.trim()).filter(Boolean).join(' ');
-    const coords = `${la.toFixed(5)}, ${lo.toFixed(5)}`;
-    return libelle ? `${libelle} (${coords})` : coords;
+  const choisirType = (patch: Partial<Habitation>) => {
+    setLieu((h) => ({ ...h, ...patch }));
+    setEtape('adresse');
   };
 
-  const champsAdresse = () => {
-    const ailleurs = territoire.id === 'us' || territoire.id === 'uk';
-    const rue = (
-      <label key="rue">
-        {ta.adresse}
-        <input value={lieu.adresse} onChange={(e) => changer({ adresse: e.target.value })} autoComplete="street-address" />
-      </label>
-    );
-    const codePostal = (
-      <label key="code">
-        {territoire.id === 'us' ? ta.codeZip : ta.codePostal}
-        <input
-          value={lieu.code_postal}
-          inputMode={territoire.id === 'uk' ? 'text' : 'numeric'}
-          maxLength={territoire.id === 'us' ? 5 : territoire.id === 'uk' ? 8 : 10}
-          onChange={(e) => changer({ code_postal: territoire.id === 'uk' ? e.target.value.toUpperCase() : e.target.value })}
-          autoComplete="postal-code"
-        />
-      </label>
-    );
-    const commune = (
-      <label key="commune">
-        {ailleurs ? ta.ville : ta.commune}
-        <input value={lieu.commune} onChange={(e) => changer({ commune: e.target.value })} autoComplete="address-level2" />
-      </label>
-    );
-    return ailleurs ? [rue, commune, codePostal] : [rue, codePostal, commune];
-  };
-
-  const p = position();
   return (
     <section className="ajout-lieu" aria-label={ta.titre}>
       <h2>{ta.titre}</h2>
@@ -151,45 +88,47 @@ export function AjoutLieu({ initial, fin }: { initial: Habitation; fin: (id: num
         <div className="etape-type-lieu">
           <p className="question">{ta.question}</p>
           <div className="choix-type-lieu">
-            <button type="button" onClick={() => { changer({ logement: 'maison', etage: 0 }); setEtape('adresse'); }}>
+            <button type="button" onClick={() => choisirType({ logement: 'maison', etage: 0 })}>
               <Silhouette genre="maison" />
               <strong>{ta.maison}</strong>
               <small>{ta.maisonAide}</small>
             </button>
-            <button type="button" onClick={() => { changer({ logement: 'appartement' }); setEtape('adresse'); }}>
+            <button type="button" onClick={() => choisirType({ logement: 'appartement' })}>
               <Silhouette genre="appartement" />
               <strong>{ta.appartement}</strong>
             </button>
+          </div>
+          <div className="actions">
+            <button type="button" onClick={() => fin(lieu.id)}>{ta.annuler}</button>
           </div>
         </div>
       )}
 
       {etape === 'adresse' && (
-        <form className="etape-adresse-lieu" onSubmit={(e) => { e.preventDefault(); void suivant(); }} noValidate>
-          <label>
-            {ta.nom}
-            <input value={lieu.nom} placeholder={ta.nomExemple} required onChange={(e) => changer({ nom: e.target.value })} />
-          </label>
-          <label>
-            {ta.role}
-            <Liste value={lieu.role} onChange={(e) => changer({ role: e.target.value })} aria-label={ta.role}>
-              {ROLES.map((r) => <option key={r} value={r}>{t.site.roles[r]}</option>)}
-            </Liste>
-          </label>
-          {champsAdresse()}
-          <div className="coordonnees-lieu">
-            <label>
-              {ta.latitude}
-              <input value={lat} inputMode="decimal" onChange={(e) => setLat(e.target.value)} />
-            </label>
-            <label>
-              {ta.longitude}
-              <input value={lon} inputMode="decimal" onChange={(e) => setLon(e.target.value)} />
-            </label>
-          </div>
-          <p className="petit">{p ? ta.positionRetenue(p) : ta.aideAdresse}</p>
-          <button type="submit" className="principal" disabled={envoi}>{ta.suivant}</button>
-        </form>
+        <div
+          className="etape-adresse-lieu"
+          onSubmitCapture={() => {
+            suite.current = true;
+            setErreur(null);
+          }}
+          // The name is the editor's only required field: the browser's own
+          // bubble gives way to the wizard's message.
+          onInvalidCapture={(e) => {
+            e.preventDefault();
+            setErreur(t.situation.editeur.nomDabord);
+          }}
+          onClickCapture={(e) => {
+            if ((e.target as HTMLElement).closest('button[type="button"]')) suite.current = false;
+          }}
+        >
+          <EditeurLieu
+            key={lieu.id ?? 'nouveau'}
+            initial={lieu}
+            catalogue={catalogue}
+            fini={(id) => void adresseQuittee(id)}
+            libelles={{ annuler: ta.annuler, valider: ta.suivant }}
+          />
+        </div>
       )}
 
       {etape === 'logement' && lieu.id != null && (
@@ -202,10 +141,6 @@ export function AjoutLieu({ initial, fin }: { initial: Habitation; fin: (id: num
           </div>
         </div>
       )}
-
-      <div className="actions">
-        <button type="button" onClick={() => fin(lieu.id)}>{ta.annuler}</button>
-      </div>
     </section>
   );
 }

@@ -11,7 +11,7 @@ import { Liste } from '../../composants/Liste';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import type { Habitation } from '../../lieux/types';
-import type { CibleLieu } from '../../navigation/cibles';
+import type { CibleEtape, CibleLieu } from '../../navigation/cibles';
 import { useOngletDemande } from '../../navigation/requetes';
 import type { GenreCatalogue, Objet } from '../../objets/regles';
 import { AjoutLieu } from './AjoutLieu';
@@ -20,7 +20,9 @@ import { JournalLieu } from './JournalLieu';
 import { LieuPieceParPiece, nomDuLieu } from './LieuPieceParPiece';
 import { OuEst } from './OuEst';
 import { PageContenant } from './PageContenant';
-import { lieuAffiche, nouveauLieu, ONGLETS_SITE, ongletOuvert, ongletsDuLieu, roleAjout } from './regles-site';
+import { FicheLieu } from '../situation/FicheLieu';
+import { nouveauLieu, type CatalogueExpositions } from '../situation/regles-situation';
+import { lieuAffiche, ONGLETS_SITE, ongletOuvert, ongletsDuLieu, roleAjout } from './regles-site';
 import { VueObjetsLieu } from './VueObjetsLieu';
 import './site.css';
 
@@ -35,6 +37,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
   const [courant, setCourant] = useState<number | null>(null);
   const [objets, setObjets] = useState<Objet[]>([]);
   const [catalogue, setCatalogue] = useState<GenreCatalogue[]>([]);
+  const [preparation, setPreparation] = useState<CatalogueExpositions | null>(null);
   const [ajout, setAjout] = useState<Habitation | null>(null);
   const [contenant, setContenant] = useState<{ ouvert: number | null } | null>(null);
   const [generation, setGeneration] = useState(0);
@@ -49,6 +52,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
   }, []);
   useEffect(() => void lireLieux(), [lireLieux]);
   useEffect(() => void apiObjets.catalogue<GenreCatalogue[]>().then(setCatalogue, () => setCatalogue([])), []);
+  useEffect(() => void api.cataloguePreparation<CatalogueExpositions>().then(setPreparation, () => setPreparation(null)), []);
 
   const lieux = lecture.etat === 'lu' ? lecture.lieux : [];
   const lieu = lieuAffiche(lieux, demande, courant);
@@ -87,6 +91,20 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
 
   const ouvrirContenant = (id: number | null) => setContenant({ ouvert: id });
 
+  // A request for this screen switches place and tab; others leave it.
+  const naviguer = (c: CibleEtape) => {
+    if (c.page !== 'site') return ops?.ouvrirEtape(c);
+    if (c.habitationId != null) choisir(c.habitationId);
+    setOnglet(c.onglet && (ONGLETS_SITE as readonly string[]).includes(c.onglet) ? c.onglet : 'plan');
+  };
+
+  // A deleted place leaves the screen on the main place.
+  const supprime = () => {
+    setDemande(null);
+    setCourant(null);
+    void lireLieux();
+  };
+
   if (contenant) {
     return (
       <div className="page page-site">
@@ -112,7 +130,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
     return (
       <div className="page page-site">
         {entete}
-        <AjoutLieu initial={ajout} fin={finAjout} />
+        <AjoutLieu initial={ajout} catalogue={preparation} fin={finAjout} />
       </div>
     );
   }
@@ -132,7 +150,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
       return (
         <div className="site-sans-lieu">
           <p>{ts.commencer}</p>
-          <button type="button" className="principal" onClick={() => setAjout(nouveauLieu('principal', ts.roles.principal))}>
+          <button type="button" className="principal" onClick={() => setAjout({ ...nouveauLieu(), nom: ts.roles.principal })}>
             {ts.decrireResidence}
           </button>
         </div>
@@ -156,7 +174,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
           <button type="button" onClick={() => imprimer(<FeuilleLieu habitation={lieu} objets={objets} nom={nom} />, ts.feuille.titre(nom))}>
             {ts.imprimerFiche}
           </button>
-          <button type="button" onClick={() => setAjout(nouveauLieu(roleAjout(lieux)))}>{ts.ajouterLieu}</button>
+          <button type="button" onClick={() => setAjout({ ...nouveauLieu(), role: roleAjout(lieux) })}>{ts.ajouterLieu}</button>
         </div>
         <div className="onglets-site" role="tablist" aria-label={ts.ongletsAria}>
           {offerts.map((o) => (
@@ -176,7 +194,9 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
               <VueObjetsLieu key={cle} habitationId={lieu.id} ouvrirContenant={ouvrirContenant} change={() => void lireObjets()} />
             </>
           )}
-          {ouvert === 'adresse' && <p className="note-a-venir">{t.app.aVenir.panneau(ts.aVenir.adresse)}</p>}
+          {ouvert === 'adresse' && (
+            <FicheLieu key={cle} habitation={lieu} catalogue={preparation} ouvrirEtape={naviguer} change={recharger} supprime={supprime} />
+          )}
           {ouvert === 'historique' && <JournalLieu key={cle} habitation={lieu} />}
         </section>
       </>

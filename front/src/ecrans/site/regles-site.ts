@@ -1,5 +1,4 @@
 // Rules of the place history and of the printed place sheet.
-import type { Habitation } from '../../lieux/types';
 
 export type EntreeJournal = {
   id: number; appareil: number | string; le_ms: number; action: 'ajout' | 'modification' | 'retrait'; sujet: string;
@@ -101,25 +100,6 @@ export function ongletOuvert(demande: string, offerts: readonly OngletSite[]): O
 export const roleAjout = (lieux: readonly LieuRole[]): 'principal' | 'repli' =>
   lieux.some((l) => l.role === 'principal') ? 'repli' : 'principal';
 
-// ---------------------------------------------------------------- the address step
-
-// The postcode check of the territory: the message's key, or null when it passes.
-export function erreurCodePostal(territoire: string, code: string): 'zip' | 'postcode' | null {
-  const c = code.trim();
-  if (c === '') return null;
-  if (territoire === 'us') return /^\d{5}$/.test(c) ? null : 'zip';
-  if (territoire === 'uk') return /^[A-Z]{1,2}\d[A-Z\d]? ?\d[A-Z]{2}$/i.test(c) ? null : 'postcode';
-  return null;
-}
-
-// A coordinate typed with a dot or a comma, within its bounds; '' is none.
-export function lireCoordonnee(texte: string, borne: number): number | null | 'invalide' {
-  const propre = texte.trim().replace(',', '.');
-  if (propre === '') return null;
-  const v = Number(propre);
-  return Number.isFinite(v) && Math.abs(v) <= borne ? v : 'invalide';
-}
-
 // ---------------------------------------------------------------- "Où est… ?"
 
 export type ObjetRecherche = {
@@ -209,13 +189,3 @@ export function resumeModificationObjet(e: Pick<EntreeJournal, 'avant' | 'apres'
   return parts;
 }
 
-// A new place as the add-place wizard starts it: nothing described yet.
-export function nouveauLieu(role: string, nom = ''): Habitation {
-  return {
-    id: null, nom, role, adresse: '', code_postal: '', commune: '', lat: null, lon: null, logement: 'maison', etage: 0,
-    espace_refuge: false, chauffage_combustion: false, groupe_electrogene: false, sous_sol: false, puits: false,
-    foyer_chauffage: '', ramonage_le: null, expositions: [], notes: '', duplex: false, cellier: false, annexe: false,
-    jardin: false, panneaux_solaires: false, batterie_solaire: false, chaudiere: '', entretien_chaudiere_le: null,
-    sureleve: false, protection_inondation: false, toiture: '', pieces: [], structures: [],
-  };
-}

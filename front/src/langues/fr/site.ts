@@ -15,7 +15,7 @@ export const site = {
   decrireResidence: 'Décrire ma résidence principale',
   imprimerFiche: 'Imprimer la fiche du lieu',
   ajouterLieu: '+ Ajouter un lieu',
-  aVenir: { maison: 'La maison du foyer', adresse: "L'adresse et l'environnement du lieu" },
+  aVenir: { maison: 'La maison du foyer' },
   ajout: {
     titre: 'Ajouter un lieu',
     etapes: { type: 'Le type', adresse: "L'adresse", logement: 'Les pièces' } as Record<string, string>,
@@ -25,24 +25,6 @@ export const site = {
     maisonAide: 'Avec ou sans étage, cave, garage, jardin.',
     appartement: 'Un appartement',
     annuler: 'Annuler',
-    nom: 'Nom du lieu',
-    nomExemple: 'ex. : Maison de Brive',
-    role: 'Rôle',
-    adresse: 'Numéro et rue',
-    codePostal: 'Code postal',
-    codeZip: 'Code ZIP',
-    commune: 'Commune',
-    ville: 'Ville',
-    latitude: 'Latitude',
-    longitude: 'Longitude',
-    coordonneeInvalide: 'Latitude entre -90 et 90, longitude entre -180 et 180, en degrés décimaux.',
-    positionRetenue: (position: string) =>
-      `Position retenue : ${position}. Elle sert à repérer les zones inondables et les sites à risque proches.`,
-    aideAdresse:
-      "Indiquez l'adresse du lieu et, si vous la connaissez, sa position (latitude et longitude) : elle sert à repérer les zones inondables et les sites à risque proches.",
-    nomRequis: "Donnez d'abord un nom à ce lieu.",
-    zip: 'Le code ZIP compte 5 chiffres.',
-    postcode: 'Code postal britannique invalide (ex. : SW1A 2AA).',
     suivant: 'Suivant',
     notePieces:
       "Décrivez les pièces du lieu : elles sont enregistrées au fur et à mesure. Vous pourrez les compléter plus tard dans l'onglet Plan.",
