@@ -46,7 +46,8 @@ const TEXTES = {
     niveaux: ['1er étage ½', '1er étage', 'Rez-de-chaussée', 'Sous-sol'], vanne: /^Vanne sous l'évier — Cuisine \(Rez-de-chaussée\)/,
     recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', pris: /^Pris : Cave, péremption 2027-06-01$/,
     ajouter: '+ Ajouter un lieu', uneMaison: /^Une maison/, suivant: 'Suivant', nomRequis: "Donnez d'abord un nom à ce lieu.",
-    nom: 'Nom du lieu', terminer: 'Terminer', lieu: 'Lieu', ajoutLieu: /Lieu · ajout — Chalet des Aiguilles/,
+    nom: 'Nom du lieu', terminer: 'Terminer', lieu: 'Lieu', plusAncien: 'Plus ancien', detail: 'Détail',
+    commencer: /^Commencez par votre résidence principale/, decrire: 'Décrire ma résidence principale', principale: 'Résidence principale', ajoutLieu: /Lieu · ajout — Chalet des Aiguilles/,
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
@@ -55,7 +56,8 @@ const TEXTES = {
     niveaux: ['1st floor ½', '1st floor', 'Ground floor', 'Basement'], vanne: /^Vanne sous l'évier — Kitchen \(Ground floor\)/,
     recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', pris: /^Taken: Cellar, expires 2027-06-01$/,
     ajouter: '+ Add a place', uneMaison: /^A house/, suivant: 'Next', nomRequis: 'Give this place a name first.',
-    nom: 'Name of the place', terminer: 'Finish', lieu: 'Place', ajoutLieu: /Place · added — Chalet des Aiguilles/,
+    nom: 'Name of the place', terminer: 'Finish', lieu: 'Place', plusAncien: 'Older', detail: 'Detail',
+    commencer: /^Start with your main home/, decrire: 'Describe my main home', principale: 'Main home', ajoutLieu: /Place · added — Chalet des Aiguilles/,
   },
 };
 
@@ -172,5 +174,62 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     await expect.poll(() => page.locator('.ligne-journal[data-sujet="objets"]').count()).toBeGreaterThan(0);
     expect(erreurs).toEqual([]);
     await contexte.close();
+  });
+
+  test('the history reads 100 entries at a time and details a modification', async () => {
+    const id = await appel<number>(pont, 'enregistrer_habitation', { habitation: { ...LIEU, nom: 'Refuge du Col', role: 'repli', pieces: [] } });
+    for (let i = 0; i < 110; i++) await appel(pont, 'enregistrer_objet', { objet: { habitation_id: id, genre: 'bougies', nom: `Bougie ${i}` } });
+    const [derniere] = await appel<(Objet & Record<string, unknown>)[]>(pont, 'objets', { habitationId: id, retires: false });
+    await appel(pont, 'enregistrer_objet', { objet: { ...derniere, notes: 'sous l’escalier' } });
+
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await ouvrirLieux(page, x);
+    const choix = page.getByRole('button', { name: x.lieu, exact: true });
+    await choix.focus();
+    await page.keyboard.press('Enter');
+    await page.getByRole('option', { name: 'Refuge du Col' }).click();
+    await page.getByRole('tab', { name: x.historique }).click();
+
+    // Newest first: the modification alone, then the 99 newest additions as one line.
+    const lignes = page.locator('.ligne-journal');
+    await expect.poll(() => lignes.count()).toBe(2);
+    const modification = lignes.first();
+    expect(await modification.getAttribute('data-action')).toBe('modification');
+    await modification.getByText(x.detail).click();
+    const detail = await modification.locator('tbody tr').allInnerTexts();
+    expect(detail).toEqual([expect.stringMatching(/^notes\s+—\s+sous l’escalier$/)]);
+    expect(await lignes.nth(1).locator('.nombre-journal').textContent()).toBe(' ×99');
+    await page.screenshot({ path: join(captures, `lieux-site-${langue}-historique-pages.png`), fullPage: true });
+
+    // The next page joins the line and ends the list.
+    await page.getByRole('button', { name: x.plusAncien }).click();
+    await expect.poll(() => lignes.nth(1).locator('.nombre-journal').textContent()).toBe(' ×110');
+    await expect.poll(() => page.getByRole('button', { name: x.plusAncien }).count()).toBe(0);
+    expect(await page.locator('.ligne-journal[data-sujet="habitations"]').count()).toBe(1);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+});
+
+describe.each(['fr', 'en'] as const)('the Lieux page with no place (%s)', (langue) => {
+  const x = TEXTES[langue];
+
+  test('it asks for the main home and opens the wizard on a place named after it', async () => {
+    const pont = await demarrerPont();
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+      await page.getByRole('button', { name: x.entrer }).click();
+      await page.getByRole('navigation', { name: x.navigation }).getByRole('button', { name: x.lieux }).click();
+      await expect.poll(() => page.locator('.site-sans-lieu p').textContent()).toMatch(x.commencer);
+      expect(await page.getByRole('button', { name: x.imprimer }).count()).toBe(0);
+      await page.getByRole('button', { name: x.decrire }).click();
+      await page.getByRole('button', { name: x.uneMaison }).click();
+      expect(await page.getByRole('textbox', { name: x.nom }).inputValue()).toBe(x.principale);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
   });
 });
