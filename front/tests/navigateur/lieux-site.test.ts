@@ -47,7 +47,7 @@ const TEXTES = {
     recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', pris: /^Pris : Cave, péremption 2027-06-01$/,
     ajouter: '+ Ajouter un lieu', uneMaison: /^Une maison/, suivant: 'Suivant', nomRequis: "Donnez d'abord un nom à ce lieu.",
     nom: 'Nom du lieu', terminer: 'Terminer', lieu: 'Lieu', plusAncien: 'Plus ancien', detail: 'Détail',
-    commencer: /^Commencez par votre résidence principale/, decrire: 'Décrire ma résidence principale', principale: 'Résidence principale', ajoutLieu: /Lieu · ajout — Chalet des Aiguilles/,
+    commencer: /^Commencez par votre résidence principale/, chambreDePlus: 'Une chambre de plus', modifierAdresse: "Modifier l'adresse", decrire: 'Décrire ma résidence principale', principale: 'Résidence principale', ajoutLieu: /Lieu · ajout — Chalet des Aiguilles/,
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
@@ -57,7 +57,7 @@ const TEXTES = {
     recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', pris: /^Taken: Cellar, expires 2027-06-01$/,
     ajouter: '+ Add a place', uneMaison: /^A house/, suivant: 'Next', nomRequis: 'Give this place a name first.',
     nom: 'Name of the place', terminer: 'Finish', lieu: 'Place', plusAncien: 'Older', detail: 'Detail',
-    commencer: /^Start with your main home/, decrire: 'Describe my main home', principale: 'Main home', ajoutLieu: /Place · added — Chalet des Aiguilles/,
+    commencer: /^Start with your main home/, chambreDePlus: 'One more bedroom', modifierAdresse: 'Change the address', decrire: 'Describe my main home', principale: 'Main home', ajoutLieu: /Place · added — Chalet des Aiguilles/,
   },
 };
 
@@ -172,6 +172,24 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     await page.getByRole('option', { name: 'Maison des Tilleuls' }).click();
     await expect.poll(() => choix.textContent()).toContain('Maison des Tilleuls');
     await expect.poll(() => page.locator('.ligne-journal[data-sujet="objets"]').count()).toBeGreaterThan(0);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  });
+
+  test('a bedroom added just before going back to the address is kept by the next save', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await ouvrirLieux(page, x);
+    await page.getByRole('button', { name: x.ajouter }).click();
+    await page.getByRole('button', { name: x.uneMaison }).click();
+    await page.getByRole('textbox', { name: x.nom }).fill('Cabane du Lac');
+    await page.getByRole('button', { name: x.suivant }).click();
+    await page.getByRole('button', { name: x.chambreDePlus }).click();
+    await page.getByRole('button', { name: x.modifierAdresse }).click();
+    await page.getByRole('textbox', { name: x.nom }).fill('Cabane du Lac Vert');
+    await page.getByRole('button', { name: x.suivant }).click();
+    await page.locator('.etape-pieces-lieu .configurateur-logement').waitFor();
+    const cabane = (await appel<Lieu[]>(pont, 'habitations')).find((h) => h.nom === 'Cabane du Lac Vert')!;
+    expect(cabane.pieces.filter((p) => p.usage === 'chambre')).toHaveLength(3);
     expect(erreurs).toEqual([]);
     await contexte.close();
   });

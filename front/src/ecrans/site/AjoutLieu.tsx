@@ -8,9 +8,10 @@ import { t } from '../../langues';
 import type { Habitation } from '../../lieux/types';
 import { EditeurLieu } from '../situation/EditeurLieu';
 import type { CatalogueExpositions } from '../situation/regles-situation';
-import { LieuPieceParPiece } from './LieuPieceParPiece';
+import { enregistrementsTermines, LieuPieceParPiece } from './LieuPieceParPiece';
 
 type EtapeAjout = 'type' | 'adresse' | 'logement';
+type Vue = EtapeAjout | 'relecture';
 const ETAPES_AJOUT: EtapeAjout[] = ['type', 'adresse', 'logement'];
 
 function Silhouette({ genre }: { genre: 'maison' | 'appartement' }) {
@@ -29,7 +30,7 @@ export function AjoutLieu({ initial, catalogue, fin }: {
   initial: Habitation; catalogue?: CatalogueExpositions | null; fin: (id: number | null) => void;
 }) {
   const ta = t.site.ajout;
-  const [etape, setEtape] = useState<EtapeAjout>('type');
+  const [etape, setEtape] = useState<Vue>('type');
   const [lieu, setLieu] = useState<Habitation>(initial);
   const [erreur, setErreur] = useState<string | null>(null);
   // The editor leaves the same way for "Suivant" and "Annuler": a submitted
@@ -47,10 +48,25 @@ export function AjoutLieu({ initial, catalogue, fin }: {
     }
   };
 
+  // Leaving the rooms: the rooms editor goes first, which sends its pending
+  // change, and the place is read once that save has landed.
   const aller = async (e: EtapeAjout) => {
     setErreur(null);
-    if (etape === 'logement' && e !== 'logement' && lieu.id != null) await relire(lieu.id);
+    if (etape === 'logement' && e !== 'logement' && lieu.id != null) {
+      setEtape('relecture');
+      await new Promise((ok) => window.setTimeout(ok, 0));
+      await enregistrementsTermines();
+      await relire(lieu.id);
+    }
     setEtape(e);
+  };
+
+  // The screen reads the place again after the wizard: the rooms' last save first.
+  const terminer = async () => {
+    setEtape('relecture');
+    await new Promise((ok) => window.setTimeout(ok, 0));
+    await enregistrementsTermines();
+    fin(lieu.id);
   };
 
   const adresseQuittee = async (id: number | null) => {
@@ -83,6 +99,7 @@ export function AjoutLieu({ initial, catalogue, fin }: {
         ))}
       </ol>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      {etape === 'relecture' && <p className="chargement">{t.site.chargement}</p>}
 
       {etape === 'type' && (
         <div className="etape-type-lieu">
@@ -137,7 +154,7 @@ export function AjoutLieu({ initial, catalogue, fin }: {
           <LieuPieceParPiece habitationId={lieu.id} etapeInitiale="chambres" />
           <div className="actions">
             <button type="button" onClick={() => void aller('adresse')}>{ta.modifierAdresse}</button>
-            <button type="button" className="principal" onClick={() => fin(lieu.id)}>{ta.terminer}</button>
+            <button type="button" className="principal" onClick={() => void terminer()}>{ta.terminer}</button>
           </div>
         </div>
       )}
