@@ -43,11 +43,17 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
   const [generation, setGeneration] = useState(0);
   const { imprimer, feuille } = useFeuilleImpression();
 
+  const [erreur, setErreur] = useState<string | null>(null);
+
+  // A failed reread keeps the places already shown, with the error above them.
   const lireLieux = useCallback(async () => {
     try {
       setLecture({ etat: 'lu', lieux: await api.habitations<Habitation[]>() });
+      setErreur(null);
     } catch (e) {
-      setLecture(commandeAbsente(e, 'habitations') ? { etat: 'absente' } : { etat: 'erreur', texte: texteErreur(e) });
+      if (commandeAbsente(e, 'habitations')) return setLecture({ etat: 'absente' });
+      setLecture((l) => (l.etat === 'lu' ? l : { etat: 'erreur', texte: texteErreur(e) }));
+      setErreur(texteErreur(e));
     }
   }, []);
   useEffect(() => void lireLieux(), [lireLieux]);
@@ -80,9 +86,10 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
     setCourant(id);
   };
 
-  const finAjout = (id: number | null) => {
+  // The places are read before the screen comes back, so that it opens on the new one.
+  const finAjout = async (id: number | null) => {
+    await lireLieux();
     setAjout(null);
-    void lireLieux();
     if (id != null) {
       choisir(id);
       setOnglet('plan');
@@ -130,7 +137,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
     return (
       <div className="page page-site">
         {entete}
-        <AjoutLieu initial={ajout} catalogue={preparation} fin={finAjout} />
+        <AjoutLieu initial={ajout} catalogue={preparation} fin={(id) => void finAjout(id)} />
       </div>
     );
   }
@@ -162,6 +169,7 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
     const cle = `${lieu.id}:${generation}`;
     return (
       <>
+        {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
         <div className="outils-site">
           {lieux.length > 1 && (
             <label className="choix-lieu">
