@@ -44,7 +44,7 @@ const TEXTES = {
     maison: 'Maison du foyer', aVenir: /pas encore disponible/, plan: 'Plan', adresse: 'Adresse et environnement', objets: 'Objets', historique: 'Historique',
     imprimer: 'Imprimer la fiche du lieu', titreFiche: 'Fiche du lieu : Maison des Tilleuls',
     niveaux: ['1er étage ½', '1er étage', 'Rez-de-chaussée', 'Sous-sol'], vanne: /^Vanne sous l'évier — Cuisine \(Rez-de-chaussée\)/,
-    recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', pris: /^Pris : Cave, péremption 2027-06-01$/,
+    recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', contenu: 'Voir ce qu’il contient', retour: 'Retour à la maison', pris: /^Pris : Cave, péremption 2027-06-01$/,
     ajouter: '+ Ajouter un lieu', uneMaison: /^Une maison/, suivant: 'Suivant', nomRequis: "Donnez d'abord un nom à ce lieu.",
     nom: 'Nom du lieu', terminer: 'Terminer', lieu: 'Lieu', plusAncien: 'Plus ancien', detail: 'Détail',
     commencer: /^Commencez par votre résidence principale/, chambreDePlus: 'Une chambre de plus', modifierAdresse: "Modifier l'adresse", decrire: 'Décrire ma résidence principale', principale: 'Résidence principale', ajoutLieu: /Lieu · ajout — Chalet des Aiguilles/,
@@ -54,7 +54,7 @@ const TEXTES = {
     maison: 'Household home', aVenir: /not available yet/, plan: 'Plan', adresse: 'Address and surroundings', objets: 'Objects', historique: 'History',
     imprimer: 'Print the place sheet', titreFiche: 'Place sheet: Maison des Tilleuls',
     niveaux: ['1st floor ½', '1st floor', 'Ground floor', 'Basement'], vanne: /^Vanne sous l'évier — Kitchen \(Ground floor\)/,
-    recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', pris: /^Taken: Cellar, expires 2027-06-01$/,
+    recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', contenu: 'See what it holds', retour: 'Back to the house', pris: /^Taken: Cellar, expires 2027-06-01$/,
     ajouter: '+ Add a place', uneMaison: /^A house/, suivant: 'Next', nomRequis: 'Give this place a name first.',
     nom: 'Name of the place', terminer: 'Finish', lieu: 'Place', plusAncien: 'Older', detail: 'Detail',
     commencer: /^Start with your main home/, chambreDePlus: 'One more bedroom', modifierAdresse: 'Change the address', decrire: 'Describe my main home', principale: 'Main home', ajoutLieu: /Place · added — Chalet des Aiguilles/,
@@ -78,12 +78,14 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     const id = await appel<number>(pont, 'enregistrer_habitation', { habitation: LIEU });
     lieu = (await appel<Lieu[]>(pont, 'habitations')).find((h) => h.id === id)!;
     const piece = (usage: string) => lieu.pieces.find((p) => p.usage === usage)!.uid;
-    const objet = (o: Record<string, unknown>) => appel(pont, 'enregistrer_objet', { objet: { habitation_id: id, ...o } });
+    const objet = (o: Record<string, unknown>) => appel<number>(pont, 'enregistrer_objet', { objet: { habitation_id: id, ...o } });
     // The extinguisher is saved first: the sheet still lists the water valve before it.
     await objet({ genre: 'extincteur', nom: 'Extincteur', piece_uid: piece('cuisine') });
     await objet({ genre: 'vanne-eau', nom: "Vanne sous l'évier", piece_uid: piece('cuisine'), notes: 'quart de tour' });
     await objet({ genre: 'eau', nom: "Bidons d'eau", quantite: 3, peremption: '2028-01-01', piece_uid: piece('cave') });
     await objet({ genre: 'eau', nom: "Bidons d'eau", quantite: 3, peremption: '2027-06-01', piece_uid: piece('cave') });
+    const caisse = await objet({ genre: 'caisse-metallique', nom: 'Caisse du cellier', piece_uid: piece('cave') });
+    await objet({ genre: 'bougies', nom: 'Bougies chauffe-plat', contenant_id: caisse, piece_uid: piece('cave') });
   }, 40_000);
 
   afterAll(async () => {
@@ -108,6 +110,10 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     expect(reperes).toHaveLength(2);
     expect(reperes[0]).toMatch(x.vanne);
     expect(reperes[0]).toContain('quart de tour');
+    // A box's contents follow it in brackets, not on their own.
+    const cave = await feuille.locator('table').last().innerText();
+    expect(cave).toContain('Caisse du cellier (Bougies chauffe-plat)');
+    expect(cave.match(/Bougies chauffe-plat/g)).toHaveLength(1);
 
     // The address tab holds the place card, on the same place.
     await page.getByRole('tab', { name: x.adresse }).click();
@@ -116,7 +122,7 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     await contexte.close();
   });
 
-  test('"Où est… ?" finds the water and takes the unit that expires first', async () => {
+  test('"Où est… ?" takes the water that expires first and opens a box on the containers page', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
     await ouvrirLieux(page, x);
     await page.getByRole('tab', { name: x.objets }).click();
@@ -129,6 +135,13 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     const eau = (await appel<Objet[]>(pont, 'objets', { habitationId: lieu.id, retires: false })).filter((o) => o.nom === "Bidons d'eau");
     expect(eau.map((o) => [o.peremption, o.quantite]).sort()).toEqual([['2027-06-01', 2], ['2028-01-01', 3]]);
     await page.screenshot({ path: join(captures, `lieux-site-${langue}-ou-est.png`), fullPage: true });
+
+    // A box found opens on the containers page, whose back button returns to the tab.
+    await page.getByRole('searchbox', { name: x.recherche }).fill('caisse');
+    await resultats.first().getByRole('button', { name: x.contenu }).click();
+    await page.locator('.page-contenant').getByText('Bougies chauffe-plat').waitFor();
+    await page.getByRole('button', { name: x.retour }).click();
+    await expect.poll(() => page.getByRole('tab', { name: x.objets }).getAttribute('aria-selected')).toBe('true');
     expect(erreurs).toEqual([]);
     await contexte.close();
   });
