@@ -84,6 +84,13 @@ describe('guided set-up', () => {
           expect(await continuer.count()).toBe(0);
           await nomLieu.fill(fr ? 'Maison du bourg' : 'Town house');
           await page.screenshot({ path: join(captures, `mise-en-place-${langue}-lieux.png`) });
+          // The room-by-room configurator opens over the editor, the place saved first.
+          await fenetre.getByRole('button', { name: fr ? 'Configurer ma maison' : 'Set up my house' }).click();
+          const configurateur = page.getByRole('dialog', { name: fr ? 'Le logement pièce par pièce' : 'The home, room by room' });
+          await configurateur.locator('.configurateur-logement').waitFor({ timeout: 20_000 });
+          expect(await appel<{ nom: string }[]>(pont, 'habitations').then((h) => h.map((x) => x.nom))).toEqual([fr ? 'Maison du bourg' : 'Town house']);
+          await page.keyboard.press('Escape');
+          await configurateur.waitFor({ state: 'detached' });
           await fenetre.getByRole('button', { name: fr ? 'Enregistrer ce lieu' : 'Save this place' }).click();
           await fenetre.getByRole('button', { name: fr ? 'Modifier' : 'Edit', exact: true }).waitFor();
           expect(await appel<{ nom: string }[]>(pont, 'habitations').then((h) => h.map((x) => x.nom))).toEqual([fr ? 'Maison du bourg' : 'Town house']);
