@@ -246,7 +246,7 @@ describe('the place card', () => {
     const { FicheLieu } = await import('../../src/ecrans/situation/FicheLieu');
     const supprime = vi.fn();
     const ouvrirEtape = vi.fn();
-    const r = await rendre(createElement(FicheLieu, { habitation: lieu, catalogue: null, ouvrirEtape, supprime }));
+    const r = await rendre(createElement(FicheLieu, { habitation: lieu as never, catalogue: null, ouvrirEtape, supprime }));
     await r.attendre(() => r.texte().includes('Recommandations'));
     const lignes = [...r.hote.querySelectorAll('.lignes-lieu > li')].map((li) => [li.textContent, li.className]);
     expect(r.texte()).toContain('Maison · Résidence principale');
