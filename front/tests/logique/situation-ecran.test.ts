@@ -284,9 +284,12 @@ describe('the places step of the set-up path', () => {
   test('the new main residence opens its editor at once; the list comes back after it, with the main button', async () => {
     await chargerPage('fr');
     const lieux: (typeof LIEU)[] = [];
-    fauxClient({
+    const appels = fauxClient({
       habitations: () => lieux,
       catalogue_preparation: { scenarios: [], expositions: [] },
+      departement: null,
+      departements: [{ code: '19', nom: 'Corrèze' }, { code: '2A', nom: 'Corse-du-Sud' }],
+      definir_departement: null,
       enregistrer_habitation: (c: { habitation: typeof LIEU }) => {
         const id = c.habitation.id ?? lieux.length + 1;
         const h = { ...LIEU, ...c.habitation, id };
@@ -312,6 +315,8 @@ describe('the places step of the set-up path', () => {
     expect(lieux[0]).toMatchObject({ id: 1, code_postal: '19100', commune: 'Brive' });
     expect(r.texte()).toContain('19100, Brive');
     expect(r.hote.querySelector('footer button.principal')?.textContent).toBe('Continuer');
+    // The main residence's postcode gives the household its département.
+    expect(appels.filter((x) => x.nom === 'definir_departement').map((x) => x.corps)).toEqual([{ code: '19' }]);
     await r.demonter();
   });
 });
