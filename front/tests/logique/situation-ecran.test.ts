@@ -320,3 +320,39 @@ describe('the places step of the set-up path', () => {
     await r.demonter();
   });
 });
+
+describe('the place editor and the configurator', () => {
+  test('rooms saved by the configurator are kept by the next save of the editor', async () => {
+    await chargerPage('fr');
+    vi.stubGlobal('matchMedia', () => ({ matches: false, addEventListener: () => {}, removeEventListener: () => {} }));
+    const piece = { niveau: 0, usage: 'cuisine', dependance: false, equipements: [], uid: 'p1' };
+    let stocke = { ...LIEU, nom: 'Chalet' };
+    const envoyes: { nom: string; pieces: unknown[] }[] = [];
+    fauxClient({
+      habitations: () => [stocke],
+      catalogue_preparation: { scenarios: [], expositions: [] },
+      enregistrer_habitation: (c: { habitation: typeof stocke }) => {
+        envoyes.push(c.habitation);
+        stocke = { ...c.habitation };
+        return stocke.id;
+      },
+    });
+    const { EditeurLieu } = await import('../../src/ecrans/situation/EditeurLieu');
+    const r = await rendre(createElement(EditeurLieu, { initial: stocke as never, fini: vi.fn() }));
+    const nom = () => r.hote.querySelector('input[placeholder="Maison, chalet, ferme…"]');
+    // A change not saved yet is saved before the configurator opens.
+    await saisir(nom(), 'Chalet du bas');
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Configurer ma maison')!);
+    await r.attendre(() => document.querySelector('[role=dialog]') !== null);
+    expect(envoyes.map((h) => h.nom)).toEqual(['Chalet du bas']);
+    // The configurator stores a room, then the window is closed.
+    stocke = { ...stocke, pieces: [piece] as never[] };
+    const fenetre = document.querySelector('[role=dialog]')!;
+    await r.cliquer([...fenetre.querySelectorAll('.actions-dialogue button')].at(-1)!);
+    await r.attendre(() => document.querySelector('[role=dialog]') === null);
+    await saisir(nom(), 'Chalet du haut');
+    await r.attendre(() => envoyes.length === 2, 3000);
+    expect(envoyes[1]).toMatchObject({ nom: 'Chalet du haut', pieces: [piece] });
+    await r.demonter();
+  });
+});
