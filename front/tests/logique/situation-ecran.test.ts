@@ -246,7 +246,7 @@ describe('the place card', () => {
     const { FicheLieu } = await import('../../src/ecrans/situation/FicheLieu');
     const supprime = vi.fn();
     const ouvrirEtape = vi.fn();
-    const r = await rendre(createElement(FicheLieu, { habitation: lieu, catalogue: null, ouvrirEtape, supprime }));
+    const r = await rendre(createElement(FicheLieu, { habitation: lieu as never, catalogue: null, ouvrirEtape, supprime }));
     await r.attendre(() => r.texte().includes('Recommandations'));
     const lignes = [...r.hote.querySelectorAll('.lignes-lieu > li')].map((li) => [li.textContent, li.className]);
     expect(r.texte()).toContain('Maison · Résidence principale');
@@ -284,9 +284,12 @@ describe('the places step of the set-up path', () => {
   test('the new main residence opens its editor at once; the list comes back after it, with the main button', async () => {
     await chargerPage('fr');
     const lieux: (typeof LIEU)[] = [];
-    fauxClient({
+    const appels = fauxClient({
       habitations: () => lieux,
       catalogue_preparation: { scenarios: [], expositions: [] },
+      departement: null,
+      departements: [{ code: '19', nom: 'Corrèze' }, { code: '2A', nom: 'Corse-du-Sud' }],
+      definir_departement: null,
       enregistrer_habitation: (c: { habitation: typeof LIEU }) => {
         const id = c.habitation.id ?? lieux.length + 1;
         const h = { ...LIEU, ...c.habitation, id };
@@ -312,6 +315,44 @@ describe('the places step of the set-up path', () => {
     expect(lieux[0]).toMatchObject({ id: 1, code_postal: '19100', commune: 'Brive' });
     expect(r.texte()).toContain('19100, Brive');
     expect(r.hote.querySelector('footer button.principal')?.textContent).toBe('Continuer');
+    // The main residence's postcode gives the household its département.
+    expect(appels.filter((x) => x.nom === 'definir_departement').map((x) => x.corps)).toEqual([{ code: '19' }]);
+    await r.demonter();
+  });
+});
+
+describe('the place editor and the configurator', () => {
+  test('rooms saved by the configurator are kept by the next save of the editor', async () => {
+    await chargerPage('fr');
+    vi.stubGlobal('matchMedia', () => ({ matches: false, addEventListener: () => {}, removeEventListener: () => {} }));
+    const piece = { niveau: 0, usage: 'cuisine', dependance: false, equipements: [], uid: 'p1' };
+    let stocke = { ...LIEU, nom: 'Chalet' };
+    const envoyes: { nom: string; pieces: unknown[] }[] = [];
+    fauxClient({
+      habitations: () => [stocke],
+      catalogue_preparation: { scenarios: [], expositions: [] },
+      enregistrer_habitation: (c: { habitation: typeof stocke }) => {
+        envoyes.push(c.habitation);
+        stocke = { ...c.habitation };
+        return stocke.id;
+      },
+    });
+    const { EditeurLieu } = await import('../../src/ecrans/situation/EditeurLieu');
+    const r = await rendre(createElement(EditeurLieu, { initial: stocke as never, fini: vi.fn() }));
+    const nom = () => r.hote.querySelector('input[placeholder="Maison, chalet, ferme…"]');
+    // A change not saved yet is saved before the configurator opens.
+    await saisir(nom(), 'Chalet du bas');
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Configurer ma maison')!);
+    await r.attendre(() => document.querySelector('[role=dialog]') !== null);
+    expect(envoyes.map((h) => h.nom)).toEqual(['Chalet du bas']);
+    // The configurator stores a room, then the window is closed.
+    stocke = { ...stocke, pieces: [piece] as never[] };
+    const fenetre = document.querySelector('[role=dialog]')!;
+    await r.cliquer([...fenetre.querySelectorAll('.actions-dialogue button')].at(-1)!);
+    await r.attendre(() => document.querySelector('[role=dialog]') === null);
+    await saisir(nom(), 'Chalet du haut');
+    await r.attendre(() => envoyes.length === 2, 3000);
+    expect(envoyes[1]).toMatchObject({ nom: 'Chalet du haut', pieces: [piece] });
     await r.demonter();
   });
 });
