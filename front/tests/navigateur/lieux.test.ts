@@ -53,14 +53,14 @@ const TEXTES = {
     chambres: /Les chambres/, deux: '2 chambres', trois: '3 chambres', plus: 'Une chambre de plus',
     detecteur: /Détecteur de fumée/, entree: 'Entrée', grenier: 'Grenier', chambre1: 'Chambre 1',
     arme: 'Touchez la pièce où poser : Détecteur de fumée', deja: 'Détecteur de fumée est déjà dans cette pièce.',
-    extincteur: /^Extincteur/, sejour: 'Séjour',
+    extincteur: /^Extincteur/, sejour: 'Séjour', plan: 'Plan',
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
     chambres: /Bedrooms/, deux: '2 bedrooms', trois: '3 bedrooms', plus: 'One more bedroom',
     detecteur: /Smoke detector/, entree: 'Entrance hall', grenier: 'Attic', chambre1: 'Bedroom 1',
     arme: 'Touch the room to place it in: Smoke detector', deja: 'Smoke detector is already in this room.',
-    extincteur: /^Fire extinguisher/, sejour: 'Living room',
+    extincteur: /^Fire extinguisher/, sejour: 'Living room', plan: 'Plan',
   },
 };
 
@@ -68,6 +68,7 @@ async function ouvrirLieux(page: Page, x: (typeof TEXTES)['fr']) {
   await passerLancement(page);
   await page.getByRole('button', { name: x.entrer }).click();
   await page.getByRole('navigation', { name: x.navigation }).getByRole('button', { name: x.lieux }).click();
+  await page.getByRole('tab', { name: x.plan, exact: true }).click();
   await page.locator('.configurateur-logement').waitFor();
 }
 

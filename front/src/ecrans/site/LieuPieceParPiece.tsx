@@ -30,6 +30,14 @@ export function lieuChoisi(lieux: Habitation[], id: number | null | undefined): 
 
 const DELAI = 800;
 
+// Saves under way in every host: a screen that reads the place after an
+// editor left waits for them first, or it would read the rooms before.
+const enVol = new Set<Promise<void>>();
+
+export async function enregistrementsTermines(): Promise<void> {
+  while (enVol.size > 0) await Promise.allSettled([...enVol]);
+}
+
 export function LieuPieceParPiece({ habitationId, etapeInitiale, change }: PropsLieu) {
   const [lieux, setLieux] = useState<Habitation[] | null>(null);
   const [erreurChargement, setErreurChargement] = useState<string | null>(null);
@@ -83,17 +91,25 @@ export function LieuPieceParPiece({ habitationId, etapeInitiale, change }: Props
     enAttente.current = null;
     enCours.current = true;
     if (monte.current) setEnregistrement(true);
+    const travail = (async () => {
+      try {
+        await api.enregistrerHabitation(h);
+        if (monte.current) setErreur(null);
+        change?.();
+        await adopterUids(h);
+      } catch (e) {
+        if (monte.current) setErreur(texteErreur(e));
+      } finally {
+        enCours.current = false;
+        if (monte.current) setEnregistrement(false);
+        if (enAttente.current && minuterie.current === null) void vider();
+      }
+    })();
+    enVol.add(travail);
     try {
-      await api.enregistrerHabitation(h);
-      if (monte.current) setErreur(null);
-      change?.();
-      await adopterUids(h);
-    } catch (e) {
-      if (monte.current) setErreur(texteErreur(e));
+      await travail;
     } finally {
-      enCours.current = false;
-      if (monte.current) setEnregistrement(false);
-      if (enAttente.current && minuterie.current === null) void vider();
+      enVol.delete(travail);
     }
   }, [adopterUids, change]);
 

@@ -20,7 +20,9 @@ type LigneInventaire = {
   dans_sacs: number; sacs: { membre_id: number; prenom: string; quantite: number; litres: number | null }[]; peremption: string | null;
 };
 
-export function VueObjetsLieu({ habitationId, ouvrirContenant }: { habitationId: number; ouvrirContenant?: (id: number) => void }) {
+export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
+  habitationId: number; ouvrirContenant?: (id: number) => void; change?: () => void;
+}) {
   const to = t.objetsLieu;
   const [lieu, setLieu] = useState<Lieu | null>(null);
   const [catalogue, setCatalogue] = useState<GenreCatalogue[]>([]);
@@ -57,6 +59,7 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant }: { habitationId:
       setErreur(null);
       setNouveau(null);
       await recharger();
+      change?.();
     } catch (e) {
       setErreur(`${to.changementRefuse} ${texteErreur(e)}`);
     }

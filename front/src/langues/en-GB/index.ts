@@ -24,12 +24,16 @@ import { plansCrise } from './plansCrise';
 import { partageCatalogue } from './petits';
 import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
+import { site } from './site';
 import { support } from './support';
 import { sosRapide } from './verrou';
+import { carteInondationLieu, situation } from './situation';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
+  site,
+  situation, carteInondationLieu,
 };

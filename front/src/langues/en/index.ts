@@ -45,6 +45,7 @@ import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
+import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -60,4 +61,5 @@ export const en: Textes = {
   catalogueInventaire,
   objetsLieu,
   reactions,
+  situation, risques, carteUk, carteUs, carteInondationLieu,
 };

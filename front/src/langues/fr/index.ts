@@ -44,6 +44,7 @@ import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
 import { visuels } from './visuels';
+import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -59,6 +60,7 @@ export const fr = {
   catalogueInventaire,
   objetsLieu,
   reactions,
+  situation, risques, carteUk, carteUs, carteInondationLieu,
 };
 
 export type Textes = typeof fr;
