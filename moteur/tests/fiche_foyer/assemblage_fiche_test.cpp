@@ -57,7 +57,8 @@ TEST(AssemblerFiche, HeadingLinesTakeHalfTheBudgetAndSectionsShareTheRestInTurn)
   const std::string fiche = assembler_fiche(entete, sections, 3600, false);
   EXPECT_EQ(fiche.find("Vide"), std::string::npos);
   EXPECT_FALSE(fiche.ends_with('\n'));
-  EXPECT_TRUE(fiche.starts_with(std::string(99, 'e') + "\n"));
+  EXPECT_TRUE(fiche.starts_with(std::string(99, 'e')));
+  EXPECT_EQ(fiche.at(99), '\n');
   EXPECT_NE(fiche.find("Premier :\n" + std::string(89, 'a') + "\nSecond :\n"), std::string::npos);
   EXPECT_EQ(std::ranges::count(fiche, 'b'), 24 * 99);
   EXPECT_TRUE(fiche.ends_with("(… 6 lignes de plus, à voir dans Kavelo.)"));

@@ -92,7 +92,8 @@ TEST(LignesMembresFiche, WeightsAndTreatmentsOnlyForHealthQuestions) {
     bool sante;
     std::vector<std::string> attendues;
   };
-  const std::string notes = std::string(240, 'n') + "…";
+  std::string notes(240, 'n');
+  notes += "…";
   const Cas cas[] = {
       {false,
        true,
