@@ -101,6 +101,11 @@ class Recherche {
       }
       gardes_.push_back(&o);
     }
+    // What each container holds, in the kept order: read once, so that
+    // listing every room does not scan every object for every object.
+    for (const Objet* o : gardes_) {
+      if (o->contenant_id) contenus_[*o->contenant_id].push_back(o);
+    }
   }
 
   const std::vector<const Objet*>& gardes() const { return gardes_; }
@@ -133,12 +138,9 @@ class Recherche {
   }
 
   std::vector<const Objet*> contenu(const Objet& o) const {
-    std::vector<const Objet*> dedans;
-    if (!o.id) return dedans;
-    for (const Objet* x : gardes_) {
-      if (x->contenant_id == o.id) dedans.push_back(x);
-    }
-    return dedans;
+    if (!o.id) return {};
+    const auto it = contenus_.find(*o.id);
+    return it == contenus_.end() ? std::vector<const Objet*>() : it->second;
   }
 
   std::string decrire_contenu(const Objet& o, int profondeur) const {
@@ -221,6 +223,7 @@ class Recherche {
   std::vector<Objet> tous_;
   std::map<std::int64_t, const Objet*> index_;
   std::vector<const Objet*> gardes_;
+  std::map<std::int64_t, std::vector<const Objet*>> contenus_;
 };
 
 }  // namespace
