@@ -241,7 +241,8 @@ describe.each(['fr', 'en'] as const)('inventaire (%s)', (langue) => {
     await section('mesures').getByRole('button', { name: x.reprendre }).click();
     await expect.poll(async () => (await reglage())?.poids_g ?? null, { timeout: 20_000 }).toBeNull();
     expect(await reglage()).toMatchObject({ kcal: null, notes: 'Piles de rechange dans le tiroir' });
-    expect(await poids.inputValue()).toBe('');
+    // The field is redrawn after the answer: wait for it rather than read it once.
+    await expect.poll(() => poids.inputValue(), { timeout: 20_000 }).toBe('');
     await page.screenshot({ path: join(captures, `inventaire-${langue}-fiche-copies.png`), fullPage: true });
     await page.getByRole('button', { name: x.fermer, exact: true }).click();
 
