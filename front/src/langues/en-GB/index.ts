@@ -26,10 +26,14 @@ import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { premiersSecours } from './premiersSecours';
 import { support } from './support';
 import { sosRapide } from './verrou';
+import { accueil } from './accueil';
+import { parcoursPreparation } from './parcoursPreparation';
+import { plans } from './plans';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
+  accueil, parcoursPreparation, plans,
 };

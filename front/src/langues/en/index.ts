@@ -43,6 +43,9 @@ import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
+import { accueil } from './accueil';
+import { parcoursPreparation } from './parcoursPreparation';
+import { plans } from './plans';
 import { visuels } from './visuels';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -58,4 +61,5 @@ export const en: Textes = {
   catalogueInventaire,
   objetsLieu,
   reactions,
+  accueil, parcoursPreparation, plans,
 };

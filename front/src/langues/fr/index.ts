@@ -42,6 +42,9 @@ import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
+import { accueil } from './accueil';
+import { parcoursPreparation } from './parcoursPreparation';
+import { plans } from './plans';
 import { visuels } from './visuels';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -57,6 +60,7 @@ export const fr = {
   catalogueInventaire,
   objetsLieu,
   reactions,
+  accueil, parcoursPreparation, plans,
 };
 
 export type Textes = typeof fr;
