@@ -55,8 +55,16 @@ describe('guided set-up', () => {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        // The territory chooser (step 1) and the object catalogue (step 3) show their content, no note.
-        if (n < 9 && n !== 4 && n !== 1 && n !== 3) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // The territory chooser (step 1), the object catalogue (step 3) and the
+        // conduct chooser (step 8) show their content, no note.
+        const sansNote = n === 1 || n === 3 || n === 4 || n === 8;
+        if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        if (n === 8) {
+          // The conducts are read from the equipment review: the boxes are usable once it answers.
+          const rester = fenetre.getByRole('checkbox', { name: fr ? /^Rester sur place/ : /^Stay in place/ });
+          await expect.poll(() => rester.isEnabled(), { timeout: 20_000 }).toBe(true);
+          expect(await fenetre.locator('.choix-conduites input[type=checkbox]').count()).toBe(3);
+        }
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -75,7 +83,7 @@ describe('guided set-up', () => {
           expect(await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore" : 'The equipment review: not available').count()).toBe(0);
         }
         if (n < 9) {
-          expect(corps.includes(note) || n === 4 || n === 1 || n === 3, `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || sansNote, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }
