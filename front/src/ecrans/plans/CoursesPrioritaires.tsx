@@ -21,6 +21,9 @@ import {
 
 type Props = { limite?: number; ouvrirStocks?: () => void; changement?: () => void };
 
+// A tick is an action, not a state: its box stays clear, and the line leaves
+// once the reload finds the item covered.
+
 // A read that may belong to a subsystem not built yet.
 type Section<T> = { etat: 'ok'; valeur: T } | { etat: 'absente' };
 
@@ -154,6 +157,7 @@ export function CoursesPrioritaires({ limite, ouvrirStocks, changement }: Props)
                     <label className="case">
                       <input
                         type="checkbox"
+                        checked={false}
                         disabled={bloque}
                         aria-label={x.jeLesAi(libelle, lieu)}
                         onChange={() =>
@@ -229,7 +233,7 @@ function LigneBesoin({ besoin: b, ouvert, basculer, desactive, cocher, genre, ti
   return (
     <li className={`ligne-courses besoin${ouvert ? ' ouvert' : ''}`} data-genre={b.genres[0]}>
       <label className="case">
-        <input type="checkbox" disabled={desactive} aria-label={x.jeLAi(libelle)} onChange={cocher} />
+        <input type="checkbox" checked={false} disabled={desactive} aria-label={x.jeLAi(libelle)} onChange={cocher} />
       </label>
       <button type="button" className="besoin-resume" title={x.pourquoiTitre(libelle)} aria-expanded={ouvert} onClick={basculer}>
         <VignetteObjet genre={b.genres[0]} format="" taille={36} />
