@@ -30,6 +30,7 @@
 #include "preparation/commandes_objets_designes.hpp"
 #include "preparation/commandes_premiers_secours.hpp"
 #include "preparation/commandes_preparation.hpp"
+#include "preparation/commandes_tableau.hpp"
 #include "reactions/commandes_reactions.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
@@ -178,6 +179,9 @@ constexpr Commande kCommandes[] = {
     {"notes_fiches", avec_foyer<notes_fiches>},
     {"noter_fiche", avec_foyer<noter_fiche>},
     {"objets_designes", avec_foyer<objets_designes>},
+    // Preparedness: the home screen's figures and the place analysis
+    {"analyser_habitation", lancer_analyser_habitation},
+    {"etat_general", lancer_etat_general},
     // Preparedness: first-aid sheets
     {"premiers_secours", avec_foyer<premiers_secours>},
     // Family emergency plan

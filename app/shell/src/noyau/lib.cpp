@@ -23,6 +23,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "preparation/commandes_tableau.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "taches.hpp"
 
@@ -243,6 +244,8 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   // The go-bags and every later reader of object kinds find the catalogue
   // in place before any command runs.
   moteur::objets::brancher_catalogue_objets();
+  // The home screen's figures, from every domain that gives one.
+  brancher_sources_etat_general();
 
   auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
   installer_registre_etats(&coquille->etats());

@@ -1,0 +1,25 @@
+#include "preparation/cartes_revue.hpp"
+
+#include "cartes/bases_carte.hpp"
+#include "cartes/zones.hpp"
+#include "preparation/aleas_carte.hpp"
+
+namespace kavelo::moteur {
+
+std::vector<BaseLecture> ouvrir_base_aleas_us(const std::filesystem::path& donnees) {
+  std::vector<BaseLecture> bases;
+  auto base = compter_zones(donnees / "carte" / "aleas-us.sqlite");
+  if (base) bases.push_back(std::move(*base));
+  return bases;
+}
+
+CartesRevue preparer_cartes_revue(const std::filesystem::path& donnees) {
+  CartesRevue cartes;
+  cartes.sites = charger_sites_a_risque(donnees);
+  cartes.zones_inondables = recherche_zones(ouvrir_bases_zones_inondables(donnees));
+  std::vector<BaseLecture> aleas = ouvrir_base_aleas_us(donnees);
+  if (!aleas.empty()) cartes.aleas_us = recherche_zones(std::move(aleas));
+  return cartes;
+}
+
+}  // namespace kavelo::moteur
