@@ -17,7 +17,7 @@ const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stock
 export const ECRANS: Record<IdPage, Ecran> = {
   accueil: lazy(() => import('./accueil/PageAccueil')),
   foyer: lazy(() => import('./foyer/PageFoyer')),
-  situation: simple('situation'),
+  situation: lazy(() => import('./situation/PageSituation')),
   messagerie: simple('messagerie', 'messagerie'),
   parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./inventaire/PageInventaire')),

@@ -72,3 +72,14 @@ export async function rendre(element: unknown) {
     },
   };
 }
+
+// Types into a field the way React hears it.
+export async function saisir(champ: Element | null | undefined, valeur: string) {
+  if (!(champ instanceof HTMLInputElement || champ instanceof HTMLTextAreaElement)) throw new Error('no field');
+  const proto = champ instanceof HTMLInputElement ? HTMLInputElement.prototype : HTMLTextAreaElement.prototype;
+  const { act } = await import('react');
+  await act(async () => {
+    Object.getOwnPropertyDescriptor(proto, 'value')!.set!.call(champ, valeur);
+    champ.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+}

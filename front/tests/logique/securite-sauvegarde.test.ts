@@ -8,23 +8,13 @@ import {
 } from '../../src/ecrans/parametres/regles-securite';
 import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
-import { chargerPage, fauxClient, rendre } from './rendu';
+import { chargerPage, fauxClient, rendre, saisir } from './rendu';
 
 afterEach(() => {
   vi.unstubAllGlobals();
   vi.doUnmock('../../src/composants/Dialogues');
   document.body.innerHTML = '';
 });
-
-async function saisir(champ: Element | null, valeur: string) {
-  if (!(champ instanceof HTMLInputElement || champ instanceof HTMLTextAreaElement)) throw new Error('no field');
-  const proto = champ instanceof HTMLInputElement ? HTMLInputElement.prototype : HTMLTextAreaElement.prototype;
-  const { act } = await import('react');
-  await act(async () => {
-    Object.getOwnPropertyDescriptor(proto, 'value')!.set!.call(champ, valeur);
-    champ.dispatchEvent(new Event('input', { bubbles: true }));
-  });
-}
 
 function fichier(entete: string, taille?: number): Uint8Array {
   const texte = new TextEncoder().encode(entete);

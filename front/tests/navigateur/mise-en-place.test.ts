@@ -56,8 +56,9 @@ describe('guided set-up', () => {
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
         // The territory chooser (step 1), the object catalogue (step 3) and the
-        // conduct chooser (step 8) show their content, no note.
-        const sansNote = n === 1 || n === 3 || n === 4 || n === 8;
+        // conduct chooser (step 8) show their content, no note. The places
+        // step (5) opens the main residence's editor instead.
+        const sansNote = n === 1 || n === 3 || n === 4 || n === 5 || n === 8;
         if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         if (n === 8) {
           // The conducts are read from the equipment review: the boxes are usable once it answers.
@@ -81,6 +82,18 @@ describe('guided set-up', () => {
           const bilan = await appel<{ indispensables: number; indispensables_couverts: number }>(pont, 'bilan_equipement');
           expect(bilan.indispensables).toBeGreaterThan(0);
           expect(await fenetre.getByText(fr ? "Le bilan de l'équipement : pas encore" : 'The equipment review: not available').count()).toBe(0);
+        }
+        if (n === 5) {
+          // The main residence has no address: its editor opens at once and
+          // the main button waits until it is left.
+          const nomLieu = fenetre.getByRole('textbox', { name: fr ? 'Nom du lieu' : 'Name of the place' });
+          await nomLieu.waitFor({ timeout: 20_000 });
+          expect(await continuer.count()).toBe(0);
+          await nomLieu.fill(fr ? 'Maison du bourg' : 'Town house');
+          await page.screenshot({ path: join(captures, `mise-en-place-${langue}-lieux.png`) });
+          await fenetre.getByRole('button', { name: fr ? 'Enregistrer ce lieu' : 'Save this place' }).click();
+          await fenetre.getByRole('button', { name: fr ? 'Modifier' : 'Edit', exact: true }).waitFor();
+          expect(await appel<{ nom: string }[]>(pont, 'habitations').then((h) => h.map((x) => x.nom))).toEqual([fr ? 'Maison du bourg' : 'Town house']);
         }
         if (n < 9) {
           expect(corps.includes(note) || sansNote, `step ${n} shows a note`).toBe(true);

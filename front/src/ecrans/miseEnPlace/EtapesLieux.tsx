@@ -4,7 +4,6 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { commandeAbsente } from '../../client/absente';
 import { api, apiObjets } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
-import { departementDuCodePostal } from '../foyer/regles-foyer';
 import { lire, NoteAVenir, type Lecture } from '../../composants/lecture';
 import { Liste } from '../../composants/Liste';
 import { image } from '../../images/images';
@@ -12,6 +11,9 @@ import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
 import { libelleUsage } from '../../langues/libelles';
 import { plier } from '../foyer/sac/catalogue-sac';
+import { EditeurLieu } from '../situation/EditeurLieu';
+import type { CatalogueExpositions } from '../situation/regles-situation';
+import type { Habitation as HabitationComplete } from '../../lieux/types';
 import { libelleGenre } from '../foyer/sac/commun-sac';
 import type { Membre, Sac } from '../foyer/regles-foyer';
 import { useActionPrincipale, useMiseEnPlace } from './MiseEnPlace';
@@ -169,24 +171,29 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
 
 // ---------------------------------------------------------------- lieux
 
-// After the place editor saves the main place in France: its département from
-// the postcode, only when none is set yet; failures leave it to be chosen by hand.
-export async function deduireDepartement(h: Pick<Habitation, 'role' | 'code_postal'>, territoire: string): Promise<void> {
-  if (territoire !== 'fr' || h.role !== 'principal') return;
-  const code = departementDuCodePostal(h.code_postal);
-  if (!code) return;
-  try {
-    if ((await api.departement()) === null) await api.definirDepartement(code);
-  } catch {
-    // ignored: the chooser of the household screen stays available
-  }
-}
+// The place editor opens by itself once per opening of the wizard, keyed by
+// that opening's place reader.
+const EDITEUR_OUVERT = new WeakSet<object>();
 
 export function EtapeLieux() {
   const { lieux, relireLieux, signaler } = useMiseEnPlace();
   const territoire = useTerritoire();
+  const [edite, setEdite] = useState<Habitation | null>(null);
+  const [catalogue, setCatalogue] = useState<CatalogueExpositions | null>(null);
   const l = x().lieux;
-  useActionPrincipale({ libelle: x().continuer, agir: async () => true }, []);
+  useActionPrincipale(edite ? null : { libelle: x().continuer, agir: async () => true }, [edite !== null]);
+  useEffect(() => {
+    void relireLieux();
+    api.cataloguePreparation<CatalogueExpositions>().then(setCatalogue, () => setCatalogue(null));
+  }, [relireLieux]);
+  // On the first visit, a main place with no address opens its editor at once.
+  useEffect(() => {
+    if (lieux.etat !== 'ok' || EDITEUR_OUVERT.has(relireLieux)) return;
+    const principal = lieuPrincipal(lieux.valeur);
+    if (!principal) return;
+    EDITEUR_OUVERT.add(relireLieux);
+    if (sansAdresse(principal)) setEdite(principal);
+  }, [lieux, relireLieux]);
   const ajouter = async (role: 'secondaire' | 'repli') => {
     try {
       await api.enregistrerHabitation(lieuParDefaut(role, l.roles[role]));
@@ -197,6 +204,20 @@ export function EtapeLieux() {
   };
   if (lieux.etat === 'absente') return <NoteAVenir quoi={l.note} />;
   if (lieux.etat !== 'ok') return null;
+  if (edite) {
+    return (
+      <EditeurLieu
+        initial={edite as unknown as HabitationComplete}
+        catalogue={catalogue}
+        essentiel
+        libelles={{ annuler: l.retourListe, valider: l.enregistrerLieu }}
+        fini={() => {
+          setEdite(null);
+          void relireLieux();
+        }}
+      />
+    );
+  }
   const explication = territoire.id === 'us' ? l.explicationEtatsUnis : territoire.id === 'uk' ? l.explicationRoyaumeUni : l.explication;
   return (
     <div className="etape-lieux">
@@ -209,10 +230,10 @@ export function EtapeLieux() {
             <p className={sansAdresse(h) ? 'alerte-texte' : 'discret'}>
               {sansAdresse(h) ? l.adresseAIndiquer : [h.adresse, h.code_postal, h.commune].filter((v) => v.trim()).join(', ')}
             </p>
+            <button type="button" onClick={() => setEdite(h)}>{l.modifier}</button>
           </li>
         ))}
       </ul>
-      <NoteAVenir quoi={l.editeur} />
       <p>{l.autres}</p>
       <div className="actions">
         <button type="button" onClick={() => void ajouter('secondaire')}>{l.ajouterSecondaire}</button>

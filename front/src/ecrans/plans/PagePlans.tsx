@@ -9,6 +9,7 @@ import { t } from '../../langues';
 import { ParcoursPreparation } from '../../parcours/Parcours';
 import type { CibleParcours, EtatGeneral } from '../../parcours/regles-parcours';
 import { NiveauPreparation } from '../miseEnPlace/NiveauPreparation';
+import { ConseilsFoyer } from '../situation/ConseilsFoyer';
 import { CoursesPrioritaires } from './CoursesPrioritaires';
 import './plans.css';
 
@@ -34,10 +35,7 @@ export default function PagePlans({ ops }: { ops: Operations }) {
           <ParcoursPreparation etat={etat} ouvrir={ouvrir} />
         </section>
       )}
-      {/* The household-wide recommendations (ConseilsFoyer) take this place. */}
-      <section className="conseils-foyer-emplacement">
-        <NoteAVenir quoi={x.conseils} />
-      </section>
+      <ConseilsFoyer ouvrirEtape={ouvrir} />
       <section className="reste-a-acheter">
         <h2 ref={achats}>{x.resteAAcheter}</h2>
         {etat && (

@@ -29,6 +29,7 @@ import { sosRapide } from './verrou';
 import { accueil } from './accueil';
 import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
+import { carteInondationLieu, situation } from './situation';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
@@ -36,4 +37,5 @@ export const enGB: Partiel<Textes> = {
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
   accueil, parcoursPreparation, plans,
+  situation, carteInondationLieu,
 };

@@ -47,6 +47,7 @@ import { accueil } from './accueil';
 import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { visuels } from './visuels';
+import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -62,4 +63,5 @@ export const en: Textes = {
   objetsLieu,
   reactions,
   accueil, parcoursPreparation, plans,
+  situation, risques, carteUk, carteUs, carteInondationLieu,
 };

@@ -122,7 +122,9 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     ajouterRepli: 'Add a fallback place',
     roles: { principal: 'Main home', secondaire: 'Second home', repli: 'Fallback place' },
     note: "The household's places",
-    editeur: 'The place editor',
+    modifier: 'Edit',
+    retourListe: 'Back to the list',
+    enregistrerLieu: 'Save this place',
   },
   plans: {
     preparation: 'Preparing the rooms and bags…',

@@ -8,7 +8,6 @@ export const plans: Textes['plans'] = {
   intro: 'What is left to do for your household, in the advised order, and what is left to buy, from most to least important.',
   resteAFaire: 'What is left to do',
   resteAAcheter: 'What is left to buy',
-  conseils: 'The household recommendations',
   courses: {
     chargement: 'Preparing the list…',
     intro: (facons: string) =>

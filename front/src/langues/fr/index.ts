@@ -46,6 +46,7 @@ import { accueil } from './accueil';
 import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { visuels } from './visuels';
+import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -61,6 +62,7 @@ export const fr = {
   objetsLieu,
   reactions,
   accueil, parcoursPreparation, plans,
+  situation, risques, carteUk, carteUs, carteInondationLieu,
 };
 
 export type Textes = typeof fr;

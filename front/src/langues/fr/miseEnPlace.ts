@@ -122,7 +122,9 @@ export const miseEnPlace = {
     ajouterRepli: 'Ajouter un lieu de repli',
     roles: { principal: 'Résidence principale', secondaire: 'Résidence secondaire', repli: 'Lieu de repli' } as Record<string, string>,
     note: 'Les lieux du foyer',
-    editeur: "L'éditeur des lieux",
+    modifier: 'Modifier',
+    retourListe: 'Retour à la liste',
+    enregistrerLieu: 'Enregistrer ce lieu',
   },
   plans: {
     preparation: 'Préparation des pièces et des sacs…',

@@ -7,7 +7,6 @@ export const plans = {
     "Ce qu'il reste à faire pour votre foyer, dans l'ordre conseillé, et ce qu'il reste à acheter, du plus important au moins important.",
   resteAFaire: "Ce qu'il reste à faire",
   resteAAcheter: "Ce qu'il reste à acheter",
-  conseils: 'Les recommandations pour le foyer',
   courses: {
     chargement: 'Préparation de la liste…',
     intro: (facons: string) =>
