@@ -102,7 +102,7 @@ describe.each(['fr', 'en'] as const)('the home screen in %s', (langue) => {
       if (await refusee(pont, 'etat_radio')) expect(await valeurMesure(page, x.radio)).toBe(x.note);
 
       await appel(pont, 'enregistrer_membre', { membre: MEMBRE });
-      await appel(pont, 'enregistrer_habitation', { habitation: MAISON });
+      const maison = await appel<number>(pont, 'enregistrer_habitation', { habitation: MAISON });
       // The next poll, within 15 seconds, marks the household step done.
       await expect.poll(() => suite.locator('strong').textContent(), { timeout: 20_000, interval: 500 }).toBe(x.equipement);
       expect(await ecran.locator('.segment[data-etape="foyer"]').getAttribute('class')).toContain('fait');
@@ -118,6 +118,14 @@ describe.each(['fr', 'en'] as const)('the home screen in %s', (langue) => {
       await page.getByRole('heading', { name: x.acheter }).waitFor();
       await expect.poll(() => page.locator('.courses-prioritaires li.besoin').count(), { timeout: 20_000 }).toBeGreaterThan(0);
       await page.screenshot({ path: join(captures, `plans-${langue}.png`), fullPage: true });
+
+      // "Je l'ai" on the first need creates that object in the main residence; the line leaves.
+      const premier = page.locator('.courses-prioritaires li.besoin').first();
+      const genre = (await premier.getAttribute('data-genre'))!;
+      await premier.getByRole('checkbox').click();
+      await expect.poll(() => page.locator(`.courses-prioritaires li.besoin[data-genre="${genre}"]`).count(), { timeout: 20_000 }).toBe(0);
+      const objets = await appel<{ genre: string; quantite: number; piece_uid: string }[]>(pont, 'objets', { habitationId: maison, retires: false });
+      expect(objets.filter((o) => o.genre === genre)).toMatchObject([{ quantite: 1, piece_uid: '' }]);
       expect(await page.locator('body').innerText()).not.toMatch(/Command \S+ not found/);
       expect(erreurs).toEqual([]);
     } finally {

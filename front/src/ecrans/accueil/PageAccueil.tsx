@@ -262,7 +262,7 @@ function EvenementEnCours({ etat, ops }: { etat: EtatGeneral; ops: Operations })
   const x = t.accueil.evenement;
   return (
     <button type="button" className="evenement-en-cours" onClick={() => ops.entrer('operations', 'consignes')}>
-      <span className="voyant alerte allume" aria-hidden="true" />
+      <span className="voyant alerte" aria-hidden="true" />
       <span>
         <strong>{x.enCours(o.titre)}</strong>
         <small>

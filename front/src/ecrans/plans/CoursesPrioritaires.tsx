@@ -237,7 +237,7 @@ function LigneBesoin({ besoin: b, ouvert, basculer, desactive, cocher, genre, ti
       </label>
       <button type="button" className="besoin-resume" title={x.pourquoiTitre(libelle)} aria-expanded={ouvert} onClick={basculer}>
         <VignetteObjet genre={b.genres[0]} format="" taille={36} />
-        <span>
+        <span className="texte-besoin">
           <strong>{libelle}</strong>
           {petit.length > 0 && <small>{petit.join(' · ')}</small>}
         </span>
