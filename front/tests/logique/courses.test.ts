@@ -143,3 +143,34 @@ describe('the shopping list on the page', () => {
     await r.demonter();
   });
 });
+
+describe('the action plan page', () => {
+  test('the equipment step scrolls to the shopping list; any other step opens its page', async () => {
+    await chargerPage('fr');
+    const etat = {
+      habitations: 0, adresse_principale: false, risques_proposes: 0, taches_faites: 0, taches_total: 0, perimes: 0,
+      peremptions_30_jours: 0, membres: 1, autonomie: null, operation: null, prioritaires: 0, scenarios_choisis: 0,
+      sacs_commences: 0, sacs_complets: 0, sacs_a_verifier: 0, categories_stock: [],
+      plan: { contacts: 0, contacts_hors_zone: 0, rendez_vous: 0, bases_arriere: 0 },
+      plans_crise: { total: 0, prets: 0, commences: 0, suivant: null },
+      equipement: { niveau: 1, indispensables: 7, indispensables_couverts: 2, conduites: ['rester'] },
+    };
+    fauxClient({ etat_general: etat, bilan_equipement: { conduites: ['rester'], niveau: 1, indispensables: 7, indispensables_couverts: 2, besoins: [] }, habitations: [] });
+    const defiler = vi.fn();
+    Element.prototype.scrollIntoView = defiler;
+    const { default: PagePlans } = await import('../../src/ecrans/plans/PagePlans');
+    const ouvrirEtape = vi.fn();
+    const ops = { ouvrirEtape } as unknown as Parameters<typeof PagePlans>[0]['ops'];
+    const r = await rendre(createElement(PagePlans, { ops }));
+    await r.attendre(() => r.hote.querySelector('.etapes-parcours li[data-etape="equipement"] button') !== null);
+    await r.cliquer(r.hote.querySelector('.etapes-parcours li[data-etape="equipement"] button'));
+    expect(defiler).toHaveBeenCalledTimes(1);
+    expect(defiler.mock.contexts[0]).toBe([...r.hote.querySelectorAll('h2')].find((h) => h.textContent === "Ce qu'il reste à acheter"));
+    expect(ouvrirEtape).not.toHaveBeenCalled();
+    await r.cliquer(r.hote.querySelector('.etapes-parcours li[data-etape="lieux"] button'));
+    expect(ouvrirEtape).toHaveBeenCalledWith({ page: 'site', onglet: 'adresse' });
+    // The equipment level shows the dashboard's counts.
+    expect(r.texte()).toContain('2 besoins indispensables couverts sur 7');
+    await r.demonter();
+  });
+});
