@@ -237,7 +237,7 @@ describe('the place card', () => {
         inondation_carte: [{ genre: 'debordement', nom: 'Corrèze', tri: 'FRL_BRIVE', territoire: 'Brive' }],
         ramonage: { prochain: '2025-02-28', jours_restants: -3 },
         recommandations: [
-          { cle: 'a', theme: 'lieu', niveau: 'prioritaire', texte: 'Point du lieu', action: { genre: 'lieu' } },
+          { cle: 'a', theme: 'lieu', niveau: 'prioritaire', texte: 'Point du lieu', action: { genre: 'lieu' }, source: { document: 'orsec', libelle: 'Guide ORSEC', page: '12', article: '' } },
           { cle: 'b', theme: 'foyer', niveau: 'conseille', texte: 'Point du foyer', action: null },
         ],
       },
@@ -260,6 +260,7 @@ describe('the place card', () => {
     ]);
     expect(r.texte()).toContain('1 point(s) prioritaire(s). Ces points viennent');
     expect(r.texte()).toContain('Point du lieu');
+    expect(r.texte()).toMatch(/Source : Guide ORSEC, \S/);
     expect(r.texte()).not.toContain('Point du foyer');
     expect(r.texte()).toContain('1 autre point concerne tout le foyer, quel que soit le lieu.');
     await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Les voir dans Plans')!);
@@ -275,6 +276,42 @@ describe('the place card', () => {
     await r.attendre(() => supprime.mock.calls.length === 1);
     expect(confirmations).toEqual(['Supprimer ce lieu ? « Maison » et ses check-lists seront supprimés.']);
     expect(appels.find((a) => a.nom === 'supprimer_habitation')?.corps).toEqual({ id: 4 });
+    await r.demonter();
+  });
+});
+
+describe('the places step of the set-up path', () => {
+  test('the new main residence opens its editor at once; the list comes back after it, with the main button', async () => {
+    await chargerPage('fr');
+    const lieux: (typeof LIEU)[] = [];
+    fauxClient({
+      habitations: () => lieux,
+      catalogue_preparation: { scenarios: [], expositions: [] },
+      enregistrer_habitation: (c: { habitation: typeof LIEU }) => {
+        const id = c.habitation.id ?? lieux.length + 1;
+        const h = { ...LIEU, ...c.habitation, id };
+        const i = lieux.findIndex((x) => x.id === id);
+        if (i >= 0) lieux[i] = h;
+        else lieux.push(h);
+        return id;
+      },
+    });
+    const { MiseEnPlace } = await import('../../src/ecrans/miseEnPlace/MiseEnPlace');
+    const r = await rendre(createElement(MiseEnPlace, { etapeDepart: 'lieux', briefingLu: true, fermer: vi.fn() }));
+    const nom = () => r.hote.querySelector<HTMLInputElement>('form.editeur-lieu input[placeholder="Maison, chalet, ferme…"]');
+    await r.attendre(() => nom() !== null);
+    expect(nom()?.value).toBe('Résidence principale');
+    expect(r.hote.querySelector('footer button.principal')).toBeNull();
+    // The set-up form has no role and no notes.
+    expect(r.texte()).not.toContain('Rôle');
+    await saisir(r.hote.querySelector('.champ-code_postal input'), '19100');
+    await saisir(r.hote.querySelector('.champ-commune input'), 'Brive');
+    await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Enregistrer ce lieu')!);
+    await r.attendre(() => r.texte().includes('Modifier'));
+    expect(lieux).toHaveLength(1);
+    expect(lieux[0]).toMatchObject({ id: 1, code_postal: '19100', commune: 'Brive' });
+    expect(r.texte()).toContain('19100, Brive');
+    expect(r.hote.querySelector('footer button.principal')?.textContent).toBe('Continuer');
     await r.demonter();
   });
 });

@@ -55,10 +55,11 @@ describe('guided set-up', () => {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        // The territory chooser (step 1), the object catalogue (step 3) and the
-        // conduct chooser (step 8) show their content, no note. The places
-        // step (5) opens the main residence's editor instead.
-        const sansNote = n === 1 || n === 3 || n === 4 || n === 5 || n === 8;
+        // The territory chooser (step 1) and the object catalogue (step 3) show
+        // their content, no note. The places step (5) opens the main
+        // residence's editor instead, the risks step (7) shows the place's
+        // analysis and the conducts step (8) the conduct chooser.
+        const sansNote = [1, 3, 4, 5, 7, 8].includes(n);
         if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         if (n === 8) {
           // The conducts are read from the equipment review: the boxes are usable once it answers.
@@ -94,6 +95,10 @@ describe('guided set-up', () => {
           await fenetre.getByRole('button', { name: fr ? 'Enregistrer ce lieu' : 'Save this place' }).click();
           await fenetre.getByRole('button', { name: fr ? 'Modifier' : 'Edit', exact: true }).waitFor();
           expect(await appel<{ nom: string }[]>(pont, 'habitations').then((h) => h.map((x) => x.nom))).toEqual([fr ? 'Maison du bourg' : 'Town house']);
+        }
+        if (n === 7) {
+          // The saved place is analysed: its scenarios are offered, titled by the back end.
+          await expect.poll(() => fenetre.getByRole('checkbox').count(), { timeout: 20_000 }).toBeGreaterThan(0);
         }
         if (n < 9) {
           expect(corps.includes(note) || sansNote, `step ${n} shows a note`).toBe(true);

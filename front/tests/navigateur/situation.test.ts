@@ -51,7 +51,10 @@ describe.each(['fr', 'en'] as const)('the risks page (%s)', (langue) => {
     const pont = await demarrerPont();
     try {
       const id = await appel<number>(pont, 'enregistrer_habitation', {
-        habitation: { nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, expositions: [], notes: '' },
+        habitation: {
+          nom: 'Maison', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+          chauffage_combustion: false, groupe_electrogene: false, expositions: [], notes: '',
+        },
       });
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
       await ouvrirRisques(page, x);

@@ -12,7 +12,7 @@ import { departementDuCodePostal } from '../foyer/regles-foyer';
 import { LieuPieceParPiece } from '../site/LieuPieceParPiece';
 import { completerTerritoire } from './completerTerritoire';
 import {
-  champsDuLieu, lieuDesChamps, nomAffiche, nouveauLieu, obstacleLieu, type CatalogueExpositions, type ChampsLieu,
+  champsDuLieu, lieuDesChamps, lireCoordonnee, nomAffiche, nouveauLieu, obstacleLieu, type CatalogueExpositions, type ChampsLieu,
 } from './regles-situation';
 import './situation.css';
 
@@ -28,6 +28,14 @@ export type PropsEditeurLieu = {
 };
 
 const ROLES = ['principal', 'secondaire', 'repli'] as const;
+
+// The set-up form says which position the place's risks will be found from
+// (the address list that would name it is not built yet).
+function lignePosition(c: ChampsLieu, x: (typeof t)['situation']['editeur']): string | null {
+  const lat = lireCoordonnee(c.lat, 90);
+  const lon = lireCoordonnee(c.lon, 180);
+  return lat == null || lon == null ? null : x.positionRetenueSansNom(lat.toFixed(5), lon.toFixed(5));
+}
 
 export function EditeurLieu({ initial, catalogue, fini, essentiel = false, libelles }: PropsEditeurLieu) {
   const depart = useMemo(() => initial ?? nouveauLieu(), [initial]);
@@ -158,6 +166,7 @@ export function EditeurLieu({ initial, catalogue, fini, essentiel = false, libel
           {champTexte('lat', x.latitude, 'decimal')}
           {champTexte('lon', x.longitude, 'decimal')}
         </div>
+        {essentiel && lignePosition(champs, x) && <p className="discret">{lignePosition(champs, x)}</p>}
       </fieldset>
       {expositions && expositions.length > 0 && (
         <fieldset className="expositions-lieu">

@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { api } from '../../client/api';
 import { texteErreur } from '../../coquille';
-import { t } from '../../langues';
+import { formats, t } from '../../langues';
 import type { CibleEtape } from '../../navigation/cibles';
 import type { Recommandation } from './regles-situation';
 
@@ -72,7 +72,7 @@ export function ListeRecommandations({ recommandations, habitationId, ouvrirEtap
             <li key={`${r.cle}-${i}`} className={`recommandation niveau-${r.niveau}`}>
               <span className={`etiquette-niveau${r.niveau === 'prioritaire' ? ' alerte' : ''}`}>{x.niveaux[r.niveau] ?? r.niveau}</span>
               <span className="texte-recommandation">{r.texte}</span>
-              {r.source && <small className="source-recommandation">{x.source(r.source)}</small>}
+              {r.source && <small className="source-recommandation">{x.source(formats.citation(r.source))}</small>}
               {libelle && (
                 <button type="button" className="action-recommandation" disabled={occupe} onClick={() => void agir(r)}>
                   {libelle}

@@ -2,6 +2,7 @@
 // of `analyser_habitation`: no back end and no dictionary choice here, so the
 // lines can be checked for each territory and language.
 import type { IdTerritoire, Unites } from '../../client/regles-territoire';
+import type { Reference } from '../../langues/formats';
 import type { Textes } from '../../langues/fr';
 import type { Habitation } from '../../lieux/types';
 
@@ -22,7 +23,7 @@ export type Recommandation = {
   theme: string;
   texte: string;
   valeurs?: unknown;
-  source?: string | null;
+  source?: Reference | null;
   action?: ActionRecommandation | null;
 };
 export type SiteProche = { nom: string; distance_km: number | null; rayon_km: number | null; dans_le_rayon: boolean; iode?: boolean };
