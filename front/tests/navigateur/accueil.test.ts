@@ -106,6 +106,8 @@ describe.each(['fr', 'en'] as const)('the home screen in %s', (langue) => {
       // The next poll, within 15 seconds, marks the household step done.
       await expect.poll(() => suite.locator('strong').textContent(), { timeout: 20_000, interval: 500 }).toBe(x.equipement);
       expect(await ecran.locator('.segment[data-etape="foyer"]').getAttribute('class')).toContain('fait');
+      // With a member, the bags are read: the compact bag row stands in the household measure's place.
+      await ecran.locator('.carte-preparation .rangee-sacs').waitFor({ timeout: 20_000 });
       await page.screenshot({ path: join(captures, `accueil-${langue}-membre.png`) });
 
       const texte = await page.locator('body').innerText();

@@ -24,6 +24,7 @@ import { RangeeSacs } from '../foyer/sac/RangeeSacs';
 import {
   contactsAPortee, joursDepuis, mesurePeremption, miseEnPlaceProposee, sauvegardeDue, type EtatRadio, type EtatSauvegarde,
 } from './regles-accueil';
+import '../foyer/foyer.css';
 import './accueil.css';
 
 const PERIODE_MS = 15_000;
