@@ -49,7 +49,7 @@ describe('start and frame', () => {
     expect(await nav.getByRole('button', { name: /^Plans/ }).getAttribute('aria-current')).toBe('page');
     // Preparation opens on the action plan.
     expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe("Votre plan d'action");
-    await expect.poll(() => page.title()).toBe('Plans · Kavelo');
+    await expect.poll(() => page.title()).toBe("Votre plan d'action · Kavelo");
     await page.screenshot({ path: join(captures, 'page-fr-cadre.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();
