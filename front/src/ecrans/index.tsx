@@ -1,33 +1,10 @@
 // One screen per page id. Screens not built yet show what is missing.
 import { lazy, type ComponentType } from 'react';
 import type { Operations } from '../cadre/operations';
-import { Insigne } from '../images/Insigne';
-import { t } from '../langues';
 import type { CibleLieu } from '../navigation/cibles';
 import type { CiblePlansCrise } from './planscrise/types';
 import type { IdPage } from '../navigation/pages';
 import { EcranAVenir } from './AVenir';
-
-function Accueil({ ops }: { ops: Operations }) {
-  return (
-    <div className="page ecran-accueil-a-venir">
-      <header className="accueil-entete">
-        <Insigne />
-        <h1>{t.commun.kavelo}</h1>
-        <p className="devise">{t.lancement.devise}</p>
-      </header>
-      <p className="bandeau">{t.app.aVenir.accueil}</p>
-      <div className="accueil-modes">
-        <button type="button" className={`principal${ops.mode === 'preparation' ? ' actif' : ''}`} onClick={() => ops.entrer('preparation', 'plans')}>
-          {t.app.aVenir.entrerPreparation}
-        </button>
-        <button type="button" className={`principal${ops.mode === 'operations' ? ' actif' : ''}`} onClick={() => ops.entrer('operations', 'carte')}>
-          {t.app.aVenir.entrerOperations}
-        </button>
-      </div>
-    </div>
-  );
-}
 
 // `cible` is the place and tab the frame was asked to open, for the screens that take one;
 // `ciblePlan` the place and scenario the crisis plans were opened on.
@@ -38,14 +15,14 @@ const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stock
   };
 
 export const ECRANS: Record<IdPage, Ecran> = {
-  accueil: Accueil,
+  accueil: lazy(() => import('./accueil/PageAccueil')),
   foyer: lazy(() => import('./foyer/PageFoyer')),
   situation: lazy(() => import('./situation/PageSituation')),
   messagerie: simple('messagerie', 'messagerie'),
   parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./site/PageSite')),
-  plans: lazy(() => import('./Plans')),
+  plans: lazy(() => import('./plans/PagePlans')),
   planscrise: lazy(() => import('./planscrise/PlansCrise')),
   checklists: lazy(() => import('./checklists/CheckLists')),
   planfamilial: lazy(() => import('./planfamilial/PlanFamilial')),

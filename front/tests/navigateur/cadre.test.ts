@@ -47,10 +47,9 @@ describe('start and frame', () => {
       await expect.poll(() => nav.getByRole('button', { name: new RegExp(`^${titre}`) }).count(), { message: titre }).toBeGreaterThan(0);
     }
     expect(await nav.getByRole('button', { name: /^Plans/ }).getAttribute('aria-current')).toBe('page');
-    expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe('Plans');
-    await expect.poll(() => page.title()).toBe('Plans · Kavelo');
-    // Screens not built yet say so.
-    expect(await page.getByText('Plans : écran pas encore disponible').count()).toBe(1);
+    // Preparation opens on the action plan.
+    expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe("Votre plan d'action");
+    await expect.poll(() => page.title()).toBe("Votre plan d'action · Kavelo");
     await page.screenshot({ path: join(captures, 'page-fr-cadre.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();
@@ -105,7 +104,7 @@ describe('start and frame', () => {
     await page.goBack();
     await palette.waitFor({ state: 'detached' });
     expect(await horloge.isVisible()).toBe(true);
-    expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe('Plans');
+    expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe("Votre plan d'action");
 
     // Closed by its own button: the next back goes home instead of reopening it.
     await horloge.getByRole('button', { name: 'Fermer' }).click();
@@ -126,8 +125,7 @@ describe('start and frame', () => {
     await nav.waitFor();
     expect(await nav.getByRole('button', { name: /^Inventory/ }).count()).toBe(1);
     expect(await nav.getByRole('radio', { name: 'Preparation' }).getAttribute('aria-checked')).toBe('true');
-    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Plans');
-    expect(await page.getByText('Plans: screen not available yet').count()).toBe(1);
+    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Your action plan');
     await page.screenshot({ path: join(captures, 'page-en-cadre.png') });
     expect(erreurs).toEqual([]);
     await contexte.close();

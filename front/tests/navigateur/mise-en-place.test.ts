@@ -55,10 +55,18 @@ describe('guided set-up', () => {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
-        // The territory chooser (step 1) and the object catalogue (step 3) show their content, no note.
-        // The places step (5) opens the main residence's editor instead, and
-        // the risks step (7) shows the place's analysis.
-        if (n < 9 && ![1, 3, 4, 5, 7].includes(n)) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // The territory chooser (step 1) and the object catalogue (step 3) show
+        // their content, no note. The places step (5) opens the main
+        // residence's editor instead, the risks step (7) shows the place's
+        // analysis and the conducts step (8) the conduct chooser.
+        const sansNote = [1, 3, 4, 5, 7, 8].includes(n);
+        if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        if (n === 8) {
+          // The conducts are read from the equipment review: the boxes are usable once it answers.
+          const rester = fenetre.getByRole('checkbox', { name: fr ? /^Rester sur place/ : /^Stay in place/ });
+          await expect.poll(() => rester.isEnabled(), { timeout: 20_000 }).toBe(true);
+          expect(await fenetre.locator('.choix-conduites input[type=checkbox]').count()).toBe(3);
+        }
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
@@ -100,7 +108,7 @@ describe('guided set-up', () => {
           await expect.poll(() => fenetre.getByRole('checkbox').count(), { timeout: 20_000 }).toBeGreaterThan(0);
         }
         if (n < 9) {
-          expect(corps.includes(note) || [1, 3, 4, 5, 7].includes(n), `step ${n} shows a note`).toBe(true);
+          expect(corps.includes(note) || sansNote, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }

@@ -15,6 +15,7 @@ import {
   type Avatar, type Categorie, type Membre,
 } from '../foyer/regles-foyer';
 import { useActionPrincipale, useMiseEnPlace } from './MiseEnPlace';
+import { CoursesPrioritaires } from '../plans/CoursesPrioritaires';
 import { NiveauPreparation } from './NiveauPreparation';
 import { categorieEnfant, manquants } from './regles-mise-en-place';
 
@@ -264,7 +265,7 @@ export function EtapeFoyer() {
         {bilan?.etat === 'absente' && <NoteAVenir quoi={x.bilan} />}
         {bilan?.etat === 'erreur' && <p className="bandeau alerte" role="alert">{bilan.texte}</p>}
         <h3>{x.priorites}</h3>
-        <NoteAVenir quoi={x.listeCourses} />
+        <CoursesPrioritaires limite={3} />
         <p className="discret">{x.listeComplete}</p>
       </div>
     );

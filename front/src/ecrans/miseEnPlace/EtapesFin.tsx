@@ -8,6 +8,10 @@ import { t } from '../../langues';
 import { ageMembre, trancheMembre, type Membre, type Sac } from '../foyer/regles-foyer';
 import { ChoixPorteur } from '../foyer/sac/ChoixPorteur';
 import { RangeeSacs } from '../foyer/sac/RangeeSacs';
+import { ChoixConduites } from '../../parcours/ChoixConduites';
+import { ParcoursPreparation } from '../../parcours/Parcours';
+import type { EtatGeneral } from '../../parcours/regles-parcours';
+import { CoursesPrioritaires } from '../plans/CoursesPrioritaires';
 import { nomLieu } from './EtapesLieux';
 import { useActionPrincipale, useMiseEnPlace } from './MiseEnPlace';
 import { NiveauPreparation } from './NiveauPreparation';
@@ -130,7 +134,8 @@ export function EtapeRisques() {
 
 export function EtapeConduites() {
   const c = x().conduites;
-  const [bilan] = useLecture(() => api.bilanEquipement<{ conduites?: string[] }>(), 'bilan_equipement');
+  // The chooser reports the list it holds, as read and after each change.
+  const [conduites, setConduites] = useState<string[]>([]);
   const [sacs, setSacs] = useState<Sac[] | null>(null);
   const relireSacs = async () => {
     try {
@@ -144,13 +149,12 @@ export function EtapeConduites() {
     void relireSacs();
   }, []);
   useActionPrincipale({ libelle: x().continuer, agir: async () => true }, []);
-  const conduites = bilan.etat === 'ok' ? bilan.valeur.conduites ?? [] : [];
   const partir = conduites.some((k) => k !== 'rester');
   const courante = new Date().getFullYear();
   return (
     <div className="etape-conduites">
       <p>{c.intro}</p>
-      <NoteAVenir quoi={c.choix} />
+      <ChoixConduites changement={setConduites} />
       {partir && sacs && (
         <section>
           <h3>{c.sacs}</h3>
@@ -179,7 +183,6 @@ export function EtapeConduites() {
 
 type Tache = { id: number; cle: string | null; texte: string; source?: { libelle?: string } | null; fait_le: string | null };
 type Bloc = { scenario: { id: string }; taches: Tache[] };
-type EtatGeneral = { equipement?: { niveau: number; indispensables: number; indispensables_couverts: number } };
 
 // The first gestures and the checklist keys they are matched with.
 export function gestes(territoire: string, seulAdulte: boolean): { cle: string; texte: string }[] {
@@ -263,7 +266,7 @@ function PremiersGestes({ principal }: { principal: Habitation | null }) {
 
 export function EtapeFin() {
   const { lieux, fermer } = useMiseEnPlace();
-  const [etat] = useLecture(() => api.etatGeneral<EtatGeneral>(), 'etat_general');
+  const [etat, relireEtat] = useLecture(() => api.etatGeneral<EtatGeneral>(), 'etat_general');
   useActionPrincipale(null, []);
   const f = x().fin;
   const principal = lieux.etat === 'ok' ? lieuPrincipal(lieux.valeur.filter((h) => h.id !== null)) : null;
@@ -278,11 +281,16 @@ export function EtapeFin() {
       <section>
         <h3>{f.suite}</h3>
         <p className="discret">{f.intro}</p>
-        <NoteAVenir quoi={f.parcours} />
+        {etat.etat === 'ok' && <ParcoursPreparation etat={etat.valeur} ouvrir={(c) => fermer(c)} />}
+        {etat.etat === 'absente' && <NoteAVenir quoi={f.parcours} />}
       </section>
       <section>
         <h3>{f.acheter}</h3>
-        <NoteAVenir quoi={f.listeCourses} />
+        <CoursesPrioritaires
+          limite={5}
+          ouvrirStocks={() => fermer({ page: 'inventaire', onglet: 'stocks' })}
+          changement={() => void relireEtat()}
+        />
         <p className="discret">{f.personnaliser}</p>
       </section>
       <div className="actions">

@@ -2,6 +2,7 @@
 // form its message, and the count of essential needs covered. The level and
 // the counts come from the back end; nothing is computed here.
 import { t } from '../../langues';
+import './NiveauPreparation.css';
 
 export function NiveauPreparation({ niveau, couverts, total, compact = false }: {
   niveau: number;

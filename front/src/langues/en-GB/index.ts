@@ -27,6 +27,9 @@ import { premiersSecours } from './premiersSecours';
 import { site } from './site';
 import { support } from './support';
 import { sosRapide } from './verrou';
+import { accueil } from './accueil';
+import { parcoursPreparation } from './parcoursPreparation';
+import { plans } from './plans';
 import { carteInondationLieu, situation } from './situation';
 
 export const enGB: Partiel<Textes> = {
@@ -35,5 +38,6 @@ export const enGB: Partiel<Textes> = {
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins,
   site,
+  accueil, parcoursPreparation, plans,
   situation, carteInondationLieu,
 };

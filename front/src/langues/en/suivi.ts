@@ -1,4 +1,4 @@
-// The preparation journey's preferences: the water goals.
+// The preparation journey's preferences: the water goals and the optional steps.
 import type { Textes } from '../fr';
 
 export const suivi: Textes['suivi'] = {
@@ -9,4 +9,11 @@ export const suivi: Textes['suivi'] = {
     90: { libelle: '3 months', detail: 'Advanced self-reliance' },
   },
   autreObjectif: (n: number) => `${n} days`,
+  etapes: {
+    scenarios: { libelle: 'Scenarios', detail: 'The risks chosen for each place' },
+    plan: { libelle: 'Family plan', detail: 'Contacts, meeting points, fallback home' },
+    crises: { libelle: 'Crisis plans', detail: 'One plan per place and scenario' },
+    checklists: { libelle: 'Checklists', detail: 'The tasks of each place' },
+    entretien: { libelle: 'Upkeep', detail: 'Expiry dates and bag checks' },
+  },
 };

@@ -43,6 +43,9 @@ import { impressionPlanFamilial, planFamilial } from './planFamilial';
 import { site } from './site';
 import { premiersSecours } from './premiersSecours';
 import { suivi } from './suivi';
+import { accueil } from './accueil';
+import { parcoursPreparation } from './parcoursPreparation';
+import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
@@ -60,6 +63,7 @@ export const fr = {
   catalogueInventaire,
   objetsLieu,
   reactions,
+  accueil, parcoursPreparation, plans,
   situation, risques, carteUk, carteUs, carteInondationLieu,
 };
 
