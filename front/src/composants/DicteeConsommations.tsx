@@ -19,7 +19,7 @@ import {
 import { dateLocale, uniteAuPluriel } from './vol-objet';
 import { IMAGE_BOUTEILLE_EAU } from './VolObjet';
 
-const appelsReels: Appels = {
+export const appelsReels: Appels = {
   consommerReserve: (c, q) => apiSites.consommerReserve(c, q),
   remettreReserve: (c, q) => apiSites.remettreReserve(c, q),
   consommer: (id, q) => api.consommer(id, q),

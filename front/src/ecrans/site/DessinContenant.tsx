@@ -7,7 +7,7 @@ const trait = { fill: 'none', stroke: 'currentColor', strokeWidth: 2, strokeLine
 
 export function DessinContenant({ presentation }: { presentation: Presentation }) {
   return (
-    <svg className="dessin-contenant" data-presentation={presentation} viewBox="0 0 320 200" preserveAspectRatio="none" aria-hidden="true">
+    <svg className="dessin-contenant" data-presentation={presentation} viewBox="0 0 320 200" preserveAspectRatio="xMidYMid meet" aria-hidden="true">
       {presentation === 'porte' && (
         <g {...trait}>
           <rect x="40" y="20" width="200" height="170" rx="6" />
