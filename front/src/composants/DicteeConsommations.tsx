@@ -18,6 +18,7 @@ import {
 } from './dictee-consommations';
 import { dateLocale, uniteAuPluriel } from './vol-objet';
 import { IMAGE_BOUTEILLE_EAU } from './VolObjet';
+import './DicteeConsommations.css';
 
 export const appelsReels: Appels = {
   consommerReserve: (c, q) => apiSites.consommerReserve(c, q),
@@ -102,7 +103,14 @@ function Image({ l }: { l: LigneReconnue }) {
 
 export type Dictee = { disponible: boolean; micro: ReactNode; panneau: ReactNode; dicter: (texte: string) => Promise<void> };
 
-export function useDicteeConsommations(rafraichir: () => void, appels: Appels = appelsReels): Dictee {
+// The back end's reading of a sentence into stock articles and slots.
+export type Interpreter = (texte: string, aujourdHui: string) => Promise<Interpretation>;
+const interpreterReel: Interpreter = async (texte, aujourdHui) =>
+  (await apiAides.interpreterConsommations(texte, aujourdHui)) as Interpretation;
+
+export function useDicteeConsommations(
+  rafraichir: () => void, appels: Appels = appelsReels, interpreter: Interpreter = interpreterReel,
+): Dictee {
   const td = t.objetsLieu.dictee;
   const { dictee: disponible } = useDisponibiliteAssistant();
   const [texte, setTexte] = useState<string | null>(null);
@@ -117,7 +125,7 @@ export function useDicteeConsommations(rafraichir: () => void, appels: Appels = 
     setErreur(null);
     setBilan(null);
     try {
-      const r = (await apiAides.interpreterConsommations(dit, dateLocale())) as Interpretation;
+      const r = await interpreter(dit, dateLocale());
       setTexte(dit);
       setReponse(r);
       setLignes(lignesDuPanneau(r));
@@ -201,7 +209,6 @@ export function useDicteeConsommations(rafraichir: () => void, appels: Appels = 
                       {videraLaReserve(l) && <p className="alerte-texte">{td.zero(formats.nombre(ligne.disponible, 2))}</p>}
                     </div>
                     <label>
-                      <span className="visuellement-cache">{td.quantite}</span>
                       <input
                         type="number" min={0} step="any" value={Number.isFinite(l.quantite) ? l.quantite : ''} disabled={!l.choisie}
                         aria-label={`${td.quantite} · ${nom}`}

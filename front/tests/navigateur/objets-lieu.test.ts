@@ -42,12 +42,16 @@ const TEXTES = {
     argent: /argent : 60,00\s€/, enTout: /En tout : 60,00\s€/, annulerForm: 'Annuler', noter: 'Noter les clés et le code', cles: 'Où sont les clés', chercher: 'Chercher dans le catalogue',
     passeport: 'Passeport', especes: 'Argent liquide', ranger: 'Ranger', description: 'Description', voirSacs: 'Voir le contenu des sacs',
     sacDe: 'Sac de Léa', sacVide: 'Ce sac est encore vide : remplissez-le depuis le foyer, onglet Sacs.', aucuneProposition: 'Aucun objet du catalogue ne correspond.',
+    dicteeTitre: 'Dicter une consommation', zero: "Il n'en reste que 2 : la réserve passera à zéro.", incomprises: "Rapproché d'aucune réserve : « une boîte de raviolis ». Décomptez-le depuis sa carte.",
+    decompter: 'Décompter', decomptee: 'Consommation décomptée.', annulerDecompte: 'Annuler', annule: 'Décompte annulé : les quantités sont remises.',
   },
   en: {
     langue: 'en-US', hors: 'Kept in no room', retirer: 'Remove from the home', perdu: 'Lost', confirmer: 'Remove', ajouter: 'Add an item', enregistrer: 'Save', piece: 'Room',
     argent: /cash: €60\.00/, enTout: /€60\.00/, annulerForm: 'Cancel', noter: 'Note the keys and the code', cles: 'Where the keys are', chercher: 'Search the catalog',
     passeport: 'Passport', especes: 'Cash', ranger: 'Store', description: 'Description', voirSacs: 'See what is in the bags',
     sacDe: "Léa's bag", sacVide: 'This bag is still empty: fill it from the household screen, Bags tab.', aucuneProposition: 'No catalog item matches.',
+    dicteeTitre: 'Dictate what was used', zero: 'Only 2 left: the supply will go down to zero.', incomprises: 'Matched to no supply: “une boîte de raviolis”. Subtract it from its card.',
+    decompter: 'Subtract', decomptee: 'Use subtracted.', annulerDecompte: 'Undo', annule: 'Subtraction undone: the quantities are back.',
   },
 };
 
@@ -212,24 +216,41 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     await contexte.close();
   }, 90_000);
 
-  test('une consommation dictée prend 2 quand 3 sont demandés et que 2 restent, puis l’annulation les remet', async () => {
+  test('une consommation dictée : 3 demandées, 2 restent, l’alerte, 2 prises, puis remises par l’annulation', async () => {
     const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;
     const eau = await appeler<number>('enregistrer_objet', { objet: { habitation_id: lieu, genre: 'eau', quantite: 2, piece_uid: cuisine } });
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
-    await aller(page, pont, 'decompte');
-    await page.locator('#decompte-pret').waitFor({ timeout: 20_000 });
-    const ligne = {
-      article_id: null, inventaire: { habitation_id: lieu, genre: 'eau', format: '' }, nom: '', designation: '', categorie: 'eau',
-      quantite: 3, unite: 'bouteille', disponible: 2, peremption: null, extrait: 'trois bouteilles d’eau',
-    };
-    const fait = await page.evaluate((l) => window.essaiDecompte!.decompter({ reconnues: [l], incomprises: [] }), ligne);
-    expect(fait).toEqual({ faits: [2], erreur: null });
-    const apres = (await objets(true)).find((o) => o.id === eau)!;
-    expect(apres.motif_retrait).toBe('consomme');
-    await page.evaluate(() => window.essaiDecompte!.annuler());
+    await aller(page, pont, `dictee/${lieu}`);
+    await page.evaluate((l) => {
+      window.lectureEssai = {
+        reconnues: [{
+          article_id: null, inventaire: { habitation_id: l, genre: 'eau', format: '' }, nom: '', designation: '', categorie: 'eau',
+          quantite: 3, unite: 'bouteille', disponible: 2, peremption: null, extrait: 'trois bouteilles d’eau',
+        }],
+        incomprises: ['une boîte de raviolis'],
+      };
+    }, lieu);
+    await page.getByLabel('phrase').fill('trois bouteilles d’eau et une boîte de raviolis');
+    await page.getByRole('button', { name: 'dicter' }).click();
+    const panneau = page.getByRole('dialog', { name: x.dicteeTitre });
+    await panneau.getByText(x.zero).waitFor({ timeout: 20_000 });
+    await panneau.getByText(x.incomprises).waitFor();
+    const decompter = panneau.getByRole('button', { name: x.decompter, exact: true });
+    await panneau.getByRole('checkbox').uncheck();
+    expect(await decompter.isDisabled()).toBe(true);
+    await panneau.getByRole('checkbox').check();
+    await page.screenshot({ path: join(captures, `dictee-consommations-${langue}.png`) });
+    await decompter.click();
+    await page.getByText(x.decomptee).waitFor({ timeout: 20_000 });
+    const pris = (await objets(true)).find((o) => o.id === eau)!;
+    expect(pris.motif_retrait).toBe('consomme');
+
+    await page.getByRole('status').getByRole('button', { name: x.annulerDecompte }).click();
+    await page.getByText(x.annule).waitFor({ timeout: 20_000 });
     const remis = (await objets()).find((o) => o.id === eau) as Objet & { quantite: number };
     expect(remis.quantite).toBe(2);
     expect(remis.retire_le).toBeNull();
+    expect(Number(await page.locator('#rafraichi').textContent())).toBe(2);
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);
