@@ -90,6 +90,8 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     await page.screenshot({ path: join(captures, `objets-lieu-${langue}.png`) });
 
     await groupe.getByText('Lanterne de grand-mère').click();
+    await page.getByRole('button', { name: x.retirer }).waitFor();
+    await page.screenshot({ path: join(captures, `objets-lieu-fiche-${langue}.png`) });
     await page.getByRole('button', { name: x.retirer }).click();
     await page.getByLabel(x.perdu, { exact: true }).check();
     await page.getByRole('button', { name: x.confirmer, exact: true }).click();

@@ -12,7 +12,7 @@ import { FormulaireObjet, textesLibelles } from '../../objets/FormulaireObjet';
 import { VignetteObjet } from '../../objets/VignetteObjet';
 import {
   contenantsPossibles, devise, etatEcheance, GENRES_CONTENANTS, GENRES_TOIT, GRANDS_CONTENANTS, libelleFormat, libelleObjet,
-  MOTIFS_RETRAIT, nouvelObjet, quantiteEffective, type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
+  MOTIFS_RETRAIT, nouvelObjet, quantiteEffective, aujourdhui, type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
 } from '../../objets/regles';
 import { DessinMaison } from './DessinContenant';
 import { bilanObjets, groupesParPiece, montantObjet, nomCourt, pieceParDefaut, visibles, type PieceLieu } from './objets-lieu';
@@ -86,7 +86,7 @@ export function VueObjetsLieu(props: {
   const nomPiece = (uid: string) => {
     if (uid === 'toit') return t.formulaireObjet.surLeToit;
     const p = lieu.pieces.find((x) => x.uid === uid);
-    return p ? p.nom || p.usage : '';
+    return p ? p.nom || t.configurateur.usages[p.usage] || p.usage : '';
   };
   const ou = (o: Objet) => {
     const c = o.contenant_id != null ? objets.find((x) => x.id === o.contenant_id) : undefined;
@@ -126,7 +126,8 @@ export function VueObjetsLieu(props: {
           {to.filtre}
           <select value={filtre} onChange={(e) => setFiltre(e.target.value)}>
             <option value="">{to.toutesPieces}</option>
-            {lieu.pieces.map((p) => <option key={p.uid} value={p.uid}>{p.nom || p.usage}</option>)}
+            {lieu.pieces.map((p) => <option key={p.uid} value={p.uid}>{nomPiece(p.uid)}</option>)}
+            {lieu.logement === 'maison' && <option value="toit">{t.formulaireObjet.surLeToit}</option>}
             <option value="*hors">{to.horsPieces}</option>
           </select>
         </label>
@@ -135,7 +136,7 @@ export function VueObjetsLieu(props: {
       {groupes.length === 0 && <p>{to.aucun}</p>}
       {groupes.map((g) => (
         <div key={g.cle} className="groupe-objets-lieu">
-          {g.titre !== null && <h4>{g.titre === '' ? to.horsPieces : g.titre}</h4>}
+          {g.titre !== null && <h4>{g.titre === '' ? to.horsPieces : nomPiece(g.cle) || g.titre}</h4>}
           <ul className="tuiles-objets-lieu">
             {g.objets.map((o) => {
               const revoir = etatEcheance(o.peremption ?? o.peremption_estimee) || etatEcheance(o.prochain_entretien);
@@ -232,6 +233,15 @@ function FicheObjetLieu(props: {
   const libelles = textesLibelles();
   const [retrait, setRetrait] = useState<string | null>(null);
   const [edition, setEdition] = useState(false);
+  const [photo, setPhoto] = useState<string | null>(null);
+  useEffect(() => {
+    if (!o.photo || o.id == null) return undefined;
+    let actif = true;
+    apiObjets.photoObjet(o.id).then((img) => actif && setPhoto(img ?? null), () => {});
+    return () => {
+      actif = false;
+    };
+  }, [o.id, o.photo]);
   const contenant = o.contenant_id != null ? objets.find((x) => x.id === o.contenant_id) : undefined;
   const possibles = (GRANDS_CONTENANTS.has(o.genre) ? [] : contenantsPossibles(objets, o.id))
     .filter((c) => c.id !== o.contenant_id && (c.genre !== 'libre' || objets.some((x) => x.contenant_id === c.id)))
@@ -260,6 +270,25 @@ function FicheObjetLieu(props: {
   if (o.etiquettes.length) lignes.push([tf.etiquettes, o.etiquettes.join(' · ')]);
   if (o.marque || o.modele) lignes.push([tf.marqueModele, [o.marque, o.modele].filter(Boolean).join(' ')]);
   if (o.numero_serie) lignes.push([tf.numeroSerie, o.numero_serie]);
+  if (o.puissance_w != null) lignes.push([tf.puissance, `${formats.nombre(o.puissance_w, 0)} W`]);
+  if (o.longueur_m != null || o.section_mm2 != null) {
+    lignes.push([tf.cable, [o.longueur_m != null ? `${formats.nombre(o.longueur_m, 1)} m` : '', o.section_mm2 != null ? `${formats.nombre(o.section_mm2, 2)} mm²` : ''].filter(Boolean).join(' · ')]);
+  }
+  const volume = o.volume_l ?? o.volume_prevu_l;
+  if (volume) lignes.push([tf.contenance, `${formats.nombre(volume, 2)} L`]);
+  if (genre?.achete !== false && o.genre !== 'argent-liquide') {
+    const achat = [
+      o.acquis_le ? `${tfo.nomsMois[Number(o.acquis_le.slice(5, 7)) - 1]} ${o.acquis_le.slice(0, 4)}` : '',
+      o.etat_achat === 'occasion' ? tfo.garantie.occasion : '',
+      o.prix != null ? monnaie(o.prix) : '',
+      o.vendeur ?? '',
+    ].filter(Boolean);
+    if (achat.length) lignes.push([tf.achat, achat.join(' · ')]);
+    if (o.garantie_jusquau) {
+      const fin = o.garantie_jusquau;
+      lignes.push([tf.garantie, fin < aujourdhui() ? tfo.garantie.terminee(fin) : tfo.garantie.jusquau(fin)]);
+    }
+  }
   if (nContenu > 0) lignes.push([tf.contenuObjets, t.objetsLieu.contient(nContenu)]);
 
   if (edition) {
@@ -279,7 +308,7 @@ function FicheObjetLieu(props: {
   return (
     <div className="fiche-objet-lieu" role="dialog" aria-label={tf.legende}>
       <p className="fiche-legende">{tf.legende}</p>
-      <VignetteObjet genre={o.genre} format={o.format} taille={64} />
+      {photo ? <img className="photo-fiche" src={photo} width={96} height={96} alt="" /> : <VignetteObjet genre={o.genre} format={o.format} taille={64} />}
       <h4>{libelleObjet(o, libelles)}</h4>
       {o.notes && <p>{o.notes}</p>}
       <p className="preconise">{genre?.fiche != null ? tf.proposeFiche(genre.fiche) : genre ? tf.propose : ''}</p>

@@ -3,7 +3,7 @@ import type { Textes } from '../fr';
 import type { Partiel } from '../fusion';
 
 export const objetsLieu: Partiel<Textes['objetsLieu']> = {
-  fiche: { peremption: 'Expiry date' },
+  fiche: { peremption: 'Expiry date', garantie: 'Guarantee' },
   contenants: {
     chercher: 'Search the catalogue',
     aucuneProposition: 'No catalogue item matches.',
