@@ -83,11 +83,7 @@ export function VueObjetsLieu(props: {
   if (!lieu) return erreur ? <p className="alerte-texte" role="alert">{erreur}</p> : <p className="chargement">{t.inventaire.lecture}</p>;
 
   const libelles = textesLibelles();
-  const nomPiece = (uid: string) => {
-    if (uid === 'toit') return t.formulaireObjet.surLeToit;
-    const p = lieu.pieces.find((x) => x.uid === uid);
-    return p ? p.nom || t.configurateur.usages[p.usage] || p.usage : '';
-  };
+  const nomPiece = (uid: string) => nomDePiece(lieu.pieces, uid);
   const ou = (o: Objet) => {
     const c = o.contenant_id != null ? objets.find((x) => x.id === o.contenant_id) : undefined;
     return c ? to.fiche.dans(libelleObjet(c, libelles), nomPiece(c.piece_uid)) : nomPiece(o.piece_uid);
@@ -223,6 +219,11 @@ export function VueObjetsLieu(props: {
   );
 }
 
+function nomDePiece(pieces: readonly PieceLieu[], uid: string): string {
+  const p = pieces.find((x) => x.uid === uid);
+  return p ? p.nom || t.configurateur.usages[p.usage] || p.usage : uid === 'toit' ? t.formulaireObjet.surLeToit : '';
+}
+
 function FicheObjetLieu(props: {
   objet: Objet; objets: Objet[]; ou: string; genre: GenreCatalogue | null; pieces: PieceLieu[];
   fermer: () => void; changer: (f: () => Promise<unknown>, genre?: string) => Promise<void>; ouvrirContenant?: (id: number) => void;
@@ -346,7 +347,7 @@ function FicheObjetLieu(props: {
           <p>{tf.rangerDans}</p>
           {possibles.map((c) => (
             <button key={c.id} type="button" onClick={() => void changer(() => apiObjets.enregistrerObjet({ ...o, contenant_id: c.id }), o.genre)}>
-              {[libelleObjet(c, libelles), pieces.find((p) => p.uid === c.piece_uid)?.nom].filter(Boolean).join(' · ')}
+              {[libelleObjet(c, libelles), nomDePiece(pieces, c.piece_uid)].filter(Boolean).join(' · ')}
             </button>
           ))}
         </div>
