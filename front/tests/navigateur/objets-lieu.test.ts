@@ -3,7 +3,8 @@
 // free object whose room left the plan, its withdrawal as lost, a new object
 // in the filtered room, and storing a loose object in a trunk; a safe with
 // its cash sum, an object dragged into it, its access card and what it
-// proposes to store; the bags' contents; a dictated consumption and its undo.
+// proposes to store; the bags' contents; the stocks tab without a microphone
+// while dictation is unavailable; a dictated consumption and its undo.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -217,6 +218,15 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);
+
+  test('l’onglet des stocks ne montre pas le micro tant que la dictée n’est pas disponible', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    await aller(page, pont, 'stocks');
+    await page.locator('.gestion-stocks .tuiles-categories').waitFor({ timeout: 20_000 });
+    expect(await page.locator('.micro-dictee, .dictee-consommations').count()).toBe(0);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 60_000);
 
   test('une consommation dictée : 3 demandées, 2 restent, l’alerte, 2 prises, puis remises par l’annulation', async () => {
     const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;
