@@ -43,6 +43,7 @@ const TEXTES = {
     argent: /argent : 60,00\s€/, enTout: /En tout : 60,00\s€/, annulerForm: 'Annuler', noter: 'Noter les clés et le code', cles: 'Où sont les clés', chercher: 'Chercher dans le catalogue',
     passeport: 'Passeport', especes: 'Argent liquide', ranger: 'Ranger', description: 'Description', voirSacs: 'Voir le contenu des sacs',
     sacDe: 'Sac de Léa', sacVide: 'Ce sac est encore vide : remplissez-le depuis le foyer, onglet Sacs.', aucuneProposition: 'Aucun objet du catalogue ne correspond.',
+    aucunContenant: 'Aucun coffre ni contenant dans le logement', ajouterContenant: 'Ajouter',
     dicteeTitre: 'Dicter une consommation', zero: "Il n'en reste que 2 : la réserve passera à zéro.", incomprises: "Rapproché d'aucune réserve : « une boîte de raviolis ». Décomptez-le depuis sa carte.",
     decompter: 'Décompter', decomptee: 'Consommation décomptée.', annulerDecompte: 'Annuler', annule: 'Décompte annulé : les quantités sont remises.',
   },
@@ -51,6 +52,7 @@ const TEXTES = {
     argent: /cash: €60\.00/, enTout: /€60\.00/, annulerForm: 'Cancel', noter: 'Note the keys and the code', cles: 'Where the keys are', chercher: 'Search the catalog',
     passeport: 'Passport', especes: 'Cash', ranger: 'Store', description: 'Description', voirSacs: 'See what is in the bags',
     sacDe: "Léa's bag", sacVide: 'This bag is still empty: fill it from the household screen, Bags tab.', aucuneProposition: 'No catalog item matches.',
+    aucunContenant: 'No safe or container in the home', ajouterContenant: 'Add',
     dicteeTitre: 'Dictate what was used', zero: 'Only 2 left: the supply will go down to zero.', incomprises: 'Matched to no supply: “une boîte de raviolis”. Subtract it from its card.',
     decompter: 'Subtract', decomptee: 'Use subtracted.', annulerDecompte: 'Undo', annule: 'Subtraction undone: the quantities are back.',
   },
@@ -110,6 +112,24 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);
+
+  test('sans contenant, le formulaire d’ajout crée une caisse dans la pièce de son usage, puis la montre', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    await aller(page, pont, 'contenants/0');
+    await page.getByText(x.aucunContenant).waitFor({ timeout: 20_000 });
+    await page.locator('input[name="sorte"][value="caisse-etanche"]').check();
+    await page.getByRole('button', { name: x.ajouterContenant, exact: true }).click();
+    await expect.poll(async () => (await objets()).filter((o) => o.genre === 'caisse-etanche').length, { timeout: 20_000 }).toBe(1);
+    const caisse = (await objets()).find((o) => o.genre === 'caisse-etanche')!;
+    // Preset to the first room of one of its usual kinds, else the first room.
+    const usuelles = (await appeler<{ genre: string; pieces: string[] }[]>('catalogue_objets')).find((g) => g.genre === 'caisse-etanche')!.pieces;
+    const actuelles = (await appeler<{ id: number; pieces: Piece[] }[]>('habitations')).find((l) => l.id === lieu)!.pieces;
+    expect(caisse.piece_uid).toBe((actuelles.find((p) => usuelles.includes(p.usage)) ?? actuelles[0]).uid);
+    await page.locator(`.scene-contenant[data-contenant="${caisse.id}"]`).waitFor({ timeout: 20_000 });
+    expect(await page.locator('.scene-contenant').getAttribute('data-presentation')).toBe('couvercle');
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 60_000);
 
   test('une malle ne se range ni en elle-même ni dans ce qu’elle contient', async () => {
     const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;

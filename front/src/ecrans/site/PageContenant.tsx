@@ -60,7 +60,9 @@ export function PageContenant(props: { ouvert?: number | null; retour: () => voi
     void recharger();
     void apiObjets.catalogue<GenreCatalogue[]>().then(setCatalogue, (e) => setErreur(texteErreur(e)));
   }, [recharger]);
-  useEffect(() => haut.current?.scrollIntoView?.({ block: 'start' }), [montre]);
+  useEffect(() => {
+    haut.current?.scrollIntoView?.({ block: 'start' });
+  }, [montre]);
   useEffect(() => {
     if (selection) formulaire.current?.scrollIntoView?.({ block: 'nearest' });
   }, [selection]);
