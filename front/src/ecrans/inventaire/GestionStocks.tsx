@@ -7,6 +7,7 @@ import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
+import { useDicteeConsommations } from '../../composants/DicteeConsommations';
 import { texteErreur } from '../../coquille';
 import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
@@ -54,6 +55,8 @@ export function GestionStocks() {
   useEffect(() => {
     void recharger();
   }, [recharger]);
+  // Dictated consumption: its microphone shows only where dictation is available.
+  const dictee = useDicteeConsommations(() => void recharger());
 
   const aujourdHui = aujourdhuiPlus(0);
   const liste = articles ?? [];
@@ -96,6 +99,8 @@ export function GestionStocks() {
   return (
     <div className="gestion-stocks">
       <ReservesFoyer articles={articles} recharger={() => void recharger()} />
+      {dictee.micro}
+      {dictee.panneau}
       {articles === null && !erreur && <p className="chargement">{t.commun.chargement}</p>}
       {erreur && <p className="alerte-texte" role="alert">{erreur}</p>}
       {articles !== null && (

@@ -1,17 +1,22 @@
-// What a place holds as real objects: grouped by room (and "kept in no room"
-// for those whose room left the plan), with a room filter, the sheet of each
-// object with its actions, and the inventory table of rooms and bags.
+// What a place holds as real objects: the house drawn with its totals,
+// the objects grouped by room (and "kept in no room" for those whose room
+// left the plan) with a room filter, the sheet of each object with its
+// actions, the inventory table of rooms and bags, and the bags' contents.
 import { useCallback, useEffect, useState } from 'react';
 import { api, apiObjets } from '../../client/api';
+import { useTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
-import { t } from '../../langues';
+import { poids as textePoids } from '../foyer/mesures';
+import { formats, t } from '../../langues';
 import { FormulaireObjet, textesLibelles } from '../../objets/FormulaireObjet';
 import { VignetteObjet } from '../../objets/VignetteObjet';
 import {
-  contenantsPossibles, etatEcheance, GENRES_TOIT, libelleObjet, MOTIFS_RETRAIT, nouvelObjet, quantiteEffective,
-  type GenreCatalogue, type Objet,
+  contenantsPossibles, devise, etatEcheance, GENRES_CONTENANTS, GENRES_TOIT, GRANDS_CONTENANTS, libelleFormat, libelleObjet,
+  MOTIFS_RETRAIT, nouvelObjet, quantiteEffective, aujourdhui, type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
 } from '../../objets/regles';
-import { groupesParPiece, pieceParDefaut, visibles, type PieceLieu } from './objets-lieu';
+import { DessinMaison } from './DessinContenant';
+import { bilanObjets, groupesParPiece, montantObjet, nomCourt, pieceParDefaut, visibles, type PieceLieu } from './objets-lieu';
+import { PanneauSacs } from './PanneauSacs';
 import './objets-lieu.css';
 
 type Lieu = { id: number; nom: string; logement?: string; pieces: PieceLieu[] };
@@ -20,10 +25,20 @@ type LigneInventaire = {
   dans_sacs: number; sacs: { membre_id: number; prenom: string; quantite: number; litres: number | null }[]; peremption: string | null;
 };
 
-export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
-  habitationId: number; ouvrirContenant?: (id: number) => void; change?: () => void;
+// An unnamed object of a kind with several formats reads as its format.
+function libelleTuile(o: Objet, g: GenreCatalogue | null, libelles: TextesLibelles): string {
+  if (!o.nom.trim() && o.format && (g?.formats.length ?? 0) > 1) return libelleFormat(o.genre, o.format, libelles);
+  return libelleObjet(o, libelles);
+}
+
+export function VueObjetsLieu(props: {
+  habitationId: number; ouvrirContenant?: (id: number) => void; change?: (genre: string) => void; enregistrements?: number;
 }) {
+  const { habitationId, ouvrirContenant, change, enregistrements = 0 } = props;
   const to = t.objetsLieu;
+  const territoire = useTerritoire();
+  const [rebond, setRebond] = useState(0);
+  const [sacs, setSacs] = useState(false);
   const [lieu, setLieu] = useState<Lieu | null>(null);
   const [catalogue, setCatalogue] = useState<GenreCatalogue[]>([]);
   const [objets, setObjets] = useState<Objet[]>([]);
@@ -50,16 +65,16 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
     void api.habitations<Lieu[]>().then((l) => setLieu(l.find((x) => x.id === habitationId) ?? null), (e) => setErreur(texteErreur(e)));
     void apiObjets.catalogue<GenreCatalogue[]>().then(setCatalogue, (e) => setErreur(texteErreur(e)));
     void recharger();
-  }, [habitationId, recharger]);
+  }, [habitationId, recharger, enregistrements]);
 
   // Every change: on success the error and the new-object form go, and the lists reload.
-  const changer = async (travail: () => Promise<unknown>) => {
+  const changer = async (travail: () => Promise<unknown>, genre = '') => {
     try {
       await travail();
       setErreur(null);
       setNouveau(null);
       await recharger();
-      change?.();
+      change?.(genre);
     } catch (e) {
       setErreur(`${to.changementRefuse} ${texteErreur(e)}`);
     }
@@ -68,11 +83,7 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
   if (!lieu) return erreur ? <p className="alerte-texte" role="alert">{erreur}</p> : <p className="chargement">{t.inventaire.lecture}</p>;
 
   const libelles = textesLibelles();
-  const nomPiece = (uid: string) => {
-    if (uid === 'toit') return t.formulaireObjet.surLeToit;
-    const p = lieu.pieces.find((x) => x.uid === uid);
-    return p ? p.nom || p.usage : '';
-  };
+  const nomPiece = (uid: string) => nomDePiece(lieu.pieces, uid);
   const ou = (o: Objet) => {
     const c = o.contenant_id != null ? objets.find((x) => x.id === o.contenant_id) : undefined;
     return c ? to.fiche.dans(libelleObjet(c, libelles), nomPiece(c.piece_uid)) : nomPiece(o.piece_uid);
@@ -81,7 +92,12 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
   const groupes = groupesParPiece(visibles(objets, filtre, lieu.pieces), lieu.pieces, filtre);
   const objet = objets.find((o) => o.id === choisi) ?? null;
   const genreDe = (g: string) => catalogue.find((x) => x.genre === g) ?? null;
-  const poids = objets.reduce((s, o) => s + quantiteEffective(o) * (o.poids_g ?? o.poids_prevu_g ?? 0), 0);
+  const bilan = bilanObjets(objets);
+  const monnaie = (n: number) => formats.monnaie(n, devise(territoire.id as TerritoireId));
+  const poidsObjet = (o: Objet) => {
+    const unite = o.poids_g ?? o.poids_prevu_g;
+    return unite ? unite * quantiteEffective(o) : null;
+  };
 
   const nouvelObjetLibre = () => {
     const base = nouvelObjet(habitationId, 'libre');
@@ -91,17 +107,23 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
   return (
     <section className="inventaire-lieu">
       <h3>{to.titre}</h3>
-      <p className="totaux-lieu">
-        {to.objets(objets.length)}
-        {poids > 0 && ` · ${(poids / 1000).toLocaleString(undefined, { maximumFractionDigits: 1 })} kg`}
-      </p>
+      <div className="maison-lieu" aria-label={to.maison.titre}>
+        <DessinMaison rebond={rebond} />
+        <p className="totaux-lieu">
+          <span>{to.objets(bilan.objets)}</span>
+          {bilan.poids_g > 0 && <span>{to.maison.poids(textePoids(bilan.poids_g, territoire.unites))}</span>}
+          {bilan.kcal > 0 && <span>{to.maison.vivres(`${formats.nombre(bilan.kcal, 0)} kcal`)}</span>}
+          {bilan.argent > 0 && <span>{t.objetsLieu.contenants.argent(monnaie(bilan.argent))}</span>}
+        </p>
+      </div>
       {erreur && <p className="alerte-texte" role="alert">{erreur}</p>}
       <div className="filtres-objets-lieu">
         <label>
           {to.filtre}
           <select value={filtre} onChange={(e) => setFiltre(e.target.value)}>
             <option value="">{to.toutesPieces}</option>
-            {lieu.pieces.map((p) => <option key={p.uid} value={p.uid}>{p.nom || p.usage}</option>)}
+            {lieu.pieces.map((p) => <option key={p.uid} value={p.uid}>{nomPiece(p.uid)}</option>)}
+            {lieu.logement === 'maison' && <option value="toit">{t.formulaireObjet.surLeToit}</option>}
             <option value="*hors">{to.horsPieces}</option>
           </select>
         </label>
@@ -110,18 +132,22 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
       {groupes.length === 0 && <p>{to.aucun}</p>}
       {groupes.map((g) => (
         <div key={g.cle} className="groupe-objets-lieu">
-          {g.titre !== null && <h4>{g.titre === '' ? to.horsPieces : g.titre}</h4>}
+          {g.titre !== null && <h4>{g.titre === '' ? to.horsPieces : nomPiece(g.cle) || g.titre}</h4>}
           <ul className="tuiles-objets-lieu">
             {g.objets.map((o) => {
               const revoir = etatEcheance(o.peremption ?? o.peremption_estimee) || etatEcheance(o.prochain_entretien);
               const n = contenus(o.id);
+              const libelle = libelleTuile(o, genreDe(o.genre), libelles);
+              const montant = montantObjet(o);
+              const p = poidsObjet(o);
               return (
-                <li key={o.id} className={`tuile-objet-lieu${revoir ? ' a-revoir' : ''}`} title={[libelleObjet(o, libelles), ou(o)].filter(Boolean).join(' · ')}>
+                <li key={o.id} className={`tuile-objet-lieu${revoir ? ' a-revoir' : ''}`} title={[libelle, ou(o)].filter(Boolean).join(' · ')}>
                   <button type="button" onClick={() => setChoisi(o.id)}>
                     <VignetteObjet genre={o.genre} format={o.format} />
-                    <span className="nom-court">{libelleObjet(o, libelles).split(/[(:;]|, /)[0].trim()}</span>
+                    <span className="nom-court">{nomCourt(libelle)}</span>
+                    {montant != null ? <small className="montant">{monnaie(montant)}</small> : p != null && <small>{textePoids(p, territoire.unites)}</small>}
                     {n > 0 && <small>{to.contient(n)}</small>}
-                    {o.quantite !== 1 && <small>×{o.quantite}</small>}
+                    {o.quantite !== 1 && montant == null && <small>×{o.quantite}</small>}
                   </button>
                 </li>
               );
@@ -149,7 +175,7 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
                   <strong>{l.dans_sacs}</strong>
                   {l.sacs.map((s) => <small key={s.membre_id}>{`${s.prenom} : ${s.litres ?? s.quantite}`}</small>)}
                 </td>
-                <td>{l.peremption ?? ''}</td>
+                <td>{l.peremption && <span className="echeance" data-etat={etatEcheance(l.peremption) ?? 'ok'}>{formats.dateJour(l.peremption)}</span>}</td>
               </tr>
             ))}
           </tbody>
@@ -165,8 +191,17 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
           fermer={() => setChoisi(null)}
           changer={changer}
           ouvrirContenant={ouvrirContenant}
+          retire={() => setRebond((n) => n + 1)}
+          voirSacs={() => { setChoisi(null); setSacs(true); }}
+          rangerDedans={(c) => {
+            setChoisi(null);
+            setNouveau({ ...nouvelObjet(habitationId, 'libre', c.piece_uid, c.id) });
+          }}
+          monnaie={monnaie}
+          poidsTexte={(g) => textePoids(g, territoire.unites)}
         />
       )}
+      {sacs && <PanneauSacs fermer={() => setSacs(false)} />}
       {nouveau && (
         <div className="fiche-objet-lieu" role="dialog" aria-label={to.ajouter}>
           <FormulaireObjet
@@ -175,7 +210,7 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
             lieux={lieu.pieces.map((p) => ({ uid: p.uid, nom: p.nom, usage: p.usage }))}
             contenants={contenantsPossibles(objets, null).map((c) => ({ id: c.id!, nom: libelleObjet(c, libelles), piece_uid: c.piece_uid }))}
             maison={lieu.logement === 'maison'}
-            enregistrer={(o) => changer(() => apiObjets.enregistrerObjet(o))}
+            enregistrer={(o) => changer(() => apiObjets.enregistrerObjet(o), o.genre)}
             annuler={() => setNouveau(null)}
           />
         </div>
@@ -184,20 +219,78 @@ export function VueObjetsLieu({ habitationId, ouvrirContenant, change }: {
   );
 }
 
+function nomDePiece(pieces: readonly PieceLieu[], uid: string): string {
+  const p = pieces.find((x) => x.uid === uid);
+  return p ? p.nom || t.configurateur.usages[p.usage] || p.usage : uid === 'toit' ? t.formulaireObjet.surLeToit : '';
+}
+
 function FicheObjetLieu(props: {
   objet: Objet; objets: Objet[]; ou: string; genre: GenreCatalogue | null; pieces: PieceLieu[];
-  fermer: () => void; changer: (f: () => Promise<unknown>) => Promise<void>; ouvrirContenant?: (id: number) => void;
+  fermer: () => void; changer: (f: () => Promise<unknown>, genre?: string) => Promise<void>; ouvrirContenant?: (id: number) => void;
+  retire: () => void; voirSacs: () => void; rangerDedans: (c: Objet) => void; monnaie: (n: number) => string; poidsTexte: (g: number) => string;
 }) {
-  const { objet: o, objets, ou, genre, pieces, fermer, changer, ouvrirContenant } = props;
+  const { objet: o, objets, ou, genre, pieces, fermer, changer, ouvrirContenant, retire, voirSacs, rangerDedans, monnaie, poidsTexte } = props;
   const tf = t.objetsLieu.fiche;
   const libelles = textesLibelles();
   const [retrait, setRetrait] = useState<string | null>(null);
   const [edition, setEdition] = useState(false);
+  const [photo, setPhoto] = useState<string | null>(null);
+  useEffect(() => {
+    if (!o.photo || o.id == null) return undefined;
+    let actif = true;
+    apiObjets.photoObjet(o.id).then((img) => actif && setPhoto(img ?? null), () => {});
+    return () => {
+      actif = false;
+    };
+  }, [o.id, o.photo]);
   const contenant = o.contenant_id != null ? objets.find((x) => x.id === o.contenant_id) : undefined;
-  const possibles = contenantsPossibles(objets, o.id)
-    .filter((c) => c.id !== o.contenant_id)
+  const possibles = (GRANDS_CONTENANTS.has(o.genre) ? [] : contenantsPossibles(objets, o.id))
+    .filter((c) => c.id !== o.contenant_id && (c.genre !== 'libre' || objets.some((x) => x.contenant_id === c.id)))
     .sort((a, b) => Number(b.piece_uid === o.piece_uid) - Number(a.piece_uid === o.piece_uid));
   const tient = objets.some((x) => x.contenant_id === o.id);
+  const nContenu = objets.filter((x) => x.contenant_id === o.id).length;
+  const montant = montantObjet(o);
+  const unite = o.poids_g ?? o.poids_prevu_g ?? null;
+  const kcal = o.kcal ?? o.kcal_prevues ?? null;
+  const q = quantiteEffective(o);
+  const peremption = o.peremption ?? o.peremption_estimee ?? null;
+  const echeance = etatEcheance(peremption);
+  const tfo = t.formulaireObjet;
+  const lignes: [string, string][] = [
+    [tf.range, ou || t.objetsLieu.horsPieces],
+    montant != null
+      ? [tf.montant, monnaie(montant)]
+      : [tf.quantite, `${o.quantite}${o.remplissage != null ? ` (${o.remplissage} %)` : ''}`],
+  ];
+  if (genre?.pese !== false && o.genre !== 'argent-liquide') {
+    lignes.push([tf.poids, unite == null ? tf.poidsInconnu : q === 1 ? poidsTexte(unite) : tf.poidsTotal(poidsTexte(unite * q), poidsTexte(unite))]);
+  }
+  if (kcal) lignes.push([tf.calories, `${formats.nombre(kcal * q, 0)} kcal`]);
+  if (peremption) lignes.push([tf.peremption, `${formats.dateJour(peremption)}${echeance === 'perime' ? ` · ${tfo.perime}` : echeance === 'bientot' ? ` · ${tfo.bientotPerime}` : ''}`]);
+  if (o.prochain_entretien) lignes.push([tf.prochainEntretien, formats.dateJour(o.prochain_entretien)]);
+  if (o.etiquettes.length) lignes.push([tf.etiquettes, o.etiquettes.join(' · ')]);
+  if (o.marque || o.modele) lignes.push([tf.marqueModele, [o.marque, o.modele].filter(Boolean).join(' ')]);
+  if (o.numero_serie) lignes.push([tf.numeroSerie, o.numero_serie]);
+  if (o.puissance_w != null) lignes.push([tf.puissance, `${formats.nombre(o.puissance_w, 0)} W`]);
+  if (o.longueur_m != null || o.section_mm2 != null) {
+    lignes.push([tf.cable, [o.longueur_m != null ? `${formats.nombre(o.longueur_m, 1)} m` : '', o.section_mm2 != null ? `${formats.nombre(o.section_mm2, 2)} mm²` : ''].filter(Boolean).join(' · ')]);
+  }
+  const volume = o.volume_l ?? o.volume_prevu_l;
+  if (volume) lignes.push([tf.contenance, `${formats.nombre(volume, 2)} L`]);
+  if (genre?.achete !== false && o.genre !== 'argent-liquide') {
+    const achat = [
+      o.acquis_le ? `${tfo.nomsMois[Number(o.acquis_le.slice(5, 7)) - 1]} ${o.acquis_le.slice(0, 4)}` : '',
+      o.etat_achat === 'occasion' ? tfo.garantie.occasion : '',
+      o.prix != null ? monnaie(o.prix) : '',
+      o.vendeur ?? '',
+    ].filter(Boolean);
+    if (achat.length) lignes.push([tf.achat, achat.join(' · ')]);
+    if (o.garantie_jusquau) {
+      const fin = o.garantie_jusquau;
+      lignes.push([tf.garantie, fin < aujourdhui() ? tfo.garantie.terminee(fin) : tfo.garantie.jusquau(fin)]);
+    }
+  }
+  if (nContenu > 0) lignes.push([tf.contenuObjets, t.objetsLieu.contient(nContenu)]);
 
   if (edition) {
     return (
@@ -207,7 +300,7 @@ function FicheObjetLieu(props: {
           genre={genre}
           lieux={pieces.map((p) => ({ uid: p.uid, nom: p.nom, usage: p.usage }))}
           contenants={contenantsPossibles(objets, o.id).map((c) => ({ id: c.id!, nom: libelleObjet(c, libelles), piece_uid: c.piece_uid }))}
-          enregistrer={(x) => changer(() => apiObjets.enregistrerObjet(x)).then(() => setEdition(false))}
+          enregistrer={(x) => changer(() => apiObjets.enregistrerObjet(x), x.genre).then(() => setEdition(false))}
           annuler={() => setEdition(false)}
         />
       </div>
@@ -216,20 +309,17 @@ function FicheObjetLieu(props: {
   return (
     <div className="fiche-objet-lieu" role="dialog" aria-label={tf.legende}>
       <p className="fiche-legende">{tf.legende}</p>
-      <VignetteObjet genre={o.genre} format={o.format} taille={64} />
+      {photo ? <img className="photo-fiche" src={photo} width={96} height={96} alt="" /> : <VignetteObjet genre={o.genre} format={o.format} taille={64} />}
       <h4>{libelleObjet(o, libelles)}</h4>
       {o.notes && <p>{o.notes}</p>}
+      <p className="preconise">{genre?.fiche != null ? tf.proposeFiche(genre.fiche) : genre ? tf.propose : ''}</p>
       <dl>
-        <dt>{tf.range}</dt>
-        <dd>{ou || t.objetsLieu.horsPieces}</dd>
-        <dt>{tf.quantite}</dt>
-        <dd>{o.quantite}</dd>
-        {(o.peremption ?? o.peremption_estimee) && (
-          <>
-            <dt>{tf.peremption}</dt>
-            <dd>{o.peremption ?? o.peremption_estimee}</dd>
-          </>
-        )}
+        {lignes.map(([cle, valeur]) => (
+          <div key={cle}>
+            <dt>{cle}</dt>
+            <dd>{valeur}</dd>
+          </div>
+        ))}
       </dl>
       {retrait === null ? (
         <div className="actions-fiche">
@@ -246,7 +336,7 @@ function FicheObjetLieu(props: {
               {t.formulaireObjet.motifs[m]}
             </label>
           ))}
-          <button type="button" disabled={!retrait} onClick={() => void changer(() => apiObjets.retirerObjet(o.id, retrait)).then(fermer)}>
+          <button type="button" disabled={!retrait} onClick={() => { retire(); void changer(() => apiObjets.retirerObjet(o.id, retrait), o.genre).then(fermer); }}>
             {tf.confirmer}
           </button>
           <button type="button" onClick={() => setRetrait(null)}>{tf.annuler}</button>
@@ -256,20 +346,24 @@ function FicheObjetLieu(props: {
         <div className="ranger-dans">
           <p>{tf.rangerDans}</p>
           {possibles.map((c) => (
-            <button key={c.id} type="button" onClick={() => void changer(() => apiObjets.enregistrerObjet({ ...o, contenant_id: c.id }))}>
-              {[libelleObjet(c, libelles), pieces.find((p) => p.uid === c.piece_uid)?.nom].filter(Boolean).join(' · ')}
+            <button key={c.id} type="button" onClick={() => void changer(() => apiObjets.enregistrerObjet({ ...o, contenant_id: c.id }), o.genre)}>
+              {[libelleObjet(c, libelles), nomDePiece(pieces, c.piece_uid)].filter(Boolean).join(' · ')}
             </button>
           ))}
         </div>
       )}
       {contenant && (
-        <button type="button" onClick={() => void changer(() => apiObjets.enregistrerObjet({ ...o, contenant_id: null }))}>
+        <button type="button" onClick={() => void changer(() => apiObjets.enregistrerObjet({ ...o, contenant_id: null }), o.genre)}>
           {tf.sortirDe(libelleObjet(contenant, libelles))}
         </button>
       )}
-      {ouvrirContenant && tient && o.id != null && (
+      {ouvrirContenant && (tient || (o.genre !== 'libre' && GENRES_CONTENANTS.has(o.genre))) && o.id != null && (
         <button type="button" onClick={() => ouvrirContenant(o.id!)}>{tf.ouvrir(libelleObjet(o, libelles))}</button>
       )}
+      {o.genre !== 'libre' && GENRES_CONTENANTS.has(o.genre) && (
+        <button type="button" onClick={() => rangerDedans(o)}>{tf.rangerObjetDans(libelleObjet(o, libelles))}</button>
+      )}
+      {o.genre === 'sacs' && <button type="button" onClick={voirSacs}>{tf.voirSacs}</button>}
     </div>
   );
 }

@@ -16,6 +16,7 @@ import { miseEnPlace } from './miseEnPlace';
 import { moteur } from './moteur';
 import { notifications } from './notifications';
 import { formulaireObjet } from './formulaireObjet';
+import { objetsLieu } from './objetsLieu';
 import { objets } from './objets';
 import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
@@ -36,7 +37,7 @@ export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
-  inventaire, cave, entretien, support, besoins,
+  inventaire, cave, entretien, support, besoins, objetsLieu,
   site,
   accueil, parcoursPreparation, plans,
   situation, carteInondationLieu,
