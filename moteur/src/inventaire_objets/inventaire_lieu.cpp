@@ -163,7 +163,9 @@ std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire) {
   for (const LigneInventaire& l : inventaire.lignes) {
     json.debut_objet();
     json.champ("genre", l.genre);
-    json.champ("nom", l.nom);
+    // The page answer names free objects only; the line keeps its first
+    // object's name for the reaction sheet.
+    json.champ("nom", l.genre == "libre" ? l.nom : std::string());
     json.champ("dans_pieces", l.dans_pieces);
     json.cle("pieces");
     json.debut_liste();

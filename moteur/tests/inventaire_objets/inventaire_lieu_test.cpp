@@ -125,5 +125,17 @@ TEST_F(Inventaire, ReponseDansLOrdreDesCles) {
                 "\"a_prevoir\":[\"radio\"]}");
 }
 
+TEST_F(Inventaire, LaReponseNeNommeQueLesObjetsLibres) {
+  LigneInventaire bougies;
+  bougies.genre = "bougies";
+  bougies.nom = "Rouges";
+  LigneInventaire malle;
+  malle.genre = "libre";
+  malle.nom = "Malle";
+  const std::string json = ecrire_inventaire_lieu_json(InventaireLieu{{bougies, malle}, {}});
+  EXPECT_NE(json.find("{\"genre\":\"bougies\",\"nom\":\"\","), std::string::npos) << json;
+  EXPECT_NE(json.find("{\"genre\":\"libre\",\"nom\":\"Malle\","), std::string::npos) << json;
+}
+
 }  // namespace
 }  // namespace kavelo::moteur::objets::test
