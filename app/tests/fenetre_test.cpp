@@ -189,7 +189,10 @@ void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_vie
   }
   touche(d, XK_Return);
   const std::string derriere = attendre_texte(d, w, dossier, suite, img);
-  ASSERT_NE(derriere.find(suite), std::string::npos) << "still at the lock gate? OCR read: " << derriere;
+  const fs::path vue = fs::path(test::dossier_build()) / "fenetre-porte.png";
+  if (derriere.find(suite) == std::string::npos) ecrire_png(img, vue, false);
+  ASSERT_NE(derriere.find(suite), std::string::npos)
+      << "still at the lock gate? see " << vue << "; OCR read: " << derriere;
 }
 
 TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
@@ -230,8 +233,9 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XFlush(d);
-  // Behind it, the frame: its device bar now offers to lock.
-  passer_porte(d, w, racine.chemin(), "Confirmation", true, "VERROU");
+  // Behind it, the home page (its preparation card's heading: the device
+  // bar's small capitals are not read reliably next to the dashboard).
+  passer_porte(d, w, racine.chemin(), "Confirmation", true, "Préparation");
 
   // Then the home page and its olive mode buttons.
   Image img;

@@ -102,6 +102,8 @@ describe.each(['fr', 'en'] as const)('guidance in %s', (langue) => {
     await ecran.getByText(x.lieu).waitFor();
     const operation = await appel<{ scenario: string; habitation_id: number; debut: string }>(pont, 'operation');
     expect([operation.scenario, operation.habitation_id]).toEqual(['nucleaire', lieu]);
+    // The banner carries the running scenario's own pictogram.
+    expect(await ecran.locator('.evenement-en-cours svg.pictogramme-scenario').getAttribute('data-scenario')).toBe('nucleaire');
 
     // The first basic action, then the funnel: one answer ends on the prefect's evacuation.
     const base = ecran.locator('.liste-cochee').first();

@@ -8,6 +8,7 @@ import { confirmer } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
 import { Liste } from '../../composants/Liste';
 import { texteErreur } from '../../coquille';
+import { PictogrammeScenario } from '../situation/PictogrammeScenario';
 import { formats, langueInterface, t } from '../../langues';
 import { FICHES_EN } from './fiches/en';
 import { FICHES_FR } from './fiches/fr';
@@ -116,7 +117,9 @@ export default function PageConsignes() {
       {entete}
       <div className="bandeau alerte evenement-en-cours" role="status">
         <p>{x.enCours(formats.depuis(operation.debut))}</p>
-        <p className="titre-operation">{operation.titre}</p>
+        <p className="titre-operation">
+          <PictogrammeScenario scenario={operation.scenario} taille={28} /> {operation.titre}
+        </p>
         <p>
           {operation.habitation_id !== null && operation.habitation ? x.lieu(operation.habitation) : x.horsLieux}
           {' · '}
@@ -195,7 +198,8 @@ function FormulaireOperation({ scenarios, lieux, operation, annuler, fait }: {
     }}>
       <label>
         <span>{x.evenement}</span>
-        <Liste aria-label={x.evenement} value={scenario} onChange={(e) => setScenario(e.target.value)}>
+        <Liste aria-label={x.evenement} value={scenario} onChange={(e) => setScenario(e.target.value)}
+          icone={(v) => (v ? <PictogrammeScenario scenario={v} taille={20} /> : null)}>
           <option value="">{x.choisir}</option>
           {scenarios.map((s) => <option key={s.id} value={s.id}>{s.titre}</option>)}
         </Liste>
