@@ -8,11 +8,11 @@ import { useCouche } from '../navigation/pile';
 import { ChoixMois, premierDuMois } from './DemandeAchat';
 import { aujourdhui, lireCombien } from './regles';
 
-type Props = { titre: string; ajouter: (quantite: number, acquisLe: string | null) => void; annuler: () => void };
+type Props = { titre: string; quantite?: number; ajouter: (quantite: number, acquisLe: string | null) => void; annuler: () => void };
 
-export function NouvelArticle({ titre, ajouter, annuler }: Props) {
+export function NouvelArticle({ titre, quantite: initiale = 1, ajouter, annuler }: Props) {
   const ta = t.formulaireObjet.achat;
-  const [combien, setCombien] = useState('1');
+  const [combien, setCombien] = useState(String(initiale));
   const [mois, setMois] = useState<string | null>(null);
   const champ = useRef<HTMLInputElement>(null);
   const quantite = lireCombien(combien);

@@ -1,33 +1,37 @@
 // Reaching a slot's product sheet in the inventory's catalogue tab, where the
 // object form, the photo block and the sheet part live in the page.
 import type { Page } from 'playwright-core';
-import { passerLancement, passerPorte, recharger, type Pont } from './pont';
+import { passerLancement, recharger } from './pont';
 
 const NAVIGATION = {
   fr: { entrer: 'Entrer en préparation', nav: 'Navigation principale', inventaire: /^Inventaire/, catalogue: 'Catalogue', deplier: 'Tout déplier' },
   en: { entrer: 'Enter preparation', nav: 'Main navigation', inventaire: /^Inventory/, catalogue: 'Catalog', deplier: 'Expand all' },
 };
 
-// Reloads the page (so that it reads the back end afresh), opens the
-// catalogue and the sheet of the slot `cle` ("genre" or "genre:format") with
-// every section open. From
-// a test-only host page, the bridge's page is opened again first.
-export async function ouvrirFiche(page: Page, langue: 'fr' | 'en', cle: string, pont?: Pont) {
+// Reloads the page (so that it reads the back end afresh) and opens the
+// main page whose navigation button `bouton` names.
+export async function ouvrirPage(page: Page, langue: 'fr' | 'en', bouton: RegExp) {
   const x = NAVIGATION[langue];
-  if (pont && new URL(page.url()).pathname !== '/') {
-    await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
-    await passerPorte(page);
-  } else {
-    await recharger(page);
-  }
+  await recharger(page);
   await passerLancement(page);
   const entrer = page.getByRole('button', { name: x.entrer });
   if (await entrer.count()) await entrer.click();
-  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.inventaire }).click();
-  await page.getByRole('tab', { name: x.catalogue, exact: true }).click();
+  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: bouton }).click();
+}
+
+// The inventory's catalogue tab, read afresh.
+export async function ouvrirCatalogue(page: Page, langue: 'fr' | 'en') {
+  await ouvrirPage(page, langue, NAVIGATION[langue].inventaire);
+  await page.getByRole('tab', { name: NAVIGATION[langue].catalogue, exact: true }).click();
+}
+
+// The catalogue, then the sheet of the slot `cle` ("genre" or
+// "genre:format") with every section open.
+export async function ouvrirFiche(page: Page, langue: 'fr' | 'en', cle: string) {
+  await ouvrirCatalogue(page, langue);
   await page.locator(`.tuile-catalogue[data-cle="${cle}"] .tuile-ouvrir`).click({ timeout: 20_000 });
   const fiche = page.locator('.fiche-produit');
-  await fiche.getByRole('button', { name: x.deplier }).click({ timeout: 20_000 });
+  await fiche.getByRole('button', { name: NAVIGATION[langue].deplier }).click({ timeout: 20_000 });
   await fiche.locator('.formulaire-objet, .fiche-catalogue').first().waitFor({ timeout: 20_000 });
   return fiche;
 }

@@ -2,57 +2,30 @@
 // product sheet shows them, against a real tembra_pont, in French and in
 // English: a water can bought today, a padlock's masked code, a photo reduced
 // before it is sent, the month picker, the unwritten sheet and a removal with
-// its reason; then measures with their estimates in the territory's units,
-// power and cord, purchase details and usefulness. The new-article dialog
-// and the stand-alone access card, which no screen of this branch hosts yet,
-// are mounted in a test-only host page served on the bridge's own origin.
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
-import react from '@vitejs/plugin-react';
-import type { Browser, Locator, Page } from 'playwright-core';
-import { build } from 'vite';
+// its reason; then the new-article dialog a catalogue counter's + opens,
+// measures with their estimates in the territory's units, power and cord,
+// purchase details and usefulness, and a safe's access card on the
+// containers page.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Locator } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { ouvrirFiche } from './fiche-produit';
+import { ouvrirCatalogue, ouvrirFiche, ouvrirPage } from './fiche-produit';
 import { tailleJpeg } from './fixtures-papiers';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
-let hote: string;
 
 beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
-  hote = mkdtempSync(join(tmpdir(), 'kavelo-essai-objets-'));
-  await build({
-    configFile: false,
-    logLevel: 'error',
-    root: join(import.meta.dirname, 'essai-objets'),
-    base: '/essai-objets/',
-    plugins: [react()],
-    define: { __VERSION__: '"essai"', __RAPPORTS_URL__: '""' },
-    build: { outDir: hote, emptyOutDir: true, target: 'es2022' },
-  });
   navigateur = await lancerChromium();
-}, 180_000);
+}, 40_000);
 
 afterAll(async () => {
   await navigateur?.close();
-  if (hote) rmSync(hote, { recursive: true, force: true });
 });
-
-const TYPES: Record<string, string> = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-
-// The host page's files answered on the bridge's origin, so that its calls
-// carry the session the real page opened.
-async function servirHote(page: Page, pont: Pont) {
-  await page.route(`${pont.adresse}/essai-objets/**`, async (route) => {
-    const chemin = new URL(route.request().url()).pathname.replace('/essai-objets/', '') || 'index.html';
-    const fichier = join(hote, chemin);
-    await route.fulfill({ body: readFileSync(fichier), contentType: TYPES[extname(fichier)] ?? 'application/octet-stream' });
-  });
-}
 
 // Saves the sheet's form and gives the id of the object it added, read back
 // through the bridge.
@@ -102,6 +75,7 @@ const LANGUES = [
     utilite: 'Utilité selon la crise', indispensable: 'Indispensable', longueur: 'Longueur (m)',
     section: 'Section des fils (mm²)', combien: 'Combien', ajouter: 'Ajouter', rien: 'Rien de noté',
     noter: 'Noter les clés et le code', cles: 'Où sont les clés', modifier: 'Modifier',
+    lieux: /^Lieux/, ongletObjets: 'Objets', recherche: 'Nom, genre, étiquette, marque ou note', contenu: 'Voir ce qu’il contient',
   },
   {
     langue: 'en-US', code: 'en', oui: 'Yes, today', mois: 'No, choose the month and year', quantite: 'Quantity',
@@ -114,6 +88,7 @@ const LANGUES = [
     utilite: 'Usefulness by crisis', indispensable: 'Essential', longueur: 'Length (m)',
     section: 'Wire cross-section (mm²)', combien: 'How many', ajouter: 'Add', rien: 'Nothing noted',
     noter: 'Note the keys and the code', cles: 'Where the keys are', modifier: 'Edit',
+    lieux: /^Places/, ongletObjets: 'Objects', recherche: 'Name, kind, tag, brand or note', contenu: 'See what it holds',
   },
 ] as const;
 
@@ -225,34 +200,48 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
     const pont = await demarrerPont(l.territoire === 'fr' ? {} : { reglages: { territoire: l.territoire } });
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: l.langue });
     try {
-      await servirHote(page, pont);
       const lieu = await enregistrerLieu(pont, { niveau: 0, usage: 'cuisine', equipements: [], nom: 'Cuisine' });
       const liste = async () => appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
-      const dialogue = (ancre: string) =>
-        page.goto(`${pont.adresse}/essai-objets/index.html#${ancre}`).then(() => page.reload())
-          .then(() => page.locator('.nouvel-article').waitFor());
+      const catalogue = await appel<{ genre: string; formats: { cle: string }[] }[]>(pont, 'catalogue_objets', {});
+      const boites = `conserves:${catalogue.find((g) => g.genre === 'conserves')!.formats[0].cle}`;
+      const tuile = page.locator(`.tuile-catalogue[data-cle="${boites}"]`);
+      const dialogue = page.locator('.nouvel-article');
+      const plus = async () => {
+        await tuile.locator('.compteur-catalogue button').last().click({ timeout: 20_000 });
+        await dialogue.waitFor();
+      };
 
-      // The new-article dialog: Escape cancels, then 3 tins bought this month.
-      await dialogue(`article/${lieu}/conserves`);
+      // The counter's + on tins opens the new-article dialog with one to
+      // add: Escape cancels and adds nothing; then 3 tins bought this month.
+      await ouvrirCatalogue(page, l.code);
+      await plus();
+      expect(await dialogue.getByLabel(l.combien).inputValue()).toBe('1');
       await page.keyboard.press('Escape');
-      await expect.poll(() => page.locator('#resultat').textContent()).toBe('annule');
-      await dialogue(`article/${lieu}/conserves`);
-      await page.getByLabel(l.combien).fill('0');
-      expect(await page.getByRole('button', { name: l.oui }).isDisabled()).toBe(true);
-      await page.getByLabel(l.combien).fill('3');
-      await page.getByRole('button', { name: l.mois }).click();
+      await dialogue.waitFor({ state: 'detached' });
+      expect(await tuile.locator('.compteur-catalogue input').inputValue()).toBe('0');
+      expect(await liste()).toEqual([]);
+      await plus();
+      await dialogue.getByLabel(l.combien).fill('0');
+      expect(await dialogue.getByRole('button', { name: l.oui }).isDisabled()).toBe(true);
+      await dialogue.getByLabel(l.combien).fill('3');
+      await dialogue.getByRole('button', { name: l.mois }).click();
       await page.screenshot({ path: join(captures, `objet-nouvel-article-${l.code}.png`) });
-      await page.getByRole('button', { name: l.ajouter, exact: true }).click();
-      await expect.poll(() => page.locator('#resultat').textContent()).toMatch(/^enregistre:\d+$/);
-      const conserves = Number((await page.locator('#resultat').textContent())!.split(':')[1]);
+      await dialogue.getByRole('button', { name: l.ajouter, exact: true }).click();
+      await dialogue.waitFor({ state: 'detached' });
+      let conserves = 0;
+      await expect.poll(async () => {
+        conserves = (await appel<(Objet & { genre: string })[]>(pont, 'objets', { habitationId: lieu, retires: true }))
+          .find((o) => o.genre === 'conserves')?.id ?? 0;
+        return conserves;
+      }, { timeout: 20_000 }).toBeGreaterThan(0);
+      expect(await liste()).toHaveLength(1);
       expect((await liste()).find((o) => o.id === conserves)).toMatchObject({ quantite: 3, acquis_le: premierDuMois() });
+      await expect.poll(() => tuile.locator('.compteur-catalogue input').inputValue()).toBe('3');
 
       // Their measures, in the line of their slot on the product sheet: the
       // estimate in the territory's units and the total; a weight typed hides
       // the estimate until it is taken back.
-      const catalogue = await appel<{ genre: string; formats: { cle: string }[] }[]>(pont, 'catalogue_objets', {});
-      const boites = `conserves:${catalogue.find((g) => g.genre === 'conserves')!.formats[0].cle}`;
-      let fiche = await ouvrirFiche(page, l.code, boites, pont);
+      let fiche = await ouvrirFiche(page, l.code, boites);
       await fiche.locator('header .vignette-objet .icone-generee').first().waitFor();
       let formulaire = fiche.locator('.formulaire-objet');
       const prevision = formulaire.locator('.mesures-objet .prevision');
@@ -313,20 +302,24 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       const rallonge = await enregistrer(fiche, pont, lieu, 'rallonge');
       expect((await liste()).find((o) => o.id === rallonge)).toMatchObject({ longueur_m: 25, section_mm2: 1.5 });
 
-      // A safe's access card: nothing noted, then keys and a code that hides
-      // itself again 30 seconds after it is shown.
+      // A safe's access card, on the containers page its contents open:
+      // nothing noted, then keys and a code that hides itself again 30
+      // seconds after it is shown.
       const coffre = await appel<number>(pont, 'enregistrer_objet', {
         objet: {
-          id: null, habitation_id: lieu, piece_uid: '', contenant_id: null, genre: 'coffre-fort', nom: '', quantite: 1,
+          id: null, habitation_id: lieu, piece_uid: '', contenant_id: null, genre: 'coffre-fort', nom: 'Coffre du bureau', quantite: 1,
           x: null, y: null, etiquettes: [], notes: '', marque: '', modele: '', numero_serie: '', acquis_le: null,
           mis_en_service_le: null, peremption: null, retire_le: null, motif_retrait: '', photo: false, format: '',
           poids_g: null, kcal: null, entretien_mois: null, entretien_le: null, montant: null,
         },
       });
+      await appel(pont, 'enregistrer_objet', { objet: { habitation_id: lieu, genre: 'libre', nom: 'Passeports', contenant_id: coffre } });
+      await ouvrirPage(page, l.code, l.lieux);
+      await page.getByRole('tab', { name: l.ongletObjets }).click();
+      await page.getByRole('searchbox', { name: l.recherche }).fill('coffre du bureau');
+      await page.locator('.resultats-ou-est li').first().getByRole('button', { name: l.contenu }).click();
       await page.clock.install();
-      await page.goto(`${pont.adresse}/essai-objets/index.html#acces/${coffre}/coffre-fort`);
-      await page.reload();
-      const carte = page.locator('.carte-acces');
+      const carte = page.locator('.page-contenant .carte-acces');
       await expect.poll(() => carte.textContent()).toContain(l.rien);
       await carte.getByRole('button', { name: l.noter }).click();
       await carte.getByLabel(l.cles).fill('Tiroir du bureau');

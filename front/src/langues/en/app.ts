@@ -169,9 +169,6 @@ export const app: Textes['app'] = {
     texte:
       'This screen is not built yet in this version of Kavelo. No data is shown here until it is; the rest of Kavelo works.',
     manque: 'What is missing',
-    accueil: 'The home screen dashboard (household figures, preparation journey, bags) is not built yet.',
-    entrerPreparation: 'Enter preparation',
-    entrerOperations: 'Enter operations',
     panneau: (nom: string) => `${nom}: not available yet in this version.`,
     notifications: 'The notification center',
     miseEnPlace: 'The guided setup',

@@ -24,9 +24,6 @@ export const catalogueInventaire: typeof fr = {
   videTheme: 'Nothing noted in this theme yet.',
   noteFin:
     'An item added here is on the place’s register with no room: you can put it in a room from the Places page. A removed item stays in the place’s history.',
-  achatTitre: 'Bought when?',
-  valider: 'Add',
-  annuler: 'Cancel',
   rubriques: {
     solaire: 'Solar and wind',
     electricite: 'Storing and making electricity',

@@ -172,9 +172,6 @@ export const app = {
     texte:
       "Cet écran n'est pas encore construit dans cette version de Kavelo. Aucune donnée n'y est montrée tant qu'il ne l'est pas ; le reste de Kavelo fonctionne.",
     manque: 'Ce qui manque',
-    accueil: "Le tableau de bord de l'écran d'accueil (chiffres du foyer, parcours de préparation, sacs) n'est pas encore construit.",
-    entrerPreparation: 'Entrer en préparation',
-    entrerOperations: 'Entrer en opérations',
     panneau: (nom: string) => `${nom} : pas encore disponible dans cette version.`,
     notifications: 'Le centre de notifications',
     miseEnPlace: 'La mise en place guidée',

@@ -23,9 +23,6 @@ export const catalogueInventaire = {
   videTheme: 'Rien de noté dans ce thème pour l\'instant.',
   noteFin:
     "Un objet ajouté ici est au registre du lieu sans pièce attribuée : vous pourrez le placer dans une pièce depuis la page Lieux. Un objet retiré reste dans l'historique du lieu.",
-  achatTitre: 'Acheté quand ?',
-  valider: 'Ajouter',
-  annuler: 'Annuler',
   rubriques: {
     solaire: 'Solaire et éolien',
     electricite: "Stocker et produire l'électricité",

@@ -5,10 +5,10 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { apiObjets } from '../../../client/api';
 import { texteErreur } from '../../../coquille';
 import { t } from '../../../langues';
-import { DemandeAchat } from '../../../objets/DemandeAchat';
 import { textesLibelles } from '../../../objets/FormulaireObjet';
+import { NouvelArticle } from '../../../objets/NouvelArticle';
 import { VignetteObjet } from '../../../objets/VignetteObjet';
-import { aujourdhui, FAMILLES, libelleFormat, libelleGenre, type GenreCatalogue, type Objet } from '../../../objets/regles';
+import { FAMILLES, libelleFormat, libelleGenre, type GenreCatalogue, type Objet } from '../../../objets/regles';
 import type { Lieu } from '../regles-cave';
 import {
   appartient, casesDuGenre, cleCase, compte, FileCompteur, HORS_CATALOGUE, lireCompte, objetPourAjout, planRetrait, TUILES_PAR_FORMAT, type Case,
@@ -48,7 +48,7 @@ export function OngletCatalogue({ lieu }: { lieu: Lieu }) {
   const [requete, setRequete] = useState('');
   const [seulement, setSeulement] = useState(false);
   const [fiche, setFiche] = useState<Case | null>(null);
-  const [achat, setAchat] = useState<{ c: Case; n: number; date: string | null } | null>(null);
+  const [achat, setAchat] = useState<{ c: Case; ecart: number } | null>(null);
   const file = useRef(new FileCompteur(() => setOptimistes({}))).current;
 
   const recharger = useCallback(async () => {
@@ -119,10 +119,10 @@ export function OngletCatalogue({ lieu }: { lieu: Lieu }) {
 
   const compteur: Compteur = { objets, catalogue: catalogue ?? [], valeur, poser, recharger, file };
 
-  // Raising a kind one buys asks first when it was bought.
+  // Raising a kind one buys asks first how many and when they were bought.
   const augmenter = (c: Case, n: number) => {
     const g = genres.get(c.genre);
-    if (g?.achete !== false && n > valeur(c)) setAchat({ c, n, date: aujourdhui() });
+    if (g?.achete !== false && n > valeur(c)) setAchat({ c, ecart: Math.max(1, Math.round(n - valeur(c))) });
     else poser(c, n);
   };
 
@@ -290,13 +290,15 @@ export function OngletCatalogue({ lieu }: { lieu: Lieu }) {
         <FicheProduit c={fiche} lieu={lieu} compteur={compteur} sacs={sacs[fiche.genre] ?? 0} augmenter={augmenter} fermer={() => setFiche(null)} />
       )}
       {achat && (
-        <div className="dialogue-achat" role="dialog" aria-label={tc.achatTitre}>
-          <DemandeAchat valeur={achat.date} changer={(date) => setAchat({ ...achat, date })} />
-          <button type="button" className="principal" onClick={() => { poser(achat.c, achat.n, achat.date); setAchat(null); }}>
-            {tc.valider}
-          </button>
-          <button type="button" onClick={() => setAchat(null)}>{tc.annuler}</button>
-        </div>
+        <NouvelArticle
+          titre={libelleCase(achat.c)}
+          quantite={achat.ecart}
+          ajouter={(q, date) => {
+            poser(achat.c, valeur(achat.c) + q, date);
+            setAchat(null);
+          }}
+          annuler={() => setAchat(null)}
+        />
       )}
     </div>
   );
