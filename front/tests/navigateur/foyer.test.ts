@@ -153,9 +153,13 @@ describe('grab bags', () => {
       await expect.poll(eau).toMatchObject({ litres: 2, poids_g: 2000 });
       await expect.poll(() => ligne.getByText('calculé : 1 L = 1 kg, contenant non compté').count()).toBe(1);
       const poids = ligne.getByRole('textbox', { name: 'Poids unitaire (g)' });
+      // Typed before the page re-reads the bag, the weight would land in a field about to be redrawn.
+      await expect.poll(() => poids.inputValue()).toBe('2000');
       await poids.fill('1600');
       await poids.blur();
       await expect.poll(eau).toMatchObject({ poids_g: 1600 });
+      // The page re-reads the bag after the save; until then it still holds the computed weight.
+      await expect.poll(() => ligne.getByRole('button', { name: /^Recalculer \(2[  ]000 g\)$/ }).count()).toBe(1);
       await ligne.getByRole('button', { name: '1,5 L', exact: true }).click();
       await expect.poll(eau).toMatchObject({ litres: 1.5, poids_g: 1600 });
       await expect.poll(() => ligne.getByRole('button', { name: /^Recalculer \(1[  ]500 g\)$/ }).count()).toBe(1);
