@@ -54,8 +54,15 @@ std::string texte_reel_court(double valeur) {
 void ajouter_texte_json(std::string& sortie, std::string_view texte) {
   static constexpr char kHex[] = "0123456789abcdef";
   sortie.push_back('"');
-  for (char c : texte) {
+  // Plain runs are appended whole: lists of thousands of records are mostly
+  // plain text, and one character at a time was most of their writing time.
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char c = texte[i];
     const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && c != '"' && c != '\\') continue;
+    sortie.append(texte.data() + debut, i - debut);
+    debut = i + 1;
     switch (c) {
       case '"':
         sortie += "\\\"";
@@ -78,16 +85,13 @@ void ajouter_texte_json(std::string& sortie, std::string_view texte) {
       case '\r':
         sortie += "\\r";
         break;
-      default:
-        if (u < 0x20) {
-          sortie += "\\u00";
-          sortie.push_back(kHex[u >> 4]);
-          sortie.push_back(kHex[u & 0xF]);
-        } else {
-          sortie.push_back(c);
-        }
+      default: {
+        const char code[] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 0xF]};
+        sortie.append(code, sizeof code);
+      }
     }
   }
+  sortie.append(texte.data() + debut, texte.size() - debut);
   sortie.push_back('"');
 }
 

@@ -54,6 +54,9 @@ class EcrivainJson {
     ecrire(valeur);
   }
 
+  // Room for a long answer, so that it is not copied again at each growth.
+  void reserver(std::size_t octets) { sortie_.reserve(octets); }
+
   const std::string& sortie() const { return sortie_; }
   std::string prendre() { return std::move(sortie_); }
 

@@ -65,5 +65,26 @@ TEST(EcrivainJson, EscapesQuotesBackslashesAndControlCharactersOnly) {
   EXPECT_EQ(sortie, "\"\\\"\\\\\\b\\t\\n\\f\\r\\u0001\\u001f é€\"");
 }
 
+TEST(EcrivainJson, KeepsThePlainTextAroundEachEscapeInOrder) {
+  struct Cas {
+    std::string_view texte;
+    std::string_view attendu;
+  };
+  const Cas cas[] = {
+      {"", R"("")"},
+      {"rien à échapper", R"("rien à échapper")"},
+      {"\"début", R"("\"début")"},
+      {"fin\n", R"("fin\n")"},
+      {"a\tb\\c\"d", R"("a\tb\\c\"d")"},
+      {"\n\n", R"("\n\n")"},
+      {std::string_view("zéro\0octet", 11), R"("zéro\u0000octet")"},
+  };
+  for (const Cas& c : cas) {
+    std::string sortie = "x";
+    ajouter_texte_json(sortie, c.texte);
+    EXPECT_EQ(sortie, "x" + std::string(c.attendu)) << c.texte;
+  }
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -31,6 +31,16 @@ Resultat<void> appliquer_cle_base(Base& base, const Cle32& cle_coffre) {
   return {};
 }
 
+namespace {
+
+// Each page read from the file is authenticated and decrypted again; a cache
+// that holds a large household's tables keeps repeated reads off that path.
+Resultat<void> garder_pages_en_cache(Base& base) {
+  return base.executer("PRAGMA cache_size = -16384");
+}
+
+}  // namespace
+
 Resultat<Base> ouvrir_base_chiffree(const fs::path& chemin, const Cle32& cle_coffre) {
   if (const fs::path parent = chemin.parent_path(); !parent.empty()) {
     std::error_code ec;
@@ -41,6 +51,7 @@ Resultat<Base> ouvrir_base_chiffree(const fs::path& chemin, const Cle32& cle_cof
   if (!base) return base;
   // On failure the connection is dropped, which closes it without a write.
   KAVELO_ESSAYER(appliquer_cle_base(*base, cle_coffre));
+  KAVELO_ESSAYER(garder_pages_en_cache(*base));
   return base;
 }
 
@@ -50,6 +61,7 @@ Resultat<Base> ouvrir_base_foyer_en_lecture(const fs::path& chemin, const Cle32&
   // A reader waits out a long write's commit rather than fail.
   sqlite3_busy_timeout(base->brut(), kAttenteLectureMs);
   KAVELO_ESSAYER(appliquer_cle_base(*base, cle_coffre));
+  KAVELO_ESSAYER(garder_pages_en_cache(*base));
   auto version = base->entier("PRAGMA user_version");
   if (!version) return echec(std::move(version.error()));
   if (version->value_or(0) != kVersionSchemaFoyer) {

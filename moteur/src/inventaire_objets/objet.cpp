@@ -205,6 +205,7 @@ std::string ecrire_objet_json(const Objet& objet) {
 
 std::string ecrire_objets_json(const std::vector<Objet>& objets) {
   EcrivainJson j;
+  j.reserver(objets.size() * 1024);  // a record with its 46 keys is about 900 bytes
   j.debut_liste();
   for (const auto& o : objets) ecrire(j, o);
   j.fin_liste();
