@@ -272,13 +272,22 @@ describe('papers', () => {
       const photo = await imageDessinee(page, 3000, 2000, 'image/png');
       await page.waitForTimeout(1200);
       const avant = envois.length;
+      // The form saves 800 ms after its last change; on a slow machine the
+      // removal could come later than that. The page's clock stands still
+      // until the second page is in, then runs on to the save.
+      await page.clock.install();
+      await page.clock.pauseAt(Date.now() + 1000);
       await fichiers.setInputFiles({ name: 'brouillon.png', mimeType: 'image/png', buffer: Buffer.from(photo) });
       await page.getByRole('img', { name: '« brouillon.png », pas encore envoyé' }).waitFor();
       await page.locator('.fiche-papier li.prepare').getByRole('button', { name: 'Retirer' }).click();
       await fichiers.setInputFiles({ name: 'recto.png', mimeType: 'image/png', buffer: Buffer.from(photo) });
       await page.getByRole('img', { name: '« recto.png », pas encore envoyé' }).waitFor();
+      expect(envois.length).toBe(avant);
+      await page.clock.resume();
       await expect.poll(() => envois.length, { timeout: 10_000 }).toBe(avant + 1);
       await page.getByRole('button', { name: 'Fermer' }).click();
+      // The page was seen sending, not the back end storing: the form closes once the save has answered.
+      await page.locator('.fiche-papier').waitFor({ state: 'detached', timeout: 30_000 });
       const carte = (await appel<PapierLu[]>(pont, 'papiers', { membreId: alex })).find((x) => x.intitule === "Carte d'identité")!;
       expect(carte.fichiers).toEqual([{ id: expect.any(Number), pdf: false }]);
       expect(tailleJpeg(await appel<Uint8Array>(pont, 'fichier_papier', { id: carte.fichiers[0].id }))).toEqual([2400, 1600]);
