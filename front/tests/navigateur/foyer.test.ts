@@ -163,6 +163,13 @@ describe('grab bags', () => {
       await ligne.getByRole('button', { name: '1,5 L', exact: true }).click();
       await expect.poll(eau).toMatchObject({ litres: 1.5, poids_g: 1600 });
       await expect.poll(() => ligne.getByRole('button', { name: /^Recalculer \(1[  ]500 g\)$/ }).count()).toBe(1);
+      // A quick hand: a weight typed, then a size clicked at once. The field's
+      // save and the click's both leave before the bag is read again; the
+      // weight must survive the size.
+      await poids.fill('1700');
+      await ligne.getByRole('button', { name: '2 L', exact: true }).click();
+      await expect.poll(eau).toMatchObject({ litres: 2, poids_g: 1700 });
+      await expect.poll(() => poids.inputValue()).toBe('1700');
       await page.screenshot({ path: join(captures, 'foyer-fr-parametrage.png'), fullPage: true });
       await page.getByRole('button', { name: '← Retour au sac' }).click();
 
