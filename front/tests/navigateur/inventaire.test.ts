@@ -191,8 +191,9 @@ describe.each(['fr', 'en'] as const)('inventaire (%s)', (langue) => {
     await tuile(page, 'lampe-torche').locator('.tuile-ouvrir').click({ timeout: 20_000 });
     // With nothing held, the sheet opens on how to choose it and what it is for.
     await section('utilite').locator('summary').waitFor();
+    // The sections start closed and open once the place's target is read.
+    await expect.poll(() => section('utilite').getAttribute('open')).not.toBeNull();
     expect(await section('exemplaires').getAttribute('open')).toBeNull();
-    expect(await section('utilite').getAttribute('open')).not.toBeNull();
     await ouvrirSection('exemplaires');
     await fiche.getByText(x.aucunIciAide).waitFor();
     const formulaire = fiche.locator('.formulaire-objet');
