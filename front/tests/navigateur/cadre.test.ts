@@ -109,7 +109,9 @@ describe('start and frame', () => {
     // Closed by its own button: the next back goes home instead of reopening it.
     await horloge.getByRole('button', { name: 'Fermer' }).click();
     await horloge.waitFor({ state: 'detached' });
-    await page.waitForTimeout(200);
+    // The closed dialog steps the history back on its own; a back sent before
+    // that step lands would be taken for it.
+    await page.waitForFunction(() => (history.state as { kavelo?: number } | null)?.kavelo === 1);
     await page.goBack();
     await expect.poll(() => page.getByRole('button', { name: 'Entrer en préparation' }).count()).toBe(1);
     expect(await page.getByRole('dialog').count()).toBe(0);

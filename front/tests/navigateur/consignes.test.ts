@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -55,8 +55,7 @@ const LIEU = {
 
 async function ouvrirConsignes(page: Page, x: Textes) {
   await passerLancement(page);
-  const entrer = page.getByRole('button', { name: x.entrer });
-  if (await entrer.count()) await entrer.click();
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
   await page.locator('.ecran-consignes').waitFor();
 }

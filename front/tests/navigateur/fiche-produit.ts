@@ -1,7 +1,7 @@
 // Reaching a slot's product sheet in the inventory's catalogue tab, where the
 // object form, the photo block and the sheet part live in the page.
 import type { Page } from 'playwright-core';
-import { passerLancement, recharger } from './pont';
+import { entrerDepuisAccueil, passerLancement, recharger } from './pont';
 
 const NAVIGATION = {
   fr: { entrer: 'Entrer en préparation', nav: 'Navigation principale', inventaire: /^Inventaire/, catalogue: 'Catalogue', deplier: 'Tout déplier' },
@@ -14,8 +14,7 @@ export async function ouvrirPage(page: Page, langue: 'fr' | 'en', bouton: RegExp
   const x = NAVIGATION[langue];
   await recharger(page);
   await passerLancement(page);
-  const entrer = page.getByRole('button', { name: x.entrer });
-  if (await entrer.count()) await entrer.click();
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: bouton }).click();
 }
 

@@ -163,6 +163,13 @@ describe('grab bags', () => {
       await ligne.getByRole('button', { name: '1,5 L', exact: true }).click();
       await expect.poll(eau).toMatchObject({ litres: 1.5, poids_g: 1600 });
       await expect.poll(() => ligne.getByRole('button', { name: /^Recalculer \(1[  ]500 g\)$/ }).count()).toBe(1);
+      // A quick hand: a weight typed, then a size clicked at once. The field's
+      // save and the click's both leave before the bag is read again; the
+      // weight must survive the size.
+      await poids.fill('1700');
+      await ligne.getByRole('button', { name: '2 L', exact: true }).click();
+      await expect.poll(eau).toMatchObject({ litres: 2, poids_g: 1700 });
+      await expect.poll(() => poids.inputValue()).toBe('1700');
       await page.screenshot({ path: join(captures, 'foyer-fr-parametrage.png'), fullPage: true });
       await page.getByRole('button', { name: '← Retour au sac' }).click();
 
@@ -272,13 +279,22 @@ describe('papers', () => {
       const photo = await imageDessinee(page, 3000, 2000, 'image/png');
       await page.waitForTimeout(1200);
       const avant = envois.length;
+      // The form saves 800 ms after its last change; on a slow machine the
+      // removal could come later than that. The page's clock stands still
+      // until the second page is in, then runs on to the save.
+      await page.clock.install();
+      await page.clock.pauseAt(Date.now() + 1000);
       await fichiers.setInputFiles({ name: 'brouillon.png', mimeType: 'image/png', buffer: Buffer.from(photo) });
       await page.getByRole('img', { name: '« brouillon.png », pas encore envoyé' }).waitFor();
       await page.locator('.fiche-papier li.prepare').getByRole('button', { name: 'Retirer' }).click();
       await fichiers.setInputFiles({ name: 'recto.png', mimeType: 'image/png', buffer: Buffer.from(photo) });
       await page.getByRole('img', { name: '« recto.png », pas encore envoyé' }).waitFor();
+      expect(envois.length).toBe(avant);
+      await page.clock.resume();
       await expect.poll(() => envois.length, { timeout: 10_000 }).toBe(avant + 1);
       await page.getByRole('button', { name: 'Fermer' }).click();
+      // The page was seen sending, not the back end storing: the form closes once the save has answered.
+      await page.locator('.fiche-papier').waitFor({ state: 'detached', timeout: 30_000 });
       const carte = (await appel<PapierLu[]>(pont, 'papiers', { membreId: alex })).find((x) => x.intitule === "Carte d'identité")!;
       expect(carte.fichiers).toEqual([{ id: expect.any(Number), pdf: false }]);
       expect(tailleJpeg(await appel<Uint8Array>(pont, 'fichier_papier', { id: carte.fichiers[0].id }))).toEqual([2400, 1600]);

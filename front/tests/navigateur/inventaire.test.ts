@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -75,8 +75,7 @@ const TEXTES = {
 
 async function ouvrirOnglet(page: Page, x: (typeof TEXTES)['fr'], onglet: string) {
   await passerLancement(page);
-  const entrer = page.getByRole('button', { name: x.entrer });
-  if (await entrer.count()) await entrer.click();
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.inventaire }).click();
   await page.getByRole('tab', { name: onglet, exact: true }).click();
 }
@@ -192,8 +191,9 @@ describe.each(['fr', 'en'] as const)('inventaire (%s)', (langue) => {
     await tuile(page, 'lampe-torche').locator('.tuile-ouvrir').click({ timeout: 20_000 });
     // With nothing held, the sheet opens on how to choose it and what it is for.
     await section('utilite').locator('summary').waitFor();
+    // The sections start closed and open once the place's target is read.
+    await expect.poll(() => section('utilite').getAttribute('open')).not.toBeNull();
     expect(await section('exemplaires').getAttribute('open')).toBeNull();
-    expect(await section('utilite').getAttribute('open')).not.toBeNull();
     await ouvrirSection('exemplaires');
     await fiche.getByText(x.aucunIciAide).waitFor();
     const formulaire = fiche.locator('.formulaire-objet');

@@ -94,7 +94,12 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
 
   test('the main place opens on the household home; its sheet prints levels from the top and the valve first', async () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    // The sheet is drawn from the objects the page holds when it prints, and
+    // nothing on this tab shows them: wait for the place's objects to be read.
+    const objetsLus = page.waitForResponse((r) =>
+      r.url().endsWith('/ipc/objets') && (r.request().postDataJSON() as { habitationId?: number } | null)?.habitationId === lieu.id);
     await ouvrirLieux(page, x);
+    await objetsLus;
     expect(await page.getByRole('tab', { name: x.maison }).getAttribute('aria-selected')).toBe('true');
     await expect.poll(() => page.locator('.onglet-site').innerText()).toMatch(x.aVenir);
 

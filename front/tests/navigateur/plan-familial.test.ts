@@ -167,8 +167,12 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await page.getByLabel(x.telephone, { exact: true }).fill('06 12 34 56 78');
     await page.getByLabel(x.horsZone).check();
     await page.getByText(x.enregistre).waitFor({ timeout: 5000 });
-    const plan = (await appel(pont, 'plan_familial', {})) as { contacts: { nom: string; hors_zone: boolean }[] };
-    expect(plan.contacts.map((c) => [c.nom, c.hors_zone])).toEqual([[nom, true]]);
+    // A slow page may save the name before the box is ticked, then save again:
+    // the first "saved" does not mean the last change has landed.
+    await expect.poll(async () => {
+      const plan = (await appel(pont, 'plan_familial', {})) as { contacts: { nom: string; hors_zone: boolean }[] };
+      return plan.contacts.map((c) => [c.nom, c.hors_zone]);
+    }).toEqual([[nom, true]]);
     await page.getByRole('button', { name: x.fermer, exact: true }).click();
 
     await expect.poll(() => page.locator('.resume-plan').textContent()).toContain(x.resume);

@@ -139,3 +139,12 @@ export async function passerLancement(page: Page) {
   if (await lancement.count()) await lancement.click({ timeout: 2000 }).catch(() => {});
   await lancement.waitFor({ state: 'detached', timeout: 5000 });
 }
+
+// The home page is loaded on demand, so its entry button can come a moment
+// after the frame; a page reopened by a reload shows the navigation instead.
+// Waits for either before choosing, then enters when on the home page.
+export async function entrerDepuisAccueil(page: Page, entrer: string, nav: string) {
+  const bouton = page.getByRole('button', { name: entrer });
+  await bouton.or(page.getByRole('navigation', { name: nav })).first().waitFor();
+  if (await bouton.count()) await bouton.click();
+}

@@ -79,8 +79,9 @@ describe('first aid in French', () => {
     );
     expect(await urgence.locator('.secours-numeros strong').allTextContents()).toEqual(['15', '17', '18', '112', '114']);
     expect(await urgence.getByText('Position introuvable : décrivez le lieu').count()).toBe(1);
-    expect(await page.getByText('Ces fiches sont incomplètes : certaines étapes').count()).toBe(1);
+    // The numbers are drawn at once, the sheets once their catalogue is read.
     await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
+    expect(await page.getByText('Ces fiches sont incomplètes : certaines étapes').count()).toBe(1);
     const cartes = page.locator('.secours-carte');
     expect(await cartes.count()).toBe(11);
     expect(await page.locator('.secours-carte .secours-gravite').allTextContents()).toEqual([

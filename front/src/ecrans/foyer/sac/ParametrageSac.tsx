@@ -100,7 +100,7 @@ function EditeurPiles({ piles, autonomie, changer }: {
   );
 }
 
-function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }: {
+function LigneArticle({ article: a, sac, imperial, royaumeUni, agir: envoyer, supprimer }: {
   article: ArticleSac;
   sac: Sac;
   imperial: boolean;
@@ -114,10 +114,19 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }
   const [autreModele, setAutreModele] = useState(a.batterie_modele !== null && !MODELES_BATTERIE.includes(a.batterie_modele));
   const poidsTexte = a.poids_g === null ? '' : imperial ? formats.nombre(a.poids_g / OZ_G, 1) : String(a.poids_g);
   const calcule = eau && a.litres !== null && a.poids_g === Math.round(a.litres * 1000);
+  // The changes this row has sent since the bag was read: a size clicked as a
+  // typed weight is being saved (its blur comes with the click) builds on that
+  // weight, not on the one read before it.
+  const envoye = useRef<Partial<ArticleSac>>({});
+  const actuel = () => ({ ...a, ...envoye.current });
+  const agir = (c: Partial<ArticleSac>) => {
+    envoye.current = { ...envoye.current, ...c };
+    envoyer(envoye.current);
+  };
   const grammes = (g: number) => (imperial ? `${formats.nombre(g / OZ_G, 1)} oz` : `${formats.nombre(g, 0)} g`);
   const quantiteLitres = (l: number) => (imperial ? `${formats.nombre(l / GAL_L, 2)} gal` : `${formats.nombre(l, 2)} L`);
   const changerLitresA = (l: number) => {
-    const patch = changerLitres(a, l);
+    const patch = changerLitres(actuel(), l);
     if (patch) agir(patch);
   };
   const foyer = a.foyer;
@@ -163,7 +172,7 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }
           onBlur={(e) => {
             const n = lireNombre(e.target.value);
             const q = n === null ? 1 : Number.isNaN(n) || n < 0 ? a.quantite : n;
-            if (q !== a.quantite) agir({ quantite: q });
+            if (q !== actuel().quantite) agir({ quantite: q });
           }}
         />
       </td>
@@ -205,8 +214,8 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }
           defaultValue={poidsTexte}
           aria-label={imperial ? x.colonnes.poidsOz : x.colonnes.poidsG}
           onBlur={(e) => {
-            const p = poidsSaisi(e.target.value, a.poids_g, imperial);
-            if (p !== a.poids_g) agir({ poids_g: p });
+            const p = poidsSaisi(e.target.value, actuel().poids_g, imperial);
+            if (p !== actuel().poids_g) agir({ poids_g: p });
           }}
         />
         {eau && a.litres !== null && (calcule ? (
@@ -232,7 +241,7 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }
             aria-label={x.colonnes.peremption}
             onBlur={(e) => {
               const v = e.target.value || null;
-              if (v !== a.peremption) agir({ peremption: v });
+              if (v !== actuel().peremption) agir({ peremption: v });
             }}
           />
         )}
@@ -277,7 +286,7 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir, supprimer }
                 defaultValue={a.energie_le ?? ''}
                 onBlur={(e) => {
                   const v = e.target.value || null;
-                  if (v !== a.energie_le) agir({ energie_le: v });
+                  if (v !== actuel().energie_le) agir({ energie_le: v });
                 }}
               />
             </label>
@@ -316,6 +325,12 @@ export function ParametrageSac({ membreId, leger, retour }: { membreId: number; 
   const imperial = territoire.unites === 'imperial';
   const royaumeUni = territoire.id === 'uk';
   const [erreurAction, agir] = useAgir(lireSac);
+  // One save at a time, in the order made, each followed by its reread: two
+  // quick changes of a row cannot land the wrong way round.
+  const file = useRef<Promise<unknown>>(Promise.resolve());
+  const enSuite = (action: () => Promise<unknown>) => {
+    file.current = file.current.then(() => agir(action));
+  };
 
   const prenom = sac?.membre.prenom ?? '';
   const sousTitre = sac?.tranche === 'adulte' ? (leger ? x.sousTitreLeger(prenom) : x.sousTitreComplet(prenom)) : x.sousTitre(prenom);
@@ -355,8 +370,8 @@ export function ParametrageSac({ membreId, leger, retour }: { membreId: number; 
                   sac={sac}
                   imperial={imperial}
                   royaumeUni={royaumeUni}
-                  agir={(c) => void agir(() => enregistrerArticle(a, c))}
-                  supprimer={() => void agir(() => api.supprimerArticleSac(a.id))}
+                  agir={(c) => enSuite(() => enregistrerArticle(a, c))}
+                  supprimer={() => enSuite(() => api.supprimerArticleSac(a.id))}
                 />
               ))}
             </tbody>
