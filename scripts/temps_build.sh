@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Measures a fresh clone's `make test` as CI runs it: a new clone of HEAD, a
+# cold compiler cache (its own, empty), pinned to N cores. Prints the setup,
+# build and test times, the slowest compile units and the time of each test.
+#   scripts/temps_build.sh [cores] [folder]   (2 cores by default)
+# The engines' machine cache (~/.cache/kavelo) is kept unless KAVELO_SANS_CACHE_OUTILS=1.
+set -euo pipefail
+
+coeurs=${1:-2}
+source=$(cd "$(dirname "$0")/.." && pwd)
+dossier=${2:-$(mktemp -d /tmp/kavelo-temps-XXXXXX)}
+liste=$(seq -s, 0 $((coeurs - 1)))
+
+git clone -q "$source" "$dossier/clone"
+export CCACHE_DIR="$dossier/ccache"
+if [ "${KAVELO_SANS_CACHE_OUTILS:-0}" = 1 ]; then export XDG_CACHE_HOME="$dossier/cache"; fi
+cd "$dossier/clone"
+
+# Runs a command pinned to the cores, its output in a log; prints its seconds.
+chrono() {
+  local journal=$1 debut=$SECONDS
+  shift
+  taskset -c "$liste" "$@" > "$dossier/$journal" 2>&1 || echo "failed: see $dossier/$journal" >&2
+  echo $((SECONDS - debut))
+}
+
+t_setup=$(chrono setup.log make setup)
+t_build=$(chrono build.log make build JOBS="$coeurs")
+t_tests=$(chrono tests.log ctest --test-dir build -j "$coeurs" --timeout 900 --output-junit "$dossier/tests.xml")
+
+echo "cores: $coeurs   folder: $dossier"
+echo "setup: ${t_setup} s   build: ${t_build} s   tests: ${t_tests} s"
+echo "slowest compile units (s):"
+awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
+echo "tests (s):"
+python3 - "$dossier/tests.xml" <<'PY'
+import sys, xml.etree.ElementTree as ET
+cas = [(float(c.get('time', 0)), c.get('name')) for c in ET.parse(sys.argv[1]).iter('testcase')]
+for t, nom in sorted(cas, reverse=True):
+    print(f"{t:8.1f}  {nom}")
+PY
