@@ -228,6 +228,7 @@ function CarteOperations({ etat, radio, ops }: { etat: EtatGeneral | null; radio
   const portee = radio.etat === 'ok' ? contactsAPortee(radio.valeur, Date.now()) : null;
   const autonomieAbsente = etat !== null && indisponible(etat, 'autonomie');
   const a = etat?.autonomie ?? null;
+  const { compteurs } = useNotifications();
   return (
     <CarteMode mode="operations" page="carte" ops={ops} className="carte-operations" enCours={operation !== null}>
       <p className="indicatif">{x.mode}</p>
@@ -254,6 +255,12 @@ function CarteOperations({ etat, radio, ops }: { etat: EtatGeneral | null; radio
       <div className="actions">
         <button type="button" className="principal" onClick={() => ops.entrer('operations', 'carte')}>{x.entrer}</button>
         {!operation && <button type="button" onClick={() => ops.entrer('operations', 'consignes')}>{x.declencher}</button>}
+        {compteurs.operations > 0 && (
+          <button type="button" className={`bouton-alertes pilule ${compteurs.critiquesOperations > 0 ? 'critique' : 'attention'}`}
+            onClick={() => ops.ouvrirNotifications('operations')}>
+            {t.accueil.notifications.actives(compteurs.operations)}
+          </button>
+        )}
       </div>
     </CarteMode>
   );
