@@ -194,7 +194,9 @@ void trier_notifications(std::vector<NotificationCalculee>& liste) {
 }
 
 double arrondi_dixieme(double valeur) {
-  return std::round(valeur * 10.0) / 10.0;
+  // A figure computed as 0.95 may lie a hair below it: the household reads
+  // it as 0.95, and so is it rounded.
+  return std::round(valeur * 10.0 + std::copysign(1e-9, valeur)) / 10.0;
 }
 
 std::string texte_dixieme(double valeur) {

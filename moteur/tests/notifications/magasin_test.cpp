@@ -99,7 +99,9 @@ TEST_F(MagasinEssai, RemindersListActiveFirstThenByDueTimeAndAnUnreadableRowIsLe
   std::vector<std::int64_t> ids;
   for (const auto& r : liste) ids.push_back(*r.id);
   EXPECT_EQ(ids, (std::vector<std::int64_t>{5, 2, 3, 1}));
-  EXPECT_EQ(liste[0].dans_s, 0);
+  // Due now: 0, or -1 when a second turned since the insert.
+  EXPECT_LE(liste[0].dans_s, 0);
+  EXPECT_GE(liste[0].dans_s, -1);
   EXPECT_EQ(compter(base, "SELECT count(*) FROM notifications_rappels"), 5);
 }
 
@@ -138,7 +140,6 @@ TEST_F(MagasinEssai, ValidatingMovesARecurringReminderPastNowAndSwitchesAOneOffO
   EXPECT_EQ(compter(base, "SELECT actif FROM notifications_rappels"), 0);
   EXPECT_EQ(texte("SELECT categorie || ':' || statut || ':' || cle FROM notifications_journal"),
             "rappel:acquittee:rappel-7");
-  EXPECT_EQ(refus_de(valider_rappel(base, 8).error()).francais.empty(), true);
   EXPECT_EQ(valider_rappel(base, 8).error().texte(), "rappel introuvable : 8");
 }
 

@@ -65,7 +65,8 @@ TEST(HeuresCalmes, TheClockIsTheLocalTime) {
     std::snprintf(fin, sizeof fin, "%02d:%02d", ((m + 10) % 1440) / 60, ((m + 10) % 1440) % 60);
     return calme(debut, fin);
   };
-  EXPECT_EQ(minute_locale(), locale);
+  // The two readings may straddle a minute.
+  EXPECT_LE((minute_locale() - locale + 1440) % 1440, 1);
   EXPECT_TRUE(dans_heures_calmes(autour(locale)));
   EXPECT_FALSE(dans_heures_calmes(autour(minute_utc)));
   if (ancien) setenv("TZ", sauve.c_str(), 1);
