@@ -28,6 +28,10 @@ import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
 import { prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
+import { CentreNotifications } from '../notifications/Centre';
+import { demarrerNotifications, useNotifications } from '../notifications/magasin';
+import { boutonCadre } from '../notifications/regles';
+import { ToastsNotifications } from '../notifications/Toasts';
 
 const MiseEnPlace = lazy(() => import('../ecrans/miseEnPlace/MiseEnPlace').then((m) => ({ default: m.MiseEnPlace })));
 
@@ -79,6 +83,8 @@ export function Cadre() {
   const [lienAppairage, setLienAppairage] = useState<string | null>(null);
   const [sos, fermerSos] = useSosRecu();
   const badges = useBadges();
+  const { compteurs } = useNotifications();
+  useEffect(() => demarrerNotifications(), []);
   const contenu = useRef<HTMLElement>(null);
 
   const setMode = useCallback((m: Mode) => {
@@ -368,7 +374,7 @@ export function Cadre() {
       {!accueil && (
         <Navigation
           page={page} mode={mode} format={format} replie={replie} tiroirOuvert={tiroir} statut={statut} operation={operation}
-          badges={badges} notifications={{ n: 0, classe: '' }} ouvrirPage={(id) => { ouvrirPage(id); setTiroir(false); }}
+          badges={badges} notifications={boutonCadre(compteurs, mode)} ouvrirPage={(id) => { ouvrirPage(id); setTiroir(false); }}
           choisirMode={choisirMode} basculerMenu={() => setMenuReplie((x) => !x)} fermerTiroir={() => setTiroir(false)}
           ouvrirPalette={() => setPalette(true)} ouvrirNotifications={() => ouvrirNotifications(mode)} eteindreIa={eteindreAssistant}
           ouvrirReglagesHorloge={() => { demanderOngletParametres('securite'); ouvrirPage('parametres'); }}
@@ -403,7 +409,19 @@ export function Cadre() {
           ouvrirPage={(id) => { ouvrirPage(id); setTiroir(false); }} basculerTiroir={() => setTiroir((x) => !x)} />
       )}
       {marqueMode}
-      {notifications && <PanneauAVenir nom={t.app.aVenir.notifications} fermer={() => setNotifications(null)} />}
+      {notifications && (
+        <CentreNotifications
+          modeActuel={mode}
+          filtreInitial={notifications.filtre}
+          nouveauRappelInitial={notifications.nouveauRappel}
+          naviguer={(p, o) => estPage(p) && suivreCible(p, o)}
+          ouvrirReglages={() => { demanderOngletParametres('notifications'); ouvrirPage('parametres'); }}
+          fermer={() => setNotifications(null)}
+        />
+      )}
+      {!miseEnPlace && (
+        <ToastsNotifications naviguer={(p, o) => estPage(p) && suivreCible(p, o)} ouvrirCentre={() => ouvrirNotifications('tous')} />
+      )}
       {miseEnPlace && (
         <Suspense fallback={null}>
           <MiseEnPlace

@@ -5,6 +5,7 @@ import { retourEvenement } from '../appareil/retours';
 import { api } from '../client/api';
 import { texteErreur } from '../coquille';
 import { formats, t } from '../langues';
+import { ContenuBriefing } from '../notifications/ContenuBriefing';
 import { Couche } from './Couche';
 import { useEvenement } from './Indicateurs';
 import { indicatifSos, type Contact } from './regles-cadre';
@@ -104,7 +105,7 @@ export function Briefing({ fermer }: { fermer: () => void }) {
       classe="briefing"
       actions={<button type="button" className="principal" onClick={fermer}>{t.app.briefing.compris}</button>}
     >
-      <p>{t.app.aVenir.panneau(t.app.aVenir.briefing)}</p>
+      <ContenuBriefing />
     </Couche>
   );
 }

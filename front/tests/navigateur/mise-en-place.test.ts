@@ -118,8 +118,8 @@ describe('guided set-up', () => {
       await page.screenshot({ path: join(captures, `mise-en-place-${langue}-fin.png`) });
       await fenetre.getByRole('button', { name: fr ? "Aller à l'accueil" : 'Go to the home screen' }).click();
       await fenetre.waitFor({ state: 'detached' });
-      // Passing the briefing step without its content does not record it as read.
-      expect(await page.evaluate(() => localStorage.getItem('tembra.avertissement-lu'))).toBeNull();
+      // The briefing read to its end is recorded on this device.
+      expect(await page.evaluate(() => localStorage.getItem('tembra.avertissement-lu'))).toBe('oui');
       expect(etapes.length).toBe(8);
       expect(erreurs).toEqual([]);
       await contexte.close();

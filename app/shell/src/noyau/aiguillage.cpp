@@ -17,6 +17,8 @@
 #include "journal/journal_foyer.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
+#include "notifications/commandes_notifications.hpp"
+#include "notifications/systeme.hpp"
 #include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
@@ -222,6 +224,23 @@ constexpr Commande kCommandes[] = {
     {"etat_sauvegarde", etat_sauvegarde},
     {"etat_chiffrement", etat_chiffrement},
     {"restaurer_sauvegarde", restaurer_sauvegarde},
+    // Notifications and reminders
+    {"etat_notifications", etat_notifications},
+    {"acquitter_notification", avec_foyer<acquitter_notification>},
+    {"acquitter_toutes_notifications", avec_foyer<acquitter_toutes_notifications>},
+    {"reporter_notification", reporter_notification},
+    {"journal_notifications", avec_foyer<journal_notifications>},
+    {"effacer_journal_notifications", avec_foyer<effacer_journal_notifications>},
+    {"rappels_notifications", avec_foyer<rappels_notifications>},
+    {"enregistrer_rappel_notification", enregistrer_rappel_notification},
+    {"supprimer_rappel_notification", avec_foyer<supprimer_rappel_notification>},
+    {"basculer_rappel_notification", basculer_rappel_notification},
+    {"valider_rappel_notification", valider_rappel_notification},
+    {"synchroniser_rappels_systeme", synchroniser_rappels_systeme},
+    {"permission_notifications", lancer_permission_notifications},
+    {"demander_permission_notifications", lancer_demander_permission_notifications},
+    {"publier_notification_systeme", lancer_publier_notification_systeme},
+    {"tester_notification", lancer_tester_notification},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

@@ -3,6 +3,8 @@
 // reads every 15 seconds while shown; the bags are read again only when the
 // member count changes.
 import { useCallback, useEffect, useRef, useState, type MouseEvent, type ReactNode } from 'react';
+import { useNotifications } from '../../notifications/magasin';
+import { boutonAccueil } from '../../notifications/regles';
 import { intervalleVisible } from '../../appareil/appareil';
 import { Horloge } from '../../cadre/Horloge';
 import { ListeNumerosUrgence } from '../../cadre/Indicateurs';
@@ -226,6 +228,7 @@ function CarteOperations({ etat, radio, ops }: { etat: EtatGeneral | null; radio
   const portee = radio.etat === 'ok' ? contactsAPortee(radio.valeur, Date.now()) : null;
   const autonomieAbsente = etat !== null && indisponible(etat, 'autonomie');
   const a = etat?.autonomie ?? null;
+  const { compteurs } = useNotifications();
   return (
     <CarteMode mode="operations" page="carte" ops={ops} className="carte-operations" enCours={operation !== null}>
       <p className="indicatif">{x.mode}</p>
@@ -252,6 +255,12 @@ function CarteOperations({ etat, radio, ops }: { etat: EtatGeneral | null; radio
       <div className="actions">
         <button type="button" className="principal" onClick={() => ops.entrer('operations', 'carte')}>{x.entrer}</button>
         {!operation && <button type="button" onClick={() => ops.entrer('operations', 'consignes')}>{x.declencher}</button>}
+        {compteurs.operations > 0 && (
+          <button type="button" className={`bouton-alertes pilule ${compteurs.critiquesOperations > 0 ? 'critique' : 'attention'}`}
+            onClick={() => ops.ouvrirNotifications('operations')}>
+            {t.accueil.notifications.actives(compteurs.operations)}
+          </button>
+        )}
       </div>
     </CarteMode>
   );
@@ -309,6 +318,7 @@ export default function PageAccueil({ ops }: { ops: Operations }) {
   const etat = lecture.etat === 'ok' ? lecture.valeur : null;
   const sacs = useSacs(etat ? etat.membres : null);
   const n = t.accueil.notifications;
+  const alertes = boutonAccueil(useNotifications().compteurs);
   return (
     <div className="page ecran-accueil-tableau">
       <header className="entete-accueil">
@@ -317,8 +327,9 @@ export default function PageAccueil({ ops }: { ops: Operations }) {
           <h1>{t.commun.kavelo}</h1>
           <p className="devise">{t.lancement.devise}</p>
         </div>
-        <button type="button" className="bouton-alertes" title={n.titre} aria-label={n.aria} onClick={() => ops.ouvrirNotifications('tous')}>
-          {n.aucune}
+        <button type="button" className={`bouton-alertes ${alertes.classe}`.trim()} title={n.titre}
+          aria-label={alertes.n > 0 ? n.ariaActives(alertes.n) : n.aria} onClick={() => ops.ouvrirNotifications('tous')}>
+          {alertes.n > 0 ? n.actives(alertes.n) : n.aucune}
         </button>
         <Horloge replie={false} ouvrirReglages={() => ouvrirSecurite(ops)} />
       </header>

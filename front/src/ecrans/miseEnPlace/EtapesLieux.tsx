@@ -17,6 +17,7 @@ import type { Habitation as HabitationComplete } from '../../lieux/types';
 import { libelleGenre } from '../foyer/sac/commun-sac';
 import type { Membre, Sac } from '../foyer/regles-foyer';
 import { useActionPrincipale, useMiseEnPlace } from './MiseEnPlace';
+import { ContenuBriefing } from '../../notifications/ContenuBriefing';
 import {
   aRanger, lieuParDefaut, lieuPrincipal, logementType, ordreSacs, proposer, sansAdresse,
   type EntreeCatalogue, type Habitation, type Objet, type Part, type SacResume,
@@ -30,11 +31,21 @@ export function nomLieu(h: Pick<Habitation, 'nom' | 'role'>): string {
 
 // ---------------------------------------------------------------- briefing
 
-// The briefing's content comes with a later version: the step says so and
-// moves on without recording it as read.
+// The briefing with its welcome; reading it to the end is remembered on this
+// device, so that the set-up does not open on it again.
 export function EtapeBriefing() {
-  useActionPrincipale({ libelle: x().briefing.compris, agir: async () => true }, []);
-  return <NoteAVenir quoi={t.app.aVenir.briefing} />;
+  useActionPrincipale({
+    libelle: x().briefing.compris,
+    agir: async () => {
+      try {
+        localStorage.setItem('tembra.avertissement-lu', 'oui');
+      } catch {
+        // storage refused: the briefing shows again next time
+      }
+      return true;
+    },
+  }, []);
+  return <ContenuBriefing accueil />;
 }
 
 // ---------------------------------------------------------------- catalogue

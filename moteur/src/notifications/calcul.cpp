@@ -1,0 +1,452 @@
+#include "notifications/calcul.hpp"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "calendrier/dates.hpp"
+#include "calendrier/territoire.hpp"
+#include "cave/liste_cave.hpp"
+#include "entretien/plan_entretien.hpp"
+#include "entretien/prochain_ramonage.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "lieux/liste_habitations.hpp"
+#include "lieux/operation.hpp"
+#include "membres/membres.hpp"
+#include "notifications/magasin.hpp"
+#include "notifications/preparer.hpp"
+#include "notifications/suivi_operation.hpp"
+#include "papiers/papiers.hpp"
+#include "preparation/catalogue_preparation.hpp"
+#include "preparation/evaluation_habitation.hpp"
+#include "stocks/autonomie.hpp"
+#include "stocks/echeances_stock.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+using M = ModeNotification;
+using P = PrioriteNotification;
+
+// What the rules share, read once at the start.
+struct Travail {
+  Base& base;
+  const ReglagesCalcul& reglages;
+  const ContexteCalcul& contexte;
+  std::vector<EtatNotification> etats;
+  std::size_t membres = 0;
+  std::vector<Habitation> lieux;
+  std::optional<OperationEnCours> operation;
+  std::vector<NotificationCalculee> alertes;
+
+  void ajouter(ChampsNotification champs) {
+    ajouter_notification(etats, alertes, std::move(champs));
+  }
+};
+
+std::vector<std::string> trois_premiers(const std::vector<std::string>& textes) {
+  return {textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, textes.size()))};
+}
+
+Json liste_json(const std::vector<std::string>& textes) {
+  Json liste = Json::array();
+  for (const std::string& t : textes) liste.push_back(t);
+  return liste;
+}
+
+std::string onglet_entretien(std::int64_t habitation_id) {
+  return "entretien-" + std::to_string(habitation_id);
+}
+
+// Rule 1: expiries and energy of the stock and the go-bags.
+Resultat<void> regle_echeances(Travail& t) {
+  const auto horizon = static_cast<std::int64_t>(std::clamp<std::uint64_t>(t.reglages.horizon_peremption_jours, 1, 365));
+  std::vector<EcheanceStock> echeances;
+  KAVELO_LIRE(echeances, lister_echeances_stock(t.base, horizon));
+  std::vector<std::string> perimes;
+  std::vector<std::string> proches;
+  std::optional<std::int64_t> min_proche;
+  std::vector<std::string> energie;
+  std::int64_t dus = 0;
+  for (const EcheanceStock& e : echeances) {
+    if (e.energie) {
+      if (!t.reglages.sacs_et_energie) continue;
+      energie.push_back(e.nom);
+      if (e.jours_restants < 1) ++dus;
+    } else if (e.jours_restants < 0) {
+      perimes.push_back(e.nom);
+    } else {
+      proches.push_back(e.nom);
+      min_proche = std::min(min_proche.value_or(e.jours_restants), e.jours_restants);
+    }
+  }
+  if (!perimes.empty()) {
+    const auto n = static_cast<std::int64_t>(perimes.size());
+    const auto exemples = trois_premiers(perimes);
+    t.ajouter({"prep-perimes", "n=" + std::to_string(n) + ":" + joindre(exemples), M::Preparation,
+               P::Critique, "peremption", "prep-perimes",
+               Json{{"n", n}, {"exemples", liste_json(exemples)}}, "inventaire", "peremptions"});
+  }
+  if (!proches.empty()) {
+    const auto n = static_cast<std::int64_t>(proches.size());
+    const auto exemples = trois_premiers(proches);
+    t.ajouter({"prep-peremptions-proches",
+               "n=" + std::to_string(n) + ":min=" + std::to_string(*min_proche) + ":" + joindre(exemples),
+               M::Preparation, *min_proche < 8 ? P::Attention : P::Info, "peremption",
+               "prep-peremptions-proches",
+               Json{{"n", n}, {"jours", *min_proche}, {"seuil", horizon}, {"exemples", liste_json(exemples)}},
+               "inventaire", "peremptions"});
+  }
+  if (!energie.empty()) {
+    const auto n = static_cast<std::int64_t>(energie.size());
+    const auto exemples = trois_premiers(energie);
+    t.ajouter({"prep-energie-sacs",
+               "n=" + std::to_string(n) + ":dus=" + std::to_string(dus) + ":" + joindre(exemples),
+               M::Preparation, dus > 0 ? P::Attention : P::Info, "energie", "prep-energie-sacs",
+               Json{{"n", n}, {"dus", dus}, {"exemples", liste_json(exemples)}}, "foyer", "sacs"});
+  }
+  return {};
+}
+
+// Rule 2: the go-bags' half-yearly check and their missing articles.
+Resultat<void> regle_sacs(Travail& t) {
+  if (!t.reglages.sacs_et_energie || t.membres == 0) return {};
+  KAVELO_PREPARER(requete,
+                  t.base.preparer(
+                      "SELECT m.prenom, count(a.id), "
+                      "coalesce(sum(CASE WHEN a.present = 0 THEN 1 ELSE 0 END), 0), "
+                      "m.sac_verifie_le IS NULL OR julianday('now') - julianday(m.sac_verifie_le) > ?1, "
+                      "m.id FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id "
+                      "GROUP BY m.id ORDER BY m.id"));
+  requete.lier(1, std::int64_t{182});
+  std::vector<std::string> a_verifier;
+  std::vector<std::string> incomplets;
+  std::int64_t manquants = 0;
+  KAVELO_ESSAYER(requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    if (r.entier(1) < 1) return {};
+    if (r.entier(3) != 0) a_verifier.push_back(r.texte(0));
+    if (r.entier(2) > 0) {
+      incomplets.push_back(r.texte(0));
+      manquants += r.entier(2);
+    }
+    return {};
+  }));
+  if (!a_verifier.empty()) {
+    t.ajouter({"prep-sacs-verification", "verif:" + joindre(a_verifier), M::Preparation,
+               P::Attention, "sacs", "prep-sacs-verification",
+               Json{{"n", static_cast<std::int64_t>(a_verifier.size())}, {"membres", liste_json(a_verifier)}},
+               "foyer", "sacs"});
+  }
+  if (!incomplets.empty()) {
+    const auto n = static_cast<std::int64_t>(incomplets.size());
+    t.ajouter({"prep-sacs-incomplets", "inc:" + std::to_string(n) + ":" + std::to_string(manquants),
+               M::Preparation, P::Info, "sacs", "prep-sacs-incomplets",
+               Json{{"n", n}, {"manquants", manquants}, {"membres", liste_json(trois_premiers(incomplets))}},
+               "foyer", "sacs"});
+  }
+  return {};
+}
+
+// Rule 3: important papers.
+Resultat<void> regle_papiers(Travail& t) {
+  const auto horizon = static_cast<std::int64_t>(std::clamp<std::uint64_t>(t.reglages.horizon_papiers_jours, 1, 365));
+  std::vector<Papier> papiers;
+  KAVELO_LIRE(papiers, lister_papiers(t.base, std::nullopt));
+  std::vector<std::string> expires;
+  std::vector<std::string> proches;
+  std::optional<std::int64_t> min_proche;
+  for (const Papier& p : papiers) {
+    if (!p.expire_le) continue;
+    const std::optional<std::int64_t> jour = jours_depuis_date(*p.expire_le);
+    if (!jour) continue;
+    const std::int64_t jours = *jour - t.contexte.aujourdhui;
+    if (jours < 0) {
+      expires.push_back(p.intitule);
+    } else if (jours <= horizon) {
+      proches.push_back(p.intitule);
+      min_proche = std::min(min_proche.value_or(jours), jours);
+    }
+  }
+  if (!expires.empty()) {
+    const auto n = static_cast<std::int64_t>(expires.size());
+    const auto exemples = trois_premiers(expires);
+    t.ajouter({"prep-papiers-expires", "exp:" + std::to_string(n) + ":" + joindre(exemples),
+               M::Preparation, P::Critique, "papiers", "prep-papiers-expires",
+               Json{{"n", n}, {"exemples", liste_json(exemples)}}, "foyer", "papiers"});
+  }
+  if (!proches.empty()) {
+    const auto n = static_cast<std::int64_t>(proches.size());
+    const auto exemples = trois_premiers(proches);
+    t.ajouter({"prep-papiers-proches",
+               "proche:" + std::to_string(n) + ":" + std::to_string(*min_proche) + ":" + joindre(exemples),
+               M::Preparation, *min_proche < 15 ? P::Attention : P::Info, "papiers",
+               "prep-papiers-proches",
+               Json{{"n", n}, {"jours", *min_proche}, {"exemples", liste_json(exemples)}}, "foyer",
+               "papiers"});
+  }
+  return {};
+}
+
+// Rule 4: drinking water for three days.
+Resultat<void> regle_eau(Travail& t) {
+  if (t.membres == 0) return {};
+  AutonomieFoyer autonomie;
+  KAVELO_LIRE(autonomie, calculer_autonomie(t.base, t.contexte.besoins));
+  if (!autonomie.jours_eau || *autonomie.jours_eau >= 3) return {};
+  const double jours = *autonomie.jours_eau;
+  t.ajouter({"prep-eau-72h", "eau:" + texte_dixieme(jours), M::Preparation,
+             jours < 1 ? P::Attention : P::Info, "autonomie", "prep-eau-72h",
+             Json{{"jours", arrondi_dixieme(jours)}, {"litres", arrondi_dixieme(autonomie.litres_eau)}},
+             "inventaire", "stocks"});
+  return {};
+}
+
+// Rule 5: the places' priority points that no other rule reports.
+Resultat<void> regle_prioritaires(Travail& t) {
+  if (t.lieux.empty()) return {};
+  const CataloguePreparation* catalogue = nullptr;
+  KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(t.base));
+  FoyerRevu foyer;
+  KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue));
+  std::set<std::pair<std::int64_t, std::string>> constats;
+  for (const Habitation& h : t.lieux) {
+    if (!h.id) continue;
+    RevueHabitation revue;
+    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, *h.id, std::nullopt, {}, {}, foyer));
+    for (const Recommandation& r : revue.recommandations) {
+      if (r.niveau != NiveauRecommandation::Prioritaire) continue;
+      if (r.cle == "objets-perimes" || r.cle == "ramonage" || r.cle == "perimes") continue;
+      inserer_constat_unique(constats, {*h.id, r.cle});
+    }
+  }
+  if (constats.empty()) return {};
+  const auto n = static_cast<std::int64_t>(constats.size());
+  t.ajouter({"prep-prioritaires", "prio:" + std::to_string(n), M::Preparation, P::Attention,
+             "situation", "prep-prioritaires", Json{{"n", n}}, "site", "adresse"});
+  return {};
+}
+
+void ajouter_echeance_lieu(Travail& t, std::string_view code, std::string_view categorie,
+                           const Habitation& h, std::string_view cle_detail, std::string_view detail,
+                           const Echeance& e) {
+  const bool retard = e.jours_restants < 0;
+  t.ajouter({std::string(code) + "-" + std::to_string(*h.id),
+             e.prochain + (retard ? ":retard" : ":proche"), M::Preparation,
+             retard ? P::Attention : P::Info, std::string(categorie), std::string(code),
+             Json{{"lieu", h.nom}, {std::string(cle_detail), detail}, {"prochain", e.prochain},
+                  {"jours", e.jours_restants}},
+             "inventaire", onglet_entretien(*h.id)});
+}
+
+// Rules 6 and 7: the chimney sweep and the boiler service of each place.
+void regles_lieux(Travail& t) {
+  for (const Habitation& h : t.lieux) {
+    if (!h.id) continue;
+    const std::optional<Echeance> ramonage = prochain_ramonage(h, t.contexte.aujourdhui);
+    if (ramonage && ramonage->jours_restants <= 30) {
+      ajouter_echeance_lieu(t, "prep-ramonage", "ramonage", h, "foyer", h.foyer_chauffage, *ramonage);
+    }
+  }
+  for (const Habitation& h : t.lieux) {
+    if (!h.id || h.chaudiere.empty() || !h.entretien_chaudiere_le) continue;
+    const std::optional<std::string> prochain = date_un_an_plus_tard(*h.entretien_chaudiere_le);
+    if (!prochain) continue;
+    const std::optional<std::int64_t> jour = jours_depuis_date(*prochain);
+    if (!jour) continue;
+    const Echeance e{*prochain, *jour - t.contexte.aujourdhui};
+    if (e.jours_restants <= 30) {
+      ajouter_echeance_lieu(t, "prep-chaudiere", "chaudiere", h, "chaudiere", h.chaudiere, e);
+    }
+  }
+}
+
+// Rules 8 and 10: objects' expiries and warranties.
+void regles_objets(Travail& t, const std::vector<objets::Objet>& objets) {
+  std::vector<const objets::Objet*> perimes;
+  std::vector<const objets::Objet*> proches;
+  for (const objets::Objet& o : objets) {
+    if (!o.peremption) continue;
+    const std::optional<std::int64_t> jour = jours_depuis_date(*o.peremption);
+    if (!jour) continue;
+    const std::int64_t jours = *jour - t.contexte.aujourdhui;
+    if (jours < 0) perimes.push_back(&o);
+    else if (jours <= 30) proches.push_back(&o);
+  }
+  if (!perimes.empty()) {
+    t.ajouter({"prep-objets-perimes", "objets:" + joindre(identifiants_en_textes(perimes)),
+               M::Preparation, P::Attention, "peremption", "prep-objets-perimes",
+               Json{{"n", static_cast<std::int64_t>(perimes.size())}, {"objets", objets_exemples(perimes)}},
+               "inventaire", "peremptions"});
+  }
+  if (!proches.empty()) {
+    t.ajouter({"prep-objets-peremptions", "objets:" + joindre(identifiants_en_textes(proches)),
+               M::Preparation, P::Info, "peremption", "prep-objets-peremptions",
+               Json{{"n", static_cast<std::int64_t>(proches.size())}, {"jours", 30},
+                    {"objets", objets_exemples(proches)}},
+               "inventaire", "peremptions"});
+  }
+}
+
+void regle_garanties(Travail& t, const std::vector<objets::Objet>& objets) {
+  std::vector<GarantieProche> garanties = garanties_a_30_jours(objets, t.contexte.aujourdhui);
+  if (garanties.empty()) return;
+  trier_par_jours(garanties);
+  const objets::Objet& premier = *garanties.front().second;
+  t.ajouter({"prep-garanties", joindre(empreintes_garanties(garanties)), M::Preparation, P::Info,
+             "garantie", "prep-garanties",
+             Json{{"n", static_cast<std::int64_t>(garanties.size())}, {"jours", 30},
+                  {"objets", objets_exemples_limites(garanties, 3)}},
+             "inventaire", onglet_entretien(premier.habitation_id), std::nullopt,
+             premier.garantie_jusquau});
+}
+
+// Rule 9: the objects' upkeep gestures due within 30 days.
+Resultat<void> regle_entretiens(Travail& t) {
+  std::vector<EntretienPrevu> plan;
+  KAVELO_LIRE(plan, plan_entretien_lieu(t.base, std::nullopt, t.contexte.aujourdhui));
+  const auto [retards, proches] = separer_retards(entretiens_a_30_jours(plan));
+  auto groupe = [&](const std::vector<EntretienPrevu>& gestes, std::string_view code, P priorite) {
+    if (gestes.empty()) return;
+    std::vector<std::string> empreintes;
+    std::optional<std::string> echeance;
+    Json exemples = Json::array();
+    for (const EntretienPrevu& g : gestes) {
+      empreintes.push_back(std::to_string(*g.objet_id) + ":" + g.geste + ":" + g.prochain_le.value_or(""));
+      if (g.prochain_le && (!echeance || *g.prochain_le < *echeance)) echeance = g.prochain_le;
+      if (exemples.size() < 3) exemples.push_back(Json{{"genre", g.genre}, {"nom", g.nom}, {"geste", g.geste}});
+    }
+    t.ajouter({std::string(code), joindre(empreintes), M::Preparation, priorite, "entretien",
+               std::string(code),
+               Json{{"n", static_cast<std::int64_t>(gestes.size())}, {"jours", 30}, {"objets", exemples}},
+               "inventaire", onglet_entretien(gestes.front().habitation_id), std::nullopt, echeance});
+  };
+  groupe(retards, "prep-entretiens-retard", P::Attention);
+  groupe(proches, "prep-entretiens-proches", P::Info);
+  return {};
+}
+
+// Rule 11: bottles of the cellar to drink this year or already past.
+Resultat<void> regle_cave(Travail& t) {
+  if (!t.reglages.cave) return {};
+  ListeCave cave;
+  KAVELO_LIRE(cave, lister_cave(t.base, std::nullopt, false));
+  const std::int64_t a_finir = cave.indicateurs.a_finir;
+  const std::int64_t passees = cave.indicateurs.passees;
+  if (a_finir + passees <= 0) return {};
+  t.ajouter({"prep-cave",
+             "cave:" + std::to_string(cave.annee) + ":" + std::to_string(a_finir) + ":" + std::to_string(passees),
+             M::Preparation, P::Info, "cave", "prep-cave",
+             Json{{"a_finir", a_finir}, {"passees", passees}, {"annee", cave.annee}}, "inventaire", "cave"});
+  return {};
+}
+
+Resultat<void> regles_preparation(Travail& t) {
+  KAVELO_ESSAYER(regle_echeances(t));
+  KAVELO_ESSAYER(regle_sacs(t));
+  KAVELO_ESSAYER(regle_papiers(t));
+  KAVELO_ESSAYER(regle_eau(t));
+  KAVELO_ESSAYER(regle_prioritaires(t));
+  regles_lieux(t);
+  std::vector<objets::Objet> objets;
+  KAVELO_LIRE(objets, objets::lister_objets(t.base, std::nullopt, false));
+  regles_objets(t, objets);
+  KAVELO_ESSAYER(regle_entretiens(t));
+  regle_garanties(t, objets);
+  return regle_cave(t);
+}
+
+void ajouter_autonomie_critique(Travail& t, std::string_view code, std::string_view prefixe,
+                                double jours, std::optional<bool> rythme) {
+  const bool critique = jours < 1;
+  Json valeurs = Json{{"jours", arrondi_dixieme(jours)}};
+  if (rythme) valeurs["rythme"] = *rythme;
+  t.ajouter({std::string(code),
+             std::string(prefixe) + (critique ? "crit:" : "att:") + texte_dixieme(jours),
+             M::Operations, critique ? P::Critique : P::Attention, "ressources", std::string(code),
+             std::move(valeurs), "ressources"});
+}
+
+Resultat<void> regles_operations(Travail& t) {
+  const double seuil = std::max(t.reglages.autonomie_critique_jours, 0.5);
+  RessourcesAuRythme ressources;
+  KAVELO_LIRE(ressources, ressources_au_rythme(t.base, t.contexte.besoins, t.contexte.reserves));
+  std::optional<double> eau;
+  bool rythme = false;
+  if (ressources.jours_eau_au_rythme) {
+    eau = ressources.jours_eau_au_rythme;
+    rythme = true;
+  } else if (t.operation && ressources.autonomie.jours_eau) {
+    eau = ressources.autonomie.jours_eau;
+  }
+  if (eau && *eau < seuil) ajouter_autonomie_critique(t, "op-eau-critique", "op-eau:", *eau, rythme);
+  if (ressources.jours_nourriture_au_rythme && *ressources.jours_nourriture_au_rythme < seuil) {
+    ajouter_autonomie_critique(t, "op-vivres-critique", "op-vivres:",
+                               *ressources.jours_nourriture_au_rythme, std::nullopt);
+  }
+
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(t.base));
+  const std::vector<std::string> noms = articles_critiques(ressources.articles, 3, territoire);
+  if (!noms.empty()) {
+    t.ajouter({"op-articles-critiques", "art:" + joindre(noms), M::Operations, P::Attention,
+               "ressources", "op-articles-critiques",
+               Json{{"n", static_cast<std::int64_t>(noms.size())}, {"exemples", liste_json(noms)}},
+               "ressources"});
+  }
+
+  const std::uint32_t cadence = t.reglages.point_situation_min;
+  if (!t.operation || cadence == 0) return {};
+  std::optional<std::string> derniere;
+  KAVELO_LIRE(derniere, derniere_entree_evenement(t.base, t.operation->debut));
+  const std::string reference = derniere.value_or(t.operation->debut);
+  const std::int64_t minutes = minutes_depuis(t.base, reference).value_or(0);
+  if (minutes < static_cast<std::int64_t>(cadence)) return {};
+  t.ajouter({"op-point-situation", t.operation->debut + ":" + std::to_string(minutes / cadence),
+             M::Operations, P::Attention, "operation", "op-point-situation",
+             Json{{"evenement", t.operation->titre}, {"minutes", minutes},
+                  {"cadence", static_cast<std::int64_t>(cadence)}},
+             "carnet"});
+  return {};
+}
+
+}  // namespace
+
+Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
+                                                             const ReglagesCalcul& reglages,
+                                                             const ContexteCalcul& contexte) {
+  Travail t{base, reglages, contexte, {}, 0, {}, std::nullopt, {}};
+  KAVELO_LIRE(t.etats, lire_etats_notifications(base));
+  std::vector<Membre> membres;
+  KAVELO_LIRE(membres, lister_membres(base));
+  t.membres = membres.size();
+  KAVELO_LIRE(t.lieux, lister_habitations(base));
+  KAVELO_LIRE(t.operation, lire_operation_en_cours(base));
+
+  if (reglages.preparation_active) KAVELO_ESSAYER(regles_preparation(t));
+  if (reglages.operations_active) KAVELO_ESSAYER(regles_operations(t));
+
+  ResultatCalculNotifications resultat;
+  KAVELO_LIRE(resultat.rappels, lister_rappels(base));
+  for (const RappelNotification& r : resultat.rappels) {
+    const bool mode_actif = r.mode == M::Operations ? reglages.operations_active
+                                                    : reglages.preparation_active;
+    if (!mode_actif || !r.actif || r.dans_s >= 1) continue;
+    const std::int64_t id = r.id.value_or(0);
+    t.ajouter({"rappel-" + std::to_string(id), "ech:" + r.echeance, r.mode, r.priorite, "rappel",
+               "rappel-personnalise",
+               Json{{"titre", r.titre}, {"detail", r.detail},
+                    {"recurrence", std::string(mot_recurrence(r.recurrence))}},
+               r.page, r.onglet, id, r.echeance});
+  }
+  trier_notifications(t.alertes);
+
+  resultat.alertes = std::move(t.alertes);
+  resultat.etats = std::move(t.etats);
+  resultat.operation_active = t.operation.has_value();
+  if (t.operation) resultat.operation_titre = t.operation->titre;
+  resultat.foyer_renseigne = !membres.empty() || !t.lieux.empty();
+  return resultat;
+}
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,433 @@
+#include "notifications/calcul.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "besoins/ressources_foyer.hpp"
+#include "calendrier/dates.hpp"
+#include "inventaire_objets/consommations.hpp"
+#include "lieux/lieu_essai.hpp"
+#include "notifications/magasin.hpp"
+#include "objets/catalogue_objets.hpp"
+#include "preparation/etat_general.hpp"
+#include "stocks/autonomie.hpp"
+
+namespace kavelo::moteur {
+namespace {
+
+using test_foyer::compter;
+using test_foyer::maison;
+using test_foyer::valeur;
+
+const BesoinsFoyerReels kBesoins;
+const objets::ReservesInventaire kReserves;
+
+std::string dans_jours(std::int64_t jours) {
+  return date_depuis_jours(aujourdhui_en_jours() + jours);
+}
+
+class CalculEssai : public test_foyer::LieuxEssai {
+ protected:
+  CalculEssai() { objets::brancher_catalogue_objets(); }
+  ~CalculEssai() override { brancher_catalogue_genres(nullptr); }
+
+  ReglagesCalcul reglages;
+  std::int64_t aujourdhui = aujourdhui_en_jours();
+
+  ResultatCalculNotifications calculer() {
+    valeur(semer_listes_des_lieux(base));
+    return valeur(calculer_notifications(base, reglages, {kBesoins, kReserves, aujourdhui}));
+  }
+  const NotificationCalculee* trouver(const ResultatCalculNotifications& r, std::string_view cle) {
+    for (const auto& n : r.alertes) {
+      if (n.cle == cle) return &n;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> cles(const ResultatCalculNotifications& r) {
+    std::vector<std::string> c;
+    for (const auto& n : r.alertes) c.push_back(n.cle);
+    return c;
+  }
+  void stock(std::string nom, std::string categorie, double quantite, std::string unite,
+             std::string peremption = "") {
+    sql("INSERT INTO stock_articles (categorie, nom, quantite, unite, peremption) VALUES ('" +
+        categorie + "', '" + nom + "', " + std::to_string(quantite) + ", '" + unite + "', " +
+        (peremption.empty() ? "NULL" : "'" + peremption + "'") + ")");
+  }
+  void papier(std::int64_t membre, std::string intitule, std::string expire,
+              std::string date_document = "2019-01-01") {
+    sql("INSERT INTO papiers (membre_id, genre, intitule, date_document, expire_le) VALUES (" +
+        std::to_string(membre) + ", 'identite', '" + intitule + "', '" + date_document + "', '" +
+        expire + "')");
+  }
+  double litres_par_jour() {
+    return valeur(calculer_autonomie(base, kBesoins)).litres_eau_par_jour;
+  }
+};
+
+TEST_F(CalculEssai, AnEmptyHouseholdHasNothingAndOnePlaceIsEnoughToBeFilledIn) {
+  auto vide = calculer();
+  EXPECT_TRUE(vide.alertes.empty());
+  EXPECT_TRUE(vide.rappels.empty());
+  EXPECT_FALSE(vide.foyer_renseigne);
+  EXPECT_FALSE(vide.operation_active);
+  EXPECT_FALSE(vide.operation_titre.has_value());
+  sauver(maison());
+  EXPECT_TRUE(calculer().foyer_renseigne);
+}
+
+TEST_F(CalculEssai, StockExpiriesSplitIntoExpiredAndNearWithThePriorityOfTheFewestDays) {
+  struct Cas {
+    std::int64_t jours;
+    std::string cle;
+    PrioriteNotification priorite;
+  };
+  const std::vector<Cas> cas = {
+      {0, "prep-peremptions-proches", PrioriteNotification::Attention},
+      {-1, "prep-perimes", PrioriteNotification::Critique},
+      {7, "prep-peremptions-proches", PrioriteNotification::Attention},
+      {8, "prep-peremptions-proches", PrioriteNotification::Info},
+  };
+  for (const Cas& c : cas) {
+    sql("DELETE FROM stock_articles");
+    stock("Riz", "nourriture", 2, "kg", dans_jours(c.jours));
+    auto r = calculer();
+    ASSERT_EQ(r.alertes.size(), 1u) << c.jours;
+    EXPECT_EQ(r.alertes[0].cle, c.cle) << c.jours;
+    EXPECT_EQ(r.alertes[0].priorite, c.priorite) << c.jours;
+  }
+  // The horizon, clamped to a year, travels as the threshold.
+  reglages.horizon_peremption_jours = 400;
+  auto r = calculer();
+  EXPECT_EQ(r.alertes[0].valeurs["seuil"], 365);
+  EXPECT_EQ(r.alertes[0].empreinte, "n=1:min=8:Riz");
+  reglages.horizon_peremption_jours = 0;
+  sql("UPDATE stock_articles SET peremption = '" + dans_jours(1) + "'");
+  EXPECT_EQ(calculer().alertes[0].valeurs["seuil"], 1);
+}
+
+TEST_F(CalculEssai, GoBagsAreDueAfterHalfAYearAndTheirMissingArticlesAreCounted) {
+  const std::int64_t a = ajouter_membre("Ana");
+  const std::int64_t b = ajouter_membre("Bea");
+  const std::int64_t c = ajouter_membre("Cy");
+  const std::int64_t vide = ajouter_membre("Dan");
+  auto articles = [&](std::int64_t membre, int presents, int manquants) {
+    for (int i = 0; i < presents; ++i) {
+      sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(membre) + ", 'x', 1)");
+    }
+    for (int i = 0; i < manquants; ++i) {
+      sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(membre) + ", 'y', 0)");
+    }
+  };
+  articles(a, 1, 2);
+  articles(b, 3, 0);
+  articles(c, 0, 5);
+  sql("UPDATE membres SET sac_verifie_le = date('now', '-183 days') WHERE id = " + std::to_string(a));
+  sql("UPDATE membres SET sac_verifie_le = date('now', '-181 days') WHERE id IN (" + std::to_string(b) +
+      ", " + std::to_string(c) + ", " + std::to_string(vide) + ")");
+  auto r = calculer();
+  const auto* verif = trouver(r, "prep-sacs-verification");
+  ASSERT_NE(verif, nullptr);
+  EXPECT_EQ(verif->valeurs["membres"], Json::array({"Ana"}));
+  EXPECT_EQ(verif->empreinte, "verif:Ana");
+  const auto* inc = trouver(r, "prep-sacs-incomplets");
+  ASSERT_NE(inc, nullptr);
+  EXPECT_EQ(inc->valeurs["n"], 2);
+  EXPECT_EQ(inc->valeurs["manquants"], 7);
+  EXPECT_EQ(inc->empreinte, "inc:2:7");
+
+  // Without the bag checks, neither shows.
+  reglages.sacs_et_energie = false;
+  r = calculer();
+  EXPECT_EQ(trouver(r, "prep-sacs-verification"), nullptr);
+  EXPECT_EQ(trouver(r, "prep-sacs-incomplets"), nullptr);
+}
+
+TEST_F(CalculEssai, EnergyEntriesFollowTheSettingWhileBagExpiriesStillCount) {
+  const std::int64_t m = ajouter_membre("Ana");
+  sql("INSERT INTO sac_articles (membre_id, nom, present, peremption, energie_le, pile_format) VALUES (" +
+      std::to_string(m) + ", 'Lampe', 1, '" + dans_jours(-2) + "', '" + dans_jours(-1) + "', 'AA')");
+  sql("UPDATE membres SET sac_verifie_le = date('now')");
+  auto r = calculer();
+  EXPECT_NE(trouver(r, "prep-perimes"), nullptr);
+  reglages.sacs_et_energie = false;
+  r = calculer();
+  EXPECT_NE(trouver(r, "prep-perimes"), nullptr);
+  EXPECT_EQ(trouver(r, "prep-energie-sacs"), nullptr);
+}
+
+TEST_F(CalculEssai, PapersNearTheirExpiryAndExpiredOnes) {
+  const std::int64_t m = ajouter_membre("Ana");
+  struct Cas {
+    std::int64_t jours;
+    std::string cle;
+    PrioriteNotification priorite;
+  };
+  for (const Cas& c : std::vector<Cas>{{14, "prep-papiers-proches", PrioriteNotification::Attention},
+                                       {15, "prep-papiers-proches", PrioriteNotification::Info},
+                                       {-1, "prep-papiers-expires", PrioriteNotification::Critique}}) {
+    sql("DELETE FROM papiers");
+    papier(m, "Passeport", dans_jours(c.jours));
+    const auto r = calculer();
+    const auto* n = trouver(r, c.cle);
+    ASSERT_NE(n, nullptr) << c.jours;
+    EXPECT_EQ(n->priorite, c.priorite) << c.jours;
+  }
+  // Two expired: member, kind, newest document first.
+  papier(m, "Carte vitale", "2020-01-01", "2019-06-01");
+  const auto r = calculer();
+  const auto* n = trouver(r, "prep-papiers-expires");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->empreinte, "exp:2:Carte vitale|Passeport");
+  EXPECT_EQ(n->page, "foyer");
+  EXPECT_EQ(n->onglet, "papiers");
+}
+
+TEST_F(CalculEssai, WaterUnderThreeDaysIsRoundedToOneDecimal) {
+  ajouter_membre("Ana");
+  const double besoin = litres_par_jour();
+  ASSERT_GT(besoin, 0);
+  struct Cas {
+    double jours;
+    bool attendu;
+    std::string empreinte;
+  };
+  for (const Cas& c : std::vector<Cas>{{2.96, true, "eau:3.0"}, {3.0, false, ""}}) {
+    sql("DELETE FROM stock_articles");
+    stock("Eau", "eau", besoin * c.jours, "L");
+    const auto r = calculer();
+    const auto* n = trouver(r, "prep-eau-72h");
+    ASSERT_EQ(n != nullptr, c.attendu) << c.jours;
+    if (!n) continue;
+    EXPECT_EQ(n->empreinte, c.empreinte);
+    EXPECT_EQ(n->valeurs["jours"], 3.0);
+    EXPECT_EQ(n->priorite, PrioriteNotification::Info);
+  }
+}
+
+TEST_F(CalculEssai, ChimneySweepAndBoilerServiceWithinThirtyDays) {
+  struct Cas {
+    std::int64_t jours;
+    std::optional<std::string> suffixe;
+  };
+  for (const Cas& c : std::vector<Cas>{{30, ":proche"}, {31, std::nullopt}, {-1, ":retard"}}) {
+    sql("DELETE FROM habitations");
+    auto h = maison();
+    h.chauffage_combustion = true;
+    h.foyer_chauffage = "ferme";
+    h.ramonage_le = ajouter_mois_a_date(dans_jours(c.jours), -12);
+    const std::int64_t id = sauver(h);
+    const auto r = calculer();
+    const auto* n = trouver(r, "prep-ramonage-" + std::to_string(id));
+    ASSERT_EQ(n != nullptr, c.suffixe.has_value()) << c.jours;
+    if (!n) continue;
+    EXPECT_EQ(n->empreinte, dans_jours(c.jours) + *c.suffixe);
+    EXPECT_EQ(n->priorite, c.jours < 0 ? PrioriteNotification::Attention : PrioriteNotification::Info);
+    EXPECT_EQ(n->onglet, "entretien-" + std::to_string(id));
+  }
+  // A boiler serviced on the 29th of February is due on the 28th a year later.
+  sql("DELETE FROM habitations");
+  auto h = maison();
+  h.chaudiere = "gaz";
+  h.entretien_chaudiere_le = "2024-02-29";
+  const std::int64_t id = sauver(h);
+  aujourdhui = *jours_depuis_date("2025-02-20");
+  const auto r = calculer();
+  const auto* n = trouver(r, "prep-chaudiere-" + std::to_string(id));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->valeurs["prochain"], "2025-02-28");
+  EXPECT_EQ(n->valeurs["jours"], 8);
+}
+
+TEST_F(CalculEssai, ObjectsExpiringAndWarrantiesEnding) {
+  const std::int64_t lieu = sauver(maison());
+  struct Cas {
+    std::int64_t jours;
+    std::optional<std::string> cle;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, "prep-objets-peremptions"},
+                                       {-1, "prep-objets-perimes"},
+                                       {31, std::nullopt}}) {
+    sql("DELETE FROM objets");
+    const std::int64_t id = objet(lieu, "", "extincteur", 1, ", peremption", ", '" + dans_jours(c.jours) + "'");
+    const auto r = calculer();
+    const bool perimes = trouver(r, "prep-objets-perimes") != nullptr;
+    const bool proches = trouver(r, "prep-objets-peremptions") != nullptr;
+    EXPECT_EQ(perimes, c.cle == "prep-objets-perimes") << c.jours;
+    EXPECT_EQ(proches, c.cle == "prep-objets-peremptions") << c.jours;
+    if (c.cle) {
+      EXPECT_EQ(trouver(r, *c.cle)->empreinte, "objets:" + std::to_string(id));
+    }
+  }
+  sql("DELETE FROM objets");
+  for (const std::int64_t jours : {0, -1}) {
+    sql("DELETE FROM objets");
+    objet(lieu, "", "perceuse", 1, ", acquis_le, garantie_mois",
+          ", '" + ajouter_mois_a_date(dans_jours(jours), -12).value_or("") + "', 12");
+    const auto r = calculer();
+    EXPECT_EQ(trouver(r, "prep-garanties") != nullptr, jours == 0) << jours;
+  }
+}
+
+TEST_F(CalculEssai, PlaceGesturesAndExpiryGesturesNeverShowAmongTheUpkeepTasks) {
+  auto h = maison();
+  h.chauffage_combustion = true;
+  h.foyer_chauffage = "ferme";
+  h.ramonage_le = ajouter_mois_a_date(dans_jours(-3), -12);
+  const std::int64_t lieu = sauver(h);
+  objet(lieu, "", "extincteur", 1, ", peremption", ", '" + dans_jours(-3) + "'");
+  const auto r = calculer();
+  for (const char* cle : {"prep-entretiens-retard", "prep-entretiens-proches"}) {
+    if (const auto* n = trouver(r, cle)) {
+      EXPECT_EQ(n->empreinte.find(":peremption:"), std::string::npos);
+      for (const auto& o : n->valeurs["objets"]) EXPECT_NE(o["geste"], "peremption");
+    }
+  }
+  EXPECT_NE(trouver(r, "prep-ramonage-" + std::to_string(lieu)), nullptr);
+}
+
+TEST_F(CalculEssai, WaterDuringAnOperationAgainstTheCriticalThreshold) {
+  ajouter_membre("Ana");
+  const double besoin = litres_par_jour();
+  reglages.preparation_active = false;
+  struct Cas {
+    double autonomie;
+    double jours;
+    bool operation;
+    std::optional<std::string> empreinte;
+  };
+  for (const Cas& c : std::vector<Cas>{{1, 0.95, true, "op-eau:crit:1.0"},
+                                       {1, 1.0, true, std::nullopt},
+                                       {1, 0.4, false, std::nullopt}}) {
+    sql("DELETE FROM stock_articles");
+    sql("DELETE FROM operation");
+    if (c.operation) sql("INSERT INTO operation (id, scenario) VALUES (1, 'socle')");
+    reglages.autonomie_critique_jours = c.autonomie;
+    stock("Eau", "eau", besoin * c.jours, "L");
+    const auto r = calculer();
+    const auto* n = trouver(r, "op-eau-critique");
+    ASSERT_EQ(n != nullptr, c.empreinte.has_value()) << c.jours;
+    if (!n) continue;
+    EXPECT_EQ(n->empreinte, *c.empreinte);
+    EXPECT_EQ(n->priorite, PrioriteNotification::Critique);
+    EXPECT_EQ(n->valeurs["rythme"], false);
+  }
+  // At the observed pace: 24.6 L held, 70 L used in the 7 days.
+  sql("DELETE FROM stock_articles");
+  sql("DELETE FROM operation");
+  reglages.autonomie_critique_jours = 3;
+  stock("Eau", "eau", 24.6, "L");
+  sql("INSERT INTO consommations (article_id, quantite, le) SELECT id, 70, date('now') FROM stock_articles");
+  const auto r = calculer();
+  const auto* n = trouver(r, "op-eau-critique");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->empreinte, "op-eau:att:2.5");
+  EXPECT_EQ(n->valeurs["rythme"], true);
+  EXPECT_EQ(n->priorite, PrioriteNotification::Attention);
+}
+
+TEST_F(CalculEssai, AtMostThreeArticlesRunningOutAreNamed) {
+  reglages.preparation_active = false;
+  for (const char* nom : {"A", "B", "C", "D", "E"}) stock(nom, "divers", 1, "u");
+  stock("Vide", "divers", 0, "u");
+  sql("INSERT INTO consommations (article_id, quantite, le) SELECT id, 7, date('now') FROM stock_articles");
+  const auto r = calculer();
+  const auto* n = trouver(r, "op-articles-critiques");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->valeurs["n"], 3);
+  EXPECT_EQ(n->valeurs["exemples"].size(), 3u);
+  EXPECT_EQ(n->empreinte.find("Vide"), std::string::npos);
+}
+
+TEST_F(CalculEssai, TheStatusUpdateFallsDueByWholeCadences) {
+  reglages.preparation_active = false;
+  reglages.point_situation_min = 60;
+  struct Cas {
+    int minutes;
+    std::optional<std::string> quotient;
+  };
+  for (const Cas& c : std::vector<Cas>{{59, std::nullopt}, {60, "1"}, {125, "2"}}) {
+    sql("DELETE FROM operation");
+    sql("INSERT INTO operation (id, scenario, debut) VALUES (1, 'socle', datetime('now', '-" +
+        std::to_string(c.minutes) + " minutes'))");
+    const std::string debut = test_foyer::liste(base, "SELECT debut FROM operation").at(0);
+    const auto r = calculer();
+    const auto* n = trouver(r, "op-point-situation");
+    ASSERT_EQ(n != nullptr, c.quotient.has_value()) << c.minutes;
+    if (n) {
+      EXPECT_EQ(n->empreinte, debut + ":" + *c.quotient);
+    }
+  }
+  reglages.point_situation_min = 0;
+  EXPECT_EQ(trouver(calculer(), "op-point-situation"), nullptr);
+}
+
+TEST_F(CalculEssai, DueRemindersAreListedAndSortedByTheirKeyText) {
+  for (int i = 1; i <= 12; ++i) {
+    sql("INSERT INTO notifications_rappels (id, mode, priorite, titre, echeance) VALUES (" +
+        std::to_string(i) + ", 'preparation', 'info', 'R', datetime('now', '-1 minutes'))");
+  }
+  sql("DELETE FROM notifications_rappels WHERE id NOT IN (1, 2, 12)");
+  auto r = calculer();
+  EXPECT_EQ(cles(r), (std::vector<std::string>{"rappel-1", "rappel-12", "rappel-2"}));
+  EXPECT_EQ(r.alertes[0].code, "rappel-personnalise");
+  EXPECT_EQ(r.alertes[0].rappel_id, 1);
+  // Due exactly now, or a second ahead.
+  sql("DELETE FROM notifications_rappels");
+  sql("INSERT INTO notifications_rappels (id, mode, titre, echeance) VALUES (5, 'operations', 'Maintenant', datetime('now'))");
+  sql("INSERT INTO notifications_rappels (id, mode, titre, echeance) VALUES (6, 'operations', 'Bientot', datetime('now', '+2 seconds'))");
+  r = calculer();
+  EXPECT_EQ(cles(r), (std::vector<std::string>{"rappel-5"}));
+  EXPECT_EQ(r.rappels.size(), 2u);
+  // Off with its mode, still listed.
+  reglages.operations_active = false;
+  r = calculer();
+  EXPECT_TRUE(r.alertes.empty());
+  EXPECT_EQ(r.rappels.size(), 2u);
+}
+
+TEST_F(CalculEssai, StoredStatesApplyOnlyToTheSameFingerprintAndARunningPostponement) {
+  sql("INSERT INTO notifications_rappels (id, mode, titre, echeance) VALUES (1, 'preparation', 'R', '2025-01-01 08:00:00')");
+  struct Cas {
+    std::string empreinte;
+    std::string acquittee_le;
+    std::string reportee;
+    bool acquittee;
+    bool reportee_attendue;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"ech:2025-01-01 08:00:00", "datetime('now')", "NULL", true, false},
+           {"ech:autre", "datetime('now')", "NULL", false, false},
+           {"ech:2025-01-01 08:00:00", "NULL", "datetime('now', '+1 hours')", false, true},
+           {"ech:2025-01-01 08:00:00", "NULL", "datetime('now', '-1 minutes')", false, false}}) {
+    sql("DELETE FROM notifications_etats");
+    sql("INSERT INTO notifications_etats VALUES ('rappel-1', '" + c.empreinte + "', " + c.acquittee_le +
+        ", " + c.reportee + ")");
+    const auto r = calculer();
+    ASSERT_EQ(r.alertes.size(), 1u);
+    EXPECT_EQ(r.alertes[0].acquittee, c.acquittee) << c.empreinte << c.reportee;
+    EXPECT_EQ(r.alertes[0].reportee_jusquau.has_value(), c.reportee_attendue) << c.reportee;
+  }
+}
+
+TEST(OrdreNotifications, OperationsComeBeforePreparationAtEqualPriority) {
+  std::vector<NotificationCalculee> liste(3);
+  liste[0].cle = "a";
+  liste[0].mode = ModeNotification::Preparation;
+  liste[0].priorite = PrioriteNotification::Attention;
+  liste[1].cle = "z";
+  liste[1].mode = ModeNotification::Operations;
+  liste[1].priorite = PrioriteNotification::Attention;
+  liste[2].cle = "m";
+  liste[2].priorite = PrioriteNotification::Critique;
+  trier_notifications(liste);
+  EXPECT_EQ(liste[0].cle, "m");
+  EXPECT_EQ(liste[1].cle, "z");
+  EXPECT_EQ(liste[2].cle, "a");
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
