@@ -34,7 +34,7 @@ TEST(MotsCles, AWordItsPluralOrAPhraseIsMentioned) {
       {"CELLAR", {"cellar"}, true},
       {"cellars", {"cellar"}, true},
       {"", {"cave", "a b"}, false},
-      {"!!  ??", {"  "}, false},
+      {"!!  ??", {"! ?"}, false},
       {"!!  ??", {"!  ?"}, true},
       {"cave", {}, false},
       // The first keyword that matches is enough.
