@@ -79,9 +79,13 @@ TEST(PontArmes, DetailsAreCheckedSavedAndReviewedAfterARestart) {
         Json{{"article", article("munitions", "9 mm", 2001, "cartouche")}}.dump()));
     eau = id_de(pont.appeler("enregistrer_article_stock",
                              Json{{"article", article("eau", "Bidon", 5, "L")}}.dump()));
-    const auto refus = [&](const Json& details) {
-      return pont.essayer("enregistrer_details_arme", Json{{"details", details}}.dump());
+    // The status and the refusal's text, which the bridge sends as a JSON string.
+    const auto texte = [&](const std::string& corps) {
+      const auto [statut, reponse] = pont.essayer("enregistrer_details_arme", corps);
+      const Json lu = Json::parse(reponse, nullptr, false);
+      return std::pair<int, std::string>{statut, lu.is_string() ? lu.get<std::string>() : reponse};
     };
+    const auto refus = [&](const Json& details) { return texte(Json{{"details", details}}.dump()); };
     EXPECT_EQ(refus({{"article_id", fusil}, {"classement", "a"}, {"type_arme", "fusil"}}),
               (std::pair<int, std::string>{400, "classement inconnu : « a »"}));
     EXPECT_EQ(refus({{"article_id", fusil}, {"conservation", "libre"}}),
@@ -91,8 +95,7 @@ TEST(PontArmes, DetailsAreCheckedSavedAndReviewedAfterARestart) {
     EXPECT_EQ(refus({{"article_id", 999}}).second, "Cet article n'est ni une arme ni des munitions.");
     EXPECT_NE(refus({{"classement", "B"}}).second.find("missing field `article_id`"),
               std::string::npos);
-    EXPECT_NE(pont.essayer("enregistrer_details_arme",
-                           R"({"details":{"article_id":1,"article_id":2}})").second.find("duplicate"),
+    EXPECT_NE(texte(R"({"details":{"article_id":1,"article_id":2}})").second.find("duplicate"),
               std::string::npos);
     pont.appeler("definir_langue", R"({"langue":"en"})");
     EXPECT_EQ(refus({{"article_id", eau}}).second, "This item is neither a weapon nor ammunition.");
