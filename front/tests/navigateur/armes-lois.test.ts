@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -29,7 +29,7 @@ type Bilan = { details: { article_id: number; classement: string; conservation: 
 
 const FR = {
   entrer: 'Entrer en préparation', nav: 'Navigation principale', inventaire: /^Inventaire/, stocks: 'Stocks de survie',
-  armes: /^Armes/, ajouter: 'Ajouter un article : armes', fenetre: 'Ajouter au stock', article: 'Article', quantite: 'Quantité',
+  armes: /Armes/, ajouter: 'Ajouter un article', fenetre: 'Ajouter au stock', article: 'Article', quantite: 'Quantité',
   enregistrer: 'Enregistrer', fermer: 'Fermer', ajoute: /ajouté au stock/, questions: 'Pour comparer votre rangement à la loi',
   rangement: 'Rangement', oui: 'Oui', aucunCoffre: 'Aucun coffre placé dans le logement.',
   constat: 'Coffre-fort ou armoire forte déclaré pour Pistolet, mais placé dans aucune pièce du logement',
@@ -37,7 +37,7 @@ const FR = {
 };
 const EN = {
   entrer: 'Enter preparation', nav: 'Main navigation', inventaire: /^Inventory/, stocks: 'Emergency supplies',
-  armes: /^Weapons/, ajouter: 'Add an item: weapons', fenetre: 'Add to supplies', article: 'Item', quantite: 'Quantity',
+  armes: /Weapons/, ajouter: 'Add an item', fenetre: 'Add to supplies', article: 'Item', quantite: 'Quantity',
   enregistrer: 'Save', fermer: 'Close', ajoute: /added to supplies/, questions: 'To compare your storage with the law',
   rangement: 'Storage', oui: 'Yes', aucunCoffre: 'No safe is placed in the home.',
   constat: 'Safe or strong cabinet declared for Pistolet, but placed in no room of the home',
@@ -46,7 +46,7 @@ const EN = {
 
 async function ouvrirStocks(page: Page, x: typeof FR) {
   await passerLancement(page);
-  await page.getByRole('button', { name: x.entrer }).click();
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.inventaire }).click();
   await page.getByRole('tab', { name: x.stocks }).click();
 }
@@ -55,7 +55,7 @@ async function parcoursArmes(navigateur: Browser, pont: Pont, x: typeof FR, lang
   const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: langue === 'fr' ? 'fr-FR' : 'en-US' });
   await ouvrirStocks(page, x);
   await page.locator('.tuile-categorie', { hasText: x.armes }).click();
-  await page.getByRole('button', { name: x.ajouter }).click();
+  await page.getByRole('button', { name: x.ajouter, exact: true }).click();
   const formulaire = page.getByRole('dialog', { name: x.fenetre });
   await formulaire.getByLabel(x.article, { exact: true }).fill('Pistolet');
   await formulaire.getByLabel(x.quantite, { exact: true }).fill('1');
@@ -117,8 +117,9 @@ const membre = {
 
 async function ouvrirSacs(page: Page, langue: 'fr' | 'en') {
   await passerLancement(page);
-  await page.getByRole('button', { name: langue === 'fr' ? 'Entrer en préparation' : 'Enter preparation' }).click();
-  const nav = page.getByRole('navigation', { name: langue === 'fr' ? 'Navigation principale' : 'Main navigation' });
+  const nom = langue === 'fr' ? 'Navigation principale' : 'Main navigation';
+  await entrerDepuisAccueil(page, langue === 'fr' ? 'Entrer en préparation' : 'Enter preparation', nom);
+  const nav = page.getByRole('navigation', { name: nom });
   await nav.getByRole('button', { name: langue === 'fr' ? /^Foyer/ : /^Household/ }).click();
   await page.getByRole('tab', { name: langue === 'fr' ? "Sacs d'évacuation" : 'Go-bags' }).click();
 }
