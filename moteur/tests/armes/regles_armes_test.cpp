@@ -79,6 +79,38 @@ TEST(ReglesArmes, EachRuleListsItsArticlesInStockOrder) {
        {details(1, "B", "coffre"), details(2, "B", "coffre-a-part")},
        true,
        {}},
+      // A weapon total of 2.5 is written 3.
+      {{article(1, "armes", "Pistolets", 2.5), article(2, "munitions", "9 mm", 2600, "cartouche")},
+       {details(1, "B", "coffre"), details(2, "B", "coffre-a-part")},
+       true,
+       {{"munitions-plafond", R"({"armes":3,"n":2600})"}}},
+      // Only the unit "cartouche" counts, not its plural.
+      {{article(1, "armes", "Pistolets", 2), article(2, "munitions", "9 mm", 5000, "cartouches")},
+       {details(1, "B", "coffre"), details(2, "B", "coffre-a-part")},
+       true,
+       {}},
+      // No category B weapon: no ceiling, whatever the cartridges.
+      {{article(1, "armes", "Carabine", 1), article(2, "munitions", "9 mm", 5000, "cartouche")},
+       {details(1, "C", "coffre"), details(2, "B", "coffre-a-part")},
+       true,
+       {}},
+      // Ammunition in a safe of its own, no weapon, no safe on a plan.
+      {{article(1, "munitions", "Balles", 100)},
+       {details(1, "C", "coffre-a-part")},
+       false,
+       {{"coffre-a-placer", R"({"noms":["Balles"]})"}}},
+      // Two articles of one name are listed twice.
+      {{article(1, "armes", "Fusil", 1), article(2, "armes", "Fusil", 1)},
+       {},
+       true,
+       {{"armes-classement", R"({"noms":["Fusil","Fusil"]})"},
+        {"armes-rangement", R"({"noms":["Fusil","Fusil"]})"}}},
+      // Category A in a strong room, category C dismantled or locked: compliant.
+      {{article(1, "armes", "Fusil A", 1), article(2, "armes", "Carabine", 1),
+        article(3, "armes", "Carabine bis", 1)},
+       {details(1, "A", "piece-forte"), details(2, "C", "demontee"), details(3, "C", "antivol")},
+       true,
+       {}},
   };
   for (std::size_t i = 0; i < cas.size(); ++i) {
     EXPECT_EQ(constats(verifier_regles_armes(cas[i].articles, cas[i].details, cas[i].coffre_place)),

@@ -271,9 +271,10 @@ TEST_F(Revue, PointsAreSortedByLevelKeepingTheirOrderWithinOne) {
   h.chauffage_combustion = true;
   h.foyer_chauffage = "ouvert";
   const std::int64_t lieu = sauver(h);
-  sql("UPDATE membres SET traitements = ''");
+  // Spaces alone are no treatment; the one kept is trimmed.
+  sql("UPDATE membres SET traitements = '   '");
   const auto id = ajouter_membre("Zoé");
-  sql("UPDATE membres SET traitements = 'insuline' WHERE id = " + std::to_string(id));
+  sql("UPDATE membres SET traitements = '  insuline ' WHERE id = " + std::to_string(id));
   choisir_langue("en");
   const auto r = revue(lieu);
   choisir_langue("fr");
@@ -292,6 +293,8 @@ TEST_F(Revue, PointsAreSortedByLevelKeepingTheirOrderWithinOne) {
                                              "detecteur-co", "ramonage-date", "traitements"}));
   EXPECT_TRUE(
       trouver(r, "traitements")->texte.starts_with("Traitements en cours (Zoé : insuline)"));
+  EXPECT_EQ(trouver(r, "traitements")->valeurs.dump(),
+            R"({"traitements":[{"prenom":"Zoé","traitement":"insuline"}]})");
 }
 
 TEST_F(Revue, WithoutMapInputsOnlyThePositionPointIsAMapPoint) {

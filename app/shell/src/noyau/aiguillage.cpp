@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "armes/commandes_armes.hpp"
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
@@ -15,6 +16,7 @@
 #include "effacement/effacement.hpp"
 #include "entretien/commandes_entretien.hpp"
 #include "journal/journal_foyer.hpp"
+#include "lois/commandes_lois.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "membres/commandes_membres.hpp"
 #include "notifications/commandes_notifications.hpp"
@@ -101,6 +103,9 @@ constexpr Commande kCommandes[] = {
     {"supprimer_lot_cave", avec_foyer<supprimer_lot_cave>},
     // Answered inside the dispatcher: the cellar listing.
     {"cave", avec_foyer<cave>},
+    {"bilan_armes", avec_foyer<bilan_armes>},
+    // Answered inside the dispatcher: the weapon details of a stock article.
+    {"enregistrer_details_arme", avec_foyer<enregistrer_details_arme>},
     // Needs calculators
     {"autonomie", avec_foyer<autonomie>},
     {"besoins_foyer", avec_foyer<besoins_foyer>},
@@ -209,6 +214,7 @@ constexpr Commande kCommandes[] = {
     {"lire_territoire", avec_foyer<lire_territoire>},
     {"nations_britanniques", nations_britanniques},
     {"oublier_changement_territoire", avec_foyer<oublier_changement_territoire>},
+    {"loi_objets_tranchants", avec_foyer<loi_objets_tranchants>},
     // Lock, vault and backup
     {"etat_verrou", etat_verrou},
     {"deverrouiller", deverrouiller},

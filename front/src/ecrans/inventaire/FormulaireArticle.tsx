@@ -10,6 +10,8 @@ import { texteErreur } from '../../coquille';
 import { comparerNoms, formats, t } from '../../langues';
 import { aujourdhuiPlus } from '../../langues/formats';
 import { libelleUnite, texteTotal } from './textes-stocks';
+import { QuestionsArme, useReponsesArme } from './armes/QuestionsArme';
+import { apresCategorie, detailsPour, REPONSES_VIDES } from './armes/regles-armes';
 import {
   dansMois, emplacementsFrequents, GALLON_L, lireNombre, totalArticle, unitesDe, type ArticleStock, type Categorie,
 } from './regles-stocks';
@@ -59,6 +61,9 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
   const [erreur, setErreur] = useState<string | null>(null);
   const [ajoute, setAjoute] = useState<string | null>(null);
   const [enCours, setEnCours] = useState(false);
+  const [reponsesArme, setReponsesArme] = useReponsesArme(article?.id ?? null);
+  // A new article saved whose weapon details failed: the next save updates it.
+  const [idSauve, setIdSauve] = useState<number | null>(null);
   const changer = (c: Partial<Champs>) => setChamps((x) => ({ ...x, ...c }));
 
   const unitesCategorie = unitesDe(champs.categorie, territoire.unites);
@@ -74,6 +79,7 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
   const choisirCategorie = (c: Categorie) => {
     const propre = champs.unite.trim() !== '' && !unitesCategorie.includes(champs.unite.trim());
     changer({ categorie: c, unite: propre ? champs.unite : (unitesDe(c, territoire.unites)[0] ?? '') });
+    if (c !== champs.categorie) setReponsesArme(apresCategorie(reponsesArme));
   };
 
   // The article as the back end will receive it, or the reason it cannot be.
@@ -100,7 +106,7 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
     const date = arme ? '' : champs.peremption.trim();
     if (date !== '' && !/^\d{4}-\d{2}-\d{2}$/.test(date)) return g().formulaire.dateInvalide;
     return {
-      id: article?.id ?? null,
+      id: article?.id ?? idSauve,
       categorie: champs.categorie,
       nom,
       quantite,
@@ -119,12 +125,18 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
     if (typeof construit === 'string') return setErreur(construit);
     setEnCours(true);
     try {
-      await api.enregistrerArticleStock(construit);
+      const id = await api.enregistrerArticleStock<number>(construit);
+      if (arme) {
+        setIdSauve(article ? null : id);
+        await api.enregistrerDetailsArme(detailsPour(id, champs.categorie, reponsesArme));
+        setIdSauve(null);
+      }
       setErreur(null);
       enregistre(champs.categorie);
       if (article) return fermer();
       setAjoute(construit.nom);
       setChamps((x) => ({ ...x, nom: '', quantite: '', kcal: '', peremption: '' }));
+      setReponsesArme(REPONSES_VIDES);
     } catch (err) {
       setErreur(texteErreur(err));
     } finally {
@@ -248,7 +260,7 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
             {estimation && <p className="petit">{g().formulaire.estimation(formats.dateJour(estimation))}</p>}
           </>
         )}
-        {arme && <p className="note-a-venir">{t.app.aVenir.panneau(g().formulaire.questionsArmes)}</p>}
+        {arme && <QuestionsArme categorie={champs.categorie} reponses={reponsesArme} changer={setReponsesArme} />}
         {total && <p className="apercu">{g().formulaire.apercu(texteTotal(total, territoire.unites))}</p>}
       </form>
     </Couche>

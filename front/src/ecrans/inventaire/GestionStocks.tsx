@@ -1,9 +1,8 @@
 // The "Stocks de survie" tab: the household's stock articles by category or
 // location, with their expiry, a counter to use and add units, the article
-// form and the quick-add window; above them, the needs figures. The weapons
-// review waits for its subsystem and says so.
+// form and the quick-add window; above them, the needs figures, and the
+// weapons review when the household declares weapons or ammunition.
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
@@ -25,12 +24,15 @@ import {
   type Tri,
 } from './regles-stocks';
 import { useProduits } from './useProduits';
+import { BilanArmes, type Bilan } from './armes/BilanArmes';
+import { useLecture } from '../../composants/lecture';
+import type { CibleEtape } from '../../navigation/cibles';
 
 const g = () => t.gestionStocks;
 
 type Formulaire = { article: ArticleStock | null; categorie: Categorie };
 
-export function GestionStocks() {
+export function GestionStocks({ ouvrirEtape }: { ouvrirEtape?: (c: CibleEtape) => void } = {}) {
   const territoire = useTerritoire();
   const produits = useProduits(territoire.unites);
   const [articles, setArticles] = useState<ArticleStock[] | null>(null);
@@ -43,10 +45,13 @@ export function GestionStocks() {
   const [formulaire, setFormulaire] = useState<Formulaire | null>(null);
   const [rapide, setRapide] = useState<Categorie | null>(null);
   const [derniere, setDerniere] = useState<Categorie>('eau');
+  // The weapons review is read again after every reload of the stock.
+  const [generationArmes, setGenerationArmes] = useState(0);
 
   const recharger = useCallback(async () => {
     try {
       setArticles(await api.stocks<ArticleStock[]>());
+      setGenerationArmes((n) => n + 1);
       setErreur(null);
     } catch (e) {
       setErreur(texteErreur(e));
@@ -162,7 +167,7 @@ export function GestionStocks() {
             </div>
           )}
           {liste.some((a) => a.categorie === 'armes' || a.categorie === 'munitions') &&
-            (categorie === null || categorie === 'armes' || categorie === 'munitions') && <SectionArmes />}
+            (categorie === null || categorie === 'armes' || categorie === 'munitions') && <SectionArmes key={generationArmes} ouvrirEtape={ouvrirEtape} />}
           {liste.length > 0 && visibles.length === 0 && (
             <p className="aucun-resultat">
               {g().vue.aucunCorrespond}{' '}
@@ -291,12 +296,10 @@ function LigneArticle({ article: a, produit, premier, aujourdHui, rangement, uni
   );
 }
 
-function SectionArmes() {
-  const [absent, setAbsent] = useState(false);
-  const [erreur, setErreur] = useState<string | null>(null);
-  useEffect(() => {
-    api.bilanArmes().catch((e: unknown) => (commandeAbsente(e, 'bilan_armes') ? setAbsent(true) : setErreur(texteErreur(e))));
-  }, []);
-  if (erreur) return <p className="alerte-texte">{erreur}</p>;
-  return absent ? <p className="note-a-venir">{t.app.aVenir.panneau(g().vue.bilanArmes)}</p> : null;
+function SectionArmes({ ouvrirEtape }: { ouvrirEtape?: (c: CibleEtape) => void }) {
+  const [lecture] = useLecture(() => api.bilanArmes<Bilan>(), 'bilan_armes');
+  if (lecture.etat === 'erreur') return <p className="alerte-texte">{lecture.texte}</p>;
+  if (lecture.etat === 'absente') return <p className="note-a-venir">{t.app.aVenir.panneau(g().vue.bilanArmes)}</p>;
+  if (lecture.etat !== 'ok') return null;
+  return <BilanArmes bilan={lecture.valeur} ouvrirEtape={ouvrirEtape} />;
 }

@@ -79,7 +79,7 @@ export default function PageInventaire({ ops, cible }: { ops: Operations; cible?
         </label>
       )}
       <section role="tabpanel" aria-labelledby={`onglet-inventaire-${onglet}`} className={`onglet-inventaire onglet-${onglet}`}>
-        {onglet === 'stocks' && <GestionStocks />}
+        {onglet === 'stocks' && <GestionStocks ouvrirEtape={ops.ouvrirEtape} />}
         {onglet === 'cave' && <CaveVin etatLieux={etat} lieu={lieu} decrireLieu={() => ops.suivreCible('site', 'adresse')} />}
         {onglet === 'catalogue' &&
           (lieu ? <OngletCatalogue key={lieu.id} lieu={lieu} /> : <SansLieu etat={etat} decrire={() => ops.suivreCible('site', 'adresse')} />)}

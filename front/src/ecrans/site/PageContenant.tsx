@@ -22,6 +22,8 @@ import {
   pieceDuContenant, presentation, propositions, type PieceLieu,
 } from './objets-lieu';
 import './objets-lieu.css';
+import { SectionArmesCoffre } from './SectionArmesCoffre';
+import type { CibleEtape } from '../../navigation/cibles';
 
 type Lieu = { id: number; nom: string; role: string; pieces: PieceLieu[] };
 type Selection = { objet: Objet } | { ajout: true } | null;
@@ -29,8 +31,10 @@ type Glisse = { id: number; x0: number; y0: number; x: number; y: number; actif:
 
 const SORTES = [...GENRES_CONTENANTS].filter((g) => g !== 'libre').sort((a, b) => Number(COFFRES.has(b)) - Number(COFFRES.has(a)));
 
-export function PageContenant(props: { ouvert?: number | null; retour: () => void; ouvrirEtape?: (etape: string) => void }) {
-  const { ouvert, retour, ouvrirEtape } = props;
+export function PageContenant(props: {
+  ouvert?: number | null; retour: () => void; ouvrirEtape?: (etape: string) => void; ouvrirCible?: (c: CibleEtape) => void;
+}) {
+  const { ouvert, retour, ouvrirEtape, ouvrirCible } = props;
   const tc = t.objetsLieu.contenants;
   const territoire = useTerritoire();
   const [lieux, setLieux] = useState<Lieu[]>([]);
@@ -303,6 +307,7 @@ export function PageContenant(props: { ouvert?: number | null; retour: () => voi
             </button>
           </div>
         )}
+        {COFFRES.has(contenant.genre) && <SectionArmesCoffre ouvrirCible={ouvrirCible} />}
       </>
     );
   }

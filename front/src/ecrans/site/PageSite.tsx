@@ -117,6 +117,10 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
       <div className="page page-site">
         <PageContenant
           ouvert={contenant.ouvert}
+          ouvrirCible={(c) => {
+            setContenant(null);
+            naviguer(c);
+          }}
           retour={() => {
             setContenant(null);
             setGeneration((g) => g + 1);

@@ -173,7 +173,6 @@ export const gestionStocks: Textes['gestionStocks'] = {
     suivant: 'Enter the next one, or close.',
     supprimerQuestion: 'Delete the item?',
     supprimerDetail: (nom: string) => `“${nom}” will be removed from supplies.`,
-    questionsArmes: 'The questions on how weapons are stored',
     nomRequis: 'Give the item a name.',
     quantiteInvalide: 'Enter a quantity of 0 or more.',
     uniteRequise: 'Enter the unit.',

@@ -1,6 +1,7 @@
 // The American English dictionary, written against the French tree.
 import type { Textes } from '../fr';
 import { api } from './api';
+import { armes } from './armes';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
@@ -66,4 +67,5 @@ export const en: Textes = {
   reactions,
   accueil, parcoursPreparation, plans,
   situation, risques, carteUk, carteUs, carteInondationLieu,
+  armes,
 };

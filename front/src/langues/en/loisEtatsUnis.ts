@@ -4,9 +4,9 @@ export const loisEtatsUnis: Textes['loisEtatsUnis'] = {
   titreEtat: "Your state's law",
   titreNation: "Your nation's law",
   avertissement:
-    'Summary written by Kavelo from the official texts gathered: only the official text is authoritative, and the law can change. When in doubt, ask the agency in charge.',
+    'This is information, not legal advice. Kavelo quotes the law in force as published on the official legislation site on the date shown under each provision, without review by a lawyer; local rules are not included. Check with the authority named before relying on it.',
   avertissementRoyaumeUni:
-    'Summary written by Kavelo from the official texts gathered: only the official text is authoritative, and the law can change. When in doubt, ask the authority in charge.',
+    'This is information, not legal advice. Kavelo quotes the law in force as published on legislation.gov.uk on the date shown under each provision, without review by a lawyer; byelaws and other local rules are not included. Check with the authority named, or take legal advice, before relying on it.',
   choisirEtat: "Choose the household's state under Household to see your state's law; only federal rules are shown.",
   choisirNation: "Choose the household's nation under Household to see its law; only the rules that apply across the United Kingdom are shown.",
   statuts: {

@@ -178,7 +178,6 @@ export const gestionStocks = {
     suivant: 'Saisissez le suivant, ou fermez.',
     supprimerQuestion: "Supprimer l'article ?",
     supprimerDetail: (nom: string) => `« ${nom} » sera retiré du stock.`,
-    questionsArmes: 'Les questions sur le rangement des armes',
     nomRequis: "Donnez un nom à l'article.",
     quantiteInvalide: 'Indiquez une quantité de 0 ou plus.',
     uniteRequise: "Indiquez l'unité.",

@@ -1,5 +1,6 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
+import { armes } from './armes';
 import { besoins } from './besoins';
 import { app } from './app';
 import { carnet } from './carnet';
@@ -65,6 +66,7 @@ export const fr = {
   reactions,
   accueil, parcoursPreparation, plans,
   situation, risques, carteUk, carteUs, carteInondationLieu,
+  armes,
 };
 
 export type Textes = typeof fr;

@@ -3,9 +3,9 @@ export const loisEtatsUnis = {
   titreEtat: 'La loi de votre État',
   titreNation: 'La loi de votre nation',
   avertissement:
-    "Résumé établi par Kavelo à partir des textes officiels relevés : seul le texte officiel fait foi, et la loi peut changer. En cas de doute, demandez à l'agence compétente.",
+    "Information, pas un conseil juridique. Kavelo cite la loi en vigueur telle que publiée sur le site officiel de la législation à la date indiquée sous chaque disposition, sans relecture par un juriste ; les règles locales ne sont pas incluses. Vérifiez auprès de l'autorité nommée avant de vous y fier.",
   avertissementRoyaumeUni:
-    "Résumé établi par Kavelo à partir des textes officiels relevés : seul le texte officiel fait foi, et la loi peut changer. En cas de doute, demandez à l'autorité compétente.",
+    "Information, pas un conseil juridique. Kavelo cite la loi en vigueur telle que publiée sur legislation.gov.uk à la date indiquée sous chaque disposition, sans relecture par un juriste ; les arrêtés et autres règles locales ne sont pas inclus. Vérifiez auprès de l'autorité nommée, ou prenez conseil, avant de vous y fier.",
   choisirEtat: "Choisissez l'État du foyer dans le Foyer pour voir la loi de votre État ; seules les règles fédérales sont montrées.",
   choisirNation:
     'Choisissez la nation du foyer dans le Foyer pour voir sa loi ; seules les règles valables dans tout le Royaume-Uni sont montrées.',

@@ -1,5 +1,11 @@
 // Engine texts in the interface language: labels the back end identifies by
 // an id, which the page shows from here whatever the territory.
+
+// One entry of a translation table: a plain text, or a text built from the
+// values the engine sent beside its own.
+export type EntreeTraduction = string | ((valeurs: Record<string, unknown>) => string);
+export type TableTraduction = { recommandations: Record<string, EntreeTraduction> };
+
 export const moteur = {
   planFamilial: {
     taches: {
@@ -25,4 +31,7 @@ export const moteur = {
       'base-arriere': 'Base arrière, hors de la zone exposée',
     } as Record<string, string>,
   },
+  // The tables that rebuild the engine's texts when the interface language
+  // is not the territory's: by territory id.
+  traductions: {} as Partial<Record<'fr' | 'us', TableTraduction>>,
 };

@@ -1,12 +1,13 @@
 // The law of the household's state or nation, one block per subject, as the
 // back end sends it; official addresses open through the terrain plug-in.
 import { useState } from 'react';
+import { commandeAbsente } from '../../../client/absente';
 import { api } from '../../../client/api';
 import { NoteAVenir, useLecture } from '../../../composants/lecture';
 import { texteErreur } from '../../../coquille';
 import { formats, langueInterface, t } from '../../../langues';
 
-type Article = { reference: string; titre: string; texte: string; url: string; url_lecture?: string | null; version?: string | null; verifie_le?: string | null };
+type Article = { reference: string; titre?: string | null; texte: string; url: string; url_lecture?: string | null; version?: string | null; verifie_le?: string | null };
 type Sujet = {
   juridiction: string;
   theme?: string;
@@ -39,7 +40,9 @@ export function EncartLoi({ encart, genre, ouvrirLien }: {
   const [erreur, setErreur] = useState<string | null>(null);
   const ouvrir = (adresse: string) => {
     setErreur(null);
-    ouvrirLien(adresse).catch((e) => setErreur(texteErreur(e)));
+    // Until the terrain plug-in exists, the frame's note, never the raw refusal.
+    ouvrirLien(adresse).catch((e) =>
+      setErreur(commandeAbsente(e, 'plugin:terrain|ouvrir_lien') ? t.app.aVenir.panneau(l.texteOfficiel(hote(adresse))) : texteErreur(e)));
   };
   const uk = genre === 'uk';
   const aChoisir = uk ? encart.nation_a_choisir : encart.etat_a_choisir ?? encart.nation_a_choisir;
@@ -78,7 +81,7 @@ export function EncartLoi({ encart, genre, ouvrirLien }: {
                 <p>{fiche.resume}</p>
                 {fiche.articles.map((a) => (
                   <details key={a.reference}>
-                    <summary>{a.reference} · {a.titre}</summary>
+                    <summary>{a.titre ? `${a.reference} · ${a.titre}` : a.reference}</summary>
                     <p className="texte-loi">{a.texte}</p>
                     {a.version && a.verifie_le && <p className="discret">{l.version(jourMidi(a.version), jourMidi(a.verifie_le))}</p>}
                     <button type="button" className="lien" onClick={() => ouvrir(a.url_lecture || a.url)}>
