@@ -36,6 +36,7 @@
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
 #include "territoire/commandes_territoire.hpp"
+#include "wikipedia/commandes_wikipedia.hpp"
 
 namespace kavelo::app {
 
@@ -222,6 +223,13 @@ constexpr Commande kCommandes[] = {
     {"etat_sauvegarde", etat_sauvegarde},
     {"etat_chiffrement", etat_chiffrement},
     {"restaurer_sauvegarde", restaurer_sauvegarde},
+    // Offline encyclopedia
+    {"livres_wikipedia", livres_wikipedia},
+    {"article_wikipedia", article_wikipedia},
+    {"indexer_wikipedia", indexer_wikipedia},
+    {"arreter_indexation_wikipedia", arreter_indexation_wikipedia},
+    {"chercher_texte_wikipedia", chercher_texte_wikipedia},
+    {"chercher_titres_wikipedia", chercher_titres_wikipedia},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
