@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "passages_wikipedia/decoupage.hpp"
 #include "pourcent.hpp"
 #include "wikipedia/index_plein_texte.hpp"
 #include "wikipedia/liens_article.hpp"
@@ -123,10 +124,13 @@ TEST(NettoyageArticle, PagesHostilesEnTempsBorne) {
   std::string tables;
   for (int i = 0; i < 200'000; ++i) tables += "<table";
   tables += ">fin";
-  for (const auto* page : {&divs, &formatage, &tables}) {
+  std::string divs_ouverts;
+  for (int i = 0; i < 200'000; ++i) divs_ouverts += "<div class=\"navbox\" ";
+  for (const auto* page : {&divs, &formatage, &tables, &divs_ouverts}) {
     const auto debut = std::chrono::steady_clock::now();
     const std::string propre = nettoyer_page_article(*page, "A/France", "/b/");
     const std::string texte = extraire_texte_article(*page);
+    (void)decouper_article_en_passages(*page, "T");
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     EXPECT_LT(secondes, 1.0) << page->substr(0, 30);
     if (page == &divs) {
