@@ -16,6 +16,7 @@ paquets=(
   libzstd-dev liblzma-dev libbrotli-dev libzip-dev libqrencode-dev libpng-dev
   libmagic-dev libserialport-dev portaudio19-dev libsecret-1-dev libasio-dev
   libcpp-httplib-dev libcurl4-openssl-dev poppler-utils zim-tools libzim-dev
+  libpcre2-dev
   protobuf-compiler libprotobuf-dev
   chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   img2pdf libopenjp2-tools icc-profiles-free

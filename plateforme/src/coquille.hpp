@@ -43,6 +43,9 @@ class Appelant {
   virtual bool page_locale() const = 0;
   // Hands `donnee` (a JSON text) to the page's callback `rappel`; any thread.
   virtual void livrer_rappel(std::uint64_t rappel, std::string donnee) = 0;
+  // Where this page reaches the shell's scheme `nom`, ending with "/": the
+  // scheme itself in the window, a path of the bridge over loopback.
+  virtual std::string adresse_schema(std::string_view nom) const { return std::string(nom) + "://localhost/"; }
 };
 
 // The answer to a page call: a JSON text or raw bytes on success; on

@@ -97,6 +97,9 @@ class AppelantPont : public Appelant {
   void livrer_rappel(std::uint64_t rappel, std::string donnee) override {
     diffusion_.publier("kavelo:rappel", "{\"rappel\":" + std::to_string(rappel) + ",\"donnee\":" + donnee + "}");
   }
+  std::string adresse_schema(std::string_view nom) const override {
+    return "/schemes/" + std::string(nom) + "/";
+  }
 
  private:
   Diffusion& diffusion_;

@@ -1,18 +1,12 @@
 #pragma once
-// Pieces of URLs as the shell receives them: percent-decoding and the
-// replacement of byte sequences that are not UTF-8.
+// Pieces of URLs as the shell receives them: the decoding shared with the
+// engine (commun/pourcent.hpp).
 
-#include <string>
-#include <string_view>
+#include "pourcent.hpp"
 
 namespace kavelo::plateforme {
 
-// Every "%" followed by two hexadecimal digits becomes the byte they encode;
-// anything else is copied. The bytes are then read as UTF-8, each invalid
-// sequence replaced by U+FFFD.
-std::string decoder_pourcent(std::string_view piece);
-
-// The text with each invalid UTF-8 sequence replaced by U+FFFD.
-std::string utf8_avec_remplacement(std::string_view octets);
+using ::kavelo::decoder_pourcent;
+using ::kavelo::utf8_avec_remplacement;
 
 }  // namespace kavelo::plateforme

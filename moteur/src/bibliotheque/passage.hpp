@@ -17,6 +17,7 @@ struct Passage {
   std::optional<std::int64_t> page;
   std::optional<std::string> repere;  // the mark inside the page
   std::string texte;
+  float score = 0;  // 0 when just read
 };
 
 // "Title (year), p. page, mark", each part only when known.

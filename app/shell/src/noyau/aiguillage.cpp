@@ -40,6 +40,7 @@
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
 #include "territoire/commandes_territoire.hpp"
+#include "wikipedia/commandes_wikipedia.hpp"
 
 namespace kavelo::app {
 
@@ -247,6 +248,13 @@ constexpr Commande kCommandes[] = {
     {"demander_permission_notifications", lancer_demander_permission_notifications},
     {"publier_notification_systeme", lancer_publier_notification_systeme},
     {"tester_notification", lancer_tester_notification},
+    // Offline encyclopedia
+    {"livres_wikipedia", livres_wikipedia},
+    {"article_wikipedia", article_wikipedia},
+    {"indexer_wikipedia", indexer_wikipedia},
+    {"arreter_indexation_wikipedia", arreter_indexation_wikipedia},
+    {"chercher_texte_wikipedia", chercher_texte_wikipedia},
+    {"chercher_titres_wikipedia", chercher_titres_wikipedia},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

@@ -26,6 +26,7 @@
 #include "preparation/commandes_tableau.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "taches.hpp"
+#include "wikipedia/commandes_wikipedia.hpp"
 
 #ifndef KAVELO_RAPPORTS_URL
 #define KAVELO_RAPPORTS_URL ""
@@ -88,6 +89,7 @@ bool traiter_appel(plateforme::AppelPage& appel) {
 void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.enregistrer_schema("tembra", servir_fichiers_carte);
+  coquille.enregistrer_schema("wikipedia", servir_wikipedia);
   coquille.installer_commandes(traiter_appel);
 }
 
@@ -160,6 +162,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // 12 EtatEcoute, 13 EtatRadio, 14 EtatCanalPrive, 15 Localisation,
   // 16 EtatPacks, 17 EtatPartage, 18 EtatAppareil, 19 Verrou, 20 Coffre,
   // 21 EtatWikipedia, 22 EtatFoyer, 23 EtatLiaison.
+  auto wikipedia = std::make_shared<EtatWikipedia>(chemins.racine, chemins.donnees);
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));                              // 4
@@ -167,6 +170,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20
+  etats.enregistrer(std::move(wikipedia));                                   // 21
   etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base),
                                                         std::move(lecture_foyer)));  // 22
 
@@ -200,6 +204,8 @@ void arreter_services(plateforme::Coquille& coquille) {
   // 5 radio, 6 position, 7 routing, 8 linked devices. Each finds its state
   // by type and does nothing when nothing runs. The program's own threads
   // stop last, once the services have released the locks they may need.
+  // A running indexing commits its group and ends partial; the next run resumes it.
+  if (auto* wikipedia = coquille.etats().trouver<EtatWikipedia>()) wikipedia->arret.store(true);
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();

@@ -1,6 +1,6 @@
-#include "url.hpp"
+#include "pourcent.hpp"
 
-namespace kavelo::plateforme {
+namespace kavelo {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::string decoder_pourcent(std::string_view piece) {
   return utf8_avec_remplacement(octets);
 }
 
-}  // namespace kavelo::plateforme
+}  // namespace kavelo

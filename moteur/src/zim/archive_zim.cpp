@@ -1,0 +1,527 @@
+#include "zim/archive_zim.hpp"
+
+#include <fcntl.h>
+#include <lzma.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zstd.h>
+#include <zstd_errors.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include "zim/texte_message.hpp"
+
+#include "pourcent.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kMagique = 72173914;
+constexpr std::uint64_t kAucunePosition = 0xFFFFFFFFFFFFFFFFull;
+constexpr std::uint64_t kMorceauLecture = 1u << 20;
+
+std::uint16_t u16(std::string_view o, std::size_t i) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(o[i]) |
+                                    (static_cast<unsigned char>(o[i + 1]) << 8));
+}
+std::uint32_t u32(std::string_view o, std::size_t i) {
+  std::uint32_t v = 0;
+  for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(o[i + k]);
+  return v;
+}
+std::uint64_t u64(std::string_view o, std::size_t i) {
+  std::uint64_t v = 0;
+  for (int k = 7; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(o[i + k]);
+  return v;
+}
+
+Erreur fin_inattendue(std::uint64_t position) {
+  return Erreur(composer_message("fin de fichier inattendue à l'octet {}", position));
+}
+
+// The entry decoded from a window, none when the window is too short for it.
+std::optional<EntreeZim> decoder_entree(std::string_view f, std::uint32_t numero) {
+  if (f.size() < 8) return std::nullopt;
+  EntreeZim e;
+  e.index = numero;
+  e.mime = u16(f, 0);
+  const auto parametres = static_cast<unsigned char>(f[2]);
+  e.espace = f[3];
+  std::size_t debut_chemin;
+  if (e.mime == 0xFFFF) {
+    if (f.size() < 12) return std::nullopt;
+    e.genre = GenreEntree::Redirection;
+    e.cible = u32(f, 8);
+    debut_chemin = 12;
+  } else if (e.mime == 0xFFFE || e.mime == 0xFFFD) {
+    e.genre = GenreEntree::Autre;
+    debut_chemin = 8;
+  } else {
+    if (f.size() < 16) return std::nullopt;
+    e.genre = GenreEntree::Contenu;
+    e.cluster = u32(f, 8);
+    e.blob = u32(f, 12);
+    debut_chemin = 16;
+  }
+  const auto nul_chemin = f.find('\0', debut_chemin);
+  if (nul_chemin == std::string_view::npos) return std::nullopt;
+  const auto nul_titre = f.find('\0', nul_chemin + 1);
+  if (nul_titre == std::string_view::npos) return std::nullopt;
+  if (f.size() - (nul_titre + 1) < parametres) return std::nullopt;
+  e.chemin = utf8_avec_remplacement(f.substr(debut_chemin, nul_chemin - debut_chemin));
+  const auto titre = f.substr(nul_chemin + 1, nul_titre - nul_chemin - 1);
+  e.titre = titre.empty() ? e.chemin : utf8_avec_remplacement(titre);
+  return e;
+}
+
+int comparer_octets(std::string_view a, std::string_view b) {
+  const int c = a.compare(b);  // char_traits<char> compares as unsigned char
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+Resultat<std::vector<std::string>> lire_types_mime(const ArchiveZim& a) {
+  std::vector<std::string> types;
+  std::uint64_t position = a.pos_mimes;
+  std::uint64_t taille = 4096;
+  for (;;) {
+    std::string fenetre;
+    KAVELO_LIRE(fenetre, lire_fenetre(a, position, taille));
+    std::size_t i = 0;
+    bool recommencer = false;
+    while (true) {
+      const auto nul = fenetre.find('\0', i);
+      if (nul == std::string::npos) {
+        // The string in progress does not end in this window: read it again
+        // from its start with a window twice as long, up to 1 MiB.
+        if (fenetre.size() < taille || fenetre.size() > 1'048'575)
+          return echec(Erreur("liste des types MIME illisible"));
+        position += i;
+        taille = fenetre.size() * 2;
+        recommencer = true;
+        break;
+      }
+      if (nul == i) return types;
+      types.push_back(utf8_avec_remplacement(std::string_view(fenetre).substr(i, nul - i)));
+      i = nul + 1;
+    }
+    if (!recommencer) return types;
+  }
+}
+
+// The first title position in [0, entryCount) whose entry's namespace byte is
+// not below `espace`.
+Resultat<std::uint32_t> premiere_position_espace(const ArchiveZim& a, unsigned espace) {
+  std::uint32_t bas = 0, haut = a.nombre_entrees;
+  while (bas < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    std::string o;
+    KAVELO_LIRE(o, lire_exactement(a, *a.pos_titres + 4ull * milieu, 4));
+    EntreeZim e;
+    KAVELO_LIRE(e, lire_entree(a, u32(o, 0)));
+    if (static_cast<unsigned char>(e.espace) < espace) {
+      bas = milieu + 1;
+    } else {
+      haut = milieu;
+    }
+  }
+  return bas;
+}
+
+Resultat<std::optional<OrdreTitres>> liste_titres(const ArchiveZim& a, std::string_view nom) {
+  std::optional<std::uint32_t> numero;
+  KAVELO_LIRE(numero, chercher_entree(a, 'X', nom));
+  if (!numero) return std::optional<OrdreTitres>{};
+  EntreeZim e;
+  KAVELO_LIRE(e, lire_entree(a, *numero));
+  KAVELO_LIRE(e, suivre_redirections(a, std::move(e)));
+  if (e.genre != GenreEntree::Contenu) return std::optional<OrdreTitres>{};
+  const auto bornes = bornes_blob_non_compresse(a, e.cluster, e.blob);
+  if (!bornes) return std::optional<OrdreTitres>{};
+  OrdreTitres o;
+  o.genre = OrdreTitres::Genre::Liste;
+  o.nombre = static_cast<std::uint32_t>(
+      std::min<std::uint64_t>((bornes->fin - bornes->debut) / 4, 0xFFFFFFFFull));
+  o.position = bornes->debut;
+  return std::optional<OrdreTitres>(o);
+}
+
+Resultat<OrdreTitres> choisir_ordre_titres(const ArchiveZim& a) {
+  for (std::string_view nom : {"listing/titleOrdered/v1", "listing/titleOrdered/v0"}) {
+    std::optional<OrdreTitres> liste;
+    KAVELO_LIRE(liste, liste_titres(a, nom));
+    if (liste) return *liste;
+  }
+  if (!a.pos_titres) return OrdreTitres{};
+  OrdreTitres o;
+  o.genre = OrdreTitres::Genre::Pointeurs;
+  o.position = *a.pos_titres;
+  const auto espace = static_cast<unsigned char>(a.espace_contenu);
+  KAVELO_LIRE(o.premier, premiere_position_espace(a, espace));
+  KAVELO_LIRE(o.fin, premiere_position_espace(a, espace + 1u));
+  if (o.fin < o.premier) o.fin = o.premier;
+  return o;
+}
+
+std::string texte_lzma(lzma_ret code) {
+  switch (code) {
+    case LZMA_MEM_ERROR: return "xz : mémoire insuffisante";
+    case LZMA_MEMLIMIT_ERROR: return "xz : mémoire demandée au-delà de la limite";
+    case LZMA_FORMAT_ERROR: return "xz : format non reconnu";
+    case LZMA_OPTIONS_ERROR: return "xz : options non prises en charge";
+    case LZMA_DATA_ERROR: return "xz : données corrompues";
+    case LZMA_BUF_ERROR: return "xz : données tronquées";
+    default: return composer_message("xz : erreur {}", static_cast<int>(code));
+  }
+}
+
+}  // namespace
+
+ArchiveZim::~ArchiveZim() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Resultat<std::string> lire_exactement(const ArchiveZim& a, std::uint64_t position,
+                                      std::uint64_t nombre) {
+  std::string sortie;
+  // Grown by what the file really gives, so that a size claimed by the
+  // archive costs memory only once its bytes are there.
+  sortie.reserve(static_cast<std::size_t>(std::min(nombre, kMorceauLecture)));
+  std::uint64_t lu = 0;
+  while (lu < nombre) {
+    const std::uint64_t morceau = std::min(nombre - lu, kMorceauLecture);
+    const std::size_t avant = sortie.size();
+    sortie.resize(avant + morceau);
+    std::uint64_t fait = 0;
+    while (fait < morceau) {
+      const std::uint64_t ici = position + lu + fait;
+      if (ici > static_cast<std::uint64_t>(INT64_MAX)) return echec(fin_inattendue(ici));
+      const ssize_t n = ::pread(a.fd_, sortie.data() + avant + fait, morceau - fait,
+                                static_cast<off_t>(ici));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return echec(Erreur::systeme(std::error_code(errno, std::generic_category())));
+      }
+      if (n == 0) return echec(fin_inattendue(ici));
+      fait += static_cast<std::uint64_t>(n);
+    }
+    lu += morceau;
+  }
+  return sortie;
+}
+
+Resultat<std::string> lire_fenetre(const ArchiveZim& a, std::uint64_t position,
+                                   std::uint64_t nombre) {
+  if (position >= a.taille_fichier) return std::string();
+  return lire_exactement(a, position, std::min(nombre, a.taille_fichier - position));
+}
+
+Resultat<std::shared_ptr<ArchiveZim>> ouvrir_archive_zim(const fs::path& chemin) {
+  std::shared_ptr<ArchiveZim> a(new ArchiveZim());
+  a->chemin = chemin;
+  a->fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (a->fd_ < 0) {
+    return echec(Erreur::systeme(std::error_code(errno, std::generic_category()))
+                     .contexte(composer_message("ouverture de {}", chemin.string())));
+  }
+  struct stat etat {};
+  if (::fstat(a->fd_, &etat) != 0) {
+    return echec(Erreur::systeme(std::error_code(errno, std::generic_category()))
+                     .contexte(composer_message("ouverture de {}", chemin.string())));
+  }
+  a->taille_fichier = static_cast<std::uint64_t>(etat.st_size);
+
+  auto entete = lire_exactement(*a, 0, 80);
+  if (!entete) return echec(std::move(entete.error()).contexte("en-tête ZIM"));
+  const std::string_view h = *entete;
+  if (u32(h, 0) != kMagique)
+    return echec(Erreur(composer_message("{} n'est pas un fichier ZIM", chemin.string())));
+  a->version_majeure = u16(h, 4);
+  a->version_mineure = u16(h, 6);
+  if (a->version_majeure != 5 && a->version_majeure != 6)
+    return echec(Erreur(composer_message("version ZIM {} non prise en charge", a->version_majeure)));
+  std::copy(h.begin() + 8, h.begin() + 24, a->uuid.begin());
+  a->nombre_entrees = u32(h, 24);
+  a->nombre_clusters = u32(h, 28);
+  a->pos_chemins = u64(h, 32);
+  const std::uint64_t titres = u64(h, 40);
+  if (titres != 0 && titres != kAucunePosition) a->pos_titres = titres;
+  a->pos_clusters = u64(h, 48);
+  a->pos_mimes = u64(h, 56);
+  const std::uint32_t principale = u32(h, 64);
+  if (principale != 0xFFFFFFFFu) a->page_principale = principale;
+  a->pos_somme = u64(h, 72);
+
+  if (a->pos_chemins >= a->taille_fichier || a->pos_clusters >= a->taille_fichier ||
+      a->pos_mimes >= a->taille_fichier)
+    return echec(Erreur("en-tête ZIM incohérent (fichier tronqué ?)"));
+
+  KAVELO_LIRE(a->types_mime, lire_types_mime(*a));
+
+  if (a->pos_clusters + 8ull * a->nombre_clusters > a->taille_fichier) {
+    return echec(Erreur(composer_message("en-tête ZIM incohérent : {} clusters annoncés (fichier tronqué ?)",
+                                    a->nombre_clusters)));
+  }
+  auto pointeurs = lire_exactement(*a, a->pos_clusters, 8ull * a->nombre_clusters);
+  if (!pointeurs) return echec(std::move(pointeurs.error()).contexte("pointeurs des clusters"));
+  a->debuts_clusters.reserve(a->nombre_clusters);
+  for (std::uint32_t i = 0; i < a->nombre_clusters; ++i)
+    a->debuts_clusters.push_back(u64(*pointeurs, 8ull * i));
+  a->bornes = a->debuts_clusters;
+  a->bornes.insert(a->bornes.end(),
+                   {a->pos_chemins, a->pos_clusters, a->pos_somme, a->taille_fichier});
+  if (a->pos_titres) a->bornes.push_back(*a->pos_titres);
+  std::sort(a->bornes.begin(), a->bornes.end());
+  a->bornes.erase(std::unique(a->bornes.begin(), a->bornes.end()), a->bornes.end());
+
+  a->espace_contenu =
+      (a->version_majeure > 6 || (a->version_majeure == 6 && a->version_mineure != 0)) ? 'C'
+                                                                                       : 'A';
+  KAVELO_LIRE(a->ordre_titres, choisir_ordre_titres(*a));
+  return a;
+}
+
+Resultat<EntreeZim> lire_entree(const ArchiveZim& a, std::uint32_t numero) {
+  if (numero >= a.nombre_entrees)
+    return echec(Erreur(composer_message("entrée {} hors de l'archive", numero)));
+  std::string pointeur;
+  KAVELO_LIRE(pointeur, lire_exactement(a, a.pos_chemins + 8ull * numero, 8));
+  const std::uint64_t position = u64(pointeur, 0);
+  for (std::uint64_t taille = 512;; taille *= 8) {
+    std::string fenetre;
+    KAVELO_LIRE(fenetre, lire_fenetre(a, position, taille));
+    if (auto e = decoder_entree(fenetre, numero)) return std::move(*e);
+    if (fenetre.size() < taille || taille >= 1'048'576)
+      return echec(Erreur(composer_message("entrée {} illisible", numero)));
+  }
+}
+
+Resultat<std::optional<std::uint32_t>> chercher_entree(const ArchiveZim& a, char espace,
+                                                       std::string_view chemin) {
+  std::uint32_t bas = 0, haut = a.nombre_entrees;
+  while (bas < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    EntreeZim e;
+    KAVELO_LIRE(e, lire_entree(a, milieu));
+    const auto ee = static_cast<unsigned char>(e.espace);
+    const auto ev = static_cast<unsigned char>(espace);
+    // The stored path may have been repaired as UTF-8; the archive's order is
+    // that of its bytes, which valid paths keep.
+    const int c = ee != ev ? (ee < ev ? -1 : 1) : comparer_octets(e.chemin, chemin);
+    if (c == 0) return std::optional<std::uint32_t>(milieu);
+    if (c < 0) {
+      bas = milieu + 1;
+    } else {
+      haut = milieu;
+    }
+  }
+  return std::optional<std::uint32_t>{};
+}
+
+Resultat<EntreeZim> suivre_redirections(const ArchiveZim& a, EntreeZim entree) {
+  int sauts = 0;
+  while (entree.genre == GenreEntree::Redirection) {
+    KAVELO_LIRE(entree, lire_entree(a, entree.cible));
+    if (++sauts > kRedirectionsMax)
+      return echec(Erreur(composer_message("trop de redirections depuis « {} »", entree.chemin)));
+  }
+  return entree;
+}
+
+Resultat<std::optional<std::string>> lire_metadonnee(const ArchiveZim& a, std::string_view nom) {
+  std::optional<std::uint32_t> numero;
+  KAVELO_LIRE(numero, chercher_entree(a, 'M', nom));
+  if (!numero) return std::optional<std::string>{};
+  EntreeZim e;
+  KAVELO_LIRE(e, lire_entree(a, *numero));
+  KAVELO_LIRE(e, suivre_redirections(a, std::move(e)));
+  if (e.genre != GenreEntree::Contenu)
+    return echec(Erreur(composer_message("« {} » n'a pas de contenu propre", e.chemin)));
+  std::string octets;
+  KAVELO_LIRE(octets, lire_blob(a, e.cluster, e.blob));
+  return std::optional<std::string>(std::string(rogner_blancs(utf8_avec_remplacement(octets))));
+}
+
+std::string type_mime(const ArchiveZim& a, const EntreeZim& entree) {
+  if (entree.mime < a.types_mime.size()) return a.types_mime[entree.mime];
+  return "application/octet-stream";
+}
+
+Resultat<std::string> decoder_cluster(int compression, std::string_view donnees,
+                                      std::uint64_t plafond) {
+  if (compression == 2 || compression == 3)
+    return echec(Erreur("compression zlib ou bzip2 abandonnée par le format ZIM"));
+  if (compression != 4 && compression != 5)
+    return echec(Erreur(composer_message("compression {} inconnue", compression)));
+  // The capped buffer: one byte more than the cap, so that an output that
+  // would pass it is seen. Only the pages written to become resident.
+  const std::size_t capacite = static_cast<std::size_t>(plafond) + 1;
+  std::unique_ptr<char[]> tampon(new char[capacite]);
+  std::size_t sortie = 0;
+  const Erreur trop_grand("cluster décompressé trop grand");
+
+  if (compression == 4) {
+    lzma_stream flux = LZMA_STREAM_INIT;
+    const lzma_ret init = lzma_stream_decoder(&flux, 256ull << 20, 0);
+    if (init != LZMA_OK) return echec(Erreur(texte_lzma(init)));
+    flux.next_in = reinterpret_cast<const std::uint8_t*>(donnees.data());
+    flux.avail_in = donnees.size();
+    flux.next_out = reinterpret_cast<std::uint8_t*>(tampon.get());
+    flux.avail_out = capacite;
+    lzma_ret code;
+    do {
+      code = lzma_code(&flux, LZMA_FINISH);
+    } while (code == LZMA_OK);
+    sortie = static_cast<std::size_t>(flux.total_out);
+    const bool plein = flux.avail_out == 0;
+    lzma_end(&flux);
+    if (sortie > plafond) return echec(trop_grand);
+    if (code != LZMA_STREAM_END) {
+      if (code == LZMA_BUF_ERROR && plein) return echec(trop_grand);
+      return echec(Erreur(texte_lzma(code)));
+    }
+    return std::string(tampon.get(), sortie);
+  }
+
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!contexte) return echec(Erreur("zstd : mémoire insuffisante"));
+  std::size_t position = 0;
+  while (donnees.size() - position >= 4 && u32(donnees, position) == 0xFD2FB528u) {
+    const std::size_t trame =
+        ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
+    if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
+    // Decoded straight into the capped buffer: no window of its own, and a
+    // declared content size larger than the room left is refused at once.
+    const std::size_t n = ZSTD_decompressDCtx(contexte.get(), tampon.get() + sortie,
+                                              capacite - sortie, donnees.data() + position, trame);
+    if (ZSTD_isError(n)) {
+      if (ZSTD_getErrorCode(n) == ZSTD_error_dstSize_tooSmall) return echec(trop_grand);
+      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(n))));
+    }
+    sortie += n;
+    if (sortie > plafond) return echec(trop_grand);
+    position += trame;
+  }
+  if (sortie == 0) return echec(Erreur("cluster zstd vide ou illisible"));
+  return std::string(tampon.get(), sortie);
+}
+
+Resultat<ClusterZim> lire_cluster(const ArchiveZim& a, std::uint32_t numero) {
+  if (numero >= a.debuts_clusters.size())
+    return echec(Erreur(composer_message("cluster {} absent", numero)));
+  const std::uint64_t position = a.debuts_clusters[numero];
+  std::string info;
+  KAVELO_LIRE(info, lire_exactement(a, position, 1));
+  const int compression = static_cast<unsigned char>(info[0]) & 0x0F;
+  ClusterZim c;
+  c.etendu = (static_cast<unsigned char>(info[0]) & 0x10) != 0;
+  if (compression <= 1) {
+    c.debut = position + 1;
+    return c;
+  }
+  const std::uint64_t debut = position + 1;
+  const auto suivante = std::upper_bound(a.bornes.begin(), a.bornes.end(), position);
+  const std::uint64_t fin = suivante == a.bornes.end() ? a.taille_fichier : *suivante;
+  const std::uint64_t taille = fin > debut ? fin - debut : 0;
+  if (taille > kTailleMaxClusterCompresse)
+    return echec(Erreur(composer_message("cluster {} trop grand ({} octets)", numero, taille)));
+  std::string brut;
+  KAVELO_LIRE(brut, lire_exactement(a, debut, taille));
+  auto decode = decoder_cluster(compression, brut);
+  if (!decode) return echec(std::move(decode.error()).contexte(composer_message("cluster {}", numero)));
+  a.decodages_.fetch_add(1);
+  c.compresse = true;
+  c.donnees = std::make_shared<const std::string>(std::move(*decode));
+  return c;
+}
+
+Resultat<std::string_view> decouper_blob(std::string_view donnees, bool etendu,
+                                         std::uint32_t blob) {
+  const std::size_t w = etendu ? 8 : 4;
+  if (donnees.size() < w) return echec(Erreur("cluster vide"));
+  const std::uint64_t premier = etendu ? u64(donnees, 0) : u32(donnees, 0);
+  const std::uint64_t n = premier / w;
+  const std::uint64_t blobs = n == 0 ? 0 : n - 1;
+  if (blob >= blobs)
+    return echec(Erreur(composer_message("blob {} absent du cluster ({} blobs)", blob, blobs)));
+  const Erreur hors(composer_message("blob {} hors du cluster", blob));
+  if ((static_cast<std::uint64_t>(blob) + 2) * w > donnees.size()) return echec(hors);
+  const std::size_t i = static_cast<std::size_t>(blob) * w;
+  const std::uint64_t debut = etendu ? u64(donnees, i) : u32(donnees, i);
+  const std::uint64_t fin = etendu ? u64(donnees, i + w) : u32(donnees, i + w);
+  if (fin < debut || fin > donnees.size()) return echec(hors);
+  return donnees.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
+}
+
+Resultat<BornesBlob> bornes_blob_non_compresse(const ArchiveZim& a, std::uint32_t cluster,
+                                               std::uint32_t blob) {
+  ClusterZim c;
+  KAVELO_LIRE(c, lire_cluster(a, cluster));
+  if (c.compresse) return echec(Erreur(composer_message("cluster {} compressé", cluster)));
+  const std::uint64_t w = c.etendu ? 8 : 4;
+  std::string o;
+  KAVELO_LIRE(o, lire_exactement(a, c.debut, w));
+  const std::uint64_t premier = c.etendu ? u64(o, 0) : u32(o, 0);
+  const std::uint64_t n = premier / w;
+  const std::uint64_t blobs = n == 0 ? 0 : n - 1;
+  const Erreur absent(composer_message("blob {} absent du cluster {}", blob, cluster));
+  if (blob >= blobs) return echec(absent);
+  KAVELO_LIRE(o, lire_exactement(a, c.debut + blob * w, 2 * w));
+  const std::uint64_t debut = c.etendu ? u64(o, 0) : u32(o, 0);
+  const std::uint64_t fin = c.etendu ? u64(o, 8) : u32(o, 4);
+  if (fin < debut) return echec(absent);
+  if (debut > UINT64_MAX - c.debut || fin > UINT64_MAX - c.debut) return echec(absent);
+  return BornesBlob{c.debut + debut, c.debut + fin};
+}
+
+Resultat<std::string> lire_blob(const ArchiveZim& a, std::uint32_t cluster, std::uint32_t blob) {
+  {
+    std::unique_lock verrou(a.verrou_cache_);
+    for (auto it = a.cache_clusters_.begin(); it != a.cache_clusters_.end(); ++it) {
+      if (it->numero != cluster) continue;
+      a.cache_clusters_.splice(a.cache_clusters_.begin(), a.cache_clusters_, it);
+      const ArchiveZim::EnCache trouve = a.cache_clusters_.front();
+      verrou.unlock();
+      std::string_view morceau;
+      KAVELO_LIRE(morceau, decouper_blob(*trouve.donnees, trouve.etendu, blob));
+      return std::string(morceau);
+    }
+  }
+  ClusterZim c;
+  KAVELO_LIRE(c, lire_cluster(a, cluster));
+  if (!c.compresse) {
+    BornesBlob b;
+    KAVELO_LIRE(b, bornes_blob_non_compresse(a, cluster, blob));
+    const std::uint64_t taille = b.fin - b.debut;
+    if (taille > kTailleMaxClusterCompresse)
+      return echec(Erreur(composer_message("blob trop grand ({} octets)", taille)));
+    return lire_exactement(a, b.debut, taille);
+  }
+  {
+    std::lock_guard verrou(a.verrou_cache_);
+    a.cache_clusters_.remove_if([&](const ArchiveZim::EnCache& e) { return e.numero == cluster; });
+    a.cache_clusters_.push_front({cluster, c.etendu, c.donnees});
+    while (a.cache_clusters_.size() > kClustersEnCache) a.cache_clusters_.pop_back();
+  }
+  std::string_view morceau;
+  KAVELO_LIRE(morceau, decouper_blob(*c.donnees, c.etendu, blob));
+  return std::string(morceau);
+}
+
+Resultat<std::uint32_t> entree_a_la_position_titre(const ArchiveZim& a, std::uint32_t position) {
+  const OrdreTitres& o = a.ordre_titres;
+  if (o.genre == OrdreTitres::Genre::Aucun || position >= o.taille())
+    return echec(Erreur(composer_message("titre {} hors de la liste", position)));
+  const std::uint64_t ou = o.genre == OrdreTitres::Genre::Liste
+                               ? o.position + 4ull * position
+                               : o.position + 4ull * (static_cast<std::uint64_t>(o.premier) + position);
+  std::string octets;
+  KAVELO_LIRE(octets, lire_exactement(a, ou, 4));
+  return u32(octets, 0);
+}
+
+}  // namespace kavelo::moteur
