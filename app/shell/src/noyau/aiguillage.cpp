@@ -16,6 +16,7 @@
 #include "entretien/commandes_entretien.hpp"
 #include "journal/journal_foyer.hpp"
 #include "lieux/commandes_lieux.hpp"
+#include "medicaments/commandes_medicaments.hpp"
 #include "membres/commandes_membres.hpp"
 #include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
@@ -107,6 +108,8 @@ constexpr Commande kCommandes[] = {
     {"ressources", avec_foyer<ressources>},
     {"ressources_site", avec_foyer<ressources_site>},
     {"sacs_du_foyer", avec_foyer<sacs_du_foyer>},
+    {"ressources_simulation", avec_foyer<ressources_simulation>},
+    {"rotation_medicaments", avec_foyer<rotation_medicaments>},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},
     {"ajouter_tache", avec_foyer<ajouter_tache>},
