@@ -6,6 +6,7 @@
 #include "besoins/liste_de_courses.hpp"
 #include "besoins/ressources_foyer.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
+#include "besoins/simulation.hpp"
 #include "calendrier/dates.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
@@ -145,6 +146,20 @@ void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
 
 void sacs_du_foyer(RequetePage requete, EtatFoyer& foyer) {
   repondre(requete, foyer.lire([](Base& b) { return moteur::sacs_des_membres(b); }));
+}
+
+void ressources_simulation(RequetePage requete, EtatFoyer& foyer) {
+  auto lieu = lire_argument_strict<std::string>(requete, "lieu");
+  if (!lieu) return rejeter(requete, lieu.error());
+  auto refuge = lire_argument_strict_optionnel<std::int64_t>(requete, "refugeId");
+  if (!refuge) return rejeter(requete, refuge.error());
+  auto jours = lire_argument_strict<double>(requete, "jours");
+  if (!jours) return rejeter(requete, jours.error());
+  auto simulation = foyer.lire([&](Base& b) -> Resultat<moteur::SimulationRessources> {
+    return moteur::simuler_ressources(b, *lieu, *refuge, *jours, moteur::aujourdhui_en_jours());
+  });
+  if (!simulation) return rejeter(requete, simulation.error());
+  repondre_json(requete, moteur::ecrire_simulation_ressources(*simulation));
 }
 
 }  // namespace kavelo::app

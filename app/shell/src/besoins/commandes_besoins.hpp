@@ -18,5 +18,7 @@ void liste_de_courses(RequetePage requete, moteur::EtatFoyer& foyer);
 void catalogue_calculateurs(RequetePage requete, moteur::EtatFoyer& foyer);
 // Every member's bags, for printing them all.
 void sacs_du_foyer(RequetePage requete, moteur::EtatFoyer& foyer);
+// What the household would have at home, at another place or on the road.
+void ressources_simulation(RequetePage requete, moteur::EtatFoyer& foyer);
 
 }  // namespace kavelo::app

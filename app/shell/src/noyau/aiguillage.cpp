@@ -18,6 +18,7 @@
 #include "journal/journal_foyer.hpp"
 #include "lois/commandes_lois.hpp"
 #include "lieux/commandes_lieux.hpp"
+#include "medicaments/commandes_medicaments.hpp"
 #include "membres/commandes_membres.hpp"
 #include "notifications/commandes_notifications.hpp"
 #include "notifications/systeme.hpp"
@@ -115,6 +116,8 @@ constexpr Commande kCommandes[] = {
     {"ressources", avec_foyer<ressources>},
     {"ressources_site", avec_foyer<ressources_site>},
     {"sacs_du_foyer", avec_foyer<sacs_du_foyer>},
+    {"ressources_simulation", avec_foyer<ressources_simulation>},
+    {"rotation_medicaments", avec_foyer<rotation_medicaments>},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},
     {"ajouter_tache", avec_foyer<ajouter_tache>},

@@ -1,0 +1,174 @@
+#include "besoins/simulation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "besoins/articles_objets.hpp"
+#include "besoins/noms_et_textes.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "besoins/sacs_et_renouvellement.hpp"
+#include "inventaire_objets/chargement.hpp"
+#include "lieux/liste_habitations.hpp"
+#include "membres/membres.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+bool blanc(std::string_view texte) {
+  return rogner_blancs(texte).empty();
+}
+
+// Whether the name holds one of the keywords as whole words.
+bool nomme_un_mot(std::string_view nom, std::span<const std::string> mots) {
+  const std::string forme = forme_comparable(nom);
+  return std::ranges::any_of(
+      mots, [&](const std::string& m) { return forme.find(m) != std::string::npos; });
+}
+
+}  // namespace
+
+std::vector<ArticleStock> articles_au_lieu(std::span<const ArticleStock> stock,
+                                           const ModeLieu& mode,
+                                           std::span<const std::string> autres_lieux,
+                                           std::span<const ArticleStock> articles_objets) {
+  std::vector<ArticleStock> sortie;
+  if (mode.genre == ModeLieu::Genre::Chemin) return sortie;
+  for (const ArticleStock& a : stock) {
+    bool garde = false;
+    if (mode.genre == ModeLieu::Genre::Refuge) {
+      garde = !blanc(mode.refuge) && lieu_dans_texte(a.emplacement, mode.refuge);
+    } else {
+      garde = std::ranges::none_of(autres_lieux, [&](const std::string& lieu) {
+        return !blanc(lieu) && lieu_dans_texte(a.emplacement, lieu);
+      });
+    }
+    if (garde) sortie.push_back(a);
+  }
+  sortie.insert(sortie.end(), articles_objets.begin(), articles_objets.end());
+  return sortie;
+}
+
+std::vector<std::string> noms_objets_presents(std::span<const objets::Objet> objets,
+                                              Territoire territoire) {
+  std::vector<std::string> noms;
+  for (const objets::Objet& o : objets)
+    if (o.quantite > 0) noms.push_back(libelle_objet(o, territoire));
+  return noms;
+}
+
+std::span<const EquipementSimulation> equipements_simulation() {
+  static const std::array<EquipementSimulation, 12> kTable = {{
+      {"lampe", {"lampe", "frontale", "torch", "flashlight", "headlamp", "lantern"}},
+      {"piles", {"pile", "battery"}},
+      {"radio", {"radio"}},
+      {"batterie_externe",
+       {"batterie externe", "power bank", "powerbank", "station electrique", "power station"}},
+      {"chaud",
+       {"couverture", "vetement chaud", "polaire", "duvet", "sac de couchage", "blanket",
+        "sleeping bag", "warm clothing", "fleece"}},
+      {"calfeutrage", {"ruban adhesif", "adhesif", "scotch", "duct tape", "tape"}},
+      {"masque", {"masque", "ffp2", "mask", "respirator"}},
+      {"iode", {"iode", "iodure", "iodide"}},
+      {"aliments_sans_cuisson",
+       {"barre", "aliment", "ration", "biscuit", "conserve", "compote", "fruit sec", "lyophilise",
+        "snack", "food", "bar", "meal"}},
+      {"sifflet", {"sifflet", "whistle"}},
+      {"desinfection_eau",
+       {"pastille", "desinfection", "purification", "filtre", "filter", "purifier"}},
+      {"rechaud", {"rechaud", "stove"}},
+  }};
+  return kTable;
+}
+
+Resultat<SimulationRessources> simuler_ressources(Base& base, std::string_view lieu,
+                                                  std::optional<std::int64_t> refuge_id,
+                                                  double jours, std::int64_t aujourdhui) {
+  std::vector<Habitation> habitations;
+  KAVELO_LIRE(habitations, lister_habitations(base));
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+  std::vector<std::string> autres_lieux;
+  for (const Habitation& h : habitations)
+    if (h.role != "principal") autres_lieux.push_back(h.nom);
+
+  ModeLieu mode;
+  const Habitation* choisie = nullptr;
+  if (lieu == "chemin") {
+    mode.genre = ModeLieu::Genre::Chemin;
+  } else if (lieu == "refuge") {
+    mode.genre = ModeLieu::Genre::Refuge;
+    if (refuge_id) {
+      for (const Habitation& h : habitations)
+        if (h.id == refuge_id && h.role != "principal") choisie = &h;
+    }
+    if (choisie == nullptr) return echec(Refus{"Lieu introuvable.", "Place not found."});
+    mode.refuge = choisie->nom;
+  } else if (lieu == "domicile") {
+    const auto principale =
+        std::ranges::find_if(habitations, [](const Habitation& h) { return h.role == "principal"; });
+    if (principale != habitations.end()) choisie = &*principale;
+  } else {
+    return echec(Refus{"Lieu inconnu : " + std::string(lieu) + ".",
+                       "Unknown place: " + std::string(lieu) + "."});
+  }
+
+  std::vector<ArticleStock> articles_objets;
+  std::vector<std::string> noms_objets;
+  if (choisie != nullptr && choisie->id) {
+    KAVELO_LIRE(articles_objets, articles_du_lieu(base, *choisie->id));
+    std::vector<objets::Objet> liste;
+    KAVELO_LIRE(liste, objets::lister_objets(base, *choisie->id, false));
+    if (mode.genre != ModeLieu::Genre::Chemin) noms_objets = noms_objets_presents(liste, territoire);
+  }
+  std::vector<Membre> membres;
+  KAVELO_LIRE(membres, lister_membres(base));
+  // Dated as the needs date them: the entered expiry, else the estimated one.
+  std::vector<ArticleStock> stock;
+  KAVELO_LIRE(stock, articles_stock_utiles(base));
+  std::vector<EtatSac> sacs;
+  KAVELO_LIRE(sacs, sacs_des_membres(base));
+
+  const std::vector<ArticleStock> sur_place =
+      articles_au_lieu(stock, mode, autres_lieux, articles_objets);
+  SimulationRessources s;
+  KAVELO_LIRE(s.besoins, calculer_besoins_membres(territoire, membres, sur_place, jours, aujourdhui));
+  for (const EtatSac& sac : sacs) s.eau_sacs += sac.litres_eau;
+  s.articles_sur_place = static_cast<std::uint64_t>(
+      std::ranges::count_if(sur_place, [](const ArticleStock& a) { return a.quantite > 0; }));
+
+  for (const EquipementSimulation& e : equipements_simulation()) {
+    std::vector<std::string> mots;
+    for (std::string_view m : e.mots) mots.push_back(forme_comparable(m));
+    PresenceEquipement p{std::string(e.cle), false, false};
+    p.dans_stock = std::ranges::any_of(sur_place, [&](const ArticleStock& a) {
+      return a.quantite > 0 && nomme_un_mot(a.nom, mots);
+    });
+    if (!p.dans_stock)
+      p.dans_stock = std::ranges::any_of(
+          noms_objets, [&](const std::string& nom) { return nomme_un_mot(nom, mots); });
+    p.dans_sac = std::ranges::any_of(sacs, [&](const EtatSac& sac) {
+      return std::ranges::any_of(sac.articles, [&](const ArticleSacLu& a) {
+        return a.present && a.quantite > 0 && nomme_un_mot(a.nom, mots);
+      });
+    });
+    s.equipements.push_back(std::move(p));
+  }
+  return s;
+}
+
+Json ecrire_simulation_ressources(const SimulationRessources& s) {
+  Json o = Json::object();
+  o["besoins"] = ecrire_besoins_foyer(s.besoins);
+  o["eau_sacs"] = std::isfinite(s.eau_sacs) ? Json(s.eau_sacs) : Json(nullptr);
+  o["articles_sur_place"] = s.articles_sur_place;
+  Json e = Json::array();
+  for (const PresenceEquipement& p : s.equipements)
+    e.push_back({{"cle", p.cle}, {"dans_stock", p.dans_stock}, {"dans_sac", p.dans_sac}});
+  o["equipements"] = std::move(e);
+  return o;
+}
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,325 @@
+#include "medicaments/rotation.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "base/colonnes.hpp"
+#include "besoins/articles_objets.hpp"
+#include "besoins/noms_et_textes.hpp"
+#include "besoins/sacs_et_renouvellement.hpp"
+#include "calendrier/dates.hpp"
+#include "inventaire_objets/consommations.hpp"
+#include "objets/libelles.hpp"
+#include "texte_normalise.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+// The last day a date can be written with four digits of year.
+constexpr std::int64_t kDernierJour = 2932896;  // 9999-12-31
+
+std::int64_t premier_jour(std::string_view le, std::int64_t aujourdhui) {
+  return jour_de_date(le).value_or(aujourdhui);
+}
+
+struct Entree {
+  const ArticleStock* article;
+  Consommation consommation;
+  std::optional<GroupeReserve> inventaire;
+  std::optional<std::int64_t> jour_peremption;
+  std::string nom_plie;
+};
+
+}  // namespace
+
+Resultat<std::vector<ConsommationArticle>> lire_consommations_articles(Requete& lignes) {
+  std::vector<ConsommationArticle> sortie;
+  KAVELO_ESSAYER(lignes.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    ConsommationArticle c;
+    KAVELO_LIRE(c.article_id, colonnes::entier(r, 0));
+    KAVELO_LIRE(c.total, colonnes::reel(r, 1));
+    KAVELO_LIRE(c.premier_le, colonnes::texte(r, 2));
+    sortie.push_back(std::move(c));
+    return {};
+  }));
+  return sortie;
+}
+
+Resultat<std::vector<ConsommationCase>> lire_consommations_objets(Requete& lignes) {
+  std::vector<ConsommationCase> sortie;
+  KAVELO_ESSAYER(lignes.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    ConsommationCase c;
+    KAVELO_LIRE(c.habitation_id, colonnes::entier(r, 0));
+    KAVELO_LIRE(c.genre, colonnes::texte(r, 1));
+    KAVELO_LIRE(c.format, colonnes::texte(r, 2));
+    KAVELO_LIRE(c.total, colonnes::reel(r, 3));
+    KAVELO_LIRE(c.premier_le, colonnes::texte(r, 4));
+    sortie.push_back(std::move(c));
+    return {};
+  }));
+  return sortie;
+}
+
+ConsommationsArticles consommations_par_article(std::span<const ConsommationArticle> lignes,
+                                                std::int64_t aujourdhui) {
+  ConsommationsArticles m;
+  for (const ConsommationArticle& l : lignes)
+    m[l.article_id] = {l.total, premier_jour(l.premier_le, aujourdhui)};
+  return m;
+}
+
+ConsommationsParCase consommations_par_case(std::span<const ConsommationCase> lignes,
+                                            std::int64_t aujourdhui) {
+  ConsommationsParCase m;
+  for (const ConsommationCase& l : lignes)
+    m[{l.genre, l.habitation_id, l.format}] = {l.total, premier_jour(l.premier_le, aujourdhui)};
+  return m;
+}
+
+std::vector<MedicamentObjet> medicaments_des_objets(std::span<const ReserveRecente> reserves,
+                                                    Territoire territoire, std::int64_t aujourdhui,
+                                                    const ConsommationsParCase& consommations) {
+  std::vector<MedicamentObjet> sortie;
+  for (const ReserveRecente& r : reserves) {
+    if (r.article.categorie != "medicaments") continue;
+    MedicamentObjet m;
+    m.article = r.article;
+    m.inventaire = r.groupe;
+    if (m.article.nom.empty()) {
+      m.article.nom = objets::libelle_catalogue(territoire, r.groupe.genre);
+      if (!r.groupe.format.empty()) {
+        std::string format = r.groupe.format;
+        std::ranges::replace(format, '-', ' ');
+        m.article.nom += " (" + format + ")";
+      }
+    }
+    const auto c = consommations.find({r.groupe.genre, r.groupe.habitation_id, r.groupe.format});
+    if (c != consommations.end()) {
+      m.consomme = c->second.consomme;
+      m.premier_jour = c->second.premier_jour;
+    } else {
+      m.premier_jour = aujourdhui;
+    }
+    sortie.push_back(std::move(m));
+  }
+  return sortie;
+}
+
+RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membres,
+                                                  std::span<const ArticleStock> articles,
+                                                  const ConsommationsArticles& consommations,
+                                                  std::span<const MedicamentObjet> objets,
+                                                  std::int64_t aujourdhui) {
+  std::vector<Entree> entrees;
+  for (const ArticleStock& a : articles) {
+    if (a.categorie != "medicaments") continue;
+    Consommation c{0, aujourdhui};
+    if (a.id) {
+      if (const auto it = consommations.find(*a.id); it != consommations.end()) c = it->second;
+    }
+    entrees.push_back({&a, c, std::nullopt, {}, {}});
+  }
+  for (const MedicamentObjet& o : objets) {
+    if (o.article.categorie != "medicaments") continue;
+    entrees.push_back({&o.article, {o.consomme, o.premier_jour}, o.inventaire, {}, {}});
+  }
+  for (Entree& e : entrees) {
+    if (e.article->peremption) e.jour_peremption = jour_de_date(*e.article->peremption);
+    e.nom_plie = normaliser_texte(e.article->nom);
+  }
+  std::ranges::stable_sort(entrees, [](const Entree& a, const Entree& b) {
+    const std::int64_t ja = a.jour_peremption.value_or(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t jb = b.jour_peremption.value_or(std::numeric_limits<std::int64_t>::max());
+    if (ja != jb) return ja < jb;
+    return a.nom_plie < b.nom_plie;
+  });
+
+  std::vector<const Membre*> concernes;
+  for (const Membre& m : membres)
+    if (m.categorie != "animal") concernes.push_back(&m);
+
+  // The folded names are counted once; the matches with the treatments are
+  // worked out once per distinct name.
+  std::unordered_map<std::string, std::int64_t> par_nom;
+  for (const Entree& e : entrees) ++par_nom[e.nom_plie];
+  std::unordered_map<std::string, std::int64_t> utilisables;
+  std::unordered_map<std::string, std::vector<bool>> couvre;
+  auto traitements_du_nom = [&](const std::string& nom) -> const std::vector<bool>& {
+    auto it = couvre.find(nom);
+    if (it != couvre.end()) return it->second;
+    std::vector<bool> v;
+    v.reserve(concernes.size());
+    for (const Membre* m : concernes) v.push_back(nom_dans_texte(nom, m->traitements));
+    return couvre.emplace(nom, std::move(v)).first->second;
+  };
+
+  RotationMedicaments r;
+  r.medicaments.reserve(entrees.size());
+  for (const Entree& e : entrees) {
+    LigneRotation l;
+    l.article = *e.article;
+    const double q = e.article->quantite;
+    if (e.jour_peremption) {
+      l.jours_restants = *e.jour_peremption - aujourdhui;
+      l.perime = *l.jours_restants < 0;
+      l.bientot_perime = *l.jours_restants >= 0 && *l.jours_restants <= kAlertePeremption;
+    }
+    l.consomme = e.consommation.consomme;
+    const std::int64_t ecart = aujourdhui - e.consommation.premier_jour;
+    l.jours_observes = ecart < 0 ? 1 : std::min(ecart + 1, kFenetreMedicaments);
+    if (l.consomme > 0) {
+      const double par_jour = l.consomme / static_cast<double>(l.jours_observes);
+      l.par_jour = par_jour;
+      if (q > 0) {
+        const double jours = std::floor(q / par_jour);
+        if (jours <= static_cast<double>(kDernierJour - aujourdhui))
+          l.epuisement = date_depuis_jours(aujourdhui + static_cast<std::int64_t>(jours));
+      }
+      if (l.jours_restants && *l.jours_restants >= 0)
+        l.reste_a_peremption =
+            std::max(0.0, q - static_cast<double>(*l.jours_restants + 1) * par_jour);
+    }
+    l.meme_nom = par_nom[e.nom_plie];
+    if (q > 0 && !l.perime) l.rang = ++utilisables[e.nom_plie];
+    l.en_premier = l.rang == 1;
+    const std::vector<bool>& c = traitements_du_nom(e.article->nom);
+    for (std::size_t i = 0; i < concernes.size(); ++i)
+      if (c[i]) l.pour.push_back(concernes[i]->prenom);
+    l.inventaire = e.inventaire;
+    r.medicaments.push_back(std::move(l));
+  }
+
+  for (std::size_t i = 0; i < concernes.size(); ++i) {
+    const Membre& m = *concernes[i];
+    if (rogner_blancs(m.traitements).empty()) continue;
+    TraitementMembre t{m.prenom, m.traitements, {}};
+    for (const LigneRotation& l : r.medicaments)
+      if (l.article.quantite > 0 && traitements_du_nom(l.article.nom)[i])
+        t.articles.push_back(l.article.nom);
+    r.traitements.push_back(std::move(t));
+  }
+  r.aujourd_hui = date_depuis_jours(aujourdhui);
+  r.source = {"kavelo-preparation", "Kavelo, fiches de préparation", 5, std::nullopt};
+  for (const char* cle : {"rotation", "fenetre-medicaments", "alerte-peremption"})
+    r.hypotheses.push_back(preparer_source_calculateur(*entree_hypothese(cle, Territoire::France)));
+  return r;
+}
+
+Hypothese hypothese_du_territoire(Territoire territoire, const EntreeHypothese& entree) {
+  Hypothese h = preparer_source_calculateur(entree);
+  switch (territoire) {
+    case Territoire::France:
+      return h;
+    case Territoire::EtatsUnis:
+      return adapter_hypothese_us(std::move(h));
+    case Territoire::RoyaumeUni:
+      return adapter_hypothese_uk(std::move(h));
+  }
+  return h;
+}
+
+Hypothese hypothese_rotation(Territoire territoire) {
+  return hypothese_du_territoire(territoire, *entree_hypothese("rotation", territoire));
+}
+
+Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourdhui) {
+  const std::string debut = date_depuis_jours(aujourdhui - (kFenetreMedicaments - 1));
+  auto stock = base.preparer(
+      "SELECT c.article_id, sum(c.quantite), min(c.le) FROM consommations c "
+      "JOIN stock_articles a ON a.id = c.article_id "
+      "WHERE a.categorie = 'medicaments' AND c.le >= ?1 GROUP BY c.article_id");
+  if (!stock) return echec(std::move(stock.error()));
+  stock->lier(1, debut);
+  std::vector<ConsommationArticle> lignes_stock;
+  KAVELO_LIRE(lignes_stock, lire_consommations_articles(*stock));
+  const ConsommationsArticles par_article = consommations_par_article(lignes_stock, aujourdhui);
+
+  Territoire territoire = Territoire::France;
+  KAVELO_LIRE(territoire, territoire_du_foyer(base));
+
+  auto objets = base.preparer(
+      "SELECT habitation_id, genre, format, sum(quantite), min(le) FROM objets_consommations "
+      "WHERE le >= ?1 GROUP BY habitation_id, genre, format");
+  if (!objets) return echec(std::move(objets.error()));
+  objets->lier(1, debut);
+  std::vector<ConsommationCase> lignes_objets;
+  KAVELO_LIRE(lignes_objets, lire_consommations_objets(*objets));
+  const ConsommationsParCase par_case = consommations_par_case(lignes_objets, aujourdhui);
+
+  std::vector<ReserveRecente> reserves;
+  KAVELO_LIRE(reserves, objets::consommations_recentes(base, kFenetreMedicaments));
+  const std::vector<MedicamentObjet> medicaments =
+      medicaments_des_objets(reserves, territoire, aujourdhui, par_case);
+  std::vector<Membre> membres;
+  KAVELO_LIRE(membres, lister_membres(base));
+  std::vector<ArticleStock> articles;
+  KAVELO_LIRE(articles, lister_articles_stock(base));
+
+  RotationMedicaments r =
+      calculer_rotation_medicaments(membres, articles, par_article, medicaments, aujourdhui);
+  switch (territoire) {
+    case Territoire::France:
+      break;
+    case Territoire::EtatsUnis:
+      r.source.document = "kavelo-preparedness-us";
+      r.source.libelle = "Kavelo Preparedness Guides";
+      break;
+    case Territoire::RoyaumeUni:
+      r.source.document = "kavelo-preparedness-uk";
+      r.source.libelle = "Kavelo Preparedness Guides (UK)";
+      break;
+  }
+  r.hypotheses = {
+      hypothese_rotation(territoire),
+      hypothese_du_territoire(territoire, *entree_hypothese("fenetre-medicaments", territoire)),
+      hypothese_du_territoire(territoire, *entree_hypothese("alerte-peremption", territoire))};
+  return r;
+}
+
+namespace {
+
+Json optionnel(const std::optional<double>& v) {
+  if (!v || !std::isfinite(*v)) return nullptr;
+  return *v;
+}
+
+}  // namespace
+
+Json ecrire_rotation_medicaments(const RotationMedicaments& r) {
+  Json o = Json::object();
+  o["aujourd_hui"] = r.aujourd_hui;
+  Json traitements = Json::array();
+  for (const TraitementMembre& t : r.traitements)
+    traitements.push_back(
+        {{"prenom", t.prenom}, {"traitement", t.traitement}, {"articles", t.articles}});
+  o["traitements"] = std::move(traitements);
+  Json medicaments = Json::array();
+  for (const LigneRotation& l : r.medicaments) {
+    Json m = Json::object();
+    m["article"] = l.article;
+    m["jours_restants"] = l.jours_restants ? Json(*l.jours_restants) : Json(nullptr);
+    m["perime"] = l.perime;
+    m["bientot_perime"] = l.bientot_perime;
+    m["consomme"] = std::isfinite(l.consomme) ? Json(l.consomme) : Json(nullptr);
+    m["jours_observes"] = l.jours_observes;
+    m["par_jour"] = optionnel(l.par_jour);
+    m["epuisement"] = l.epuisement ? Json(*l.epuisement) : Json(nullptr);
+    m["reste_a_peremption"] = optionnel(l.reste_a_peremption);
+    m["rang"] = l.rang;
+    m["meme_nom"] = l.meme_nom;
+    m["en_premier"] = l.en_premier;
+    m["pour"] = l.pour;
+    ecrire_inventaire_objets(m, l.inventaire);
+    medicaments.push_back(std::move(m));
+  }
+  o["medicaments"] = std::move(medicaments);
+  o["source_reserve"] = r.source;
+  ecrire_hypotheses(o, r.hypotheses);
+  return o;
+}
+
+}  // namespace kavelo::moteur
