@@ -1,6 +1,7 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
 import { besoins } from './besoins';
+import { calculateurs } from './calculateurs';
 import { app } from './app';
 import { carnet } from './carnet';
 import { consignes } from './consignes';
@@ -57,6 +58,7 @@ export const fr = {
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
   inventaire, cave, entretien, visuels, suivi, besoins,
+  calculateurs,
   sauvegarde, chiffrement, support,
   carnet,
   consignes,
