@@ -78,3 +78,33 @@ describe('calculateurs', () => {
     expect(ligne).toBe('Arrêté, section 3 ; Fiches, fiche 1 ; ARS, p. 1 ; Loi, art. L. 12');
   });
 });
+
+import { axeFrise, barreFrise, midi } from '../../src/ecrans/calculateurs/logique';
+
+describe('frise des médicaments', () => {
+  const jour = 86_400_000;
+  it('borne l’axe entre 90 et 730 jours', () => {
+    const court = axeFrise('2026-01-01', ['2026-01-20', null]);
+    expect((court.fin - court.debut) / jour).toBeCloseTo(90, 5);
+    const long = axeFrise('2026-01-01', ['2031-01-01']);
+    expect((long.fin - long.debut) / jour).toBeCloseTo(730, 5);
+    const moyen = axeFrise('2026-01-01', ['2026-07-01', '2026-05-01']);
+    expect(moyen.fin).toBe(midi('2026-07-01'));
+  });
+
+  it('dessine la barre, sa partie estimée et la hachure après péremption', () => {
+    const axe = axeFrise('2026-01-01', ['2026-12-27']);
+    const sansSortie = barreFrise(axe, '2026-07-01', null);
+    expect(sansSortie.estimee).toBe(true);
+    expect(sansSortie.fin).toBeCloseTo(sansSortie.marque!, 10);
+    const sansRien = barreFrise(axe, null, null);
+    expect(sansRien.fin).toBe(1);
+    expect(sansRien.marque).toBeNull();
+    const depasse = barreFrise(axe, '2026-04-01', '2026-10-01');
+    expect(depasse.estimee).toBe(false);
+    expect(depasse.fin).toBeCloseTo(depasse.marque!, 10);
+    expect(depasse.hachure![0]).toBeCloseTo(depasse.marque!, 10);
+    expect(depasse.hachure![1]).toBeGreaterThan(depasse.hachure![0]);
+    expect(barreFrise(axe, '2026-10-01', '2026-04-01').hachure).toBeNull();
+  });
+});

@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, recharger, type Pont } from './pont';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -79,6 +79,7 @@ const EN = {
 type Textes = typeof FR;
 
 async function ouvrirCalculateurs(page: Page, x: Textes) {
+  await passerLancement(page);
   await parLaPalette(page, x.palette, 1);
   await page.getByRole('heading', { name: x.titre, level: 1 }).waitFor();
 }

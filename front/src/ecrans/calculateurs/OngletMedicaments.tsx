@@ -6,9 +6,9 @@ import { api, apiCalculateurs, apiSites } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { demander } from '../../composants/Dialogues';
 import { texteErreur } from '../../coquille';
-import { formats, t } from '../../langues';
+import { formats, localeInterface, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
-import { lireNombre, type Source } from './logique';
+import { axeFrise, barreFrise, lireNombre, midi, type Source } from './logique';
 import type { Hypothese } from './types';
 
 type LigneMedicament = {
@@ -94,6 +94,7 @@ export function OngletMedicaments() {
             </div>
           )}
           <h3>{x.titreStock}</h3>
+          {rotation.medicaments.length > 0 && <Frise rotation={rotation} />}
           {rotation.medicaments.length === 0 ? (
             <p>{x.sansArticle}</p>
           ) : (
@@ -145,5 +146,45 @@ export function OngletMedicaments() {
         </>
       )}
     </div>
+  );
+}
+
+const moisAnnee = new Intl.DateTimeFormat(localeInterface, { month: 'short', year: '2-digit' });
+const moisEtAnnee = new Intl.DateTimeFormat(localeInterface, { month: 'long', year: 'numeric' });
+
+// Each box with a quantity from today to its end of use or its expiry.
+function Frise({ rotation }: { rotation: Rotation }) {
+  const x = t.calculateurs.medicaments.frise;
+  const lignes = rotation.medicaments.filter((l) => l.article.quantite > 0);
+  if (lignes.length === 0) return null;
+  const axe = axeFrise(rotation.aujourd_hui, lignes.flatMap((l) => [l.article.peremption, l.epuisement]));
+  const reperes = [0, 0.25, 0.5, 0.75, 1].map((q, i) => (i === 0 ? x.aujourdhui : moisAnnee.format(new Date(axe.debut + q * (axe.fin - axe.debut)))));
+  const pct = (v: number) => `${(v * 100).toFixed(2)}%`;
+  return (
+    <figure className="frise-medicaments">
+      <div className="axe">
+        {reperes.map((r, i) => <span key={i} style={{ left: pct(i / 4) }}>{r}</span>)}
+      </div>
+      {lignes.map((l) => {
+        const b = barreFrise(axe, l.article.peremption, l.epuisement);
+        const perime = l.perime;
+        const etat = perime ? x.perime : l.epuisement ? x.fini(moisEtAnnee.format(new Date(midi(l.epuisement)))) : x.inconnue;
+        const suite = !perime && l.article.peremption ? ` · ${x.perimeEn(moisEtAnnee.format(new Date(midi(l.article.peremption))))}` : '';
+        return (
+          <div key={`${l.article.id}-${l.inventaire ?? ''}`} className="ligne-frise">
+            <span className="nom">{l.article.nom}</span>
+            <span className="piste">
+              <span className={`barre${b.estimee ? ' estimee' : ''}`} style={{ width: pct(b.fin) }} />
+              {b.hachure && <span className="hachure" style={{ left: pct(b.hachure[0]), width: pct(b.hachure[1] - b.hachure[0]) }} />}
+              {b.marque !== null && <span className="marque-peremption" style={{ left: pct(b.marque) }} />}
+            </span>
+            <small>{etat}{suite}</small>
+          </div>
+        );
+      })}
+      <figcaption>
+        <span className="barre" /> {x.legendeBarre} <span className="barre estimee" /> {x.legendeEstimee} <span className="hachure" /> {x.legendeHachure} <span className="marque-peremption" /> {x.legendeMarque}
+      </figcaption>
+    </figure>
   );
 }

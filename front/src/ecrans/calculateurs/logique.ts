@@ -144,3 +144,41 @@ export function nomsDesMois(locale: string, style: 'long' | 'short'): string[] {
   const f = new Intl.DateTimeFormat(locale, { month: style, timeZone: 'UTC' });
   return Array.from({ length: 12 }, (_, i) => f.format(new Date(Date.UTC(2001, i, 15))));
 }
+
+// Dates given as days are read at noon local time.
+export function midi(iso: string): number {
+  const [a, m, j] = iso.split('-').map(Number);
+  return new Date(a, m - 1, j, 12).getTime();
+}
+
+const JOUR = 86_400_000;
+
+// The medicines timeline's axis: from today to the latest date, at least 90
+// and at most 730 days.
+export function axeFrise(aujourdhui: string, dates: readonly (string | null)[]): { debut: number; fin: number } {
+  const debut = midi(aujourdhui);
+  const plusTard = Math.max(debut, ...dates.filter((d): d is string => d !== null).map(midi));
+  const jours = Math.min(730, Math.max(90, (plusTard - debut) / JOUR));
+  return { debut, fin: debut + jours * JOUR };
+}
+
+// One box on the axis, as shares of its length: the bar up to the earlier of
+// its end of use and its expiry (estimated when no end of use is known), the
+// part it would outlast its date, and the expiry mark.
+export function barreFrise(
+  axe: { debut: number; fin: number },
+  peremption: string | null,
+  epuisement: string | null,
+): { fin: number; estimee: boolean; hachure: [number, number] | null; marque: number | null } {
+  const part = (t: number) => Math.min(1, Math.max(0, (t - axe.debut) / (axe.fin - axe.debut)));
+  const p = peremption === null ? null : midi(peremption);
+  const e = epuisement === null ? null : midi(epuisement);
+  const finUsage = e ?? p ?? axe.fin;
+  const fin = p === null ? finUsage : Math.min(finUsage, p);
+  return {
+    fin: part(fin),
+    estimee: e === null,
+    hachure: p !== null && e !== null && e > p ? [part(p), part(e)] : null,
+    marque: p === null ? null : part(p),
+  };
+}
