@@ -1,6 +1,7 @@
 #include "besoins/catalogue_calculateurs.hpp"
 
 #include "besoins/besoin_membre.hpp"
+#include "besoins/ensoleillement.hpp"
 #include "besoins/tables_besoins.hpp"
 
 namespace kavelo::moteur {
@@ -52,8 +53,13 @@ std::vector<Hypothese> hypotheses_du_catalogue(Territoire territoire) {
   return h;
 }
 
-Json regions_ensoleillement(Territoire) {
-  return Json::array();
+Json regions_ensoleillement(Territoire territoire) {
+  Json regions = Json::array();
+  if (territoire == Territoire::RoyaumeUni) return regions;
+  for (const LigneEnsoleillement& l :
+       territoire == Territoire::France ? regions_pvgis() : etats_nrel())
+    regions.push_back(json_region_ensoleillement(l));
+  return regions;
 }
 
 Json ecrire_catalogue_calculateurs(Territoire territoire,

@@ -17,8 +17,8 @@ namespace kavelo::moteur {
 // for the United States, 9 for the United Kingdom.
 std::vector<Hypothese> hypotheses_du_catalogue(Territoire territoire);
 
-// The irradiation regions of the territory; empty until the irradiation
-// tables are built.
+// The irradiation regions of the territory: the PVGIS regions of France, the
+// NREL states retrieved so far, none for the United Kingdom.
 Json regions_ensoleillement(Territoire territoire);
 
 // The catalogue object; `region_du_foyer` is the household's region id when

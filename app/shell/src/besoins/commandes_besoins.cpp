@@ -7,6 +7,7 @@
 #include "besoins/ressources_foyer.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
 #include "besoins/simulation.hpp"
+#include "besoins/solaire.hpp"
 #include "calendrier/dates.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
@@ -142,6 +143,15 @@ void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
     if (const auto e = moteur::trouver_etat_americain(*lu->etat)) region = std::string(e->code);
   }
   repondre_json(requete, moteur::ecrire_catalogue_calculateurs(lu->territoire, region));
+}
+
+void dimensionner_solaire(RequetePage requete, EtatFoyer& foyer) {
+  auto demande = lire_argument_strict<moteur::DemandeSolaire>(requete, "demande");
+  if (!demande) return rejeter(requete, demande.error());
+  // Only the territory is read: the sizing runs outside the lock.
+  auto territoire = foyer.lire([](Base& b) { return moteur::territoire_du_foyer(b); });
+  if (!territoire) return rejeter(requete, territoire.error());
+  repondre(requete, moteur::dimensionner_solaire(*demande, *territoire));
 }
 
 void sacs_du_foyer(RequetePage requete, EtatFoyer& foyer) {

@@ -16,6 +16,9 @@ void ressources(RequetePage requete, moteur::EtatFoyer& foyer);
 void ressources_site(RequetePage requete, moteur::EtatFoyer& foyer);
 void liste_de_courses(RequetePage requete, moteur::EtatFoyer& foyer);
 void catalogue_calculateurs(RequetePage requete, moteur::EtatFoyer& foyer);
+// Panels and battery of an off-grid solar installation, in the territory's
+// language.
+void dimensionner_solaire(RequetePage requete, moteur::EtatFoyer& foyer);
 // Every member's bags, for printing them all.
 void sacs_du_foyer(RequetePage requete, moteur::EtatFoyer& foyer);
 // What the household would have at home, at another place or on the road.

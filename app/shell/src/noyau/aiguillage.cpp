@@ -29,6 +29,7 @@
 #include "parametres/parametres_appareil.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "potager/commandes_potager.hpp"
 #include "preparation/commandes_bilan_equipement.hpp"
 #include "preparation/commandes_conduites.hpp"
 #include "preparation/commandes_notes_fiches.hpp"
@@ -112,12 +113,22 @@ constexpr Commande kCommandes[] = {
     {"autonomie", avec_foyer<autonomie>},
     {"besoins_foyer", avec_foyer<besoins_foyer>},
     {"catalogue_calculateurs", avec_foyer<catalogue_calculateurs>},
+    {"dimensionner_solaire", avec_foyer<dimensionner_solaire>},
     {"liste_de_courses", avec_foyer<liste_de_courses>},
     {"ressources", avec_foyer<ressources>},
     {"ressources_site", avec_foyer<ressources_site>},
     {"sacs_du_foyer", avec_foyer<sacs_du_foyer>},
     {"ressources_simulation", avec_foyer<ressources_simulation>},
     {"rotation_medicaments", avec_foyer<rotation_medicaments>},
+    // Vegetable garden
+    {"calendrier_potager", calendrier_potager},
+    {"calendrier_potager_us", calendrier_potager_us},
+    {"catalogue_potager", catalogue_potager},
+    {"catalogue_potager_uk", catalogue_potager_uk},
+    {"catalogue_potager_us", avec_foyer<catalogue_potager_us>},
+    {"fiche_plantes_toxiques", avec_foyer<fiche_plantes_toxiques>},
+    {"surface_potager", avec_foyer<surface_potager>},
+    {"zone_rusticite", zone_rusticite},
     // Places and dwellings
     {"activer_scenario", avec_foyer<activer_scenario>},
     {"ajouter_tache", avec_foyer<ajouter_tache>},

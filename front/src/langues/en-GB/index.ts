@@ -4,6 +4,7 @@ import type { Partiel } from '../fusion';
 import { api } from './api';
 import { app } from './app';
 import { besoins } from './besoins';
+import { calculateurs } from './calculateurs';
 import { cave } from './cave';
 import { catalogueInventaire } from './catalogueInventaire';
 import { entretien } from './entretien';
@@ -38,6 +39,7 @@ export const enGB: Partiel<Textes> = {
   configurateur, foyer, papiers, outilsFoyer, miseEnPlace, parametres, notifications, loisEtatsUnis, sosRapide,
   plansCrise, catalogueInventaire,
   inventaire, cave, entretien, support, besoins, objetsLieu,
+  calculateurs,
   site,
   accueil, parcoursPreparation, plans,
   situation, carteInondationLieu,

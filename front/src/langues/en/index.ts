@@ -3,6 +3,7 @@ import type { Textes } from '../fr';
 import { api } from './api';
 import { armes } from './armes';
 import { besoins } from './besoins';
+import { calculateurs } from './calculateurs';
 import { app } from './app';
 import { carnet } from './carnet';
 import { consignes } from './consignes';
@@ -59,6 +60,7 @@ export const en: Textes = {
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
   inventaire, cave, entretien, visuels, suivi, besoins,
+  calculateurs,
   sauvegarde, chiffrement, support,
   carnet,
   consignes,

@@ -2,6 +2,7 @@
 import { api } from './api';
 import { armes } from './armes';
 import { besoins } from './besoins';
+import { calculateurs } from './calculateurs';
 import { app } from './app';
 import { carnet } from './carnet';
 import { consignes } from './consignes';
@@ -58,6 +59,7 @@ export const fr = {
   papiers, loisEtatsUnis, parametres, notifications, mesure, changementTerritoire, miseEnPlace, codeObligatoire,
   ecranVerrou, sosRapide, nouvelleVersion, checkLists, plansCrise,
   inventaire, cave, entretien, visuels, suivi, besoins,
+  calculateurs,
   sauvegarde, chiffrement, support,
   carnet,
   consignes,

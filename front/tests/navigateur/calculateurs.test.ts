@@ -1,0 +1,206 @@
+// The calculators screen against a real tembra_pont, in French then in
+// English: needs, solar sizing, the garden of each territory, the toxic-plants
+// sheet, the hypotheses' badge and the medicines tab.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel, parLaPalette } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const annee = new Date().getUTCFullYear();
+const dansUnAn = new Date(Date.now() + 365 * 86_400_000).toISOString().slice(0, 10);
+
+async function remplirFoyer(pont: Pont) {
+  for (const [prenom, age] of [['Alix', 30], ['Noé', 40]] as const)
+    await appel(pont, 'enregistrer_membre', {
+      membre: {
+        id: null, prenom, categorie: 'adulte', annee_naissance: annee - age, poids_kg: null, traitements: '', allergies: '',
+        notes: '', sac_verifie_le: null,
+      },
+    });
+  await appel(pont, 'enregistrer_article_stock', {
+    article: {
+      id: null, categorie: 'eau', nom: 'Bidon', quantite: 10, unite: 'L', emplacement: 'Cellier', peremption: dansUnAn,
+      litres_par_unite: null, kcal_par_unite: null,
+    },
+  });
+}
+
+async function maisonPrincipale(pont: Pont, codePostal: string) {
+  await appel(pont, 'enregistrer_habitation', {
+    habitation: {
+      nom: 'Maison', role: 'principal', commune: 'Ville', code_postal: codePostal, logement: 'maison', etage: 0,
+      espace_refuge: false, expositions: [], notes: '', chauffage_combustion: false, groupe_electrogene: false, pieces: [],
+    },
+  });
+}
+
+const FR = {
+  palette: 'calculateurs', titre: 'Calculateurs', besoins: 'Eau et nourriture', manque: 'Manque 46 L : la réserve couvre 2,5 j.',
+  pour75: 'pour 7,5 jours', solaire: 'Solaire et batterie', nom: 'Appareil', w: 'W', hj: 'h/j', volts: '230 V', ajouter: 'Ajouter',
+  wc: /1 099 Wc/, ah: /417 Ah/, wh: /5 000 Wh/, ensoleillement: 'Ou ensoleillement connu (kWh/m²/j)', wc4: /448 Wc/,
+  potager: 'Potager', zone: 'Zone climatique', cultures: 'Cultures', tous: 'Les deux', mars: 'mars',
+  semer: 'À semer', planter: 'À planter', recolter: 'À récolter', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen : pas de calendrier.',
+  texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
+  plantes: 'Plantes toxiques', imprimer: 'Imprimer la fiche', centres: 'Centres antipoison, 24 h/24 :',
+  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Hypothèses (2)', medicaments: 'Médicaments',
+  aVenir: 'La rotation des médicaments : pas encore disponible dans cette version.',
+  calendrier: 'Calendrier', zoneUs: 'Zone de rusticité (USDA)', zip: "7b (d'après le code ZIP 10001)",
+  minimales: "minimales d'hiver de 5 à 10 °F en moyenne", mai: 'mai', gel: ['26 mai', '27 août'],
+  inondation: 'Produits du jardin après une inondation',
+};
+const EN = {
+  palette: 'calculators', titre: 'Calculators', besoins: 'Water and food', manque: 'Short of 46 L: the reserve covers 2.5 d.',
+  pour75: 'for 7.5 days', solaire: 'Solar and battery', nom: 'Appliance', w: 'W', hj: 'h/day', volts: '230 V', ajouter: 'Add',
+  wc: /1,099 Wp/, ah: /417 Ah/, wh: /5,000 Wh/, ensoleillement: 'Or known solar irradiance (kWh/m²/day)', wc4: /448 Wp/,
+  potager: 'Vegetable garden', zone: 'Climate zone', cultures: 'Growing', tous: 'Both', mars: 'Mar',
+  semer: 'To sow', planter: 'To plant out', recolter: 'To harvest', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen: no calendar.',
+  texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
+  plantes: 'Poisonous plants', imprimer: 'Print the sheet', centres: 'Poison centres, 24/7:',
+  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Assumptions (2)', medicaments: 'Medicines',
+  aVenir: 'Medicine rotation: not available yet in this version.',
+  calendrier: 'Calendar', zoneUs: 'Hardiness zone (USDA)', zip: '7b (from ZIP code 10001)',
+  minimales: 'average winter lows of 5 to 10 °F', mai: 'May', gel: ['26 May', '27 August'],
+  inondation: 'Garden produce after a flood',
+};
+type Textes = typeof FR;
+
+async function ouvrirCalculateurs(page: Page, x: Textes) {
+  await passerLancement(page);
+  await parLaPalette(page, x.palette, 1);
+  await page.getByRole('heading', { name: x.titre, level: 1 }).waitFor();
+}
+
+async function compte(page: Page, titre: string) {
+  return page.locator('.carte h4').filter({ hasText: titre }).locator('.compte').textContent();
+}
+
+describe.each([
+  ['fr', 'fr-FR', FR],
+  ['en', 'en-US', EN],
+] as const)('calculateurs (%s)', (langue, locale, x) => {
+  test('besoins, solaire, potager, fiche et hypothèses', async () => {
+    const pont = await demarrerPont();
+    try {
+      await remplirFoyer(pont);
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale });
+      await ouvrirCalculateurs(page, x);
+
+      // Needs: the default 14 days, then a free duration.
+      await page.getByText(x.manque).waitFor();
+      const libre = page.locator('.duree input');
+      await libre.fill('7,5');
+      await page.getByText(x.pour75).first().waitFor();
+      await libre.fill('0');
+      await page.getByText(x.pour75).first().waitFor();
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-besoins.png`), fullPage: true });
+
+      // Solar: one fridge on the inverter with the defaults.
+      await page.getByRole('tab', { name: x.solaire }).click();
+      await page.getByPlaceholder(x.nom, { exact: true }).fill('Réfrigérateur');
+      await page.getByPlaceholder(x.w, { exact: true }).fill('50');
+      await page.getByPlaceholder(x.hj, { exact: true }).fill('24');
+      await page.locator('.ajout-appareil').getByLabel(x.volts).check();
+      await page.getByRole('button', { name: x.ajouter, exact: true }).click();
+      const resultat = page.locator('.resultat-solaire');
+      await expect.poll(() => resultat.textContent(), { timeout: 20_000 }).toMatch(x.wc);
+      expect(await resultat.textContent()).toMatch(x.ah);
+      expect(await resultat.textContent()).toMatch(x.wh);
+      expect(await page.locator('.schema-solaire .panneau').count()).toBe(11);
+      expect(await page.locator('.schema-solaire .case').count()).toBe(3);
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-solaire.png`), fullPage: true });
+      const soleil = page.getByLabel(x.ensoleillement);
+      await soleil.fill('4');
+      await expect.poll(() => resultat.textContent(), { timeout: 20_000 }).toMatch(x.wc4);
+      expect(await page.locator('.installation select').first().isDisabled()).toBe(true);
+      await recharger(page);
+      await ouvrirCalculateurs(page, x);
+      await page.getByRole('tab', { name: x.solaire }).click();
+      await expect.poll(() => page.getByLabel(x.ensoleillement).inputValue()).toBe('4');
+      await page.getByText('Réfrigérateur').first().waitFor();
+
+      // Garden: March, both kinds of growing, in the north-west.
+      await page.getByRole('tab', { name: x.potager, exact: true }).click();
+      await page.getByLabel(x.cultures).selectOption('tous');
+      await page.locator('.calendrier-potager .onglets').last().getByRole('tab', { name: x.mars, exact: false }).first().click();
+      await expect.poll(() => compte(page, x.semer), { timeout: 20_000 }).toBe('6');
+      expect(await compte(page, x.planter)).toBe('32');
+      expect(await compte(page, x.recolter)).toBe('27');
+      await page.locator('.annee-potager').waitFor();
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-potager.png`), fullPage: true });
+      await page.getByLabel(x.zone).selectOption('sud');
+      await page.getByText(x.sudAlerte).waitFor();
+      await page.getByText(x.texteA).waitFor();
+
+      // The toxic-plants sheet and its printed form.
+      await page.locator('.onglet-potager > .onglets').getByRole('tab', { name: x.plantes }).click();
+      await expect.poll(() => page.locator('.confusion').count(), { timeout: 20_000 }).toBe(9);
+      const resumes = await page.locator('.plantes-toxiques details summary').allTextContents();
+      expect(resumes.map((r) => r.slice(r.lastIndexOf('(')))).toEqual(x.listes);
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-plantes.png`), fullPage: true });
+      await page.evaluate(() => {
+        window.print = () => {};
+      });
+      await page.getByRole('button', { name: x.imprimer }).click();
+      await expect.poll(() => page.locator('.feuille-impression').textContent(), { timeout: 20_000 }).toContain(x.centres);
+
+      // The hypotheses' badge and the medicines tab.
+      await page.getByRole('tab', { name: x.hypotheses }).waitFor();
+      await page.getByRole('tab', { name: x.medicaments }).click();
+      await page.getByText(x.aVenir).waitFor();
+      expect(erreurs.filter((e) => !e.includes('rotation_medicaments'))).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+
+  test('potager des États-Unis et du Royaume-Uni', async () => {
+    const pont = await demarrerPont();
+    try {
+      await appel(pont, 'choisir_territoire', { id: 'us', etat: 'AK', langue: langue });
+      await maisonPrincipale(pont, '10001');
+      const { page, contexte } = await ouvrir(navigateur, pont, { langue: locale });
+      await ouvrirCalculateurs(page, x);
+      await page.getByRole('tab', { name: x.potager, exact: true }).click();
+      const zone = page.getByLabel(x.zoneUs);
+      await expect.poll(() => zone.locator('option:checked').textContent(), { timeout: 20_000 }).toBe(x.zip);
+      await page.getByText(x.minimales).waitFor();
+      await zone.selectOption('1b');
+      await page.locator('.calendrier-potager-us .onglets').getByRole('tab', { name: x.mai, exact: false }).first().click();
+      const ligne = page.locator('.ligne-gel');
+      await expect.poll(() => ligne.textContent(), { timeout: 20_000 }).toContain(x.gel[0]);
+      expect(await ligne.textContent()).toContain(x.gel[1]);
+      await expect.poll(() => page.locator('.calendrier-potager-us .carte').first().locator('li').count()).toBe(2);
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-potager-us.png`), fullPage: true });
+      await contexte.close();
+
+      await appel(pont, 'choisir_territoire', { id: 'uk', langue: langue });
+      const uk = await ouvrir(navigateur, pont, { langue: locale });
+      await ouvrirCalculateurs(uk.page, x);
+      await uk.page.getByRole('tab', { name: x.potager, exact: true }).click();
+      await uk.page.getByText(x.inondation).waitFor();
+      expect(await uk.page.locator('.potager-uk li').count()).toBe(4);
+      await uk.page.getByText(/Kavelo shows no sowing and planting calendar/).waitFor();
+      await uk.page.locator('.onglet-potager > .onglets').getByRole('tab').nth(1).click();
+      await uk.page.getByText(/Kavelo does not estimate a growing area/).waitFor();
+      await uk.page.screenshot({ path: join(captures, `calculateurs-${langue}-potager-uk.png`), fullPage: true });
+      await uk.contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+});

@@ -1,0 +1,79 @@
+#include "potager/plantes_toxiques.hpp"
+
+#include <gtest/gtest.h>
+
+namespace kavelo::moteur {
+namespace {
+
+// Every source names its document, label and page, and no article.
+void sources_completes(const Json& j) {
+  if (j.is_object()) {
+    if (j.contains("document")) {
+      EXPECT_FALSE(j["document"].get<std::string>().empty());
+      EXPECT_FALSE(j["libelle"].get<std::string>().empty());
+      EXPECT_TRUE(j["page"].is_number_integer());
+      EXPECT_TRUE(j.contains("article") && j["article"].is_null());
+    }
+    for (const auto& [k, v] : j.items()) sources_completes(v);
+  } else if (j.is_array()) {
+    for (const Json& v : j) sources_completes(v);
+  }
+}
+
+TEST(PlantesToxiques, ParTerritoire) {
+  const struct {
+    Territoire territoire;
+    std::size_t urgence, consignes, confusions, listes;
+    bool message;
+  } cas[] = {{Territoire::France, 4, 6, 9, 3, false},
+             {Territoire::EtatsUnis, 1, 0, 0, 0, true},
+             {Territoire::RoyaumeUni, 6, 1, 0, 0, true}};
+  for (const auto& c : cas) {
+    const Json& f = fiche_plantes_toxiques(c.territoire);
+    std::vector<std::string> cles;
+    for (const auto& [k, v] : f.items()) cles.push_back(k);
+    EXPECT_EQ(cles, (std::vector<std::string>{"titre", "avertissement", "urgence", "consignes",
+                                              "confusions", "listes", "message"}));
+    EXPECT_EQ(f["urgence"].size(), c.urgence);
+    EXPECT_EQ(f["consignes"].size(), c.consignes);
+    EXPECT_TRUE(f["confusions"].is_array());
+    EXPECT_EQ(f["confusions"].size(), c.confusions);
+    EXPECT_EQ(f["listes"].size(), c.listes);
+    EXPECT_EQ(f["message"].is_string(), c.message);
+    sources_completes(f);
+  }
+  const Json& fr = fiche_plantes_toxiques(Territoire::France);
+  std::vector<std::size_t> plantes;
+  for (const Json& l : fr["listes"]) plantes.push_back(l["plantes"].size());
+  EXPECT_EQ(plantes, (std::vector<std::size_t>{19, 10, 6}));
+  EXPECT_EQ(fr["titre"], "Plantes toxiques et confusions dangereuses");
+  EXPECT_EQ(fr["urgence"][0]["citation"]["texte"],
+            "En cas d'ingestion, appeler un centre antipoison ou le 15 ou le 112.");
+  EXPECT_EQ(fr["confusions"][0]["citations"].size(), 3u);
+  EXPECT_EQ(fr["confusions"][8]["toxiques"], "Amanite phalloïde et autres amanites");
+  EXPECT_EQ(fr["listes"][0]["plantes"][18]["scientifique"],
+            "Thevetia peruviana (Pers.) K. Schum., 1895");
+  EXPECT_EQ(fr["listes"][2]["source"]["page"], 6);
+  EXPECT_EQ(fiche_plantes_toxiques(Territoire::EtatsUnis)["urgence"][0]["citation"]["source"]["page"],
+            29);
+  EXPECT_EQ(fiche_plantes_toxiques(Territoire::RoyaumeUni)["consignes"][0]["citation"]["texte"],
+            "certain plants and mushrooms");
+}
+
+TEST(PlantesToxiques, CatalogueRoyaumeUni) {
+  const Json& c = catalogue_potager_uk();
+  std::vector<std::string> cles;
+  for (const auto& [k, v] : c.items()) cles.push_back(k);
+  EXPECT_EQ(cles, (std::vector<std::string>{"message_calendrier", "message_surface",
+                                            "apres_inondation"}));
+  ASSERT_EQ(c["apres_inondation"].size(), 4u);
+  EXPECT_EQ(c["apres_inondation"][0]["texte"],
+            "Throw away any home-grown produce that has been in contact with flood water.");
+  EXPECT_EQ(c["apres_inondation"][0]["citation"]["source"]["document"], "fsa-food-emergencies");
+  EXPECT_TRUE(c["message_surface"].get<std::string>().starts_with(
+      "Kavelo does not estimate a growing area for the United Kingdom"));
+  sources_completes(c);
+}
+
+}  // namespace
+}  // namespace kavelo::moteur
