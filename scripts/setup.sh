@@ -24,6 +24,7 @@ paquets=(
   python3-cryptography python3-argon2
   clang-19 libclang-rt-19-dev
   curl ca-certificates
+  socat
 )
 
 manquants=()
@@ -72,6 +73,14 @@ fi
 if [ -f front/package-lock.json ]; then
   if [ ! -d front/node_modules ] || [ front/package-lock.json -nt front/node_modules/.package-lock.json ]; then
     (cd front && npm ci --no-audit --no-fund --silent)
+  fi
+fi
+# The radio tests' oracle of the mesh module's messages, pinned by its lock
+# file; test-only, never shipped or linked.
+oracle=radio/tests/oracle
+if [ -f $oracle/package-lock.json ]; then
+  if [ ! -d $oracle/node_modules ] || [ $oracle/package-lock.json -nt $oracle/node_modules/.package-lock.json ]; then
+    (cd $oracle && npm ci --ignore-scripts --no-audit --no-fund --silent)
   fi
 fi
 echo "setup: ready"

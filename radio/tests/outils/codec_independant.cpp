@@ -1,0 +1,206 @@
+#include "outils/codec_independant.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "processus.hpp"
+
+namespace kavelo::radio::test {
+
+using nlohmann::json;
+
+namespace {
+
+std::vector<json> interroger(const std::string& programme, const std::string& script,
+                             const std::vector<json>& requetes) {
+  std::string entree;
+  for (const auto& r : requetes) entree += r.dump() + "\n";
+  const char* source = std::getenv("KAVELO_SOURCE");
+  const std::string chemin = std::string(source ? source : ".") + "/radio/tests/" + script;
+  const auto sortie = kavelo::test::executer_programme({programme, chemin}, entree);
+  EXPECT_EQ(sortie.statut, 0) << sortie.sortie;
+  std::vector<json> reponses;
+  std::istringstream lignes(sortie.sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) reponses.push_back(json::parse(ligne));
+  EXPECT_EQ(reponses.size(), requetes.size());
+  reponses.resize(requetes.size());
+  return reponses;
+}
+
+}  // namespace
+
+std::vector<json> interroger_codec(const std::vector<json>& requetes) {
+  return interroger("python3", "outils/codec_radio.py", requetes);
+}
+
+std::vector<json> interroger_oracle(const std::vector<json>& requetes) {
+  return interroger("node", "oracle/oracle_maillage.mjs", requetes);
+}
+
+std::string en_hex(VueOctets octets) {
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string s;
+  for (const auto o : octets) {
+    s.push_back(kChiffres[o >> 4]);
+    s.push_back(kChiffres[o & 15]);
+  }
+  return s;
+}
+
+Octets depuis_hex(const std::string& hex) {
+  Octets o;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    o.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return o;
+}
+
+namespace {
+
+template <class... F>
+struct Surcharge : F... {
+  using F::operator()...;
+};
+
+json position(const PositionRadio& p) {
+  return {{"lat", p.latitude},
+          {"lon", p.longitude},
+          {"alt", p.altitude},
+          {"heure", p.heure},
+          {"batterie", p.batterie}};
+}
+
+json points(const std::vector<PointGeo>& pts) {
+  json a = json::array();
+  for (const auto& p : pts) a.push_back({p.latitude, p.longitude});
+  return a;
+}
+
+json optionnel(const std::optional<std::uint8_t>& v) {
+  return v ? json(*v) : json(nullptr);
+}
+
+json objet(const ObjetRadio& o) {
+  json corps = std::visit(
+      Surcharge{
+          [](const RetireObjet&) -> json {
+            return {{"type", "retire"}};
+          },
+          [](const PointObjet& p) -> json {
+            return {{"type", "point"},
+                    {"categorie", p.categorie},
+                    {"lat", p.latitude},
+                    {"lon", p.longitude},
+                    {"nom", p.nom},
+                    {"note", p.note},
+                    {"signale_le_min", p.signale_le_min},
+                    {"infos",
+                     {{"etat", p.infos.etat},
+                      {"gravite", p.infos.gravite},
+                      {"fiabilite", p.infos.fiabilite},
+                      {"acces", p.infos.acces},
+                      {"quantite", p.infos.quantite},
+                      {"horaires", p.infos.horaires},
+                      {"contact", p.infos.contact},
+                      {"attributs", p.infos.attributs}}}};
+          },
+          [](const ZoneObjet& z) -> json {
+            return {{"type", "zone"},
+                    {"categorie", z.categorie},
+                    {"nom", z.nom},
+                    {"sommets", points(z.sommets)}};
+          },
+          [](const TrajetObjet& t) -> json {
+            return {{"type", "trajet"},
+                    {"nom", t.nom},
+                    {"points", points(t.points)},
+                    {"profils", t.profils}};
+          },
+          [](const ContributionObjet& c) -> json {
+            return {{"type", "contribution"},
+                    {"cible", c.cible},
+                    {"genre", c.genre},
+                    {"etat", optionnel(c.etat)},
+                    {"gravite", optionnel(c.gravite)},
+                    {"le_min", c.le_min},
+                    {"texte", c.texte}};
+          },
+          [](const FoyerObjet& f) -> json {
+            json membres = json::array();
+            for (const auto& m : f.membres) {
+              membres.push_back(
+                  {{"prenom", m.prenom}, {"categorie", m.categorie}, {"annee", m.annee_naissance}});
+            }
+            json ressources = json::array();
+            for (const auto& r : f.ressources) ressources.push_back({r.code, r.valeur});
+            return {{"type", "foyer"},
+                    {"nom", f.nom},
+                    {"le_min", f.le_min},
+                    {"position", f.position ? json{f.position->latitude, f.position->longitude}
+                                            : json(nullptr)},
+                    {"membres", membres},
+                    {"ressources", ressources}};
+          },
+      },
+      o.corps);
+  return {{"cle", o.cle}, {"version", o.version}, {"auteur", o.auteur}, {"corps", corps}};
+}
+
+}  // namespace
+
+json en_json(const ContenuRadio& c) {
+  json v =
+      std::visit(Surcharge{
+                     [](const contenu::Position& p) -> json {
+                       return {{"position", position(p.position)}};
+                     },
+                     [](const contenu::Statut& s) -> json {
+                       return {{"code", s.code},
+                               {"position", s.position ? position(*s.position) : json(nullptr)}};
+                     },
+                     [](const contenu::Sos& s) -> json {
+                       return {{"code", s.code}, {"position", position(s.position)}};
+                     },
+                     [](const contenu::Texte& t) -> json {
+                       return {{"texte", t.texte}};
+                     },
+                     [](const contenu::Objet& o) -> json {
+                       return {{"objet", objet(o.objet)}};
+                     },
+                     [](const contenu::Question& q) -> json {
+                       return {{"numero", q.numero}, {"texte", q.texte}};
+                     },
+                     [](const contenu::Reponse& r) -> json {
+                       return {{"numero", r.numero},
+                               {"empreinte_index", r.empreinte_index},
+                               {"refus", r.refus},
+                               {"passages", r.passages},
+                               {"texte", r.texte}};
+                     },
+                     [](const contenu::Indicatif& t) -> json {
+                       return {{"texte", t.texte}};
+                     },
+                     [](const contenu::TexteDirect& t) -> json {
+                       return {{"numero", t.numero}, {"texte", t.texte}};
+                     },
+                     [](const contenu::AccusesLecture& a) -> json {
+                       return {{"numeros", a.numeros}};
+                     },
+                     [](const contenu::TexteGroupe& t) -> json {
+                       return {{"numero", t.numero}, {"texte", t.texte}};
+                     },
+                     [](const contenu::AccusesReception& a) -> json {
+                       json entrees = json::array();
+                       for (const auto& e : a.entrees)
+                         entrees.push_back({{"noeud", e.noeud}, {"numeros", e.numeros}});
+                       return {{"entrees", entrees}};
+                     },
+                 },
+                 c);
+  v["genre"] = genre_contenu(c);
+  return v;
+}
+
+}  // namespace kavelo::radio::test
