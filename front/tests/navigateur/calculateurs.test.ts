@@ -51,7 +51,7 @@ async function maisonPrincipale(pont: Pont, codePostal: string) {
 const FR = {
   palette: 'calculateurs', titre: 'Calculateurs', besoins: 'Eau et nourriture', manque: 'Manque 46 L : la réserve couvre 2,5 j.',
   pour75: 'pour 7,5 jours', solaire: 'Solaire et batterie', nom: 'Appareil', w: 'W', hj: 'h/j', volts: '230 V', ajouter: 'Ajouter',
-  wc: /1 099 Wc/, ah: /417 Ah/, wh: /5 000 Wh/, ensoleillement: 'Ou ensoleillement connu (kWh/m²/j)', wc4: /448 Wc/,
+  wc: /1\s099 Wc/, ah: /417 Ah/, wh: /5\s000 Wh/, ensoleillement: 'Ou ensoleillement connu (kWh/m²/j)', wc4: /448 Wc/,
   potager: 'Potager', zone: 'Zone climatique', cultures: 'Cultures', tous: 'Les deux', mars: 'mars',
   semer: 'À semer', planter: 'À planter', recolter: 'À récolter', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen : pas de calendrier.',
   texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
