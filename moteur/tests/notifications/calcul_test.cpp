@@ -265,7 +265,7 @@ TEST_F(CalculEssai, ObjectsExpiringAndWarrantiesEnding) {
   sql("DELETE FROM objets");
   for (const std::int64_t jours : {0, -1}) {
     sql("DELETE FROM objets");
-    objet(lieu, "", "perceuse", 1, ", acquis_le, garantie_mois",
+    objet(lieu, "", "libre", 1, ", acquis_le, garantie_mois",
           ", '" + ajouter_mois_a_date(dans_jours(jours), -12).value_or("") + "', 12");
     const auto r = calculer();
     EXPECT_EQ(trouver(r, "prep-garanties") != nullptr, jours == 0) << jours;
