@@ -189,7 +189,8 @@ TEST(RotationMedicaments, ObjetsNommesEtLeurCase) {
   const auto r = calculer_rotation_medicaments({}, {}, {}, objets, kAujourdhui);
   ASSERT_EQ(r.medicaments.size(), 3u);
   const Json j = ecrire_rotation_medicaments(r);
-  const Json& premier = j["medicaments"][0];
+  // Undated: by folded name, the blank one first.
+  const Json& premier = j["medicaments"][2];
   EXPECT_EQ(premier["inventaire"],
             (Json{{"habitation_id", 4}, {"genre", "medicaments"}, {"format", "boite-30"}}));
   EXPECT_EQ(premier["consomme"], 6.0);
