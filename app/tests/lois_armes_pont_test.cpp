@@ -141,7 +141,10 @@ TEST(PontArmes, DetailsAreCheckedSavedAndReviewedAfterARestart) {
   EXPECT_EQ(coffre["valeurs"].dump(), R"({"noms":["Pistolets","9 mm"]})");
 
   // A safe on the plan of a secondary place.
-  const Json chalet = {{"nom", "Chalet"}, {"role", "secondaire"},
+  const Json chalet = {{"nom", "Chalet"}, {"role", "secondaire"}, {"commune", "Tulle"},
+                       {"logement", "maison"}, {"etage", 0}, {"espace_refuge", false},
+                       {"chauffage_combustion", false}, {"groupe_electrogene", false},
+                       {"expositions", Json::array()}, {"notes", ""},
                  {"pieces", Json::array({{{"niveau", 0}, {"usage", "cave"}, {"uid", "c"},
                                           {"equipements", Json::array({"coffre-armes"})}}})}};
   const auto enregistre = pont.essayer("enregistrer_habitation", Json{{"habitation", chalet}}.dump());
