@@ -4,6 +4,7 @@
 // POST /ipc/<command> on the page's own origin, with callbacks on /evenements.
 
 import { Reordonneur, type MessageCanal } from './client/canal';
+import { t } from './langues';
 
 type Rappel = (donnee: unknown) => void;
 
@@ -62,11 +63,18 @@ export async function appeler<T>(nom: string, args: Arguments = {}, options: Opt
   return valeur as T;
 }
 
-// The text of a refused call: the back end already renders it in the interface language.
+// The text of a refused call: the back end already renders its refusals in
+// the interface language. What it answers about a malformed call (arguments
+// it could not read, a command or plug-in it does not have) is meant for the
+// developer: the household reads the program's own fault text, and the raw
+// text goes to the console.
+const TECHNIQUE = /^(invalid args `|(Command|plugin) \S+ not found$)/;
+
 export function texteErreur(erreur: unknown): string {
-  if (typeof erreur === 'string') return erreur;
-  if (erreur instanceof Error) return erreur.message;
-  return JSON.stringify(erreur);
+  const brut = typeof erreur === 'string' ? erreur : erreur instanceof Error ? erreur.message : null;
+  if (brut !== null && !TECHNIQUE.test(brut)) return brut;
+  console.warn('appel refusé :', brut ?? erreur);
+  return t.app.erreur.technique;
 }
 
 export function enregistrerRappel(f: Rappel): number {

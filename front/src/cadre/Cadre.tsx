@@ -27,7 +27,7 @@ import type { Operations } from './operations';
 import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
-import { prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
+import { oublierPremierCode, premierCodeChoisi, prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
 import { CentreNotifications } from '../notifications/Centre';
 import { demarrerNotifications, useNotifications } from '../notifications/magasin';
 import { boutonCadre } from '../notifications/regles';
@@ -73,8 +73,11 @@ export function Cadre() {
   const [cibleInventaire, setCibleInventaire] = useState<CibleLieu>(null);
   const [menuReplie, setMenuReplie] = useState(() => lireLocal('tembra.menu-replie') === 'oui');
   const [tiroir, setTiroir] = useState(false);
-  // Opened by itself only to resume a step after a reload.
-  const [miseEnPlace, setMiseEnPlace] = useState(() => prendreReprise() !== null);
+  // Opened by itself to resume a step after a reload, and once for a new
+  // household, right after its first lock code, while the briefing is unread.
+  const [miseEnPlace, setMiseEnPlace] = useState(
+    () => prendreReprise() !== null || (premierCodeChoisi() && lireLocal('tembra.avertissement-lu') !== 'oui'),
+  );
   const [briefing, setBriefing] = useState(false);
   const [palette, setPalette] = useState(false);
   const [notifications, setNotifications] = useState<PanneauNotifications>(null);
@@ -428,6 +431,7 @@ export function Cadre() {
             etapeDepart={prendreReprise()}
             briefingLu={lireLocal('tembra.avertissement-lu') === 'oui'}
             fermer={(cible) => {
+              oublierPremierCode();
               setMiseEnPlace(false);
               if (cible) ouvrirEtape(cible);
             }}

@@ -11,10 +11,11 @@ describe('settings screen', () => {
     ['general', 'general'],
     ['mises-a-jour', 'mises-a-jour'],
     ['securite', 'securite'],
-    ['Général', 'messagerie'],
-    ['sauvegarde', 'messagerie'],
-    ['', 'messagerie'],
-    [null, 'messagerie'],
+    ['Général', 'appareils'],
+    // Anything else opens the first tab that has content, not a "not available yet" note.
+    ['sauvegarde', 'appareils'],
+    ['', 'appareils'],
+    [null, 'appareils'],
   ])('a stored tab %j opens %s', (stocke, onglet) => {
     expect(ongletInitial(stocke)).toBe(onglet);
   });

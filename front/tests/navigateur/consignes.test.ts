@@ -35,8 +35,8 @@ const TEXTES = {
   },
   en: {
     locale: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Guidance/,
-    aucun: 'No event started.', evenement: 'Event', ou: 'Where are you?', declencher: 'Start',
-    enCours: 'Event under way · for', premiersGestes: 'First things to do now',
+    aucun: 'No incident started.', evenement: 'Incident', ou: 'Where are you?', declencher: 'Start',
+    enCours: 'Incident under way · for', premiersGestes: 'First things to do now',
     question: 'Have the authorities ordered an evacuation?', oui: 'Yes', posture: 'Leave prepared · Fallback',
     titre: 'Evacuate as ordered', checklist: 'Check list: what to do now', trois: /^Leave for three days/,
     reactions: 'Reactions in order', recommencer: 'Has the situation changed? Reassess',

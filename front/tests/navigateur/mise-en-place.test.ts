@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { appel, parLaPalette } from './appels';
+import { appel } from './appels';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
 
 let navigateur: Browser;
@@ -19,9 +19,9 @@ afterAll(async () => {
   await navigateur?.close();
 });
 
+// A new household: the set-up opens by itself right after the first code.
 async function ouvrirMiseEnPlace(page: Page, langue: 'fr' | 'en') {
   await passerLancement(page);
-  await parLaPalette(page, langue === 'fr' ? 'mise en place' : 'guided setup', 1);
   const fenetre = page.getByRole('dialog', { name: langue === 'fr' ? 'Mise en place guidée' : 'Guided setup' });
   await fenetre.waitFor();
   return fenetre;
@@ -34,7 +34,7 @@ describe('guided set-up', () => {
   ] as const)('every step can be passed with its notes, and the household step stores members (%s)', async (langue, locale) => {
     const pont = await demarrerPont();
     try {
-      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale });
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale, nouveauFoyer: true });
       const fenetre = await ouvrirMiseEnPlace(page, langue);
       const fr = langue === 'fr';
       const entete = fenetre.locator('header .etiquette');
@@ -58,8 +58,9 @@ describe('guided set-up', () => {
         // The territory chooser (step 1) and the object catalogue (step 3) show
         // their content, no note. The places step (5) opens the main
         // residence's editor instead, the risks step (7) shows the place's
-        // analysis and the conducts step (8) the conduct chooser.
-        const sansNote = [1, 3, 4, 5, 7, 8].includes(n);
+        // analysis and the conducts step (8) the conduct chooser; the plans
+        // step (6) offers the room-by-room configurator.
+        const sansNote = [1, 3, 4, 5, 6, 7, 8].includes(n);
         if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         if (n === 8) {
           // The conducts are read from the equipment review: the boxes are usable once it answers.
@@ -131,7 +132,7 @@ describe('guided set-up', () => {
   test('a step can be left with "Terminer plus tard", and back goes to the previous step', async () => {
     const pont = await demarrerPont();
     try {
-      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { nouveauFoyer: true });
       const fenetre = await ouvrirMiseEnPlace(page, 'fr');
       const continuer = fenetre.locator('footer button.principal');
       await continuer.click();

@@ -29,10 +29,10 @@ async function ouvrirParametres(page: Page, langue: 'fr' | 'en' = 'fr') {
 type Notifications = { actives: boolean; preparation: Record<string, unknown>; operations: Record<string, unknown> };
 
 describe('settings', () => {
-  test('a stored tab that is not one of the nine opens Messagerie; a known one opens itself', async () => {
+  test('a stored tab that is not one of the nine opens the first tab with content; a known one opens itself', async () => {
     const pont = await demarrerPont();
     try {
-      for (const [stocke, attendu] of [['sauvegarde', 'Messagerie'], ['general', 'Général']]) {
+      for (const [stocke, attendu] of [['sauvegarde', 'Appareils'], ['general', 'Général']]) {
         const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
         await page.evaluate((v) => sessionStorage.setItem('kavelo.parametres.onglet', v), stocke);
         await ouvrirParametres(page);

@@ -99,12 +99,15 @@ export async function recharger(page: Page): Promise<Porte> {
 
 // A fresh profile per context; console errors and page errors are collected.
 // The page is past the lock gate when it is given; `avant` looks at it first.
+// A new household meets the guided set-up right after its first code; the
+// profile has read the safety briefing, so that the set-up stays closed,
+// unless `nouveauFoyer` asks for the household's very first visit.
 export async function ouvrir(
   navigateur: Browser,
   pont: Pont,
   options: {
     langue?: string; stockage?: Record<string, string>; largeur?: number; hauteur?: number;
-    avant?: (page: Page) => Promise<void>; fuseau?: string;
+    avant?: (page: Page) => Promise<void>; fuseau?: string; nouveauFoyer?: boolean;
   } = {},
 ): Promise<Onglet> {
   const contexte = await navigateur.newContext({
@@ -112,12 +115,13 @@ export async function ouvrir(
     ...(options.fuseau ? { timezoneId: options.fuseau } : {}),
     viewport: { width: options.largeur ?? 1360, height: options.hauteur ?? 860 },
   });
-  if (options.stockage) {
+  const stockage = { ...(options.nouveauFoyer ? {} : { 'tembra.avertissement-lu': 'oui' }), ...options.stockage };
+  if (Object.keys(stockage).length) {
     await contexte.addInitScript((s: Record<string, string>) => {
       if (sessionStorage.getItem('essai.stockage-pose')) return;
       sessionStorage.setItem('essai.stockage-pose', '1');
       for (const [k, v] of Object.entries(s)) localStorage.setItem(k, v);
-    }, options.stockage);
+    }, stockage);
   }
   const page = await contexte.newPage();
   const erreurs: string[] = [];

@@ -7,6 +7,7 @@ import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
 import { useDicteeConsommations } from '../../composants/DicteeConsommations';
+import { uniteAuPluriel } from '../../composants/vol-objet';
 import { texteErreur } from '../../coquille';
 import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
@@ -285,7 +286,7 @@ function LigneArticle({ article: a, produit, premier, aujourdHui, rangement, uni
       <div className="compteur">
         <button type="button" aria-label={g().ligne.consommerUn(a.nom)} disabled={epuise} onClick={moins}>−</button>
         <button type="button" className="quantite" onClick={quantite}>
-          {formats.nombre(a.quantite, 2)} {libelleUnite(a.unite, a.categorie)}
+          {formats.nombre(a.quantite, 2)} {uniteAuPluriel(libelleUnite(a.unite, a.categorie), a.quantite)}
         </button>
         <button type="button" aria-label={g().ligne.ajouterUn(a.nom)} onClick={plus}>+</button>
       </div>

@@ -10,8 +10,12 @@ import { image } from '../../images/images';
 import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
 import { libelleUsage } from '../../langues/libelles';
+import { textesLibelles } from '../../objets/FormulaireObjet';
+import { libelleFormat } from '../../objets/regles';
 import { plier } from '../foyer/sac/catalogue-sac';
 import { EditeurLieu } from '../situation/EditeurLieu';
+import { LieuPieceParPiece } from '../site/LieuPieceParPiece';
+import { Couche } from '../../cadre/Couche';
 import type { CatalogueExpositions } from '../situation/regles-situation';
 import type { Habitation as HabitationComplete } from '../../lieux/types';
 import { libelleGenre } from '../foyer/sac/commun-sac';
@@ -65,7 +69,7 @@ export function produits(catalogue: readonly EntreeComplete[]): Produit[] {
     const nom = libelleGenre(e.genre);
     if (!formatsListes) return [{ cle: e.genre, genre: e.genre, format: null, nom, famille: e.famille, conseille: Boolean(e.fiche) }];
     return formatsListes.map((f, i) => ({
-      cle: `${e.genre}:${f.cle}`, genre: e.genre, format: f.cle, nom: `${nom} · ${f.cle}`, famille: e.famille, conseille: Boolean(e.fiche) && i === 0,
+      cle: `${e.genre}:${f.cle}`, genre: e.genre, format: f.cle, nom: libelleFormat(e.genre, f.cle, textesLibelles()), famille: e.famille, conseille: Boolean(e.fiche) && i === 0,
     }));
   });
 }
@@ -124,7 +128,8 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
     enchainer(async () => {
       const o = objets.find((x2) => libre(x2, p));
       if (o) await apiObjets.enregistrerObjet({ ...o, quantite: o.quantite + 1 });
-      else await apiObjets.enregistrerObjet({ id: null, habitation_id: habitationId, genre: p.genre, format: p.format, nom: '', quantite: 1, piece_uid: '', contenant_id: null });
+      // The record reads an empty text for "no format", as the inventory sends it.
+      else await apiObjets.enregistrerObjet({ id: null, habitation_id: habitationId, genre: p.genre, format: p.format ?? '', nom: '', quantite: 1, piece_uid: '', contenant_id: null });
     });
   };
   const moins = (p: Produit) =>
@@ -257,10 +262,13 @@ export function EtapeLieux() {
 // ---------------------------------------------------------------- plans
 
 export function EtapePlans() {
-  const { lieux } = useMiseEnPlace();
+  const { lieux, relireLieux } = useMiseEnPlace();
   const p = x().plans;
   const [choisi, setChoisi] = useState<number | null>(null);
   const [sacsPrets, setSacsPrets] = useState(false);
+  // The window open over the step, and a count that rebuilds the distribution once it closes.
+  const [fenetre, setFenetre] = useState<'pieces' | 'objets' | null>(null);
+  const [version, setVersion] = useState(0);
   const { signaler } = useMiseEnPlace();
   useActionPrincipale({ libelle: x().continuer, agir: async () => true }, []);
 
@@ -298,8 +306,23 @@ export function EtapePlans() {
         </label>
       )}
       <p>{n === 0 ? p.piecesAucune(nomLieu(lieu)) : n === 1 ? p.piecesUne(nomLieu(lieu)) : p.pieces(nomLieu(lieu), n)}</p>
-      <NoteAVenir quoi={p.configurateur} />
-      <RepartitionObjets key={lieu.id!} lieu={lieu} />
+      <div className="actions">
+        <button type="button" onClick={() => setFenetre('pieces')}>{p.decrire}</button>
+        {lieu.role !== 'principal' && <button type="button" onClick={() => setFenetre('objets')}>{p.noterObjets}</button>}
+      </div>
+      <RepartitionObjets key={`${lieu.id!}:${version}`} lieu={lieu} />
+      {fenetre && (
+        <Couche
+          titre={fenetre === 'pieces' ? t.configurateur.titre : p.objetsDe(nomLieu(lieu))}
+          classe={fenetre === 'pieces' ? 'fenetre-configurateur' : undefined}
+          fermer={() => {
+            setFenetre(null);
+            void relireLieux().then(() => setVersion((v) => v + 1));
+          }}
+        >
+          {fenetre === 'pieces' ? <LieuPieceParPiece habitationId={lieu.id!} /> : <CatalogueLieu habitationId={lieu.id!} />}
+        </Couche>
+      )}
     </div>
   );
 }

@@ -7,8 +7,13 @@ export const ONGLETS_PARAMETRES = [
 ] as const;
 export type OngletParametres = (typeof ONGLETS_PARAMETRES)[number];
 
+// Tabs whose content this version does not build yet: they show the frame's note.
+export const ONGLETS_A_VENIR: ReadonlySet<OngletParametres> = new Set(['messagerie', 'transcription']);
+
+// A stored tab opens itself; anything else opens the first tab that has content.
 export function ongletInitial(valeur: string | null): OngletParametres {
-  return (ONGLETS_PARAMETRES as readonly string[]).includes(valeur ?? '') ? (valeur as OngletParametres) : 'messagerie';
+  if ((ONGLETS_PARAMETRES as readonly string[]).includes(valeur ?? '')) return valeur as OngletParametres;
+  return ONGLETS_PARAMETRES.find((o) => !ONGLETS_A_VENIR.has(o)) ?? ONGLETS_PARAMETRES[0];
 }
 
 // Opens a tab of the settings the next time they mount, and now if they are shown.

@@ -8,6 +8,7 @@ import { useTerritoire } from '../../client/territoire';
 import { demander } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
 import { useFormat } from '../../composants/format';
+import { uniteAuPluriel } from '../../composants/vol-objet';
 import { creerUnites } from '../../composants/unites';
 import type { Operations } from '../../cadre/operations';
 import { texteErreur } from '../../coquille';
@@ -247,7 +248,7 @@ function Ligne({ l, plusieurs, combinee, fenetre, prendre, demanderQuantite }: {
   demanderQuantite: (l: LigneRessource) => Promise<void>;
 }) {
   const a = l.article;
-  const unite = a.unite ? libelleUnite(a.unite, a.categorie) : r().unite(a.quantite);
+  const unite = a.unite ? uniteAuPluriel(libelleUnite(a.unite, a.categorie), a.quantite) : r().unite(a.quantite);
   const quantite = formats.nombre(a.quantite, 2);
   const jours = l.jours_pour_le_foyer ?? l.jours_au_rythme;
   const symboles = symbolesUnites(l);

@@ -12,7 +12,7 @@ export const accueil: Textes['accueil'] = {
     ariaActives: (n: number) => `Notifications: ${n} active`,
   },
   evenement: {
-    enCours: (titre: string) => `Event in progress: ${titre}`,
+    enCours: (titre: string) => `Incident in progress: ${titre}`,
     depuis: (duree: string) => `Running for ${duree}`,
     lieu: (lieu: string) => ` · ${lieu}`,
     consignes: ' · open the guidance',
@@ -30,10 +30,10 @@ export const accueil: Textes['accueil'] = {
   operations: {
     mode: 'Mode 2 · during the crisis',
     titre: 'Operations',
-    description: 'The running event, the radio and the food in stock, to follow a crisis with no network.',
+    description: 'The running incident, the radio and the food in stock, to follow a crisis with no network.',
     enCours: 'In progress',
     entrer: 'Enter operations',
-    declencher: 'Start an event',
+    declencher: 'Start an incident',
   },
   mesures: {
     foyerLieux: 'Household · places',
@@ -43,7 +43,7 @@ export const accueil: Textes['accueil'] = {
     eauJours: (n: string) => `Water · ${n} d`,
     perimes: 'Expired',
     bientot: 'Expiring < 30 d',
-    evenement: 'Event',
+    evenement: 'Incident',
     aucun: 'None',
     aPortee: 'In radio range',
     radio: 'Radio',

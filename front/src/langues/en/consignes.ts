@@ -2,16 +2,16 @@
 import type { Textes } from '../fr';
 
 export const consignes: Textes['consignes'] = {
-  enCours: (duree: string) => `Event under way · for ${duree}`,
+  enCours: (duree: string) => `Incident under way · for ${duree}`,
   lieu: (nom: string) => `Place: ${nom}`,
   horsLieux: 'Away from my places',
   declencheLe: (date: string) => `started on ${date}`,
   modifier: 'Change',
   terminer: 'End the operation',
   confirmerFin: { titre: 'End the operation?', texte: 'The ticked instructions will be forgotten.', ok: 'End' },
-  aucun: 'No event started. Choose it to see its reflexes and follow your resources.',
+  aucun: 'No incident started. Choose it to see its reflexes and follow your resources.',
   formulaire: {
-    evenement: 'Event',
+    evenement: 'Incident',
     choisir: 'Choose…',
     ouEtesVous: 'Where are you?',
     declencher: 'Start',
@@ -58,12 +58,12 @@ export const consignes: Textes['consignes'] = {
     radio: (indicatif: string) => `Radio: ${indicatif}`,
     baseArriere: 'Fallback base',
     aucun:
-      'No plan prepared for this event. While preparing, the Crisis plans page lets you choose where to go and which way for each hazard, and the family plan the meeting points and the fallback base.',
+      'No plan prepared for this incident. While preparing, the Crisis plans page lets you choose where to go and which way for each hazard, and the family plan the meeting points and the fallback base.',
   },
   reflexes: {
-    pendant: 'During the event',
-    apres: 'After the event',
-    propre: 'Specific to this event',
+    pendant: 'During the incident',
+    apres: 'After the incident',
+    propre: 'Specific to this incident',
     enSavoirPlus: 'Learn more',
     question: (texte: string) => `Why and how should I apply this instruction: “${texte}”?`,
     ecartees: (n: number, qui: string) => `${n} instruction(s) left out: ${qui} is not concerned`,

@@ -48,8 +48,8 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     familles: 'Item families',
     chercher: 'Search for an item',
     conseille: 'Recommended by the guides',
-    unDePlus: (x: string) => `I have one more: ${x}`,
-    unDeMoins: (x: string) => `One less: ${x}`,
+    unDePlus: (x: string) => `Add 1: ${x}`,
+    unDeMoins: (x: string) => `Remove 1: ${x}`,
     aucun: 'No item of that name in the catalog: you can add it under its own name from the Places page.',
     pied: (n: number) =>
       n === 0 ? 'No item noted yet.' : n === 1 ? '1 item noted, put away later at the “Plans” step.' : `${n} items noted, put away later at the “Plans” step.`,
@@ -137,7 +137,6 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     decrire: 'Describe the rooms',
     noterObjets: 'Note the items of this place',
     objetsDe: (x: string) => `Items of “${x}”`,
-    configurateur: 'The room-by-room configurator',
   },
   repartition: {
     logementType: 'This place was not described: Kavelo gave it the rooms of a typical home. Adjust them with “Describe the rooms”.',

@@ -4,7 +4,7 @@ export const reglagesSecurite: Textes['reglagesSecurite'] = {
   verrouillage: {
     titre: 'Lock',
     ordinateur: (n) =>
-      `A code is required on a computer (at least ${n} characters), asked for at start-up and hashed on this machine (never kept in the clear): it lets you open the SSD on another computer.`,
+      `A code is required on a computer (at least ${n} characters), asked for at start-up and hashed on this machine (never kept in the clear): it lets you open the disk on another computer.`,
     suite:
       'After three mistakes, each attempt waits twice as long. With a code, the key of the encrypted storage is only opened after unlocking: whoever removes the drive cannot read the personal data.',
     actuel: 'Current code',

@@ -5,7 +5,7 @@ import type { codeObligatoire as Fr, ecranVerrou as FrV, nouvelleVersion as FrN,
 export const codeObligatoire: typeof Fr = {
   titre: 'Choose a code',
   explication:
-    'The household data, the personal documents and the radio messages are encrypted. The code protects their key: with it, the SSD opens on any computer; without it, nobody can read them. It is asked for every time Kavelo opens and cannot be recovered: write it down somewhere safe.',
+    'The household data, the personal documents and the radio messages are encrypted. The code protects their key: with it, the disk opens on any computer; without it, nobody can read them. It is asked for every time Kavelo opens and cannot be recovered: write it down somewhere safe.',
   code: (n) => `Code (at least ${n} characters; a short sentence works)`,
   confirmation: 'Confirmation',
   enregistrer: 'Save the code',

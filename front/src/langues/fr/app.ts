@@ -145,6 +145,8 @@ export const app = {
     urgence: (n: string) => `En cas d'urgence, appelez le ${n}.`,
     reessayer: 'Réessayer',
     recharger: 'Recharger Kavelo',
+    // A call the back end could not read: a fault of the program, never the household's.
+    technique: "Kavelo n'a pas pu faire cette opération : c'est une erreur du programme, rien n'a été enregistré. Réessayez ; si elle revient, signalez-la.",
   },
   sos: {
     entete: (heure: string) => `Transmission prioritaire · ${heure}`,

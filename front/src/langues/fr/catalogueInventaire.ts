@@ -15,8 +15,9 @@ export const catalogueInventaire = {
   conseille: 'Conseillé par les fiches',
   dansSacs: (n: number) => `${nombre(n)} dans les sacs`,
   objectifTuile: (n: number, objectif: number) => `${nombre(n)} / ${nombre(objectif)} voulus`,
-  moins: (nom: string) => `Un ${nom} de moins`,
-  plus: (nom: string) => `Un ${nom} de plus`,
+  // Worded so that the name's gender never matters.
+  moins: (nom: string) => `Retirer 1 : ${nom}`,
+  plus: (nom: string) => `Ajouter 1 : ${nom}`,
   combien: (nom: string) => `Nombre : ${nom}`,
   videRecherche: "Vous n'avez rien noté de ce nom : décochez « Seulement ce que j'ai » pour chercher dans tout le catalogue.",
   videCatalogue: "Aucun objet de ce nom au catalogue : vous pouvez l'ajouter sous son propre nom depuis la page Lieux.",

@@ -48,8 +48,8 @@ export const miseEnPlace = {
     familles: "Familles d'objets",
     chercher: 'Chercher un objet',
     conseille: 'Conseillé par les fiches',
-    unDePlus: (x: string) => `J'en ai un de plus : ${x}`,
-    unDeMoins: (x: string) => `Un de moins : ${x}`,
+    unDePlus: (x: string) => `Ajouter 1 : ${x}`,
+    unDeMoins: (x: string) => `Retirer 1 : ${x}`,
     aucun: "Aucun objet de ce nom au catalogue : vous pourrez l'ajouter sous son propre nom depuis la page Lieux.",
     pied: (n: number) =>
       n === 0 ? 'Aucun objet noté pour l\'instant.' : n === 1 ? '1 objet noté, rangé plus loin à l\'étape « Plans ».' : `${n} objets notés, rangés plus loin à l'étape « Plans ».`,
@@ -137,7 +137,6 @@ export const miseEnPlace = {
     decrire: 'Décrire les pièces',
     noterObjets: 'Noter les objets de ce lieu',
     objetsDe: (x: string) => `Objets de « ${x} »`,
-    configurateur: 'Le configurateur pièce par pièce',
   },
   repartition: {
     logementType: 'Ce lieu n\'était pas décrit : Kavelo lui a donné les pièces d\'un logement type. Ajustez-les avec « Décrire les pièces ».',

@@ -3,7 +3,7 @@ export const reglagesSecurite = {
   verrouillage: {
     titre: 'Verrouillage',
     ordinateur: (n: number) =>
-      `Code obligatoire sur ordinateur (${n} caractères au moins), demandé à l'ouverture et haché sur cette machine (jamais gardé en clair) : il permet d'ouvrir le SSD sur un autre ordinateur.`,
+      `Code obligatoire sur ordinateur (${n} caractères au moins), demandé à l'ouverture et haché sur cette machine (jamais gardé en clair) : il permet d'ouvrir le disque sur un autre ordinateur.`,
     suite:
       "Après trois erreurs, chaque essai attend deux fois plus longtemps. Avec un code, la clé du stockage chiffré n'est ouverte qu'après le déverrouillage : qui démonte le disque ne lit pas les données personnelles.",
     actuel: 'Code actuel',

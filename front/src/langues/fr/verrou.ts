@@ -3,7 +3,7 @@
 export const codeObligatoire = {
   titre: 'Choisir un code',
   explication:
-    "Les données du foyer, les documents personnels et les messages radio sont chiffrés. Le code protège leur clé : avec lui, le SSD s'ouvre sur n'importe quel ordinateur ; sans lui, personne ne les lit. Il est demandé à chaque ouverture et ne peut pas être retrouvé : notez-le en lieu sûr.",
+    "Les données du foyer, les documents personnels et les messages radio sont chiffrés. Le code protège leur clé : avec lui, le disque s'ouvre sur n'importe quel ordinateur ; sans lui, personne ne les lit. Il est demandé à chaque ouverture et ne peut pas être retrouvé : notez-le en lieu sûr.",
   code: (n: number) => `Code (${n} caractères au moins, une courte phrase convient)`,
   confirmation: 'Confirmation',
   enregistrer: 'Enregistrer le code',
