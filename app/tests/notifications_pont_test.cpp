@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "coffre/codes_verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "pont_foyer.hpp"
@@ -266,11 +265,14 @@ TEST(NotificationsPont, WritesAreRefusedWhileLockedAndTheStateIsEmpty) {
     PontFoyer pont(racine.chemin());
     ASSERT_TRUE(pont.pret());
     foyer_avec_passeport(pont);
+    // The household's key is sealed under the code: the next start waits for it.
+    ASSERT_EQ(pont.essayer("definir_code_verrou", R"({"actuel":null,"nouveau":"phare-du-foyer"})").first,
+              200);
     EXPECT_EQ(pont.arreter(), 0);
   }
-  std::ofstream(racine / "donnees" / "verrou.json") << R"({"code":")" + moteur::hacher_code("Phare").value() + "\"}";
   PontFoyer pont(racine.chemin());
   ASSERT_TRUE(pont.pret());
+  ASSERT_EQ(Json::parse(pont.appeler("etat_verrou", "{}"))["actif"], true);
   const Json e = etat(pont);
   EXPECT_TRUE(e["alertes"].empty());
   EXPECT_TRUE(e["rappels"].empty());
