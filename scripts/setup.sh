@@ -24,7 +24,6 @@ paquets=(
   python3-cryptography python3-argon2
   clang-19 libclang-rt-19-dev
   curl ca-certificates
-  socat
 )
 
 manquants=()
