@@ -466,6 +466,9 @@ Resultat<ContenuRadio> decoder_contenu_radio(VueOctets octets) {
       for (std::uint64_t i = 0; i < n; ++i) {
         std::uint64_t d = 0;
         KAVELO_LIRE(d, lire_varint(l));
+        // A passage number past 32 bits would wrap and come back out of order.
+        if (d > std::numeric_limits<std::uint32_t>::max() - somme)
+          return echec("nombre hors limites : " + std::to_string(d));
         somme += static_cast<std::uint32_t>(d);
         v.passages.push_back(somme);
       }

@@ -388,7 +388,10 @@ def decoder(b):
         s = 0
         v["passages"] = []
         for _ in range(n):
-            s = (s + l.varint()) & 0xFFFFFFFF
+            d = l.varint()
+            if s + d > 0xFFFFFFFF:
+                raise Echec("nombre hors limites : %d" % d)
+            s += d
             v["passages"].append(s)
         v["texte"] = l.reste_texte()
     elif g == 10:
