@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "assistant/commandes_assistant.hpp"
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
@@ -222,6 +223,12 @@ constexpr Commande kCommandes[] = {
     {"etat_sauvegarde", etat_sauvegarde},
     {"etat_chiffrement", etat_chiffrement},
     {"restaurer_sauvegarde", restaurer_sauvegarde},
+    // Assistant
+    {"arreter_assistant", arreter_assistant},
+    {"voix_naturelle", voix_naturelle},
+    {"parler_voix_naturelle", parler_voix_naturelle},
+    {"taire_voix_naturelle", taire_voix_naturelle},
+    {"session_lecture_systeme", session_lecture_systeme},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
