@@ -68,6 +68,9 @@ if [ ! -f "$amalgame/sqlite3.c" ] || [ "$archive" -nt "$amalgame/sqlite3.c" ]; t
   touch "$amalgame/sqlite3.c"
 fi
 
+# llama-server, built once per machine into a cache outside the clone.
+bash "$racine/scripts/llama_server.sh"
+
 # The page's dependencies, pinned by the lock file.
 if [ -f front/package-lock.json ]; then
   if [ ! -d front/node_modules ] || [ front/package-lock.json -nt front/node_modules/.package-lock.json ]; then

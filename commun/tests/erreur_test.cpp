@@ -36,6 +36,11 @@ TEST(MessageErreurCommande, RendersChainsInTheChosenLanguage) {
       {"territory error keeps the code",
        Erreur(ErreurTerritoire{ErreurTerritoire::Genre::EtatInconnu, "ZZ"}), true,
        "unknown state: ZZ"},
+      {"territory error keeps the code, French",
+       Erreur(ErreurTerritoire{ErreurTerritoire::Genre::EtatInconnu, "ZZ"}), false,
+       "État inconnu : ZZ"},
+      {"empty English refusal under a context still joins",
+       Erreur(Refus{"Rien.", ""}).contexte("lecture impossible"), true, "lecture impossible: "},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(message_erreur_commande(c.erreur, c.anglais), c.attendu) << c.nom;

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <mutex>
 
 namespace kavelo::plateforme {
@@ -53,6 +55,143 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
   if (code != CURLE_OK) return echec(Erreur(curl_easy_strerror(code)).contexte("envoi vers " + adresse));
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse.statut);
   return reponse;
+}
+
+namespace {
+
+using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using ListeEntetes = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// What a transfer gathers: the whole body, or its lines as they come.
+struct Reception {
+  CURL* curl = nullptr;
+  const LecteurLignes* lignes = nullptr;
+  std::string corps;    // the whole body, or an error body, or the partial line
+  long statut = 0;
+  bool arretee = false;  // the reader asked to stop
+  std::optional<Erreur> erreur;
+
+  bool donner_ligne(std::string_view ligne) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.remove_suffix(1);
+    auto suite = (*lignes)(ligne);
+    if (!suite) {
+      erreur = std::move(suite.error());
+      return false;
+    }
+    if (!*suite) arretee = true;
+    return *suite;
+  }
+};
+
+std::size_t recevoir_morceau(char* donnees, std::size_t taille, std::size_t n, void* p) {
+  auto& r = *static_cast<Reception*>(p);
+  const std::size_t total = taille * n;
+  if (r.statut == 0) curl_easy_getinfo(r.curl, CURLINFO_RESPONSE_CODE, &r.statut);
+  // An error status keeps its body whole, for the error text.
+  if (r.lignes == nullptr || r.statut >= 400) {
+    r.corps.append(donnees, total);
+    return total;
+  }
+  std::string_view morceau(donnees, total);
+  while (!morceau.empty()) {
+    const auto fin = morceau.find('\n');
+    if (fin == std::string_view::npos) {
+      r.corps.append(morceau);
+      break;
+    }
+    bool continuer;
+    if (r.corps.empty()) {
+      continuer = r.donner_ligne(morceau.substr(0, fin));
+    } else {
+      r.corps.append(morceau.substr(0, fin));
+      continuer = r.donner_ligne(r.corps);
+      r.corps.clear();
+    }
+    if (!continuer) return 0;
+    morceau.remove_prefix(fin + 1);
+  }
+  return total;
+}
+
+Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adresse,
+                        const std::string_view* corps, std::string_view type_contenu,
+                        const EntetesHttp& entetes, Reception& r) {
+  initialiser_curl();
+  Curl curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return echec(Erreur("client HTTP indisponible"));
+  CURL* c = curl.get();
+  r.curl = c;
+  ListeEntetes liste(nullptr, curl_slist_free_all);
+  auto ajouter = [&](const std::string& ligne) {
+    curl_slist* suivante = curl_slist_append(liste.get(), ligne.c_str());
+    if (suivante != nullptr) {
+      (void)liste.release();
+      liste.reset(suivante);
+    }
+  };
+  if (corps != nullptr) ajouter("Content-Type: " + std::string(type_contenu));
+  for (const auto& [nom, valeur] : entetes) ajouter(nom + ": " + valeur);
+  curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
+  if (corps != nullptr) {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, corps->data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corps->size()));
+  } else {
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  }
+  if (liste) curl_easy_setopt(c, CURLOPT_HTTPHEADER, liste.get());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(delais.connexion.count()));
+  // Less than one byte a second over the read time-out: nothing came.
+  const long lecture_s = std::max<long>(1, static_cast<long>((delais.lecture.count() + 999) / 1000));
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lecture_s);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_morceau);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
+  const CURLcode code = curl_easy_perform(c);
+  if (r.erreur) return echec(std::move(*r.erreur));
+  if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && r.arretee)) {
+    return echec(Erreur(curl_easy_strerror(code)).contexte("requête vers " + adresse));
+  }
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
+  if (r.statut >= 400) {
+    return echec(Erreur(adresse + " a répondu avec le statut HTTP " + std::to_string(r.statut)));
+  }
+  // The last line, when the body does not end with a line feed.
+  if (r.lignes != nullptr && !r.arretee && !r.corps.empty()) {
+    std::string reste = std::move(r.corps);
+    r.corps.clear();
+    (void)r.donner_ligne(reste);
+    if (r.erreur) return echec(std::move(*r.erreur));
+  }
+  return {};
+}
+
+}  // namespace
+
+Resultat<ReponseClientHttp> ClientHttp::obtenir(const std::string& adresse,
+                                                const EntetesHttp& entetes) const {
+  Reception r;
+  KAVELO_ESSAYER(executer(delais_, adresse, nullptr, {}, entetes, r));
+  return ReponseClientHttp{r.statut, std::move(r.corps)};
+}
+
+Resultat<ReponseClientHttp> ClientHttp::poster(const std::string& adresse, std::string_view corps,
+                                               std::string_view type_contenu,
+                                               const EntetesHttp& entetes) const {
+  Reception r;
+  KAVELO_ESSAYER(executer(delais_, adresse, &corps, type_contenu, entetes, r));
+  return ReponseClientHttp{r.statut, std::move(r.corps)};
+}
+
+Resultat<void> ClientHttp::poster_en_lignes(const std::string& adresse, std::string_view corps,
+                                            std::string_view type_contenu,
+                                            const EntetesHttp& entetes,
+                                            const LecteurLignes& lignes) const {
+  Reception r;
+  r.lignes = &lignes;
+  return executer(delais_, adresse, &corps, type_contenu, entetes, r);
 }
 
 }  // namespace kavelo::plateforme

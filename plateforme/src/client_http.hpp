@@ -2,8 +2,12 @@
 // Our HTTP client over libcurl: small requests with a deadline.
 
 #include <chrono>
+#include <functional>
 #include <stop_token>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "erreur.hpp"
 
@@ -19,5 +23,42 @@ struct ReponseClientHttp {
 Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view corps,
                                    std::string_view type_contenu, std::chrono::seconds delai,
                                    std::stop_token arret = {});
+
+// A client with its own time-outs, for a local service that may be slow to
+// answer: a connection that is not made within `connexion`, or a reply that
+// sends nothing for `lecture`, fails. A status of 400 or more is an error
+// naming the address and the status.
+struct DelaisClientHttp {
+  std::chrono::milliseconds connexion{5000};
+  std::chrono::milliseconds lecture{600000};
+};
+
+using EntetesHttp = std::vector<std::pair<std::string, std::string>>;
+
+// Handed each line of a streamed reply as it arrives (line feed and a
+// carriage return before it removed; a last line without line feed too).
+// An error stops the reading and becomes the call's error; false stops it
+// quietly.
+using LecteurLignes = std::function<Resultat<bool>(std::string_view ligne)>;
+
+class ClientHttp {
+ public:
+  explicit ClientHttp(DelaisClientHttp delais = {}) : delais_(delais) {}
+
+  const DelaisClientHttp& delais() const { return delais_; }
+
+  Resultat<ReponseClientHttp> obtenir(const std::string& adresse,
+                                      const EntetesHttp& entetes = {}) const;
+  Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view corps,
+                                     std::string_view type_contenu,
+                                     const EntetesHttp& entetes = {}) const;
+  // The reply's body goes to `lignes` as it arrives, never held whole.
+  Resultat<void> poster_en_lignes(const std::string& adresse, std::string_view corps,
+                                  std::string_view type_contenu, const EntetesHttp& entetes,
+                                  const LecteurLignes& lignes) const;
+
+ private:
+  DelaisClientHttp delais_;
+};
 
 }  // namespace kavelo::plateforme

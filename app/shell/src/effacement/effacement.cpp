@@ -3,6 +3,7 @@
 #include <optional>
 #include <system_error>
 
+#include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
 #include "base/foyer.hpp"
 #include "chiffrement/chiffrement.hpp"
@@ -131,6 +132,11 @@ void remettre_parametres(Contexte& c) {
     avertir(c, RangAvertissement::Parametres, "Paramètres : ", r.error());
 }
 
+// 5. The assistant: its library closed and its servers stopped.
+void arreter_assistant_effacement(Contexte&) {
+  if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
+}
+
 struct Etape {
   int numero;
   void (*executer)(Contexte&);
@@ -144,7 +150,9 @@ struct Etape {
 // 16 the compaction of the common index. Personal files kept outside the
 // paths of chemins_effaces join that list.
 constexpr Etape kEtapes[] = {
-    {2, detruire_cle},       {7, fermer_base},
+    {2, detruire_cle},
+    {5, arreter_assistant_effacement},
+    {7, fermer_base},
     {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
     {13, vider_verrou},      {14, remettre_parametres},
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "armes/commandes_armes.hpp"
+#include "assistant/commandes_assistant.hpp"
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
@@ -269,6 +270,12 @@ constexpr Commande kCommandes[] = {
     {"arreter_indexation_wikipedia", arreter_indexation_wikipedia},
     {"chercher_texte_wikipedia", chercher_texte_wikipedia},
     {"chercher_titres_wikipedia", chercher_titres_wikipedia},
+    // Assistant
+    {"arreter_assistant", arreter_assistant},
+    {"voix_naturelle", voix_naturelle},
+    {"parler_voix_naturelle", parler_voix_naturelle},
+    {"taire_voix_naturelle", taire_voix_naturelle},
+    {"session_lecture_systeme", session_lecture_systeme},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

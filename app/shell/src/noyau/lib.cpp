@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "assistant/commandes_assistant.hpp"
+#include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
 #include "coffre/coffre.hpp"
 #include "coffre/masquage.hpp"
@@ -149,10 +151,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
     std::fprintf(stderr, "Réglages personnels : %s\n", charges.error().texte().c_str());
   }
 
-  // Device settings. The assistant's tier hand-over (`ChangementPalier`) is
-  // passed here once the assistant is built; until then none is handed over.
+  // The assistant's state exists before the device settings, which hand it
+  // the tier they name.
+  auto assistant = std::make_shared<EtatAssistant>(chemins, memoire_installee());
   std::shared_ptr<EtatAppareil> appareil =
-      charger_reglages_appareil(chemins.donnees, ChangementPalier{});
+      charger_reglages_appareil(chemins.donnees, passage_palier(assistant));
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
@@ -166,6 +169,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));                              // 4
+  etats.enregistrer(assistant);                                              // 5
+  etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::move(parametres));                                  // 11
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
@@ -190,6 +195,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
+  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
 
   auto masquage = std::make_shared<MasquageDemarrage>();
@@ -206,12 +212,18 @@ void arreter_services(plateforme::Coquille& coquille) {
   // stop last, once the services have released the locks they may need.
   // A running indexing commits its group and ends partial; the next run resumes it.
   if (auto* wikipedia = coquille.etats().trouver<EtatWikipedia>()) wikipedia->arret.store(true);
+  if (auto* assistant = coquille.etats().trouver<EtatAssistant>()) {
+    arreter_moteur_assistant(*assistant);
+  }
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();
   }
   if (auto* masquage = coquille.etats().trouver<MasquageDemarrage>()) {
     if (masquage->fil.joinable()) masquage->fil.join();
+  }
+  if (auto* surveillance = coquille.etats().trouver<SurveillanceAssistant>()) {
+    surveillance->arreter();
   }
 }
 

@@ -1,0 +1,127 @@
+#include "assistant/etat_assistant.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "economie.hpp"
+#include "taches.hpp"
+
+namespace kavelo::app {
+
+using namespace std::chrono_literals;
+
+EtatAssistant::EtatAssistant(Chemins chemins, std::optional<std::uint64_t> memoire)
+    : chemins_donnees(std::move(chemins)),
+      memoire_installee(memoire),
+      derniere_utilisation(std::chrono::steady_clock::now()) {}
+
+EtatAssistant::~EtatAssistant() {
+  std::lock_guard garde(verrou_assistant);
+  fermer_assistant(std::move(bibliotheque_ouverte));
+  bibliotheque_ouverte.reset();
+}
+
+void EtatAssistant::noter_utilisation() {
+  std::lock_guard garde(verrou_utilisation);
+  derniere_utilisation = std::chrono::steady_clock::now();
+}
+
+Instant EtatAssistant::lire_derniere_utilisation() const {
+  std::lock_guard garde(verrou_utilisation);
+  return derniere_utilisation;
+}
+
+std::optional<PalierAssistant> EtatAssistant::lire_palier() const {
+  std::lock_guard garde(verrou_palier);
+  return palier_choisi;
+}
+
+std::optional<std::uint64_t> memoire_installee() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long taille = ::sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || taille <= 0) return std::nullopt;
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(taille);
+}
+
+void fermer_assistant(std::optional<EtatBibliotheque> bibliotheque) {
+  if (!bibliotheque) return;
+  EtatBibliotheque& b = *bibliotheque;
+  b.index.reset();
+  b.vecteurs_passages.reset();
+  b.serveur_vecteurs.reset();
+  b.serveur_reclassement.reset();
+  b.serveur_discussion.reset();
+  b.modele_discussion.clear();
+  b.medicaments.reset();
+  b.archives.clear();
+}
+
+void arreter_moteur_assistant(EtatAssistant& etat) {
+  std::lock_guard garde(etat.verrou_assistant);
+  fermer_assistant(std::exchange(etat.bibliotheque_ouverte, std::nullopt));
+}
+
+void changer_palier_ia(const std::shared_ptr<EtatAssistant>& etat,
+                       std::optional<PalierAssistant> palier) {
+  {
+    std::lock_guard garde(etat->verrou_palier);
+    if (etat->palier_choisi == palier) return;
+    etat->palier_choisi = palier;
+  }
+  plateforme::executer_bloquant([etat] { arreter_moteur_assistant(*etat); }, [] {});
+}
+
+ChangementPalier passage_palier(std::weak_ptr<EtatAssistant> etat) {
+  return [etat = std::move(etat)](std::optional<PalierAssistant> palier) {
+    if (auto fort = etat.lock()) changer_palier_ia(fort, palier);
+  };
+}
+
+std::chrono::seconds limite_inactivite(bool economie, std::uint32_t veille_ia_min) {
+  if (!economie) return 300s;
+  const std::uint32_t minutes = std::clamp<std::uint32_t>(veille_ia_min, 1, 5);
+  return std::chrono::minutes(minutes);
+}
+
+void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
+                         std::optional<std::chrono::seconds> limite) {
+  if (!limite) {
+    const bool economie = kavelo::economie();
+    std::uint32_t veille = 2;
+    if (economie && appareil != nullptr) veille = copier_reglages_appareil(*appareil).veille_ia_min;
+    limite = limite_inactivite(economie, veille);
+  }
+  const auto maintenant = std::chrono::steady_clock::now();
+  const Instant derniere = assistant.lire_derniere_utilisation();
+  const auto inactif = maintenant > derniere ? maintenant - derniere : Instant::duration::zero();
+  if (inactif <= *limite) return;
+  // A call or an opening under way holds the lock: the next tick looks again.
+  std::unique_lock garde(assistant.verrou_assistant, std::try_to_lock);
+  if (!garde.owns_lock()) return;
+  fermer_assistant(std::exchange(assistant.bibliotheque_ouverte, std::nullopt));
+}
+
+SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil> appareil,
+                                             std::shared_ptr<EtatAssistant> assistant,
+                                             ReglagesSurveillance reglages)
+    : fil_([appareil = std::move(appareil), assistant = std::move(assistant),
+            reglages](std::stop_token arret) {
+        std::mutex m;
+        std::condition_variable_any reveil;
+        for (;;) {
+          {
+            std::unique_lock garde(m);
+            if (reveil.wait_for(garde, arret, reglages.tic, [] { return false; })) return;
+            if (arret.stop_requested()) return;
+          }
+          verifier_inactivite(appareil.get(), *assistant, reglages.limite);
+        }
+      }) {}
+
+void SurveillanceAssistant::arreter() {
+  fil_.request_stop();
+  if (fil_.joinable()) fil_.join();
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,113 @@
+#pragma once
+// The assistant's shared state: the opened library with its servers behind
+// the assistant lock, the moment of the last use, and the tier asked for in
+// the device settings. The idle watchdog closes the library once the
+// assistant has not been used for a while; every stop goes through
+// `arreter_moteur_assistant`. Lock order: assistant, last use, tier.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "assistant/serveur_llama.hpp"
+#include "noyau/chemins.hpp"
+#include "parametres/parametres_appareil.hpp"
+
+namespace kavelo::app {
+
+// The library's own parts, defined by the library opening.
+struct IndexBibliotheque;
+struct VecteursPassages;
+struct DonneesMedicaments;
+
+// The opened library. Its parts are released in this order (fermer_assistant).
+struct EtatBibliotheque {
+  std::shared_ptr<IndexBibliotheque> index;
+  std::shared_ptr<VecteursPassages> vecteurs_passages;
+  std::optional<ServeurLlama> serveur_vecteurs;
+  std::optional<ServeurLlama> serveur_reclassement;
+  std::optional<ServeurLlama> serveur_discussion;
+  std::string modele_discussion;
+  std::shared_ptr<DonneesMedicaments> medicaments;
+  std::vector<std::filesystem::path> archives;
+  PalierAssistant palier = PalierAssistant::complet;
+};
+
+using Instant = std::chrono::steady_clock::time_point;
+
+struct EtatAssistant {
+  EtatAssistant(Chemins chemins, std::optional<std::uint64_t> memoire);
+  EtatAssistant(const EtatAssistant&) = delete;
+  EtatAssistant& operator=(const EtatAssistant&) = delete;
+  // The last release closes what is still open.
+  ~EtatAssistant();
+
+  const Chemins chemins_donnees;
+  const std::optional<std::uint64_t> memoire_installee;  // bytes; none when unknown
+
+  std::mutex verrou_assistant;  // held for a whole model call or opening
+  std::optional<EtatBibliotheque> bibliotheque_ouverte;
+
+  mutable std::mutex verrou_utilisation;
+  Instant derniere_utilisation;
+
+  mutable std::mutex verrou_palier;
+  std::optional<PalierAssistant> palier_choisi;  // none: automatic
+
+  void noter_utilisation();
+  Instant lire_derniere_utilisation() const;
+  std::optional<PalierAssistant> lire_palier() const;
+};
+
+// The installed memory as the system tells it.
+std::optional<std::uint64_t> memoire_installee();
+
+// Releases an opened library taken out of its slot: index, passage vectors,
+// then the servers in the order embeddings, reranking, chat, then the rest.
+void fermer_assistant(std::optional<EtatBibliotheque> bibliotheque);
+
+// Waits for the assistant lock, takes the library out and closes it.
+void arreter_moteur_assistant(EtatAssistant& etat);
+
+// The device settings' hand-over: stores a changed tier at once, and stops
+// the running engine on the blocking pool, so that a save never waits for an
+// answer in progress. The new tier applies from the next opening.
+void changer_palier_ia(const std::shared_ptr<EtatAssistant>& etat,
+                       std::optional<PalierAssistant> palier);
+ChangementPalier passage_palier(std::weak_ptr<EtatAssistant> etat);
+
+// The idle time after which the servers stop: 300 s, or with power saving
+// `veille_ia_min` minutes (0 counts as 1), at most 300 s.
+std::chrono::seconds limite_inactivite(bool economie, std::uint32_t veille_ia_min);
+
+// One tick of the watchdog: closes the library when idle longer than the
+// limit and nobody holds the assistant lock. `limite` overrides the computed one.
+void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
+                         std::optional<std::chrono::seconds> limite = std::nullopt);
+
+struct ReglagesSurveillance {
+  std::chrono::milliseconds tic{30'000};
+  std::optional<std::chrono::seconds> limite;  // tests only
+};
+
+// The idle watchdog's thread, stopped at exit after the services.
+class SurveillanceAssistant {
+ public:
+  SurveillanceAssistant(std::shared_ptr<const EtatAppareil> appareil,
+                        std::shared_ptr<EtatAssistant> assistant, ReglagesSurveillance reglages = {});
+  ~SurveillanceAssistant() { arreter(); }
+  void arreter();
+
+ private:
+  std::jthread fil_;
+};
+
+}  // namespace kavelo::app

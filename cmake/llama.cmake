@@ -1,0 +1,59 @@
+# llama-server, built once per machine by scripts/llama_server.sh into a cache
+# outside the clone; the setup leaves that folder's path in .cache/. The
+# build copies the server beside the programs (outils/llama/, where the
+# start-up finds it), makes the tiny test models with a tool compiled against
+# the same llama.cpp, and runs the tests that start real servers under the
+# label "llama", one at a time since the servers' ports are fixed.
+set(KAVELO_LLAMA_DIR "" CACHE PATH "Folder of the built llama-server (empty: the one the setup left)")
+set(_llama_dir "${KAVELO_LLAMA_DIR}")
+if(NOT _llama_dir AND EXISTS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier _llama_dir LIMIT_COUNT 1)
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier)
+
+if(NOT _llama_dir OR NOT EXISTS ${_llama_dir}/bin/llama-server)
+  message(WARNING "llama-server not found (run scripts/setup.sh): the assistant's server tests are not built")
+  return()
+endif()
+message(STATUS "llama-server: ${_llama_dir}")
+
+set(_outil ${CMAKE_BINARY_DIR}/outils/llama/llama-server)
+add_custom_command(OUTPUT ${_outil}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/outils/llama
+  COMMAND ${CMAKE_COMMAND} -E copy ${_llama_dir}/bin/llama-server ${_outil}
+  DEPENDS ${_llama_dir}/bin/llama-server
+  COMMENT "llama-server beside the programs")
+
+find_package(OpenMP REQUIRED)
+add_executable(fabriquer_modele_essai app/tests/llama/fabriquer_modele_essai.cpp)
+target_include_directories(fabriquer_modele_essai SYSTEM PRIVATE ${_llama_dir}/include)
+target_link_libraries(fabriquer_modele_essai PRIVATE
+  ${_llama_dir}/lib/libllama.a ${_llama_dir}/lib/libggml.a ${_llama_dir}/lib/libggml-cpu.a
+  ${_llama_dir}/lib/libggml-base.a OpenMP::OpenMP_CXX Threads::Threads ${CMAKE_DL_LIBS} m)
+
+set(_modeles)
+foreach(_mode discussion vecteurs reclassement)
+  set(_modele ${CMAKE_BINARY_DIR}/modeles-essai/${_mode}.gguf)
+  add_custom_command(OUTPUT ${_modele}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/modeles-essai
+    COMMAND fabriquer_modele_essai ${_llama_dir}/models/ggml-vocab-llama-spm.gguf ${_mode} ${_modele}
+    DEPENDS fabriquer_modele_essai
+    COMMENT "test model ${_mode}.gguf")
+  list(APPEND _modeles ${_modele})
+endforeach()
+add_custom_target(llama_essai ALL DEPENDS ${_outil} ${_modeles})
+
+file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/shell/tests_llama/*.cpp)
+if(_sources)
+  add_executable(shell_llama_tests ${_sources})
+  target_compile_options(shell_llama_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
+  target_include_directories(shell_llama_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/shell/tests ${CMAKE_SOURCE_DIR}/app/tests
+                             ${CMAKE_SOURCE_DIR}/commun/tests_support)
+  target_link_libraries(shell_llama_tests PRIVATE kavelo_shell kavelo_page kavelo_tests_support
+                        PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(shell_llama_tests llama_essai tembra_pont)
+  add_test(NAME shell_llama COMMAND shell_llama_tests)
+  # One thread per server: on a busy machine that is by far the fastest.
+  set_tests_properties(shell_llama PROPERTIES LABELS llama RESOURCE_LOCK ports_llama TIMEOUT 600
+    ENVIRONMENT "LLAMA_ARG_THREADS=1;KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
+endif()
