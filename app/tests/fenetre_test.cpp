@@ -1,10 +1,13 @@
-// The real window under Xvfb: it opens at its size, the household chooses its
+// The real window under Xvfb: it opens at its size, the household types its
 // lock code, the page draws its frame with the navigation, the language
 // switch reloads it in English behind the lock screen, the page writes no
 // console error, and closing the window ends the program with status 0.
 // Keys reach the page through XTest. Run by CTest through xvfb-run.
 #include <gtest/gtest.h>
 #include <png.h>
+
+// Before Xlib too: its macros would clash with the HTTP client's names.
+#include "pont_foyer.hpp"
 
 // After gtest: Xlib's macros (None, Bool) would clash with its names.
 #include <X11/Xlib.h>
@@ -202,6 +205,15 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   ASSERT_TRUE(XTestQueryExtension(d, &evenement, &erreur, &majeure, &mineure))
       << "no XTest on this display";
   test::DossierTemporaire racine;
+  // The household has chosen its code already (choosing it opens the guided
+  // set-up, which the page tests go through): the window starts locked.
+  {
+    test::PontFoyer pont(racine.chemin());
+    ASSERT_TRUE(pont.pret()) << "the bridge did not print its first line";
+    const std::string corps = R"({"actuel":null,"nouveau":")" + std::string(kCodeEssai) + "\"}";
+    ASSERT_EQ(pont.essayer("definir_code_verrou", corps).first, 200);
+    ASSERT_EQ(pont.arreter(), 0);
+  }
   test::ProcessusEnfant app(
       test::dossier_build() + "/tembra_app",
       {{"TEMBRA_RACINE", racine.chemin().string()}, {"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr"}});
@@ -229,13 +241,13 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   EXPECT_EQ(limites.min_width, 1000);
   EXPECT_EQ(limites.min_height, 680);
 
-  // A fresh data root: the household first chooses its lock code.
+  // The lock screen asks for the household's code.
   XTestFakeMotionEvent(d, -1, a.x + a.width / 2, a.y + a.height / 2, CurrentTime);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XFlush(d);
   // Behind it, the home page (its preparation card's heading: the device
   // bar's small capitals are not read reliably next to the dashboard).
-  passer_porte(d, w, racine.chemin(), "Confirmation", true, "Préparation");
+  passer_porte(d, w, racine.chemin(), "Effacement d'urgence", false, "Préparation");
 
   // Then the home page and its olive mode buttons.
   Image img;
