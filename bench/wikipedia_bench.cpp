@@ -138,7 +138,8 @@ void IndexationDepuisRien(benchmark::State& etat) {
     fs::remove(index);
     auto archive = app::ouvrir_archive_wikipedia(*wikipedia, "bench.zim");
     std::uint64_t octets_html = 0;
-    for (const auto& a : *moteur::lister_articles_html(**archive)) {
+    const auto articles = moteur::lister_articles_html(**archive);
+    for (const auto& a : *articles) {
       auto e = moteur::lire_entree(**archive, a.id);
       octets_html += moteur::octets_entree(**archive, *e)->size();
     }
