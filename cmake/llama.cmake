@@ -4,6 +4,10 @@
 # start-up finds it), makes the tiny test models with a tool compiled against
 # the same llama.cpp, and runs the tests that start real servers under the
 # label "llama", one at a time since the servers' ports are fixed.
+# The fuzz targets' clang tree builds neither the server's tests nor its models.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  return()
+endif()
 set(KAVELO_LLAMA_DIR "" CACHE PATH "Folder of the built llama-server (empty: the one the setup left)")
 set(_llama_dir "${KAVELO_LLAMA_DIR}")
 if(NOT _llama_dir AND EXISTS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier)
