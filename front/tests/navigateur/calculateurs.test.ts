@@ -1,6 +1,7 @@
 // The calculators screen against a real tembra_pont, in French then in
 // English: needs, solar sizing, the garden of each territory, the toxic-plants
-// sheet, the hypotheses' badge and the medicines tab.
+// sheet, the hypotheses' badge and the medicines tab, empty and with a
+// household's medicines.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -39,6 +40,37 @@ async function remplirFoyer(pont: Pont) {
   });
 }
 
+// A day counted from today, as the bridge's calendar reads it (local time).
+function jour(decalage: number) {
+  const d = new Date();
+  d.setDate(d.getDate() + decalage);
+  return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+}
+
+// A member under treatment and four boxes: one expired yesterday, then three
+// of one medicine under three spellings expiring in 5 (empty), 10 and 60 days,
+// with 2 tablets taken today from the 10-day box.
+async function remplirMedicaments(pont: Pont) {
+  await appel(pont, 'enregistrer_membre', {
+    membre: {
+      id: null, prenom: 'Alix', categorie: 'adulte', annee_naissance: annee - 30, poids_kg: null,
+      traitements: 'Paracétamol matin et soir', allergies: '', notes: '', sac_verifie_le: null,
+    },
+  });
+  const boite = (nom: string, quantite: number, peremption: number) =>
+    appel<number>(pont, 'enregistrer_article_stock', {
+      article: {
+        id: null, categorie: 'medicaments', nom, quantite, unite: 'comprimés', emplacement: 'salle de bain',
+        peremption: jour(peremption), litres_par_unite: null, kcal_par_unite: null,
+      },
+    });
+  await boite('Paracétamol', 10, 60);
+  const dix = await boite('paracetamol', 10, 10);
+  await boite('PARACÉTAMOL', 0, 5);
+  await boite('Ibuprofène', 6, -1);
+  await appel(pont, 'consommer', { id: dix, quantite: 2 });
+}
+
 async function maisonPrincipale(pont: Pont, codePostal: string) {
   await appel(pont, 'enregistrer_habitation', {
     habitation: {
@@ -57,7 +89,12 @@ const FR = {
   texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
   plantes: 'Plantes toxiques', imprimer: 'Imprimer la fiche', centres: 'Centres antipoison, 24 h/24 :',
   listes: ['(19)', '(10)', '(6)'], hypotheses: 'Hypothèses (2)', medicaments: 'Médicaments',
-  aVenir: 'La rotation des médicaments : pas encore disponible dans cette version.',
+  avertissement: 'Kavelo ne calcule aucune dose et ne reformule aucune posologie : pour toute question sur un traitement, demandez à un médecin ou à un pharmacien.',
+  sansTraitement: 'Aucun traitement saisi dans le profil des membres.',
+  sansArticle: 'Aucun article dans la catégorie Médicaments du stock.',
+  traitements: 'Traitements déclarés', enStock: 'En stock : paracetamol, Paracétamol',
+  etiquettes: [['Périmé'], ['Périme bientôt'], ['À consommer en premier', 'Périme bientôt'], ['Ensuite (2e)']],
+  sortiesDix: '2 comprimés en 1 j', sortiesSoixante: '1 comprimés en 1 j', sortie: 'Sortie…', sortir: 'Sortir',
   calendrier: 'Calendrier', zoneUs: 'Zone de rusticité (USDA)', zip: "7b (d'après le code ZIP 10001)",
   minimales: "minimales d'hiver de 5 à 10 °F en moyenne", mai: 'mai', gel: ['26 mai', '27 août'],
   inondation: 'Produits du jardin après une inondation',
@@ -71,7 +108,12 @@ const EN = {
   texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
   plantes: 'Poisonous plants', imprimer: 'Print the sheet', centres: 'Poison centres, 24/7:',
   listes: ['(19)', '(10)', '(6)'], hypotheses: 'Assumptions (2)', medicaments: 'Medicines',
-  aVenir: 'Medicine rotation: not available yet in this version.',
+  avertissement: 'Kavelo computes no dose and rewords no dosage: for any question about a treatment, ask a doctor or a pharmacist.',
+  sansTraitement: 'No treatment entered in the members\' profiles.',
+  sansArticle: 'No item in the Medicines category of the stock.',
+  traitements: 'Declared treatments', enStock: 'In stock: paracetamol, Paracétamol',
+  etiquettes: [['Expired'], ['Expires soon'], ['Use first', 'Expires soon'], ['Next (#2)']],
+  sortiesDix: '2 comprimés in 1 d', sortiesSoixante: '1 comprimés in 1 d', sortie: 'Take out…', sortir: 'Take out',
   calendrier: 'Calendar', zoneUs: 'Hardiness zone (USDA)', zip: '7b (from ZIP code 10001)',
   minimales: 'average winter lows of 5 to 10 °F', mai: 'May', gel: ['26 May', '27 August'],
   inondation: 'Garden produce after a flood',
@@ -157,11 +199,66 @@ describe.each([
       await page.getByRole('button', { name: x.imprimer }).click();
       await expect.poll(() => page.locator('.feuille-impression').textContent(), { timeout: 20_000 }).toContain(x.centres);
 
-      // The hypotheses' badge and the medicines tab.
+      // The hypotheses' badge, and the medicines tab of a household without
+      // any: the rotation is read, with nothing to list.
       await page.getByRole('tab', { name: x.hypotheses }).waitFor();
       await page.getByRole('tab', { name: x.medicaments }).click();
-      await page.getByText(x.aVenir).waitFor();
-      expect(erreurs.filter((e) => !e.includes('rotation_medicaments'))).toEqual([]);
+      const medicaments = page.locator('.onglet-medicaments');
+      await medicaments.getByText(x.avertissement).waitFor();
+      await medicaments.getByText(x.sansTraitement).waitFor();
+      await medicaments.getByText(x.sansArticle).waitFor();
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+
+  test('médicaments du foyer, dans l\'ordre de rotation, et une sortie', async () => {
+    const pont = await demarrerPont();
+    try {
+      await remplirMedicaments(pont);
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale });
+      const ouvrirMedicaments = async () => {
+        await ouvrirCalculateurs(page, x);
+        await page.getByRole('tab', { name: x.medicaments }).click();
+      };
+      await ouvrirMedicaments();
+      const onglet = page.locator('.onglet-medicaments');
+      const lignes = onglet.locator('table tbody tr');
+      await expect.poll(() => lignes.count(), { timeout: 20_000 }).toBe(4);
+      await onglet.locator('.bandeau.alerte').getByText(x.avertissement).waitFor();
+
+      // The treatment's card names the boxes in stock that match it.
+      await onglet.getByRole('heading', { name: x.traitements }).waitFor();
+      const carte = onglet.locator('.carte').filter({ hasText: 'Alix' });
+      expect(await carte.textContent()).toContain('Paracétamol matin et soir');
+      expect(await carte.textContent()).toContain(x.enStock);
+
+      // Rotation order: the expired box, then the same medicine by expiry.
+      const noms = await lignes.evaluateAll((trs) => trs.map((tr) => tr.querySelector('td')?.firstChild?.textContent));
+      expect(noms).toEqual(['Ibuprofène', 'PARACÉTAMOL', 'paracetamol', 'Paracétamol']);
+      const etiquettes = await lignes.evaluateAll((trs) =>
+        trs.map((tr) => [...tr.querySelectorAll('.etiquette')].map((e) => e.textContent)));
+      expect(etiquettes).toEqual(x.etiquettes);
+      expect(await lignes.nth(2).locator('td').nth(3).textContent()).toBe(x.sortiesDix);
+      expect(await onglet.locator('.frise-medicaments .ligne-frise').count()).toBe(3);
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-medicaments.png`), fullPage: true });
+
+      // One tablet out of the 60-day box, kept after a reload.
+      const soixante = lignes.nth(3);
+      await soixante.getByRole('button', { name: x.sortie }).click();
+      const dialogue = page.getByRole('alertdialog');
+      await dialogue.locator('input').fill('1');
+      await dialogue.getByRole('button', { name: x.sortir, exact: true }).click();
+      await dialogue.waitFor({ state: 'detached' });
+      await expect.poll(() => soixante.locator('td').nth(1).textContent(), { timeout: 20_000 }).toBe('9 comprimés');
+      await recharger(page);
+      await ouvrirMedicaments();
+      await expect.poll(() => lignes.nth(3).locator('td').nth(1).textContent(), { timeout: 20_000 }).toBe('9 comprimés');
+      expect(await lignes.nth(3).locator('td').first().textContent()).toContain('Paracétamol');
+      expect(await lignes.nth(3).locator('td').nth(3).textContent()).toBe(x.sortiesSoixante);
+      expect(erreurs).toEqual([]);
       await contexte.close();
     } finally {
       await pont.arreter();

@@ -5,15 +5,17 @@ import { useCallback, useEffect, useState } from 'react';
 import { api, apiCalculateurs, apiSites } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { demander } from '../../composants/Dialogues';
+import type { CaseInventaire } from '../../composants/dictee-consommations';
 import { texteErreur } from '../../coquille';
 import { formats, localeInterface, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
 import { axeFrise, barreFrise, lireNombre, midi, type Source } from './logique';
 import type { Hypothese } from './types';
 
+// An inventory object has no stock id: its reserve case stands for it.
 type LigneMedicament = {
-  article: { id: number; nom: string; quantite: number; unite: string; peremption: string | null; emplacement: string | null };
-  inventaire: number | null;
+  article: { id: number | null; nom: string; quantite: number; unite: string; peremption: string | null; emplacement: string | null };
+  inventaire: CaseInventaire | null;
   perime: boolean;
   bientot_perime: boolean;
   en_premier: boolean;
@@ -21,11 +23,15 @@ type LigneMedicament = {
   rang: number;
   pour: string[];
   jours_restants: number | null;
-  consomme: number;
+  consomme: number | null;
   jours_observes: number;
+  par_jour: number | null;
   epuisement: string | null;
-  reste_a_peremption: number;
+  reste_a_peremption: number | null;
 };
+
+const cleLigne = (l: LigneMedicament) =>
+  l.inventaire ? `case-${l.inventaire.habitation_id}-${l.inventaire.genre}-${l.inventaire.format}` : `article-${l.article.id}`;
 
 type Rotation = {
   aujourd_hui: string;
@@ -62,9 +68,12 @@ export function OngletMedicaments() {
     if (q === null || q <= 0) return;
     try {
       if (l.inventaire !== null) await apiSites.consommerReserve(l.inventaire, q);
-      else await api.consommer(l.article.id, q);
+      else if (l.article.id !== null) await api.consommer(l.article.id, q);
+      else return;
     } catch (e) {
+      // Nothing was taken out: the rows stay as read, under the refusal.
       setErreur(texteErreur(e));
+      return;
     }
     await charger();
   };
@@ -111,7 +120,7 @@ export function OngletMedicaments() {
               </thead>
               <tbody>
                 {rotation.medicaments.map((l) => (
-                  <tr key={`${l.article.id}-${l.inventaire ?? ''}`} className={l.perime || l.article.quantite <= 0 ? 'marquee' : undefined}>
+                  <tr key={cleLigne(l)} className={l.perime || l.article.quantite <= 0 ? 'marquee' : undefined}>
                     <td>
                       {l.article.nom}
                       {l.en_premier && l.meme_nom > 1 && <span className="etiquette">{x.enPremier}</span>}
@@ -126,10 +135,10 @@ export function OngletMedicaments() {
                       {date(l.article.peremption)}
                       {!l.perime && l.jours_restants !== null && <small> {x.dans(l.jours_restants)}</small>}
                     </td>
-                    <td>{l.consomme > 0 ? x.sortiesEn(quantite(l.consomme, l.article.unite), l.jours_observes) : x.aucuneSortie}</td>
+                    <td>{l.consomme !== null && l.consomme > 0 ? x.sortiesEn(quantite(l.consomme, l.article.unite), l.jours_observes) : x.aucuneSortie}</td>
                     <td>
                       {date(l.epuisement)}
-                      {l.reste_a_peremption > 0 && <small className="alerte"> {x.resteront(quantite(l.reste_a_peremption, l.article.unite))}</small>}
+                      {l.reste_a_peremption !== null && l.reste_a_peremption > 0 && <small className="alerte"> {x.resteront(quantite(l.reste_a_peremption, l.article.unite))}</small>}
                     </td>
                     <td>
                       <button type="button" disabled={l.article.quantite <= 0} onClick={() => void sortir(l)}>
@@ -171,7 +180,7 @@ function Frise({ rotation }: { rotation: Rotation }) {
         const etat = perime ? x.perime : l.epuisement ? x.fini(moisEtAnnee.format(new Date(midi(l.epuisement)))) : x.inconnue;
         const suite = !perime && l.article.peremption ? ` · ${x.perimeEn(moisEtAnnee.format(new Date(midi(l.article.peremption))))}` : '';
         return (
-          <div key={`${l.article.id}-${l.inventaire ?? ''}`} className="ligne-frise">
+          <div key={cleLigne(l)} className="ligne-frise">
             <span className="nom">{l.article.nom}</span>
             <span className="piste">
               <span className={`barre${b.estimee ? ' estimee' : ''}`} style={{ width: pct(b.fin) }} />
