@@ -97,7 +97,9 @@ class PontFoyer {
                                "unix:path=/nonexistent/kavelo-sans-bus");
     processus_ =
         std::make_unique<ProcessusEnfant>(commande, std::move(environnement), options_.erreurs);
-    const auto ligne = processus_->ligne(std::chrono::seconds(30));
+    // The set-up runs every subsystem's start: on a loaded machine that
+    // has taken more than half a minute, so the bound is generous.
+    const auto ligne = processus_->ligne(std::chrono::seconds(180));
     if (!ligne) return;
     std::istringstream lecture(*ligne);
     std::string mot, adresse;
