@@ -1,6 +1,6 @@
 // The weapon questions of the article form: kind, category, storage and
 // loaded state, to compare the storage with the French rules.
-import { useEffect, useState } from 'react';
+import { useEffect, useId, useState } from 'react';
 import { api } from '../../../client/api';
 import { t } from '../../../langues';
 import { RappelArmes, type Bilan } from './BilanArmes';
@@ -35,6 +35,7 @@ export function QuestionsArme({ categorie, reponses, changer }: {
   changer: (r: ReponsesArme) => void;
 }) {
   const a = t.armes;
+  const idRangement = useId();
   const arme = categorie === 'armes';
   const autre = reponses.type_arme === 'autre';
   const choix = rangementsPour(categorie, reponses.classement);
@@ -73,13 +74,14 @@ export function QuestionsArme({ categorie, reponses, changer }: {
           {a.neutralisee}
         </label>
       )}
-      <label>
-        {a.rangement}
-        <select value={reponses.conservation} onChange={(e) => modifier({ conservation: e.target.value })}>
+      {/* The select's name is the label's text alone, not its chosen option too. */}
+      <div className="champ">
+        <label htmlFor={idRangement}>{a.rangement}</label>
+        <select id={idRangement} value={reponses.conservation} onChange={(e) => modifier({ conservation: e.target.value })}>
           <option value="">{a.jeNeSaisPas}</option>
           {choix.map((c) => <option key={c} value={c}>{a.rangements[c]}</option>)}
         </select>
-      </label>
+      </div>
       {arme && !autre && !reponses.neutralisee && (
         <div className="choix-rapides" role="group" aria-label={a.dechargee}>
           <span>{a.dechargee}</span>
