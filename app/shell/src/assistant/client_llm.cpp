@@ -168,6 +168,8 @@ Resultat<std::string> discuter(const ServeurLlama& serveur, const MessagesDiscus
 
 Resultat<std::vector<std::vector<float>>> calculer_embeddings(
     const ServeurLlama& serveur, const std::vector<std::string>& textes) {
+  // The server refuses an empty batch with a 400: no text has no vector.
+  if (textes.empty()) return std::vector<std::vector<float>>{};
   const RequeteLlm requete = poster_llm(serveur, "/v1/embeddings");
   auto reponse = requete.envoyer(Json{{"input", textes}, {"model", "tembra"}});
   if (!reponse) return echec(std::move(reponse.error()));
