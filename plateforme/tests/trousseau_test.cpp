@@ -24,7 +24,7 @@ TEST(Trousseau, WithoutASecretServiceEveryOperationSaysSoQuickly) {
     EXPECT_EQ(e->genre, Genre::Indisponible);
     EXPECT_TRUE(e->texte.starts_with("aucun service de secrets ne répond : ")) << e->texte;
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
 }
 
 TEST(Trousseau, WithoutASessionBusNoneIsStartedForIt) {

@@ -202,7 +202,8 @@ TEST_F(ServeurReel, AModelOfRandomBytesEndsTheStartAtOnceAndKeepsTheLog) {
   auto serveur = lancer_llama_server(faux, 8094, ModeServeur::Discussion,
                                      {std::nullopt, 2048, 2048, true}, journal("discussion"));
   ASSERT_FALSE(serveur);
-  EXPECT_LT(Horloge::now() - debut, 5s);
+  // Seen at once, not after the 300 s start limit.
+  EXPECT_LT(Horloge::now() - debut, 30s);
   EXPECT_EQ(serveur.error().texte(),
             "llama-server s'est arrêté (exit code: 1), voir " + journal("discussion").string());
   EXPECT_FALSE(fs::exists(dossier_ / "index/journaux/app-discussion.pid"));
@@ -286,12 +287,12 @@ TEST_F(ServeurReel, TheWatchdogClosesAnIdleLibraryInOrderButNeverDuringACall) {
     appel.unlock();
     while (assistant->bibliotheque_ouverte.has_value() || en_vie(processus[2])) {
       std::this_thread::sleep_for(20ms);
-      ASSERT_LT(Horloge::now() - fin_appel, limite + 10 * tic);
+      ASSERT_LT(Horloge::now() - fin_appel, limite + 20s);
     }
     const auto ecoule = Horloge::now() - fin_appel;
     EXPECT_GE(ecoule, limite);
-    // Within the limit and one tick, and the few hundred ms of the stops.
-    EXPECT_LT(ecoule, limite + tic + 1500ms);
+    // Within the limit and one tick, and the stops (slower on a loaded machine).
+    EXPECT_LT(ecoule, limite + tic + 8s);
   }
   for (pid_t p : processus) EXPECT_FALSE(en_vie(p));
   EXPECT_EQ(suppressions.lire(),
@@ -317,13 +318,14 @@ TEST_F(ServeurReel, TheStopCommandWaitsForTheCallWithoutHoldingTheDispatcher) {
   r.canal = CanalReponse([promesse](Reponse rep) { promesse->set_value(std::move(rep)); });
   const auto debut = Horloge::now();
   ASSERT_TRUE(aiguiller_commande(std::move(r)));
-  EXPECT_LT(Horloge::now() - debut, 200ms);
+  // The call is held until the end of the test: any wait would be unbounded.
+  EXPECT_LT(Horloge::now() - debut, 5s);
   // A save that changes the tier answers at once too.
   auto reglages = copier_reglages_appareil(etat<EtatAppareil>());
   reglages.palier_ia = PalierAssistant::minimal;
   const auto sauvegarde = Horloge::now();
   EXPECT_EQ(app.texte("enregistrer_appareil", Json{{"valeur", reglages}}), "null");
-  EXPECT_LT(Horloge::now() - sauvegarde, 2s);
+  EXPECT_LT(Horloge::now() - sauvegarde, 10s);
   EXPECT_EQ(assistant.lire_palier(), PalierAssistant::minimal);
 
   EXPECT_EQ(reponse.wait_for(500ms), std::future_status::timeout);

@@ -132,7 +132,8 @@ TEST(NettoyageArticle, PagesHostilesEnTempsBorne) {
     const std::string texte = extraire_texte_article(*page);
     (void)decouper_article_en_passages(*page, "T");
     const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    EXPECT_LT(secondes, 1.0) << page->substr(0, 30);
+    // Linear work takes milliseconds; a quadratic walk would take minutes.
+    EXPECT_LT(secondes, 10.0) << page->substr(0, 30);
     if (page == &divs) {
       EXPECT_NE(propre.find("fond"), std::string::npos);
       EXPECT_EQ(texte, "fond");

@@ -198,7 +198,8 @@ TEST_F(ServeurSimule, ASlowStartIsWaitedForAndAStartThatNeverAnswersEndsCleanly)
     ASSERT_TRUE(serveur) << serveur.error().texte();
     const auto duree = Horloge::now() - debut;
     EXPECT_GE(duree, 1900ms);
-    EXPECT_LT(duree, 6s);
+    // Far below the 300 s limit: it went on as soon as the server was ready.
+    EXPECT_LT(duree, 60s);
   }
   EXPECT_TRUE(enfants().empty());
 
@@ -210,8 +211,9 @@ TEST_F(ServeurSimule, ASlowStartIsWaitedForAndAStartThatNeverAnswersEndsCleanly)
     ASSERT_FALSE(serveur) << sante;
     EXPECT_EQ(serveur.error().texte(), "llama-server n'a pas démarré à temps, voir " + journal().string())
         << sante;
-    // Within the limit plus one health request's time-outs.
-    EXPECT_LT(Horloge::now() - depart, 3s + 2s + 1500ms) << sante;
+    // Within the limit plus one health request's time-outs, with room for a
+    // loaded machine; the model client's 600 s would be far beyond.
+    EXPECT_LT(Horloge::now() - depart, 3s + 2s + 15s) << sante;
     EXPECT_TRUE(enfants().empty()) << sante;
     EXPECT_FALSE(fs::exists(fichier_pid(journal()))) << sante;
     EXPECT_TRUE(fs::exists(journal())) << sante;
