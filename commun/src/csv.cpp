@@ -4,6 +4,39 @@
 
 namespace kavelo {
 
+namespace {
+
+// An optional minus sign, digits, at most one decimal point or comma.
+bool est_nombre(std::string_view champ) {
+  if (champ.starts_with('-')) champ.remove_prefix(1);
+  bool chiffre = false;
+  bool separateur = false;
+  for (const char c : champ) {
+    if (c >= '0' && c <= '9') {
+      chiffre = true;
+    } else if ((c == '.' || c == ',') && !separateur) {
+      separateur = true;
+    } else {
+      return false;
+    }
+  }
+  return chiffre;
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula: a
+// name typed or received from another device must stay text.
+bool ouvre_une_formule(std::string_view champ) {
+  if (champ.empty() || est_nombre(champ)) return false;
+  switch (champ.front()) {
+    case '=': case '+': case '-': case '@': case '\t': case '\r':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 Resultat<EcrivainCsv> EcrivainCsv::creer(std::string_view separateur) {
   if (separateur != "," && separateur != ";") return echec(Erreur("séparateur de CSV inconnu"));
   return EcrivainCsv(separateur.front());
@@ -19,7 +52,7 @@ Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
   const char speciaux[] = {ecrivain.separateur_, '"', '\r', '\n', '\0'};
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i > 0) t += ecrivain.separateur_;
-    const std::string& champ = champs[i];
+    const std::string champ = ouvre_une_formule(champs[i]) ? "'" + champs[i] : champs[i];
     if (champ.find_first_of(speciaux) == std::string::npos) {
       t += champ;
       continue;

@@ -34,6 +34,8 @@ class EcrivainCsv {
 // holding the separator, a double quote or a line break is put between
 // double quotes, its quotes doubled; the others are written as they are. A
 // record with no field or one empty field is written "" so it stays a record.
+// A field a spreadsheet would run as a formula (starting with =, +, -, @, a
+// tab or a carriage return, and not a plain number) gets a leading '.
 Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
                                          std::span<const std::string> champs);
 

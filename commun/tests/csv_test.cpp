@@ -44,6 +44,13 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
            {";", {}, "\"\"\n"},
            {";", {""}, "\"\"\n"},
            {";", {"", ""}, ";\n"},
+           // What a spreadsheet would run as a formula stays text; numbers stay numbers.
+           {";", {"=1+2", "+33 1 23 45 67 89", "-3 piles", "@SOMME(A1:A9)"},
+            "'=1+2;'+33 1 23 45 67 89;'-3 piles;'@SOMME(A1:A9)\n"},
+           {";", {"\tcache", "\rretour"}, "'\tcache;\"'\rretour\"\n"},
+           {";", {"-3", "12.5", "-0,75", "3", "-", "1.2.3", "-,"}, "-3;12.5;-0,75;3;'-;1.2.3;'-,\n"},
+           {",", {"-2,5", "=A1"}, "\"-2,5\",'=A1\n"},
+           {";", {"a=b", "x-1"}, "a=b;x-1\n"},
        }) {
     auto ecrivain = EcrivainCsv::creer(c.separateur);
     ASSERT_TRUE(ecrivain);

@@ -66,6 +66,12 @@ TEST_F(FichierAssurance, ContenuCiteLaOuIlFautEtSeRelitEnPython) {
   EXPECT_TRUE(test::lire(*chemin).starts_with("\xEF\xBB\xBFObjet,Valeur\nLampe; LED,\"12,5\"\n"));
 }
 
+TEST_F(FichierAssurance, UnTelephoneResteDuTexteEtUnMontantUnNombre) {
+  auto chemin = exporter({{"Contact", "Valeur"}, {"+33 1 23 45 67 89", "12.5"}});
+  ASSERT_TRUE(chemin) << chemin.error().texte();
+  EXPECT_EQ(test::lire(*chemin), "\xEF\xBB\xBF" "Contact;Valeur\n'+33 1 23 45 67 89;12.5\n");
+}
+
 TEST_F(FichierAssurance, SeparateurRefuseEtRemplacement) {
   for (const std::string sep : {"\t", ";;", "", "|"}) {
     auto r = exporter({{"a"}}, sep);

