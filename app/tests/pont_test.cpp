@@ -131,6 +131,53 @@ TEST_F(PontTest, DefinirLangueAnswersNullAndRefusesBadArguments) {
                         "value for key langue but the IPC call used a bytes payload\"");
 }
 
+// Sends raw bytes on a connection of its own and reads until the bridge closes it.
+std::string echange_brut(const Pont& pont, const std::string& requete) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(pont.port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string recu;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    ::send(fd, requete.data(), requete.size(), MSG_NOSIGNAL);
+    timeval delai{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+    char morceau[4096];
+    for (;;) {
+      const ssize_t n = ::recv(fd, morceau, sizeof morceau, 0);
+      if (n <= 0) break;
+      recu.append(morceau, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  return recu;
+}
+
+TEST_F(PontTest, TwoDifferentBodyLengthsAreRefusedAndTheBridgeGoesOn) {
+  const std::string tete = "POST /ipc/definir_langue HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Jeton: " +
+                           pont_->jeton + "\r\nContent-Type: application/json\r\n";
+  const std::string corps = R"({"langue":"fr"})";
+  const std::string longueur = std::to_string(corps.size());
+  struct Cas {
+    std::string entetes;
+    std::string debut_reponse;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"Content-Length: 2\r\nContent-Length: 40\r\n", "HTTP/1.1 400 "},
+           {"Content-Length: " + longueur + ", 40\r\n", "HTTP/1.1 400 "},
+           // The same length given twice is one length.
+           {"Content-Length: " + longueur + "\r\nContent-Length: " + longueur + "\r\n", "HTTP/1.1 200 "},
+       }) {
+    const std::string reponse =
+        echange_brut(*pont_, tete + c.entetes + "Connection: close\r\n\r\n" + corps);
+    EXPECT_TRUE(reponse.starts_with(c.debut_reponse)) << c.entetes << " -> " << reponse.substr(0, 80);
+  }
+  const auto suivante = pont_->ipc("definir_langue", R"({"langue":"fr"})");
+  ASSERT_TRUE(suivante);
+  EXPECT_EQ(suivante->status, 200);
+}
+
 TEST_F(PontTest, PluginCallsPassThePermissionCheck) {
   const auto refuse = pont_->ipc("plugin:updater%7Ccheck");
   ASSERT_TRUE(refuse);

@@ -262,7 +262,26 @@ void ServeurHttp::servir_connexion(int fd) {
       envoyer_tout(fd, tete_reponse(501, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
       break;
     }
-    if (const std::string* longueur = requete.entete("content-length")) {
+    // Two lengths that differ leave the body's end in doubt: a request
+    // smuggled behind it must not be read.
+    std::optional<std::string> longueur_unique;
+    bool longueurs_contraires = false;
+    for (const auto& [nom, valeur] : requete.entetes) {
+      if (nom != "content-length") continue;
+      std::string_view reste = valeur;
+      while (!reste.empty()) {
+        const auto virgule = reste.find(',');
+        const std::string une(rogner(reste.substr(0, virgule)));
+        reste.remove_prefix(virgule == std::string_view::npos ? reste.size() : virgule + 1);
+        if (longueur_unique && *longueur_unique != une) longueurs_contraires = true;
+        longueur_unique = une;
+      }
+    }
+    if (longueurs_contraires) {
+      envoyer_tout(fd, tete_reponse(400, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+      break;
+    }
+    if (const std::string* longueur = longueur_unique ? &*longueur_unique : nullptr) {
       std::uint64_t n = 0;
       const auto [p, ec] = std::from_chars(longueur->data(), longueur->data() + longueur->size(), n);
       if (ec != std::errc() || p != longueur->data() + longueur->size() || n > kCorpsMax) {
