@@ -14,11 +14,10 @@ namespace kavelo::app {
 
 namespace {
 
-constexpr std::string_view kApresTroisEchecs =
-    "Après trois échecs de reconnaissance, saisissez le code.";
-constexpr std::string_view kEmpreintesChangees =
-    "Les visages ou empreintes enregistrés ont changé : saisissez le code, puis réactivez la "
-    "reconnaissance dans les réglages de sécurité.";
+const Refus kApresTroisEchecs{"Après trois échecs de reconnaissance, saisissez le code.",
+                              "After three failed recognitions, enter the code."};
+const Refus kSansBiometrie{"Pas de déverrouillage par Face ID ou Touch ID sur ce système.",
+                           "No Face ID or Touch ID unlock on this system."};
 
 bool scelle_par_code(NiveauProtection p) {
   return p == NiveauProtection::Code || p == NiveauProtection::CodeKeystore;
@@ -68,17 +67,16 @@ Resultat<void> activer_biometrie(bool actif, std::optional<std::string_view> cod
   if (!*lu) return echec(Erreur("Coffre absent."));
   if (!scelle_par_code((*lu)->scelle.protection))
     return echec(Erreur("Définissez d'abord un code de verrouillage."));
-  return echec(Erreur("Pas de déverrouillage par Face ID ou Touch ID sur ce système."));
+  return echec(Erreur(kSansBiometrie));
 }
 
-std::string deverrouiller_biometrie(Verrou& verrou, Coffre& coffre) {
+Refus deverrouiller_biometrie(Verrou& verrou) {
   const bool permis = verrou.sous_verrou(
       [](const EnregistrementVerrou& e) { return e.code.has_value() && e.echecs_biometrie < 3; });
-  if (!permis) return std::string(kApresTroisEchecs);
-  auto lu = moteur::lire_enregistre(coffre.dossier());
-  if (!lu) return lu.error().texte();
-  (void)retirer_cle_biometrique(coffre);
-  return std::string(kEmpreintesChangees);
+  if (!permis) return kApresTroisEchecs;
+  // No recognition can run on this system, so none failed: the key a vault
+  // record may carry came from a system that can use it, and stays.
+  return kSansBiometrie;
 }
 
 void etat_biometrie(RequetePage requete) {
@@ -117,13 +115,13 @@ void activer_biometrie(RequetePage requete) {
 
 void deverrouiller_biometrie(RequetePage requete) {
   avec_etats(std::move(requete), [](RequetePage requete, std::shared_ptr<Verrou> verrou,
-                                    std::shared_ptr<Coffre> coffre) {
+                                    std::shared_ptr<Coffre>) {
     plateforme::executer_bloquant(
-        [verrou, coffre] { return deverrouiller_biometrie(*verrou, *coffre); },
-        [requete = std::move(requete)](std::string raison) mutable {
+        [verrou] { return deverrouiller_biometrie(*verrou); },
+        [requete = std::move(requete)](Refus raison) mutable {
           Json j = Json::object();
           j["issue"] = "code";
-          j["raison"] = std::move(raison);
+          j["raison"] = anglais() ? raison.anglais : raison.francais;
           repondre_json(requete, j);
         });
   });

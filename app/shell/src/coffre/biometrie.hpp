@@ -23,8 +23,9 @@ Json json_etat_biometrie(const EtatBiometrie& etat);
 EtatBiometrie lire_etat_biometrie(Coffre& coffre);
 Resultat<void> activer_biometrie(bool actif, std::optional<std::string_view> code, Verrou& verrou,
                                  Coffre& coffre);
-// The reason the code is needed; the attempt's answer is always "code".
-std::string deverrouiller_biometrie(Verrou& verrou, Coffre& coffre);
+// The reason the code is needed, in both languages; the attempt's answer is
+// always "code" and it writes nothing.
+Refus deverrouiller_biometrie(Verrou& verrou);
 
 // Page commands, asynchronous: etat_biometrie, activer_biometrie {actif, code},
 // deverrouiller_biometrie.

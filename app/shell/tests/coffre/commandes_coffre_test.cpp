@@ -89,11 +89,20 @@ TEST_F(CommandesCoffre, NoBiometricsOnAComputer) {
   EXPECT_EQ(enregistrement().erreurs, 1u);
   EXPECT_TRUE(biometrie_presente());
 
-  // An attempt sends the user to the code and withdraws the other device's copy.
-  EXPECT_EQ(
-      app.texte("deverrouiller_biometrie", Json::object()),
-      R"({"issue":"code","raison":"Les visages ou empreintes enregistrés ont changé : saisissez le code, puis réactivez la reconnaissance dans les réglages de sécurité."})");
-  EXPECT_FALSE(biometrie_presente());
+  // No recognition runs on this system: an attempt sends the user to the code
+  // and leaves the vault record as it was.
+  {
+    const std::string avant = kavelo::test::lire(app.donnees / "coffre.json");
+    EXPECT_EQ(
+        app.texte("deverrouiller_biometrie", Json::object()),
+        R"({"issue":"code","raison":"Pas de déverrouillage par Face ID ou Touch ID sur ce système."})");
+    EXPECT_EQ(kavelo::test::lire(app.donnees / "coffre.json"), avant);
+    EXPECT_TRUE(biometrie_presente());
+    EXPECT_EQ(app.texte("definir_langue", Json{{"langue", "en"}}), "null");
+    EXPECT_EQ(app.texte("deverrouiller_biometrie", Json::object()),
+              R"({"issue":"code","raison":"No Face ID or Touch ID unlock on this system."})");
+    EXPECT_EQ(app.texte("definir_langue", Json{{"langue", "fr"}}), "null");
+  }
 
   // After three failed recognitions, nothing is read or written.
   poser_biometrie();
