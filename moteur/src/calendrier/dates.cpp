@@ -141,6 +141,8 @@ std::string date_depuis_jours(std::int64_t jours) {
   return texte_date(c.annee, c.mois, c.jour);
 }
 
+std::int64_t annee_depuis_jours(std::int64_t jours) { return civil_depuis_jours(jours).annee; }
+
 std::int64_t aujourdhui_en_jours() {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::system_clock::now().time_since_epoch())

@@ -21,6 +21,9 @@ std::optional<std::int64_t> jours_depuis_date(std::string_view texte);
 // the month and the day padded to two.
 std::string date_depuis_jours(std::int64_t jours);
 
+// The year of a day number.
+std::int64_t annee_depuis_jours(std::int64_t jours);
+
 // Today in UTC; 0 for a clock set before 1970.
 std::int64_t aujourdhui_en_jours();
 

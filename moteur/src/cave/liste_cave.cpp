@@ -129,14 +129,7 @@ std::string_view statut_garde(const PeriodeGarde& p, std::int64_t y) {
   return "sans-periode";
 }
 
-std::int64_t annee_courante_utc() {
-  const std::string date = date_depuis_jours(aujourdhui_en_jours());
-  try {
-    return std::stoll(date.substr(0, 4));
-  } catch (...) {
-    return 2026;
-  }
-}
+std::int64_t annee_courante_utc() { return annee_depuis_jours(aujourdhui_en_jours()); }
 
 Resultat<ListeCave> lister_cave(Base& base, std::optional<std::int64_t> habitation_id, bool vides) {
   ListeCave liste;

@@ -50,7 +50,12 @@ TEST(Dates, WritesCanonicalTextsThatReadBack) {
   EXPECT_EQ(date_depuis_jours(19782), "2024-02-29");
   for (std::int64_t n = -719468; n < 2'932'897; n += 997) {
     EXPECT_EQ(jours_depuis_date(date_depuis_jours(n)), n) << n;
+    EXPECT_EQ(annee_depuis_jours(n), std::stoll(date_depuis_jours(n).substr(0, 4))) << n;
   }
+  // The last and first days of years, around a leap day.
+  EXPECT_EQ(annee_depuis_jours(*jours_depuis_date("2026-12-31")), 2026);
+  EXPECT_EQ(annee_depuis_jours(*jours_depuis_date("2027-01-01")), 2027);
+  EXPECT_EQ(annee_depuis_jours(*jours_depuis_date("2024-12-31")), 2024);
 }
 
 TEST(Dates, TodayAgreesWithTheDatabaseClock) {
