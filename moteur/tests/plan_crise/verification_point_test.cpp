@@ -36,11 +36,13 @@ const CataloguePreparation& france() {
 class VerificationPoint : public ::testing::Test {
  protected:
   test::DossierTemporaire dossier;
-  // The Loire floods from 2 to 3 km north, in two zones of the same name.
+  // The Loire floods from 2 to 3 km north, in two zones of the same name;
+  // runoff, unnamed, covers the same ground.
   CouchesRisque couches{
       std::nullopt,
       zones_inondables(dossier, {zone_nord(1, "debordement", "La Loire", 2, 3, "a"),
-                                 zone_nord(2, "debordement", "La Loire", 2, 3, "b")}),
+                                 zone_nord(2, "debordement", "La Loire", 2, 3, "b"),
+                                 zone_nord(3, "ruissellement", "", 2, 3, "c")}),
       {}};
 };
 
@@ -48,13 +50,15 @@ TEST_F(VerificationPoint, UnPointEnZoneInondableEstMenaceEtGardeChaqueCause) {
   const auto v = verifier_point("inondation", kMaison, nord(2.5), couches, france());
   attendre(v.constats,
            {{EtatConstat::Menace,
-             "Dans une zone inondable de la carte : débordement de cours d'eau (La Loire)",
+             "Dans une zone inondable de la carte : débordement de cours d'eau (La Loire), "
+             "ruissellement",
              "point-inondable"},
             {EtatConstat::Inconnu,
              "Relief absent : la hauteur du point n'est pas comparée à celle du lieu"}},
            "zone");
   EXPECT_EQ(v.constats[0].valeurs.dump(), R"({"causes":[{"genre":"debordement","nom":"La Loire"},)"
-                                          R"({"genre":"debordement","nom":"La Loire"}]})");
+                                          R"({"genre":"debordement","nom":"La Loire"},)"
+                                          R"({"genre":"ruissellement","nom":""}]})");
   EXPECT_FALSE(v.denivele_m);
 
   // Without the home's position the height is not compared, and nothing is said of it.
