@@ -135,6 +135,18 @@ describe('the next step and figures reported unavailable', () => {
     const avecTaches = etapes({ ...e, taches_faites: 1 });
     expect(etapeSuivante(avecTaches)?.id).toBe('checklists');
   });
+
+  test('unknown expiry counts never read as "all up to date"', () => {
+    const e: EtatGeneral = {
+      ...PRET, perimes: null, peremptions_30_jours: null, indisponibles: ['perimes', 'peremptions_30_jours'],
+    };
+    const liste = etapes(e);
+    const entretien = parId(liste, 'entretien');
+    expect(entretien.statut).toBe('indisponible');
+    expect(entretien.detail).toBe(`${entretien.titre} : pas encore disponible dans cette version.`);
+    expect(entretien.detail).not.toBe(fr.parcoursPreparation.etapes.entretien.aJour);
+    expect(liste.filter((x) => x.statut === 'indisponible').map((x) => x.id)).toEqual(['entretien']);
+  });
 });
 
 describe('the milestones', () => {
