@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   int numero = 0;
   // Frame mode: real files, with the cheapest cost so the whole reader runs.
   for (bool documents : {false, true}) {
-    DemandeSauvegarde demande{racine, donnees, "phrase de passe du fuzz", documents, 8, 1};
+    DemandeSauvegarde demande{racine, donnees, TexteSecret("phrase de passe du fuzz"), documents, 8, 1};
     auto ecrite = ecrire_sauvegarde(foyer, demande);
     if (!ecrite) {
       std::fprintf(stderr, "graines : %s\n", ecrite.error().texte().c_str());

@@ -162,7 +162,7 @@ std::string hex(std::span<const std::uint8_t> octets) {
 
 Resultat<SauvegardeEcrite> ecrire_sauvegarde(EtatFoyer& foyer, const DemandeSauvegarde& demande,
                                              TempsSauvegarde* temps) {
-  KAVELO_ESSAYER(verifier_phrase(demande.phrase));
+  KAVELO_ESSAYER(verifier_phrase(demande.phrase.vue()));
   const AccesDossier acces = chercher_cle_dossier(demande.donnees);
   if (acces.genre == AccesDossier::Genre::Libre) return echec(Erreur("Stockage chiffré indisponible."));
   if (!acces.cle) return echec(Erreur(std::string(kDonneesVerrouillees)));
@@ -176,7 +176,7 @@ Resultat<SauvegardeEcrite> ecrire_sauvegarde(EtatFoyer& foyer, const DemandeSauv
       !tirer_aleatoire(transport.data(), transport.size()))
     return echec(Erreur(std::string(kIndisponible)));
   auto debut = std::chrono::steady_clock::now();
-  auto cle = deriver_cle_sauvegarde(demande.phrase, sel, demande.memoire_kib, demande.passes);
+  auto cle = deriver_cle_sauvegarde(demande.phrase.vue(), sel, demande.memoire_kib, demande.passes);
   if (!cle) return echec(std::move(cle.error()));
   if (temps != nullptr) temps->derivation = secondes_depuis(debut);
 

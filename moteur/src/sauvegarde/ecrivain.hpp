@@ -8,6 +8,7 @@
 
 #include "base/etat_foyer.hpp"
 #include "erreur.hpp"
+#include "secret.hpp"
 
 namespace kavelo::moteur {
 
@@ -27,7 +28,7 @@ struct TempsSauvegarde {
 struct DemandeSauvegarde {
   std::filesystem::path racine;   // exports/ is made here
   std::filesystem::path donnees;  // the protected data directory
-  std::string phrase;
+  TexteSecret phrase;  // wiped when the request ends
   bool documents = false;
   // The key derivation's cost; the tests may lower it.
   std::uint32_t memoire_kib = 65536;

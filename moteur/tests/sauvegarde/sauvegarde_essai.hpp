@@ -61,7 +61,7 @@ struct Installation {
 
   // Backups are written with the cheapest accepted cost in these tests.
   Resultat<SauvegardeEcrite> sauvegarder(std::string phrase, bool documents) {
-    DemandeSauvegarde d{racine, donnees, std::move(phrase), documents, 8, 1};
+    DemandeSauvegarde d{racine, donnees, TexteSecret(std::move(phrase)), documents, 8, 1};
     return ecrire_sauvegarde(*foyer, d);
   }
 

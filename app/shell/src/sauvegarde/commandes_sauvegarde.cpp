@@ -28,6 +28,7 @@
 #include "sauvegarde/flux.hpp"
 #include "sauvegarde/lecteur.hpp"
 #include "sauvegarde/restauration.hpp"
+#include "secret.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {
@@ -44,12 +45,14 @@ std::shared_mutex& verrou_restauration() {
 }
 
 struct DemandeRestauration {
-  std::string phrase;
+  TexteSecret phrase;
 };
 
 void from_json(const Json& j, DemandeRestauration& d) {
   LecteurRecord r(j, "struct DemandeRestauration", 1);
-  d.phrase = r.requis<std::string>("phrase");
+  std::string lue = r.requis<std::string>("phrase");
+  d.phrase = TexteSecret(lue);
+  effacer_memoire(lue.data(), lue.size());
 }
 
 std::optional<std::string> protection_texte(std::uint8_t protection) {
@@ -138,7 +141,9 @@ void creer_sauvegarde(RequetePage requete) {
     auto documents = lire_argument<bool>(requete, "documents");
     if (!documents) return rejeter(requete, documents.error());
     const Chemins chemins = etat<Chemins>();
-    moteur::DemandeSauvegarde demande{chemins.racine, chemins.donnees, std::move(*phrase), *documents};
+    // The passphrase is held in a buffer that wipes itself; the request's copy is wiped at once.
+    moteur::DemandeSauvegarde demande{chemins.racine, chemins.donnees, TexteSecret(*phrase), *documents};
+    effacer_memoire(phrase->data(), phrase->size());
     plateforme::executer_bloquant(
         [demande = std::move(demande)] {
           std::shared_lock attente(verrou_restauration());
@@ -216,6 +221,13 @@ Resultat<Json> executer_restauration(const Octets& corps, const fs::path* fichie
   auto json = lire_json_record_texte(std::string_view(reinterpret_cast<const char*>(tete->data()) + 4, n));
   if (!json) return echec(std::move(json.error()));
   auto demande = lire_record<DemandeRestauration>(*json);
+  // The parsed request's copy of the passphrase is wiped once read.
+  if (json->is_object()) {
+    if (auto p = json->find("phrase"); p != json->end() && p->is_string()) {
+      auto& texte = p->get_ref<std::string&>();
+      effacer_memoire(texte.data(), texte.size());
+    }
+  }
   if (!demande) return echec(std::move(demande.error()));
 
   const Chemins chemins = etat<Chemins>();
@@ -240,7 +252,7 @@ Resultat<Json> executer_restauration(const Octets& corps, const fs::path* fichie
     KAVELO_ESSAYER(ecrire_corps(ecrit.chemin, std::span(corps).subspan(4 + static_cast<std::size_t>(n))));
     source = ecrit.chemin;
   }
-  auto lue = moteur::lire_sauvegarde(chemins.donnees, *acces.cle, source, demande->phrase, options);
+  auto lue = moteur::lire_sauvegarde(chemins.donnees, *acces.cle, source, demande->phrase.vue(), options);
   if (!lue) return echec(std::move(lue.error()));
 
   if (auto& arret = crochets_restauration().arreter_poste_radio) arret();
