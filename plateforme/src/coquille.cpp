@@ -1,5 +1,7 @@
 #include "coquille.hpp"
 
+#include "langue.hpp"
+
 #include "url.hpp"
 
 #include <fcntl.h>
@@ -11,6 +13,11 @@
 #include <set>
 
 namespace kavelo::plateforme {
+
+std::string texte_corps_trop_grand() {
+  return anglais() ? R"("Request too large: 64 MiB at most.")"
+                   : R"("Requête trop volumineuse : 64 Mio au plus.")";
+}
 
 const std::string* trouver_entete(const Entetes& entetes, std::string_view nom) {
   for (const auto& [cle, valeur] : entetes) {

@@ -89,6 +89,13 @@ struct CleDoublee {
 // when the last holder of the call lets it go, and at the next start.
 inline constexpr std::string_view kDossierCorpsDeposes = "televersements";
 inline constexpr std::uint64_t kSeuilDepot = 32ull * 1024 * 1024;
+// A body held in memory (JSON, or raw under the threshold) is refused above
+// this size, before it is read.
+inline constexpr std::uint64_t kCorpsEnMemoireMax = 64ull * 1024 * 1024;
+
+// The refusal's text for a body past kCorpsEnMemoireMax, in the interface
+// language, as a JSON string.
+std::string texte_corps_trop_grand();
 
 class CorpsDepose {
  public:

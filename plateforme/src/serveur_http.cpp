@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "langue.hpp"
+
 namespace kavelo::plateforme {
 
 namespace {
@@ -292,6 +294,14 @@ void ServeurHttp::servir_connexion(int fd) {
       const bool brut = type != nullptr && type->starts_with("application/octet-stream");
       std::optional<std::filesystem::path> depot;
       if (brut && n > seuil_depot_ && dossier_depot_) depot = dossier_depot_();
+      if (!depot && n > kCorpsEnMemoireMax) {
+        const std::string texte = texte_corps_trop_grand();
+        envoyer_tout(fd, tete_reponse(413, {{"Content-Type", "application/json"},
+                                            {"Content-Length", std::to_string(texte.size())},
+                                            {"Connection", "close"}}) +
+                             "\r\n" + texte);
+        break;
+      }
       if (depot) {
         auto cree = creer_corps_depose(*depot);
         if (!cree) {
