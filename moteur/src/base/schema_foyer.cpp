@@ -467,6 +467,8 @@ CREATE TABLE IF NOT EXISTS objets_consommations (
   le TEXT NOT NULL DEFAULT (date('now')),
   quantite REAL NOT NULL
 );
+CREATE INDEX IF NOT EXISTS objets_consommations_case
+  ON objets_consommations(habitation_id, genre, format, le, quantite);
 )sql";
 
 constexpr std::string_view kIndexRangement =
