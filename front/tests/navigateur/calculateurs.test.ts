@@ -88,7 +88,8 @@ const FR = {
   semer: 'À semer', planter: 'À planter', recolter: 'À récolter', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen : pas de calendrier.',
   texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
   plantes: 'Plantes toxiques', imprimer: 'Imprimer la fiche', centres: 'Centres antipoison, 24 h/24 :',
-  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Hypothèses (2)', medicaments: 'Médicaments',
+  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Hypothèses', badge: '2 hypothèses à sourcer', medicaments: 'Médicaments',
+  survolRadis: /^Radis frais, mars : semis/,
   avertissement: 'Kavelo ne calcule aucune dose et ne reformule aucune posologie : pour toute question sur un traitement, demandez à un médecin ou à un pharmacien.',
   sansTraitement: 'Aucun traitement saisi dans le profil des membres.',
   sansArticle: 'Aucun article dans la catégorie Médicaments du stock.',
@@ -107,7 +108,8 @@ const EN = {
   semer: 'To sow', planter: 'To plant out', recolter: 'To harvest', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen: no calendar.',
   texteA: 'Aucune source ouverte et réutilisable ne donne de calendrier pour cette zone.',
   plantes: 'Poisonous plants', imprimer: 'Print the sheet', centres: 'Poison centres, 24/7:',
-  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Assumptions (2)', medicaments: 'Medicines',
+  listes: ['(19)', '(10)', '(6)'], hypotheses: 'Assumptions', badge: '2 assumptions still to be sourced', medicaments: 'Medicines',
+  survolRadis: /^Radis frais, March: sowing/,
   avertissement: 'Kavelo computes no dose and rewords no dosage: for any question about a treatment, ask a doctor or a pharmacist.',
   sansTraitement: 'No treatment entered in the members\' profiles.',
   sansArticle: 'No item in the Medicines category of the stock.',
@@ -181,7 +183,11 @@ describe.each([
       await expect.poll(() => compte(page, x.semer), { timeout: 20_000 }).toBe('6');
       expect(await compte(page, x.planter)).toBe('32');
       expect(await compte(page, x.recolter)).toBe('27');
-      await page.locator('.annee-potager').waitFor();
+      // The year chart: each month of a row tells its works when hovered.
+      const radis = page.locator('.annee-potager tbody tr').filter({ has: page.getByRole('rowheader', { name: 'Radis frais', exact: true }) });
+      const mars = radis.locator('td').nth(2);
+      await mars.hover();
+      expect(await mars.getAttribute('title')).toMatch(x.survolRadis);
       await page.screenshot({ path: join(captures, `calculateurs-${langue}-potager.png`), fullPage: true });
       await page.getByLabel(x.zone).selectOption('sud');
       await page.getByText(x.sudAlerte).waitFor();
@@ -201,7 +207,10 @@ describe.each([
 
       // The hypotheses' badge, and the medicines tab of a household without
       // any: the rotation is read, with nothing to list.
-      await page.getByRole('tab', { name: x.hypotheses }).waitFor();
+      const hypotheses = page.getByRole('tab', { name: x.hypotheses });
+      await expect.poll(() => hypotheses.locator('.badge').textContent()).toBe('2');
+      expect(await hypotheses.locator('.badge').getAttribute('title')).toBe(x.badge);
+      expect(await hypotheses.evaluate((b) => b.firstChild?.textContent)).toBe(x.hypotheses);
       await page.getByRole('tab', { name: x.medicaments }).click();
       const medicaments = page.locator('.onglet-medicaments');
       await medicaments.getByText(x.avertissement).waitFor();

@@ -127,6 +127,7 @@ CREATE TABLE IF NOT EXISTS consommations (
   le TEXT NOT NULL DEFAULT (date('now')),
   quantite REAL NOT NULL
 );
+CREATE INDEX IF NOT EXISTS consommations_article_le ON consommations(article_id, le, quantite);
 CREATE TABLE IF NOT EXISTS reglages (
   cle TEXT PRIMARY KEY,
   valeur TEXT NOT NULL
@@ -437,6 +438,7 @@ CREATE TABLE IF NOT EXISTS objets (
   ajoute_le TEXT
 );
 CREATE INDEX IF NOT EXISTS objets_lieu ON objets(habitation_id, piece_uid);
+CREATE INDEX IF NOT EXISTS objets_lieu_genre ON objets(habitation_id, genre);
 CREATE TABLE IF NOT EXISTS objets_photos (
   objet_id INTEGER PRIMARY KEY REFERENCES objets(id) ON DELETE CASCADE,
   photo BLOB NOT NULL
@@ -465,6 +467,8 @@ CREATE TABLE IF NOT EXISTS objets_consommations (
   le TEXT NOT NULL DEFAULT (date('now')),
   quantite REAL NOT NULL
 );
+CREATE INDEX IF NOT EXISTS objets_consommations_case
+  ON objets_consommations(habitation_id, genre, format, le, quantite);
 )sql";
 
 constexpr std::string_view kIndexRangement =

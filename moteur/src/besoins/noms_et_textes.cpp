@@ -32,13 +32,17 @@ std::string forme_comparable(std::string_view texte) {
 }
 
 bool nom_dans_texte(std::string_view nom, std::string_view texte) {
-  const std::string t = forme_comparable(texte);
-  const std::string n = forme_comparable(nom);
-  for (std::string_view mot : couper_blancs(n)) {
+  return nom_dans_forme(forme_comparable(nom), forme_comparable(texte));
+}
+
+bool nom_dans_forme(std::string_view nom, std::string_view texte) {
+  std::string entoure;
+  for (std::string_view mot : couper_blancs(nom)) {
     if (nombre_caracteres(mot) < 4) continue;
     if (std::ranges::all_of(mot, [](char c) { return c >= '0' && c <= '9'; })) continue;
     if (std::ranges::find(mots_de_forme, mot) != mots_de_forme.end()) continue;
-    if (t.find(" " + std::string(mot) + " ") != std::string::npos) return true;
+    entoure.assign(" ").append(mot).append(" ");
+    if (texte.find(entoure) != std::string_view::npos) return true;
   }
   return false;
 }

@@ -21,6 +21,10 @@ std::string forme_comparable(std::string_view texte);
 // digits, not a form word) occurs whole in `texte`.
 bool nom_dans_texte(std::string_view nom, std::string_view texte);
 
+// The same, on texts already in comparable form: what matches many names
+// against a few texts puts each in that form once.
+bool nom_dans_forme(std::string_view nom, std::string_view texte);
+
 // Whether the location text names the place: its words whole, consecutive,
 // in order.
 bool lieu_dans_texte(std::string_view texte, std::string_view lieu);

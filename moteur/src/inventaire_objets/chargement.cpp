@@ -99,6 +99,35 @@ std::optional<std::string> plus_mois(const std::optional<std::string>& date,
   return ajouter_mois_a_date(*date, *mois);
 }
 
+// The objects the filter keeps, by id, completed once for the whole list.
+template <class Lier>
+Resultat<std::vector<Objet>> lister_selon(Base& base, std::string_view filtre, Lier&& lier) {
+  // Counted first: thousands of these large records would otherwise be moved
+  // again at each growth of the list.
+  auto compte = base.preparer("SELECT count(*) FROM objets o " + std::string(filtre));
+  if (!compte) return echec(std::move(compte.error()));
+  lier(*compte);
+  auto ligne = compte->pas();
+  if (!ligne) return echec(std::move(ligne.error()));
+  const auto attendus =
+      static_cast<std::size_t>(*ligne ? std::max<std::int64_t>(0, compte->entier(0)) : 0);
+
+  auto requete = base.preparer(std::string(kColonnes) + std::string(filtre) + "ORDER BY o.id");
+  if (!requete) return echec(std::move(requete.error()));
+  lier(*requete);
+  std::vector<Objet> liste;
+  liste.reserve(attendus);
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    auto objet = lire_ligne_objet(r);
+    if (!objet) return echec(std::move(objet.error()));
+    liste.push_back(std::move(*objet));
+    return {};
+  }));
+  Resultat<std::vector<Objet>> objets = std::move(liste);
+  KAVELO_ESSAYER(completer_liste(base, *objets));
+  return objets;
+}
+
 }  // namespace
 
 Refus refus_objet_introuvable(std::int64_t id) {
@@ -192,35 +221,29 @@ void completer_garanties(std::span<Objet> objets, Territoire territoire) {
 
 Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
                                            bool retires, std::optional<std::string_view> genre) {
-  constexpr std::string_view kFiltre =
-      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) AND (?3 IS "
-      "NULL OR o.genre = ?3) ";
   const std::optional<std::string> genre_lie =
       genre ? std::optional<std::string>(std::string(*genre)) : std::nullopt;
-  // Counted first: thousands of these large records would otherwise be moved
-  // again at each growth of the list.
-  auto compte = base.preparer("SELECT count(*) FROM objets o " + std::string(kFiltre));
-  if (!compte) return echec(std::move(compte.error()));
-  compte->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0}).lier(3, genre_lie);
-  auto ligne = compte->pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  const auto attendus =
-      static_cast<std::size_t>(*ligne ? std::max<std::int64_t>(0, compte->entier(0)) : 0);
+  return lister_selon(
+      base,
+      "WHERE (?1 IS NULL OR o.habitation_id = ?1) AND (?2 OR o.retire_le IS NULL) AND (?3 IS "
+      "NULL OR o.genre = ?3) ",
+      [&](Requete& r) {
+        r.lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0}).lier(3, genre_lie);
+      });
+}
 
-  auto requete = base.preparer(std::string(kColonnes) + std::string(kFiltre) + "ORDER BY o.id");
-  if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0}).lier(3, genre_lie);
-  std::vector<Objet> liste;
-  liste.reserve(attendus);
-  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-    auto objet = lire_ligne_objet(r);
-    if (!objet) return echec(std::move(objet.error()));
-    liste.push_back(std::move(*objet));
-    return {};
-  }));
-  Resultat<std::vector<Objet>> objets = std::move(liste);
-  KAVELO_ESSAYER(completer_liste(base, *objets));
-  return objets;
+Resultat<std::vector<Objet>> lister_objets_des_genres(Base& base, std::int64_t habitation_id,
+                                                      bool retires,
+                                                      std::span<const std::string> genres) {
+  if (genres.empty()) return std::vector<Objet>{};
+  std::string filtre = "WHERE o.habitation_id = ?1 AND (?2 OR o.retire_le IS NULL) AND o.genre IN (";
+  for (std::size_t i = 0; i < genres.size(); ++i)
+    filtre += (i == 0 ? "?" : ", ?") + std::to_string(i + 3);
+  filtre += ") ";
+  return lister_selon(base, filtre, [&](Requete& r) {
+    r.lier(1, habitation_id).lier(2, std::int64_t{retires ? 1 : 0});
+    for (std::size_t i = 0; i < genres.size(); ++i) r.lier(static_cast<int>(i + 3), genres[i]);
+  });
 }
 
 Resultat<Objet> lire_objet(Base& base, std::int64_t id) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,12 @@ namespace kavelo::moteur::objets {
 Resultat<std::vector<Objet>> lister_objets(Base& base, std::optional<std::int64_t> habitation_id,
                                            bool retires,
                                            std::optional<std::string_view> genre = std::nullopt);
+
+// The objects of one place whose genre is one of `genres`, by id (withdrawn
+// ones only when `retires`): what reads a few kinds does not load the rest.
+Resultat<std::vector<Objet>> lister_objets_des_genres(Base& base, std::int64_t habitation_id,
+                                                      bool retires,
+                                                      std::span<const std::string> genres);
 
 // One object, withdrawn or not; "Objet introuvable : {id}" for no such row.
 Resultat<Objet> lire_objet(Base& base, std::int64_t id);

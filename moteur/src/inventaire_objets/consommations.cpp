@@ -80,16 +80,40 @@ ReserveRecente ligne(const Cle& cle, const Reserve& r, std::int64_t habitation_i
   return l;
 }
 
+bool de_la_categorie(std::string_view genre, std::optional<std::string_view> categorie) {
+  const auto c = categorie_du_genre(genre);
+  return c && (!categorie || *c == *categorie);
+}
+
+// The objects of the place whose genre has a category (that one when given):
+// with a category, only its genres are loaded.
+Resultat<std::vector<Objet>> objets_du_lieu(Base& base, std::int64_t habitation_id,
+                                            std::optional<std::string_view> categorie) {
+  if (!categorie) return lister_objets(base, habitation_id, true);
+  auto requete = base.preparer("SELECT DISTINCT genre FROM objets WHERE habitation_id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, habitation_id);
+  std::vector<std::string> genres;
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::string genre;
+    KAVELO_LIRE(genre, colonnes::texte(r, 0));
+    if (de_la_categorie(genre, categorie)) genres.push_back(std::move(genre));
+    return {};
+  }));
+  return lister_objets_des_genres(base, habitation_id, true, genres);
+}
+
 Resultat<void> lignes_du_lieu(Base& base, std::int64_t habitation_id, const std::string& fenetre,
+                              std::optional<std::string_view> categorie,
                               std::vector<ReserveRecente>& lignes) {
   std::vector<Objet> liste;
-  KAVELO_LIRE(liste, lister_objets(base, habitation_id, true));
+  KAVELO_LIRE(liste, objets_du_lieu(base, habitation_id, categorie));
   // Keys of the objects in service; the last withdrawn object of each key
   // stands for a reserve used up.
   std::map<Cle, Reserve> reserves;
   std::map<Cle, const Objet*> retires;
   for (const Objet& o : liste) {
-    if (!categorie_du_genre(o.genre)) continue;
+    if (!de_la_categorie(o.genre, categorie)) continue;
     Cle cle{o.genre, format_effectif(o.genre, o.format)};
     if (o.retire_le)
       retires[std::move(cle)] = &o;
@@ -110,7 +134,7 @@ Resultat<void> lignes_du_lieu(Base& base, std::int64_t habitation_id, const std:
     KAVELO_LIRE(net, colonnes::reel(r, 2));
     auto it = reserves.find(cle);
     if (it == reserves.end()) {
-      if (net <= kNetNul || !categorie_du_genre(cle.first)) return {};
+      if (net <= kNetNul || !de_la_categorie(cle.first, categorie)) return {};
       it = reserves.emplace(cle, Reserve{}).first;
     }
     it->second.net += net;
@@ -133,14 +157,15 @@ double litres_d_un_objet(const Objet& o) {
   return o.volume_l.value_or(o.volume_prevu_l.value_or(1.5));
 }
 
-Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base, std::int64_t fenetre) {
+Resultat<std::vector<ReserveRecente>> consommations_recentes(
+    Base& base, std::int64_t fenetre, std::optional<std::string_view> categorie) {
   const std::string texte_fenetre = "-" + std::to_string(fenetre) + " days";
   std::vector<Habitation> habitations;
   KAVELO_LIRE(habitations, lister_habitations(base));
   std::vector<ReserveRecente> lignes;
   for (const Habitation& h : habitations) {
     if (h.role != "principal" || !h.id) continue;
-    KAVELO_ESSAYER(lignes_du_lieu(base, *h.id, texte_fenetre, lignes));
+    KAVELO_ESSAYER(lignes_du_lieu(base, *h.id, texte_fenetre, categorie, lignes));
   }
   return lignes;
 }

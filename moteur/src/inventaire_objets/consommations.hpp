@@ -4,6 +4,8 @@
 // what counts stock articles counts the objects' reserves too.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/sql.hpp"
@@ -19,9 +21,10 @@ double litres_d_un_objet(const Objet& objet);
 
 // One line per reserve (genre and effective format) of every main place:
 // what the objects in service hold now, and the net taken over the last
-// `fenetre` days, today included (0: an empty window). Nothing partial on a
-// failure.
-Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base, std::int64_t fenetre);
+// `fenetre` days, today included (0: an empty window). With a `categorie`,
+// only the reserves of that category. Nothing partial on a failure.
+Resultat<std::vector<ReserveRecente>> consommations_recentes(
+    Base& base, std::int64_t fenetre, std::optional<std::string_view> categorie = std::nullopt);
 
 // The resources at the recent pace read the reserves through it.
 class ReservesInventaire : public ReservesRecentes {

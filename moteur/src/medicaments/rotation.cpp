@@ -139,8 +139,12 @@ RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membre
   });
 
   std::vector<const Membre*> concernes;
-  for (const Membre& m : membres)
-    if (m.categorie != "animal") concernes.push_back(&m);
+  std::vector<std::string> traitements_comparables;
+  for (const Membre& m : membres) {
+    if (m.categorie == "animal") continue;
+    concernes.push_back(&m);
+    traitements_comparables.push_back(forme_comparable(m.traitements));
+  }
 
   // The folded names are counted once; the matches with the treatments are
   // worked out once per distinct name.
@@ -151,9 +155,11 @@ RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membre
   auto traitements_du_nom = [&](const std::string& nom) -> const std::vector<bool>& {
     auto it = couvre.find(nom);
     if (it != couvre.end()) return it->second;
+    const std::string nom_comparable = forme_comparable(nom);
     std::vector<bool> v;
     v.reserve(concernes.size());
-    for (const Membre* m : concernes) v.push_back(nom_dans_texte(nom, m->traitements));
+    for (const std::string& t : traitements_comparables)
+      v.push_back(nom_dans_forme(nom_comparable, t));
     return couvre.emplace(nom, std::move(v)).first->second;
   };
 
@@ -229,9 +235,9 @@ Hypothese hypothese_rotation(Territoire territoire) {
 Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourdhui) {
   const std::string debut = date_depuis_jours(aujourdhui - (kFenetreMedicaments - 1));
   auto stock = base.preparer(
-      "SELECT c.article_id, sum(c.quantite), min(c.le) FROM consommations c "
-      "JOIN stock_articles a ON a.id = c.article_id "
-      "WHERE a.categorie = 'medicaments' AND c.le >= ?1 GROUP BY c.article_id");
+      "SELECT a.id, sum(c.quantite), min(c.le) FROM stock_articles a "
+      "JOIN consommations c ON c.article_id = a.id "
+      "WHERE a.categorie = 'medicaments' AND c.le >= ?1 GROUP BY a.id");
   if (!stock) return echec(std::move(stock.error()));
   stock->lier(1, debut);
   std::vector<ConsommationArticle> lignes_stock;
@@ -251,7 +257,7 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
   const ConsommationsParCase par_case = consommations_par_case(lignes_objets, aujourdhui);
 
   std::vector<ReserveRecente> reserves;
-  KAVELO_LIRE(reserves, objets::consommations_recentes(base, kFenetreMedicaments));
+  KAVELO_LIRE(reserves, objets::consommations_recentes(base, kFenetreMedicaments, "medicaments"));
   const std::vector<MedicamentObjet> medicaments =
       medicaments_des_objets(reserves, territoire, aujourdhui, par_case);
   std::vector<Membre> membres;

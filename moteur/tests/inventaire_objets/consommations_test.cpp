@@ -130,6 +130,42 @@ TEST_F(ConsommationsRecentes, ClesDesObjetsEtDuJournal) {
   ASSERT_EQ(lignes(0).size(), 1u);
 }
 
+// Reading one category loads only its genres and gives exactly the lines of
+// that category that the whole reading gives.
+TEST_F(ConsommationsRecentes, UneCategorieSeulement) {
+  ajouter("medicaments", "", 2, "Paracétamol", {}, {}, "2027-01-01");
+  ajouter("medicaments", "", 1, "Paracétamol", {}, {}, "2026-12-01");
+  retirer(ajouter("comprimes-iode", "", 1, "Iode"));  // used up: named by the withdrawn one
+  journal("comprimes-iode", "", 1, 2);
+  journal("sels-rehydratation", "", 2, 1);  // the log's own key
+  journal("complements-vitamines", "", 3, 1);
+  journal("complements-vitamines", "", -3, 0);  // put back: no line
+  ajouter("eau", "bouteille", 6, "Eau");
+  journal("eau", "bouteille", 2, 1);
+  ajouter("extincteur", "", 1, "Extincteur");
+
+  const auto seulement = valeur(consommations_recentes(base, 7, "medicaments"));
+  std::vector<ReserveRecente> attendues;
+  for (ReserveRecente& r : lignes(7))
+    if (r.article.categorie == "medicaments") attendues.push_back(std::move(r));
+  ASSERT_EQ(seulement.size(), 3u);
+  ASSERT_EQ(seulement.size(), attendues.size());
+  for (std::size_t i = 0; i < attendues.size(); ++i) {
+    EXPECT_EQ(seulement[i].groupe.genre, attendues[i].groupe.genre);
+    EXPECT_EQ(seulement[i].groupe.format, attendues[i].groupe.format);
+    EXPECT_EQ(seulement[i].article.nom, attendues[i].article.nom);
+    EXPECT_EQ(seulement[i].article.quantite, attendues[i].article.quantite);
+    EXPECT_EQ(seulement[i].article.peremption, attendues[i].article.peremption);
+    EXPECT_EQ(seulement[i].consomme, attendues[i].consomme);
+  }
+  EXPECT_EQ(seulement[0].groupe.genre, "comprimes-iode");
+  EXPECT_EQ(seulement[0].article.nom, "Iode");
+  EXPECT_EQ(seulement[1].article.quantite, 3);
+  EXPECT_EQ(seulement[1].article.peremption, "2026-12-01");
+  EXPECT_EQ(seulement[2].groupe.genre, "sels-rehydratation");
+  EXPECT_TRUE(valeur(consommations_recentes(base, 7, "hygiene")).empty());
+}
+
 TEST_F(ConsommationsRecentes, SansLogementPrincipalRien) {
   sql("UPDATE habitations SET role = 'secondaire'");
   ajouter("eau", "bouteille", 6, "Eau");

@@ -45,7 +45,8 @@ export default function Calculateurs() {
         onglets={offerts}
         actif={actif}
         choisir={setOnglet}
-        libelle={(o) => (o === 'hypotheses' && aSourcer > 0 ? `${x.onglets[o]} (${aSourcer})` : x.onglets[o])}
+        libelle={(o) => x.onglets[o]}
+        badge={(o) => (o === 'hypotheses' ? { n: aSourcer, titre: x.badgeASourcer(aSourcer) } : null)}
         aria={x.ongletsAria}
       />
       {actif === 'besoins' && catalogue && <OngletBesoins catalogue={catalogue} />}

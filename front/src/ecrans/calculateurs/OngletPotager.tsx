@@ -183,6 +183,8 @@ function Annee({ annee, noms, choisir }: { annee: Calendrier[]; noms: string[]; 
       }
     });
   });
+  const travaux = [x.semis, x.plantation, x.recolte];
+  const nomLigne = (l: { legume: string; abri: boolean }) => `${l.legume}${l.abri ? ` · ${x.sousAbri}` : ''}`;
   const triees = [...lignes.values()].sort((a, b) => comparerNoms(a.legume, b.legume) || Number(a.abri) - Number(b.abri));
   return (
     <section className="annee-potager">
@@ -201,9 +203,9 @@ function Annee({ annee, noms, choisir }: { annee: Calendrier[]; noms: string[]; 
         <tbody>
           {triees.map((l) => (
             <tr key={`${l.legume}-${l.abri}`}>
-              <th scope="row">{l.legume}{l.abri ? ` · ${x.sousAbri}` : ''}</th>
+              <th scope="row">{nomLigne(l)}</th>
               {l.mois.map((bandes, i) => (
-                <td key={i} className="mois-potager">
+                <td key={i} className="mois-potager" title={x.survolMois(nomLigne(l), noms[i] ?? '', travaux.filter((_, g) => bandes[g]))}>
                   {bandes.map((allume, g) => <span key={g} className={`bande bande-${g}${allume ? ' allumee' : ''}`} />)}
                 </td>
               ))}

@@ -14,6 +14,7 @@ export const calculateurs: Textes['calculateurs'] = {
     hypotheses: 'Assumptions',
   },
   ongletsAria: 'Calculators',
+  badgeASourcer: (n: number) => `${n} assumption${n === 1 ? '' : 's'} still to be sourced`,
   catalogueEchec: (e: string) => `The calculators' catalogue could not be read: ${e}`,
   hypothesesTitre: 'Assumptions of the calculation',
   aSourcer: ' (source needed)',
@@ -169,6 +170,8 @@ export const calculateurs: Textes['calculateurs'] = {
     plantation: 'Planting out',
     recolte: 'Harvest',
     toucherMois: 'Touch a month to see the detail.',
+    survolMois: (legume: string, mois: string, travaux: string[]) =>
+      `${legume}, ${mois}: ${travaux.length > 0 ? travaux.join(', ').toLowerCase() : 'nothing in the base'}`,
     sousAbri: 'under cover',
     zoneSansCalendrier: (z: string) => `${z}: no calendar.`,
     notezDates: 'Write down your own sowing and harvest dates from one year to the next: they are the most reliable for your garden.',

@@ -13,6 +13,7 @@ export const calculateurs = {
     hypotheses: 'Hypothèses',
   },
   ongletsAria: 'Calculateurs',
+  badgeASourcer: (n: number) => `${n} hypothèse${n > 1 ? 's' : ''} à sourcer`,
   catalogueEchec: (e: string) => `Le catalogue des calculateurs n'a pas pu être lu : ${e}`,
   hypothesesTitre: 'Hypothèses du calcul',
   aSourcer: ' (à sourcer)',
@@ -178,6 +179,8 @@ export const calculateurs = {
     plantation: 'Plantation',
     recolte: 'Récolte',
     toucherMois: 'Touchez un mois pour voir le détail.',
+    survolMois: (legume: string, mois: string, travaux: string[]) =>
+      `${legume}, ${mois} : ${travaux.length > 0 ? travaux.join(', ').toLowerCase() : 'rien dans la base'}`,
     sousAbri: 'sous abri',
     zoneSansCalendrier: (z: string) => `${z} : pas de calendrier.`,
     notezDates:
