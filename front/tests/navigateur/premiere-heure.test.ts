@@ -181,10 +181,12 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       await fenetre.getByRole('button', { name: x.accueil }).click();
       await fenetre.waitFor({ state: 'detached' });
 
-      // The home screen: every figure drawn, by day and by night.
+      // The home screen shows at once what the set-up saved: the household's
+      // figures, each drawn, by day and by night.
       const principal = page.locator('main');
       await page.getByRole('button', { name: x.entrer }).waitFor();
-      await expect.poll(() => placeholders(principal)).toBe(0);
+      await expect.poll(() => principal.locator('.rangee-sacs img').count(), { timeout: 10_000 }).toBeGreaterThan(0);
+      expect(await placeholders(principal)).toBe(0);
       await capturerJourNuit(page, `premiere-heure-${langue}-accueil`);
 
       // A reload does not open the set-up again.
