@@ -433,6 +433,8 @@ export function Cadre() {
             fermer={(cible) => {
               oublierPremierCode();
               setMiseEnPlace(false);
+              // What the set-up saved shows at once on the screen under it.
+              window.dispatchEvent(new CustomEvent('kavelo-mise-en-place-fermee'));
               if (cible) ouvrirEtape(cible);
             }}
           />

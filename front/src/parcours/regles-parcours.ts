@@ -214,7 +214,7 @@ export function etapesParcours(etat: EtatGeneral, suivi: SuiviPreparation, ctx: 
     action: !eau
       ? x.stocks.constituer(G)
       : !suffisant
-        ? x.stocks.porter(G) + (manque !== null && manque > 0 ? x.stocks.manque(eauQte(manque, 0)) : '')
+        ? x.stocks.porter(G) + (manque !== null && manque > 0 ? x.stocks.manque(eauQte(manque, 1)) : '')
         : !vivres
           ? x.stocks.nourriture(G)
           : x.stocks.atteinte(G),

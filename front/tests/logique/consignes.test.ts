@@ -3,7 +3,7 @@ import { FICHES_EN } from '../../src/ecrans/consignes/fiches/en';
 import { FICHES_FR } from '../../src/ecrans/consignes/fiches/fr';
 import type { FicheDecision, JeuFiches } from '../../src/ecrans/consignes/fiches/types';
 import {
-  cleChemin, cleReflexes, contactsHorsZone, departDe, ficheDe, lireChemin, lireIds, noeudCourant, oublierCoches,
+  cleChemin, cleReflexes, contactsHorsZone, departDe, ficheDe, ficheDuTerritoire, lireChemin, lireIds, noeudCourant, oublierCoches,
   planDesItineraires, planDesPoints, type Etape,
 } from '../../src/ecrans/consignes/logique';
 
@@ -91,6 +91,28 @@ describe('decision sheets', () => {
       for (const q of Object.values(f.questions)) for (const c of q.choix) expect(c.libelle.trim()).not.toBe('');
       for (const i of Object.values(f.issues)) expect(i.checklist.length).toBeGreaterThan(0);
     }
+  });
+
+  // Each territory's household sees its own authorities cited, or the
+  // placeholder: a British flood sheet never cites an American page.
+  test.each([
+    ['uk', FICHES_EN, 'inondation', 'https://check-for-flooding.service.gov.uk/what-to-do-in-a-flood'],
+    ['us', FICHES_EN, 'inondation', 'https://www.ready.gov/floods'],
+    ['uk', FICHES_EN, 'coupure', null],
+    ['us', FICHES_EN, 'submersion', null],
+    ['uk', FICHES_EN, 'submersion', 'https://prepare.campaign.gov.uk'],
+    ['fr', FICHES_FR, 'inondation', FICHES_FR.fiches.inondation.source.adresse],
+    ['fr', FICHES_FR, 'tornade', null],
+    ['uk', FICHES_FR, 'inondation', null],
+  ] as const)('%s household, %s sheet of %s: cites %s', (territoire, jeu, scenario, adresse) => {
+    const f = ficheDuTerritoire(jeu, scenario, territoire);
+    expect(f.source?.adresse ?? null).toBe(adresse);
+    expect(f.conduite.trim()).not.toBe('');
+  });
+
+  test('the British flood sheet walks the same funnel as the shared one', () => {
+    expect(decrire(ficheDuTerritoire(FICHES_EN, 'inondation', 'uk') as FicheDecision)).toEqual(decrire(FICHES_EN.fiches.inondation));
+    expect(JSON.stringify(ficheDuTerritoire(FICHES_EN, 'inondation', 'uk'))).not.toMatch(/ready\.gov|TO_WRITE|To be written/);
   });
 
   test('a scenario without a sheet gets the generic one of the set', () => {

@@ -106,6 +106,23 @@ describe('the risks page', () => {
     await r.demonter();
   });
 
+  // The banner says what is missing: the whole address, or only the position.
+  test.each([
+    ['fr', { commune: 'Brive' }, '« Maison » a une adresse mais pas encore de position sur la carte', 'Placer le lieu sur la carte'],
+    ['en', { adresse: '12 Mill Lane' }, '"Maison" has an address but no position on the map yet', 'Place it on the map'],
+    ['en', {}, '"Maison" has no address yet', 'Enter the address'],
+  ] as const)('%s, a place %j without a position', async (langue, champs, texte, bouton) => {
+    await chargerPage(langue);
+    const lieu = { ...LIEU, ...champs };
+    fauxClient({ habitations: [lieu], analyser_habitation: () => ({ ...analyseAvec(new Set()), habitation: lieu }) });
+    const { default: PageSituation } = await import('../../src/ecrans/situation/PageSituation');
+    const r = await rendre(createElement(PageSituation, { ops: { ouvrirEtape: vi.fn() } as never }));
+    await r.attendre(() => r.hote.querySelector('.sans-adresse') !== null);
+    expect(r.hote.querySelector('.sans-adresse p')?.textContent).toContain(texte);
+    expect(r.hote.querySelector('.sans-adresse button')?.textContent).toBe(bouton);
+    await r.demonter();
+  });
+
   test('a refused switch shows its text above the analysis read again', async () => {
     await chargerPage('fr');
     fauxClient({ habitations: [LIEU], analyser_habitation: () => analyseAvec(new Set()), activer_scenario: new Refus('Données du foyer verrouillées.') });

@@ -27,12 +27,13 @@ type Groupe = { scenario: { id: string }; taches: { id: number; fait: boolean }[
 const TEXTES = {
   fr: {
     locale: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale', risques: /^Risques/,
-    sansAdresse: "« Maison » n'a pas encore d'adresse : seuls les risques présents partout sont recommandés.",
+    // Its town is known, its position is not: that is what the page says is missing.
+    sansAdresse: '« Maison » a une adresse mais pas encore de position sur la carte : seuls les risques présents partout sont recommandés.',
     recommandes: 'Recommandés pour ce lieu', retirerTitre: 'Retirer ce scénario ?', retirer: 'Retirer',
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', risques: /^Risks/,
-    sansAdresse: '"Maison" has no address yet: only the risks present everywhere are recommended.',
+    sansAdresse: '"Maison" has an address but no position on the map yet: only the risks present everywhere are recommended.',
     recommandes: 'Recommended for this place', retirerTitre: 'Remove this scenario?', retirer: 'Remove',
   },
 };

@@ -62,9 +62,11 @@ function useLecturesAccueil() {
     vivant.current = true;
     lireTout();
     const arreter = intervalleVisible(lireTout, PERIODE_MS);
+    window.addEventListener('kavelo-mise-en-place-fermee', lireTout);
     return () => {
       vivant.current = false;
       arreter();
+      window.removeEventListener('kavelo-mise-en-place-fermee', lireTout);
     };
   }, [lireTout]);
   return { etat, radio, sauvegarde };

@@ -3,12 +3,12 @@
 import { useEffect } from 'react';
 import { t } from '../../langues';
 import { ListeCochee } from './ListeCochee';
-import type { FicheDecision, Posture } from './fiches/types';
-import { cleBase, cleChemin, cleIssue, noeudCourant, postureDe } from './logique';
+import type { Posture } from './fiches/types';
+import { cleBase, cleChemin, cleIssue, noeudCourant, postureDe, type FicheMontree } from './logique';
 import { useCheminStocke } from './stockage';
 
 export function GuideDecision({ fiche, debut, scenario, surPosture }: {
-  fiche: FicheDecision;
+  fiche: FicheMontree;
   debut: string;
   scenario: string;
   surPosture: (p: Posture | null) => void;
@@ -29,7 +29,9 @@ export function GuideDecision({ fiche, debut, scenario, surPosture }: {
         <p className="note">{x.priment}</p>
         <ListeCochee titre={x.premiersGestes} cle={cleBase(debut, scenario)} items={fiche.recommandationsBase} />
         <p className="source-fiche">
-          <cite>{x.source(fiche.source.libelle)}</cite> <span className="adresse">{fiche.source.adresse}</span>
+          {fiche.source
+            ? <><cite>{x.source(fiche.source.libelle)}</cite> <span className="adresse">{fiche.source.adresse}</span></>
+            : <span className="a-rediger">{x.sansSource}</span>}
         </p>
       </div>
       <div className="bloc-consignes">

@@ -7,6 +7,7 @@ import { retourGeste } from '../../appareil/retours';
 import { confirmer } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
 import { Liste } from '../../composants/Liste';
+import { useTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
 import { PictogrammeScenario } from '../situation/PictogrammeScenario';
 import { formats, langueInterface, t } from '../../langues';
@@ -15,7 +16,7 @@ import { FICHES_FR } from './fiches/fr';
 import type { Posture } from './fiches/types';
 import { GuideDecision } from './GuideDecision';
 import { ListeReflexes, type Reflexe } from './ListeReflexes';
-import { departDe, ficheDe, oublierCoches } from './logique';
+import { departDe, ficheDuTerritoire, oublierCoches } from './logique';
 import { SectionReactions } from './SectionReactions';
 import { VotrePlan } from './VotrePlan';
 import './consignes.css';
@@ -32,6 +33,7 @@ const prevenirCadre = () => window.dispatchEvent(new CustomEvent('kavelo-operati
 
 export default function PageConsignes() {
   const x = t.consignes;
+  const territoire = useTerritoire();
   const [charge, setCharge] = useState<{ scenarios: Scenario[]; operation: Operation } | null>(null);
   const [lieux, setLieux] = useState<Lieu[]>([]);
   const [reflexes, setReflexes] = useState<Reflexes | null>(null);
@@ -131,7 +133,7 @@ export default function PageConsignes() {
         </div>
       </div>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
-      <GuideDecision fiche={ficheDe(JEU, operation.scenario)} debut={operation.debut} scenario={operation.scenario} surPosture={setPosture} />
+      <GuideDecision fiche={ficheDuTerritoire(JEU, operation.scenario, territoire.id)} debut={operation.debut} scenario={operation.scenario} surPosture={setPosture} />
       <VotrePlan habitationId={operation.habitation_id} scenario={operation.scenario} posture={posture} />
       {operation.habitation_id !== null && (
         <SectionReactions habitationId={operation.habitation_id} scenario={operation.scenario} departPropose={departDe(posture)} />

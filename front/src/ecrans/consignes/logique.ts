@@ -1,7 +1,9 @@
 // The guidance screen's rules, apart from the screen so that they are tested
 // alone: which sheet, where the funnel stands, what is kept in local storage.
 import type { Depart } from './SectionReactions';
+import type { IdTerritoire } from '../../client/regles-territoire';
 import type { FicheDecision, IssueDecision, JeuFiches, Posture, QuestionDecision } from './fiches/types';
+import { inondationUk } from './fiches/uk';
 
 export type Etape = { questionId: string; question: string; choixLibelle: string; suivant: string };
 export type Noeud = { genre: 'question'; question: QuestionDecision } | { genre: 'issue'; issue: IssueDecision } | null;
@@ -9,9 +11,36 @@ export type Phase = 'pendant' | 'apres';
 
 export const ficheDe = (jeu: JeuFiches, scenario: string): FicheDecision => jeu.fiches[scenario] ?? jeu.generique;
 
+// A sheet as a household sees it: its source is null when no public
+// authority of the household's territory backs it yet.
+export type FicheMontree = Omit<FicheDecision, 'source'> & { source: FicheDecision['source'] | null };
+
+// The territory whose public authority published a page, by its address.
+export function territoireDeSource(adresse: string): IdTerritoire | null {
+  let hote: string;
+  try {
+    hote = new URL(adresse).hostname;
+  } catch {
+    return null;
+  }
+  if (hote.endsWith('.gouv.fr') || ['www.gouvernement.fr', 'www.santepubliquefrance.fr'].includes(hote)) return 'fr';
+  if (hote.endsWith('.gov.uk')) return 'uk';
+  if (hote.endsWith('.gov')) return 'us';
+  return null;
+}
+
+// The sheet for a household of `territoire`: the United Kingdom has its own
+// flooding sheet; a source from another territory's authority is not cited.
+export function ficheDuTerritoire(jeu: JeuFiches, scenario: string, territoire: IdTerritoire): FicheMontree {
+  const fiche = territoire === 'uk' && jeu.fiches.inondation && scenario === 'inondation' && territoireDeSource(jeu.fiches.inondation.source.adresse) !== 'fr'
+    ? inondationUk
+    : ficheDe(jeu, scenario);
+  return territoireDeSource(fiche.source.adresse) === territoire ? fiche : { ...fiche, source: null };
+}
+
 // The sheet's first question on an empty path, else where the last answer led;
 // null when that id names neither a question nor an outcome.
-export function noeudCourant(fiche: FicheDecision, chemin: readonly Etape[]): Noeud {
+export function noeudCourant(fiche: Pick<FicheDecision, 'debut' | 'questions' | 'issues'>, chemin: readonly Etape[]): Noeud {
   const id = chemin.length === 0 ? fiche.debut : chemin[chemin.length - 1].suivant;
   if (Object.hasOwn(fiche.questions, id)) return { genre: 'question', question: fiche.questions[id] };
   if (Object.hasOwn(fiche.issues, id)) return { genre: 'issue', issue: fiche.issues[id] };

@@ -105,7 +105,7 @@ function CarteReserve({ genre, besoins, objectif, absence }: {
           <ul className="chiffres-reserve">
             <li>{b().enReserve(q(c.en_stock))}</li>
             <li>{b().besoin(q(c.besoin), q(c.par_jour, 1))}</li>
-            {c.manque > 0 && <li className="alerte-texte">{b().manque(q(c.manque))}</li>}
+            {c.manque > 0 && <li className="alerte-texte">{b().manque(q(c.manque, 1))}</li>}
             {c.perdu > 0 && <li className="alerte-texte">{b().perdu(q(c.perdu))}</li>}
             {c.deja_perime > 0 && <li className="alerte-texte">{b().dejaPerime(q(c.deja_perime))}</li>}
           </ul>

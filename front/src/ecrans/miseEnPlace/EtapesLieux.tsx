@@ -93,11 +93,16 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
   const [famille, setFamille] = useState('energie');
   const [recherche, setRecherche] = useState('');
   const file = useRef<Promise<void>>(Promise.resolve());
+  // The objects as last read: a queued tap looks here, not at the list of the
+  // render it came from, so that two quick taps add 2 to one record.
+  const lus = useRef<Objet[]>([]);
   const c = x().catalogue;
 
   const relire = useCallback(async () => {
     try {
-      setObjets(await apiObjets.objets<Objet[]>(habitationId, false));
+      const liste = await apiObjets.objets<Objet[]>(habitationId, false);
+      lus.current = liste;
+      setObjets(liste);
     } catch (e) {
       // Until objects exist the place simply holds none yet.
       if (!commandeAbsente(e, 'objets')) signaler(e);
@@ -126,7 +131,7 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
   const plus = (p: Produit) => {
     navigator.vibrate?.(10);
     enchainer(async () => {
-      const o = objets.find((x2) => libre(x2, p));
+      const o = lus.current.find((x2) => libre(x2, p));
       if (o) await apiObjets.enregistrerObjet({ ...o, quantite: o.quantite + 1 });
       // The record reads an empty text for "no format", as the inventory sends it.
       else await apiObjets.enregistrerObjet({ id: null, habitation_id: habitationId, genre: p.genre, format: p.format ?? '', nom: '', quantite: 1, piece_uid: '', contenant_id: null });
@@ -134,7 +139,7 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
   };
   const moins = (p: Produit) =>
     enchainer(async () => {
-      const o = objets.find((x2) => libre(x2, p));
+      const o = lus.current.find((x2) => libre(x2, p));
       if (!o) return;
       if (o.quantite > 1) await apiObjets.enregistrerObjet({ ...o, quantite: o.quantite - 1 });
       else await apiObjets.retirerObjet(o.id, 'retire-du-plan');

@@ -903,10 +903,13 @@ export function MaquetteLogement({ h, pieces, changerPieces }: Props) {
             {fantome}
           </svg>
         </div>
-        {reglerPiece || (ouverte !== null && !selection) ? inspecteurPiece() : inspecteurObjet()}
-        {choixNouvellePiece()}
+        {/* Beside the drawing, never over it: the inspector, then what is left to place. */}
+        <div className="colonne-maquette">
+          {reglerPiece || (ouverte !== null && !selection) ? inspecteurPiece() : inspecteurObjet()}
+          {choixNouvellePiece()}
+          {panneauReserve()}
+        </div>
       </div>
-      {panneauReserve()}
     </div>
   );
 }

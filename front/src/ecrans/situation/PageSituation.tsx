@@ -104,8 +104,18 @@ function RisquesDuLieu({ habitationId, indiquerAdresse }: { habitationId: number
       {!a.donnees_risques && <PackManquant />}
       {a.habitation.lat === null && (
         <div className="bandeau sans-adresse">
-          <p>{x.sansAdresse(nomAffiche(a.habitation, x.roles))}</p>
-          <button type="button" onClick={indiquerAdresse}>{x.indiquerAdresse}</button>
+          {/* Say what is missing: the whole address, or only its position. */}
+          {a.habitation.adresse.trim() || a.habitation.commune.trim() ? (
+            <>
+              <p>{x.sansCoordonnees(nomAffiche(a.habitation, x.roles))}</p>
+              <button type="button" onClick={indiquerAdresse}>{x.placerSurCarte}</button>
+            </>
+          ) : (
+            <>
+              <p>{x.sansAdresse(nomAffiche(a.habitation, x.roles))}</p>
+              <button type="button" onClick={indiquerAdresse}>{x.indiquerAdresse}</button>
+            </>
+          )}
         </div>
       )}
       {socle && <p className="socle">{x.socle(socle.scenario.titre)}</p>}

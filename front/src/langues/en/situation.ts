@@ -21,6 +21,8 @@ export const situation: Textes['situation'] = {
   analyseLieu: "The place's analysis",
   sansAdresse: (x: string) => `"${x}" has no address yet: only the risks present everywhere are recommended.`,
   indiquerAdresse: 'Enter the address',
+  sansCoordonnees: (x: string) => `"${x}" has an address but no position on the map yet: only the risks present everywhere are recommended.`,
+  placerSurCarte: 'Place it on the map',
   socle: (titre: string) => `"${titre}" is always prepared: it is the common base for every risk.`,
   recommandes: 'Recommended for this place',
   aucunRecommande:

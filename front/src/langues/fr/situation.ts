@@ -23,6 +23,8 @@ export const situation = {
   analyseLieu: "L'analyse du lieu",
   sansAdresse: (x: string) => `« ${x} » n'a pas encore d'adresse : seuls les risques présents partout sont recommandés.`,
   indiquerAdresse: "Indiquer l'adresse",
+  sansCoordonnees: (x: string) => `« ${x} » a une adresse mais pas encore de position sur la carte : seuls les risques présents partout sont recommandés.`,
+  placerSurCarte: 'Placer le lieu sur la carte',
   socle: (titre: string) => `« ${titre} » est toujours préparé : c'est la base commune à tous les risques.`,
   recommandes: 'Recommandés pour ce lieu',
   aucunRecommande:

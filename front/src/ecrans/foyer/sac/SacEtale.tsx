@@ -13,6 +13,7 @@ import { catalogueSac, plier, type ObjetCatalogue } from './catalogue-sac';
 import { libelleGenre, useCatalogueObjets } from './commun-sac';
 import { FicheArticleSac } from './FicheArticleSac';
 
+// `poidsG`: the bag's one weight (poidsDansLeSac), shown beside the picture and read by the gauge.
 export type Charge = { poidsG: number; part: number | null; repere: number | null };
 
 // A picture for an article: the catalogue kind whose label starts its name, else a placeholder.
@@ -72,7 +73,6 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
   const presents = articles.filter((a) => a.present);
   const absents = articles.filter((a) => !a.present);
   const volume = volumeL ?? volumeParDefaut(tranche, leger);
-  const poidsPresents = presents.reduce((n, a) => n + (poidsUnitaire(a) ?? 0) * a.quantite, 0);
   const sansPoids = presents.filter((a) => poidsUnitaire(a) === null).length;
   const parTheme = useMemo(
     () => (catalogue.etat === 'chargement' ? null : catalogueSac(territoire.id, objets, articles, libelleGenre)),
@@ -95,7 +95,7 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
         <img src={imageOuNeutre('sacs', `${dessinSac(volume)}-${couleur}`)} alt="" style={{ height: `${hauteurSacPx(volume)}px` }} />
         <div>
           <p className="volume">{e.litres(volume)}</p>
-          <p>{poids(poidsPresents, territoire.unites)} {e.dObjets}</p>
+          <p>{poids(charge.poidsG, territoire.unites)} {e.dObjets}</p>
           {sansPoids > 0 && <p className="discret">{e.sansPoids(sansPoids)}</p>}
         </div>
       </div>

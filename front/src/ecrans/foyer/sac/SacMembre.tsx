@@ -8,7 +8,7 @@ import { useAgir } from '../../../composants/lecture';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
 import { lireNombre, OZ_G, poids, pourcent } from '../mesures';
-import { aPorteur, estLame, partPortee, type ArticleSac, type Sac } from '../regles-foyer';
+import { aPorteur, estLame, partPortee, poidsDansLeSac, type ArticleSac, type Sac } from '../regles-foyer';
 import { ChoixPorteur } from './ChoixPorteur';
 import { enregistrerArticle, useRepereEnfant } from './commun-sac';
 import { EncartLoiTranchants } from './EncartLoi';
@@ -66,6 +66,7 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
   const imperial = territoire.unites === 'imperial';
   const presents = sac.articles.filter((a) => a.present).length;
   const part = partPortee(sac);
+  const poidsSac = poidsDansLeSac(sac);
   const portes = sac.affaires_portees.map((x) => x.prenom);
   const note0 = adulte ? (leger ? ts.noteLeger : ts.noteComplet) : f.tranches.sac[sac.tranche];
   const vide = sac.articles.length === 0;
@@ -110,7 +111,7 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
       <div className="resume-sac">
         <p>{ts.articles(presents, sac.articles.length)}</p>
         <p>
-          {poids(sac.poids_total_g, territoire.unites)} {ts.peses}
+          {poids(poidsSac, territoire.unites)} {ts.peses}
           {part !== null && ts.partPorteur(pourcent(part))}
           {aPorteur(sac.tranche) && sac.porteur && sac.poids_confie_g > 0 && ts.dansSacDe(poids(sac.poids_confie_g, territoire.unites), sac.porteur.prenom)}
         </p>
@@ -150,7 +151,7 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
         articles={sac.articles}
         basculer={(a) => void basculer(a)}
         modifier={(a, changement) => void agir(() => enregistrerArticle(a, changement))}
-        charge={{ poidsG: sac.poids_total_g, part, repere: repere?.valeur ?? null }}
+        charge={{ poidsG: poidsSac, part, repere: repere?.valeur ?? null }}
         volumeL={sac.volume_l}
         tranche={sac.tranche}
         leger={leger}

@@ -1,0 +1,228 @@
+// A new household's first hour, walked as the household walks it on a fresh
+// data root: the first code, the guided set-up that opens by itself, every
+// step (territory, briefing, what it owns, members, places, plans, risks,
+// scenarios, action plan), then the home screen and the bags, by day and by
+// night. What the set-up saved is read back after a restart.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Locator, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+
+let navigateur: Browser;
+const captures = join(dossierBuild, 'captures');
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const TEXTES = {
+  fr: {
+    locale: 'fr-FR', miseEnPlace: 'Mise en place guidée', etape: (n: number) => `Mise en place · étape ${n} / 9`,
+    territoire: /^France/, familles: "Familles d'objets", eau: 'Eau', eclairage: 'Éclairage', sante: 'Santé', energie: 'Énergie',
+    adulte: '+ Adulte', enfant: '+ Enfant', animal: '+ Animal', anneeEnfant: 'Année de naissance · Enfant 1',
+    nomLieu: 'Nom du lieu', lieu: 'Maison du bourg', enregistrerLieu: 'Enregistrer ce lieu', accueil: "Aller à l'accueil",
+    entrer: 'Entrer en préparation', nav: 'Navigation principale', foyer: /^Foyer/, sacs: "Sacs d'évacuation",
+  },
+  en: {
+    locale: 'en-GB', miseEnPlace: 'Guided setup', etape: (n: number) => `Setup · step ${n} / 9`,
+    territoire: /^United Kingdom/, familles: 'Item families', eau: 'Water', eclairage: 'Lighting', sante: 'Health', energie: 'Power',
+    adulte: '+ Adult', enfant: '+ Child', animal: '+ Animal', anneeEnfant: 'Year of birth · Child 1',
+    nomLieu: 'Name of the place', lieu: 'Town house', enregistrerLieu: 'Save this place', accueil: 'Go to the home screen',
+    entrer: 'Enter preparation', nav: 'Main navigation', foyer: /^Household/, sacs: 'Grab bags',
+  },
+};
+
+// Where a label belongs, a raw key of the catalogue ("bidon-5l",
+// "petite-bouteille", "lampe-frontale"): any of them shown as a word.
+async function clesBrutes(pont: Pont): Promise<RegExp> {
+  const catalogue = await appel<{ genre: string; formats?: { cle: string }[] }[]>(pont, 'catalogue_objets');
+  const cles = new Set(catalogue.flatMap((e) => [e.genre, ...(e.formats ?? []).map((f) => f.cle)]).filter((c) => /[-\d]/.test(c)));
+  const echapper = (c: string) => c.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  return new RegExp(`(?<![\\p{L}\\d-])(?:${[...cles].map(echapper).join('|')})(?![\\p{L}\\d-])`, 'u');
+}
+const ERREUR_BRUTE = /invalid args|invalid type|Command \S+ not found|could not do this|a pas pu faire cette opération|\[object Object\]|undefined|NaN/;
+
+// Pictures still drawn as the neutral dashed frame of a missing drawing.
+const placeholders = (zone: Locator) =>
+  zone.locator('img').evaluateAll((imgs) =>
+    imgs.map((i) => (i as HTMLImageElement).src).filter((s) => decodeURIComponent(s).includes('stroke-dasharray="10 8"')).length);
+
+async function nuit(page: Page, active: boolean) {
+  if ((await page.locator('html').getAttribute('data-theme')) === 'nuit' !== active) await page.keyboard.press('Control+Shift+N');
+  await expect.poll(() => page.locator('html').getAttribute('data-theme').then((v) => v === 'nuit')).toBe(active);
+}
+
+async function capturerJourNuit(page: Page, nom: string) {
+  for (const n of [false, true]) {
+    await nuit(page, n);
+    await page.screenshot({ path: join(captures, `${nom}-${n ? 'nuit' : 'jour'}.png`) });
+  }
+  await nuit(page, false);
+}
+
+type Objet = { genre: string; format: string; quantite: number; retire_le: string | null };
+
+describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (langue) => {
+  const x = TEXTES[langue];
+
+  test('from the first code through every set-up step to the home screen, with what it owns saved', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-premiere-heure-'));
+    let pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale, nouveauFoyer: true, largeur: 1280, hauteur: 800 });
+      await passerLancement(page);
+      const fenetre = page.getByRole('dialog', { name: x.miseEnPlace });
+      await fenetre.waitFor();
+      const entete = fenetre.locator('header .etiquette');
+      const continuer = fenetre.locator('footer button.principal');
+      const aEtape = (n: number) => expect.poll(() => entete.textContent(), { timeout: 20_000 }).toBe(x.etape(n));
+      const CLE_BRUTE = await clesBrutes(pont);
+      const propre = async (n: number) => {
+        const texte = await fenetre.innerText();
+        expect(texte, `step ${n}`).not.toMatch(ERREUR_BRUTE);
+        expect(texte.match(CLE_BRUTE)?.[0] ?? null, `step ${n}`).toBeNull();
+        expect(await fenetre.locator('[role="alert"]').count(), `step ${n}`).toBe(0);
+      };
+
+      // 1. The territory offered by the system's language.
+      await aEtape(1);
+      expect(await fenetre.getByRole('radio', { name: x.territoire }).isChecked()).toBe(true);
+      await propre(1);
+      await continuer.click();
+      // 2. The briefing, read to its end.
+      await aEtape(2);
+      await propre(2);
+      await continuer.click();
+
+      // 3. What the household already owns: two water formats and three more objects.
+      await aEtape(3);
+      const familles = fenetre.getByRole('tablist', { name: x.familles });
+      await familles.waitFor({ timeout: 20_000 });
+      const tuiles = fenetre.locator('.tuile-article');
+      const noms = () => tuiles.locator('.nom').allInnerTexts();
+      await familles.getByRole('tab', { name: new RegExp(`^${x.eau}`) }).click();
+      await expect.poll(() => tuiles.count()).toBeGreaterThan(1);
+      const eau = await noms();
+      for (const nom of eau) expect(nom).not.toMatch(/^[a-z0-9:-]+$/);
+      await tuiles.nth(0).click();
+      await tuiles.nth(1).click();
+      await tuiles.nth(1).click();
+      for (const famille of [x.eclairage, x.sante, x.energie]) {
+        await familles.getByRole('tab', { name: new RegExp(`^${famille}`) }).click();
+        await expect.poll(() => tuiles.count()).toBeGreaterThan(0);
+        for (const nom of await noms()) expect(nom).not.toMatch(/^[a-z0-9:-]+$/);
+        await tuiles.first().click();
+      }
+      const habitations = await appel<{ id: number }[]>(pont, 'habitations');
+      expect(habitations.length).toBe(1);
+      const lireObjets = () => appel<Objet[]>(pont, 'objets', { habitationId: habitations[0].id, retires: false });
+      await expect.poll(async () => (await lireObjets()).reduce((n, o) => n + o.quantite, 0), { timeout: 20_000 }).toBe(6);
+      const enregistres = await lireObjets();
+      const formatsEau = enregistres.filter((o) => o.genre === 'eau').map((o) => o.format);
+      expect(new Set(formatsEau).size).toBe(2);
+      expect(formatsEau.every((f) => f !== '')).toBe(true);
+      expect(enregistres.length).toBe(5);
+      await propre(3);
+      await page.screenshot({ path: join(captures, `premiere-heure-${langue}-objets.png`) });
+      await continuer.click();
+
+      // 4. The household: an adult, a child and an animal, each drawn.
+      await aEtape(4);
+      for (const bouton of [x.adulte, x.enfant, x.animal]) {
+        const avant = (await appel<unknown[]>(pont, 'membres')).length;
+        await fenetre.getByRole('button', { name: bouton, exact: true }).click();
+        await expect.poll(async () => (await appel<unknown[]>(pont, 'membres')).length).toBe(avant + 1);
+      }
+      // The child's year of birth, without which the step does not go on.
+      await fenetre.getByRole('button', { name: x.anneeEnfant, exact: true }).click();
+      await page.getByRole('option', { name: String(new Date().getFullYear() - 8), exact: true }).click();
+      await expect.poll(async () => (await appel<{ annee_naissance: number | null }[]>(pont, 'membres')).filter((m) => m.annee_naissance !== null).length)
+        .toBeGreaterThan(0);
+      await expect.poll(() => continuer.isEnabled()).toBe(true);
+      await expect.poll(() => fenetre.locator('.figurine').count()).toBe(3);
+      expect(await placeholders(fenetre)).toBe(0);
+      await propre(4);
+      await capturerJourNuit(page, `premiere-heure-${langue}-foyer`);
+      await continuer.click();
+      // The equipment review of the household follows, within the step.
+      await fenetre.locator('.niveau-preparation .libelle-niveau').waitFor({ timeout: 20_000 });
+      await propre(4);
+      await continuer.click();
+
+      // 5. The main residence: named and saved.
+      await aEtape(5);
+      const nomLieu = fenetre.getByRole('textbox', { name: x.nomLieu });
+      await nomLieu.waitFor({ timeout: 20_000 });
+      await nomLieu.fill(x.lieu);
+      await fenetre.getByRole('button', { name: x.enregistrerLieu }).click();
+      await expect.poll(async () => (await appel<{ nom: string }[]>(pont, 'habitations')).map((h) => h.nom)).toEqual([x.lieu]);
+      await continuer.waitFor();
+      await propre(5);
+      await continuer.click();
+
+      // 6 to 8: plans, risks and scenarios, each read before going on; 9: the action plan.
+      for (const n of [6, 7, 8]) {
+        await aEtape(n);
+        await expect.poll(() => fenetre.locator('.chargement').count(), { timeout: 20_000 }).toBe(0);
+        await propre(n);
+        await continuer.click();
+      }
+      await aEtape(9);
+      await propre(9);
+      await page.screenshot({ path: join(captures, `premiere-heure-${langue}-fin.png`) });
+      await fenetre.getByRole('button', { name: x.accueil }).click();
+      await fenetre.waitFor({ state: 'detached' });
+
+      // The home screen shows at once what the set-up saved: the household's
+      // figures, each drawn, by day and by night.
+      const principal = page.locator('main');
+      await page.getByRole('button', { name: x.entrer }).waitFor();
+      await expect.poll(() => principal.locator('.rangee-sacs img').count(), { timeout: 10_000 }).toBeGreaterThan(0);
+      expect(await placeholders(principal)).toBe(0);
+      await capturerJourNuit(page, `premiere-heure-${langue}-accueil`);
+
+      // A reload does not open the set-up again.
+      await recharger(page);
+      await passerLancement(page);
+      await page.getByRole('button', { name: x.entrer }).waitFor();
+      expect(await page.getByRole('dialog', { name: x.miseEnPlace }).count()).toBe(0);
+
+      // The bags tab draws each member's bag.
+      await page.getByRole('button', { name: x.entrer }).click();
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.foyer }).click();
+      await page.getByRole('tab', { name: x.sacs }).click();
+      await page.locator('.rangee-sacs').waitFor();
+      // The adult's bag is shown: the animal's tab is not the one highlighted.
+      await page.locator('.sac-membre').waitFor();
+      expect(await page.getByRole('tab', { name: 'Animal 1', exact: true }).getAttribute('aria-selected')).toBe('false');
+      expect(await page.locator('.sac-rangee.actif').count()).toBe(1);
+      // The members and their bags are drawn; the catalogue's objects below
+      // keep the visible frame of a picture still to come.
+      expect(await placeholders(page.locator('.rangee-sacs, .dessin-sac'))).toBe(0);
+      await capturerJourNuit(page, `premiere-heure-${langue}-sacs`);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+
+      // After a restart, every owned object reads back as the set-up saved it.
+      expect(await pont.arreter()).toBe(0);
+      pont = await demarrerPont({ racine });
+      const suite = await ouvrir(navigateur, pont, { langue: x.locale });
+      const relus = await appel<Objet[]>(pont, 'objets', { habitationId: habitations[0].id, retires: false });
+      const cle = (o: Objet) => `${o.genre}:${o.format}:${o.quantite}`;
+      expect(relus.map(cle).sort()).toEqual(enregistres.map(cle).sort());
+      expect(suite.erreurs).toEqual([]);
+      await suite.contexte.close();
+    } finally {
+      await pont.arreter();
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 240_000);
+});
