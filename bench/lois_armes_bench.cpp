@@ -26,17 +26,20 @@ using namespace kavelo::moteur;
 constexpr std::string_view kResume =
     "A test summary of a test provision, long enough to pass the length check of a sheet.";
 
-std::string article_essai(int n, std::string_view url) {
+// `lignes` lines of wording: about 1.6 KB per provision in the full United
+// States set, 1.8 KB in the United Kingdom's.
+std::string article_essai(int n, std::string_view url, int lignes) {
   std::string texte = "[[fiches.articles]]\nreference = \"Test Act 2000, s " + std::to_string(n) +
                       "\"\nnumero = \"" + std::to_string(n) + "\"\nurl = \"" + std::string(url) +
                       std::to_string(n) + "\"\nversion = \"2020-01-01\"\nverifie_le = \"2026-01-01\"\n"
                       "texte = '''\n";
-  // About 1.3 KB of text per provision, as the full set has.
-  for (int i = 0; i < 18; ++i) texte += "(" + std::to_string(i) + ") Placeholder test wording of a test provision, nothing more.\n";
+  for (int i = 0; i < lignes; ++i) texte += "(" + std::to_string(i) + ") Placeholder test wording of a test provision, nothing more.\n";
   return texte + "'''\n";
 }
 
-// 52 texts: 15 sheets each (783 in all) with about 2 articles each (1,631).
+// 52 texts, 783 sheets and 1,631 articles: the federal text holds its 13
+// themes, each state 15 (the first five 16); every sheet cites 2 articles,
+// the first 65 cite 3.
 std::vector<std::string> textes_us() {
   std::vector<std::string> textes;
   int fiches = 0, articles = 0;
@@ -44,18 +47,18 @@ std::vector<std::string> textes_us() {
   for (std::size_t t = 0; t <= etats.size(); ++t) {
     const bool federal = t == 0;
     const auto themes = federal ? themes_federaux_us() : themes_etats_us();
+    const std::size_t nombre = federal ? themes.size() : 15 + (t <= 5 ? 1 : 0);
     std::string x = federal ? std::string("juridiction = \"US\"\nnom = \"United States\"\n")
                             : "juridiction = \"" + std::string(etats[t - 1].code) + "\"\nnom = \"" +
                                   std::string(etats[t - 1].nom) + "\"\n";
-    x += "[agences.feu]\nnom = \"Test agency\"\nurl = \"https://test.example.org\"\n";
-    for (const ThemeLoi& theme : themes) {
-      if (fiches >= 783) break;
-      if (!federal && &theme - themes.data() >= 15) break;
+    // "armes" is a domain of both the federal and the state themes.
+    x += "[agences.armes]\nnom = \"Test agency\"\nurl = \"https://test.example.org\"\n";
+    for (std::size_t i = 0; i < nombre && i < themes.size(); ++i) {
       ++fiches;
-      x += "[[fiches]]\ntheme = \"" + std::string(theme.cle) + "\"\nstatut = \"permis\"\nresume = \"" +
+      x += "[[fiches]]\ntheme = \"" + std::string(themes[i].cle) + "\"\nstatut = \"permis\"\nresume = \"" +
            std::string(kResume) + "\"\n";
-      const int n = articles < 1631 && (fiches % 7 != 0) ? 2 : 1;
-      for (int i = 0; i < n; ++i) x += article_essai(++articles, "https://code.example.gov/");
+      const int n = fiches <= 65 ? 3 : 2;
+      for (int a = 0; a < n; ++a) x += article_essai(++articles, "https://code.example.gov/", 21);
     }
     textes.push_back(std::move(x));
   }
@@ -87,12 +90,15 @@ std::vector<std::string> textes_uk() {
   int articles = 0;
   for (const auto& [code, nom] : codes) {
     std::string x = "juridiction = \"" + std::string(code) + "\"\nnom = \"" + nom + "\"\n";
-    x += "[agences.couteaux]\nnom = \"Test agency\"\nurl = \"https://test.example.org\"\n";
     const auto themes = themes_loi_uk(code);
+    // An agency under the domain of the text's first theme ("radio" for the UK).
+    const std::string_view premier = themes.front().cle;
+    x += "[agences." + std::string(premier.substr(0, premier.find('_'))) +
+         "]\nnom = \"Test agency\"\nurl = \"https://test.example.org\"\n";
     for (std::size_t i = 0; i < themes.size() && i < 15; ++i) {
       x += "[[fiches]]\ntheme = \"" + std::string(themes[i].cle) + "\"\nstatut = \"variable\"\nresume = \"" +
            std::string(kResume) + "\"\n";
-      x += article_essai(++articles, "https://www.legislation.gov.uk/test/");
+      x += article_essai(++articles, "https://www.legislation.gov.uk/test/", 22);
     }
     textes.push_back(std::move(x));
   }
