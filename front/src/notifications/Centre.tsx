@@ -21,9 +21,9 @@ const x = () => t.notifications;
 export function Pastilles({ a }: { a: Pick<Alerte, 'mode' | 'priorite' | 'categorie'> }) {
   return (
     <span className="pastilles-notification">
-      <span className={`pastille mode-${a.mode}`}>{x().modes[a.mode]}</span>
-      {a.categorie && <span className="pastille">{x().categories[a.categorie] ?? a.categorie}</span>}
-      <span className={`pastille priorite-${a.priorite}`}>{x().priorites[a.priorite]}</span>
+      <span className={`marque-notification mode-${a.mode}`}>{x().modes[a.mode]}</span>
+      {a.categorie && <span className="marque-notification">{x().categories[a.categorie] ?? a.categorie}</span>}
+      <span className={`marque-notification priorite-${a.priorite}`}>{x().priorites[a.priorite]}</span>
     </span>
   );
 }
@@ -162,9 +162,9 @@ function CarteRappel({ r, modifier, erreur }: { r: Rappel; modifier: () => void;
   return (
     <li className={`carte-alerte carte-rappel${r.actif ? '' : ' inactive'}`}>
       <span className="pastilles-notification">
-        <span className={`pastille mode-${r.mode}`}>{x().modes[r.mode]}</span>
-        <span className="pastille">{x().recurrences[r.recurrence] ?? r.recurrence}</span>
-        <span className={`pastille${r.actif && echeance.atteinte ? ' priorite-critique' : ''}`}>
+        <span className={`marque-notification mode-${r.mode}`}>{x().modes[r.mode]}</span>
+        <span className="marque-notification">{x().recurrences[r.recurrence] ?? r.recurrence}</span>
+        <span className={`marque-notification${r.actif && echeance.atteinte ? ' priorite-critique' : ''}`}>
           {r.actif ? echeance.texte : x().echeances.pause}
         </span>
       </span>
@@ -307,9 +307,9 @@ export function CentreNotifications({ modeActuel, filtreInitial, nouveauRappelIn
                 {journal.map((l) => (
                   <li key={l.id} className="carte-alerte">
                     <span className="pastilles-notification">
-                      <span className={`pastille mode-${l.mode}`}>{x().modes[l.mode]}</span>
-                      <span className="pastille">{c.statuts[l.statut] ?? l.statut}</span>
-                      <span className="pastille">{formats.dateHeure(depuisUtc(l.le))}</span>
+                      <span className={`marque-notification mode-${l.mode}`}>{x().modes[l.mode]}</span>
+                      <span className="marque-notification">{c.statuts[l.statut] ?? l.statut}</span>
+                      <span className="marque-notification">{formats.dateHeure(depuisUtc(l.le))}</span>
                     </span>
                     <strong className="titre-alerte">{l.titre}</strong>
                     {l.detail && <p className="detail-alerte">{l.detail}</p>}

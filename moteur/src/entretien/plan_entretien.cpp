@@ -223,9 +223,13 @@ Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets:
   return echeancier(base, o, aujourdhui, nullptr);
 }
 
-Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
-                                                          std::optional<std::int64_t> habitation_id,
-                                                          std::int64_t aujourdhui) {
+namespace {
+
+// The places' items, then those of `objets` (sorted by id), ranked.
+Resultat<std::vector<EntretienPrevu>> plan_des_objets(Base& base,
+                                                      std::optional<std::int64_t> habitation_id,
+                                                      std::span<const objets::Objet* const> objets,
+                                                      std::int64_t aujourdhui) {
   std::vector<EntretienPrevu> plan;
   std::vector<Habitation> lieux;
   KAVELO_LIRE(lieux, lister_habitations(base));
@@ -233,23 +237,45 @@ Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
     if (!h.id || (habitation_id && *h.id != *habitation_id)) continue;
     items_du_lieu(h, aujourdhui, plan);
   }
-  std::vector<objets::Objet> liste;
-  KAVELO_LIRE(liste, objets::lister_objets(base, habitation_id, false));
-  std::stable_sort(liste.begin(), liste.end(), [](const objets::Objet& a, const objets::Objet& b) {
-    return a.id.value_or(0) < b.id.value_or(0);
-  });
   std::map<std::int64_t, DatesFaites> faites;
   KAVELO_LIRE(faites, dates_faites_de_tous(base));
   const DatesFaites aucune;
-  for (const auto& o : liste) {
-    if (o.retire_le) continue;
-    const auto it = o.id ? faites.find(*o.id) : faites.end();
+  for (const objets::Objet* o : objets) {
+    if (o->retire_le) continue;
+    const auto it = o->id ? faites.find(*o->id) : faites.end();
     std::vector<EntretienPrevu> items;
-    KAVELO_LIRE(items, echeancier(base, o, aujourdhui, it == faites.end() ? &aucune : &it->second));
+    KAVELO_LIRE(items, echeancier(base, *o, aujourdhui, it == faites.end() ? &aucune : &it->second));
     std::move(items.begin(), items.end(), std::back_inserter(plan));
   }
   classer(plan);
   return plan;
+}
+
+// The records stay where they are: only their addresses are ordered.
+std::vector<const objets::Objet*> par_identifiant(std::span<const objets::Objet> objets) {
+  std::vector<const objets::Objet*> ordre;
+  ordre.reserve(objets.size());
+  for (const objets::Objet& o : objets) ordre.push_back(&o);
+  std::stable_sort(ordre.begin(), ordre.end(), [](const objets::Objet* a, const objets::Objet* b) {
+    return a->id.value_or(0) < b->id.value_or(0);
+  });
+  return ordre;
+}
+
+}  // namespace
+
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
+                                                          std::optional<std::int64_t> habitation_id,
+                                                          std::int64_t aujourdhui) {
+  std::vector<objets::Objet> liste;
+  KAVELO_LIRE(liste, objets::lister_objets(base, habitation_id, false));
+  return plan_des_objets(base, habitation_id, par_identifiant(liste), aujourdhui);
+}
+
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(Base& base,
+                                                           std::span<const objets::Objet> objets,
+                                                           std::int64_t aujourdhui) {
+  return plan_des_objets(base, std::nullopt, par_identifiant(objets), aujourdhui);
 }
 
 Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(

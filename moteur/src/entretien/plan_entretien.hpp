@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/sql.hpp"
@@ -21,6 +22,12 @@ Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(
 Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
                                                           std::optional<std::int64_t> habitation_id,
                                                           std::int64_t aujourdhui);
+// The plan of every place from the objects a caller has already read (as
+// `lister_objets` lists them: not withdrawn, in id order), so that they are
+// not read a second time.
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(Base& base,
+                                                           std::span<const objets::Objet> objets,
+                                                           std::int64_t aujourdhui);
 
 // One listed object's items in catalogue order, its expiry last; neither
 // ranked nor sorted.

@@ -1,6 +1,7 @@
 #include "notifications/calcul.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -202,9 +203,13 @@ Resultat<void> regle_eau(Travail& t) {
   return {};
 }
 
-// Rule 5: the places' priority points that no other rule reports.
-Resultat<void> regle_prioritaires(Travail& t) {
+// Rule 5: the places' priority points that no other rule reports. Each
+// place is reviewed with its share of the objects read once for all.
+Resultat<void> regle_prioritaires(Travail& t, std::vector<objets::Objet> objets) {
   if (t.lieux.empty()) return {};
+  std::map<std::int64_t, std::vector<objets::Objet>> par_lieu;
+  for (objets::Objet& o : objets) par_lieu[o.habitation_id].push_back(std::move(o));
+  const std::vector<objets::Objet> aucun;
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(t.base));
   FoyerRevu foyer;
@@ -213,7 +218,9 @@ Resultat<void> regle_prioritaires(Travail& t) {
   for (const Habitation& h : t.lieux) {
     if (!h.id) continue;
     RevueHabitation revue;
-    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, *h.id, std::nullopt, {}, {}, foyer));
+    const auto lieu = par_lieu.find(*h.id);
+    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, *h.id, std::nullopt, {}, {}, foyer,
+                                                lieu == par_lieu.end() ? aucun : lieu->second));
     for (const Recommandation& r : revue.recommandations) {
       if (r.niveau != NiveauRecommandation::Prioritaire) continue;
       if (r.cle == "objets-perimes" || r.cle == "ramonage" || r.cle == "perimes") continue;
@@ -302,9 +309,9 @@ void regle_garanties(Travail& t, const std::vector<objets::Objet>& objets) {
 }
 
 // Rule 9: the objects' upkeep gestures due within 30 days.
-Resultat<void> regle_entretiens(Travail& t) {
+Resultat<void> regle_entretiens(Travail& t, const std::vector<objets::Objet>& objets) {
   std::vector<EntretienPrevu> plan;
-  KAVELO_LIRE(plan, plan_entretien_lieu(t.base, std::nullopt, t.contexte.aujourdhui));
+  KAVELO_LIRE(plan, plan_entretien_lieux(t.base, objets, t.contexte.aujourdhui));
   const auto [retards, proches] = separer_retards(entretiens_a_30_jours(plan));
   auto groupe = [&](const std::vector<EntretienPrevu>& gestes, std::string_view code, P priorite) {
     if (gestes.empty()) return;
@@ -346,13 +353,16 @@ Resultat<void> regles_preparation(Travail& t) {
   KAVELO_ESSAYER(regle_sacs(t));
   KAVELO_ESSAYER(regle_papiers(t));
   KAVELO_ESSAYER(regle_eau(t));
-  KAVELO_ESSAYER(regle_prioritaires(t));
   regles_lieux(t);
+  // The objects are the largest source: read once, for rules 8, 9 and 10,
+  // then handed over to the place reviews. The alerts are sorted at the end,
+  // so the rules' order does not matter.
   std::vector<objets::Objet> objets;
   KAVELO_LIRE(objets, objets::lister_objets(t.base, std::nullopt, false));
   regles_objets(t, objets);
-  KAVELO_ESSAYER(regle_entretiens(t));
+  KAVELO_ESSAYER(regle_entretiens(t, objets));
   regle_garanties(t, objets);
+  KAVELO_ESSAYER(regle_prioritaires(t, std::move(objets)));
   return regle_cave(t);
 }
 

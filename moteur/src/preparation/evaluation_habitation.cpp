@@ -72,7 +72,8 @@ namespace {
 Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
                                         const std::optional<std::vector<SiteRisque>>& sites,
                                         const RechercheZones& zones_inondables,
-                                        const RechercheZones& aleas_us, const FoyerRevu& foyer) {
+                                        const RechercheZones& aleas_us, const FoyerRevu& foyer,
+                                        std::optional<std::span<const objets::Objet>> objets_lus) {
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   const CataloguePreparation& cat = *catalogue;
@@ -103,8 +104,9 @@ Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
   const std::int64_t aujourdhui = aujourdhui_en_jours();
   revue.ramonage = prochain_ramonage(h, aujourdhui);
   revue.entretien_chaudiere = prochain_entretien_chaudiere(h, aujourdhui);
-  std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets(base, habitation_id, false));
+  std::vector<objets::Objet> lus;
+  if (!objets_lus) KAVELO_LIRE(lus, objets::lister_objets(base, habitation_id, false));
+  const std::span<const objets::Objet> objets = objets_lus ? *objets_lus : std::span<const objets::Objet>(lus);
 
   ajouter(points, points_scenarios(cat, revue.scenarios, scenarios_carte));
   const ContexteLogement logement{cat,
@@ -161,7 +163,7 @@ Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   FoyerRevu foyer;
   KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
-  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, std::nullopt);
 }
 
 Resultat<void> semer_revue(Base& base, std::int64_t habitation_id) {
@@ -175,14 +177,21 @@ Resultat<RevueHabitation> evaluer_habitation_semee(
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   FoyerRevu foyer;
   KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
-  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, std::nullopt);
 }
 
 Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
     const RechercheZones& zones_inondables, const RechercheZones& aleas_us,
     const FoyerRevu& foyer) {
-  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer);
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, std::nullopt);
+}
+
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
+    std::span<const objets::Objet> objets_du_lieu) {
+  return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, objets_du_lieu);
 }
 
 }  // namespace kavelo::moteur

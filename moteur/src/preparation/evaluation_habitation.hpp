@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/sql.hpp"
 #include "cartes/sites_risque.hpp"
 #include "erreur.hpp"
+#include "inventaire_objets/objet.hpp"
 #include "membres/membres.hpp"
 #include "plan_familial/plan_familial.hpp"
 #include "preparation/catalogue_preparation.hpp"
@@ -57,6 +59,12 @@ Resultat<RevueHabitation> evaluer_habitation_semee(
 Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
     const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer);
+// The same with the place's objects already read by the caller (not
+// withdrawn), as a caller reviewing every place reads them once for all.
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
+    std::span<const objets::Objet> objets_du_lieu);
 
 // Stable: prioritaire, then conseille, then info.
 void trier_recommandations(std::vector<Recommandation>& recommandations);
