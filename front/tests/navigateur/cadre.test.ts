@@ -217,22 +217,23 @@ describe('start and frame', () => {
     expect(await propre.arreter()).toBe(0);
   });
 
-  // No radio, module or assistant command is built in this version: the
-  // lamps say so, and nothing a command did not give.
+  // No radio or module command is built in this version: its lamp says so.
+  // The status command answers, so the assistant's lamp shows it on standby
+  // (no library is open), and nothing a command did not give.
   test.each([
     {
       langue: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale',
       radio: 'La radio : pas encore disponible dans cette version.',
-      assistant: "L'assistant : pas encore disponible dans cette version.",
-      jamais: ['Radio absente', 'Aucun module LoRa', 'Module détecté', 'IA en veille', 'IA active', 'terminal'],
+      assistant: 'IA en veille',
+      jamais: ['Radio absente', 'Aucun module LoRa', 'Module détecté', 'IA active', 'terminal'],
     },
     {
       langue: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation',
       radio: 'Radio: not available yet in this version.',
-      assistant: 'The assistant: not available yet in this version.',
-      jamais: ['No radio', 'No LoRa module', 'Module detected', 'AI on standby', 'AI active', 'in range'],
+      assistant: 'AI on standby',
+      jamais: ['No radio', 'No LoRa module', 'Module detected', 'AI active', 'in range'],
     },
-  ])('the radio and assistant lamps read "not available yet" ($langue)', async (c) => {
+  ])('the radio lamp reads "not available yet" and the assistant\'s standby ($langue)', async (c) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: c.langue });
     await passerLancement(page);
     await page.getByRole('button', { name: c.entrer }).click();
@@ -240,7 +241,7 @@ describe('start and frame', () => {
     const radio = nav.locator('.voyant-radio');
     const assistant = nav.locator('.voyant-ia');
     await expect.poll(() => radio.locator('small').textContent()).toBe(c.radio);
-    await expect.poll(() => assistant.locator('small').textContent()).toBe(c.assistant);
+    await expect.poll(() => assistant.locator(':scope > span:not(.voyant)').textContent()).toBe(c.assistant);
     expect(await radio.locator('strong').textContent()).toBe('Radio');
     expect(await radio.locator('.voyant').getAttribute('class')).toBe('voyant ');
     expect(await assistant.locator('.voyant').getAttribute('class')).toBe('voyant');
@@ -252,7 +253,7 @@ describe('start and frame', () => {
     await page.keyboard.press('Control+b');
     await expect.poll(() => nav.getAttribute('class')).toContain('repliee');
     await expect.poll(() => radio.getAttribute('title')).toBe(`Radio · ${c.radio}`);
-    expect(await assistant.getAttribute('title')).toBe(c.assistant);
+    expect(await assistant.getAttribute('title')).toBeNull();
     expect(erreurs).toEqual([]);
     await contexte.close();
   });

@@ -13,7 +13,7 @@ struct Passage {
   std::string document_id;
   std::string titre;  // the document's title
   std::optional<std::int32_t> annee;
-  std::optional<std::string> langue;
+  std::string langue;  // "en" for English; empty when the document has none
   std::optional<std::int64_t> page;
   std::optional<std::string> repere;  // the mark inside the page
   std::string texte;

@@ -37,6 +37,27 @@ std::optional<PalierAssistant> EtatAssistant::lire_palier() const {
   return palier_choisi;
 }
 
+void EtatAssistant::publier_bibliotheque() {
+  ApercuBibliotheque a;
+  if (bibliotheque_ouverte) {
+    a.actif = true;
+    a.palier = bibliotheque_ouverte->palier;
+    a.modele = bibliotheque_ouverte->modele_discussion;
+  }
+  std::lock_guard garde(verrou_apercu_);
+  apercu_ = std::move(a);
+}
+
+ApercuBibliotheque EtatAssistant::lire_apercu() const {
+  std::lock_guard garde(verrou_apercu_);
+  return apercu_;
+}
+
+void installer_bibliotheque(EtatAssistant& etat, EtatBibliotheque bibliotheque) {
+  fermer_assistant(std::exchange(etat.bibliotheque_ouverte, std::move(bibliotheque)));
+  etat.publier_bibliotheque();
+}
+
 std::optional<std::uint64_t> memoire_installee() {
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long taille = ::sysconf(_SC_PAGE_SIZE);
@@ -60,6 +81,7 @@ void fermer_assistant(std::optional<EtatBibliotheque> bibliotheque) {
 void arreter_moteur_assistant(EtatAssistant& etat) {
   std::lock_guard garde(etat.verrou_assistant);
   fermer_assistant(std::exchange(etat.bibliotheque_ouverte, std::nullopt));
+  etat.publier_bibliotheque();
 }
 
 void changer_palier_ia(const std::shared_ptr<EtatAssistant>& etat,
@@ -100,6 +122,7 @@ void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
   std::unique_lock garde(assistant.verrou_assistant, std::try_to_lock);
   if (!garde.owns_lock()) return;
   fermer_assistant(std::exchange(assistant.bibliotheque_ouverte, std::nullopt));
+  assistant.publier_bibliotheque();
 }
 
 SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil> appareil,

@@ -19,6 +19,7 @@
 
 #include "assistant/serveur_llama.hpp"
 #include "noyau/chemins.hpp"
+#include "passages_wikipedia/passages.hpp"
 #include "parametres/parametres_appareil.hpp"
 
 namespace kavelo::app {
@@ -37,11 +38,18 @@ struct EtatBibliotheque {
   std::optional<ServeurLlama> serveur_discussion;
   std::string modele_discussion;
   std::shared_ptr<DonneesMedicaments> medicaments;
-  std::vector<std::filesystem::path> archives;
+  std::vector<moteur::ArchiveAssistant> archives;
   PalierAssistant palier = PalierAssistant::complet;
 };
 
 using Instant = std::chrono::steady_clock::time_point;
+
+// What the status reads of the opened library, without waiting for its lock.
+struct ApercuBibliotheque {
+  bool actif = false;
+  PalierAssistant palier = PalierAssistant::complet;
+  std::string modele;
+};
 
 struct EtatAssistant {
   EtatAssistant(Chemins chemins, std::optional<std::uint64_t> memoire);
@@ -65,7 +73,19 @@ struct EtatAssistant {
   void noter_utilisation();
   Instant lire_derniere_utilisation() const;
   std::optional<PalierAssistant> lire_palier() const;
+
+  // Copies the opened library's tier and model for the status; called with
+  // the assistant lock held whenever the slot changes.
+  void publier_bibliotheque();
+  ApercuBibliotheque lire_apercu() const;
+
+ private:
+  mutable std::mutex verrou_apercu_;
+  ApercuBibliotheque apercu_;
 };
+
+// Puts an opened library in the slot; the caller holds the assistant lock.
+void installer_bibliotheque(EtatAssistant& etat, EtatBibliotheque bibliotheque);
 
 // The installed memory as the system tells it.
 std::optional<std::uint64_t> memoire_installee();

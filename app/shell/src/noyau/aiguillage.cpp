@@ -6,6 +6,7 @@
 
 #include "armes/commandes_armes.hpp"
 #include "assistant/commandes_assistant.hpp"
+#include "bibliotheque/commandes_bibliotheque.hpp"
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
@@ -276,6 +277,12 @@ constexpr Commande kCommandes[] = {
     {"parler_voix_naturelle", parler_voix_naturelle},
     {"taire_voix_naturelle", taire_voix_naturelle},
     {"session_lecture_systeme", session_lecture_systeme},
+    // Document library
+    {"documents", documents},
+    {"lire_source", lire_source},
+    {"lire_suite", lire_suite},
+    {"rechercher_bibliotheque", rechercher_bibliotheque},
+    {"statut", statut},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

@@ -1,0 +1,70 @@
+#include "bibliotheque/motif.hpp"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <cstdlib>
+
+namespace kavelo::moteur {
+
+namespace {
+
+constexpr std::uint32_t kLimite = 1'000'000;
+
+pcre2_code* code(void* c) { return static_cast<pcre2_code*>(c); }
+
+}  // namespace
+
+Motif::Motif(std::string_view motif) {
+  int erreur = 0;
+  PCRE2_SIZE position = 0;
+  code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(motif.data()), motif.size(), PCRE2_UTF | PCRE2_UCP,
+                        &erreur, &position, nullptr);
+  // The patterns are the program's own: one that does not compile is a
+  // programming error, caught by the first test that uses it.
+  if (code_ == nullptr) std::abort();
+}
+
+Motif::~Motif() { pcre2_code_free(code(code_)); }
+
+std::optional<std::pair<std::size_t, std::size_t>> Motif::chercher(std::string_view texte) const {
+  pcre2_match_data* donnees = pcre2_match_data_create_from_pattern(code(code_), nullptr);
+  pcre2_match_context* contexte = pcre2_match_context_create(nullptr);
+  pcre2_set_match_limit(contexte, kLimite);
+  const int r = pcre2_match(code(code_), reinterpret_cast<PCRE2_SPTR>(texte.data()), texte.size(), 0, 0, donnees,
+                            contexte);
+  std::optional<std::pair<std::size_t, std::size_t>> trouve;
+  if (r >= 0) {
+    const PCRE2_SIZE* o = pcre2_get_ovector_pointer(donnees);
+    trouve = std::pair<std::size_t, std::size_t>(o[0], o[1]);
+  }
+  pcre2_match_context_free(contexte);
+  pcre2_match_data_free(donnees);
+  return trouve;
+}
+
+std::string Motif::remplacer_tout(std::string_view texte, std::string_view remplacement) const {
+  pcre2_match_context* contexte = pcre2_match_context_create(nullptr);
+  pcre2_set_match_limit(contexte, kLimite);
+  std::string sortie(texte.size() + 64, '\0');
+  for (int essai = 0; essai < 2; ++essai) {
+    PCRE2_SIZE taille = sortie.size();
+    const int r = pcre2_substitute(
+        code(code_), reinterpret_cast<PCRE2_SPTR>(texte.data()), texte.size(), 0,
+        PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, contexte,
+        reinterpret_cast<PCRE2_SPTR>(remplacement.data()), remplacement.size(),
+        reinterpret_cast<PCRE2_UCHAR*>(sortie.data()), &taille);
+    if (r >= 0) {
+      sortie.resize(taille);
+      pcre2_match_context_free(contexte);
+      return sortie;
+    }
+    if (r != PCRE2_ERROR_NOMEMORY) break;
+    sortie.assign(taille + 1, '\0');
+  }
+  pcre2_match_context_free(contexte);
+  // Text that is not UTF-8, or a match limit reached: left as it is.
+  return std::string(texte);
+}
+
+}  // namespace kavelo::moteur

@@ -1,0 +1,230 @@
+#include "bibliotheque/recherche.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <map>
+#include <queue>
+#include <unordered_map>
+
+#include "casse_unicode.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur {
+
+namespace {
+
+constexpr std::array<std::string_view, 36> kMotsVides = {
+    "les",  "des",  "une",     "est",  "que",  "qui",   "quoi",  "pour", "dans", "par", "sur",  "avec",
+    "sans", "comment", "quel", "quelle", "quels", "quelles", "faut", "peut", "faire", "mon", "mes", "son",
+    "ses",  "elle", "ils",     "nous", "vous", "pas",   "plus",  "combien", "aux", "the", "and", "how"};
+
+constexpr std::string_view kPleinTexteCommun =
+    "SELECT rowid FROM passages_fts WHERE passages_fts MATCH ?1 ORDER BY bm25(passages_fts) LIMIT ?2";
+
+constexpr std::string_view kPleinTexteDeux =
+    "\nSELECT id FROM (\n"
+    "    SELECT rowid AS id, bm25(passages_fts) AS rang FROM main.passages_fts WHERE passages_fts MATCH ?1\n"
+    "    UNION ALL SELECT rowid, bm25(passages_fts) FROM perso.passages_fts WHERE passages_fts MATCH ?1\n"
+    ") ORDER BY rang LIMIT ?2";
+
+constexpr std::string_view kLecturePassage =
+    "SELECT p.id, p.document_id, d.titre, d.annee, d.langue, p.page, p.repere, p.texte\n"
+    "         FROM passages p JOIN documents d ON d.id = p.document_id WHERE p.id = ?1";
+
+// A float's place in the total order (negative NaN lowest, positive NaN highest).
+std::int32_t cle_totale(float f) {
+  const auto bits = std::bit_cast<std::int32_t>(f);
+  return bits ^ static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 31) >> 1);
+}
+
+Resultat<std::optional<std::string>> texte_optionnel(const Requete& r, int c) {
+  if (r.genre(c) == GenreSql::Nul) return std::optional<std::string>{};
+  if (r.genre(c) != GenreSql::Texte) return echec(Erreur("colonne " + r.nom_colonne(c) + " d'un type inattendu"));
+  auto t = r.texte_utf8(c);
+  if (!t) return echec(std::move(t.error()));
+  return std::optional<std::string>(std::move(*t));
+}
+
+Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int c) {
+  if (r.genre(c) == GenreSql::Nul) return std::optional<std::int64_t>{};
+  if (r.genre(c) != GenreSql::Entier) return echec(Erreur("colonne " + r.nom_colonne(c) + " d'un type inattendu"));
+  return std::optional<std::int64_t>(r.entier(c));
+}
+
+Resultat<Passage> lire_ligne_passage(const Requete& r) {
+  Passage p;
+  if (r.genre(0) != GenreSql::Entier) return echec(Erreur("colonne id d'un type inattendu"));
+  p.id = r.entier(0);
+  std::optional<std::string> t;
+  KAVELO_LIRE(t, texte_optionnel(r, 1));
+  if (!t) return echec(Erreur("colonne document_id d'un type inattendu"));
+  p.document_id = std::move(*t);
+  KAVELO_LIRE(t, texte_optionnel(r, 2));
+  if (!t) return echec(Erreur("colonne titre d'un type inattendu"));
+  p.titre = std::move(*t);
+  std::optional<std::int64_t> annee;
+  KAVELO_LIRE(annee, entier_optionnel(r, 3));
+  if (annee) {
+    if (*annee < std::numeric_limits<std::int32_t>::min() || *annee > std::numeric_limits<std::int32_t>::max())
+      return echec(Erreur("année hors limites : " + std::to_string(*annee)));
+    p.annee = static_cast<std::int32_t>(*annee);
+  }
+  KAVELO_LIRE(t, texte_optionnel(r, 4));
+  p.langue = t.value_or("");
+  KAVELO_LIRE(p.page, entier_optionnel(r, 5));
+  KAVELO_LIRE(p.repere, texte_optionnel(r, 6));
+  KAVELO_LIRE(t, texte_optionnel(r, 7));
+  if (!t) return echec(Erreur("colonne texte d'un type inattendu"));
+  p.texte = std::move(*t);
+  return p;
+}
+
+}  // namespace
+
+std::optional<std::string> requete_fts(std::string_view texte) {
+  const std::string bas = minuscules_unicode(texte);
+  std::string requete;
+  std::string mot;
+  const auto garder = [&] {
+    if (nombre_caracteres(mot) >= 3 && std::ranges::find(kMotsVides, mot) == kMotsVides.end()) {
+      if (!requete.empty()) requete += " OR ";
+      requete += '"' + mot + '"';
+    }
+    mot.clear();
+  };
+  for (std::size_t i = 0; i < bas.size();) {
+    const auto c = caractere_a(bas, i);
+    const std::size_t n = c ? c->longueur : 1;
+    if (c && est_lettre_ou_chiffre(c->point))
+      mot.append(bas, i, n);
+    else if (!mot.empty())
+      garder();
+    i += n;
+  }
+  if (!mot.empty()) garder();
+  if (requete.empty()) return std::nullopt;
+  return requete;
+}
+
+std::vector<std::int64_t> plus_proches_vecteurs(const VecteursPassages& vecteurs, std::span<const float> requete,
+                                                std::size_t n) {
+  const std::size_t total = vecteurs.taille();
+  n = std::min(n, total);
+  if (n == 0) return {};
+  // A bounded heap of the n best so far: the worst of them on top, so that
+  // each other score costs one comparison.
+  struct Note {
+    std::int32_t cle;
+    std::size_t rang;
+  };
+  const auto meilleure = [](const Note& a, const Note& b) { return a.cle > b.cle || (a.cle == b.cle && a.rang < b.rang); };
+  std::vector<Note> tas;
+  tas.reserve(n);
+  const float* bloc = vecteurs.composantes.data();
+  for (std::size_t i = 0; i < total; ++i) {
+    const std::size_t debut = vecteurs.debuts[i];
+    const std::size_t longueur = std::min(vecteurs.debuts[i + 1] - debut, requete.size());
+    float somme = 0;
+    for (std::size_t k = 0; k < longueur; ++k) somme += bloc[debut + k] * requete[k];
+    const Note note{cle_totale(somme), i};
+    if (tas.size() < n) {
+      tas.push_back(note);
+      std::push_heap(tas.begin(), tas.end(), meilleure);
+    } else if (meilleure(note, tas.front())) {
+      std::pop_heap(tas.begin(), tas.end(), meilleure);
+      tas.back() = note;
+      std::push_heap(tas.begin(), tas.end(), meilleure);
+    }
+  }
+  std::sort(tas.begin(), tas.end(), meilleure);
+  std::vector<std::int64_t> ids;
+  ids.reserve(tas.size());
+  for (const Note& note : tas) ids.push_back(vecteurs.ids[note.rang]);
+  return ids;
+}
+
+Resultat<std::vector<std::int64_t>> chercher_plein_texte(Base& base, std::string_view requete, std::int64_t limite) {
+  auto r = base.preparer(index_personnel_attache(base) ? kPleinTexteDeux : kPleinTexteCommun);
+  if (!r) return echec(std::move(r.error()));
+  r->lier(1, requete).lier(2, limite);
+  return r->lire_lignes([](const Requete& l) -> Resultat<std::int64_t> { return l.entier(0); });
+}
+
+Resultat<std::vector<Passage>> lire_passages(Base& base, std::span<const Candidat> candidats, std::size_t maximum,
+                                             std::optional<std::size_t> par_document) {
+  std::vector<Passage> passages;
+  if (maximum == 0) return passages;
+  auto r = base.preparer(kLecturePassage);
+  if (!r) return echec(std::move(r.error()));
+  std::map<std::string, std::size_t, std::less<>> comptes;
+  for (const Candidat& c : candidats) {
+    r->reinitialiser().lier(1, c.id);
+    auto ligne = r->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    // A vector left behind by a removed passage: the next candidate takes its place.
+    if (!*ligne) continue;
+    auto p = lire_ligne_passage(*r);
+    if (!p) return echec(std::move(p.error()));
+    p->score = c.score;
+    std::size_t& compte = comptes[p->document_id];
+    if (par_document && compte >= *par_document) continue;
+    ++compte;
+    passages.push_back(std::move(*p));
+    if (passages.size() >= maximum) break;
+  }
+  return passages;
+}
+
+std::vector<Candidat> fusionner_classements(std::span<const std::int64_t> plein_texte,
+                                            std::span<const std::int64_t> vecteurs) {
+  std::vector<Candidat> fusion;
+  std::unordered_map<std::int64_t, std::size_t> place;
+  const auto ajouter = [&](std::span<const std::int64_t> classement) {
+    for (std::size_t r = 0; r < classement.size(); ++r) {
+      const float gain = 1.0f / static_cast<float>(60 + r + 1);
+      auto [it, nouveau] = place.try_emplace(classement[r], fusion.size());
+      if (nouveau)
+        fusion.push_back({classement[r], gain});
+      else
+        fusion[it->second].score += gain;
+    }
+  };
+  ajouter(plein_texte);
+  ajouter(vecteurs);
+  std::stable_sort(fusion.begin(), fusion.end(),
+                   [](const Candidat& a, const Candidat& b) { return cle_totale(a.score) > cle_totale(b.score); });
+  return fusion;
+}
+
+Resultat<std::vector<Passage>> rechercher_passages_fusion(Base& base, const VecteursPassages& vecteurs,
+                                                          std::string_view texte, std::span<const float> vecteur,
+                                                          std::size_t nombre) {
+  std::vector<std::int64_t> plein_texte;
+  if (auto requete = requete_fts(texte)) KAVELO_LIRE(plein_texte, chercher_plein_texte(base, *requete, 40));
+  const std::vector<std::int64_t> proches = plus_proches_vecteurs(vecteurs, vecteur, 40);
+  const std::vector<Candidat> fusion = fusionner_classements(plein_texte, proches);
+  return lire_passages(base, fusion, nombre, 4);
+}
+
+Resultat<std::vector<std::int64_t>> candidats_textes(
+    Base& base, const VecteursPassages& vecteurs,
+    const std::vector<std::pair<std::string, std::vector<float>>>& textes, std::size_t candidats_vecteurs,
+    std::int64_t candidats_texte) {
+  std::vector<std::int64_t> candidats;
+  const auto ajouter = [&](std::int64_t id) {
+    if (std::ranges::find(candidats, id) == candidats.end()) candidats.push_back(id);
+  };
+  for (const auto& [texte, vecteur] : textes) {
+    for (std::int64_t id : plus_proches_vecteurs(vecteurs, vecteur, candidats_vecteurs)) ajouter(id);
+    if (auto requete = requete_fts(texte)) {
+      std::vector<std::int64_t> ids;
+      KAVELO_LIRE(ids, chercher_plein_texte(base, *requete, candidats_texte));
+      for (std::int64_t id : ids) ajouter(id);
+    }
+  }
+  return candidats;
+}
+
+}  // namespace kavelo::moteur
