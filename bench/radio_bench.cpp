@@ -43,37 +43,59 @@ void BM_RadioZones(benchmark::State& etat) {
 }
 BENCHMARK(BM_RadioZones);
 
+// The frames of one message leave its sender back to back, so an honest
+// stream is disordered only locally: a frame takes about 2 s on air, and the
+// whole mesh carries a few hundred in the 10 minutes a message may take to
+// complete. The stream is therefore shuffled within windows of 128 payloads
+// (4,096 frames and their repeats): far more disorder than a mesh gives, and
+// half the 256 messages the table holds at once.
 void BM_RadioFragmentsReassembles(benchmark::State& etat) {
+  constexpr std::size_t kCharges = 313;
+  constexpr std::size_t kEmetteurs = 50;
+  constexpr std::size_t kFenetre = 128;
   std::mt19937 alea(58);
   std::vector<Octets> charges;
-  for (int i = 0; i < 313; ++i) {
+  for (std::size_t i = 0; i < kCharges; ++i) {
     Octets c(7264);
     for (auto& o : c) o = static_cast<std::uint8_t>(alea());
     charges.push_back(std::move(c));
   }
-  std::size_t justes = 0;
-  for (auto _ : etat) {
-    struct Trame {
-      std::uint32_t de;
-      Octets octets;
-    };
-    std::vector<Trame> trames;
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-      auto morceaux = fragmenter_message(charges[i], static_cast<std::uint16_t>(i)).value();
-      for (auto& m : morceaux) trames.push_back({static_cast<std::uint32_t>(i % 50), std::move(m)});
-    }
-    const std::size_t n = trames.size();
-    for (std::size_t i = 0; i < n; i += 20) trames.push_back(trames[i]);
-    std::shuffle(trames.begin(), trames.end(), alea);
-    Reassembleur table;
-    justes = 0;
-    for (const auto& t : trames) {
-      if (auto r = reassembler_radio(table, t.de, t.octets, 0); r && *r) {
-        justes += std::find(charges.begin(), charges.end(), **r) != charges.end();
+  // The order frames arrive in: (payload, frame), 1 in 20 sent twice.
+  const std::size_t morceaux = fragmenter_message(charges[0], 0).value().size();
+  std::vector<std::pair<std::size_t, std::size_t>> ordre;
+  std::size_t rang = 0;
+  for (std::size_t debut = 0; debut < kCharges; debut += kFenetre) {
+    const auto premiere = ordre.size();
+    for (std::size_t p = debut; p < std::min(debut + kFenetre, kCharges); ++p) {
+      for (std::size_t m = 0; m < morceaux; ++m) {
+        ordre.emplace_back(p, m);
+        if (rang++ % 20 == 0) ordre.emplace_back(p, m);
       }
     }
+    std::shuffle(ordre.begin() + static_cast<std::ptrdiff_t>(premiere), ordre.end(), alea);
   }
+  std::size_t justes = 0;
+  std::size_t plus_ouvertes = 0;
+  for (auto _ : etat) {
+    std::vector<std::vector<Octets>> trames;
+    trames.reserve(kCharges);
+    for (std::size_t i = 0; i < kCharges; ++i) {
+      trames.push_back(fragmenter_message(charges[i], static_cast<std::uint16_t>(i)).value());
+    }
+    Reassembleur table;
+    justes = 0;
+    plus_ouvertes = 0;
+    for (const auto& [p, m] : ordre) {
+      const auto r = reassembler_radio(table, static_cast<std::uint32_t>(p % kEmetteurs),
+                                       trames[p][m], 1'700'000'000'000);
+      if (r && *r) justes += **r == charges[p];
+      plus_ouvertes = std::max(plus_ouvertes, table.entrees.size());
+    }
+  }
+  etat.counters["frames"] = static_cast<double>(ordre.size());
   etat.counters["payloads_back"] = static_cast<double>(justes);
+  etat.counters["most_open"] = static_cast<double>(plus_ouvertes);
+  if (justes != kCharges) etat.SkipWithError("des messages ne sont pas revenus entiers");
 }
 BENCHMARK(BM_RadioFragmentsReassembles)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@ paquets=(
   libcpp-httplib-dev libcurl4-openssl-dev poppler-utils zim-tools libzim-dev
   libpcre2-dev
   protobuf-compiler libprotobuf-dev
+  socat
   chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   img2pdf libopenjp2-tools icc-profiles-free
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools

@@ -78,13 +78,17 @@ void synchroniser_dossier(const fs::path& dossier) {
 }
 
 Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu) {
+  return ecrire_fichier_atomique(cible, contenu, chemin_provisoire(cible));
+}
+
+Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu,
+                                       const fs::path& provisoire) {
   const fs::path dossier = cible.parent_path();
   if (!dossier.empty()) {
     std::error_code ec;
     fs::create_directories(dossier, ec);
     if (ec) return echec(Erreur::systeme(ec));
   }
-  const fs::path provisoire = chemin_provisoire(cible);
   // A failed write leaves no temporary file behind: on a full disk it would
   // hold the space that the next attempt needs.
   const auto abandonner = [&](Erreur erreur) -> Resultat<void> {

@@ -23,6 +23,10 @@ Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
                                        std::span<const std::uint8_t> contenu);
 Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
                                        std::string_view contenu);
+// The same through a temporary file of the caller's own name, beside the target.
+Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
+                                       std::span<const std::uint8_t> contenu,
+                                       const std::filesystem::path& provisoire);
 
 // Reads a whole file; none when it does not exist.
 Resultat<std::optional<Octets>> lire_fichier(const std::filesystem::path& chemin);

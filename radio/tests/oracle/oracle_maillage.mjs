@@ -41,6 +41,15 @@ function traiter(req) {
   return { erreur: `opération inconnue ${req.op}` };
 }
 
+// With --ligne, each answer as soon as its request is read: the module
+// stand-in talks with it one message at a time.
+if (process.argv.includes("--ligne")) {
+  for await (const ligne of createInterface({ input: process.stdin })) {
+    if (ligne.trim()) process.stdout.write(JSON.stringify(traiter(JSON.parse(ligne))) + "\n");
+  }
+  process.exit(0);
+}
+
 // All the requests first: the caller writes them all before it reads.
 const requetes = [];
 for await (const ligne of createInterface({ input: process.stdin })) {

@@ -203,4 +203,94 @@ json en_json(const ContenuRadio& c) {
   return v;
 }
 
+json en_json(const TrameWifiGroupe& t) {
+  using namespace trame_wifi;
+  json v = std::visit(
+      Surcharge{
+          [](const Presence& p) -> json {
+            return {{"indicatif", p.indicatif},
+                    {"empreinte_objets", p.empreinte_objets},
+                    {"empreinte_messages", p.empreinte_messages}};
+          },
+          [](const Defi& d) -> json { return {{"octets", en_hex(d.octets)}}; },
+          [](const ReponseDefi& d) -> json { return {{"octets", en_hex(d.octets)}}; },
+          [](const EnvoiWifi& e) -> json {
+            return {{"accuse", e.accuse},
+                    {"destinataire", e.destinataire},
+                    {"contenu", en_hex(e.contenu)}};
+          },
+          [](const AccuseWifi& a) -> json { return {{"accuse", a.accuse}}; },
+          [](const SommaireObjets& s) -> json {
+            json entrees = json::array();
+            for (const auto& e : s.entrees)
+              entrees.push_back({{"cle", e.cle}, {"version", e.version}, {"auteur", e.auteur}});
+            return {{"debut", s.debut}, {"fin", s.fin}, {"entrees", entrees}};
+          },
+          [](const Objets& l) -> json {
+            json objets = json::array();
+            for (const auto& o : l.objets) objets.push_back(objet(o));
+            return {{"objets", objets}};
+          },
+          [](const SommaireMessages& s) -> json {
+            return {{"debut", s.debut}, {"fin", s.fin}, {"empreintes", s.empreintes}};
+          },
+          [](const MessagesGroupe& l) -> json {
+            json messages = json::array();
+            for (const auto& m : l.messages)
+              messages.push_back({{"de", m.de}, {"le_ms", m.le_ms}, {"contenu", en_json(m.contenu)}});
+            return {{"messages", messages}};
+          },
+          [](const PositionsNoeuds& l) -> json {
+            json positions = json::array();
+            for (const auto& p : l.positions)
+              positions.push_back({{"noeud", p.noeud},
+                                   {"indicatif", p.indicatif},
+                                   {"lat", p.latitude},
+                                   {"lon", p.longitude},
+                                   {"le_ms", p.position_le_ms}});
+            return {{"positions", positions}};
+          },
+          [](const Morceau& m) -> json {
+            return {{"message", m.message},
+                    {"index", m.index},
+                    {"total", m.total},
+                    {"octets", en_hex(m.octets)}};
+          },
+      },
+      t);
+  v["genre"] = genre_trame_wifi(t);
+  return v;
+}
+
+json en_json(const TrameTransfert& t) {
+  using namespace trame_transfert;
+  json v = std::visit(
+      Surcharge{
+          [](const Catalogue&) -> json { return json::object(); },
+          [](const Lire& l) -> json {
+            return {{"offre", l.offre}, {"chemin", l.chemin}, {"decalage", l.decalage}};
+          },
+          [](const Offres& l) -> json {
+            json offres = json::array();
+            for (const auto& o : l.offres)
+              offres.push_back({{"id", o.id},
+                                {"genre", static_cast<int>(o.genre)},
+                                {"nom", o.nom},
+                                {"version", o.version},
+                                {"octets", o.octets},
+                                {"sha256", o.sha256},
+                                {"pour", o.pour},
+                                {"le_ms", o.le_ms}});
+            return {{"offres", offres}};
+          },
+          [](const Debut& d) -> json { return {{"taille", d.taille}}; },
+          [](const Donnees& d) -> json { return {{"octets", en_hex(d.octets)}}; },
+          [](const Fin&) -> json { return json::object(); },
+          [](const ErreurPair& e) -> json { return {{"texte", e.texte}}; },
+      },
+      t);
+  v["genre"] = t.index() + 1;
+  return v;
+}
+
 }  // namespace kavelo::radio::test

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "message/contenu.hpp"
+#include "message/transfert.hpp"
+#include "message/trame_wifi.hpp"
 
 namespace kavelo::radio::test {
 
@@ -17,6 +19,8 @@ std::vector<nlohmann::json> interroger_codec(const std::vector<nlohmann::json>& 
 std::vector<nlohmann::json> interroger_oracle(const std::vector<nlohmann::json>& requetes);
 
 nlohmann::json en_json(const ContenuRadio& contenu);
+nlohmann::json en_json(const TrameWifiGroupe& trame);
+nlohmann::json en_json(const TrameTransfert& trame);
 std::string en_hex(VueOctets octets);
 Octets depuis_hex(const std::string& hex);
 

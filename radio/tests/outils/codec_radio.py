@@ -426,6 +426,199 @@ def fragmenter(charge, ident):
     return [bytes([1, 1, ident >> 8, ident & 0xFF, i, n]) + charge[i * 227:(i + 1) * 227] for i in range(n)]
 
 
+# ---- Wi-Fi group frames -----------------------------------------------------
+
+def octets_bloc(b):
+    return varint(len(b)) + bytes(b)
+
+
+def encoder_wifi(t):
+    g = t["genre"]
+    out = bytearray([g])
+    if g == 1:
+        out += texte(t["indicatif"]) + varint(t["empreinte_objets"]) + varint(t["empreinte_messages"])
+    elif g in (2, 3):
+        out += octets_bloc(bytes.fromhex(t["octets"]))
+    elif g == 4:
+        out += varint(t["accuse"]) + u32(t["destinataire"]) + octets_bloc(bytes.fromhex(t["contenu"]))
+    elif g == 5:
+        out += varint(t["accuse"])
+    elif g == 6:
+        out += varint(t["debut"]) + varint(t["fin"]) + varint(len(t["entrees"]))
+        for e in t["entrees"]:
+            out += varint(e["cle"]) + varint(e["version"]) + u32(e["auteur"])
+    elif g == 7:
+        out += varint(len(t["objets"])) + b"".join(objet(o) for o in t["objets"])
+    elif g == 8:
+        out += varint(t["debut"]) + varint(t["fin"]) + varint(len(t["empreintes"]))
+        out += b"".join(varint(e) for e in t["empreintes"])
+    elif g == 9:
+        out += varint(len(t["messages"]))
+        for m in t["messages"]:
+            out += u32(m["de"]) + varint(m["le_ms"]) + octets_bloc(encoder(m["contenu"]))
+    elif g == 10:
+        out += varint(len(t["positions"]))
+        for p in t["positions"]:
+            out += u32(p["noeud"]) + texte(p["indicatif"]) + zigzag(p["lat"]) + zigzag(p["lon"])
+            out += varint(p["le_ms"])
+    elif g == 11:
+        out += varint(t["message"]) + varint(t["index"]) + varint(t["total"])
+        out += octets_bloc(bytes.fromhex(t["octets"]))
+    return bytes(out)
+
+
+def lire_bloc(l):
+    n = l.varint()
+    if n > l.reste():
+        raise Echec(TRONQUE)
+    b = bytes(l.b[l.p:l.p + n])
+    l.p += n
+    return b
+
+
+def lire_nombre_wifi(l):
+    n = l.varint()
+    if n > 512:
+        raise Echec("trame Wi-Fi de %d éléments refusée" % n)
+    return n
+
+
+def borne(v, haut):
+    if v > haut:
+        raise Echec("nombre hors limites : %d" % v)
+    return v
+
+
+def zigzag_entier(l):
+    u = l.varint()
+    v = (u >> 1) ^ -(u & 1)
+    if not -2**31 <= v < 2**31:
+        raise Echec("nombre hors limites : %d" % v)
+    return v
+
+
+def decoder_wifi(b):
+    if not b:
+        raise Echec(TRONQUE)
+    g = b[0]
+    if not 1 <= g <= 11:
+        raise Echec("trame Wi-Fi inconnue : %d" % g)
+    l = L(b)
+    l.p = 1
+    t = {"genre": g}
+    if g == 1:
+        t["indicatif"] = l.texte()
+        t["empreinte_objets"] = l.varint()
+        t["empreinte_messages"] = l.varint()
+    elif g in (2, 3):
+        t["octets"] = lire_bloc(l).hex()
+    elif g == 4:
+        t["accuse"] = borne(l.varint(), 2**32 - 1)
+        t["destinataire"] = l.u32()
+        t["contenu"] = lire_bloc(l).hex()
+    elif g == 5:
+        t["accuse"] = borne(l.varint(), 2**32 - 1)
+    elif g in (6, 8):
+        t["debut"] = l.varint()
+        t["fin"] = l.varint()
+        n = lire_nombre_wifi(l)
+        if g == 6:
+            t["entrees"] = [{"cle": l.varint(), "version": l.varint(), "auteur": l.u32()} for _ in range(n)]
+        else:
+            t["empreintes"] = [l.varint() for _ in range(n)]
+    elif g == 7:
+        n = lire_nombre_wifi(l)
+        t["objets"] = [lire_objet(l) for _ in range(n)]
+    elif g == 9:
+        n = lire_nombre_wifi(l)
+        t["messages"] = []
+        for _ in range(n):
+            de = l.u32()
+            le = l.varint()
+            t["messages"].append({"de": de, "le_ms": le, "contenu": decoder(lire_bloc(l))})
+    elif g == 10:
+        n = lire_nombre_wifi(l)
+        t["positions"] = []
+        for _ in range(n):
+            noeud = l.u32()
+            ind = l.texte()
+            lat = zigzag_entier(l)
+            lon = zigzag_entier(l)
+            t["positions"].append({"noeud": noeud, "indicatif": ind, "lat": lat, "lon": lon,
+                                   "le_ms": l.varint()})
+    else:
+        t["message"] = borne(l.varint(), 65535)
+        t["index"] = borne(l.varint(), 65535)
+        t["total"] = borne(l.varint(), 65535)
+        t["octets"] = lire_bloc(l).hex()
+    return t
+
+
+# ---- transfer frames --------------------------------------------------------
+
+def offre(o):
+    return (texte(o["id"]) + bytes([o["genre"]]) + texte(o["nom"]) + texte(o["version"]) +
+            varint(o["octets"]) + texte(o["sha256"]) + u32(o["pour"]) + varint(o["le_ms"]))
+
+
+def encoder_transfert(t):
+    g = t["genre"]
+    out = bytearray([g])
+    if g == 2:
+        out += texte(t["offre"]) + texte(t["chemin"]) + varint(t["decalage"])
+    elif g == 3:
+        out += varint(len(t["offres"])) + b"".join(offre(o) for o in t["offres"])
+    elif g == 4:
+        out += varint(t["taille"])
+    elif g == 5:
+        out += octets_bloc(bytes.fromhex(t["octets"]))
+    elif g == 7:
+        out += texte(t["texte"])
+    return bytes(out)
+
+
+def lire_offre_(l):
+    o = {"id": l.texte()}
+    g = l.octet()
+    if g not in (1, 2):
+        raise Echec("genre d'offre inconnu : %d" % g)
+    o["genre"] = g
+    o["nom"] = l.texte()
+    o["version"] = l.texte()
+    o["octets"] = l.varint()
+    o["sha256"] = l.texte()
+    o["pour"] = l.u32()
+    o["le_ms"] = l.varint()
+    return o
+
+
+def decoder_transfert(b):
+    if not b:
+        raise Echec(TRONQUE)
+    g = b[0]
+    l = L(b)
+    l.p = 1
+    t = {"genre": g}
+    if g == 2:
+        t["offre"] = l.texte()
+        t["chemin"] = l.texte()
+        t["decalage"] = l.varint()
+    elif g == 3:
+        n = l.varint()
+        if n > 4096:
+            raise Echec("catalogue de %d offres refusé" % n)
+        t["offres"] = [lire_offre_(l) for _ in range(n)]
+    elif g == 4:
+        t["taille"] = l.varint()
+    elif g == 5:
+        t["octets"] = lire_bloc(l).hex()
+    elif g == 7:
+        t["texte"] = l.texte()
+    elif g not in (1, 6):
+        raise Echec("trame de transfert inconnue : %d" % g)
+    return t
+
+
 # ---- random values ------------------------------------------------------------
 
 def r_texte(r, n=12):
@@ -510,6 +703,46 @@ def r_contenu(r):
     return v
 
 
+def r_u64(r):
+    return r.choice([0, 1, 127, 128, 2**32 - 1, 2**64 - 1, r.randint(0, 2**64 - 1)])
+
+
+def r_hex(r, n=20):
+    return bytes(r.randint(0, 255) for _ in range(r.randint(0, n))).hex()
+
+
+def r_wifi(r):
+    g = r.randint(1, 11)
+    t = {"genre": g}
+    if g == 1:
+        t.update(indicatif=r_texte(r), empreinte_objets=r_u64(r), empreinte_messages=r_u64(r))
+    elif g in (2, 3):
+        t["octets"] = r_hex(r)
+    elif g == 4:
+        t.update(accuse=r.choice([0, 1, 2**32 - 1]), destinataire=r.randint(0, 2**32 - 1),
+                 contenu=encoder(r_contenu(r)).hex() if r.random() < 0.7 else r_hex(r))
+    elif g == 5:
+        t["accuse"] = r.randint(0, 2**32 - 1)
+    elif g == 6:
+        t.update(debut=r_u64(r), fin=r_u64(r),
+                 entrees=[{"cle": r_u64(r), "version": r_u64(r), "auteur": r.randint(0, 2**32 - 1)}
+                          for _ in range(r.randint(0, 20))])
+    elif g == 7:
+        t["objets"] = [r_objet(r) for _ in range(r.randint(0, 6))]
+    elif g == 8:
+        t.update(debut=r_u64(r), fin=r_u64(r), empreintes=[r_u64(r) for _ in range(r.randint(0, 20))])
+    elif g == 9:
+        t["messages"] = [{"de": r.randint(0, 2**32 - 1), "le_ms": r_u64(r), "contenu": r_contenu(r)}
+                         for _ in range(r.randint(0, 5))]
+    elif g == 10:
+        t["positions"] = [{"noeud": r.randint(0, 2**32 - 1), "indicatif": r_texte(r), "lat": r_s32(r),
+                           "lon": r_s32(r), "le_ms": r_u64(r)} for _ in range(r.randint(0, 8))]
+    else:
+        t.update(message=r.randint(0, 65535), index=r.randint(0, 65535), total=r.randint(0, 65535),
+                 octets=r_hex(r, 60))
+    return t
+
+
 def traiter(req):
     op = req["op"]
     try:
@@ -519,6 +752,21 @@ def traiter(req):
             return {"valeur": decoder(bytes.fromhex(req["hex"]))}
         if op == "fragmenter":
             return {"trames": [t.hex() for t in fragmenter(bytes.fromhex(req["hex"]), req["id"])]}
+        if op == "encoder_wifi":
+            return {"hex": encoder_wifi(req["valeur"]).hex()}
+        if op == "decoder_wifi":
+            return {"valeur": decoder_wifi(bytes.fromhex(req["hex"]))}
+        if op == "aleatoires_wifi":
+            r = random.Random(req["graine"])
+            cas = []
+            for _ in range(req["nombre"]):
+                b = encoder_wifi(r_wifi(r))
+                cas.append({"valeur": decoder_wifi(b), "hex": b.hex()})
+            return {"cas": cas}
+        if op == "encoder_transfert":
+            return {"hex": encoder_transfert(req["valeur"]).hex()}
+        if op == "decoder_transfert":
+            return {"valeur": decoder_transfert(bytes.fromhex(req["hex"]))}
         if op == "aleatoires":
             r = random.Random(req["graine"])
             cas = []

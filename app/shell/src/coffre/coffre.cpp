@@ -13,7 +13,9 @@
 #include "coquille.hpp"
 #include "fichier_atomique.hpp"
 #include "noyau/etats.hpp"
+#include "noyau/chemins.hpp"
 #include "parametres/parametres.hpp"
+#include "poste_radio/etat_radio.hpp"
 #include "sauvegarde/documents_personnels.hpp"
 #include "territoire/vue_territoire.hpp"
 #include "trousseau.hpp"
@@ -388,6 +390,10 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
   }
   if (auto charges = charger_parametres(etat<EtatParametres>()); !charges) {
     etat<Coffre>().noter_probleme("Réglages personnels : " + charges.error().texte());
+  }
+  if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    moteur::poste_radio::recharger_poste(*radio, etat<Chemins>().donnees,
+                                         moteur::poste_radio::Rechargement::Deverrouillage);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "noyau/etats.hpp"
 #include "noyau/lib.hpp"
 #include "parametres/parametres.hpp"
+#include "poste_radio/etat_radio.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
 
@@ -133,6 +134,14 @@ void remettre_parametres(Contexte& c) {
 }
 
 // 5. The assistant: its library closed and its servers stopped.
+// 12. The radio stores: the live station takes the emptied files over.
+void recharger_stockage_radio(Contexte& c) {
+  if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    moteur::poste_radio::recharger_poste(*radio, c.chemins.donnees,
+                                         moteur::poste_radio::Rechargement::Effacement);
+  }
+}
+
 void arreter_assistant_effacement(Contexte&) {
   if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
 }
@@ -154,6 +163,7 @@ constexpr Etape kEtapes[] = {
     {5, arreter_assistant_effacement},
     {7, fermer_base},
     {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
+    {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
 };
 

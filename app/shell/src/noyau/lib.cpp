@@ -25,6 +25,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "poste_radio/etat_radio.hpp"
 #include "preparation/commandes_tableau.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "taches.hpp"
@@ -156,6 +157,10 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   auto assistant = std::make_shared<EtatAssistant>(chemins, memoire_installee());
   std::shared_ptr<EtatAppareil> appareil =
       charger_reglages_appareil(chemins.donnees, passage_palier(assistant));
+  // The radio station: its identity, journal, nodes and objects from the
+  // radio folder (what the locked vault hides is left out until the unlock).
+  std::shared_ptr<moteur::poste_radio::EtatRadio> radio =
+      moteur::poste_radio::charger_stockage_radio(chemins.donnees);
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
@@ -172,6 +177,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(assistant);                                              // 5
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::move(parametres));                                  // 11
+  etats.enregistrer(std::move(radio));                                       // 13
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20

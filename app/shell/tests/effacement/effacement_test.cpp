@@ -128,9 +128,13 @@ void verifier_efface(Application& app, const std::string& ancien_identifiant) {
         app.donnees / "import-personnel", app.donnees / "index" / "journaux"}) {
     EXPECT_TRUE(fs::is_directory(dossier)) << dossier;
   }
-  for (const fs::path& dossier :
-       {app.racine / "exports", app.racine / "recus", app.donnees / "radio"})
+  for (const fs::path& dossier : {app.racine / "exports", app.racine / "recus"})
     EXPECT_TRUE(fs::is_empty(dossier)) << dossier;
+  // The radio folder holds only the station's new identity.
+  std::vector<std::string> radio;
+  for (const auto& e : fs::directory_iterator(app.donnees / "radio"))
+    radio.push_back(e.path().filename().string());
+  EXPECT_EQ(radio, std::vector<std::string>{"identite.json"});
   EXPECT_TRUE(fs::exists(app.donnees / "carte" / "france.pmtiles"));
   EXPECT_EQ(Json::parse(app.texte("lire_parametres", Json::object()))["messagerie"]["indicatif"],
             "");

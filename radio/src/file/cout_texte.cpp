@@ -1,0 +1,38 @@
+#include "file/cout_texte.hpp"
+
+#include <string>
+#include <vector>
+
+#include "file/file_envoi.hpp"
+#include "fragment/fragment.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::radio {
+
+Resultat<CoutTexte> cout_texte(std::string_view prereglage, std::string_view texte, bool prive) {
+  PresetModem preset = PresetModem::LongFast;
+  if (prereglage == "medium-fast") {
+    preset = PresetModem::MediumFast;
+  } else if (prereglage == "long-slow") {
+    preset = PresetModem::LongSlow;
+  } else if (prereglage != "long-fast") {
+    return echec("préréglage radio inconnu : " + std::string(prereglage));
+  }
+  const std::string propre(rogner_blancs(texte));
+  // 65535 takes the longest varint a text number can have.
+  const ContenuRadio contenu = prive ? ContenuRadio(contenu::TexteDirect{65535, propre})
+                                     : ContenuRadio(contenu::TexteGroupe{65535, propre});
+  std::vector<Octets> trames;
+  KAVELO_LIRE(trames, fragmenter_message(encoder_contenu_radio(contenu), 65535));
+  CoutTexte cout;
+  std::vector<std::size_t> longueurs;
+  for (const auto& t : trames) {
+    longueurs.push_back(t.size());
+    cout.octets += t.size();
+  }
+  cout.trames = trames.size();
+  cout.temps_ms = temps_antenne(longueurs, parametres_preset(preset));
+  return cout;
+}
+
+}  // namespace kavelo::radio

@@ -1,0 +1,51 @@
+#include "file/cout_texte.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kavelo::radio {
+namespace {
+
+TEST(CoutTexte, PricesATextForEachPreset) {
+  struct Cas {
+    const char* prereglage;
+    std::string texte;
+    std::uint64_t octets;
+    std::uint64_t trames;
+    double temps_ms;
+  };
+  const std::vector<Cas> cas = {
+      {"medium-fast", "abcdefg", 13, 1, 139.776},
+      {"long-fast", "abcdefg", 13, 1, 518.144},
+      {"long-slow", "abcdefg", 13, 1, 2760.704},
+      // 233 and 183 bytes.
+      {"medium-fast", std::string(400, 'a'), 416, 2, 1170.432},
+      // White space at both ends, Unicode's included, costs nothing.
+      {"medium-fast", " \t\u00a0abcdefg\n ", 13, 1, 139.776},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.prereglage) + " " + std::to_string(c.texte.size()));
+    for (const bool prive : {false, true}) {
+      const auto cout = cout_texte(c.prereglage, c.texte, prive);
+      ASSERT_TRUE(cout.has_value()) << cout.error().texte();
+      EXPECT_EQ(cout->octets, c.octets);
+      EXPECT_EQ(cout->trames, c.trames);
+      EXPECT_NEAR(cout->temps_ms, c.temps_ms, 0.001);
+    }
+  }
+}
+
+TEST(CoutTexte, RefusesAnUnknownPresetAndATextTooLongForTheRadio) {
+  EXPECT_EQ(cout_texte("Long-Fast", "a", false).error().texte(),
+            "préréglage radio inconnu : Long-Fast");
+  EXPECT_EQ(cout_texte("", "a", true).error().texte(), "préréglage radio inconnu : ");
+  // Kind, number of 3 bytes, 8,000 letters: 8,004 bytes.
+  EXPECT_EQ(cout_texte("long-fast", std::string(8000, 'a'), false).error().texte(),
+            "message de 8004 octets trop long pour la radio (36 morceaux)");
+  // No 400-character limit here: 1,000 letters are priced.
+  EXPECT_EQ(cout_texte("long-fast", std::string(1000, 'a'), false)->trames, 5u);
+}
+
+}  // namespace
+}  // namespace kavelo::radio
