@@ -247,12 +247,9 @@ std::vector<Recommandation> verifier_regles_armes(std::span<const ArticleStock> 
 
 Resultat<BilanArmes> lister_armes_stock(Base& base) {
   BilanArmes bilan;
-  auto stock = lister_articles_stock(base);
+  auto stock = lister_articles_stock(base, {"armes", "munitions"});
   if (!stock) return echec(std::move(stock.error()));
-  std::vector<ArticleStock> articles;
-  for (ArticleStock& a : *stock) {
-    if (a.categorie == "armes" || a.categorie == "munitions") articles.push_back(std::move(a));
-  }
+  std::vector<ArticleStock> articles = std::move(*stock);
   auto requete = base.preparer(
       "SELECT d.article_id, d.classement, d.type_arme, d.conservation, d.dechargee, "
       "d.neutralisee\n"

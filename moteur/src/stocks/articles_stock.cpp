@@ -103,16 +103,28 @@ const std::optional<std::string>& date_de_l_article(const ArticleStock& a) {
   return a.peremption ? a.peremption : a.peremption_estimee;
 }
 
-Resultat<std::vector<ArticleStock>> lister_articles_stock(Base& base) {
-  // Sized at once: a household's stock can run to thousands of records.
-  auto nombre = base.entier("SELECT count(*) FROM stock_articles");
-  if (!nombre) return echec(std::move(nombre.error()));
+Resultat<std::vector<ArticleStock>> lister_articles_stock(
+    Base& base, std::initializer_list<std::string_view> categories) {
   std::vector<ArticleStock> articles;
-  articles.reserve(static_cast<std::size_t>(nombre->value_or(0)));
+  std::string filtre;
+  if (categories.size() == 0) {
+    // Sized at once: a household's stock can run to thousands of records.
+    auto nombre = base.entier("SELECT count(*) FROM stock_articles");
+    if (!nombre) return echec(std::move(nombre.error()));
+    articles.reserve(static_cast<std::size_t>(nombre->value_or(0)));
+  } else {
+    for (std::size_t i = 1; i <= categories.size(); ++i) {
+      filtre += (i == 1 ? " WHERE categorie IN (?" : ", ?") + std::to_string(i);
+    }
+    filtre += ")";
+  }
   auto requete = base.preparer(
       "SELECT id, categorie, nom, quantite, unite, emplacement, peremption, litres_par_unite, "
-      "kcal_par_unite, ajoute_le FROM stock_articles ORDER BY categorie, nom");
+      "kcal_par_unite, ajoute_le FROM stock_articles" +
+      filtre + " ORDER BY categorie, nom");
   if (!requete) return echec(std::move(requete.error()));
+  int numero = 0;
+  for (std::string_view c : categories) requete->lier(++numero, c);
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     auto a = lire_ligne(r);
     if (!a) return echec(std::move(a.error()));

@@ -5,8 +5,10 @@
 // lock its caller holds.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/sql.hpp"
@@ -48,8 +50,10 @@ const std::optional<std::string>& date_de_l_article(const ArticleStock& article)
 // (declared, else estimated), then the undated ones, ties by name. An
 // undated article gets the estimate of the catalogue entry its name
 // recognises, counted from its last restocking; an unrecognised water
-// article gets the water entry's.
-Resultat<std::vector<ArticleStock>> lister_articles_stock(Base& base);
+// article gets the water entry's. Given categories, only their articles are
+// read (the weapons review among thousands of articles), in the same order.
+Resultat<std::vector<ArticleStock>> lister_articles_stock(
+    Base& base, std::initializer_list<std::string_view> categories = {});
 
 // Saves an article (inserts without id, updates with one) and gives its id.
 // Refuses a quantity or per-unit value that is negative or not finite, a

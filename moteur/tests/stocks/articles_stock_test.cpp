@@ -31,6 +31,20 @@ TEST_F(StocksFoyer, ListingGoesByCategoryThenDatedByDateThenUndated) {
                                                         "Zinc", "Dentifrice", "Savon", "Pâtes"}));
 }
 
+TEST_F(StocksFoyer, ListingSomeCategoriesKeepsTheirArticlesInTheSameOrder) {
+  article("hygiene", "Savon");
+  article("munitions", "Cartouches", 50, "boîte");
+  article("armes", "Carabine");
+  article("eau", "Citerne", 1, "L", dans(-3));
+  article("armes", "Arc");
+  const auto filtres = lister_articles_stock(base, {"armes", "munitions"});
+  ASSERT_TRUE(filtres) << filtres.error().texte();
+  EXPECT_EQ(noms(*filtres), (std::vector<std::string>{"Arc", "Carabine", "Cartouches"}));
+  const auto aucun = lister_articles_stock(base, {"nourriture"});
+  ASSERT_TRUE(aucun);
+  EXPECT_TRUE(aucun->empty());
+}
+
 TEST_F(StocksFoyer, AnUndatedArticleGetsTheEstimateOfWhatItsNameNames) {
   struct Cas {
     std::string categorie, nom;

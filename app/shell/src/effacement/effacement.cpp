@@ -134,16 +134,16 @@ void remettre_parametres(Contexte& c) {
 }
 
 // 5. The assistant: its library closed and its servers stopped.
+void arreter_assistant_effacement(Contexte&) {
+  if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
+}
+
 // 12. The radio stores: the live station takes the emptied files over.
 void recharger_stockage_radio(Contexte& c) {
   if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
     moteur::poste_radio::recharger_poste(*radio, c.chemins.donnees,
                                          moteur::poste_radio::Rechargement::Effacement);
   }
-}
-
-void arreter_assistant_effacement(Contexte&) {
-  if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
 }
 
 struct Etape {
