@@ -149,7 +149,9 @@ std::vector<std::string> questions() {
   std::vector<std::string> q;
   for (std::size_t i = 0; i < kQuestions; ++i) {
     std::string t = "comment";
-    for (int m = 0; m < 2 + static_cast<int>(i % 3); ++m) t += " " + mot(zipf.tirer(alea) / 4);
+    // From the hundredth word on, as a household asks: the commonest of these
+    // still occur in tens of thousands of passages, most in far fewer.
+    for (int m = 0; m < 2 + static_cast<int>(i % 3); ++m) t += " " + mot(100 + zipf.tirer(alea));
     q.push_back(t + " ?");
   }
   return q;
