@@ -90,6 +90,7 @@ CREATE TABLE IF NOT EXISTS stock_articles (
   kcal_par_unite REAL,
   ajoute_le TEXT
 );
+CREATE INDEX IF NOT EXISTS stock_articles_categorie ON stock_articles(categorie, nom);
 CREATE TABLE IF NOT EXISTS elements_carte (
   id INTEGER PRIMARY KEY,
   genre TEXT NOT NULL CHECK (genre IN ('point', 'zone', 'trace')),
