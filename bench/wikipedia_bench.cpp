@@ -234,25 +234,29 @@ void RecherchePleinTexte(benchmark::State& etat) {
     }
   }
   std::size_t i = 0;
-  double extraits_ms = 0;
-  int appels = 0;
+  std::vector<std::pair<std::string, std::vector<moteur::TexteTrouve>>> trouves;
   bench::mesurer(etat, [&] {
     const std::string& q = requetes[i++ % requetes.size()];
     auto r = moteur::chercher_texte_archive(*archive, index, q);
-    // The excerpts' share, measured apart on the same hits.
-    if (r && !r->empty()) {
-      std::vector<moteur::ResultatPleinTexte> hits;
-      for (const auto& h : *r) {
-        auto e = moteur::trouver_entree_par_chemin(*archive, h.chemin);
-        if (e && *e) hits.push_back({(*e)->index, h.chemin, h.titre});
-      }
-      const auto debut = Horloge::now();
-      (void)moteur::ajouter_extrait(hits, *archive, q);
-      extraits_ms += std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-      ++appels;
-    }
+    if (r) trouves.emplace_back(q, std::move(*r));
     return r.has_value();
   });
+  // The excerpts' share, measured apart and outside the timed calls on the
+  // same hits in the same order, so that the cache goes through the same states.
+  double extraits_ms = 0;
+  int appels = 0;
+  for (const auto& [q, trouve] : trouves) {
+    if (trouve.empty()) continue;
+    std::vector<moteur::ResultatPleinTexte> hits;
+    for (const auto& h : trouve) {
+      auto e = moteur::trouver_entree_par_chemin(*archive, h.chemin);
+      if (e && *e) hits.push_back({(*e)->index, h.chemin, h.titre});
+    }
+    const auto debut = Horloge::now();
+    (void)moteur::ajouter_extrait(hits, *archive, q);
+    extraits_ms += std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+    ++appels;
+  }
   etat.counters["extraits_moyenne_ms"] = appels ? extraits_ms / appels : 0;
 }
 BENCHMARK(RecherchePleinTexte)->Iterations(200)->Unit(benchmark::kMillisecond);
