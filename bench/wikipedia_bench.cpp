@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,8 @@
 
 #include "fabrique_zim.hpp"
 #include "mesure.hpp"
+#include "noyau/contexte.hpp"
+#include "noyau/etats.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "wikipedia/entrees.hpp"
 #include "wikipedia/index_plein_texte.hpp"
@@ -124,15 +127,39 @@ double memoire_mio(std::string_view cle) {
   return 0;
 }
 
-std::shared_ptr<app::EtatWikipedia> etat_bench(const fs::path& zim) {
-  const fs::path donnees = zim.parent_path().parent_path();
-  return std::make_shared<app::EtatWikipedia>(donnees, donnees);
-}
+// The encyclopedia's shared state registered as the set-up does, with the
+// application handle that carries its events, for the length of one benchmark.
+struct Encyclopedie {
+  plateforme::Coquille coquille{app::generer_contexte_shell({}, "")};
+  std::shared_ptr<app::EtatWikipedia> wikipedia;
+  explicit Encyclopedie(const fs::path& zim) {
+    const fs::path donnees = zim.parent_path().parent_path();
+    wikipedia = std::make_shared<app::EtatWikipedia>(donnees, donnees);
+    coquille.etats().enregistrer(wikipedia);
+    coquille.etats().enregistrer_valeur(app::PoigneeApplication{&coquille});
+    app::installer_registre_etats(&coquille.etats());
+  }
+  ~Encyclopedie() { app::installer_registre_etats(nullptr); }
+
+  // `indexer_wikipedia` as the page calls it, waiting for its answer.
+  bool indexer(const std::string& fichier) {
+    std::promise<app::Reponse> promesse;
+    app::RequetePage r;
+    r.nom = "indexer_wikipedia";
+    r.corps = Json{{"fichier", fichier}};
+    r.canal = app::CanalReponse([&](app::Reponse rep) { promesse.set_value(std::move(rep)); });
+    app::indexer_wikipedia(std::move(r));
+    const app::Reponse reponse = promesse.get_future().get();
+    if (!reponse.succes) std::fprintf(stderr, "indexer_wikipedia : %s\n", std::get<std::string>(reponse.contenu).c_str());
+    return reponse.succes;
+  }
+};
 
 void IndexationDepuisRien(benchmark::State& etat) {
   const fs::path zim = archive_bench();
   if (zim.empty()) return etat.SkipWithError("zimwriterfs a échoué");
-  auto wikipedia = etat_bench(zim);
+  Encyclopedie encyclopedie(zim);
+  auto& wikipedia = encyclopedie.wikipedia;
   const fs::path index = wikipedia->dossier_index() / "wikipedia" / "bench.sqlite";
   for (auto _ : etat) {
     fs::remove(index);
@@ -146,9 +173,9 @@ void IndexationDepuisRien(benchmark::State& etat) {
     const double avant = memoire_mio("VmRSS:");
     remettre_pic();
     const auto debut = Horloge::now();
-    auto fait = app::indexer_archive(*wikipedia, "bench.zim");
+    const bool fait = encyclopedie.indexer("bench.zim");
     const double secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
-    if (!fait) return etat.SkipWithError(fait.error().texte().c_str());
+    if (!fait) return etat.SkipWithError("indexer_wikipedia a échoué");
     etat.counters["articles_par_s"] = kArticles / secondes;
     etat.counters["Mo_html_par_s"] = static_cast<double>(octets_html) / 1e6 / secondes;
     etat.counters["index_Mo"] = static_cast<double>(fs::file_size(index)) / 1e6;
@@ -166,8 +193,8 @@ std::string changer_casse(std::string t, Alea& a) {
 
 void RechercheTitres(benchmark::State& etat) {
   const fs::path zim = archive_bench();
-  auto wikipedia = etat_bench(zim);
-  auto archive = *app::ouvrir_archive_wikipedia(*wikipedia, "bench.zim");
+  Encyclopedie encyclopedie(zim);
+  auto archive = *app::ouvrir_archive_wikipedia(*encyclopedie.wikipedia, "bench.zim");
   Alea a{42};
   std::vector<std::string> requetes;
   for (int i = 0; i < 200; ++i) {
@@ -186,11 +213,12 @@ BENCHMARK(RechercheTitres)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void RecherchePleinTexte(benchmark::State& etat) {
   const fs::path zim = archive_bench();
-  auto wikipedia = etat_bench(zim);
+  Encyclopedie encyclopedie(zim);
+  auto& wikipedia = encyclopedie.wikipedia;
   auto archive = *app::ouvrir_archive_wikipedia(*wikipedia, "bench.zim");
   const fs::path index = moteur::chemin_index_archive(wikipedia->dossier_index(), zim);
   if (moteur::lire_etat_index(index, *archive).genre != moteur::EtatIndexArchive::Genre::Complet)
-    (void)app::indexer_archive(*wikipedia, "bench.zim");
+    (void)encyclopedie.indexer("bench.zim");
   Alea a{7};
   std::vector<std::string> requetes;
   for (int i = 0; i < 200; ++i) {
@@ -206,25 +234,29 @@ void RecherchePleinTexte(benchmark::State& etat) {
     }
   }
   std::size_t i = 0;
-  double extraits_ms = 0;
-  int appels = 0;
+  std::vector<std::pair<std::string, std::vector<moteur::TexteTrouve>>> trouves;
   bench::mesurer(etat, [&] {
     const std::string& q = requetes[i++ % requetes.size()];
     auto r = moteur::chercher_texte_archive(*archive, index, q);
-    // The excerpts' share, measured apart on the same hits.
-    if (r && !r->empty()) {
-      std::vector<moteur::ResultatPleinTexte> hits;
-      for (const auto& h : *r) {
-        auto e = moteur::trouver_entree_par_chemin(*archive, h.chemin);
-        if (e && *e) hits.push_back({(*e)->index, h.chemin, h.titre});
-      }
-      const auto debut = Horloge::now();
-      (void)moteur::ajouter_extrait(hits, *archive, q);
-      extraits_ms += std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-      ++appels;
-    }
+    if (r) trouves.emplace_back(q, std::move(*r));
     return r.has_value();
   });
+  // The excerpts' share, measured apart and outside the timed calls on the
+  // same hits in the same order, so that the cache goes through the same states.
+  double extraits_ms = 0;
+  int appels = 0;
+  for (const auto& [q, trouve] : trouves) {
+    if (trouve.empty()) continue;
+    std::vector<moteur::ResultatPleinTexte> hits;
+    for (const auto& h : trouve) {
+      auto e = moteur::trouver_entree_par_chemin(*archive, h.chemin);
+      if (e && *e) hits.push_back({(*e)->index, h.chemin, h.titre});
+    }
+    const auto debut = Horloge::now();
+    (void)moteur::ajouter_extrait(hits, *archive, q);
+    extraits_ms += std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+    ++appels;
+  }
   etat.counters["extraits_moyenne_ms"] = appels ? extraits_ms / appels : 0;
 }
 BENCHMARK(RecherchePleinTexte)->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The encyclopedia through the bridge: a book made by zimwriterfs listed,
 // an article read through a redirect with its picture fetched where its
 // cleaned page points, the archive indexed while the event stream carries
-// the progress, and the same answers after a restart.
+// the progress, and the same answers after a restart; an indexing killed at
+// random moments that resumes after each start and ends as a clean build.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -9,10 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include "dossier_temporaire.hpp"
 #include "fabrique_zim.hpp"
+#include "base/sql.hpp"
 #include "json.hpp"
 #include "pont_foyer.hpp"
 
@@ -61,6 +65,28 @@ struct FluxEvenements {
   std::string lu() {
     std::lock_guard v(mutex);
     return recu;
+  }
+  // The encyclopedia's events received so far, in order.
+  std::vector<Json> indexations() {
+    std::vector<Json> liste;
+    const std::string texte = lu();
+    const std::string tete = "event: wikipedia-indexation\ndata: ";
+    for (auto i = texte.find(tete); i != std::string::npos; i = texte.find(tete, i + 1)) {
+      const auto debut = i + tete.size();
+      const auto fin = texte.find('\n', debut);
+      if (fin == std::string::npos) break;
+      liste.push_back(Json::parse(texte.substr(debut, fin - debut)));
+    }
+    return liste;
+  }
+  // Waits until `condition` holds for the events received; false after ten seconds.
+  template <class C>
+  bool attendre_que(C condition) {
+    for (int i = 0; i < 1000; ++i) {
+      if (condition(indexations())) return true;
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
   }
   ~FluxEvenements() {
     ::shutdown(fd, SHUT_RDWR);
@@ -135,6 +161,134 @@ TEST(PontWikipedia, LivreArticleImageIndexEtRedemarrage) {
   EXPECT_EQ(livres[0]["index"]["octets"], fs::file_size(racine.chemin() / "donnees" / "index" / "wikipedia" / "essai.sqlite"));
   EXPECT_EQ(pont.appeler("chercher_titres_wikipedia", R"({"fichier":"essai.zim","texte":"eau"})"), titres);
   EXPECT_EQ(pont.appeler("chercher_texte_wikipedia", R"({"fichier":"essai.zim","texte":"frais"})"), textes);
+}
+
+// Every row of an index's article table, in id order.
+std::vector<std::string> lignes_articles(const fs::path& index) {
+  std::vector<std::string> lignes;
+  auto base = moteur::Base::ouvrir_en_lecture(index);
+  EXPECT_TRUE(base) << index;
+  if (!base) return lignes;
+  auto r = base->preparer("SELECT id, chemin, titre FROM articles ORDER BY id");
+  EXPECT_TRUE(r);
+  if (!r) return lignes;
+  while (true) {
+    auto ligne = r->pas();
+    if (!ligne || !*ligne) break;
+    lignes.push_back(std::to_string(r->entier(0)) + " " + r->texte(1) + " " + r->texte(2));
+  }
+  return lignes;
+}
+
+Json livre(PontFoyer& pont, const std::string& fichier) {
+  for (const Json& l : Json::parse(pont.appeler("livres_wikipedia", "{}")))
+    if (l["fichier"] == fichier) return l;
+  ADD_FAILURE() << "livre absent : " << fichier;
+  return Json::object();
+}
+
+// A power cut in the middle of an indexing, several times over: after each
+// start the book is partial and every reader answers, the next run goes on
+// from the committed rows, and the finished index is the one a clean build
+// of the same archive gives.
+TEST(PontWikipedia, IndexationTueeReprendJusquAuBoutCommeUneConstructionPropre) {
+  test::DossierTemporaire racine;
+  const fs::path dossier = racine.chemin() / "donnees" / "wikipedia";
+  fs::create_directories(dossier);
+  // Enough text for several commits, which come every two seconds; the
+  // tests' own writer makes it in a moment, and the same file twice.
+  const char* const mots[] = {"eau", "potable", "réserve", "crue", "été", "hiver", "forêt", "école", "santé",
+                              "route", "secours", "abri", "rivière", "tempête", "chaleur", "froid", "famille",
+                              "voisin", "commune", "carte", "radio", "pile", "lampe", "couverture"};
+  std::mt19937 alea(45);
+  test::ArchiveEssai archive;
+  for (int c = 0, i = 0; c < 300; ++c) {
+    std::vector<std::string> blobs;
+    for (int k = 0; k < 20; ++k, ++i) {
+      std::string corps;
+      for (int p = 0; p < 12; ++p) {
+        corps += "<p>";
+        for (int m = 0; m < 80; ++m) corps += std::string(mots[alea() % 24]) + (m % 9 == 8 ? ". " : " ");
+        corps += "mot" + std::to_string(i) + "</p>";
+      }
+      blobs.push_back(page("Page " + std::to_string(i), corps));
+      archive.article("Page_" + std::to_string(i), "Page " + std::to_string(i), static_cast<std::uint32_t>(c),
+                      static_cast<std::uint32_t>(k));
+    }
+    archive.cluster_brut(blobs);
+  }
+  archive.ecrire(dossier / "essai.zim");
+  archive.ecrire(dossier / "propre.zim");
+  const fs::path index = racine.chemin() / "donnees" / "index" / "wikipedia";
+  const std::vector<std::string> requetes = {"eau", "tempête froid", "mot4321", "lampe radio pile", "ecole"};
+  auto chercher = [&](PontFoyer& pont, const std::string& fichier) {
+    std::vector<std::string> reponses;
+    for (const auto& q : requetes)
+      reponses.push_back(pont.appeler("chercher_texte_wikipedia", Json{{"fichier", fichier}, {"texte", q}}.dump()));
+    return reponses;
+  };
+
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(pont.appeler("indexer_wikipedia", R"({"fichier":"propre.zim"})"), "null");
+
+  std::uint64_t engage = 0;  // rows the last run committed
+  int coupes = 0;            // runs killed before their end
+  bool fini = false;
+  for (int tour = 0; tour < 4 && !fini; ++tour) {
+    SCOPED_TRACE("tour " + std::to_string(tour));
+    FluxEvenements flux(pont);
+    ASSERT_TRUE(flux.attendre(": ouvert"));
+    std::thread appel([&] { (void)pont.essayer("indexer_wikipedia", R"({"fichier":"essai.zim"})"); });
+    // The run starts from what the runs before it committed.
+    ASSERT_TRUE(flux.attendre_que([](const std::vector<Json>& e) { return !e.empty(); }));
+    const std::uint64_t depart = flux.indexations().front()["fait"];
+    EXPECT_EQ(depart, engage);
+    // Killed at a random moment once this run has committed something of its own.
+    ASSERT_TRUE(flux.attendre_que([&](const std::vector<Json>& e) {
+      return e.back()["termine"] == true || e.back()["fait"].get<std::uint64_t>() > depart;
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(alea() % 1500));
+    fini = flux.indexations().back()["termine"] == true;
+    EXPECT_EQ(pont.tuer(), 128 + SIGKILL);
+    appel.join();
+    pont.redemarrer();
+    ASSERT_TRUE(pont.pret());
+
+    const Json l = livre(pont, "essai.zim");
+    if (l["index"]["etat"] == "complet") {
+      fini = true;  // killed after its end
+      break;
+    }
+    ASSERT_EQ(l["index"]["etat"], "partiel") << l.dump();
+    ++coupes;
+    engage = l["index"]["fait"];
+    EXPECT_GT(engage, depart);
+    EXPECT_LE(engage, l["index"]["total"].get<std::uint64_t>());
+    // No reader fails on what the killed run left.
+    for (const auto& q : requetes)
+      EXPECT_EQ(pont.essayer("chercher_texte_wikipedia", Json{{"fichier", "essai.zim"}, {"texte", q}}.dump()).first, 200);
+    EXPECT_EQ(pont.essayer("chercher_titres_wikipedia", R"({"fichier":"essai.zim","texte":"page 1"})").first, 200);
+  }
+
+  {
+    FluxEvenements flux(pont);
+    ASSERT_TRUE(flux.attendre(": ouvert"));
+    EXPECT_EQ(pont.appeler("indexer_wikipedia", R"({"fichier":"essai.zim"})"), "null");
+    ASSERT_TRUE(flux.attendre_que([](const std::vector<Json>& e) { return !e.empty() && e.back()["termine"] == true; }));
+    if (!fini) {
+      EXPECT_EQ(flux.indexations().front()["fait"], engage);
+    }
+    EXPECT_EQ(flux.indexations().back()["erreur"], nullptr);
+  }
+  EXPECT_GE(coupes, 1);
+  EXPECT_EQ(livre(pont, "essai.zim")["index"]["etat"], "complet");
+  EXPECT_EQ(livre(pont, "essai.zim")["index"]["articles"], livre(pont, "propre.zim")["index"]["articles"]);
+  const auto lignes = lignes_articles(index / "essai.sqlite");
+  EXPECT_EQ(lignes.size(), 6000u);
+  EXPECT_TRUE(lignes == lignes_articles(index / "propre.sqlite"));
+  EXPECT_EQ(chercher(pont, "essai.zim"), chercher(pont, "propre.zim"));
+  EXPECT_EQ(pont.arreter(), 0);
 }
 
 }  // namespace

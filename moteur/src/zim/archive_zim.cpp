@@ -4,6 +4,7 @@
 #include <lzma.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#define ZSTD_STATIC_LINKING_ONLY  // ZSTD_decompressBound
 #include <zstd.h>
 #include <zstd_errors.h>
 
@@ -357,11 +358,16 @@ Resultat<std::string> decoder_cluster(int compression, std::string_view donnees,
     return echec(Erreur("compression zlib ou bzip2 abandonnée par le format ZIM"));
   if (compression != 4 && compression != 5)
     return echec(Erreur(composer_message("compression {} inconnue", compression)));
-  // The capped buffer: one byte more than the cap, so that an output that
-  // would pass it is seen. Only the pages written to become resident.
+  // Output is written straight into the string it is returned in, grown to
+  // at most one byte past the cap so that an output that would pass it is
+  // seen. Its pages are not filled beforehand: only those written to become
+  // resident, and a buffer the size of the cap per cluster would cost a page
+  // fault for every page of every cluster read.
   const std::size_t capacite = static_cast<std::size_t>(plafond) + 1;
-  std::unique_ptr<char[]> tampon(new char[capacite]);
-  std::size_t sortie = 0;
+  std::string sortie;
+  // The size asked for is returned, not the one given to the callback: this
+  // standard library hands it the grown capacity instead.
+  auto agrandir = [&](std::size_t n) { sortie.resize_and_overwrite(n, [n](char*, std::size_t) { return n; }); };
   const Erreur trop_grand("cluster décompressé trop grand");
 
   if (compression == 4) {
@@ -370,44 +376,66 @@ Resultat<std::string> decoder_cluster(int compression, std::string_view donnees,
     if (init != LZMA_OK) return echec(Erreur(texte_lzma(init)));
     flux.next_in = reinterpret_cast<const std::uint8_t*>(donnees.data());
     flux.avail_in = donnees.size();
-    flux.next_out = reinterpret_cast<std::uint8_t*>(tampon.get());
-    flux.avail_out = capacite;
+    // Text clusters shrink about eightfold; the buffer doubles when that is short.
+    agrandir(std::min(capacite, std::max<std::size_t>(donnees.size() * 8, 1u << 16)));
     lzma_ret code;
-    do {
+    for (;;) {
+      flux.next_out = reinterpret_cast<std::uint8_t*>(sortie.data()) + flux.total_out;
+      flux.avail_out = sortie.size() - static_cast<std::size_t>(flux.total_out);
       code = lzma_code(&flux, LZMA_FINISH);
-    } while (code == LZMA_OK);
-    sortie = static_cast<std::size_t>(flux.total_out);
-    const bool plein = flux.avail_out == 0;
-    lzma_end(&flux);
-    if (sortie > plafond) return echec(trop_grand);
-    if (code != LZMA_STREAM_END) {
-      if (code == LZMA_BUF_ERROR && plein) return echec(trop_grand);
-      return echec(Erreur(texte_lzma(code)));
+      const bool plein = flux.avail_out == 0;
+      if (code == LZMA_OK && !plein) continue;
+      if (!plein || (code != LZMA_OK && code != LZMA_BUF_ERROR) || sortie.size() == capacite) break;
+      agrandir(std::min(capacite, sortie.size() * 2));
     }
-    return std::string(tampon.get(), sortie);
+    const auto produit = static_cast<std::size_t>(flux.total_out);
+    lzma_end(&flux);
+    if (produit > plafond) return echec(trop_grand);
+    if (code != LZMA_STREAM_END) return echec(Erreur(texte_lzma(code)));
+    sortie.resize(produit);
+    return sortie;
   }
 
-  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  if (!contexte) return echec(Erreur("zstd : mémoire insuffisante"));
+  // The frames' bound: their declared sizes, or their blocks' largest.
+  std::size_t borne = 0;
   std::size_t position = 0;
   while (donnees.size() - position >= 4 && u32(donnees, position) == 0xFD2FB528u) {
     const std::size_t trame =
         ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
     if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
-    // Decoded straight into the capped buffer: no window of its own, and a
-    // declared content size larger than the room left is refused at once.
-    const std::size_t n = ZSTD_decompressDCtx(contexte.get(), tampon.get() + sortie,
-                                              capacite - sortie, donnees.data() + position, trame);
-    if (ZSTD_isError(n)) {
-      if (ZSTD_getErrorCode(n) == ZSTD_error_dstSize_tooSmall) return echec(trop_grand);
-      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(n))));
+    const unsigned long long b = ZSTD_decompressBound(donnees.data() + position, trame);
+    if (b == ZSTD_CONTENTSIZE_ERROR || b >= capacite - borne) {
+      borne = capacite;
+      break;
     }
-    sortie += n;
-    if (sortie > plafond) return echec(trop_grand);
+    borne += static_cast<std::size_t>(b);
     position += trame;
   }
-  if (sortie == 0) return echec(Erreur("cluster zstd vide ou illisible"));
-  return std::string(tampon.get(), sortie);
+  if (borne == 0) return echec(Erreur("cluster zstd vide ou illisible"));
+  agrandir(borne);
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!contexte) return echec(Erreur("zstd : mémoire insuffisante"));
+  std::size_t produit = 0;
+  position = 0;
+  while (donnees.size() - position >= 4 && u32(donnees, position) == 0xFD2FB528u) {
+    const std::size_t trame =
+        ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
+    if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
+    // One-shot decoding: no window of its own, and a declared content size
+    // larger than the room left is refused at once.
+    const std::size_t n = ZSTD_decompressDCtx(contexte.get(), sortie.data() + produit,
+                                              sortie.size() - produit, donnees.data() + position, trame);
+    if (ZSTD_isError(n)) {
+      if (ZSTD_getErrorCode(n) == ZSTD_error_dstSize_tooSmall && borne == capacite) return echec(trop_grand);
+      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(n))));
+    }
+    produit += n;
+    if (produit > plafond) return echec(trop_grand);
+    position += trame;
+  }
+  if (produit == 0) return echec(Erreur("cluster zstd vide ou illisible"));
+  sortie.resize(produit);
+  return sortie;
 }
 
 Resultat<ClusterZim> lire_cluster(const ArchiveZim& a, std::uint32_t numero) {

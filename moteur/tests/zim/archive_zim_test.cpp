@@ -172,6 +172,50 @@ TEST(ArchiveZim, PlafondDuClusterDecode) {
   }
 }
 
+// A zstd frame that does not declare its size, as archive writers leave them.
+std::string zstd_sans_taille(std::string_view donnees) {
+  ZSTD_CCtx* ctx = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(ctx, ZSTD_c_contentSizeFlag, 0);
+  std::string sortie(ZSTD_compressBound(donnees.size()), '\0');
+  const std::size_t n = ZSTD_compress2(ctx, sortie.data(), sortie.size(), donnees.data(), donnees.size());
+  ZSTD_freeCCtx(ctx);
+  sortie.resize(n);
+  return sortie;
+}
+
+TEST(ArchiveZim, DecodageExactJusquAuPlafond) {
+  // Text that shrinks far more than clusters usually do, so that the output
+  // outgrows any first guess of its size; the cap exactly reached, then passed by one byte.
+  std::string texte;
+  for (int i = 0; texte.size() < 3'000'000; ++i) texte += "ligne " + std::to_string(i % 97) + " de l'article\n";
+  const std::uint64_t taille = texte.size();
+  struct Cas {
+    const char* nom;
+    int compression;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"xz", 4, test::xz(texte)},
+      {"zstd de taille déclarée", 5, test::zstd_trame(texte)},
+      {"zstd sans taille", 5, zstd_sans_taille(texte)},
+      {"deux trames zstd sans taille", 5,
+       zstd_sans_taille(std::string_view(texte).substr(0, 1'000'001)) +
+           zstd_sans_taille(std::string_view(texte).substr(1'000'001))},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_LT(c.octets.size() * 8, texte.size());
+    for (std::uint64_t plafond : {kTailleMaxClusterDecode, taille}) {
+      auto d = decoder_cluster(c.compression, c.octets, plafond);
+      ASSERT_TRUE(d.has_value()) << d.error().texte();
+      EXPECT_TRUE(*d == texte);
+    }
+    auto d = decoder_cluster(c.compression, c.octets, taille - 1);
+    ASSERT_FALSE(d.has_value());
+    EXPECT_EQ(d.error().texte(), "cluster décompressé trop grand");
+  }
+}
+
 std::size_t rss_ko() {
   std::ifstream statut("/proc/self/status");
   std::string ligne;

@@ -1,6 +1,8 @@
 #include "wikipedia/commandes_wikipedia.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
 
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
@@ -43,6 +45,30 @@ void repondre_bloquant(RequetePage requete, F travail, E ecrire) {
     repondre_json(requete, ecrire(*resultat));
   });
 }
+
+// Every command on one archive: reads `fichier` and what `lire` (Resultat<A>(const RequetePage&))
+// reads, then runs `travail` (Resultat<Json>(EtatWikipedia&, fichier, A)) on the blocking pool.
+template <class L, class F>
+void commande_sur_archive(RequetePage requete, L lire, F travail) {
+  lancer_commande(std::move(requete), [lire, travail](RequetePage requete) {
+    auto fichier = lire_argument<std::string>(requete, "fichier");
+    if (!fichier) return rejeter(requete, fichier.error());
+    auto arguments = lire(std::as_const(requete));
+    if (!arguments) return rejeter(requete, arguments.error());
+    auto etat = etat_partage();
+    if (!etat) return rejeter(requete, Erreur("state `EtatWikipedia` is not registered"));
+    plateforme::executer_bloquant(
+        [etat, fichier = std::move(*fichier), arguments = std::move(*arguments), travail] {
+          return travail(*etat, fichier, arguments);
+        },
+        [requete = std::move(requete)](Resultat<Json> resultat) mutable {
+          if (!resultat) return rejeter(requete, resultat.error());
+          repondre_json(requete, *resultat);
+        });
+  });
+}
+
+Resultat<std::string> lire_texte(const RequetePage& requete) { return lire_argument<std::string>(requete, "texte"); }
 
 std::string minuscules_ascii(std::string_view t) {
   std::string s(t);
@@ -94,33 +120,29 @@ void livres_wikipedia(RequetePage requete) {
 }
 
 void article_wikipedia(RequetePage requete) {
-  lancer_commande(std::move(requete), [](RequetePage requete) {
-    auto fichier = lire_argument<std::string>(requete, "fichier");
-    if (!fichier) return rejeter(requete, fichier.error());
-    auto chemin = lire_argument_optionnel<std::string>(requete, "chemin");
-    if (!chemin) return rejeter(requete, chemin.error());
-    auto etat = etat_partage();
-    if (!etat) return rejeter(requete, Erreur("state `EtatWikipedia` is not registered"));
-    // The link base as the calling page reaches the scheme.
-    const std::string adresse =
-        requete.appelant ? requete.appelant->adresse_schema("wikipedia") : "wikipedia://localhost/";
-    const std::string base = adresse + moteur::encoder_pourcent(*fichier) + "/";
-    repondre_bloquant(
-        std::move(requete),
-        [etat, fichier = *fichier, chemin = *chemin, base]() -> Resultat<moteur::ArticleWikipedia> {
-          moteur::ArchivePartagee archive;
-          KAVELO_LIRE(archive, ouvrir_archive_wikipedia(*etat, fichier));
-          return moteur::lire_article(*archive, chemin, base);
-        },
-        [](const moteur::ArticleWikipedia& a) {
-          Json j = Json::object();
-          j["chemin"] = a.chemin;
-          j["titre"] = a.titre;
-          j["html"] = a.html;
-          j["redirige_depuis"] = json_optionnel(a.redirige_depuis);
-          return j;
-        });
-  });
+  commande_sur_archive(
+      std::move(requete),
+      [](const RequetePage& requete) -> Resultat<std::pair<std::optional<std::string>, std::string>> {
+        auto chemin = lire_argument_optionnel<std::string>(requete, "chemin");
+        if (!chemin) return echec(std::move(chemin.error()));
+        // The link base as the calling page reaches the scheme.
+        return std::pair{*chemin, requete.appelant ? requete.appelant->adresse_schema("wikipedia")
+                                                   : std::string("wikipedia://localhost/")};
+      },
+      [](EtatWikipedia& etat, const std::string& fichier,
+         const std::pair<std::optional<std::string>, std::string>& arguments) -> Resultat<Json> {
+        moteur::ArchivePartagee archive;
+        KAVELO_LIRE(archive, ouvrir_archive_wikipedia(etat, fichier));
+        moteur::ArticleWikipedia a;
+        KAVELO_LIRE(a, moteur::lire_article(*archive, arguments.first,
+                                            arguments.second + moteur::encoder_pourcent(fichier) + "/"));
+        Json j = Json::object();
+        j["chemin"] = a.chemin;
+        j["titre"] = a.titre;
+        j["html"] = a.html;
+        j["redirige_depuis"] = json_optionnel(a.redirige_depuis);
+        return j;
+      });
 }
 
 Resultat<void> indexer_archive(EtatWikipedia& etat, const std::string& fichier) {
@@ -173,16 +195,12 @@ Resultat<void> indexer_archive(EtatWikipedia& etat, const std::string& fichier) 
 }
 
 void indexer_wikipedia(RequetePage requete) {
-  lancer_commande(std::move(requete), [](RequetePage requete) {
-    auto fichier = lire_argument<std::string>(requete, "fichier");
-    if (!fichier) return rejeter(requete, fichier.error());
-    auto etat = etat_partage();
-    if (!etat) return rejeter(requete, Erreur("state `EtatWikipedia` is not registered"));
-    plateforme::executer_bloquant([etat, fichier = *fichier] { return indexer_archive(*etat, fichier); },
-                                  [requete = std::move(requete)](Resultat<void> r) mutable {
-                                    repondre_vide(requete, r);
-                                  });
-  });
+  commande_sur_archive(
+      std::move(requete), [](const RequetePage&) -> Resultat<std::monostate> { return std::monostate{}; },
+      [](EtatWikipedia& etat, const std::string& fichier, std::monostate) -> Resultat<Json> {
+        KAVELO_ESSAYER(indexer_archive(etat, fichier));
+        return Json(nullptr);
+      });
 }
 
 void arreter_indexation_wikipedia(RequetePage requete) {
@@ -193,62 +211,43 @@ void arreter_indexation_wikipedia(RequetePage requete) {
 }
 
 void chercher_texte_wikipedia(RequetePage requete) {
-  lancer_commande(std::move(requete), [](RequetePage requete) {
-    auto fichier = lire_argument<std::string>(requete, "fichier");
-    if (!fichier) return rejeter(requete, fichier.error());
-    auto texte = lire_argument<std::string>(requete, "texte");
-    if (!texte) return rejeter(requete, texte.error());
-    auto etat = etat_partage();
-    if (!etat) return rejeter(requete, Erreur("state `EtatWikipedia` is not registered"));
-    repondre_bloquant(
-        std::move(requete),
-        [etat, fichier = *fichier, texte = *texte]() -> Resultat<std::vector<moteur::TexteTrouve>> {
-          moteur::ArchivePartagee archive;
-          KAVELO_LIRE(archive, ouvrir_archive_wikipedia(*etat, fichier));
-          return moteur::chercher_texte_archive(
-              *archive, moteur::chemin_index_archive(etat->dossier_index(), archive->chemin), texte);
-        },
-        [](const std::vector<moteur::TexteTrouve>& trouves) {
-          Json j = Json::array();
-          for (const auto& t : trouves) {
-            Json o = Json::object();
-            o["chemin"] = t.chemin;
-            o["titre"] = t.titre;
-            o["extrait"] = t.extrait;
-            j.push_back(std::move(o));
-          }
-          return j;
-        });
-  });
+  commande_sur_archive(std::move(requete), lire_texte,
+                       [](EtatWikipedia& etat, const std::string& fichier, const std::string& texte) -> Resultat<Json> {
+                         moteur::ArchivePartagee archive;
+                         KAVELO_LIRE(archive, ouvrir_archive_wikipedia(etat, fichier));
+                         std::vector<moteur::TexteTrouve> trouves;
+                         KAVELO_LIRE(trouves, moteur::chercher_texte_archive(
+                                                  *archive, moteur::chemin_index_archive(etat.dossier_index(), archive->chemin),
+                                                  texte));
+                         Json j = Json::array();
+                         for (const auto& t : trouves) {
+                           Json o = Json::object();
+                           o["chemin"] = t.chemin;
+                           o["titre"] = t.titre;
+                           o["extrait"] = t.extrait;
+                           j.push_back(std::move(o));
+                         }
+                         return j;
+                       });
 }
 
 void chercher_titres_wikipedia(RequetePage requete) {
-  lancer_commande(std::move(requete), [](RequetePage requete) {
-    auto fichier = lire_argument<std::string>(requete, "fichier");
-    if (!fichier) return rejeter(requete, fichier.error());
-    auto texte = lire_argument<std::string>(requete, "texte");
-    if (!texte) return rejeter(requete, texte.error());
-    auto etat = etat_partage();
-    if (!etat) return rejeter(requete, Erreur("state `EtatWikipedia` is not registered"));
-    repondre_bloquant(
-        std::move(requete),
-        [etat, fichier = *fichier, texte = *texte]() -> Resultat<std::vector<moteur::TitreWikipedia>> {
-          moteur::ArchivePartagee archive;
-          KAVELO_LIRE(archive, ouvrir_archive_wikipedia(*etat, fichier));
-          return moteur::chercher_titres(*archive, texte);
-        },
-        [](const std::vector<moteur::TitreWikipedia>& titres) {
-          Json j = Json::array();
-          for (const auto& t : titres) {
-            Json o = Json::object();
-            o["chemin"] = t.chemin;
-            o["titre"] = t.titre;
-            o["redirige_vers"] = json_optionnel(t.redirige_vers);
-            j.push_back(std::move(o));
-          }
-          return j;
-        });
-  });
+  commande_sur_archive(std::move(requete), lire_texte,
+                       [](EtatWikipedia& etat, const std::string& fichier, const std::string& texte) -> Resultat<Json> {
+                         moteur::ArchivePartagee archive;
+                         KAVELO_LIRE(archive, ouvrir_archive_wikipedia(etat, fichier));
+                         std::vector<moteur::TitreWikipedia> titres;
+                         KAVELO_LIRE(titres, moteur::chercher_titres(*archive, texte));
+                         Json j = Json::array();
+                         for (const auto& t : titres) {
+                           Json o = Json::object();
+                           o["chemin"] = t.chemin;
+                           o["titre"] = t.titre;
+                           o["redirige_vers"] = json_optionnel(t.redirige_vers);
+                           j.push_back(std::move(o));
+                         }
+                         return j;
+                       });
 }
 
 plateforme::ReponseSchema reponse_wikipedia(EtatWikipedia& etat, std::string_view chemin_url) {
