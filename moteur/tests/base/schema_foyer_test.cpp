@@ -125,6 +125,10 @@ const std::map<std::string, std::string> kIndex = {
     {"carnet_de_bord_le", "carnet_de_bord(le)"},
     {"notifications_rappels_echeance", "notifications_rappels(actif,echeance)"},
     {"notifications_journal_le", "notifications_journal(le DESC,id DESC)"},
+    {"stock_articles_categorie", "stock_articles(categorie,nom)"},
+    {"consommations_article_le", "consommations(article_id,le,quantite)"},
+    {"objets_lieu_genre", "objets(habitation_id,genre)"},
+    {"objets_consommations_case", "objets_consommations(habitation_id,genre,format,le,quantite)"},
 };
 
 const std::set<std::string> kDeclencheurs = [] {
