@@ -11,7 +11,10 @@ if(NOT code EQUAL 0)
 endif()
 
 string(REPLACE "," ";" cibles "${CIBLES}")
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${ARBRE} --target ${cibles} RESULT_VARIABLE code)
+# Four jobs, as many as the CTest entry claims, so that the tests beside it
+# keep the other cores (a browser test starved of them times out).
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${ARBRE} --target ${cibles} --parallel 4
+                RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "building the fuzz targets failed")
 endif()

@@ -71,7 +71,7 @@ else()
                    -DGENERATEUR=${CMAKE_GENERATOR} -DCC=${KAVELO_CLANG} -DCXX=${KAVELO_CLANGXX}
                    -DSQLITE=${KAVELO_SQLITE_DIR} -DCIBLES=${cibles}
                    -P ${CMAKE_SOURCE_DIR}/cmake/construire_fuzz.cmake)
-  set_tests_properties(fuzz.construction PROPERTIES FIXTURES_SETUP fuzz TIMEOUT 1800)
+  set_tests_properties(fuzz.construction PROPERTIES FIXTURES_SETUP fuzz TIMEOUT 1800 PROCESSORS 4)
 
   foreach(nom ${noms})
     add_test(NAME fuzz.${nom}
