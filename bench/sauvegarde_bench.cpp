@@ -102,7 +102,8 @@ void BM_Sauvegarde(benchmark::State& etat) {
     // Writing.
     remettre_pic();
     TempsSauvegarde temps;
-    auto ecrite = ecrire_sauvegarde(*source.foyer, {source.racine, source.donnees, kPhrase, false}, &temps);
+    auto ecrite = ecrire_sauvegarde(
+        *source.foyer, {source.racine, source.donnees, TexteSecret(kPhrase), false}, &temps);
     const double pic_ecriture = pic_mio();
     if (!ecrite) {
       etat.SkipWithError(ecrite.error().texte().c_str());
