@@ -248,7 +248,9 @@ TEST(PontWikipedia, IndexationTueeReprendJusquAuBoutCommeUneConstructionPropre) 
     ASSERT_TRUE(flux.attendre_que([&](const std::vector<Json>& e) {
       return e.back()["termine"] == true || e.back()["fait"].get<std::uint64_t>() > depart;
     }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(alea() % 1500));
+    // The first run is killed at once, so that at least one is cut before its
+    // end however fast the machine indexes; the others at a random moment.
+    if (tour > 0) std::this_thread::sleep_for(std::chrono::milliseconds(alea() % 1500));
     fini = flux.indexations().back()["termine"] == true;
     EXPECT_EQ(pont.tuer(), 128 + SIGKILL);
     appel.join();

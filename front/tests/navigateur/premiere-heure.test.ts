@@ -142,8 +142,14 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
         await expect.poll(async () => (await appel<unknown[]>(pont, 'membres')).length).toBe(avant + 1);
       }
       // The child's year of birth, without which the step does not go on.
-      await fenetre.getByRole('button', { name: x.anneeEnfant, exact: true }).click();
-      await page.getByRole('option', { name: String(new Date().getFullYear() - 8), exact: true }).click();
+      // The list closes when the page scrolls under it (the new member is still
+      // being scrolled into view): it is opened until it stays open.
+      const annee = page.getByRole('option', { name: String(new Date().getFullYear() - 8), exact: true });
+      await expect.poll(async () => {
+        if (!(await annee.isVisible())) await fenetre.getByRole('button', { name: x.anneeEnfant, exact: true }).click();
+        return annee.isVisible();
+      }).toBe(true);
+      await annee.click();
       await expect.poll(async () => (await appel<{ annee_naissance: number | null }[]>(pont, 'membres')).filter((m) => m.annee_naissance !== null).length)
         .toBeGreaterThan(0);
       await expect.poll(() => continuer.isEnabled()).toBe(true);
