@@ -73,6 +73,15 @@ export async function rendre(element: unknown) {
   };
 }
 
+// Runs the page's faked timers past a delay (after vi.useFakeTimers), so a
+// test shows that nothing happened once a debounce is over without waiting it out.
+export async function avancerHorloge(ms: number) {
+  const { act } = await import('react');
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(ms);
+  });
+}
+
 // Types into a field the way React hears it.
 export async function saisir(champ: Element | null | undefined, valeur: string) {
   if (!(champ instanceof HTMLInputElement || champ instanceof HTMLTextAreaElement)) throw new Error('no field');

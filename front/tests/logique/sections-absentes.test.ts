@@ -68,8 +68,8 @@ describe('a section whose command is not built', () => {
     const { OutilsFoyer } = await import('../../src/ecrans/foyer/OutilsFoyer');
     let r = await rendre(createElement(OutilsFoyer));
     await r.cliquer([...r.hote.querySelectorAll('button')].find((b) => b.textContent === 'Imprimer tous les sacs')!);
+    // The message and the sheet are decided in one pass: once the message shows, no sheet can follow.
     await r.attendre(() => r.texte().includes('Aucun membre, donc aucun sac à imprimer.'));
-    await new Promise((ok) => setTimeout(ok, 150));
     expect(document.body.classList.contains('impression-feuille')).toBe(false);
     expect(document.querySelector('.feuille-impression')).toBeNull();
     await r.demonter();

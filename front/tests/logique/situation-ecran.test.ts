@@ -3,7 +3,7 @@
 // their confirmation, the editor's autosave, the household advice.
 import { createElement } from 'react';
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { chargerPage, fauxClient, Refus, rendre, saisir } from './rendu';
+import { avancerHorloge, chargerPage, fauxClient, Refus, rendre, saisir } from './rendu';
 
 afterEach(() => {
   vi.unstubAllGlobals();
@@ -169,9 +169,11 @@ describe('the place editor', () => {
     const champ = (classe: string) => r.hote.querySelector(`.${classe} input`);
     const nom = r.hote.querySelector('input[placeholder="House, cabin, farm…"]');
 
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     await saisir(champ('champ-code_postal'), 'sw1a2aa');
-    await new Promise((ok) => setTimeout(ok, 900));
+    await avancerHorloge(900);
     expect(envoyes).toEqual([]); // no name yet
+    vi.useRealTimers();
     await saisir(nom, 'Cottage');
     await r.attendre(() => envoyes.length === 1, 3000);
     expect(envoyes[0]).toMatchObject({ id: null, nom: 'Cottage', code_postal: 'sw1a2aa', pieces: [] });
@@ -180,11 +182,13 @@ describe('the place editor', () => {
     expect(envoyes[1]).toMatchObject({ id: 31, nom: 'Cottage' });
 
     // Half a postcode: nothing saved, and the submit button says why.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     await saisir(champ('champ-code_postal'), 'SW1A');
-    await new Promise((ok) => setTimeout(ok, 900));
+    await avancerHorloge(900);
     await r.cliquer(r.hote.querySelector('button[type=submit]'));
     expect(r.texte()).toContain('Invalid UK postcode (e.g. SW1A 2AA).');
     expect(envoyes).toHaveLength(2);
+    vi.useRealTimers();
     expect(fini).not.toHaveBeenCalled();
     await saisir(champ('champ-code_postal'), 'SW1A 2AA');
     await r.cliquer(r.hote.querySelector('button[type=submit]'));
@@ -232,8 +236,12 @@ describe('household advice', () => {
     await r.demonter();
 
     fauxClient({ habitations: [LIEU], analyser_habitation: new Refus('Lieu d\'habitation introuvable.') });
+    const { api } = await import('../../src/client/api');
+    const lecture = vi.spyOn(api, 'analyserHabitation');
     r = await rendre(createElement(ConseilsFoyer, { ouvrirEtape: vi.fn() }));
-    await new Promise((ok) => setTimeout(ok, 100));
+    await r.attendre(() => lecture.mock.results.length === 1);
+    // The screen's own handler was attached first, so it has run once this settles.
+    await expect(lecture.mock.results[0].value).rejects.toThrow();
     expect(r.hote.innerHTML).toBe('');
     await r.demonter();
   });

@@ -4,7 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
+import { animationsFinies, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -267,7 +267,7 @@ describe('start and frame', () => {
     expect(await barre.getByRole('button').count()).toBe(5);
     await barre.getByRole('button', { name: 'Ouvrir le menu' }).click();
     await page.getByRole('navigation', { name: 'Navigation principale' }).waitFor();
-    await page.waitForTimeout(400);
+    await animationsFinies(page);
     await page.screenshot({ path: join(captures, 'page-fr-tiroir.png') });
     await page.goBack();
     await expect.poll(() => page.getByRole('navigation', { name: 'Navigation principale' }).count()).toBe(0);

@@ -277,7 +277,8 @@ describe('papers', () => {
       await page.getByRole('button', { name: 'Ajouter un papier' }).click();
       await choisir(page, 'Papier', "Carte d'identité");
       const photo = await imageDessinee(page, 3000, 2000, 'image/png');
-      await page.waitForTimeout(1200);
+      // The new paper saves itself first; its pages come after.
+      await page.locator('.fiche-papier').getByText('Enregistré automatiquement').waitFor({ timeout: 60_000 });
       const avant = envois.length;
       // The form saves 800 ms after its last change; on a slow machine the
       // removal could come later than that. The page's clock stands still

@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -101,6 +101,8 @@ describe.each(['fr', 'en'] as const)('the Lieux page (%s)', (langue) => {
     expect(grenier!.y + grenier!.height).toBeLessThanOrEqual(chambre!.y + 1);
 
     const avant = await appel<unknown[]>(pont, 'habitations');
+    // The page's clock runs the editor's save delay out instead of the test waiting for it.
+    await page.clock.install();
     await page.locator('.reserve-maquette').getByRole('button', { name: x.detecteur }).first().click();
     await expect.poll(() => page.locator('.annonce').textContent()).toContain(x.arme);
     // The room is touched on a free spot, near its left wall, the scene in view.
@@ -111,7 +113,8 @@ describe.each(['fr', 'en'] as const)('the Lieux page (%s)', (langue) => {
     await expect.poll(() => page.locator('.annonce').textContent()).toContain(x.deja);
     await page.locator('.barre-maquette').evaluate((e) => e.scrollIntoView({ block: 'start' }));
     await page.screenshot({ path: join(captures, `page-${langue}-lieux-maquette.png`) });
-    await page.waitForTimeout(1200);
+    await page.clock.runFor(1200);
+    await auRepos(page);
     expect(await appel<unknown[]>(pont, 'habitations')).toEqual(avant);
 
     // An extinguisher dragged from its chip onto the living room lands there, at a spot.

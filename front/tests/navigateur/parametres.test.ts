@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -129,7 +129,7 @@ describe('settings', () => {
       for (const onglet of ['General', 'Updates', 'Credits', 'Display and security', 'Devices', 'Messages']) {
         await anglais.page.getByRole('tab', { name: onglet, exact: true }).click();
         await anglais.page.getByRole('tabpanel', { name: onglet }).waitFor();
-        await anglais.page.waitForTimeout(300);
+        await auRepos(anglais.page);
         const texte = await anglais.page.locator('main').innerText();
         expect(texte, onglet).not.toMatch(/Command \S+ not found|pas encore disponible/);
       }

@@ -4,7 +4,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Page } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Page, type Request } from 'playwright-core';
 
 export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname, '../../../build');
 
@@ -124,6 +124,7 @@ export async function ouvrir(
     }, stockage);
   }
   const page = await contexte.newPage();
+  suivreCommandes(page);
   const erreurs: string[] = [];
   page.on('console', (m: ConsoleMessage) => {
     if (m.type() === 'error') erreurs.push(m.text());
@@ -133,6 +134,53 @@ export async function ouvrir(
   await options.avant?.(page);
   await passerPorte(page);
   return { page, contexte, erreurs };
+}
+
+// Commands the page has sent and not yet seen answered, and how many it sent in all.
+const commandes = new WeakMap<Page, { enVol: Set<Request>; envoyees: number }>();
+
+function suivreCommandes(page: Page) {
+  const suivi = { enVol: new Set<Request>(), envoyees: 0 };
+  commandes.set(page, suivi);
+  page.on('request', (r) => {
+    if (!r.url().includes('/ipc/')) return;
+    suivi.enVol.add(r);
+    suivi.envoyees++;
+  });
+  page.on('requestfinished', (r) => suivi.enVol.delete(r));
+  page.on('requestfailed', (r) => suivi.enVol.delete(r));
+}
+
+// The page is at rest: its effects have run, every command they sent has been
+// answered and drawn, and drawing the answers sent nothing more. What a test
+// checks is absent is checked then, not after a pause.
+export async function auRepos(page: Page, limiteMs = 30_000) {
+  const suivi = commandes.get(page);
+  if (!suivi) throw new Error('page not opened by ouvrir()');
+  const deuxImages = () => page.evaluate(() => new Promise<void>((r) => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
+  const fin = Date.now() + limiteMs;
+  for (;;) {
+    const avant = suivi.envoyees;
+    await deuxImages();
+    while (suivi.enVol.size > 0) {
+      if (Date.now() > fin) throw new Error(`commands still unanswered: ${[...suivi.enVol].map((r) => r.url()).join(', ')}`);
+      await new Promise((r) => setTimeout(r, 10));
+    }
+    await deuxImages();
+    if (suivi.envoyees === avant) return;
+    if (Date.now() > fin) throw new Error('the page kept sending commands');
+  }
+}
+
+// Every finite animation and transition of the page has ended (endless ones, such as spinners, are left).
+export async function animationsFinies(page: Page) {
+  await page.evaluate(() =>
+    Promise.all(
+      document.getAnimations()
+        .filter((a) => Number.isFinite(Number(a.effect?.getComputedTiming().endTime ?? Infinity)))
+        .map((a) => a.finished.catch(() => undefined)),
+    ),
+  );
 }
 
 // Past the launch screen (a click skips it). The launch screen and the frame

@@ -115,12 +115,14 @@ describe('quick SOS and the update notice, over the lock screen', () => {
     await page.reload();
     await ecranVerrou(page).waitFor();
     await passerLancement(page);
+    // The keys are held on the page's clock, which the test runs forward.
+    await page.clock.install();
     await page.keyboard.down('Control');
     await page.keyboard.down('Shift');
     await page.keyboard.down('S');
     const sos = page.getByRole('alertdialog', { name: 'SOS rapide' });
     await sos.getByText('SOS dans').waitFor();
-    await page.waitForTimeout(2300);
+    await page.clock.runFor(2300);
     await page.keyboard.up('S');
     await page.keyboard.up('Shift');
     await page.keyboard.up('Control');
@@ -138,7 +140,7 @@ describe('quick SOS and the update notice, over the lock screen', () => {
     await page.keyboard.down('Shift');
     await page.keyboard.down('S');
     await sos.getByText('SOS dans').waitFor();
-    await page.waitForTimeout(1000);
+    await page.clock.runFor(1000);
     await page.keyboard.up('Shift');
     await expect.poll(() => sos.count(), { timeout: 5000 }).toBe(0);
     await page.keyboard.up('S');
