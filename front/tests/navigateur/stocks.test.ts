@@ -41,29 +41,10 @@ async function viderStocks() {
   for (const a of await appeler<Article[]>('stocks')) await appeler('supprimer_article_stock', { id: a.id });
 }
 
-// The object catalogue's command comes with the objects subsystem; until
-// then the quick-add window is fed its water kind as that command answers it.
-const CATALOGUE = [
-  {
-    genre: 'eau', famille: 'eau', fiche: 3, pieces: [], perissable: true, poids_g: 1550, kcal: null, volume_l: 1.5,
-    pese: true, vrac: false, materiel: false, achete: true, electrique: false, rallonge: false,
-    formats: [
-      { cle: 'bouteille', poids_g: 1550, kcal: null, volume_l: 1.5, conservation_mois: null },
-      { cle: 'bidon-5l', poids_g: 5150, kcal: null, volume_l: 5, conservation_mois: null },
-    ],
-    entretien: [], utilite: { maison: 3, a_pied: 3, voiture: 3 },
-  },
-];
-
 async function ouvrirInventaire(
   page: Page,
   textes: { entrer: string; nav: string; inventaire: RegExp; onglet: string },
-  catalogue = true,
 ) {
-  if (catalogue) {
-    await page.route('**/ipc/catalogue_objets', (r) =>
-      r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(CATALOGUE) }));
-  }
   await passerLancement(page);
   await page.getByRole('button', { name: textes.entrer }).click();
   await page.getByRole('navigation', { name: textes.nav }).getByRole('button', { name: textes.inventaire }).click();
@@ -201,7 +182,7 @@ describe('stocks and cellar tabs', () => {
     // The object catalogue is built: it is refused here as a back end without it refuses it.
     await page.route('**/ipc/catalogue_objets', (route) =>
       route.fulfill({ status: 200, headers: { 'X-Kavelo-Refus': '1' }, contentType: 'application/json', body: JSON.stringify('Command catalogue_objets not found') }));
-    await ouvrirInventaire(page, { ...FR, onglet: FR.stocks }, false);
+    await ouvrirInventaire(page, { ...FR, onglet: FR.stocks });
     await page.getByRole('button', { name: FR.ajouterEau }).click();
     const formulaire = page.getByRole('dialog', { name: FR.fenetre });
     await formulaire.getByLabel(FR.article, { exact: true }).fill('Citerne');
