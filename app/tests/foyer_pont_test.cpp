@@ -317,5 +317,41 @@ TEST(PontFoyer, StockAndCellarSurviveARestartAndStayEncrypted) {
   EXPECT_EQ(pont.arreter(), 0);
 }
 
+// `n` accented characters (two bytes each).
+std::string accents(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s += "é";
+  return s;
+}
+
+TEST(PontFoyer, TextsAreBoundedByOneRuleAndTheRefusalSpeaksTheInterfaceLanguage) {
+  test::DossierTemporaire racine;
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret()) << "the bridge did not print its first line";
+  auto membre = [](const std::string& prenom, const std::string& notes) {
+    return Json{{"membre", {{"prenom", prenom}, {"categorie", "adulte"}, {"traitements", ""},
+                            {"allergies", ""}, {"notes", notes}}}}
+        .dump();
+  };
+  auto refus = [](const std::pair<int, std::string>& r) {
+    EXPECT_EQ(r.first, 400) << r.second;
+    return r.first == 400 ? Json::parse(r.second).get<std::string>() : r.second;
+  };
+  EXPECT_GT(id_de(pont.appeler("enregistrer_membre", membre("Alex", accents(2000)))), 0);
+  EXPECT_EQ(refus(pont.essayer("enregistrer_membre", membre("Alex", accents(2001)))),
+            "Notes : 2000 caractères au plus.");
+  EXPECT_EQ(refus(pont.essayer("enregistrer_membre", membre(std::string(201, 'a'), ""))),
+            "Prénom : 200 caractères au plus.");
+  const Json entree = {{"categorie", "evenement"}, {"texte", std::string(20'001, 'x')}};
+  EXPECT_EQ(refus(pont.essayer("enregistrer_entree_carnet", Json{{"entree", entree}}.dump())),
+            "Texte : 20000 caractères au plus.");
+  EXPECT_EQ(Json::parse(pont.appeler("membres", "{}")).size(), 1u) << "a refused save left a row";
+
+  pont.appeler("definir_langue", R"({"langue":"en"})");
+  EXPECT_EQ(refus(pont.essayer("enregistrer_membre", membre("Alex", accents(2001)))),
+            "Notes: at most 2000 characters.");
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -1,4 +1,5 @@
 #include "carnet/carnet.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 #include <array>
@@ -200,7 +201,11 @@ std::string replier_texte_carnet(std::string_view texte) {
   return replie;
 }
 
-Resultat<std::int64_t> enregistrer_entree_carnet(Base& base, const EntreeCarnet& e) {
+Resultat<std::int64_t> enregistrer_entree_carnet(Base& base, const EntreeCarnet& saisie) {
+  EntreeCarnet e = saisie;
+  KAVELO_ESSAYER(borner_texte(e.texte, kTexteJournal, "Texte", "Text"));
+  KAVELO_ESSAYER(borner_texte(e.auteur, kTexteLigne, "Auteur", "Author"));
+
   if (!categorie_connue(e.categorie)) {
     return echec(Refus{"Catégorie inconnue : " + e.categorie, "Unknown category: " + e.categorie});
   }

@@ -151,17 +151,6 @@ std::string texte_quantite(double quantite) {
   return texte_reel(quantite);
 }
 
-Resultat<std::string> texte_borne(std::string_view texte, std::size_t maximum,
-                                  std::string_view libelle, std::string_view label) {
-  const std::string_view rogne = rogner_blancs(texte);
-  if (nombre_caracteres(rogne) > maximum) {
-    const std::string m = std::to_string(maximum);
-    return echec(Refus{std::string(libelle) + " : " + m + " caractères au plus.",
-                       std::string(label) + ": at most " + m + " characters."});
-  }
-  return std::string(rogne);
-}
-
 Resultat<std::optional<std::string>> date_facultative(const std::optional<std::string>& date,
                                                       bool futur_permis, std::string_view libelle,
                                                       std::string_view label) {

@@ -11,14 +11,11 @@
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
+#include "texte_borne.hpp"
 #include "inventaire_objets/objet.hpp"
 #include "lieux/habitation.hpp"
 
 namespace kavelo::moteur::objets {
-
-// The trimmed text, refused when it holds more than `maximum` characters.
-Resultat<std::string> texte_borne(std::string_view texte, std::size_t maximum,
-                                  std::string_view libelle, std::string_view label);
 
 // None for none or a blank text; otherwise exactly YYYY-MM-DD in digits
 // (month 1 to 12, day 1 to 31), and no later than tomorrow in UTC unless

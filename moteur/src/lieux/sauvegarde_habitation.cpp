@@ -1,4 +1,5 @@
 #include "lieux/sauvegarde_habitation.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 
@@ -120,7 +121,14 @@ Resultat<std::int64_t> ecrire_ligne_habitation(Base& base, const Habitation& h,
   return h.id ? *h.id : base.dernier_id();
 }
 
-Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& h) {
+Resultat<std::int64_t> sauver_habitation(Base& base, const Habitation& saisi) {
+  Habitation h = saisi;
+  KAVELO_ESSAYER(borner_texte(h.nom, kTexteLigne, "Nom", "Name"));
+  KAVELO_ESSAYER(borner_texte(h.adresse, kTexteLigne, "Adresse", "Address"));
+  KAVELO_ESSAYER(borner_texte(h.code_postal, kTexteLigne, "Code postal", "Postcode"));
+  KAVELO_ESSAYER(borner_texte(h.commune, kTexteLigne, "Commune", "Town"));
+  KAVELO_ESSAYER(borner_texte(h.notes, kTexteNote, "Notes", "Notes"));
+
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
 

@@ -1,4 +1,5 @@
 #include "lieux/taches.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 
@@ -177,7 +178,8 @@ Resultat<void> cocher_tache(Base& base, std::int64_t id, bool fait) {
 
 Resultat<std::int64_t> ajouter_tache(Base& base, std::int64_t habitation_id,
                                      std::string_view scenario, std::string_view texte) {
-  const std::string_view rogne = rogner_blancs(texte);
+  std::string rogne;
+  KAVELO_LIRE(rogne, texte_borne(texte, kTexteLigne, "Tâche", "Task"));
   if (rogne.empty()) return echec(Refus{"La tâche est vide.", "The task is empty."});
   auto requete =
       base.preparer("INSERT INTO taches (habitation_id, scenario, texte) VALUES (?1, ?2, ?3)");

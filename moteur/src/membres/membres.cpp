@@ -1,4 +1,5 @@
 #include "membres/membres.hpp"
+#include "texte_borne.hpp"
 
 #include <cmath>
 
@@ -123,7 +124,13 @@ std::string categorie_alignee(std::string_view categorie,
   }
 }
 
-Resultat<std::int64_t> enregistrer_membre(Base& base, const Membre& membre) {
+Resultat<std::int64_t> enregistrer_membre(Base& base, const Membre& saisi) {
+  Membre membre = saisi;
+  KAVELO_ESSAYER(borner_texte(membre.prenom, kTexteLigne, "Prénom", "First name"));
+  KAVELO_ESSAYER(borner_texte(membre.traitements, kTexteNote, "Traitements", "Treatments"));
+  KAVELO_ESSAYER(borner_texte(membre.allergies, kTexteNote, "Allergies", "Allergies"));
+  KAVELO_ESSAYER(borner_texte(membre.notes, kTexteNote, "Notes", "Notes"));
+
   auto annee = annee_courante(base);
   if (!annee) return echec(std::move(annee.error()));
   const std::string categorie = categorie_alignee(membre.categorie, membre.annee_naissance, *annee);

@@ -1,4 +1,5 @@
 #include "papiers/papiers.hpp"
+#include "texte_borne.hpp"
 
 #include "base/colonnes.hpp"
 #include "images/images.hpp"
@@ -134,7 +135,11 @@ Resultat<std::vector<Papier>> lister_papiers(Base& base, std::optional<std::int6
   return papiers;
 }
 
-Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& papier) {
+Resultat<std::int64_t> enregistrer_papier(Base& base, const Papier& saisi) {
+  Papier papier = saisi;
+  KAVELO_ESSAYER(borner_texte(papier.intitule, kTexteLigne, "Intitulé", "Title"));
+  KAVELO_ESSAYER(borner_texte(papier.notes, kTexteNote, "Notes", "Notes"));
+
   if (papier.genre != "identite" && papier.genre != "ordonnance") {
     return echec(Erreur("genre de papier inconnu : " + papier.genre));
   }

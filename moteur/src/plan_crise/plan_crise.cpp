@@ -1,4 +1,5 @@
 #include "plan_crise/plan_crise.hpp"
+#include "texte_borne.hpp"
 
 #include "base/colonnes.hpp"
 #include "lecture_record.hpp"
@@ -130,7 +131,11 @@ Resultat<PlanCrise> charger_plan_crise(Base& base, std::int64_t habitation_id,
   return plan;
 }
 
-Resultat<void> enregistrer_plan_crise(Base& base, const PlanCrise& plan) {
+Resultat<void> enregistrer_plan_crise(Base& base, const PlanCrise& saisi) {
+  PlanCrise plan = saisi;
+  KAVELO_ESSAYER(borner_texte(plan.abri, kTexteNote, "Abri", "Shelter"));
+  KAVELO_ESSAYER(borner_texte(plan.notes, kTexteNote, "Notes", "Notes"));
+
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   if (catalogue->scenario(plan.scenario) == nullptr) {

@@ -1,4 +1,5 @@
 #include "plan_crise/questionnaire.hpp"
+#include "texte_borne.hpp"
 
 #include <array>
 #include <map>
@@ -103,7 +104,8 @@ Resultat<void> repondre_plan_crise(Base& base, std::int64_t habitation_id,
     return echec(std::move(lieu.error()));
   }
 
-  const std::string_view texte = rogner_blancs(reponse);
+  std::string texte;
+  KAVELO_LIRE(texte, texte_borne(reponse, kTexteNote, "Réponse", "Answer"));
   auto requete = base.preparer(
       texte.empty() ? "DELETE FROM plans_crise_reponses WHERE habitation_id = ?1 AND scenario = ?2 "
                       "AND cle = ?3"

@@ -1,10 +1,21 @@
 #include "plan_familial/contacts_plan.hpp"
+#include "texte_borne.hpp"
 
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
-Resultat<std::int64_t> enregistrer_contact_plan(Base& base, const ContactPlan& c) {
+Resultat<std::int64_t> enregistrer_contact_plan(Base& base, const ContactPlan& saisi) {
+  ContactPlan c = saisi;
+  KAVELO_ESSAYER(borner_texte(c.nom, kTexteLigne, "Nom", "Name"));
+  KAVELO_ESSAYER(borner_texte(c.lien, kTexteLigne, "Lien", "Relationship"));
+  KAVELO_ESSAYER(borner_texte(c.telephone, kTexteLigne, "Téléphone", "Phone"));
+  KAVELO_ESSAYER(borner_texte(c.autre_telephone, kTexteLigne, "Autre téléphone", "Other phone"));
+  KAVELO_ESSAYER(borner_texte(c.indicatif_radio, kTexteLigne, "Indicatif radio", "Radio call sign"));
+  KAVELO_ESSAYER(borner_texte(c.adresse, kTexteLigne, "Adresse", "Address"));
+  KAVELO_ESSAYER(borner_texte(c.role, kTexteLigne, "Rôle", "Role"));
+  KAVELO_ESSAYER(borner_texte(c.notes, kTexteNote, "Notes", "Notes"));
+
   std::string nom;
   KAVELO_LIRE(nom, texte_obligatoire(c.nom, "Le nom du contact"));
   if (c.ordre_appel && *c.ordre_appel < 1) {

@@ -1,10 +1,17 @@
 #include "plan_familial/etablissements.hpp"
+#include "texte_borne.hpp"
 
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
-Resultat<std::int64_t> enregistrer_etablissement(Base& base, const Etablissement& e) {
+Resultat<std::int64_t> enregistrer_etablissement(Base& base, const Etablissement& saisi) {
+  Etablissement e = saisi;
+  KAVELO_ESSAYER(borner_texte(e.nom, kTexteLigne, "Nom", "Name"));
+  KAVELO_ESSAYER(borner_texte(e.adresse, kTexteLigne, "Adresse", "Address"));
+  KAVELO_ESSAYER(borner_texte(e.telephone, kTexteLigne, "Téléphone", "Phone"));
+  KAVELO_ESSAYER(borner_texte(e.notes, kTexteNote, "Notes", "Notes"));
+
   std::string nom;
   KAVELO_LIRE(nom, texte_obligatoire(e.nom, "Le nom de l'établissement"));
   auto requete = base.preparer(

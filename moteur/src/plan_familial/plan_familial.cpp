@@ -1,4 +1,5 @@
 #include "plan_familial/plan_familial.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 
@@ -303,7 +304,12 @@ Resultat<Communication> lire_communication_plan(Base& base) {
   return c;
 }
 
-Resultat<void> ecrire_communication_plan(Base& base, const Communication& c) {
+Resultat<void> ecrire_communication_plan(Base& base, const Communication& saisie) {
+  Communication c = saisie;
+  KAVELO_ESSAYER(borner_texte(c.consignes, kTexteNote, "Consignes", "Instructions"));
+  KAVELO_ESSAYER(borner_texte(c.creneaux_radio, kTexteNote, "Créneaux radio", "Radio windows"));
+  KAVELO_ESSAYER(borner_texte(c.frequences, kTexteNote, "Fréquences", "Frequencies"));
+
   auto requete = base.preparer(
       "INSERT INTO plan_communication (id, consignes, creneaux_radio, frequences) "
       "VALUES (1, ?1, ?2, ?3) ON CONFLICT (id) DO UPDATE SET consignes = excluded.consignes, "

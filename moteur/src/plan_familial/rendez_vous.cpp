@@ -1,4 +1,5 @@
 #include "plan_familial/rendez_vous.hpp"
+#include "texte_borne.hpp"
 
 #include "base/colonnes.hpp"
 #include "plan_familial/catalogue_plan.hpp"
@@ -32,7 +33,12 @@ Resultat<std::optional<std::string>> date_normalisee(Base& base, std::string_vie
 
 }  // namespace
 
-Resultat<std::int64_t> enregistrer_rendez_vous(Base& base, const RendezVous& r) {
+Resultat<std::int64_t> enregistrer_rendez_vous(Base& base, const RendezVous& saisi) {
+  RendezVous r = saisi;
+  KAVELO_ESSAYER(borner_texte(r.nom, kTexteLigne, "Nom", "Name"));
+  KAVELO_ESSAYER(borner_texte(r.adresse, kTexteLigne, "Adresse", "Address"));
+  KAVELO_ESSAYER(borner_texte(r.notes, kTexteNote, "Notes", "Notes"));
+
   std::string nom;
   KAVELO_LIRE(nom, texte_obligatoire(r.nom, "Le nom du point de rendez-vous"));
   if (niveau_rendez_vous(r.niveau) == nullptr) {

@@ -1,11 +1,15 @@
 #include "plan_familial/roles_plan.hpp"
+#include "texte_borne.hpp"
 
 #include "plan_familial/catalogue_plan.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
-Resultat<std::int64_t> enregistrer_role_plan(Base& base, const Role& role) {
+Resultat<std::int64_t> enregistrer_role_plan(Base& base, const Role& saisi) {
+  Role role = saisi;
+  KAVELO_ESSAYER(borner_texte(role.precision, kTexteLigne, "Description du rôle", "Role description"));
+
   if (!rang_tache(role.tache)) {
     return echec(Refus{"Rôle inconnu : " + role.tache, "Unknown role: " + role.tache});
   }

@@ -1,4 +1,5 @@
 #include "sacs/articles_sac.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,10 @@ void from_json(const Json& json, ArticleSac& a) {
   a.leger = l.par_defaut<bool>("leger", false);
 }
 
-Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& a) {
+Resultat<std::int64_t> sauver_article_sac(Base& base, const ArticleSac& saisi) {
+  ArticleSac a = saisi;
+  KAVELO_ESSAYER(borner_texte(a.nom, kTexteLigne, "Nom", "Name"));
+
   if (!std::isfinite(a.quantite) || a.quantite < 0) {
     const std::string q = texte_reel(a.quantite);
     return echec(Refus{"Quantité invalide : " + q, "Invalid quantity: " + q});

@@ -1,4 +1,5 @@
 #include "stocks/articles_stock.hpp"
+#include "texte_borne.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +142,13 @@ Resultat<std::vector<ArticleStock>> lister_articles_stock(
   return articles;
 }
 
-Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock& a) {
+Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock& saisi) {
+  ArticleStock a = saisi;
+  KAVELO_ESSAYER(borner_texte(a.nom, kTexteLigne, "Nom", "Name"));
+  KAVELO_ESSAYER(borner_texte(a.categorie, kTexteLigne, "Catégorie", "Category"));
+  KAVELO_ESSAYER(borner_texte(a.unite, kTexteLigne, "Unité", "Unit"));
+  KAVELO_ESSAYER(borner_texte(a.emplacement, kTexteLigne, "Emplacement", "Location"));
+
   for (const auto& refus :
        {refus_valeur(a.quantite, "Quantité invalide", "Invalid quantity"),
         refus_valeur(a.litres_par_unite, "Litres par unité invalides", "Invalid litres per unit"),

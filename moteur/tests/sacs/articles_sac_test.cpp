@@ -76,7 +76,7 @@ TEST_F(ArticlesSac, NewArticleWeightFromWaterOrTheDefaultTable) {
       {"Sifflet", std::nullopt, std::nullopt, "15.0"},
       {"Sifflet", 3.0, std::nullopt, "15.0"},  // not water: its litres are dropped
       {"sifflet", std::nullopt, std::nullopt, "∅"},
-      {"Sifflet ", std::nullopt, std::nullopt, "∅"},
+      {"Sifflet ", std::nullopt, std::nullopt, "15.0"},  // stored trimmed, so it is the table's name
       {"Sifflet", std::nullopt, 22, "22.0"},
   };
   for (const auto& c : cas) {
