@@ -100,10 +100,10 @@ TEST(MasquageFenetre, TheRealWindowCannotBeKeptOutOfCapturesAndEveryOneIsToldSo)
   EXPECT_EQ(statut, 0);
   EXPECT_EQ(reponses,
             (std::vector<std::string>{
-                "REJET: Exclusion des captures d'écran indisponible sur ce système.", "false"}));
+                "REJET: L'exclusion des captures d'écran n'est pas possible sur ce système.", "false"}));
   EXPECT_NE(
       test::lire(journal).find(
-          "masquage de l'écran : Exclusion des captures d'écran indisponible sur ce système."),
+          "masquage de l'écran : L'exclusion des captures d'écran n'est pas possible sur ce système."),
       std::string::npos)
       << test::lire(journal);
 }

@@ -267,6 +267,12 @@ class FenetreApplication {
   virtual Resultat<void> exclure_des_captures(bool actif) = 0;
 };
 
+// What a layer that cannot keep a window out of captures answers.
+inline Refus refus_exclusion_captures() {
+  return {"L'exclusion des captures d'écran n'est pas possible sur ce système.",
+          "Screen-capture exclusion is not possible on this system."};
+}
+
 // ---------------------------------------------------------------- context
 
 struct ConfigurationFenetre {

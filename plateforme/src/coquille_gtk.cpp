@@ -284,7 +284,7 @@ std::vector<std::string> langues_preferees() {
 }  // namespace
 
 Resultat<void> FenetreGtk::exclure_des_captures(bool actif) {
-  if (actif) return echec(Erreur(std::string(kCapturesIndisponibles)));
+  if (actif) return echec(refus_exclusion_captures());
   return {};
 }
 

@@ -13,9 +13,6 @@ namespace kavelo::plateforme {
 
 inline constexpr const char* kOriginePage = "kavelo://localhost";
 
-inline constexpr std::string_view kCapturesIndisponibles =
-    "Exclusion des captures d'écran indisponible sur ce système.";
-
 // The window layer of a GTK window. Neither X11 nor Wayland lets a window
 // keep itself out of screen captures: turning the exclusion on fails, turning
 // it off (nothing to undo) succeeds.

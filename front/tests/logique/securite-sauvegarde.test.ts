@@ -8,7 +8,7 @@ import {
 } from '../../src/ecrans/parametres/regles-securite';
 import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
-import { chargerPage, fauxClient, rendre, saisir } from './rendu';
+import { chargerPage, fauxClient, Refus, rendre, saisir } from './rendu';
 
 afterEach(() => {
   vi.unstubAllGlobals();
@@ -125,4 +125,35 @@ test('a support message of 10 characters can be sent, 9 cannot', async () => {
   expect(demande).toMatchObject({ motif: 'contact', objet: 'Une question', message: '0123456789', email: null, joindre_appareil: true, langue: 'fr' });
   expect(r.hote.querySelector<HTMLTextAreaElement>('textarea')!.maxLength).toBe(5000);
   await r.demonter();
+});
+
+describe('the screen privacy card', () => {
+  const PARAMETRES = { securite: { masquer_ecran: true } };
+  const REFUS_FR = "L'exclusion des captures d'écran n'est pas possible sur ce système.";
+  test.each([
+    ['fr', 'a refusal', new Refus(REFUS_FR), "Sur ce système, les captures et le partage d'écran montrent Kavelo : aucune fenêtre ne peut s'en exclure.", false],
+    ['en', 'a refusal', new Refus('Screen-capture exclusion is not possible on this system.'), 'On this system, screen captures and screen sharing show Kavelo: no window can exclude itself from them.', false],
+    ['fr', 'a success', true, "Les captures et le partage d'écran montrent une fenêtre vide à la place de Kavelo.", true],
+    ['fr', 'a missing command', undefined, "Les captures et le partage d'écran montrent une fenêtre vide à la place de Kavelo.", true],
+  ] as const)('%s, %s', async (langue, _cas, reponse, texte, promet) => {
+    await chargerPage(langue);
+    const appels = fauxClient({
+      lire_parametres: PARAMETRES,
+      enregistrer_parametres: null,
+      ...(reponse === undefined ? {} : { appliquer_masquage_ecran: reponse }),
+    });
+    const { CarteDiscretion } = await import('../../src/ecrans/parametres/CartesSecurite');
+    const r = await rendre(createElement(CarteDiscretion));
+    await r.attendre(() => r.texte().includes(texte) && appels.some((a) => a.nom === 'appliquer_masquage_ecran'));
+    // The answer of the command is drawn once the card is enabled or disabled for good.
+    const caseACocher = () => r.hote.querySelector<HTMLInputElement>('input[type=checkbox]')!;
+    await r.attendre(() => promet ? !caseACocher().disabled : caseACocher().disabled);
+    expect(r.texte()).toContain(texte);
+    expect(caseACocher().checked).toBe(promet);
+    // The stored choice stands: neither the automatic line nor the way back to it is offered on a refusal.
+    expect(r.hote.querySelectorAll('button').length).toBe(promet ? 1 : 0);
+    expect(r.texte().includes(langue === 'fr' ? 'Réglage automatique' : 'Automatic setting')).toBe(false);
+    expect(appels.some((a) => a.nom === 'enregistrer_parametres')).toBe(false);
+    await r.demonter();
+  });
 });

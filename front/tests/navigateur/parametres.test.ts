@@ -106,6 +106,13 @@ describe('settings', () => {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
       await ouvrirParametres(page);
       await page.getByRole('tab', { name: 'Affichage et sécurité' }).click();
+      // A lock code is set and the bridge has no window to keep out of captures: the card says so.
+      const discretion = page.getByRole('region', { name: "Discrétion de l'écran" });
+      await discretion.getByText("Sur ce système, les captures et le partage d'écran montrent Kavelo : aucune fenêtre ne peut s'en exclure.").waitFor();
+      const masquer = discretion.getByRole('checkbox', { name: "Masquer l'écran dans les applications récentes" });
+      expect(await masquer.isDisabled()).toBe(true);
+      expect(await masquer.isChecked()).toBe(false);
+      expect(await discretion.innerText()).not.toMatch(/Réglage automatique|Suivre le code de verrouillage/);
       const taille = page.getByRole('button', { name: 'Taille', exact: true });
       await expect.poll(() => taille.textContent()).toContain('120 %');
       await taille.click();
@@ -132,6 +139,12 @@ describe('settings', () => {
         await auRepos(anglais.page);
         const texte = await anglais.page.locator('main').innerText();
         expect(texte, onglet).not.toMatch(/Command \S+ not found|pas encore disponible/);
+        if (onglet === 'Display and security') {
+          const discretion = anglais.page.getByRole('region', { name: 'Screen privacy' });
+          expect(await discretion.innerText()).toContain('On this system, screen captures and screen sharing show Kavelo: no window can exclude itself from them.');
+          expect(await discretion.innerText()).not.toMatch(/Automatic setting|Follow the lock code/);
+          expect(await discretion.getByRole('checkbox').isDisabled()).toBe(true);
+        }
       }
       await anglais.page.getByRole('tab', { name: 'General', exact: true }).click();
       // The territory card reads the household's territory and the reference lists.

@@ -16,7 +16,11 @@ Resultat<bool> appliquer_masquage_ecran(plateforme::Coquille* application) {
       [](const EtatParametres::Contenu& c) { return c.parametres.securite.masquer_ecran; });
   const bool masquer = choisi.value_or(secondes_avant_essai(etat<Verrou>()).code);
   if (application == nullptr) return echec(Erreur("Extension système indisponible."));
-  for (const auto& fenetre : application->fenetres()) {
+  const auto fenetres = application->fenetres();
+  // With no window (the bridge, whose page a browser shows), nothing can be
+  // kept out of captures: saying it was would be false.
+  if (masquer && fenetres.empty()) return echec(plateforme::refus_exclusion_captures());
+  for (const auto& fenetre : fenetres) {
     if (auto fait = fenetre->exclure_des_captures(masquer); !fait)
       return echec(std::move(fait.error()));
   }

@@ -203,5 +203,19 @@ TEST(MasquageEcran, AWindowThatRefusesIsTheFailureAndNothingClaimsItMasked) {
   EXPECT_EQ(appliquer_masquage_ecran(nullptr).error().texte(), "Extension système indisponible.");
 }
 
+// Without any window (the bridge), masking is refused as the window layer
+// refuses it; leaving captures alone needs nothing.
+TEST(MasquageEcran, WithNoWindowMaskingIsRefusedAsTheWindowLayerRefusesIt) {
+  Application sans_fenetre;
+  sans_fenetre.preparer();
+  ASSERT_EQ(sans_fenetre.texte("definir_code_verrou", Json{{"nouveau", kCode}}), "null");
+  EXPECT_EQ(sans_fenetre.texte("appliquer_masquage_ecran", Json::object()),
+            "REJET: L'exclusion des captures d'écran n'est pas possible sur ce système.");
+  Parametres p = copier_parametres(etat<EtatParametres>());
+  p.securite.masquer_ecran = false;
+  ASSERT_TRUE(sauver_parametres(etat<EtatParametres>(), p));
+  EXPECT_EQ(sans_fenetre.texte("appliquer_masquage_ecran", Json::object()), "false");
+}
+
 }  // namespace
 }  // namespace kavelo::app

@@ -227,8 +227,18 @@ export function CarteDiscretion() {
       else setErreur(texteErreur(e));
     });
   }, []);
+  // What the system answers decides what the card may promise: a refusal
+  // means captures show Kavelo whatever is ticked.
+  const [impossible, setImpossible] = useState(false);
+  const appliquer = () =>
+    direct.appliquerMasquageEcran().then(
+      () => setImpossible(false),
+      (e) => {
+        if (!commandeAbsente(e, 'appliquer_masquage_ecran')) setImpossible(true);
+      },
+    );
   useEffect(() => {
-    direct.appliquerMasquageEcran().catch(() => {});
+    void appliquer();
   }, [actif]);
 
   const choisir = async (valeur: boolean | null) => {
@@ -238,7 +248,7 @@ export function CarteDiscretion() {
       const suivant = { ...lu, securite: { masquer_ecran: valeur } };
       await api.enregistrerParametres(suivant);
       setRecord(suivant);
-      await direct.appliquerMasquageEcran().catch(() => {});
+      await appliquer();
     } catch (e) {
       setErreur(texteErreur(e));
     }
@@ -247,6 +257,18 @@ export function CarteDiscretion() {
   if (absente) return <Carte id="discretion" titre={x.titre}><NoteAVenir quoi={x.titre} /></Carte>;
   const valeur = record?.securite?.masquer_ecran ?? null;
   const coche = valeur === null ? actif : valeur;
+  if (impossible) {
+    // The stored choice is kept as it is, for a system that can apply it.
+    return (
+      <Carte id="discretion" titre={x.titre} erreur={erreur}>
+        <p className="discret">{x.impossible}</p>
+        <label className="case">
+          <input type="checkbox" disabled checked={false} readOnly />
+          {x.case}
+        </label>
+      </Carte>
+    );
+  }
   return (
     <Carte id="discretion" titre={x.titre} erreur={erreur}>
       <p className="discret">{x.texte}</p>

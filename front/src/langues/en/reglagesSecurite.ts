@@ -41,6 +41,7 @@ export const reglagesSecurite: Textes['reglagesSecurite'] = {
     case: 'Hide the screen in recent apps',
     automatique: 'Automatic setting: on as soon as a lock code is set.',
     suivre: 'Follow the lock code',
+    impossible: 'On this system, screen captures and screen sharing show Kavelo: no window can exclude itself from them.',
   },
   terminal: {
     titre: 'Dedicated terminal mode (Ostrel)',

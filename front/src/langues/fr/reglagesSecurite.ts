@@ -40,6 +40,7 @@ export const reglagesSecurite = {
     case: "Masquer l'écran dans les applications récentes",
     automatique: "Réglage automatique : actif dès qu'un code de verrouillage est défini.",
     suivre: 'Suivre le code de verrouillage',
+    impossible: "Sur ce système, les captures et le partage d'écran montrent Kavelo : aucune fenêtre ne peut s'en exclure.",
   },
   terminal: {
     titre: 'Mode terminal dédié (Ostrel)',
