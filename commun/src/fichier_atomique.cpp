@@ -81,8 +81,10 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   return ecrire_fichier_atomique(cible, contenu, chemin_provisoire(cible));
 }
 
-Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu,
-                                       const fs::path& provisoire) {
+namespace {
+
+Resultat<void> remplacer(const fs::path& cible, std::span<const std::uint8_t> contenu,
+                         const fs::path& provisoire) {
   const fs::path dossier = cible.parent_path();
   if (!dossier.empty()) {
     std::error_code ec;
@@ -114,8 +116,21 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
   if (::rename(provisoire.c_str(), cible.c_str()) != 0) {
     return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), cible));
   }
-  synchroniser_dossier(dossier);
   return {};
+}
+
+}  // namespace
+
+Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu,
+                                       const fs::path& provisoire) {
+  KAVELO_ESSAYER(remplacer(cible, contenu, provisoire));
+  synchroniser_dossier(cible.parent_path());
+  return {};
+}
+
+Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const fs::path& cible,
+                                                            std::span<const std::uint8_t> contenu) {
+  return remplacer(cible, contenu, chemin_provisoire(cible));
 }
 
 Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::string_view contenu) {

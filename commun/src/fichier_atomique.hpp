@@ -28,6 +28,12 @@ Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
                                        std::span<const std::uint8_t> contenu,
                                        const std::filesystem::path& provisoire);
 
+// The same, leaving the folder unflushed: for a caller that replaces several
+// files of one folder, each whole on the device before its rename, and then
+// flushes the folder once (synchroniser_dossier) before it reports success.
+Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const std::filesystem::path& cible,
+                                                            std::span<const std::uint8_t> contenu);
+
 // Reads a whole file; none when it does not exist.
 Resultat<std::optional<Octets>> lire_fichier(const std::filesystem::path& chemin);
 

@@ -191,10 +191,12 @@ Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre,
   return clair;
 }
 
-Resultat<void> ecrire_fichier_atomique(const fs::path& chemin,
-                                       std::span<const std::uint8_t> contenu,
-                                       const Cle32* cle_coffre) {
-  if (cle_coffre == nullptr) return kavelo::ecrire_fichier_atomique(chemin, contenu);
+Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const fs::path& chemin,
+                                                            std::span<const std::uint8_t> contenu,
+                                                            const Cle32* cle_coffre) {
+  if (cle_coffre == nullptr) {
+    return kavelo::ecrire_fichier_atomique_sans_synchro_dossier(chemin, contenu);
+  }
   // Create the folders first, so that their failure is the plain system error.
   if (chemin.has_parent_path()) {
     std::error_code ec;
@@ -203,7 +205,15 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& chemin,
   }
   auto chiffre = chiffrer_contenu(*cle_coffre, contenu);
   if (!chiffre) return echec(std::move(chiffre.error()));
-  return kavelo::ecrire_fichier_atomique(chemin, *chiffre);
+  return kavelo::ecrire_fichier_atomique_sans_synchro_dossier(chemin, *chiffre);
+}
+
+Resultat<void> ecrire_fichier_atomique(const fs::path& chemin,
+                                       std::span<const std::uint8_t> contenu,
+                                       const Cle32* cle_coffre) {
+  KAVELO_ESSAYER(ecrire_fichier_atomique_sans_synchro_dossier(chemin, contenu, cle_coffre));
+  synchroniser_dossier(chemin.parent_path());
+  return {};
 }
 
 Resultat<std::optional<Octets>> lire_fichier_protege(const fs::path& chemin,

@@ -49,6 +49,10 @@ Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre, std::span<const std
 Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& chemin,
                                        std::span<const std::uint8_t> contenu,
                                        const Cle32* cle_coffre);
+// The same, leaving the folder for the caller to flush once after a batch.
+Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const std::filesystem::path& chemin,
+                                                            std::span<const std::uint8_t> contenu,
+                                                            const Cle32* cle_coffre);
 
 // None when the file does not exist; the plain content otherwise.
 Resultat<std::optional<Octets>> lire_fichier_protege(const std::filesystem::path& chemin,

@@ -1,9 +1,11 @@
 #include "coffre/dossiers_proteges.hpp"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
 #include "chiffrement/chiffrement.hpp"
+#include "fichier_atomique.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -101,6 +103,29 @@ Resultat<void> ecrire_fichier_personnel(const fs::path& chemin,
 Resultat<void> ecrire_fichier_personnel(const fs::path& chemin, std::string_view texte) {
   return ecrire_fichier_personnel(
       chemin, std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()));
+}
+
+Resultat<void> ecrire_fichiers_personnels(std::span<const FichierPersonnel> fichiers) {
+  std::vector<fs::path> a_synchroniser;
+  Resultat<void> issue;
+  for (const auto& [chemin, texte] : fichiers) {
+    const std::span octets(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size());
+    const AccesDossier acces = chercher_cle_dossier(chemin);
+    if (acces.genre == AccesDossier::Genre::Verrouille) {
+      issue = echec(Erreur(std::string(kDonneesVerrouillees)));
+      break;
+    }
+    issue = ecrire_fichier_atomique_sans_synchro_dossier(chemin, octets,
+                                                         acces.cle ? &*acces.cle : nullptr);
+    if (!issue) break;
+    if (std::find(a_synchroniser.begin(), a_synchroniser.end(), chemin.parent_path()) ==
+        a_synchroniser.end()) {
+      a_synchroniser.push_back(chemin.parent_path());
+    }
+  }
+  // Also after a failure: the renames already made must reach the device.
+  for (const auto& dossier : a_synchroniser) synchroniser_dossier(dossier);
+  return issue;
 }
 
 std::optional<std::string> lire_texte_personnel(const fs::path& chemin) {

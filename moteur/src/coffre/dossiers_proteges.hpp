@@ -41,6 +41,15 @@ Resultat<void> ecrire_fichier_personnel(const std::filesystem::path& chemin,
 Resultat<void> ecrire_fichier_personnel(const std::filesystem::path& chemin,
                                         std::string_view texte);
 
+// Several files written in order as above, their folders flushed once after
+// the last rename instead of once per file. Stops at the first failure and
+// returns it; the files before it are then replaced, the others untouched.
+struct FichierPersonnel {
+  std::filesystem::path chemin;
+  std::string_view texte;
+};
+Resultat<void> ecrire_fichiers_personnels(std::span<const FichierPersonnel> fichiers);
+
 // The file's text, or none when it is missing, unreadable, cannot be
 // decrypted with the key at hand, or is not UTF-8.
 std::optional<std::string> lire_texte_personnel(const std::filesystem::path& chemin);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "poste_radio/identite.hpp"
 #include "poste_radio/stockage.hpp"
@@ -30,9 +31,13 @@ bool marque_maintenue(const fs::path& dossier) {
 
 }  // namespace
 
-std::unique_ptr<EtatRadio> charger_stockage_radio(const fs::path& donnees) {
+std::unique_ptr<EtatRadio> charger_stockage_radio(const fs::path& donnees,
+                                                  std::shared_ptr<EtatPositions> positions,
+                                                  std::shared_ptr<LecteurGps> lecteur_gps) {
   auto etat = std::make_unique<EtatRadio>();
   etat->dossier = donnees / "radio";
+  etat->positions = std::move(positions);
+  etat->lecteur_gps = std::move(lecteur_gps);
   etat->noeud = lire_identite(etat->dossier);
   etat->poste->poste = charger_poste_radio(etat->dossier, etat->noeud, secondes_unix());
   etat->maintenu->store(marque_maintenue(etat->dossier));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "poste_radio/positions.hpp"
 #include "poste_radio/poste.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -29,6 +30,10 @@ struct EtatRadio {
   std::shared_ptr<PosteVerrouille> poste = std::make_shared<PosteVerrouille>();
   // The station's own node number (identite.json).
   std::uint32_t noeud = 0;
+  // The application's two location handles, kept as they were handed over:
+  // the positions the station may broadcast, and the GPS reader's slot.
+  std::shared_ptr<EtatPositions> positions;
+  std::shared_ptr<LecteurGps> lecteur_gps;
   // The local Wi-Fi switch, set by its page command.
   std::shared_ptr<std::atomic<bool>> wifi_local = std::make_shared<std::atomic<bool>>(false);
   // The group address given at connection ("address:port"); 48868 when none.
@@ -38,8 +43,11 @@ struct EtatRadio {
 };
 
 // Reads the identity, the journal, the node table and the objects of
-// `<donnees>/radio`. Never fails: what cannot be read is left out.
-std::unique_ptr<EtatRadio> charger_stockage_radio(const std::filesystem::path& donnees);
+// `<donnees>/radio`, and keeps the two location handles unchanged. Never
+// fails: what cannot be read is left out.
+std::unique_ptr<EtatRadio> charger_stockage_radio(const std::filesystem::path& donnees,
+                                                  std::shared_ptr<EtatPositions> positions,
+                                                  std::shared_ptr<LecteurGps> lecteur_gps);
 
 enum class Rechargement { Deverrouillage, Effacement };
 

@@ -472,14 +472,20 @@ Resultat<void> stockage_messages_radio(const fs::path& dossier, const Poste& pos
   fs::create_directories(dossier, code);
   if (code) return echec(Erreur::systeme(code));
 
+  // Sized once for the whole journal: growing a text of megabytes copies it
+  // again at each step.
+  std::size_t taille = 1;
+  for (const auto& m : poste.journal_messages) {
+    taille += 320 + m.genre.size() + m.texte.size() + (m.erreur ? m.erreur->size() : 0) +
+              11 * (m.recu_par.size() + (m.reponse ? m.reponse->passages.size() : 0));
+  }
   std::string journal;
-  journal.reserve(poste.journal_messages.size() * 200 + 1);
+  journal.reserve(taille);
   for (std::size_t i = 0; i < poste.journal_messages.size(); ++i) {
     if (i > 0) journal += '\n';
     ecrire_message_radio_json(poste.journal_messages[i], journal);
   }
   journal += '\n';
-  KAVELO_ESSAYER(ecrire_fichier_personnel(dossier / "messages.jsonl", journal));
 
   std::string noeuds = "[";
   bool premier = true;
@@ -489,7 +495,6 @@ Resultat<void> stockage_messages_radio(const fs::path& dossier, const Poste& pos
     ecrire_noeud_radio_json(contact, noeuds);
   }
   noeuds += ']';
-  KAVELO_ESSAYER(ecrire_fichier_personnel(dossier / "contacts.json", noeuds));
 
   std::string objets;
   premier = true;
@@ -510,7 +515,12 @@ Resultat<void> stockage_messages_radio(const fs::path& dossier, const Poste& pos
     objets += e.sortie();
   }
   objets += '\n';
-  return ecrire_fichier_personnel(dossier / "objets.jsonl", objets);
+  // In this order, each replaced whole; a failure leaves the later files as
+  // they were. One flush of the folder covers the three renames.
+  const FichierPersonnel fichiers[] = {{dossier / "messages.jsonl", journal},
+                                       {dossier / "contacts.json", noeuds},
+                                       {dossier / "objets.jsonl", objets}};
+  return ecrire_fichiers_personnels(fichiers);
 }
 
 Poste charger_poste_radio(const fs::path& dossier, std::uint32_t noeud,

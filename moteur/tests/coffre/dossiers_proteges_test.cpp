@@ -76,6 +76,40 @@ TEST(DossiersProteges, ALockedFolderRefusesWritesWithoutLeavingAnything) {
   EXPECT_EQ(lire_texte_personnel(d / "chiffre.json"), std::nullopt);
 }
 
+TEST(DossiersProteges, ABatchWritesInOrderAndStopsAtTheFirstFailure) {
+  DossierTemporaire d;
+  const Cle32 k = cle(13);
+  enregistrer_dossier_protege(d / "protege", &k);
+  ecrire(d / "libre" / "c.json", "ancien c");
+  // A folder where the second file should go: its rename cannot succeed.
+  fs::create_directories(d / "libre" / "b.json" / "plein");
+
+  const FichierPersonnel lot[] = {{d / "protege" / "a.json", "nouveau a"},
+                                  {d / "libre" / "b.json", "nouveau b"},
+                                  {d / "libre" / "c.json", "nouveau c"}};
+  EXPECT_FALSE(ecrire_fichiers_personnels(lot));
+  EXPECT_TRUE(fichier_est_chiffre(d / "protege" / "a.json"));
+  EXPECT_EQ(lire_texte_personnel(d / "protege" / "a.json"), "nouveau a");
+  EXPECT_TRUE(fs::is_directory(d / "libre" / "b.json"));
+  EXPECT_EQ(lire(d / "libre" / "c.json"), "ancien c");
+  EXPECT_FALSE(fs::exists(d / "libre" / "b.json.provisoire"));
+
+  fs::remove_all(d / "libre" / "b.json");
+  ASSERT_TRUE(ecrire_fichiers_personnels(lot));
+  EXPECT_EQ(lire(d / "libre" / "b.json"), "nouveau b");
+  EXPECT_EQ(lire(d / "libre" / "c.json"), "nouveau c");
+  EXPECT_EQ(lire_texte_personnel(d / "protege" / "a.json"), "nouveau a");
+
+  // Locked: refused at the first file, nothing written.
+  enregistrer_dossier_protege(d / "protege", nullptr);
+  const FichierPersonnel verrouille[] = {{d / "protege" / "a.json", "autre a"},
+                                         {d / "libre" / "c.json", "autre c"}};
+  auto r = ecrire_fichiers_personnels(verrouille);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "Données personnelles verrouillées : déverrouillez Kavelo.");
+  EXPECT_EQ(lire(d / "libre" / "c.json"), "nouveau c");
+}
+
 TEST(DossiersProteges, LookupComparesWholeComponentsAndPrefersTheLongestFolder) {
   DossierTemporaire d;
   const fs::path donnees = d / "donnees";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
 #include "poste_radio/stockage.hpp"
@@ -13,6 +16,12 @@ namespace fs = std::filesystem;
 using test::DossierTemporaire;
 using test::ecrire;
 using test::lire;
+
+// The radio state as the set-up builds it: fresh location handles.
+std::unique_ptr<EtatRadio> charger(const fs::path& donnees) {
+  return charger_stockage_radio(donnees, std::make_shared<EtatPositions>(),
+                                std::make_shared<LecteurGps>());
+}
 
 MessageRadio message(std::uint64_t id) {
   MessageRadio m;
@@ -26,7 +35,7 @@ MessageRadio message(std::uint64_t id) {
 
 TEST(EtatRadio, AFreshFolderGivesAnEmptyStationWithAnIdentity) {
   DossierTemporaire d;
-  const auto etat = charger_stockage_radio(d.chemin());
+  const auto etat = charger(d.chemin());
   EXPECT_EQ(etat->dossier, d / "radio");
   EXPECT_NE(etat->noeud, 0u);
   EXPECT_EQ(etat->poste->poste.table_objets.noeud, etat->noeud);
@@ -36,7 +45,7 @@ TEST(EtatRadio, AFreshFolderGivesAnEmptyStationWithAnIdentity) {
   EXPECT_FALSE(etat->wifi_local->load());
   EXPECT_EQ(lire(d / "radio" / "identite.json"), "{\"noeud\":" + std::to_string(etat->noeud) + "}");
   ecrire(d / "radio" / "poste-maintenu", "");
-  EXPECT_TRUE(charger_stockage_radio(d.chemin())->maintenu->load());
+  EXPECT_TRUE(charger(d.chemin())->maintenu->load());
 }
 
 TEST(EtatRadio, AfterAnUnlockTheMessagesOfTheLockedTimeAreKeptAndSaved) {
@@ -51,7 +60,7 @@ TEST(EtatRadio, AfterAnUnlockTheMessagesOfTheLockedTimeAreKeptAndSaved) {
 
   // Started locked: the files cannot be read.
   enregistrer_dossier_protege(radio, nullptr);
-  auto etat = charger_stockage_radio(d.chemin());
+  auto etat = charger(d.chemin());
   auto& poste = etat->poste->poste;
   EXPECT_TRUE(poste.journal_messages.empty());
   std::vector<std::uint64_t> donnes;
@@ -69,12 +78,12 @@ TEST(EtatRadio, AfterAnUnlockTheMessagesOfTheLockedTimeAreKeptAndSaved) {
   for (const auto id : donnes) EXPECT_GT(suivant, id);
   EXPECT_GT(suivant, 10u);
   // Saved once: a later start finds all 13.
-  EXPECT_EQ(charger_stockage_radio(d.chemin())->poste->poste.journal_messages.size(), 13u);
+  EXPECT_EQ(charger(d.chemin())->poste->poste.journal_messages.size(), 13u);
 }
 
 TEST(EtatRadio, AfterAWipeTheJournalNodesAndObjectsAreEmpty) {
   DossierTemporaire d;
-  auto etat = charger_stockage_radio(d.chemin());
+  auto etat = charger(d.chemin());
   auto& poste = etat->poste->poste;
   poste.journal_messages = {message(4)};
   poste.dernier_id = 4;
@@ -98,6 +107,45 @@ TEST(EtatRadio, AfterAWipeTheJournalNodesAndObjectsAreEmpty) {
   EXPECT_FALSE(etat->maintenu->load());
   // Nothing is written back by a wipe's reload.
   EXPECT_FALSE(fs::exists(etat->dossier / "messages.jsonl"));
+}
+
+TEST(EtatRadio, TheLocationHandlesAreTheOnesHandedOverAndSurviveEveryReload) {
+  DossierTemporaire d;
+  auto positions = std::make_shared<EtatPositions>();
+  auto lecteur = std::make_shared<LecteurGps>();
+  auto etat = charger_stockage_radio(d.chemin(), positions, lecteur);
+  EXPECT_EQ(etat->positions, positions);
+  EXPECT_EQ(etat->lecteur_gps, lecteur);
+  EXPECT_FALSE(etat->positions->gps);
+  EXPECT_FALSE(etat->lecteur_gps->fil.joinable());
+
+  // A fix stored through the location service's handle is the station's.
+  {
+    std::lock_guard verrou(positions->verrou);
+    positions->gps = PositionConnue{.latitude = 48.8566, .longitude = 2.3522, .le_ms = 5};
+  }
+  for (const auto raison : {Rechargement::Deverrouillage, Rechargement::Effacement}) {
+    recharger_poste(*etat, d.chemin(), raison);
+    EXPECT_EQ(etat->positions, positions);
+    EXPECT_EQ(etat->lecteur_gps, lecteur);
+    ASSERT_TRUE(etat->positions->gps);
+    EXPECT_EQ(etat->positions->gps->latitude, 48.8566);
+  }
+}
+
+TEST(EtatRadio, AReaderStillRunningWhenItsSlotIsReleasedIsStoppedAndWaitedFor) {
+  std::atomic<bool> fini = false;
+  {
+    DossierTemporaire d;
+    auto lecteur = std::make_shared<LecteurGps>();
+    lecteur->arret = std::make_shared<std::atomic<bool>>(false);
+    lecteur->fil = std::thread([arret = lecteur->arret, &fini] {
+      while (!arret->load()) std::this_thread::yield();
+      fini = true;
+    });
+    auto etat = charger_stockage_radio(d.chemin(), nullptr, lecteur);
+  }
+  EXPECT_TRUE(fini);
 }
 
 }  // namespace

@@ -159,8 +159,12 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       charger_reglages_appareil(chemins.donnees, passage_palier(assistant));
   // The radio station: its identity, journal, nodes and objects from the
   // radio folder (what the locked vault hides is left out until the unlock).
+  // It shares the positions record and the GPS reader's slot with the
+  // location service, which fills them: no position and no reader until then.
   std::shared_ptr<moteur::poste_radio::EtatRadio> radio =
-      moteur::poste_radio::charger_stockage_radio(chemins.donnees);
+      moteur::poste_radio::charger_stockage_radio(
+          chemins.donnees, std::make_shared<moteur::poste_radio::EtatPositions>(),
+          std::make_shared<moteur::poste_radio::LecteurGps>());
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
