@@ -91,7 +91,7 @@ export function CoupeMaison(p: Props) {
       {scene.objets.map((o) => {
         const element = statutElement.get(o.id);
         const vanne = statutVanne.get(o.id);
-        const taille = Math.max(0.2, o.h) * U;
+        const taille = Math.min(0.32, Math.max(0.2, o.h)) * U;
         const cx = o.x * U;
         const cy = (o.y + o.h / 2) * U;
         if (!element && !vanne) {
@@ -122,8 +122,10 @@ export function CoupeMaison(p: Props) {
       {p.marqueurs.map((m) => {
         const s = salles.get(m.piece);
         if (!s) return null;
-        const mx = s.x * U + 14 + m.rang * 26;
-        const my = s.y * U + 16;
+        // Side by side, then on a new row when the room is full.
+        const parRang = Math.max(1, Math.floor((s.l * U - 6) / 26));
+        const mx = s.x * U + 14 + (m.rang % parRang) * 26;
+        const my = s.y * U + 16 + Math.floor(m.rang / parRang) * 26;
         return (
           <g key={`${m.cle}-${m.piece}`} className="marqueur-maison" data-piece={m.piece}>
             <title>{x.marqueur(m.texte)}</title>
