@@ -222,6 +222,11 @@ function SimulationCrise({ etat, lieux, lieu, analyse, ouvrirCible, enCours }: P
   const [bilan, setBilan] = useState<Bilan | null>(null);
   const deroule = useDeroulement(30_000);
   const vues = useRef(0);
+  const [annonce, setAnnonce] = useState<Epreuve | null>(null);
+  const finAnnonce = useRef<number | null>(null);
+  useEffect(() => () => {
+    if (finAnnonce.current !== null) window.clearTimeout(finAnnonce.current);
+  }, []);
   const ou = choixLieux[Math.min(choix, choixLieux.length - 1)];
   const cle = cleSimulation(ou.lieu, crise, heures);
   const heure = deroule.avance === null || !run ? 0 : deroule.avance * run.heures;
@@ -230,7 +235,14 @@ function SimulationCrise({ etat, lieux, lieu, analyse, ouvrirCible, enCours }: P
   useEffect(() => {
     if (!run || deroule.avance === null) return;
     const n = run.simulation.epreuves.filter((e) => e.moment <= heure).length;
-    if (n > vues.current && deroule.avance < 1) retourEvenement(run.simulation.epreuves[n - 1].reussie ? 'coche' : 'alerte');
+    if (n > vues.current && deroule.avance < 1) {
+      const e = run.simulation.epreuves[n - 1];
+      retourEvenement(e.reussie ? 'coche' : 'alerte');
+      // Each new trial is announced for 2.6 s.
+      setAnnonce(e);
+      if (finAnnonce.current !== null) window.clearTimeout(finAnnonce.current);
+      finAnnonce.current = window.setTimeout(() => setAnnonce(null), 2600);
+    }
     vues.current = n;
     if (deroule.avance >= 1 && !bilan) {
       const b = bilanEpreuves(run.simulation.epreuves, run.cle, lireStockage(CLE_SIMULATIONS), new Date().toISOString());
@@ -285,7 +297,6 @@ function SimulationCrise({ etat, lieux, lieu, analyse, ouvrirCible, enCours }: P
     const jauge = (heuresTenues: number | null) =>
       heuresTenues === null ? 1 : Math.max(0, 1 - heure / Math.max(heuresTenues, 0.0001));
     const eau = jauge(s.heuresEau);
-    const dernier = atteintes[atteintes.length - 1];
     const lampes = voyants(s.epreuves, heure);
     return (
       <section className={`simulation-en-cours ciel-${ciel(heure)}`}>
@@ -305,7 +316,7 @@ function SimulationCrise({ etat, lieux, lieu, analyse, ouvrirCible, enCours }: P
             return <li key={v} className={`voyant-${e}`} title={x.etats[e]}><span aria-hidden="true">●</span> {x.voyants[v]} · {x.etats[e]}</li>;
           })}
         </ul>
-        {dernier && <p className={`annonce-simulation ${dernier.reussie ? 'ok' : 'ko'}`} role="status">{dernier.reussie ? dernier.titre : x.alerte(dernier.titre)}</p>}
+        {annonce && <p className={`annonce-simulation ${annonce.reussie ? 'ok' : 'ko'}`} role="status">{annonce.reussie ? annonce.titre : x.alerte(annonce.titre)}</p>}
         <ul className="epreuves-en-cours">
           {atteintes.map((e) => (
             <li key={e.cle} className={e.reussie ? 'ok' : 'ko'}>
