@@ -41,7 +41,7 @@ const LIEU = {
 const TEXTES = {
   fr: {
     locale: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale', lieux: /^Lieux/,
-    maison: 'Maison du foyer', aVenir: /pas encore disponible/, plan: 'Plan', adresse: 'Adresse et environnement', objets: 'Objets', historique: 'Historique',
+    maison: 'Maison du foyer', titreMaison: 'La maison du foyer', plan: 'Plan', adresse: 'Adresse et environnement', objets: 'Objets', historique: 'Historique',
     imprimer: 'Imprimer la fiche du lieu', titreFiche: 'Fiche du lieu : Maison des Tilleuls',
     niveaux: ['1er étage ½', '1er étage', 'Rez-de-chaussée', 'Sous-sol'], vanne: /^Vanne sous l'évier — Cuisine \(Rez-de-chaussée\)/,
     recherche: 'Nom, genre, étiquette, marque ou note', prendre: 'En prendre 1', contenu: 'Voir ce qu’il contient', retour: 'Retour à la maison', pris: /^Pris : Cave, péremption 2027-06-01$/,
@@ -51,7 +51,7 @@ const TEXTES = {
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/,
-    maison: 'Household home', aVenir: /not available yet/, plan: 'Plan', adresse: 'Address and surroundings', objets: 'Objects', historique: 'History',
+    maison: 'Household home', titreMaison: "The household's home", plan: 'Plan', adresse: 'Address and surroundings', objets: 'Objects', historique: 'History',
     imprimer: 'Print the place sheet', titreFiche: 'Place sheet: Maison des Tilleuls',
     niveaux: ['1st floor ½', '1st floor', 'Ground floor', 'Basement'], vanne: /^Vanne sous l'évier — Kitchen \(Ground floor\)/,
     recherche: 'Name, kind, tag, brand or note', prendre: 'Take 1', contenu: 'See what it holds', retour: 'Back to the house', pris: /^Taken: Cellar, expires 2027-06-01$/,
@@ -101,7 +101,7 @@ describe.each(['fr', 'en'] as const)('the Lieux page frame (%s)', (langue) => {
     await ouvrirLieux(page, x);
     await objetsLus;
     expect(await page.getByRole('tab', { name: x.maison }).getAttribute('aria-selected')).toBe('true');
-    await expect.poll(() => page.locator('.onglet-site').innerText()).toMatch(x.aVenir);
+    await page.locator('.onglet-site').getByRole('heading', { name: x.titreMaison }).waitFor();
 
     // The system's print dialog is not the page's.
     await page.evaluate(() => {

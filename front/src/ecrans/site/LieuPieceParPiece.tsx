@@ -9,6 +9,7 @@ import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import type { Habitation, Patch } from '../../lieux/types';
 import { ConfigurateurLogement, type Etape } from './ConfigurateurLogement';
+import { EditeurLogement } from './maison/EditeurLogement';
 
 export type PropsLieu = {
   pieceParPiece?: boolean;
@@ -38,7 +39,7 @@ export async function enregistrementsTermines(): Promise<void> {
   while (enVol.size > 0) await Promise.allSettled([...enVol]);
 }
 
-export function LieuPieceParPiece({ habitationId, etapeInitiale, change }: PropsLieu) {
+export function LieuPieceParPiece({ pieceParPiece, habitationId, etapeInitiale, change }: PropsLieu) {
   const [lieux, setLieux] = useState<Habitation[] | null>(null);
   const [erreurChargement, setErreurChargement] = useState<string | null>(null);
   const [choix, setChoix] = useState<number | null>(habitationId ?? null);
@@ -179,7 +180,9 @@ export function LieuPieceParPiece({ habitationId, etapeInitiale, change }: Props
       )}
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       {enregistrement && <p className="petit ligne-enregistrement" aria-live="polite">{t.site.enregistrement}</p>}
-      <ConfigurateurLogement key={lieu.id ?? 'nouveau'} valeur={lieu} changer={changer} etapeInitiale={etapeInitiale} />
+      {pieceParPiece === false
+        ? <EditeurLogement valeur={lieu} changer={changer} />
+        : <ConfigurateurLogement key={lieu.id ?? 'nouveau'} valeur={lieu} changer={changer} etapeInitiale={etapeInitiale} />}
     </div>
   );
 }

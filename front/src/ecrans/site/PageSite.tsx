@@ -17,6 +17,7 @@ import type { GenreCatalogue, Objet } from '../../objets/regles';
 import { AjoutLieu } from './AjoutLieu';
 import { FeuilleLieu } from './FeuilleLieu';
 import { JournalLieu } from './JournalLieu';
+import { MaisonFoyer } from './maison/MaisonFoyer';
 import { LieuPieceParPiece, nomDuLieu } from './LieuPieceParPiece';
 import { OuEst } from './OuEst';
 import { PageContenant } from './PageContenant';
@@ -196,7 +197,16 @@ export default function PageSite({ ops, cible }: { ops?: Operations; cible?: Cib
           ))}
         </div>
         <section role="tabpanel" aria-labelledby={`onglet-site-${ouvert}`} className={`onglet-site onglet-site-${ouvert}`}>
-          {ouvert === 'maison' && <p className="note-a-venir">{t.app.aVenir.panneau(ts.aVenir.maison)}</p>}
+          {ouvert === 'maison' && (
+            <MaisonFoyer
+              key={cle}
+              habitationId={lieu.id}
+              ouvrirCible={naviguer}
+              ouvrirContenant={ouvrirContenant}
+              ouvrirPlan={() => setOnglet('plan')}
+              change={recharger}
+            />
+          )}
           {ouvert === 'plan' && (
             <LieuPieceParPiece key={cle} habitationId={lieu.id} vue="plan" etapeInitiale="maquette" change={recharger} />
           )}

@@ -33,6 +33,7 @@ import { accueil } from './accueil';
 import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { carteInondationLieu, situation } from './situation';
+import { maison } from './maison';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
@@ -43,4 +44,5 @@ export const enGB: Partiel<Textes> = {
   site,
   accueil, parcoursPreparation, plans,
   situation, carteInondationLieu,
+  maison,
 };

@@ -51,6 +51,7 @@ import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
+import { maison } from './maison';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -70,4 +71,5 @@ export const en: Textes = {
   accueil, parcoursPreparation, plans,
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
+  maison,
 };

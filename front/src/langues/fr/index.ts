@@ -50,6 +50,7 @@ import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
+import { maison } from './maison';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -69,6 +70,7 @@ export const fr = {
   accueil, parcoursPreparation, plans,
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
+  maison,
 };
 
 export type Textes = typeof fr;

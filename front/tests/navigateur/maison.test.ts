@@ -1,0 +1,244 @@
+// The house of the household on the place screen, in French and English,
+// against a real tembra_pont: the header and cutaway, "what if", the sharing
+// panel while the radio is not built, the evacuation drill and its best
+// result after a reload, a 72-hour simulation at home counting the
+// household's water; then the boiler date and a member designated in a valve
+// card, read back after the bridge restarts.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
+import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+
+const captures = join(dossierBuild, 'captures');
+let navigateur: Browser;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const annee = new Date().getUTCFullYear();
+const dansUnAn = new Date(Date.now() + 365 * 86_400_000).toISOString().slice(0, 10);
+const adulte = (prenom: string, age: number) => ({
+  membre: {
+    id: null, prenom, categorie: 'adulte', annee_naissance: annee - age, poids_kg: null, traitements: '', allergies: '',
+    notes: '', sac_verifie_le: null,
+  },
+});
+
+const LIEU = {
+  nom: 'Maison des Tilleuls', role: 'principal', commune: 'Brive', logement: 'maison', etage: 0, espace_refuge: false,
+  chauffage_combustion: false, groupe_electrogene: false, expositions: [], notes: '', sous_sol: false, chaudiere: 'gaz',
+  pieces: [
+    { niveau: 0, usage: 'entree', equipements: ['tableau-electrique'] },
+    { niveau: 0, usage: 'cuisine', equipements: [] },
+    { niveau: 0, usage: 'sejour', equipements: [] },
+    { niveau: 1, usage: 'chambre', equipements: [] },
+  ],
+};
+
+// Two adults, 5 L of water, and the main home with a gas boiler.
+async function remplir(pont: Pont): Promise<number> {
+  await appel(pont, 'enregistrer_membre', adulte('Alix', 30));
+  await appel(pont, 'enregistrer_membre', adulte('Noé', 40));
+  await appel(pont, 'enregistrer_article_stock', {
+    article: { id: null, categorie: 'eau', nom: 'Bidon', quantite: 5, unite: 'L', emplacement: 'Cellier', peremption: dansUnAn, litres_par_unite: null, kcal_par_unite: null },
+  });
+  return appel<number>(pont, 'enregistrer_habitation', { habitation: LIEU });
+}
+
+type Couverture = { par_jour: number; en_stock: number; perdu: number; deja_perime: number };
+// The hours the household's water lasts at home, from the bridge's own figures.
+async function heuresEau(pont: Pont): Promise<number> {
+  const r = await appel<{ besoins: { eau: Couverture }; eau_sacs: number | null }>(pont, 'ressources_simulation', { lieu: 'domicile', refugeId: null, jours: 3 });
+  const e = r.besoins.eau;
+  return Math.floor(((e.en_stock - e.deja_perime - e.perdu + (r.eau_sacs ?? 0)) * 24) / e.par_jour);
+}
+
+const TEXTES = {
+  fr: {
+    locale: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale', lieux: /^Lieux/, onglet: 'Maison du foyer',
+    titre: 'La maison du foyer', enPlace: /^\d+ sur \d+ en place$|^Foyer prêt$/, coupure: 'Coupure', crue: 'Crue',
+    noir: /^Coupure de courant : tout le logement est dans le noir\. /, sousLEau: "Crue : sous l'eau, séjour, cuisine, entrée.",
+    verrou: 'Confidentialité de la maison', bulle: 'Maison verrouillée', partager: 'Partager avec mon groupe', aVenir: /pas encore disponible/,
+    terminer: 'Terminé', exercice: "Exercice d'alerte", evacuation: 'Évacuation dans 15 minutes', lancer: 'Lancer ›', debrief: 'Débrief',
+    score: /^\d épreuves? réussies? sur 5\.$/, meilleur: /^Meilleur résultat : \d \/ 5$/, simuler: 'Lancer · 30 s', chezVous: /Chez vous/,
+    eau: (h: number) => `Eau : tenu ${h} h sur 72 h.`, legende: 'Légende', tableau: /Tableau électrique/,
+    designer: 'Désigner un membre du foyer', enregistre: 'Enregistré.', charges: 'Chargé de couper (plan familial)',
+    noterDate: 'Noter la date', dateChaudiere: 'Date du dernier entretien de la chaudière', personne: "Personne n'est encore désigné.",
+  },
+  en: {
+    locale: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation', lieux: /^Places/, onglet: 'Household home',
+    titre: "The household's home", enPlace: /^\d+ of \d+ in place$|^Household ready$/, coupure: 'Power cut', crue: 'Flood',
+    noir: /^Power cut: the whole home is dark\. /, sousLEau: 'Flood: under water, living room, kitchen, entrance.',
+    verrou: 'Privacy of the house', bulle: 'House locked', partager: 'Share with my group', aVenir: /not available yet/,
+    terminer: 'Done', exercice: 'Alert drill', evacuation: 'Evacuation in 15 minutes', lancer: 'Start ›', debrief: 'Debrief',
+    score: /^\d trials? passed out of 5\.$/, meilleur: /^Best result: \d \/ 5$/, simuler: 'Start · 30 s', chezVous: /At home/,
+    eau: (h: number) => `Water: lasted ${h} h out of 72 h.`, legende: 'Legend', tableau: /Electrical panel/,
+    designer: 'Designate a household member', enregistre: 'Saved.', charges: 'In charge of shutting off (family plan)',
+    noterDate: 'Enter the date', dateChaudiere: 'Date of the last boiler service', personne: 'Nobody is designated yet.',
+  },
+};
+type Textes = (typeof TEXTES)['fr'];
+
+async function ouvrirMaison(page: Page, x: Textes) {
+  await passerLancement(page);
+  const entrer = page.getByRole('button', { name: x.entrer });
+  await entrer.or(page.getByRole('navigation', { name: x.navigation })).first().waitFor();
+  if (await entrer.count()) await entrer.click();
+  await page.getByRole('navigation', { name: x.navigation }).getByRole('button', { name: x.lieux }).click();
+  await page.getByRole('tab', { name: x.onglet }).waitFor();
+  await page.getByRole('heading', { name: x.titre }).waitFor();
+}
+
+const fenetre = (page: Page, nom: string | RegExp) => page.getByRole('dialog', { name: nom });
+
+describe.each(['fr', 'en'] as const)('the house of the household (%s)', (langue) => {
+  const x = TEXTES[langue];
+  let pont: Pont;
+
+  beforeAll(async () => {
+    pont = await demarrerPont();
+    await remplir(pont);
+  }, 40_000);
+
+  afterAll(async () => {
+    expect(await pont?.arreter()).toBe(0);
+  });
+
+  test('header, cutaway, "what if", the sharing panel, the drill kept after a reload and a 72-hour simulation', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await ouvrirMaison(page, x);
+    expect(await page.getByRole('tab', { name: x.onglet }).getAttribute('aria-selected')).toBe('true');
+    await expect.poll(() => page.locator('.etat-maison').textContent()).toMatch(x.enPlace);
+    // Each element of the legend stands in the drawing; the smoke and CO points are markers.
+    const legende = await page.getByRole('region', { name: x.legende }).getByRole('listitem').count();
+    expect(legende).toBeGreaterThanOrEqual(9);
+    await expect.poll(() => page.locator('.coupe-maison .element-maison').count()).toBe(legende);
+    await expect.poll(() => page.locator('.coupe-maison .marqueur-maison').count()).toBeGreaterThan(0);
+    await page.screenshot({ path: join(captures, `maison-${langue}.png`) });
+
+    await page.getByRole('button', { name: x.coupure, exact: true }).click();
+    await expect.poll(() => page.locator('.lignes-et-si').innerText()).toMatch(x.noir);
+    await page.getByRole('button', { name: x.crue, exact: true }).click();
+    await expect.poll(() => page.locator('.lignes-et-si p').first().textContent()).toBe(x.sousLEau);
+    await expect.poll(() => page.locator('.coupe-maison .eau-crue').count()).toBe(3);
+    await page.screenshot({ path: join(captures, `maison-crue-${langue}.png`) });
+
+    await page.getByRole('button', { name: x.verrou }).click();
+    await fenetre(page, x.bulle).getByRole('button', { name: x.partager }).click();
+    await expect.poll(() => fenetre(page, x.partager).innerText()).toMatch(x.aVenir);
+    await page.keyboard.press('Escape');
+    await fenetre(page, x.partager).waitFor({ state: 'detached' });
+
+    // The drill runs at once with reduced motion; its best result outlives a reload.
+    await page.getByRole('button', { name: x.exercice }).click();
+    const drill = fenetre(page, x.exercice);
+    await drill.getByRole('heading', { name: x.evacuation }).waitFor();
+    expect(await drill.locator('.exercice-evacuation .meilleur-resultat').count()).toBe(0);
+    await drill.locator('.exercice-evacuation').getByRole('button', { name: x.lancer }).click();
+    await drill.getByRole('heading', { name: x.debrief }).waitFor();
+    expect(await drill.locator('.score-debrief').textContent()).toMatch(x.score);
+    expect(await drill.locator('.points-debrief span').count()).toBe(5);
+    // A first run is never a record.
+    expect(await drill.locator('.record-maison').count()).toBe(0);
+    await page.screenshot({ path: join(captures, `maison-debrief-${langue}.png`) });
+
+    await recharger(page);
+    await ouvrirMaison(page, x);
+    await page.getByRole('button', { name: x.exercice }).click();
+    await expect.poll(() => fenetre(page, x.exercice).locator('.exercice-evacuation .meilleur-resultat').textContent()).toMatch(x.meilleur);
+
+    // A 72-hour power cut at home counts the household's water.
+    const heures = await heuresEau(pont);
+    expect(heures).toBeLessThan(48);
+    const sim = fenetre(page, x.exercice);
+    await sim.getByRole('radio', { name: x.chezVous }).check();
+    await sim.getByRole('button', { name: x.simuler }).click();
+    await sim.getByRole('heading', { name: x.debrief }).waitFor();
+    expect(await sim.locator('.debrief-maison > p').allTextContents()).toContain(x.eau(heures));
+    await page.screenshot({ path: join(captures, `maison-simulation-${langue}.png`) });
+    await sim.getByRole('button', { name: x.terminer }).click();
+
+    const texte = await page.locator('main').innerText();
+    expect(texte).not.toMatch(/Command \S+ not found/);
+    if (langue === 'en') for (const francais of ['La maison du foyer', 'en place', 'Pièces allumées']) expect(texte).not.toContain(francais);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 120_000);
+
+  test('narrower windows keep the house and its side panel readable', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale, largeur: 900, hauteur: 860 });
+    await ouvrirMaison(page, x);
+    await page.locator('.coupe-maison').waitFor();
+    const dessin = await page.locator('.coupe-maison').boundingBox();
+    const cote = await page.locator('.cote-maison').boundingBox();
+    // Under 1100 px the side panel goes below the drawing.
+    expect(cote!.y).toBeGreaterThanOrEqual(dessin!.y + dessin!.height - 1);
+    await page.screenshot({ path: join(captures, `maison-etroite-${langue}.png`), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 60_000);
+});
+
+type Habitation = { id: number; entretien_chaudiere_le: string | null };
+type Role = { tache: string; membre_id: number | null; responsable: string };
+
+describe('through the house, read back after a restart', () => {
+  test('the boiler service date and a member designated to shut off', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-maison-'));
+    let pont = await demarrerPont({ racine });
+    try {
+      const id = await remplir(pont);
+      const x = TEXTES.fr;
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      await ouvrirMaison(page, x);
+
+      await page.locator('.vigilance-maison').getByRole('button', { name: x.noterDate }).click();
+      const entretien = fenetre(page, 'Entretien du chauffage');
+      await entretien.getByLabel(x.dateChaudiere).fill('2025-11-03');
+      await entretien.getByText(x.enregistre).waitFor();
+      await entretien.getByRole('button', { name: x.terminer }).click();
+
+      await page.getByRole('region', { name: x.legende }).getByRole('button', { name: x.tableau }).click();
+      const carte = fenetre(page, 'Couper : Tableau électrique');
+      await carte.getByText(x.personne).waitFor();
+      await carte.getByLabel(x.designer).selectOption({ label: 'Alix' });
+      await carte.getByText(x.enregistre).waitFor();
+      await expect.poll(() => carte.locator('.charges-couper li').allTextContents()).toEqual(['Alix']);
+      await page.screenshot({ path: join(captures, 'maison-vanne-fr.png') });
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+
+      expect(await pont.arreter()).toBe(0);
+      pont = await demarrerPont({ racine });
+      // The household opens with its code first; then its records read back.
+      const apres = await ouvrir(navigateur, pont);
+      const lieu = (await appel<Habitation[]>(pont, 'habitations')).find((h) => h.id === id)!;
+      expect(lieu.entretien_chaudiere_le).toBe('2025-11-03');
+      const plan = await appel<{ roles: Role[] }>(pont, 'plan_familial');
+      expect(plan.roles.filter((r) => r.tache === 'couper').map((r) => r.responsable)).toEqual(['Alix']);
+
+      await ouvrirMaison(apres.page, x);
+      await apres.page.getByRole('region', { name: x.legende }).getByRole('button', { name: x.tableau }).click();
+      const relue = fenetre(apres.page, 'Couper : Tableau électrique');
+      await relue.getByRole('heading', { name: x.charges }).waitFor();
+      await expect.poll(() => relue.locator('.charges-couper li').allTextContents()).toEqual(['Alix']);
+      // Alix is no longer offered; Noé still is.
+      expect(await relue.getByLabel(x.designer).locator('option').allTextContents()).toEqual(['Choisir…', 'Noé']);
+      expect(apres.erreurs).toEqual([]);
+      await apres.contexte.close();
+    } finally {
+      await pont.arreter();
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 180_000);
+});
