@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/colonnes.hpp"
 #include "lieux/liste_habitations.hpp"
@@ -78,14 +80,17 @@ std::int64_t entier_arrondi(double x) {
 std::vector<Recommandation> verifier_regles_armes(std::span<const ArticleStock> articles,
                                                   std::span<const DetailsArme> details,
                                                   bool coffre_place) {
+  // Each article's details by id, the first row of an id winning.
+  std::unordered_map<std::int64_t, const DetailsArme*> par_article;
+  par_article.reserve(details.size());
+  for (const DetailsArme& d : details) par_article.emplace(d.article_id, &d);
   std::vector<LigneArme> lignes;
   for (const ArticleStock& a : articles) {
     if ((a.categorie != "armes" && a.categorie != "munitions") || !(a.quantite > 0)) continue;
     LigneArme l{&a, {}};
     if (a.id) {
-      const auto d = std::find_if(details.begin(), details.end(),
-                                  [&](const DetailsArme& x) { return x.article_id == *a.id; });
-      if (d != details.end()) l.details = *d;
+      const auto d = par_article.find(*a.id);
+      if (d != par_article.end()) l.details = *d->second;
     }
     lignes.push_back(std::move(l));
   }
@@ -246,20 +251,33 @@ std::vector<Recommandation> verifier_regles_armes(std::span<const ArticleStock> 
 }
 
 Resultat<BilanArmes> lister_armes_stock(Base& base) {
+  // One read transaction: one state of the stock, the details and the
+  // places, and the file's lock taken once rather than per query.
+  if (!base.en_transaction()) {
+    KAVELO_ESSAYER(base.executer("BEGIN"));
+    auto bilan = lister_armes_stock(base);
+    (void)base.executer(bilan ? "COMMIT" : "ROLLBACK");
+    return bilan;
+  }
   BilanArmes bilan;
   auto stock = lister_articles_stock(base, {"armes", "munitions"});
   if (!stock) return echec(std::move(stock.error()));
   std::vector<ArticleStock> articles = std::move(*stock);
+  // The details of the articles just listed: a row whose article has left
+  // the two categories stays stored but is not shown. The ids in hand spare
+  // a join with the articles.
+  std::unordered_set<std::int64_t> listes;
+  for (const ArticleStock& a : articles) {
+    if (a.id) listes.insert(*a.id);
+  }
   auto requete = base.preparer(
-      "SELECT d.article_id, d.classement, d.type_arme, d.conservation, d.dechargee, "
-      "d.neutralisee\n"
-      "FROM stock_armes d JOIN stock_articles a ON a.id = d.article_id\n"
-      "WHERE a.categorie IN (?1, ?2) ORDER BY d.article_id");
+      "SELECT article_id, classement, type_arme, conservation, dechargee, neutralisee\n"
+      "FROM stock_armes ORDER BY article_id");
   if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, "armes").lier(2, "munitions");
-  KAVELO_LIRE(bilan.details, requete->lire_lignes([](const Requete& r) -> Resultat<DetailsArme> {
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     DetailsArme d;
     KAVELO_LIRE(d.article_id, colonnes::entier(r, 0));
+    if (!listes.contains(d.article_id)) return {};
     KAVELO_LIRE(d.classement, colonnes::texte(r, 1));
     KAVELO_LIRE(d.type_arme, colonnes::texte(r, 2));
     KAVELO_LIRE(d.conservation, colonnes::texte(r, 3));
@@ -269,7 +287,8 @@ Resultat<BilanArmes> lister_armes_stock(Base& base) {
     std::int64_t neutralisee = 0;
     KAVELO_LIRE(neutralisee, colonnes::entier(r, 5));
     d.neutralisee = neutralisee != 0;
-    return d;
+    bilan.details.push_back(std::move(d));
+    return {};
   }));
   auto lieux = lister_habitations(base);
   if (!lieux) return echec(std::move(lieux.error()));

@@ -13,10 +13,11 @@ Erreur type_inattendu(const Requete& r, int colonne) {
 
 }  // namespace
 
+// The storage class is checked before the value is read, so that a row's
+// texts are copied once, not once more to learn their type.
 Resultat<std::int64_t> entier(const Requete& r, int colonne) {
-  const ValeurSql v = r.valeur(colonne);
-  if (const auto* n = std::get_if<std::int64_t>(&v)) return *n;
-  return echec(type_inattendu(r, colonne));
+  if (r.genre(colonne) != GenreSql::Entier) return echec(type_inattendu(r, colonne));
+  return r.entier(colonne);
 }
 
 Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int colonne) {
@@ -27,10 +28,14 @@ Resultat<std::optional<std::int64_t>> entier_optionnel(const Requete& r, int col
 }
 
 Resultat<double> reel(const Requete& r, int colonne) {
-  const ValeurSql v = r.valeur(colonne);
-  if (const auto* x = std::get_if<double>(&v)) return *x;
-  if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<double>(*n);
-  return echec(type_inattendu(r, colonne));
+  switch (r.genre(colonne)) {
+    case GenreSql::Reel:
+      return r.reel(colonne);
+    case GenreSql::Entier:
+      return static_cast<double>(r.entier(colonne));
+    default:
+      return echec(type_inattendu(r, colonne));
+  }
 }
 
 Resultat<std::optional<double>> reel_optionnel(const Requete& r, int colonne) {
@@ -41,8 +46,7 @@ Resultat<std::optional<double>> reel_optionnel(const Requete& r, int colonne) {
 }
 
 Resultat<std::string> texte(const Requete& r, int colonne) {
-  if (!std::holds_alternative<std::string>(r.valeur(colonne)))
-    return echec(type_inattendu(r, colonne));
+  if (r.genre(colonne) != GenreSql::Texte) return echec(type_inattendu(r, colonne));
   return r.texte_utf8(colonne);
 }
 

@@ -132,14 +132,23 @@ Resultat<std::vector<ArticleStock>> lister_articles_stock(
     articles.push_back(std::move(*a));
     return {};
   }));
-  std::ranges::stable_sort(articles, [](const ArticleStock& a, const ArticleStock& b) {
+  // Sorted by position, then moved once into that order: an article is too
+  // large a record to move at every step of the sort.
+  std::vector<std::size_t> ordre(articles.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::ranges::stable_sort(ordre, [&](std::size_t i, std::size_t j) {
+    const ArticleStock& a = articles[i];
+    const ArticleStock& b = articles[j];
     if (a.categorie != b.categorie) return a.categorie < b.categorie;
     const auto& da = date_de_l_article(a);
     const auto& db = date_de_l_article(b);
     if (!da || !db) return da.has_value() && !db.has_value();
     return *da < *db;
   });
-  return articles;
+  std::vector<ArticleStock> tries;
+  tries.reserve(articles.size());
+  for (std::size_t i : ordre) tries.push_back(std::move(articles[i]));
+  return tries;
 }
 
 Resultat<std::int64_t> enregistrer_article_stock(Base& base, const ArticleStock& saisi) {

@@ -154,15 +154,20 @@ class ArmesStock : public test_foyer::FoyerEssai {};
 TEST_F(ArmesStock, TheReviewReadsDetailsStockAndSafesOfEveryPlace) {
   sql("INSERT INTO stock_articles (id, categorie, nom, quantite, unite) VALUES "
       "(1, 'armes', 'Fusil', 3, 'u'), (2, 'armes', 'Ancien', -2, 'u'), "
-      "(3, 'munitions', 'Vides', 0, 'u'), (4, 'munitions', 'Cartouches', 500, 'cartouche')");
+      "(3, 'munitions', 'Vides', 0, 'u'), (4, 'munitions', 'Cartouches', 500, 'cartouche'), "
+      "(5, 'eau', 'Bidon', 10, 'L')");
+  // The water can was a weapon once: its row stays stored and is not shown.
   sql("INSERT INTO stock_armes (article_id, classement, conservation, dechargee, neutralisee) "
-      "VALUES (1, 'C', 'coffre', 1, 0), (3, 'C', 'libre', NULL, 0), (4, 'C', 'coffre-a-part', "
-      "NULL, 0)");
+      "VALUES (5, 'B', 'coffre', 1, 0), (4, 'C', 'coffre-a-part', NULL, 0), "
+      "(1, 'C', 'coffre', 1, 0), (3, 'C', 'libre', NULL, 0)");
   auto bilan = valeur(lister_armes_stock(base));
   EXPECT_EQ(bilan.armes, 3);
   EXPECT_EQ(bilan.munitions, 1);
   EXPECT_FALSE(bilan.coffre_place);
   ASSERT_EQ(bilan.details.size(), 3u);
+  std::vector<std::int64_t> ids;
+  for (const DetailsArme& d : bilan.details) ids.push_back(d.article_id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3, 4}));
   EXPECT_EQ(bilan.details[0].dechargee, true);
   EXPECT_EQ(bilan.details[1].dechargee, std::nullopt);
   ASSERT_EQ(bilan.recommandations.size(), 1u);

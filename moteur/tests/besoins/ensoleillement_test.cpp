@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table_reference.hpp"
+
 namespace kavelo::moteur {
 namespace {
 
@@ -109,6 +111,21 @@ TEST(Ensoleillement, Hypotheses) {
       "Typical meteorological year (NSRDB PSM V4 Polar tmy-2023 1.0.0) at Anchorage, panel facing "
       "due south and tilted 61°, values retrieved on 2026-11-23."));
   EXPECT_EQ(hypothese_ensoleillement_nrel(etats_nrel()[2], 3).source->page, 52);
+}
+
+// The seven French regions and the United States rows, every label, city,
+// section, tilt, database and monthly value, as the tables give them.
+TEST(Ensoleillement, TablesConformesALaTableDeReference) {
+  using test_reference::membres;
+  const Json pvgis = test_reference::lire_donnees("sources/pvgis/pvgis-ensoleillement.json");
+  const Json nrel = test_reference::lire_donnees("sources/nrel/nrel-ensoleillement.json");
+  test_reference::Champs livres;
+  test_reference::aplatir(Json{{"pvgis", membres(pvgis, {"extrait_le", "citation", "regions"})},
+                               {"nrel", membres(nrel, {"extrait_le", "citation", "etats"})}},
+                          "", livres);
+  const auto ecart = test_reference::premier_ecart(
+      test_reference::lire_table_reference("besoins/table_reference/ensoleillement.tsv"), livres);
+  EXPECT_FALSE(ecart.has_value()) << *ecart;
 }
 
 }  // namespace

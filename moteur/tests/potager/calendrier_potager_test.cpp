@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "dossier_temporaire.hpp"
+#include "table_reference.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -239,6 +240,16 @@ TEST(CataloguePotager, Contenu) {
   EXPECT_EQ(c["hypotheses"][1]["reference"],
             "Commission européenne, repères de consommation de fruits et légumes, section 3");
   for (int i : {0, 3, 4}) EXPECT_EQ(c["hypotheses"][i]["reference"], "choix de calcul de Kavelo");
+}
+
+// The five hypotheses, word for word, with their sources, excerpts and notes.
+TEST(CataloguePotager, HypothesesConformesALaTableDeReference) {
+  test_reference::Champs livres;
+  test_reference::aplatir(Json{{"hypotheses", catalogue_potager(base_potager())["hypotheses"]}}, "",
+                          livres);
+  const auto ecart = test_reference::premier_ecart(
+      test_reference::lire_table_reference("potager/table_reference/potager.tsv"), livres);
+  EXPECT_FALSE(ecart.has_value()) << *ecart;
 }
 
 TEST(HypothesePotager, References) {

@@ -2,8 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "table_reference.hpp"
+
 namespace kavelo::moteur {
 namespace {
+
+using test_reference::aplatir;
+using test_reference::Champs;
+using test_reference::premier_ecart;
+
+// The four answers as shipped, under the names the reference table uses.
+Champs champs_livres() {
+  Champs champs;
+  aplatir(fiche_plantes_toxiques(Territoire::France), "FR", champs);
+  aplatir(fiche_plantes_toxiques(Territoire::EtatsUnis), "US", champs);
+  aplatir(fiche_plantes_toxiques(Territoire::RoyaumeUni), "GB", champs);
+  aplatir(catalogue_potager_uk(), "catalogue_uk", champs);
+  return champs;
+}
 
 // Every source names its document, label and page, and no article.
 void sources_completes(const Json& j) {
@@ -58,6 +77,74 @@ TEST(PlantesToxiques, ParTerritoire) {
             29);
   EXPECT_EQ(fiche_plantes_toxiques(Territoire::RoyaumeUni)["consignes"][0]["citation"]["texte"],
             "certain plants and mushrooms");
+}
+
+// Every text, source, page and quoted excerpt, word for word and in order.
+TEST(PlantesToxiques, ConformesALaTableDeReference) {
+  const Champs reference =
+      test_reference::lire_table_reference("potager/table_reference/plantes_toxiques.tsv");
+  ASSERT_FALSE(reference.empty());
+  const auto ecart = premier_ecart(reference, champs_livres());
+  EXPECT_FALSE(ecart.has_value()) << *ecart;
+}
+
+// The comparison itself finds a one-character change, a page changed or
+// written as text, a dropped article, moved members and added entries, and
+// names the field.
+TEST(PlantesToxiques, LaComparaisonNommeLePremierEcart) {
+  const Champs reference =
+      test_reference::lire_table_reference("potager/table_reference/plantes_toxiques.tsv");
+  const struct {
+    const char* nom;
+    void (*alterer)(Json&);
+    const char* attendu;
+  } cas[] = {
+      {"apostrophe",
+       [](Json& j) {
+         j["FR"]["urgence"][2]["citation"]["texte"] =
+             "il est utile de noter les heures du ou des derniers repas, l'heure de survenue des "
+             "premiers signes et de conserver les restes de la cueillette pour identification.";
+       },
+       "FR/urgence/2/citation/texte: expected"},
+      {"page", [](Json& j) { j["FR"]["listes"][1]["source"]["page"] = 6; },
+       "FR/listes/1/source/page: expected 5, shipped 6"},
+      {"page en texte", [](Json& j) { j["GB"]["urgence"][0]["citation"]["source"]["page"] = "1"; },
+       "GB/urgence/0/citation/source/page: expected 1, shipped \"1\""},
+      {"article", [](Json& j) { j["US"]["urgence"][0]["citation"]["source"].erase("article"); },
+       "expected US/urgence/0/citation/source/article, shipped US/urgence/0/citation/texte"},
+      {"membres permutes",
+       [](Json& j) {
+         Json& c = j["FR"]["confusions"][0];
+         Json autre = Json::object();
+         for (const char* cle : {"toxiques", "recherchee", "danger", "differences", "citations"})
+           autre[cle] = c[cle];
+         c = autre;
+       },
+       "expected FR/confusions/0/recherchee, shipped FR/confusions/0/toxiques"},
+      {"entree en plus",
+       [](Json& j) {
+         j["catalogue_uk"]["apres_inondation"].push_back(j["catalogue_uk"]["apres_inondation"][0]);
+       },
+       "field not in the reference table: catalogue_uk/apres_inondation/4/texte"},
+      {"liste vide remplie",
+       [](Json& j) {
+         j["US"]["listes"].push_back(Json::object({{"titre", "x"}}));
+       },
+       "expected US/listes, shipped US/listes/0/titre"},
+  };
+  for (const auto& c : cas) {
+    Json j = Json::object();
+    j["FR"] = fiche_plantes_toxiques(Territoire::France);
+    j["US"] = fiche_plantes_toxiques(Territoire::EtatsUnis);
+    j["GB"] = fiche_plantes_toxiques(Territoire::RoyaumeUni);
+    j["catalogue_uk"] = catalogue_potager_uk();
+    c.alterer(j);
+    Champs livres;
+    for (const auto& [cle, v] : j.items()) aplatir(v, cle, livres);
+    const auto ecart = premier_ecart(reference, livres);
+    ASSERT_TRUE(ecart.has_value()) << c.nom;
+    EXPECT_NE(ecart->find(c.attendu), std::string::npos) << c.nom << ": " << *ecart;
+  }
 }
 
 TEST(PlantesToxiques, CatalogueRoyaumeUni) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table_reference.hpp"
+
 namespace kavelo::moteur {
 namespace {
 
@@ -190,6 +192,36 @@ TEST(PotagerUs, Catalogue) {
   EXPECT_EQ(c["zone"]["zone"], "7b");
   EXPECT_EQ(c["groupes"].size(), 6u);
   EXPECT_TRUE(catalogue_potager_us("AK", std::nullopt)["zone"].is_null());
+}
+
+// The six groups of the bulletin and the calendar's four hypotheses (here for
+// Alaska, zone 1b), word for word, with their sources and excerpts.
+TEST(PotagerUs, TextesConformesALaTableDeReference) {
+  const Json catalogue = catalogue_potager_us(std::nullopt, std::nullopt);
+  const auto calendrier = calendrier_potager_us(donnees_gel(), "AK", "1b", 5);
+  ASSERT_TRUE(calendrier.has_value());
+  test_reference::Champs livres;
+  test_reference::aplatir(Json{{"groupes", catalogue["groupes"]},
+                               {"source", catalogue["source"]},
+                               {"hypotheses", (*calendrier)["hypotheses"]}},
+                          "", livres);
+  const auto ecart = test_reference::premier_ecart(
+      test_reference::lire_table_reference("potager/table_reference/potager_us.tsv"), livres);
+  EXPECT_FALSE(ecart.has_value()) << *ecart;
+}
+
+// The freeze-date rows and the normals they come from, as the tables give
+// them, and the mark of a partial table.
+TEST(PotagerUs, GelsConformesALaTableDeReference) {
+  const Json gel = test_reference::lire_donnees("sources/potager/noaa-gel-zones.json");
+  test_reference::Champs livres;
+  test_reference::aplatir(
+      Json{{"gel", test_reference::membres(
+                       gel, {"extrait_le", "normales", "variables", "partiel", "zones"})}},
+      "", livres);
+  const auto ecart = test_reference::premier_ecart(
+      test_reference::lire_table_reference("potager/table_reference/gel.tsv"), livres);
+  EXPECT_FALSE(ecart.has_value()) << *ecart;
 }
 
 }  // namespace
