@@ -1,21 +1,25 @@
 // The medicines: the rotation command on a household of 500 medicine stock
 // articles with 20,000 take-outs over the last 30 days, 5,000 objects at the
 // main place of which 200 are medicines, and 10 members under treatment
-// (goal: 5 ms, p50 and p99 over 200 runs, and the household lock alone);
-// the import of the full public medicine database and the French
-// equivalents of a text on it, when the release is present beside the
+// (goal: 5 ms, p50 and p99 over 200 runs). The command reads on a reading
+// connection of its own and never takes the household's write lock: its read
+// alone is timed, and the command again while a write holds that lock. Then the import of the full public medicine database and the
+// French equivalents of a text on it, when the release is present beside the
 // project (KAVELO_BDPM names another folder).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "appel_commande.hpp"
 #include "base/etat_foyer.hpp"
@@ -41,11 +45,15 @@ struct Foyer {
   Foyer() {
     Cle32 cle;
     for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i * 5 + 1);
-    auto base = ouvrir_base_chiffree(dossier / "foyer" / "foyer.sqlite", cle);
+    const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
+    auto base = ouvrir_base_chiffree(chemin, cle);
     if (!base) return;
     auto prete = preparer_base_foyer(std::move(*base));
     if (!prete || !remplir(*prete)) return;
-    etat = std::make_unique<EtatFoyer>(std::move(*prete));
+    // Reads on connections of their own, as in the program.
+    etat = std::make_unique<EtatFoyer>(std::move(*prete), [chemin, cle] {
+      return ouvrir_base_foyer_en_lecture(chemin, cle);
+    });
   }
 
   static bool remplir(Base& b) {
@@ -136,9 +144,9 @@ void rotation_medicaments(benchmark::State& etat) {
   });
 }
 
-// What the command does under the household lock: the reads and the
-// computation; the answer is written after it is released.
-void verrou_rotation_medicaments(benchmark::State& etat) {
+// The command's read alone, on its snapshot: the reads and the computation;
+// the answer is written after the snapshot is given back.
+void lecture_rotation_medicaments(benchmark::State& etat) {
   Foyer& f = foyer();
   if (!f.etat) return etat.SkipWithError("household not prepared");
   mesurer(etat, [&] {
@@ -147,6 +155,30 @@ void verrou_rotation_medicaments(benchmark::State& etat) {
     if (r) benchmark::DoNotOptimize(r->medicaments.size());
     return r.has_value();
   });
+}
+
+// The household's write lock is not the command's to hold: the command is
+// timed while another thread holds that lock, inside a write, for the whole
+// run. A command that read under the lock would wait there for ever.
+void rotation_medicaments_pendant_ecriture(benchmark::State& etat) {
+  Foyer& f = foyer();
+  if (!f.etat) return etat.SkipWithError("household not prepared");
+  std::atomic<bool> tenu{false};
+  std::atomic<bool> fin{false};
+  std::jthread ecrivain([&] {
+    (void)f.etat->ecrire([&](Base&) -> Resultat<void> {
+      tenu = true;
+      while (!fin.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return {};
+    });
+  });
+  while (!tenu.load()) std::this_thread::yield();
+  mesurer(etat, [&] {
+    const auto r = bench::appeler(app::rotation_medicaments, *f.etat, "rotation_medicaments",
+                                  Json::object());
+    return r && r->succes;
+  });
+  fin = true;
 }
 
 std::optional<std::filesystem::path> dossier_bdpm() {
@@ -209,7 +241,8 @@ void equivalents_france_complet(benchmark::State& etat) {
 #define KAVELO_CENTILES Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 BENCHMARK(rotation_medicaments)->KAVELO_CENTILES;
-BENCHMARK(verrou_rotation_medicaments)->KAVELO_CENTILES;
+BENCHMARK(lecture_rotation_medicaments)->KAVELO_CENTILES;
+BENCHMARK(rotation_medicaments_pendant_ecriture)->KAVELO_CENTILES;
 BENCHMARK(importer_bdpm_complet)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(equivalents_france_complet)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 

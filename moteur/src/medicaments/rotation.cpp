@@ -10,7 +10,9 @@
 #include "besoins/noms_et_textes.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
 #include "calendrier/dates.hpp"
+#include "ecrivain_json.hpp"
 #include "inventaire_objets/consommations.hpp"
+#include "json_comme_dump.hpp"
 #include "objets/libelles.hpp"
 #include "texte_normalise.hpp"
 #include "texte_unicode.hpp"
@@ -262,8 +264,10 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
       medicaments_des_objets(reserves, territoire, aujourdhui, par_case);
   std::vector<Membre> membres;
   KAVELO_LIRE(membres, lister_membres(base));
+  // Only the medicines: the rest of the stock would be read, and its dates
+  // estimated, for nothing.
   std::vector<ArticleStock> articles;
-  KAVELO_LIRE(articles, lister_articles_stock(base));
+  KAVELO_LIRE(articles, lister_articles_stock(base, {"medicaments"}));
 
   RotationMedicaments r =
       calculer_rotation_medicaments(membres, articles, par_article, medicaments, aujourdhui);
@@ -288,44 +292,130 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
 
 namespace {
 
-Json optionnel(const std::optional<double>& v) {
-  if (!v || !std::isfinite(*v)) return nullptr;
-  return *v;
-}
+// The compact writer with its texts and reals in the bytes a Json tree of
+// the same answer dumped to, which the answer kept when it moved to it.
+class Ecriture {
+ public:
+  explicit Ecriture(std::size_t octets) { json_.reserver(octets); }
+  EcrivainJson& json() { return json_; }
+  void texte(std::string_view v) {
+    valeur_.clear();
+    ajouter_texte_comme_dump(valeur_, v);
+    json_.brut(valeur_);
+  }
+  void texte(const std::string& v) { texte(std::string_view(v)); }
+  void texte(const std::optional<std::string>& v) { v ? texte(*v) : json_.nul(); }
+  void reel(double v) {
+    valeur_.clear();
+    ajouter_reel_comme_dump(valeur_, v);
+    json_.brut(valeur_);
+  }
+  void reel(const std::optional<double>& v) { v ? reel(*v) : json_.nul(); }
+  void textes(std::span<const std::string> liste) {
+    json_.debut_liste();
+    for (const std::string& t : liste) texte(t);
+    json_.fin_liste();
+  }
+  // The ten keys of the stock article's Json form, in its order.
+  void article(const ArticleStock& a) {
+    json_.debut_objet();
+    json_.champ("id", a.id);
+    json_.cle("categorie");
+    texte(a.categorie);
+    json_.cle("nom");
+    texte(a.nom);
+    json_.cle("quantite");
+    reel(a.quantite);
+    json_.cle("unite");
+    texte(a.unite);
+    json_.cle("emplacement");
+    texte(a.emplacement);
+    json_.cle("peremption");
+    texte(a.peremption);
+    json_.cle("litres_par_unite");
+    reel(a.litres_par_unite);
+    json_.cle("kcal_par_unite");
+    reel(a.kcal_par_unite);
+    json_.cle("peremption_estimee");
+    texte(a.peremption_estimee);
+    json_.fin_objet();
+  }
+
+ private:
+  EcrivainJson json_;
+  std::string valeur_;
+};
 
 }  // namespace
 
-Json ecrire_rotation_medicaments(const RotationMedicaments& r) {
-  Json o = Json::object();
-  o["aujourd_hui"] = r.aujourd_hui;
-  Json traitements = Json::array();
-  for (const TraitementMembre& t : r.traitements)
-    traitements.push_back(
-        {{"prenom", t.prenom}, {"traitement", t.traitement}, {"articles", t.articles}});
-  o["traitements"] = std::move(traitements);
-  Json medicaments = Json::array();
-  for (const LigneRotation& l : r.medicaments) {
-    Json m = Json::object();
-    m["article"] = l.article;
-    m["jours_restants"] = l.jours_restants ? Json(*l.jours_restants) : Json(nullptr);
-    m["perime"] = l.perime;
-    m["bientot_perime"] = l.bientot_perime;
-    m["consomme"] = std::isfinite(l.consomme) ? Json(l.consomme) : Json(nullptr);
-    m["jours_observes"] = l.jours_observes;
-    m["par_jour"] = optionnel(l.par_jour);
-    m["epuisement"] = l.epuisement ? Json(*l.epuisement) : Json(nullptr);
-    m["reste_a_peremption"] = optionnel(l.reste_a_peremption);
-    m["rang"] = l.rang;
-    m["meme_nom"] = l.meme_nom;
-    m["en_premier"] = l.en_premier;
-    m["pour"] = l.pour;
-    ecrire_inventaire_objets(m, l.inventaire);
-    medicaments.push_back(std::move(m));
+std::string ecrire_rotation_medicaments(const RotationMedicaments& r) {
+  // Some 700 lines for a large household: written straight to text rather
+  // than built as a Json tree first.
+  Ecriture e(512 * (r.medicaments.size() + 4));
+  EcrivainJson& json = e.json();
+  json.debut_objet();
+  json.cle("aujourd_hui");
+  e.texte(r.aujourd_hui);
+  json.cle("traitements");
+  json.debut_liste();
+  for (const TraitementMembre& t : r.traitements) {
+    json.debut_objet();
+    json.cle("prenom");
+    e.texte(t.prenom);
+    json.cle("traitement");
+    e.texte(t.traitement);
+    json.cle("articles");
+    e.textes(t.articles);
+    json.fin_objet();
   }
-  o["medicaments"] = std::move(medicaments);
-  o["source_reserve"] = r.source;
-  ecrire_hypotheses(o, r.hypotheses);
-  return o;
+  json.fin_liste();
+  json.cle("medicaments");
+  json.debut_liste();
+  for (const LigneRotation& l : r.medicaments) {
+    json.debut_objet();
+    json.cle("article");
+    e.article(l.article);
+    json.champ("jours_restants", l.jours_restants);
+    json.champ("perime", l.perime);
+    json.champ("bientot_perime", l.bientot_perime);
+    json.cle("consomme");
+    e.reel(l.consomme);
+    json.champ("jours_observes", l.jours_observes);
+    json.cle("par_jour");
+    e.reel(l.par_jour);
+    json.cle("epuisement");
+    e.texte(l.epuisement);
+    json.cle("reste_a_peremption");
+    e.reel(l.reste_a_peremption);
+    json.champ("rang", l.rang);
+    json.champ("meme_nom", l.meme_nom);
+    json.champ("en_premier", l.en_premier);
+    json.cle("pour");
+    e.textes(l.pour);
+    json.cle("inventaire");
+    if (l.inventaire) {
+      json.debut_objet();
+      json.champ("habitation_id", l.inventaire->habitation_id);
+      json.cle("genre");
+      e.texte(l.inventaire->genre);
+      json.cle("format");
+      e.texte(l.inventaire->format);
+      json.fin_objet();
+    } else {
+      json.nul();
+    }
+    json.fin_objet();
+  }
+  json.fin_liste();
+  // The citation and the three hypotheses are short: their one Json form.
+  json.cle("source_reserve");
+  json.brut(json_compact(Json(r.source)));
+  json.cle("hypotheses");
+  json.debut_liste();
+  for (const Hypothese& h : r.hypotheses) json.brut(json_compact(Json(h)));
+  json.fin_liste();
+  json.fin_objet();
+  return json.prendre();
 }
 
 }  // namespace kavelo::moteur

@@ -127,6 +127,7 @@ Hypothese hypothese_du_territoire(Territoire territoire, const EntreeHypothese& 
 // household's territory. Nothing partial on a database error.
 Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourdhui);
 
-Json ecrire_rotation_medicaments(const RotationMedicaments& rotation);
+// The answer as compact JSON text, in the fields' order.
+std::string ecrire_rotation_medicaments(const RotationMedicaments& rotation);
 
 }  // namespace kavelo::moteur

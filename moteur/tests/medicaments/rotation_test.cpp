@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ TEST(RotationMedicaments, ObjetsNommesEtLeurCase) {
 
   const auto r = calculer_rotation_medicaments({}, {}, {}, objets, kAujourdhui);
   ASSERT_EQ(r.medicaments.size(), 3u);
-  const Json j = ecrire_rotation_medicaments(r);
+  const Json j = Json::parse(ecrire_rotation_medicaments(r));
   // Undated: by folded name, the blank one first.
   const Json& premier = j["medicaments"][2];
   EXPECT_EQ(premier["inventaire"],
@@ -199,7 +200,7 @@ TEST(RotationMedicaments, ObjetsNommesEtLeurCase) {
 
 TEST(RotationMedicaments, ReponseEcriteDansLOrdre) {
   const auto r = calculer_rotation_medicaments({}, {}, {}, {}, kAujourdhui);
-  const Json j = ecrire_rotation_medicaments(r);
+  const Json j = Json::parse(ecrire_rotation_medicaments(r));
   std::vector<std::string> cles;
   for (const auto& [cle, v] : j.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"aujourd_hui", "traitements", "medicaments",
@@ -208,6 +209,31 @@ TEST(RotationMedicaments, ReponseEcriteDansLOrdre) {
             Json::parse(R"({"document":"kavelo-preparation","libelle":"Kavelo, fiches de préparation","page":5,"article":null})"));
   ASSERT_EQ(j["hypotheses"].size(), 3u);
   EXPECT_EQ(j["hypotheses"][1]["cle"], "fenetre-medicaments");
+}
+
+// The answer is written straight to text: each article in the very bytes of
+// its record's Json form, odd values included, and the rates as the Json
+// library writes them.
+TEST(RotationMedicaments, ReponseAuxOctetsDuJson) {
+  ArticleStock abime = boite("lot \xE9t\xE9 \"A\"\t", 1e15, 3, 7);
+  abime.litres_par_unite = 1e-5;
+  abime.kcal_par_unite = std::nan("");
+  abime.peremption_estimee = "2026-03-01";
+  const std::vector<ArticleStock> articles{abime, boite("Paracétamol", 1.0 / 3.0, std::nullopt, 8)};
+  const ConsommationsArticles sorties{{7, {1e-4, kAujourdhui - 29}}, {8, {1, kAujourdhui - 2}}};
+  const std::vector<Membre> membres{membre("Zoé \"Z\"", "paracétamol le soir")};
+  const RotationMedicaments r =
+      calculer_rotation_medicaments(membres, articles, sorties, {}, kAujourdhui);
+  const std::string texte = ecrire_rotation_medicaments(r);
+  ASSERT_EQ(r.medicaments.size(), 2u);
+  for (const LigneRotation& l : r.medicaments) {
+    EXPECT_NE(texte.find("{\"article\":" + json_compact(Json(l.article)) + ","), std::string::npos)
+        << l.article.nom;
+  }
+  EXPECT_NE(texte.find("\"par_jour\":" + json_compact(Json(1e-4 / 30))), std::string::npos);
+  EXPECT_NE(texte.find("\"pour\":[" + json_compact(Json("Zoé \"Z\"")) + "]"), std::string::npos);
+  const Json j = Json::parse(texte);
+  EXPECT_EQ(j["traitements"][0]["articles"], Json::array({"Paracétamol"}));
 }
 
 // The rotation read from a real household: the journals over the window,
@@ -220,7 +246,8 @@ class RotationDuFoyer : public objets::test::FoyerObjets {
         ", date('now', '-" + std::to_string(jours) + " days'), " + std::to_string(quantite) + ")");
   }
   Json rotation() {
-    return ecrire_rotation_medicaments(valeur(rotation_du_foyer(base, aujourdhui_en_jours())));
+    return Json::parse(
+        ecrire_rotation_medicaments(valeur(rotation_du_foyer(base, aujourdhui_en_jours()))));
   }
 };
 

@@ -7,12 +7,12 @@
 namespace kavelo::app {
 
 void rotation_medicaments(RequetePage requete, moteur::EtatFoyer& foyer) {
-  auto rotation = foyer.lire([](moteur::Base& b) -> Resultat<Json> {
-    moteur::RotationMedicaments r;
-    KAVELO_LIRE(r, moteur::rotation_du_foyer(b, moteur::aujourdhui_en_jours()));
-    return moteur::ecrire_rotation_medicaments(r);
+  // Read on a snapshot of its own; the answer is written once it is given back.
+  auto rotation = foyer.lire([](moteur::Base& b) {
+    return moteur::rotation_du_foyer(b, moteur::aujourdhui_en_jours());
   });
-  repondre(requete, rotation);
+  if (!rotation) return rejeter(requete, rotation.error());
+  requete.canal.succes_json(moteur::ecrire_rotation_medicaments(*rotation));
 }
 
 }  // namespace kavelo::app

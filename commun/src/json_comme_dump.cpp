@@ -1,0 +1,33 @@
+#include "json_comme_dump.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "ecrivain_json.hpp"
+#include "json.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo {
+
+void ajouter_reel_comme_dump(std::string& sortie, double valeur) {
+  if (!std::isfinite(valeur)) {
+    sortie += "null";
+    return;
+  }
+  // The routine the library's dump calls for every real.
+  std::array<char, 64> tampon;
+  const char* fin = nlohmann::detail::to_chars(tampon.data(), tampon.data() + tampon.size(), valeur);
+  sortie.append(tampon.data(), static_cast<std::size_t>(fin - tampon.data()));
+}
+
+void ajouter_texte_comme_dump(std::string& sortie, std::string_view texte) {
+  // On UTF-8 the two escape alike. Bad UTF-8 is rare: the library writes it,
+  // with its own replacements.
+  if (est_utf8_valide(texte)) {
+    ajouter_texte_json(sortie, texte);
+  } else {
+    sortie += json_compact(Json(std::string(texte)));
+  }
+}
+
+}  // namespace kavelo
