@@ -4,7 +4,7 @@ import '@fontsource/share-tech-mono/latin-400.css';
 import './theme/theme.css';
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { demarrerAppareil, systeme } from './appareil/appareil';
+import { demarrerAppareil, lireVerrouAuDemarrage, systeme } from './appareil/appareil';
 import { installerRetoursClic } from './appareil/retours';
 import { Cadre } from './cadre/Cadre';
 import { EcranLancement } from './cadre/EcranLancement';
@@ -42,6 +42,7 @@ async function demarrer() {
   installerEtiqueteur();
   demarrerSurveillanceVersions();
   demarrerOuvertures();
+  lireVerrouAuDemarrage();
   try {
     await demarrerTerritoire();
   } catch {

@@ -157,6 +157,18 @@ export async function rafraichirVerrou(): Promise<void> {
   }
 }
 
+// The start reads the lock beside the territory; the gate's first wait is on
+// that read rather than on a second round trip once the page is drawn.
+let lectureDemarrage: Promise<void> | null = null;
+export function lireVerrouAuDemarrage(): void {
+  lectureDemarrage = rafraichirVerrou();
+}
+export function premiereLectureVerrou(): Promise<void> {
+  const lecture = lectureDemarrage ?? rafraichirVerrou();
+  lectureDemarrage = null;
+  return lecture;
+}
+
 export async function rafraichirVerrouGarde(): Promise<void> {
   const avant = etat.verrouille;
   try {

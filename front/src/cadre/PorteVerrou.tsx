@@ -2,7 +2,7 @@
 // lock code the household first chooses one, and while the page is locked
 // the lock screen takes the frame's place.
 import { useEffect, useState, type ReactNode } from 'react';
-import { instantane, rafraichirVerrou, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
+import { instantane, premiereLectureVerrou, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
 import { EcranCodeObligatoire } from './EcranCodeObligatoire';
 import { EcranVerrou } from './EcranVerrou';
 import { BarreAppareil } from './Indicateurs';
@@ -12,7 +12,7 @@ export function PorteVerrou({ children }: { children: ReactNode }) {
   const [connu, setConnu] = useState(false);
 
   useEffect(() => {
-    rafraichirVerrou().finally(() => setConnu(true));
+    premiereLectureVerrou().finally(() => setConnu(true));
     let cache: number | null = null;
     const visibilite = () => {
       if (document.hidden) {

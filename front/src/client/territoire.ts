@@ -39,18 +39,17 @@ export async function choisirTerritoire(id: string, subdivision?: string | null,
   return installer(await api.choisirTerritoire(id, subdivision, comte));
 }
 
-// At start, once: the event first, then the language, then the reading.
+// At start, once: the event and the language side by side (each a round trip
+// the first screen waits for), then the reading, which sees both.
 export async function demarrerTerritoire(): Promise<void> {
-  try {
-    await ecouter<unknown>('territoire', (r) => installer(r));
-  } catch {
-    // no event plug-in: the state still comes from the reading below
-  }
-  try {
-    await direct.definirLangue(langueInterface);
-  } catch {
-    // the back end keeps its language
-  }
+  await Promise.all([
+    ecouter<unknown>('territoire', (r) => installer(r)).catch(() => {
+      // no event plug-in: the state still comes from the reading below
+    }),
+    direct.definirLangue(langueInterface).catch(() => {
+      // the back end keeps its language
+    }),
+  ]);
   await lireTerritoire();
 }
 

@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import {
   ageMembre, apparenceAvatar, basculerBesoin, departementDuCodePostal, echelleCharge, estLame, etatSac, hauteurRelative, nomCourt,
-  nomParDefaut, nouveauMembre, ordreRangee, partPortee, poidsDansLeSac, trancheMembre, type ArticleSac, type Avatar, type Membre, type Sac,
+  nomParDefaut, nouveauMembre, ordreRangee, trancheMembre, type ArticleSac, type Avatar, type Membre, type Sac,
 } from '../../src/ecrans/foyer/regles-foyer';
 import { catalogueSac, GENRES_EXCLUS_ROYAUME_UNI, plier, type ObjetCatalogue } from '../../src/ecrans/foyer/sac/catalogue-sac';
 import { LISTES_BASE } from '../../src/ecrans/foyer/sac/listes-base';
@@ -133,27 +133,6 @@ describe('bag readiness', () => {
     expect(formuleDepart('adulte', false)).toBe('complet');
     expect(formuleDepart('adulte', true)).toBe('leger');
     expect(formuleDepart('enfant', false)).toBe('leger');
-  });
-
-  // One weight per bag, whichever screen shows it: what is in the bag, by its
-  // own weight or else its estimate, plus what the member carries for others.
-  const pese = (present: boolean, poids_g: number | null, quantite = 1, poids_previsionnel_g: number | null = null, confie = false) =>
-    ({ ...article(present, confie), poids_g, quantite, poids_previsionnel_g });
-  test.each([
-    ['one 1.5 kg bottle in a starter list of 9.26 kg', sac('adulte', [pese(true, 1500), pese(false, 7760)]), 1500],
-    ['estimates count when no weight was typed', sac('adulte', [pese(true, null, 2, 300), pese(true, 200, 3)]), 1200],
-    ['unweighed articles count nothing', sac('enfant', [pese(true, null)]), 0],
-    ['a baby carries nothing itself', sac('bebe', [pese(true, 500)]), 0],
-    ['handed articles leave the small child’s bag', sac('petit-enfant', [pese(true, 400, 1, null, true), pese(true, 100)]), 100],
-    ['the carrier counts what it carries for others, in the bag only', sac('adulte', [pese(true, 1000)], [pese(true, 250, 2, null, true), pese(false, 900, 1, null, true)]), 1500],
-  ])('%s', (_cas, s, grammes) => {
-    expect(poidsDansLeSac(s)).toBe(grammes);
-  });
-
-  test('the carried share follows the same weight', () => {
-    const s = { ...sac('adulte', [pese(true, 1500), pese(false, 7760)]), poids_total_g: 9260, part_du_poids: 9260 / 70_000 };
-    expect(partPortee(s)).toBeCloseTo(1500 / 70_000);
-    expect(partPortee({ ...s, part_du_poids: null })).toBeNull();
   });
 
   test('the load gauge keeps room for the share and the benchmark', () => {

@@ -29,6 +29,8 @@ const TEXTES = {
     territoire: /^France/, familles: "Familles d'objets", eau: 'Eau', eclairage: 'Éclairage', sante: 'Santé', energie: 'Énergie',
     adulte: '+ Adulte', enfant: '+ Enfant', animal: '+ Animal', anneeEnfant: 'Année de naissance · Enfant 1',
     nomLieu: 'Nom du lieu', lieu: 'Maison du bourg', enregistrerLieu: 'Enregistrer ce lieu', accueil: "Aller à l'accueil",
+    rangerTous: /^Ranger les \d+ objets comme proposé$/, toutRange: 'Tout ce que vous avez noté est rangé.', sansAdresse: "n'a pas encore d'adresse",
+    analyse: 'Analyse du lieu…', aPied: /^Évacuer à pied/, sacsConduites: "Les sacs d'évacuation, adaptés à l'âge",
     entrer: 'Entrer en préparation', nav: 'Navigation principale', foyer: /^Foyer/, sacs: "Sacs d'évacuation",
   },
   en: {
@@ -36,6 +38,8 @@ const TEXTES = {
     territoire: /^United Kingdom/, familles: 'Item families', eau: 'Water', eclairage: 'Lighting', sante: 'Health', energie: 'Power',
     adulte: '+ Adult', enfant: '+ Child', animal: '+ Animal', anneeEnfant: 'Year of birth · Child 1',
     nomLieu: 'Name of the place', lieu: 'Town house', enregistrerLieu: 'Save this place', accueil: 'Go to the home screen',
+    rangerTous: /^Put the \d+ items away as proposed$/, toutRange: 'Everything you noted is put away.', sansAdresse: 'has no address yet',
+    analyse: 'Analysing the place…', aPied: /^Evacuate on foot/, sacsConduites: 'Grab bags, suited to each age',
     entrer: 'Enter preparation', nav: 'Main navigation', foyer: /^Household/, sacs: 'Grab bags',
   },
 };
@@ -68,7 +72,9 @@ async function capturerJourNuit(page: Page, nom: string) {
   await nuit(page, false);
 }
 
-type Objet = { genre: string; format: string; quantite: number; retire_le: string | null };
+type Objet = { genre: string; format: string; quantite: number; retire_le: string | null; piece_uid: string | null; contenant_id: number | null };
+type Analyse = { scenarios: { scenario: { id: string }; actif: boolean }[] };
+type Sac = { articles: { present: boolean }[] };
 
 describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (langue) => {
   const x = TEXTES[langue];
@@ -174,13 +180,47 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       await propre(5);
       await continuer.click();
 
-      // 6 to 8: plans, risks and scenarios, each read before going on; 9: the action plan.
-      for (const n of [6, 7, 8]) {
-        await aEtape(n);
-        await expect.poll(() => fenetre.locator('.chargement').count(), { timeout: 20_000 }).toBe(0);
-        await propre(n);
-        await continuer.click();
-      }
+      // 6. Plans: every noted object put away as proposed, in a bag or a room.
+      await aEtape(6);
+      const ranger = fenetre.getByRole('button', { name: x.rangerTous });
+      await ranger.waitFor({ timeout: 20_000 });
+      await propre(6);
+      await ranger.click();
+      await fenetre.getByText(x.toutRange).waitFor({ timeout: 20_000 });
+      const ranges = await lireObjets();
+      expect(ranges.filter((o) => !o.piece_uid && o.contenant_id == null)).toEqual([]);
+      const sacs = async () => Promise.all((await appel<{ id: number }[]>(pont, 'membres')).map((m) => appel<Sac | null>(pont, 'sac', { membreId: m.id })));
+      expect((await sacs()).some((s) => s?.articles.some((a) => a.present))).toBe(true);
+      await propre(6);
+      await page.screenshot({ path: join(captures, `premiere-heure-${langue}-plans.png`) });
+      await continuer.click();
+
+      // 7. Risks: the place has no address yet, and says so; the risks it
+      // proposes are kept as ticked.
+      await aEtape(7);
+      const risques = fenetre.locator('.etape-risques');
+      await risques.waitFor({ timeout: 20_000 });
+      await expect.poll(() => risques.innerText(), { timeout: 20_000 }).not.toContain(x.analyse);
+      expect(await risques.innerText()).toContain(x.sansAdresse);
+      const coches = await risques.locator('.scenarios input[type="checkbox"]:checked').count();
+      await propre(7);
+      await continuer.click();
+      await aEtape(8);
+      const analyse = await appel<Analyse>(pont, 'analyser_habitation', { habitationId: habitations[0].id });
+      expect(analyse.scenarios.filter((r) => r.actif && r.scenario.id !== 'socle').length).toBe(coches);
+
+      // 8. Scenarios: leaving on foot is added; the bags suited to each age
+      // appear, drawn.
+      const aPied = fenetre.getByRole('checkbox', { name: x.aPied });
+      await expect.poll(() => aPied.isEnabled(), { timeout: 20_000 }).toBe(true);
+      if (!(await aPied.isChecked())) await aPied.check();
+      await expect.poll(async () => (await appel<{ conduites: string[] }>(pont, 'bilan_equipement')).conduites).toContain('a-pied');
+      const sacsAge = fenetre.locator('.etape-conduites section').filter({ hasText: x.sacsConduites });
+      await expect.poll(() => sacsAge.locator('.rangee-sacs img').count(), { timeout: 20_000 }).toBeGreaterThan(0);
+      expect(await placeholders(sacsAge)).toBe(0);
+      await propre(8);
+      await page.screenshot({ path: join(captures, `premiere-heure-${langue}-scenarios.png`) });
+      await continuer.click();
       await aEtape(9);
       await propre(9);
       await page.screenshot({ path: join(captures, `premiere-heure-${langue}-fin.png`) });
@@ -217,13 +257,13 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       expect(erreurs).toEqual([]);
       await contexte.close();
 
-      // After a restart, every owned object reads back as the set-up saved it.
+      // After a restart, every owned object reads back as the set-up left it.
       expect(await pont.arreter()).toBe(0);
       pont = await demarrerPont({ racine });
       const suite = await ouvrir(navigateur, pont, { langue: x.locale });
       const relus = await appel<Objet[]>(pont, 'objets', { habitationId: habitations[0].id, retires: false });
-      const cle = (o: Objet) => `${o.genre}:${o.format}:${o.quantite}`;
-      expect(relus.map(cle).sort()).toEqual(enregistres.map(cle).sort());
+      const cle = (o: Objet) => `${o.genre}:${o.format}:${o.quantite}:${o.piece_uid}`;
+      expect(relus.map(cle).sort()).toEqual(ranges.map(cle).sort());
       expect(suite.erreurs).toEqual([]);
       await suite.contexte.close();
     } finally {

@@ -724,50 +724,58 @@ Refus refus_version_plus_recente() {
 
 Resultat<void> appliquer_schema_foyer(Base& base) {
   KAVELO_ESSAYER(base.executer("PRAGMA journal_mode = DELETE; PRAGMA foreign_keys = ON;"));
-  KAVELO_ESSAYER(verifier_version(base));
 
-  KAVELO_ESSAYER(base.executer(kGroupeMembres));
-  KAVELO_ESSAYER(base.executer(kGroupeHabitations));
-  KAVELO_ESSAYER(migrer_colonnes(base, "habitations", kColonnesHabitations));
-  KAVELO_ESSAYER(migrer_colonnes(base, "elements_carte", kColonnesElementsCarte));
-  KAVELO_ESSAYER(migrer_colonnes(base, "membres", kColonnesMembres));
-  KAVELO_ESSAYER(migrer_colonnes(base, "sac_articles", kColonnesSacArticles));
-  KAVELO_ESSAYER(migrer_articles_sac(base));
-  KAVELO_ESSAYER(migrer_colonnes(base, "stock_articles", kColonnesStockArticles));
+  // Each phase is one transaction: one journal and a few syncs instead of
+  // one per statement, and a failure leaves the file as it was. The rebuild
+  // of the meeting places sits between them, because foreign keys can only
+  // be turned off outside a transaction.
+  KAVELO_ESSAYER(base.transaction([](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(verifier_version(b));
+    KAVELO_ESSAYER(b.executer(kGroupeMembres));
+    KAVELO_ESSAYER(b.executer(kGroupeHabitations));
+    KAVELO_ESSAYER(migrer_colonnes(b, "habitations", kColonnesHabitations));
+    KAVELO_ESSAYER(migrer_colonnes(b, "elements_carte", kColonnesElementsCarte));
+    KAVELO_ESSAYER(migrer_colonnes(b, "membres", kColonnesMembres));
+    KAVELO_ESSAYER(migrer_colonnes(b, "sac_articles", kColonnesSacArticles));
+    KAVELO_ESSAYER(migrer_articles_sac(b));
+    KAVELO_ESSAYER(migrer_colonnes(b, "stock_articles", kColonnesStockArticles));
+    return b.executer(kGroupePlanFamilial);
+  }));
 
-  KAVELO_ESSAYER(base.executer(kGroupePlanFamilial));
   KAVELO_ESSAYER(reconstruire_rendez_vous(base));
 
-  KAVELO_ESSAYER(base.executer(kGroupePlansCrise));
-  KAVELO_ESSAYER(base.executer(kGroupeCarnet));
-  KAVELO_ESSAYER(base.executer(kGroupeNotesFiches));
-  KAVELO_ESSAYER(base.executer(kGroupePapiers));
-  KAVELO_ESSAYER(migrer_colonnes(base, "papiers_images", kColonnesPapiersImages));
+  return base.transaction([](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(b.executer(kGroupePlansCrise));
+    KAVELO_ESSAYER(b.executer(kGroupeCarnet));
+    KAVELO_ESSAYER(b.executer(kGroupeNotesFiches));
+    KAVELO_ESSAYER(b.executer(kGroupePapiers));
+    KAVELO_ESSAYER(migrer_colonnes(b, "papiers_images", kColonnesPapiersImages));
 
-  KAVELO_ESSAYER(base.executer(kGroupeNotifications));
-  KAVELO_ESSAYER(base.executer(kGroupeJournal));
-  KAVELO_ESSAYER(base.executer(kGroupeObjets));
-  KAVELO_ESSAYER(migrer_colonnes(base, "objets", kColonnesObjets));
-  KAVELO_ESSAYER(migrer_colonnes(base, "objets_reglages", kColonnesObjetsReglages));
-  KAVELO_ESSAYER(base.executer(kIndexRangement));
-  KAVELO_ESSAYER(migrer_donnees_objets(base));
-  KAVELO_ESSAYER(compter_bouteilles(base));
-  KAVELO_ESSAYER(dater_ajouts(base));
+    KAVELO_ESSAYER(b.executer(kGroupeNotifications));
+    KAVELO_ESSAYER(b.executer(kGroupeJournal));
+    KAVELO_ESSAYER(b.executer(kGroupeObjets));
+    KAVELO_ESSAYER(migrer_colonnes(b, "objets", kColonnesObjets));
+    KAVELO_ESSAYER(migrer_colonnes(b, "objets_reglages", kColonnesObjetsReglages));
+    KAVELO_ESSAYER(b.executer(kIndexRangement));
+    KAVELO_ESSAYER(migrer_donnees_objets(b));
+    KAVELO_ESSAYER(compter_bouteilles(b));
+    KAVELO_ESSAYER(dater_ajouts(b));
 
-  KAVELO_ESSAYER(base.executer(kGroupeArmes));
-  KAVELO_ESSAYER(base.executer(kGroupeAcces));
-  KAVELO_ESSAYER(migrer_colonnes(base, "objets_acces", kColonnesObjetsAcces));
+    KAVELO_ESSAYER(b.executer(kGroupeArmes));
+    KAVELO_ESSAYER(b.executer(kGroupeAcces));
+    KAVELO_ESSAYER(migrer_colonnes(b, "objets_acces", kColonnesObjetsAcces));
 
-  KAVELO_ESSAYER(base.executer(kGroupeEntretiens));
-  KAVELO_ESSAYER(base.executer(kGroupeVoitures));
-  KAVELO_ESSAYER(base.executer(kGroupeCave));
+    KAVELO_ESSAYER(b.executer(kGroupeEntretiens));
+    KAVELO_ESSAYER(b.executer(kGroupeVoitures));
+    KAVELO_ESSAYER(b.executer(kGroupeCave));
 
-  // Last, once every table and column exists: the sync triggers follow the
-  // current columns, and the principal-place rule reads the registry.
-  KAVELO_ESSAYER(creer_registre_synchro(base));
-  KAVELO_ESSAYER(garder_un_lieu_principal(base));
+    // Last, once every table and column exists: the sync triggers follow the
+    // current columns, and the principal-place rule reads the registry.
+    KAVELO_ESSAYER(creer_registre_synchro(b));
+    KAVELO_ESSAYER(garder_un_lieu_principal(b));
 
-  return base.executer("PRAGMA user_version = " + std::to_string(kVersionSchemaFoyer) + ";");
+    return b.executer("PRAGMA user_version = " + std::to_string(kVersionSchemaFoyer) + ";");
+  });
 }
 
 Resultat<Base> preparer_base_foyer(Base base) {

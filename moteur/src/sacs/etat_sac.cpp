@@ -262,6 +262,26 @@ std::vector<AffairesPortees> affaires_portees_par(const Contexte& c, std::int64_
   return affaires;
 }
 
+// What the member carries: the articles in the bag (own weight, else the
+// estimate) that were not handed to a carrier, and those of the belongings
+// carried for others. A starter list's missing articles weigh nothing yet.
+double poids_dans_le_sac(std::span<const ArticleSacLu> articles,
+                         std::span<const AffairesPortees> portees) {
+  const auto poids = [](const ArticleSacLu& a) {
+    return a.present ? a.poids_g.or_else([&] { return a.poids_previsionnel_g; }).value_or(0) *
+                           a.quantite
+                     : 0.0;
+  };
+  double g = 0;
+  for (const ArticleSacLu& a : articles) {
+    if (!a.confie) g += poids(a);
+  }
+  for (const AffairesPortees& x : portees) {
+    for (const ArticleSacLu& a : x.articles) g += poids(a);
+  }
+  return g;
+}
+
 }  // namespace
 
 std::optional<double> capacite_pile(std::string_view format, std::string_view chimie) {
@@ -385,15 +405,12 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
     if (a.confie) {
       etat.poids_confie_g += a.poids_g.value_or(0) * a.quantite;
     } else {
-      etat.poids_total_g += a.poids_g.value_or(0) * a.quantite;
       etat.litres_eau += a.litres.value_or(0) * a.quantite;
     }
     if (a.energie_due) ++etat.energies_dues;
   }
-  for (const auto& affaires : etat.affaires_portees) {
-    etat.poids_total_g += affaires.poids_g;
-    etat.litres_eau += affaires.litres_eau;
-  }
+  for (const auto& affaires : etat.affaires_portees) etat.litres_eau += affaires.litres_eau;
+  etat.poids_dans_le_sac_g = poids_dans_le_sac(etat.articles, etat.affaires_portees);
 
   const Porteur porteur = porteur_du_membre(c, membre_id);
   if (porteur.membre != nullptr) etat.porteur = reference(*porteur.membre);
@@ -432,7 +449,7 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
       etat.porteurs_possibles.push_back(reference(c.membres[i]));
   }
   if (etat.membre.poids_kg && *etat.membre.poids_kg > 0) {
-    etat.part_du_poids = etat.poids_total_g / (*etat.membre.poids_kg * 1000);
+    etat.part_du_poids = etat.poids_dans_le_sac_g / (*etat.membre.poids_kg * 1000);
   }
   return Sortie(std::move(etat));
 }
@@ -541,7 +558,7 @@ void to_json(Json& json, const EtatSac& e) {
   json["membre"] = e.membre;
   json["tranche"] = cle_tranche(e.tranche);
   json["articles"] = e.articles;
-  json["poids_total_g"] = json_reel(e.poids_total_g);
+  json["poids_dans_le_sac_g"] = json_reel(e.poids_dans_le_sac_g);
   json["part_du_poids"] = json_reel(e.part_du_poids);
   json["verification_due"] = e.verification_due;
   json["litres_eau"] = json_reel(e.litres_eau);

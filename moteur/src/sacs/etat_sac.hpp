@@ -92,7 +92,9 @@ struct EtatSac {
   Membre membre;
   Tranche tranche = Tranche::Adulte;
   std::vector<ArticleSacLu> articles;
-  double poids_total_g = 0;
+  // The one weight every bag screen and the printed sheet show: see
+  // poids_dans_le_sac.
+  double poids_dans_le_sac_g = 0;
   std::optional<double> part_du_poids;
   bool verification_due = false;
   double litres_eau = 0;

@@ -360,8 +360,9 @@ Resultat<void> creer_registre_synchro(Base& base) {
   KAVELO_ESSAYER(base.executer(kTablesRegistre));
 
   // Every column list is read before anything of the batch runs, so that a
-  // refused table leaves the triggers as they were.
-  std::string lot = "BEGIN;\n";
+  // refused table leaves the triggers as they were. A savepoint, as the
+  // schema step runs this inside its own transaction.
+  std::string lot = "SAVEPOINT registre_synchro;\n";
   for (const TableSynchro& t : kTables) {
     InstructionsJournal journal;
     if (t.journalisee()) {
@@ -376,9 +377,9 @@ Resultat<void> creer_registre_synchro(Base& base) {
     ajouter_declencheurs(lot, t, journal);
     ajouter_rattrapage(lot, t);
   }
-  lot += "COMMIT;";
+  lot += "RELEASE registre_synchro;";
   if (auto r = base.executer(lot); !r) {
-    (void)base.executer("ROLLBACK;");
+    (void)base.executer("ROLLBACK TO registre_synchro; RELEASE registre_synchro;");
     return echec(std::move(r.error()).contexte("suivi de la synchronisation du foyer"));
   }
   return {};

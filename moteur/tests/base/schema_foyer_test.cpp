@@ -1,6 +1,7 @@
 #include "base/schema_foyer.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -638,6 +639,27 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
 
 // A run that stops halfway leaves what it did, and the next opening completes
 // it. The stumbling block here is a table with the name of an index.
+// A new household's first start waits on every commit's syncs: the whole
+// step is two commits, on a new file as at every later opening.
+TEST_F(SchemaFoyer, TheStepCommitsTwiceWhateverTheFile) {
+  for (int ouverture = 0; ouverture < 2; ++ouverture) {
+    auto base = ouvrir_base_chiffree(chemin_, cle_essai(1));
+    ASSERT_TRUE(base);
+    int commits = 0;
+    sqlite3_commit_hook(
+        base->brut(),
+        [](void* n) {
+          ++*static_cast<int*>(n);
+          return 0;
+        },
+        &commits);
+    auto prete = preparer_base_foyer(std::move(*base));
+    ASSERT_TRUE(prete) << prete.error().texte();
+    EXPECT_EQ(commits, 2) << "opening " << ouverture;
+    sqlite3_commit_hook(prete->brut(), nullptr, nullptr);
+  }
+}
+
 TEST_F(SchemaFoyer, AnInterruptedRunIsCompletedAtTheNextOpening) {
   {
     auto base = ouvrir_base_chiffree(chemin_, cle_essai(1));
@@ -650,10 +672,14 @@ TEST_F(SchemaFoyer, AnInterruptedRunIsCompletedAtTheNextOpening) {
   {
     auto base = ouvrir_base_chiffree(chemin_, cle_essai(1));
     ASSERT_TRUE(base);
+    // The failing phase is undone as a whole; the one before it stays.
     const auto tables = textes(*base, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    EXPECT_TRUE(tables.contains("journal"));
-    EXPECT_TRUE(tables.contains("objets"));
+    EXPECT_TRUE(tables.contains("membres"));
+    EXPECT_TRUE(tables.contains("plan_rendez_vous"));
+    EXPECT_FALSE(tables.contains("journal"));
+    EXPECT_FALSE(tables.contains("objets"));
     EXPECT_FALSE(tables.contains("cave_vins"));
+    EXPECT_FALSE(base->en_transaction());
     EXPECT_EQ(compter(*base, "PRAGMA user_version"), 0);
     executer(*base, "DROP TABLE objets_lieu");
   }

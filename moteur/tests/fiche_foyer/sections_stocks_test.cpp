@@ -107,15 +107,17 @@ TEST_F(SectionsStocks, GoBagsPerMember) {
             std::vector<std::string>{"- Aucun sac d'évacuation rempli."});
   const std::int64_t lea = ajouter_membre("Léa");
   ajouter_membre("Tom");
-  article_sac(lea, "Sifflet", true, 10);
-  article_sac(lea, "Couteau", false, 90);
+  // The weight is the bag screens' one figure: what is in the bag, not the
+  // whole list (1.5 kg, never 9.26).
+  article_sac(lea, "Sifflet", true, 1500);
+  article_sac(lea, "Couteau", false, 7760);
   const std::vector<Membre> membres = valeur(lister_membres(base));
   EXPECT_EQ(valeur(section_sacs(base, false, membres)).lignes,
-            std::vector<std::string>{"- Sac de Léa : 2 articles dont 1 prêts, 0,1 kg ; jamais "
+            std::vector<std::string>{"- Sac de Léa : 2 articles dont 1 prêts, 1,5 kg ; jamais "
                                      "vérifié. Prêts : Sifflet. À compléter : Couteau."});
   sql("UPDATE membres SET sac_verifie_le = '2020-01-01'");
   EXPECT_EQ(valeur(section_sacs(base, true, valeur(lister_membres(base)))).lignes,
-            std::vector<std::string>{"- Bag of Léa: 2 items, 1 ready, 0.1 kg; check due (last on "
+            std::vector<std::string>{"- Bag of Léa: 2 items, 1 ready, 1.5 kg; check due (last on "
                                      "2020-01-01). Ready: Sifflet. Missing: Couteau."});
 }
 

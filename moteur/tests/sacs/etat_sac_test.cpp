@@ -116,17 +116,17 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   const std::int64_t zoe = membre_age("Zoé", 1, "bebe");
   const std::int64_t tom = membre_age("Tom", 4, "enfant");
 
-  article(zoe, "Couches et lingettes", "quantite, poids_g, confie", "2, 800, 0");
+  article(zoe, "Couches et lingettes", "quantite, poids_g, confie, present", "2, 800, 0, 1");
   article(zoe, "Eau en bouteille adaptée aux nourrissons", "quantite, poids_g, litres",
           "1, 1000, 1");
-  article(tom, "Doudou", "quantite, poids_g, confie", "1, 120, 1");
-  article(tom, "Petit jeu léger (jeu de cartes, 200 g au plus)", "quantite, poids_g, confie",
-          "1, 90, 0");
-  article(aline, "Sifflet", "quantite, poids_g, confie", "1, 15, 1");
+  article(tom, "Doudou", "quantite, poids_g, confie, present", "1, 120, 1, 1");
+  article(tom, "Petit jeu léger (jeu de cartes, 200 g au plus)",
+          "quantite, poids_g, confie, present", "1, 90, 0, 1");
+  article(aline, "Sifflet", "quantite, poids_g, confie, present", "1, 15, 1, 1");
   article(aline, "Couverture de survie", "quantite, poids_g", "2, 60");
 
   const EtatSac bebe = etat(zoe);
-  EXPECT_EQ(bebe.poids_total_g, 0);
+  EXPECT_EQ(bebe.poids_dans_le_sac_g, 0);
   EXPECT_EQ(bebe.litres_eau, 0);
   EXPECT_EQ(bebe.poids_confie_g, 2600);
   for (const auto& a : bebe.articles) EXPECT_TRUE(a.confie) << a.nom;
@@ -145,7 +145,7 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   EXPECT_EQ(petit.porteur->id, bruno);
   EXPECT_TRUE(petit.porteur_choisi);
   EXPECT_EQ(petit.poids_confie_g, 120);
-  EXPECT_EQ(petit.poids_total_g, 90);
+  EXPECT_EQ(petit.poids_dans_le_sac_g, 90);
 
   const EtatSac adulte = etat(aline);
   EXPECT_FALSE(le(adulte, "Sifflet").confie);
@@ -155,12 +155,46 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   EXPECT_EQ(adulte.affaires_portees[0].tranche, Tranche::Bebe);
   EXPECT_EQ(adulte.affaires_portees[0].poids_g, 2600);
   EXPECT_EQ(adulte.affaires_portees[0].litres_eau, 1);
-  EXPECT_EQ(adulte.poids_total_g, 15 + 120 + 2600);
+  // In the bag: her whistle and the baby's nappies; the blankets and the
+  // baby's water are still to get.
+  EXPECT_EQ(adulte.poids_dans_le_sac_g, 15 + 1600);
   EXPECT_EQ(adulte.litres_eau, 1);
-  EXPECT_DOUBLE_EQ(adulte.part_du_poids.value(), 2735.0 / 50000);
+  EXPECT_DOUBLE_EQ(adulte.part_du_poids.value(), 1615.0 / 50000);
   EXPECT_EQ(etat(bruno).part_du_poids, std::nullopt);
   EXPECT_EQ(etat(bruno).affaires_portees.size(), 1u);  // Tom
   EXPECT_TRUE(etat(aline, true).affaires_portees.empty());
+}
+
+// One weight per bag, whichever screen or sheet shows it: what is in the
+// bag, by its own weight or else the catalogue's estimate, times its quantity.
+TEST_F(EtatSacFoyer, TheBagWeighsWhatIsInIt) {
+  struct Cas {
+    const char* cas;
+    const char* colonnes;
+    const char* valeurs;
+    double grammes;
+  };
+  const Cas cas[] = {
+      {"weighed and in the bag", "quantite, poids_g, present", "2, 60, 1", 120},
+      {"the estimate when no weight was typed", "quantite, present", "2, 1", 30},  // Sifflet: 15 g
+      {"a starter list's missing article", "quantite, poids_g, present", "1, 7760, 0", 0},
+      {"a weight typed over the estimate", "quantite, poids_g, present", "1, 40, 1", 40},
+  };
+  for (const Cas& c : cas) {
+    sql("DELETE FROM membres");
+    const std::int64_t id = ajouter_membre("Aline", "adulte", std::nullopt, 60);
+    article(id, "Sifflet", c.colonnes, c.valeurs);
+    const EtatSac e = etat(id);
+    EXPECT_EQ(e.poids_dans_le_sac_g, c.grammes) << c.cas;
+    EXPECT_DOUBLE_EQ(e.part_du_poids.value(), c.grammes / 60000) << c.cas;
+  }
+
+  // An article with neither weight nor estimate counts nothing.
+  sql("DELETE FROM membres");
+  const std::int64_t id = ajouter_membre("Aline");
+  article(id, "Boîte à souvenirs de famille", "quantite, present", "1, 1");
+  EXPECT_EQ(le(etat(id), "Boîte à souvenirs de famille").poids_previsionnel_g, std::nullopt);
+  EXPECT_EQ(etat(id).poids_dans_le_sac_g, 0);
 }
 
 TEST_F(EtatSacFoyer, CarrierFallsBackOnATeenagerOrNobody) {
@@ -323,7 +357,7 @@ TEST_F(EtatSacFoyer, WritesTheStateAsCompactJsonInTheRecordsOrder) {
   std::vector<std::string> cles;
   for (const auto& [cle, _] : json.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{
-                      "membre", "tranche", "articles", "poids_total_g", "part_du_poids",
+                      "membre", "tranche", "articles", "poids_dans_le_sac_g", "part_du_poids",
                       "verification_due", "litres_eau", "energies_dues", "piles_du_foyer",
                       "porteur", "porteur_choisi", "porteurs_possibles", "poids_confie_g",
                       "affaires_portees", "volume_l", "leger"}));

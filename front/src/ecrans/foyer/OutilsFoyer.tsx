@@ -9,7 +9,7 @@ import { formats, t } from '../../langues';
 import { aujourdhuiPlus } from '../../langues/formats';
 import type { ArticleStock } from '../inventaire/regles-stocks';
 import { kilos2, poidsUnite, pourcent } from './mesures';
-import { poidsDansLeSac, poidsUnitaire, type ArticleSac, type Sac } from './regles-foyer';
+import { poidsUnitaire, type ArticleSac, type Sac } from './regles-foyer';
 
 export { EnteteFeuille, useFeuilleImpression as FeuilleImpression };
 
@@ -49,7 +49,7 @@ export function FeuilleSacs({ sacs, unites }: { sacs: readonly Sac[]; unites: 'm
               {sac.membre.sac_verifie_le ? o.verifieLe(formats.dateJour(sac.membre.sac_verifie_le)) : o.jamaisVerifie}
             </p>
             <p>
-              {o.poidsTotal}{kilos2(poidsDansLeSac(sac), unites)}
+              {o.poidsTotal}{kilos2(sac.poids_dans_le_sac_g, unites)}
               {sansPoids > 0 && o.nonPeses(sansPoids)}
               {sac.part_du_poids !== null && <> · {o.partPorteur(pourcent(sac.part_du_poids))}</>}
               {' · '}{o.articles(presents, sac.articles.length)}

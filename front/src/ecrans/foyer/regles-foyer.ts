@@ -183,7 +183,9 @@ export type Sac = {
   affaires_portees: { membre_id: number; prenom: string; tranche: Tranche; poids_g: number; litres_eau: number; articles: ArticleSac[] }[];
   porteur: { id: number; prenom: string } | null;
   porteurs_possibles: { id: number; prenom: string }[];
-  poids_total_g: number;
+  // The one weight every bag screen shows, computed by the engine: what is in
+  // the bag and not handed to a carrier, plus what is carried for others.
+  poids_dans_le_sac_g: number;
   part_du_poids: number | null;
   poids_confie_g: number;
   litres_eau: number;
@@ -264,24 +266,6 @@ export function ordreFigurines(membres: readonly Membre[], courante = anneeCoura
 
 // The unit weight of an article: weighed, else the catalogue's estimate.
 export const poidsUnitaire = (a: Pick<ArticleSac, 'poids_g' | 'poids_previsionnel_g'>) => a.poids_g ?? a.poids_previsionnel_g ?? null;
-
-// The weight the member carries, the one figure every bag screen shows: the
-// articles in the bag (own weight, else the estimate) that were not handed to
-// a carrier, and those of the belongings carried for others.
-export function poidsDansLeSac(sac: Pick<Sac, 'tranche' | 'articles'> & { affaires_portees?: Sac['affaires_portees'] }): number {
-  const somme = (articles: readonly ArticleSac[]) => articles
-    .filter((a) => a.present && !a.confie)
-    .reduce((n, a) => n + (poidsUnitaire(a) ?? 0) * a.quantite, 0);
-  const propres = sac.tranche === 'bebe' ? 0 : somme(sac.articles);
-  return propres + (sac.affaires_portees ?? []).reduce((n, x) => n + somme(x.articles.map((a) => ({ ...a, confie: false }))), 0);
-}
-
-// The share of the carrier's weight that the bag makes.
-export function partPortee(sac: Pick<Sac, 'part_du_poids' | 'poids_total_g' | 'articles' | 'tranche'> & { affaires_portees?: Sac['affaires_portees'] }): number | null {
-  if (sac.part_du_poids === null || sac.part_du_poids === undefined) return null;
-  if (!sac.poids_total_g) return 0;
-  return sac.part_du_poids * (poidsDansLeSac(sac) / sac.poids_total_g);
-}
 
 // The gauge's scale: room for the share and for the benchmark mark.
 export const echelleCharge = (part: number, repere: number | null) => Math.max(0.25, part * 1.15, (repere ?? 0) * 1.6);
