@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include "zim/texte_message.hpp"
@@ -382,11 +383,9 @@ std::string extrait_texte(std::string_view t, std::string_view requete) {
   origine.reserve(t.size());
   std::size_t i = 0;
   while (i < t.size()) {
-    const auto c = caractere_a(t, i);
-    const std::size_t n = c ? c->longueur : 1;
-    const std::string r = replier_pour_recherche(t.substr(i, n));
-    f += r;
-    origine.insert(origine.end(), r.size(), i);
+    const std::size_t avant = f.size();
+    const std::size_t n = replier_caractere_a(t, i, f);
+    origine.insert(origine.end(), f.size() - avant, i);
     i += n;
   }
   std::optional<std::size_t> trouve;
@@ -433,15 +432,43 @@ std::string extrait_texte(std::string_view t, std::string_view requete) {
 
 Resultat<std::vector<TexteTrouve>> ajouter_extrait(const std::vector<ResultatPleinTexte>& hits,
                                                    const ArchiveZim& a, std::string_view requete) {
-  std::vector<TexteTrouve> sortie;
+  // Articles are read in cluster order, so that each cluster is decoded at
+  // most once and only as far as its last hit; the answer keeps the hits'
+  // order, and its error is that of the first hit that fails.
+  std::vector<EntreeZim> entrees;
+  std::optional<Erreur> erreur_entree;
   for (const auto& h : hits) {
-    EntreeZim e;
-    KAVELO_LIRE(e, lire_entree(a, h.id));
-    std::string octets;
-    KAVELO_LIRE(octets, octets_entree(a, e));
-    const std::string texte = extraire_texte_article(utf8_avec_remplacement(octets));
-    sortie.push_back({h.chemin, h.titre, extrait_texte(texte, requete)});
+    auto e = lire_entree(a, h.id);
+    if (!e) {
+      erreur_entree = std::move(e.error());
+      break;
+    }
+    entrees.push_back(std::move(*e));
   }
+  std::vector<std::size_t> ordre(entrees.size());
+  for (std::size_t k = 0; k < ordre.size(); ++k) ordre[k] = k;
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t x, std::size_t y) {
+    const EntreeZim& ex = entrees[x];
+    const EntreeZim& ey = entrees[y];
+    return ex.cluster != ey.cluster ? ex.cluster < ey.cluster : ex.blob < ey.blob;
+  });
+  std::vector<Resultat<std::string>> extraits(entrees.size());
+  for (std::size_t k : ordre) {
+    auto octets = octets_entree(a, entrees[k]);
+    if (!octets) {
+      extraits[k] = echec(std::move(octets.error()));
+      continue;
+    }
+    const std::string texte = extraire_texte_article(utf8_avec_remplacement(*octets));
+    extraits[k] = extrait_texte(texte, requete);
+  }
+  std::vector<TexteTrouve> sortie;
+  for (std::size_t k = 0; k < entrees.size(); ++k) {
+    auto& extrait = extraits[k];
+    if (!extrait) return echec(std::move(extrait.error()));
+    sortie.push_back({hits[k].chemin, hits[k].titre, std::move(*extrait)});
+  }
+  if (erreur_entree) return echec(std::move(*erreur_entree));
   return sortie;
 }
 

@@ -25,5 +25,8 @@ struct Ligature {
 inline constexpr Ligature kLigatures[] = {{U"oe", U"œŒ"}, {U"ae", U"æÆ"}, {U"ss", U"ß"}};
 
 std::string replier_pour_recherche(std::string_view texte);
+// Appends the folding of the character that starts at byte `i` (a byte that
+// starts no valid character is kept as it is) and returns its length in bytes.
+std::size_t replier_caractere_a(std::string_view texte, std::size_t i, std::string& sortie);
 
 }  // namespace kavelo::moteur

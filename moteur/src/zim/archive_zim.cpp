@@ -352,6 +352,137 @@ std::string type_mime(const ArchiveZim& a, const EntreeZim& entree) {
   return "application/octet-stream";
 }
 
+// A compressed cluster in the cache, decoded only as far as its readers have
+// needed. zstd resumes where it stopped, straight into a buffer that never
+// moves (the bound of its frames, capped), so that a blob near the head costs
+// only the bytes before it and two blobs of one cluster one decoding.
+struct DecodageCluster {
+  std::mutex verrou;
+  bool etendu = false;
+  std::uint64_t plafond = kTailleMaxClusterDecode;
+  std::string sortie;  // its size is the room; [0, produit) is decoded
+  std::size_t produit = 0;
+  bool fini = false;
+  std::optional<Erreur> erreur;  // the decoding failed there: later bytes stay out of reach
+  // zstd in progress, released at the end.
+  std::string compresse;
+  std::size_t position = 0;   // next byte of `compresse`
+  std::size_t fin_trame = 0;  // end of the frame in progress, 0 between frames
+  bool trame_a_verifier = false;  // its bytes are handed out only once its checksum is checked
+  std::size_t debut_trame = 0;    // where its output starts
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte{nullptr, ZSTD_freeDCtx};
+};
+
+namespace {
+
+constexpr std::uint32_t kMagiqueZstd = 0xFD2FB528u;
+// Compressed bytes given to zstd at a time: reading stops at most about one
+// block past the bytes asked for.
+constexpr std::size_t kMorceauZstd = 16 << 10;
+
+// Room for the frames' output: their declared sizes, or their blocks'
+// largest, and `capacite` when that is more.
+Resultat<std::size_t> borne_trames_zstd(std::string_view donnees, std::size_t capacite) {
+  std::size_t borne = 0;
+  std::size_t position = 0;
+  while (donnees.size() - position >= 4 && u32(donnees, position) == kMagiqueZstd) {
+    const std::size_t trame =
+        ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
+    if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
+    const unsigned long long b = ZSTD_decompressBound(donnees.data() + position, trame);
+    if (b == ZSTD_CONTENTSIZE_ERROR || b >= capacite - borne) return capacite;
+    borne += static_cast<std::size_t>(b);
+    position += trame;
+  }
+  return borne;
+}
+
+Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(std::string compresse,
+                                                                   std::uint64_t plafond) {
+  auto d = std::make_shared<DecodageCluster>();
+  d->plafond = plafond;
+  // At most one byte past the cap, so that an output that would pass it is
+  // seen. The room is not filled beforehand: only the pages written to
+  // become resident.
+  const std::size_t capacite = static_cast<std::size_t>(plafond) + 1;
+  std::size_t borne;
+  KAVELO_LIRE(borne, borne_trames_zstd(compresse, capacite));
+  if (borne == 0) return echec(Erreur("cluster zstd vide ou illisible"));
+  // The size asked for is returned, not the one given to the callback: this
+  // standard library hands it the grown capacity instead.
+  d->sortie.resize_and_overwrite(borne, [borne](char*, std::size_t) { return borne; });
+  d->contexte.reset(ZSTD_createDCtx());
+  if (!d->contexte) return echec(Erreur("zstd : mémoire insuffisante"));
+  // Decoding into the output needs no window of its own.
+  const std::size_t reglage = ZSTD_DCtx_setParameter(d->contexte.get(), ZSTD_d_stableOutBuffer, 1);
+  if (ZSTD_isError(reglage)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(reglage))));
+  d->compresse = std::move(compresse);
+  return d;
+}
+
+Resultat<void> etendre_zstd(DecodageCluster& d, std::size_t voulu) {
+  const bool au_plafond = d.sortie.size() == static_cast<std::size_t>(d.plafond) + 1;
+  while ((d.produit < voulu || d.trame_a_verifier) && !d.fini) {
+    const std::string_view c = d.compresse;
+    if (d.fin_trame == 0) {
+      // Bytes after the last frame are ignored.
+      if (c.size() - d.position < 4 || u32(c, d.position) != kMagiqueZstd) {
+        d.fini = true;
+        break;
+      }
+      const std::size_t trame = ZSTD_findFrameCompressedSize(c.data() + d.position, c.size() - d.position);
+      if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
+      ZSTD_frameHeader entete{};
+      if (ZSTD_getFrameHeader(&entete, c.data() + d.position, trame) == 0) d.trame_a_verifier = entete.checksumFlag != 0;
+      d.fin_trame = d.position + trame;
+      d.debut_trame = d.produit;
+      ZSTD_DCtx_reset(d.contexte.get(), ZSTD_reset_session_only);
+    }
+    ZSTD_inBuffer entree{c.data() + d.position, std::min(d.fin_trame - d.position, kMorceauZstd), 0};
+    ZSTD_outBuffer sortie{d.sortie.data(), d.sortie.size(), d.produit};
+    const std::size_t reste = ZSTD_decompressStream(d.contexte.get(), &sortie, &entree);
+    if (ZSTD_isError(reste)) {
+      if (ZSTD_getErrorCode(reste) == ZSTD_error_dstSize_tooSmall && au_plafond)
+        return echec(Erreur("cluster décompressé trop grand"));
+      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(reste))));
+    }
+    const bool avance = entree.pos > 0 || sortie.pos > d.produit;
+    d.position += entree.pos;
+    d.produit = sortie.pos;
+    if (d.produit > d.plafond) return echec(Erreur("cluster décompressé trop grand"));
+    if (reste == 0) {
+      d.fin_trame = 0;
+      d.trame_a_verifier = false;
+    } else if (!avance) {
+      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorString(ZSTD_error_srcSize_wrong))));
+    }
+  }
+  if (d.fini) {
+    d.compresse = std::string();
+    d.contexte.reset();
+    if (d.produit == 0) return echec(Erreur("cluster zstd vide ou illisible"));
+  }
+  return {};
+}
+
+// Decodes until `voulu` bytes are there or the cluster ends. A failure stays:
+// every later call that needs more bytes gives it again.
+Resultat<void> etendre_decodage(DecodageCluster& d, std::size_t voulu) {
+  if (d.produit >= voulu || (d.fini && !d.erreur)) return {};
+  if (d.erreur) return echec(*d.erreur);
+  auto r = etendre_zstd(d, voulu);
+  if (!r) {
+    // Bytes past the cap, or of a frame whose checksum was not checked, are not handed out.
+    d.produit = std::min<std::size_t>(d.trame_a_verifier ? d.debut_trame : d.produit, d.plafond);
+    d.erreur = r.error();
+    d.compresse = std::string();
+    d.contexte.reset();
+  }
+  return r;
+}
+
+}  // namespace
+
 Resultat<std::string> decoder_cluster(int compression, std::string_view donnees,
                                       std::uint64_t plafond) {
   if (compression == 2 || compression == 3)
@@ -396,70 +527,56 @@ Resultat<std::string> decoder_cluster(int compression, std::string_view donnees,
     return sortie;
   }
 
-  // The frames' bound: their declared sizes, or their blocks' largest.
-  std::size_t borne = 0;
-  std::size_t position = 0;
-  while (donnees.size() - position >= 4 && u32(donnees, position) == 0xFD2FB528u) {
-    const std::size_t trame =
-        ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
-    if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
-    const unsigned long long b = ZSTD_decompressBound(donnees.data() + position, trame);
-    if (b == ZSTD_CONTENTSIZE_ERROR || b >= capacite - borne) {
-      borne = capacite;
-      break;
-    }
-    borne += static_cast<std::size_t>(b);
-    position += trame;
-  }
-  if (borne == 0) return echec(Erreur("cluster zstd vide ou illisible"));
-  agrandir(borne);
-  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  if (!contexte) return echec(Erreur("zstd : mémoire insuffisante"));
-  std::size_t produit = 0;
-  position = 0;
-  while (donnees.size() - position >= 4 && u32(donnees, position) == 0xFD2FB528u) {
-    const std::size_t trame =
-        ZSTD_findFrameCompressedSize(donnees.data() + position, donnees.size() - position);
-    if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
-    // One-shot decoding: no window of its own, and a declared content size
-    // larger than the room left is refused at once.
-    const std::size_t n = ZSTD_decompressDCtx(contexte.get(), sortie.data() + produit,
-                                              sortie.size() - produit, donnees.data() + position, trame);
-    if (ZSTD_isError(n)) {
-      if (ZSTD_getErrorCode(n) == ZSTD_error_dstSize_tooSmall && borne == capacite) return echec(trop_grand);
-      return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(n))));
-    }
-    produit += n;
-    if (produit > plafond) return echec(trop_grand);
-    position += trame;
-  }
-  if (produit == 0) return echec(Erreur("cluster zstd vide ou illisible"));
-  sortie.resize(produit);
-  return sortie;
+  std::shared_ptr<DecodageCluster> d;
+  KAVELO_LIRE(d, commencer_decodage_zstd(std::string(donnees), plafond));
+  KAVELO_ESSAYER(etendre_decodage(*d, SIZE_MAX));
+  d->sortie.resize(d->produit);
+  return std::move(d->sortie);
 }
 
-Resultat<ClusterZim> lire_cluster(const ArchiveZim& a, std::uint32_t numero) {
+namespace {
+
+// Where a cluster's data lies and how it is stored.
+struct PlaceCluster {
+  int compression = 0;
+  bool etendu = false;
+  std::uint64_t debut = 0;   // first byte after the cluster's information byte
+  std::uint64_t taille = 0;  // compressed clusters: bytes up to the next known section
+};
+
+Resultat<PlaceCluster> situer_cluster(const ArchiveZim& a, std::uint32_t numero) {
   if (numero >= a.debuts_clusters.size())
     return echec(Erreur(composer_message("cluster {} absent", numero)));
   const std::uint64_t position = a.debuts_clusters[numero];
   std::string info;
   KAVELO_LIRE(info, lire_exactement(a, position, 1));
-  const int compression = static_cast<unsigned char>(info[0]) & 0x0F;
-  ClusterZim c;
-  c.etendu = (static_cast<unsigned char>(info[0]) & 0x10) != 0;
-  if (compression <= 1) {
-    c.debut = position + 1;
-    return c;
-  }
-  const std::uint64_t debut = position + 1;
+  PlaceCluster p;
+  p.compression = static_cast<unsigned char>(info[0]) & 0x0F;
+  p.etendu = (static_cast<unsigned char>(info[0]) & 0x10) != 0;
+  p.debut = position + 1;
+  if (p.compression <= 1) return p;
   const auto suivante = std::upper_bound(a.bornes.begin(), a.bornes.end(), position);
   const std::uint64_t fin = suivante == a.bornes.end() ? a.taille_fichier : *suivante;
-  const std::uint64_t taille = fin > debut ? fin - debut : 0;
-  if (taille > kTailleMaxClusterCompresse)
-    return echec(Erreur(composer_message("cluster {} trop grand ({} octets)", numero, taille)));
+  p.taille = fin > p.debut ? fin - p.debut : 0;
+  if (p.taille > kTailleMaxClusterCompresse)
+    return echec(Erreur(composer_message("cluster {} trop grand ({} octets)", numero, p.taille)));
+  return p;
+}
+
+}  // namespace
+
+Resultat<ClusterZim> lire_cluster(const ArchiveZim& a, std::uint32_t numero) {
+  PlaceCluster p;
+  KAVELO_LIRE(p, situer_cluster(a, numero));
+  ClusterZim c;
+  c.etendu = p.etendu;
+  if (p.compression <= 1) {
+    c.debut = p.debut;
+    return c;
+  }
   std::string brut;
-  KAVELO_LIRE(brut, lire_exactement(a, debut, taille));
-  auto decode = decoder_cluster(compression, brut);
+  KAVELO_LIRE(brut, lire_exactement(a, p.debut, p.taille));
+  auto decode = decoder_cluster(p.compression, brut);
   if (!decode) return echec(std::move(decode.error()).contexte(composer_message("cluster {}", numero)));
   a.decodages_.fetch_add(1);
   c.compresse = true;
@@ -506,38 +623,93 @@ Resultat<BornesBlob> bornes_blob_non_compresse(const ArchiveZim& a, std::uint32_
   return BornesBlob{c.debut + debut, c.debut + fin};
 }
 
+namespace {
+
+// The blob out of a cluster decoded as far as it needs, with the texts of
+// `decouper_blob`; a failure to decode is the cluster's.
+Resultat<std::string> blob_decode(DecodageCluster& d, std::uint32_t numero, std::uint32_t blob) {
+  auto etendre = [&](std::uint64_t voulu) -> Resultat<void> {
+    auto r = etendre_decodage(d, static_cast<std::size_t>(std::min<std::uint64_t>(voulu, SIZE_MAX)));
+    if (!r) return echec(std::move(r.error()).contexte(composer_message("cluster {}", numero)));
+    return {};
+  };
+  const std::size_t w = d.etendu ? 8 : 4;
+  const std::string_view o = d.sortie;
+  KAVELO_ESSAYER(etendre(w));
+  if (d.produit < w) return echec(Erreur("cluster vide"));
+  const std::uint64_t premier = d.etendu ? u64(o, 0) : u32(o, 0);
+  const std::uint64_t n = premier / w;
+  const std::uint64_t blobs = n == 0 ? 0 : n - 1;
+  if (blob >= blobs)
+    return echec(Erreur(composer_message("blob {} absent du cluster ({} blobs)", blob, blobs)));
+  const Erreur hors(composer_message("blob {} hors du cluster", blob));
+  const std::uint64_t table = (static_cast<std::uint64_t>(blob) + 2) * w;
+  KAVELO_ESSAYER(etendre(table));
+  if (table > d.produit) return echec(hors);
+  const std::size_t i = static_cast<std::size_t>(blob) * w;
+  const std::uint64_t debut = d.etendu ? u64(o, i) : u32(o, i);
+  const std::uint64_t fin = d.etendu ? u64(o, i + w) : u32(o, i + w);
+  if (fin < debut) return echec(hors);
+  KAVELO_ESSAYER(etendre(fin));
+  if (fin > d.produit) return echec(hors);
+  return std::string(o.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
+}
+
+}  // namespace
+
 Resultat<std::string> lire_blob(const ArchiveZim& a, std::uint32_t cluster, std::uint32_t blob) {
+  std::shared_ptr<DecodageCluster> d;
   {
-    std::unique_lock verrou(a.verrou_cache_);
+    std::lock_guard verrou(a.verrou_cache_);
     for (auto it = a.cache_clusters_.begin(); it != a.cache_clusters_.end(); ++it) {
       if (it->numero != cluster) continue;
       a.cache_clusters_.splice(a.cache_clusters_.begin(), a.cache_clusters_, it);
-      const ArchiveZim::EnCache trouve = a.cache_clusters_.front();
-      verrou.unlock();
-      std::string_view morceau;
-      KAVELO_LIRE(morceau, decouper_blob(*trouve.donnees, trouve.etendu, blob));
-      return std::string(morceau);
+      d = it->decodage;
+      break;
     }
   }
-  ClusterZim c;
-  KAVELO_LIRE(c, lire_cluster(a, cluster));
-  if (!c.compresse) {
-    BornesBlob b;
-    KAVELO_LIRE(b, bornes_blob_non_compresse(a, cluster, blob));
-    const std::uint64_t taille = b.fin - b.debut;
-    if (taille > kTailleMaxClusterCompresse)
-      return echec(Erreur(composer_message("blob trop grand ({} octets)", taille)));
-    return lire_exactement(a, b.debut, taille);
-  }
-  {
+  if (!d) {
+    PlaceCluster p;
+    KAVELO_LIRE(p, situer_cluster(a, cluster));
+    if (p.compression <= 1) {
+      BornesBlob b;
+      KAVELO_LIRE(b, bornes_blob_non_compresse(a, cluster, blob));
+      const std::uint64_t taille = b.fin - b.debut;
+      if (taille > kTailleMaxClusterCompresse)
+        return echec(Erreur(composer_message("blob trop grand ({} octets)", taille)));
+      return lire_exactement(a, b.debut, taille);
+    }
+    std::string brut;
+    KAVELO_LIRE(brut, lire_exactement(a, p.debut, p.taille));
+    const auto du_cluster = [&](Erreur e) { return std::move(e).contexte(composer_message("cluster {}", cluster)); };
+    if (p.compression == 5) {
+      auto commence = commencer_decodage_zstd(std::move(brut), kTailleMaxClusterDecode);
+      if (!commence) return echec(du_cluster(std::move(commence.error())));
+      d = std::move(*commence);
+    } else {
+      // xz is decoded whole.
+      auto decode = decoder_cluster(p.compression, brut);
+      if (!decode) return echec(du_cluster(std::move(decode.error())));
+      d = std::make_shared<DecodageCluster>();
+      d->sortie = std::move(*decode);
+      d->produit = d->sortie.size();
+      d->fini = true;
+    }
+    d->etendu = p.etendu;
     std::lock_guard verrou(a.verrou_cache_);
-    a.cache_clusters_.remove_if([&](const ArchiveZim::EnCache& e) { return e.numero == cluster; });
-    a.cache_clusters_.push_front({cluster, c.etendu, c.donnees});
-    while (a.cache_clusters_.size() > kClustersEnCache) a.cache_clusters_.pop_back();
+    // Another reader may have put the cluster in meanwhile: its decoding serves both.
+    const auto deja = std::find_if(a.cache_clusters_.begin(), a.cache_clusters_.end(),
+                                   [&](const ArchiveZim::EnCache& e) { return e.numero == cluster; });
+    if (deja != a.cache_clusters_.end()) {
+      d = deja->decodage;
+    } else {
+      a.decodages_.fetch_add(1);
+      a.cache_clusters_.push_front({cluster, d});
+      while (a.cache_clusters_.size() > kClustersEnCache) a.cache_clusters_.pop_back();
+    }
   }
-  std::string_view morceau;
-  KAVELO_LIRE(morceau, decouper_blob(*c.donnees, c.etendu, blob));
-  return std::string(morceau);
+  std::lock_guard verrou(d->verrou);
+  return blob_decode(*d, cluster, blob);
 }
 
 Resultat<std::uint32_t> entree_a_la_position_titre(const ArchiveZim& a, std::uint32_t position) {

@@ -57,6 +57,9 @@ struct OrdreTitres {
   }
 };
 
+// A compressed cluster decoded as far as its readers have needed.
+struct DecodageCluster;
+
 // Decoded cluster data, shared with readers still slicing it.
 using DonneesCluster = std::shared_ptr<const std::string>;
 
@@ -100,8 +103,7 @@ class ArchiveZim {
 
   struct EnCache {
     std::uint32_t numero;
-    bool etendu;
-    DonneesCluster donnees;
+    std::shared_ptr<DecodageCluster> decodage;
   };
   int fd_ = -1;
   mutable std::mutex verrou_cache_;

@@ -256,6 +256,58 @@ TEST(IndexWikipedia, BlobIlisibleArreteLaConstruction) {
   EXPECT_EQ(etat.fait, 0u);  // the failed batch is rolled back whole
 }
 
+TEST(TexteWikipedia, ExtraitsDansLOrdreDesHits) {
+  // Hits in no cluster order: each excerpt is that of its own article, in
+  // the hits' order, and an error is that of the first hit that fails.
+  test::DossierTemporaire d;
+  ArchiveEssai a;
+  for (int c = 0; c < 3; ++c) {
+    a.cluster_zstd({"<p>Article " + std::to_string(2 * c) + " : l'eau.</p>",
+                    "<p>Article " + std::to_string(2 * c + 1) + " : l'eau.</p>"});
+    a.article("A" + std::to_string(2 * c), "", static_cast<std::uint32_t>(c), 0);
+    a.article("A" + std::to_string(2 * c + 1), "", static_cast<std::uint32_t>(c), 1);
+  }
+  a.article("Fantome", "", 1, 5);
+  a.ecrire(d / "o.zim");
+  auto z = ouvrir(d / "o.zim");
+  ASSERT_TRUE(z);
+  auto hit = [&](const std::string& chemin) {
+    auto e = trouver_entree_par_chemin(*z, chemin);
+    EXPECT_TRUE(e && *e) << chemin;
+    return ResultatPleinTexte{(e && *e) ? (*e)->index : 0u, chemin, chemin};
+  };
+  const ResultatPleinTexte hors{9'999, "Loin", "Loin"};
+  struct Cas {
+    const char* nom;
+    std::vector<ResultatPleinTexte> hits;
+    std::vector<std::string> extraits;  // empty: fails with `erreur`
+    std::string erreur;
+  };
+  const Cas cas[] = {
+      {"mêlés",
+       {hit("A5"), hit("A0"), hit("A4"), hit("A3"), hit("A1")},
+       {"Article 5 : l'eau.", "Article 0 : l'eau.", "Article 4 : l'eau.", "Article 3 : l'eau.", "Article 1 : l'eau."},
+       ""},
+      {"blob absent avant une entrée absente", {hit("A4"), hit("Fantome"), hit("A0"), hors}, {}, "blob 5 absent du cluster (2 blobs)"},
+      {"entrée absente avant un blob absent", {hit("A4"), hors, hit("Fantome")}, {}, "entrée 9999 hors de l'archive"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto r = ajouter_extrait(c.hits, *z, "eau");
+    if (c.extraits.empty()) {
+      ASSERT_FALSE(r.has_value());
+      EXPECT_EQ(r.error().texte(), c.erreur);
+      continue;
+    }
+    ASSERT_TRUE(r.has_value()) << r.error().texte();
+    ASSERT_EQ(r->size(), c.hits.size());
+    for (std::size_t k = 0; k < r->size(); ++k) {
+      EXPECT_EQ((*r)[k].chemin, c.hits[k].chemin);
+      EXPECT_EQ((*r)[k].extrait, c.extraits[k]);
+    }
+  }
+}
+
 TEST(TexteWikipedia, RechercheEtRequetesSyntaxiques) {
   test::DossierTemporaire d;
   archive_indexable().ecrire(d / "r.zim");

@@ -6,7 +6,9 @@
 #include <zim/archive.h>
 #include <zim/item.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "dossier_temporaire.hpp"
 #include "fabrique_zim.hpp"
@@ -214,6 +216,117 @@ TEST(ArchiveZim, DecodageExactJusquAuPlafond) {
     ASSERT_FALSE(d.has_value());
     EXPECT_EQ(d.error().texte(), "cluster décompressé trop grand");
   }
+}
+
+// Blobs of text that compresses poorly enough to span many zstd blocks and
+// many of the reader's input steps.
+std::vector<std::string> blobs_varies(int nombre, std::size_t taille_min, std::size_t pas) {
+  std::vector<std::string> blobs;
+  std::uint64_t alea = 12345;
+  for (int i = 0; i < nombre; ++i) {
+    std::string b = "<p>blob " + std::to_string(i) + "</p>";
+    const std::size_t taille = taille_min + (static_cast<std::size_t>(i) * 7919) % pas;
+    while (b.size() < taille) {
+      alea = alea * 6364136223846793005ull + 1442695040888963407ull;
+      b += static_cast<char>('a' + (alea >> 59));
+    }
+    blobs.push_back(std::move(b));
+  }
+  return blobs;
+}
+
+TEST(ArchiveZim, ClusterDecodeJusquAuBlobDemande) {
+  // One frame of undeclared size, as archive writers leave them: whatever the
+  // order of the reads, each blob comes out whole and the cluster is decoded once.
+  test::DossierTemporaire d;
+  const auto blobs = blobs_varies(300, 1000, 7000);
+  ArchiveEssai a;
+  a.clusters.push_back({5, zstd_sans_taille(test::donnees_cluster(blobs))});
+  a.article("x", "", 0, 0);
+  a.ecrire(d / "v.zim");
+  struct Ordre {
+    const char* nom;
+    std::vector<std::uint32_t> blobs;
+  };
+  std::vector<Ordre> ordres = {{"croissant", {}}, {"décroissant", {}}, {"mêlé", {}}};
+  for (std::uint32_t b = 0; b < blobs.size(); ++b) {
+    ordres[0].blobs.push_back(b);
+    ordres[1].blobs.push_back(static_cast<std::uint32_t>(blobs.size()) - 1 - b);
+    ordres[2].blobs.push_back((b * 113) % static_cast<std::uint32_t>(blobs.size()));
+  }
+  for (const Ordre& o : ordres) {
+    SCOPED_TRACE(o.nom);
+    auto z = ouvrir(d / "v.zim");
+    ASSERT_TRUE(z);
+    for (std::uint32_t b : o.blobs) {
+      auto lu = lire_blob(*z, 0, b);
+      ASSERT_TRUE(lu.has_value()) << b << ": " << lu.error().texte();
+      ASSERT_TRUE(*lu == blobs[b]) << b;
+    }
+    EXPECT_EQ(z->decodages(), 1u);
+  }
+  // Readers of several threads extend the same decoding.
+  auto z = ouvrir(d / "v.zim");
+  ASSERT_TRUE(z);
+  std::atomic<int> ecarts{0};
+  std::vector<std::thread> fils;
+  for (std::uint32_t t = 0; t < 4; ++t) {
+    fils.emplace_back([&, t] {
+      for (std::uint32_t k = 0; k < blobs.size(); ++k) {
+        const std::uint32_t b = (k * (2 * t + 1) + 50 * t) % static_cast<std::uint32_t>(blobs.size());
+        auto lu = lire_blob(*z, 0, b);
+        if (!lu || *lu != blobs[b]) ++ecarts;
+      }
+    });
+  }
+  for (auto& f : fils) f.join();
+  EXPECT_EQ(ecarts.load(), 0);
+}
+
+// A zstd frame that carries a checksum of its content.
+std::string zstd_avec_somme(std::string_view donnees) {
+  ZSTD_CCtx* ctx = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(ctx, ZSTD_c_checksumFlag, 1);
+  std::string sortie(ZSTD_compressBound(donnees.size()), '\0');
+  const std::size_t n = ZSTD_compress2(ctx, sortie.data(), sortie.size(), donnees.data(), donnees.size());
+  ZSTD_freeCCtx(ctx);
+  sortie.resize(n);
+  return sortie;
+}
+
+TEST(ArchiveZim, DommageDuClusterVuOuIlEstLu) {
+  // The first frame holds the offsets and blob 0; the second holds blob 1
+  // and a large blob 2, and its checksum no longer matches. Blob 0 is read;
+  // blob 1, although decoded early, is not handed out unchecked.
+  test::DossierTemporaire d;
+  const auto grand = blobs_varies(1, 300'000, 1).front();
+  const std::string donnees = test::donnees_cluster({"premier blob", "second blob", grand});
+  const std::size_t coupe = 4 * 4 + 12;
+  std::string seconde = zstd_avec_somme(std::string_view(donnees).substr(coupe));
+  ASSERT_GT(seconde.size(), 64'000u);
+  seconde.back() = static_cast<char>(seconde.back() ^ 0x5A);
+  ArchiveEssai a;
+  a.clusters.push_back({5, test::zstd_trame(std::string_view(donnees).substr(0, coupe)) + seconde});
+  a.article("a", "", 0, 0);
+  a.article("b", "", 0, 1);
+  a.ecrire(d / "e.zim");
+  auto z = ouvrir(d / "e.zim");
+  ASSERT_TRUE(z);
+  for (int fois = 0; fois < 2; ++fois) {
+    auto premier = lire_blob(*z, 0, 0);
+    ASSERT_TRUE(premier.has_value()) << premier.error().texte();
+    EXPECT_EQ(*premier, "premier blob");
+    for (std::uint32_t b : {1u, 2u}) {
+      auto lu = lire_blob(*z, 0, b);
+      ASSERT_FALSE(lu.has_value()) << b;
+      EXPECT_EQ(lu.error().texte(), "cluster 0: zstd : Restored data doesn't match checksum");
+    }
+  }
+  EXPECT_EQ(z->decodages(), 1u);
+  // Whole, the cluster fails as before.
+  auto entier = lire_cluster(*z, 0);
+  ASSERT_FALSE(entier.has_value());
+  EXPECT_EQ(entier.error().texte(), "cluster 0: zstd : Restored data doesn't match checksum");
 }
 
 std::size_t rss_ko() {
