@@ -24,8 +24,10 @@ Resultat<std::vector<Objet>> lister_objets_dates(Base& base) {
       "o.etat_achat, o.garantie_mois, o.ajoute_le " +
       std::string(kFiltre) + "ORDER BY o.id");
   if (!requete) return echec(std::move(requete.error()));
+  // Filled where it lies: these records are large, and moving ten thousand
+  // of them into place costs as much as reading them.
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-    Objet o;
+    Objet& o = liste.emplace_back();
     KAVELO_LIRE(o.id, colonnes::entier_optionnel(r, 0));
     KAVELO_LIRE(o.habitation_id, colonnes::entier(r, 1));
     KAVELO_LIRE(o.piece_uid, colonnes::texte(r, 2));
@@ -42,7 +44,6 @@ Resultat<std::vector<Objet>> lister_objets_dates(Base& base) {
     KAVELO_LIRE(o.garantie_mois, colonnes::entier_optionnel(r, 13));
     KAVELO_LIRE(o.ajoute_le, colonnes::texte_optionnel(r, 14));
     completer_objet_catalogue(o);
-    liste.push_back(std::move(o));
     return {};
   }));
   auto territoire = territoire_du_foyer(base);
