@@ -10,7 +10,7 @@
 #include "cave/liste_cave.hpp"
 #include "entretien/plan_entretien.hpp"
 #include "entretien/prochain_ramonage.hpp"
-#include "inventaire_objets/chargement.hpp"
+#include "inventaire_objets/objets_dates.hpp"
 #include "lieux/liste_habitations.hpp"
 #include "lieux/operation.hpp"
 #include "membres/membres.hpp"
@@ -20,6 +20,7 @@
 #include "papiers/papiers.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "preparation/evaluation_habitation.hpp"
+#include "preparation/sources_etat_general.hpp"
 #include "stocks/autonomie.hpp"
 #include "stocks/echeances_stock.hpp"
 
@@ -40,9 +41,22 @@ struct Travail {
   std::vector<Habitation> lieux;
   std::optional<OperationEnCours> operation;
   std::vector<NotificationCalculee> alertes;
+  // The household's resources (stock articles and the main place's reserve
+  // objects), read at their first use and shared by rules 4 and 5 and the
+  // operations' rules, which would each read them again otherwise.
+  std::optional<std::vector<ArticleStock>> ressources;
+  std::optional<RessourcesDejaLues> besoins_lus;
 
   void ajouter(ChampsNotification champs) {
     ajouter_notification(etats, alertes, std::move(champs));
+  }
+
+  Resultat<const CalculsBesoins*> besoins() {
+    if (!besoins_lus) {
+      KAVELO_LIRE(ressources, contexte.besoins.evaluer_besoins_foyer(base));
+      besoins_lus.emplace(contexte.besoins, *ressources);
+    }
+    return &*besoins_lus;
   }
 };
 
@@ -192,8 +206,10 @@ Resultat<void> regle_papiers(Travail& t) {
 // Rule 4: drinking water for three days.
 Resultat<void> regle_eau(Travail& t) {
   if (t.membres == 0) return {};
+  const CalculsBesoins* besoins = nullptr;
+  KAVELO_LIRE(besoins, t.besoins());
   AutonomieFoyer autonomie;
-  KAVELO_LIRE(autonomie, calculer_autonomie(t.base, t.contexte.besoins));
+  KAVELO_LIRE(autonomie, calculer_autonomie(t.base, *besoins));
   if (!autonomie.jours_eau || *autonomie.jours_eau >= 3) return {};
   const double jours = *autonomie.jours_eau;
   t.ajouter({"prep-eau-72h", "eau:" + texte_dixieme(jours), M::Preparation,
@@ -207,13 +223,20 @@ Resultat<void> regle_eau(Travail& t) {
 // place is reviewed with its share of the objects read once for all.
 Resultat<void> regle_prioritaires(Travail& t, std::vector<objets::Objet> objets) {
   if (t.lieux.empty()) return {};
+  // Each place's share sized first: these records are large, and a growing
+  // list would move each of them several times.
   std::map<std::int64_t, std::vector<objets::Objet>> par_lieu;
+  std::map<std::int64_t, std::size_t> nombres;
+  for (const objets::Objet& o : objets) ++nombres[o.habitation_id];
+  for (const auto& [lieu, nombre] : nombres) par_lieu[lieu].reserve(nombre);
   for (objets::Objet& o : objets) par_lieu[o.habitation_id].push_back(std::move(o));
   const std::vector<objets::Objet> aucun;
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(t.base));
+  const CalculsBesoins* besoins = nullptr;
+  KAVELO_LIRE(besoins, t.besoins());
   FoyerRevu foyer;
-  KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue));
+  KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue, *besoins));
   std::set<std::pair<std::int64_t, std::string>> constats;
   for (const Habitation& h : t.lieux) {
     if (!h.id) continue;
@@ -354,11 +377,12 @@ Resultat<void> regles_preparation(Travail& t) {
   KAVELO_ESSAYER(regle_papiers(t));
   KAVELO_ESSAYER(regle_eau(t));
   regles_lieux(t);
-  // The objects are the largest source: read once, for rules 8, 9 and 10,
-  // then handed over to the place reviews. The alerts are sorted at the end,
-  // so the rules' order does not matter.
+  // The objects are the largest source: read once, with only the fields
+  // their dates need, for rules 8, 9 and 10, then handed over to the place
+  // reviews. The alerts are sorted at the end, so the rules' order does not
+  // matter.
   std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets(t.base, std::nullopt, false));
+  KAVELO_LIRE(objets, objets::lister_objets_dates(t.base));
   regles_objets(t, objets);
   KAVELO_ESSAYER(regle_entretiens(t, objets));
   regle_garanties(t, objets);
@@ -379,8 +403,10 @@ void ajouter_autonomie_critique(Travail& t, std::string_view code, std::string_v
 
 Resultat<void> regles_operations(Travail& t) {
   const double seuil = std::max(t.reglages.autonomie_critique_jours, 0.5);
+  const CalculsBesoins* besoins = nullptr;
+  KAVELO_LIRE(besoins, t.besoins());
   RessourcesAuRythme ressources;
-  KAVELO_LIRE(ressources, ressources_au_rythme(t.base, t.contexte.besoins, t.contexte.reserves));
+  KAVELO_LIRE(ressources, ressources_au_rythme(t.base, *besoins, t.contexte.reserves));
   std::optional<double> eau;
   bool rythme = false;
   if (ressources.jours_eau_au_rythme) {
@@ -425,7 +451,7 @@ Resultat<void> regles_operations(Travail& t) {
 Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
                                                              const ReglagesCalcul& reglages,
                                                              const ContexteCalcul& contexte) {
-  Travail t{base, reglages, contexte, {}, 0, {}, std::nullopt, {}};
+  Travail t{base, reglages, contexte, {}, 0, {}, std::nullopt, {}, std::nullopt, std::nullopt};
   KAVELO_LIRE(t.etats, lire_etats_notifications(base));
   std::vector<Membre> membres;
   KAVELO_LIRE(membres, lister_membres(base));

@@ -50,10 +50,15 @@ void trier_recommandations(std::vector<Recommandation>& recommandations) {
 }
 
 Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue) {
+  const BesoinsFoyerReels besoins;
+  return lire_foyer_revu(base, catalogue, besoins);
+}
+
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
+                                    const CalculsBesoins& besoins) {
   FoyerRevu f;
   KAVELO_LIRE(f.membres, lister_membres(base));
-  KAVELO_LIRE(f.stocks, evaluer_besoins_foyer(base));
-  const BesoinsFoyerReels besoins;
+  KAVELO_LIRE(f.stocks, besoins.evaluer_besoins_foyer(base));
   KAVELO_LIRE(f.autonomie, calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks)));
   KAVELO_LIRE(f.plan, compter_plan_familial(base));
   KAVELO_LIRE(f.sacs, etat_sacs(base));

@@ -20,6 +20,7 @@
 #include "preparation/revue_habitation.hpp"
 #include "stocks/articles_stock.hpp"
 #include "stocks/autonomie.hpp"
+#include "stocks/besoins.hpp"
 #include "stocks/echeances_stock.hpp"
 
 namespace kavelo::moteur {
@@ -45,6 +46,10 @@ struct FoyerRevu {
   std::vector<EcheanceStock> echeances;
 };
 Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue);
+// The same with the needs read through `besoins`: a caller that has already
+// read the household's resources hands them over instead of reading them again.
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
+                                    const CalculsBesoins& besoins);
 
 // The seeding alone, whole or not at all: the write a caller runs under the
 // household lock before reviewing on a read snapshot.
