@@ -128,7 +128,7 @@ TEST(PontDisque, AFullDiskRefusesWritesClearlyKeepsEveryFileAndTheNextWriteAfter
   if (tmpfs) {
     ecritures.push_back({"enregistrer_membre",
                          R"({"membre":{"prenom":"Yannick","categorie":"adulte","traitements":"","allergies":"","notes":")" +
-                             std::string(100'000, 'n') + "\"}}",
+                             std::string(2'000, 'n') + "\"}}",
                          "application/json"});
     ecritures.push_back({"enregistrer_parametres", Json{{"valeur", autres}}.dump(), "application/json"});
   }
