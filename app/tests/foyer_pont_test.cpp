@@ -205,6 +205,19 @@ void verifier_jeu_france(const std::string& reponse) {
   EXPECT_EQ(etapes, 77u);
   ASSERT_EQ(jeu["conseils"].size(), 4u);
   for (const auto& c : jeu["conseils"]) citation(c["source"]);
+  // A written step comes whole, and its sheet lists the page it was written
+  // from; a sheet with no written text lists none.
+  const Json& hemorragie = jeu["fiches"][1];
+  EXPECT_TRUE(hemorragie["etapes"][0]["texte"].get<std::string>().ends_with(
+      "en écartant ses vêtements si besoin pour voir d'où vient le sang."));
+  ASSERT_FALSE(hemorragie["sources_textes"].empty());
+  for (const auto& s : hemorragie["sources_textes"]) {
+    EXPECT_TRUE(s["adresse"].get<std::string>().starts_with("http")) << s;
+    EXPECT_FALSE(s["editeur"].get<std::string>().empty()) << s;
+    EXPECT_FALSE(s["titre"].get<std::string>().empty()) << s;
+    EXPECT_EQ(s["consulte_le"].get<std::string>().size(), 10u) << s;
+  }
+  EXPECT_EQ(jeu["fiches"][4]["sources_textes"], Json::array());
   // alerter, step 2: neither precision nor link.
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["precisions"], Json::array());
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["suites"], Json::array());

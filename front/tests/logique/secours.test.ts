@@ -102,7 +102,7 @@ describe('timer bar', () => {
 
 describe('abridged texts', () => {
   const fiche = (signes: string, texte: string): Fiche => ({
-    id: 'f', titre: 'F', signes, gravite: 'grave', outil: null,
+    id: 'f', titre: 'F', signes, gravite: 'grave', outil: null, sources_textes: [],
     etapes: [
       { texte, precisions: [], source: source(41), suites: [] },
       { texte: 'Entier.', precisions: [], source: source(40), suites: [] },
@@ -147,6 +147,16 @@ describe('abridged texts', () => {
       'Ces fiches sont incomplètes : certaines étapes ne donnent que leurs premiers mots. Elles ne remplacent ni une formation ni les secours.',
     );
     expect(gb.premiersSecours.revenir('Plaie')).toBe('Back to ‘Plaie’');
+    const page = ['DGSCGC', 'Recommandations PSC1', 'https://exemple.gouv.fr/p'] as const;
+    expect(fr.premiersSecours.sourcesTextes(...page, '18/12/2026')).toBe(
+      "Textes rédigés d'après : DGSCGC, « Recommandations PSC1 » (https://exemple.gouv.fr/p), consulté le 18/12/2026.",
+    );
+    expect(en.premiersSecours.sourcesTextes(...page, '12/18/2026')).toBe(
+      'Texts written from: DGSCGC, “Recommandations PSC1” (https://exemple.gouv.fr/p), read on 12/18/2026.',
+    );
+    expect(gb.premiersSecours.sourcesTextes(...page, '18/12/2026')).toBe(
+      'Texts written from: DGSCGC, ‘Recommandations PSC1’ (https://exemple.gouv.fr/p), read on 18/12/2026.',
+    );
     expect(gb.premiersSecours.metronome.titre).toBe(en.premiersSecours.metronome.titre);
   });
 });

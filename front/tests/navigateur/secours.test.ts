@@ -107,14 +107,28 @@ describe('first aid in French', () => {
     await expect.poll(() => titreFiche(page).textContent()).toBe('Saignement abondant');
     expect(await journal(page).allTextContents()).toEqual([expect.stringMatching(/^\d\d:\d\d Fiche ouverte : Saignement abondant$/)]);
     expect(await page.getByText('Étape 1 sur 8').count()).toBe(1);
-    // The tool and a step's citation and abridged mark.
+    // The tool and a step's citation; a step written whole carries no abridged mark.
     expect(await page.getByRole('button', { name: "Noter l'heure : garrot posé" }).count()).toBe(1);
     expect(await page.locator('.secours-etape .secours-source').textContent()).toBe(
       'DGSCGC, Premiers secours citoyen (2026), p. 15',
     );
-    expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
-      'Texte abrégé : lisez la page 15 du référentiel « Premiers secours citoyen » (DGSCGC).',
+    expect(await page.locator('.secours-etape-texte').textContent()).toBe(
+      "Appuyer immédiatement sur l'endroit qui saigne, ou demander à la victime de le faire elle-même, en écartant ses vêtements si besoin pour voir d'où vient le sang.",
     );
+    expect(await page.locator('.secours-etape .secours-abrege').count()).toBe(0);
+    // Under the sheet, the public pages its written texts come from.
+    const sources = page.locator('.secours-sources-textes li');
+    expect(await sources.count()).toBeGreaterThan(0);
+    for (const ligne of await sources.allTextContents()) {
+      expect(ligne).toMatch(/^Textes rédigés d'après : .+, « .+ » \(https?:\/\/\S+\), consulté le .+\.$/);
+    }
+    expect(await sources.first().textContent()).toContain('premiers-secours.pc35135.fr/2022/12/17/gqs-hemorragies');
+    // A step still cut says where to read it.
+    await page.getByRole('button', { name: "Aller à l'étape 2" }).click();
+    expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
+      'Texte abrégé : lisez la page 17 du référentiel « Premiers secours citoyen » (DGSCGC).',
+    );
+    await page.getByRole('button', { name: "Aller à l'étape 1" }).click();
     expect(await page.locator('.secours-numeros.compact strong').allTextContents()).toEqual(['15', '17', '18', '112', '114']);
     // Arrows move between steps; typed in a field they do not.
     expect(await page.getByRole('button', { name: 'Précédente' }).isDisabled()).toBe(true);
@@ -342,6 +356,13 @@ describe('first aid elsewhere and in English', () => {
     );
     expect(await journal(page).first().textContent()).toMatch(/Sheet opened: Arrêt cardiaque$/);
     await page.screenshot({ path: join(captures, 'secours-en-fiche.png'), fullPage: true });
+    // A sheet with written texts lists its pages in English.
+    await page.getByRole('button', { name: '« All situations' }).click();
+    await carte(page, 'Plaie').click();
+    await expect.poll(() => titreFiche(page).textContent()).toBe('Plaie');
+    const sources = page.locator('.secours-sources-textes li');
+    expect(await sources.first().textContent()).toMatch(/^Texts written from: .+, “.+” \(https?:\/\/\S+\), read on .+\.$/);
+    await page.screenshot({ path: join(captures, 'secours-en-sources.png'), fullPage: true });
     expect(erreurs).toEqual([]);
     await contexte.close();
   });

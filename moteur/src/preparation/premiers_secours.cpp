@@ -74,26 +74,73 @@ bool finit_par(std::string_view texte, std::string_view fin) {
   return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
 }
 
-// A text with the origin of its wording: "entier" (delivered whole),
-// "abrege" (its first words only, then " …"), or "document" (copied from the
-// cited document and checked by the reviewer it names).
-std::string texte_avec_origine(const Json& o, const std::string& lieu) {
+bool est_jour(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (t[i] < '0' || t[i] > '9') return false;
+  }
+  const int mois = (t[5] - '0') * 10 + (t[6] - '0');
+  const int jour = (t[8] - '0') * 10 + (t[9] - '0');
+  return mois >= 1 && mois <= 12 && jour >= 1 && jour <= 31;
+}
+
+// A specific page, not a site's home: an http(s) address with a path.
+bool est_page(std::string_view adresse) {
+  std::string_view reste;
+  if (adresse.starts_with("https://")) {
+    reste = adresse.substr(8);
+  } else if (adresse.starts_with("http://")) {
+    reste = adresse.substr(7);
+  } else {
+    return false;
+  }
+  const auto barre = reste.find('/');
+  if (barre == 0 || barre == std::string_view::npos) return false;
+  const std::string_view chemin = reste.substr(barre + 1);
+  return !chemin.empty() && chemin.find_first_not_of("/?#") != std::string_view::npos;
+}
+
+SourcePublique lire_source_publique(const Json& o, const std::string& lieu) {
+  const std::string ici = lieu + ", source publique";
+  objet(o, ici);
+  cles_connues(o, {"adresse", "editeur", "titre", "consulte_le"}, ici);
+  SourcePublique s{texte(o, "adresse", ici), texte(o, "editeur", ici), texte(o, "titre", ici),
+                   texte(o, "consulte_le", ici)};
+  if (!est_page(s.adresse)) {
+    refuser(ici, "l'adresse « " + s.adresse + " » doit être celle d'une page précise (http ou https)");
+  }
+  if (!est_jour(s.consulte_le)) {
+    refuser(ici, "« consulte_le » doit être une date AAAA-MM-JJ");
+  }
+  return s;
+}
+
+// A text with the origin of its wording: "entier" (our sheet's wording,
+// whole), "abrege" (its first words only, then " …"), or "redige" (written
+// from the public page it names). A written text's page joins `sources`
+// unless it is there already; where there is no list to show it, a written
+// text is refused rather than shown without its page.
+std::string texte_avec_origine(const Json& o, const std::string& lieu,
+                               std::vector<SourcePublique>* sources) {
   const std::string t = texte(o, "texte", lieu);
   const std::string origine = texte(o, "origine", lieu);
-  const bool relu = o.contains("relecteur");
   if (origine == "abrege") {
     if (!finit_par(t, kPointsSuspension) || t.size() == kPointsSuspension.size()) {
       refuser(lieu, "un texte abrégé est fait de ses premiers mots suivis de « …»");
     }
-  } else if (origine == "entier" || origine == "document") {
+  } else if (origine == "entier" || origine == "redige") {
     if (finit_par(t, "…")) refuser(lieu, "un texte complet ne finit pas par « … »");
   } else {
     refuser(lieu, "origine inconnue « " + origine + " »");
   }
-  if (origine == "document") {
-    texte(o, "relecteur", lieu);
-  } else if (relu) {
-    refuser(lieu, "seul un texte tiré du document nomme un relecteur");
+  if (origine == "redige") {
+    if (sources == nullptr) refuser(lieu, "un texte rédigé n'a pas ici de liste où montrer sa source");
+    SourcePublique s = lire_source_publique(champ(o, "source_publique", lieu), lieu);
+    if (std::find(sources->begin(), sources->end(), s) == sources->end()) {
+      sources->push_back(std::move(s));
+    }
+  } else if (o.contains("source_publique")) {
+    refuser(lieu, "seul un texte rédigé nomme une source publique");
   }
   return t;
 }
@@ -150,17 +197,18 @@ OutilFiche lire_outil(const Json& o, const Document& document, const std::string
   refuser(lieu, "genre d'outil inconnu « " + genre + " »");
 }
 
-EtapeSecours lire_etape(const Json& o, const Document& document, const std::string& lieu) {
+EtapeSecours lire_etape(const Json& o, const Document& document, const std::string& lieu,
+                        std::vector<SourcePublique>* sources) {
   objet(o, lieu);
-  cles_connues(o, {"texte", "origine", "relecteur", "page", "precisions", "suites"}, lieu);
+  cles_connues(o, {"texte", "origine", "source_publique", "page", "precisions", "suites"}, lieu);
   EtapeSecours etape;
-  etape.texte = texte_avec_origine(o, lieu);
+  etape.texte = texte_avec_origine(o, lieu, sources);
   etape.source = document.a_la_page(o, lieu);
   std::size_t n = 0;
   for (const Json& p : tableau(o, "precisions", lieu)) {
     const std::string ici = lieu + ", précision " + std::to_string(++n);
-    cles_connues(objet(p, ici), {"texte", "origine", "relecteur"}, ici);
-    etape.precisions.push_back(texte_avec_origine(p, ici));
+    cles_connues(objet(p, ici), {"texte", "origine", "source_publique"}, ici);
+    etape.precisions.push_back(texte_avec_origine(p, ici, sources));
   }
   n = 0;
   for (const Json& s : tableau(o, "suites", lieu)) {
@@ -182,14 +230,15 @@ FichePremiersSecours lire_fiche(const Json& o, const Document& document, std::si
   fiche.gravite = lire_gravite(texte(o, "gravite", lieu), lieu);
   const std::string ici = lieu + ", signes";
   const Json& signes = objet(champ(o, "signes", lieu), ici);
-  cles_connues(signes, {"texte", "origine", "relecteur"}, ici);
-  fiche.signes = texte_avec_origine(signes, ici);
+  cles_connues(signes, {"texte", "origine", "source_publique"}, ici);
+  fiche.signes = texte_avec_origine(signes, ici, &fiche.sources_textes);
   if (const Json& outil = champ(o, "outil", lieu); !outil.is_null()) {
     fiche.outil = lire_outil(outil, document, lieu + ", outil");
   }
   std::size_t n = 0;
   for (const Json& e : tableau(o, "etapes", lieu)) {
-    fiche.etapes.push_back(lire_etape(e, document, lieu + ", étape " + std::to_string(++n)));
+    fiche.etapes.push_back(
+        lire_etape(e, document, lieu + ", étape " + std::to_string(++n), &fiche.sources_textes));
   }
   if (fiche.etapes.empty()) refuser(lieu, "aucune étape");
   return fiche;
@@ -217,8 +266,8 @@ JeuPremiersSecours lire_jeu(const Json& racine) {
   n = 0;
   for (const Json& c : tableau(racine, "conseils", lieu)) {
     const std::string ici = "conseil " + std::to_string(++n);
-    cles_connues(objet(c, ici), {"texte", "origine", "relecteur", "page"}, ici);
-    jeu.conseils.push_back({texte_avec_origine(c, ici), document.a_la_page(c, ici)});
+    cles_connues(objet(c, ici), {"texte", "origine", "source_publique", "page"}, ici);
+    jeu.conseils.push_back({texte_avec_origine(c, ici, nullptr), document.a_la_page(c, ici)});
   }
 
   std::set<std::string, std::less<>> ids;
@@ -277,6 +326,14 @@ Resultat<const JeuPremiersSecours*> jeu_premiers_secours(Territoire territoire) 
   return &*france;
 }
 
+void to_json(Json& json, const SourcePublique& source) {
+  json = Json::object();
+  json["adresse"] = source.adresse;
+  json["editeur"] = source.editeur;
+  json["titre"] = source.titre;
+  json["consulte_le"] = source.consulte_le;
+}
+
 void to_json(Json& json, const SuiteEtape& suite) {
   json = Json::object();
   json["si"] = suite.si;
@@ -326,6 +383,7 @@ void to_json(Json& json, const FichePremiersSecours& fiche) {
   json["gravite"] = code_gravite(fiche.gravite);
   json["etapes"] = fiche.etapes;
   json["outil"] = fiche.outil ? Json(*fiche.outil) : Json(nullptr);
+  json["sources_textes"] = fiche.sources_textes;
 }
 
 void to_json(Json& json, const ConseilSecours& conseil) {

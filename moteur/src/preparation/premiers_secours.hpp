@@ -3,8 +3,8 @@
 // step by step, with the tool the page can run for a sheet (resuscitation
 // rhythm, timer, time to note) and general tips. Only France has a set. It is
 // static data kept in premiers_secours.json beside this file, compiled into
-// the engine and read once, so that reviewed wording replaces a text without
-// touching the code.
+// the engine and read once, so that a text written from a public page
+// replaces its first words without touching the code.
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +64,16 @@ struct OutilHeure {
 
 using OutilFiche = std::variant<OutilRcp, OutilMinuterie, OutilHeure>;
 
+// The public page a text of ours was written from.
+struct SourcePublique {
+  std::string adresse;
+  std::string editeur;
+  std::string titre;
+  std::string consulte_le;  // YYYY-MM-DD
+
+  bool operator==(const SourcePublique&) const = default;
+};
+
 struct FichePremiersSecours {
   std::string id;
   std::string titre;
@@ -71,6 +81,9 @@ struct FichePremiersSecours {
   GraviteFiche gravite = GraviteFiche::Courante;
   std::vector<EtapeSecours> etapes;
   std::optional<OutilFiche> outil;
+  // The pages its written texts come from, each once, in order of first use
+  // (signs, then each step and its precisions).
+  std::vector<SourcePublique> sources_textes;
 };
 
 struct ConseilSecours {
@@ -87,7 +100,8 @@ struct JeuPremiersSecours {
 // Reads a set from the text of its data file and checks it whole: known keys
 // only, every text present, every link naming a sheet of the set, every
 // text's origin consistent with its wording (an abridged text ends with
-// " …", a text taken from the cited document names its reviewer).
+// " …"; a written one does not, and names its public page whole: address,
+// publisher, title and the day it was read).
 Resultat<JeuPremiersSecours> lire_jeu_premiers_secours(std::string_view texte);
 
 // The built-in set of a territory, read at the first call; none for a
@@ -95,6 +109,7 @@ Resultat<JeuPremiersSecours> lire_jeu_premiers_secours(std::string_view texte);
 Resultat<const JeuPremiersSecours*> jeu_premiers_secours(Territoire territoire);
 
 // The answer's forms, members in the order the page reads them.
+void to_json(Json& json, const SourcePublique& source);
 void to_json(Json& json, const SuiteEtape& suite);
 void to_json(Json& json, const EtapeSecours& etape);
 void to_json(Json& json, const OutilFiche& outil);

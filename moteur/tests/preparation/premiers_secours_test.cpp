@@ -1,30 +1,55 @@
-// The built-in first-aid set checked text by text against the wording the
-// sheets were delivered with, and the reader's checks on a hand-edited file.
+// The built-in first-aid set checked text by text against our sheets'
+// wording (whole, or its first words), the texts written from public pages,
+// and the reader's checks on a hand-edited file.
 #include "preparation/premiers_secours.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The bytes of premiers_secours.json, compiled in by the build.
+extern const unsigned char kavelo_jeu_premiers_secours[];
+extern const std::size_t kavelo_jeu_premiers_secours_taille;
+
 namespace kavelo::moteur {
 namespace {
 
-// A text as delivered: whole, or only its first words (stored as those words,
-// a space and "…").
+// A text of our sheets: whole, only its first words so far (stored as those
+// words, a space and "…"), or written from a public page (it begins with
+// those words and goes on to a full stop of its own).
+enum class Forme { Entier, Abrege, Redige };
 struct Texte {
   std::string_view mots;
-  bool abrege;
-
-  std::string attendu() const { return std::string(mots) + (abrege ? " …" : ""); }
+  Forme forme;
 };
 Texte E(std::string_view mots) {
-  return {mots, false};
+  return {mots, Forme::Entier};
 }
 Texte A(std::string_view mots) {
-  return {mots, true};
+  return {mots, Forme::Abrege};
+}
+Texte R(std::string_view mots) {
+  return {mots, Forme::Redige};
+}
+
+void verifier(const std::string& texte, const Texte& attendu) {
+  switch (attendu.forme) {
+    case Forme::Entier:
+      EXPECT_EQ(texte, attendu.mots);
+      break;
+    case Forme::Abrege:
+      EXPECT_EQ(texte, std::string(attendu.mots) + " …");
+      break;
+    case Forme::Redige:
+      EXPECT_TRUE(texte.starts_with(attendu.mots)) << texte;
+      EXPECT_GT(texte.size(), attendu.mots.size() + 2) << texte;
+      EXPECT_FALSE(texte.ends_with("…")) << texte;
+      break;
+  }
 }
 
 struct Suite {
@@ -59,7 +84,7 @@ const std::vector<Fiche> kFiches = {
          {A("Supprimer ou écarter le danger de façon permanente,"), 10, {A("Si besoin, délimiter clairement et largement")}, {}},
          {A("Ne déplacer la victime qu'en cas de danger"), 10, {}, {}},
          {A("Face à une attaque ou à une situation"), 10, {}, {}},
-         {E("Appeler un numéro d'urgence gratuit."), 11, {E("15 : SAMU, urgence médicale."), E("18 : sapeurs-pompiers, accidents et incendies."), E("112 : appel d'urgence valable dans toute l'Union européenne."), A("114 : par SMS, tchat ou")}, {}},
+         {E("Appeler un numéro d'urgence gratuit."), 11, {E("15 : SAMU, urgence médicale."), E("18 : sapeurs-pompiers, accidents et incendies."), E("112 : appel d'urgence valable dans toute l'Union européenne."), R("114 : par SMS, tchat ou")}, {}},
          {A("Donner le numéro d'où vous appelez, la nature"), 11, {}, {}},
          {A("Répondre aux questions, appliquer les consignes, et ne"), 11, {}, {}},
          {A("Si quelqu'un d'autre alerte : lui donner tous"), 12, {}, {}},
@@ -69,14 +94,14 @@ const std::vector<Fiche> kFiches = {
      "vitale",
      E("Le sang coule d'une plaie sans s'arrêter et imbibe un mouchoir en quelques secondes."),
      {
-         {A("Appuyer immédiatement sur l'endroit qui saigne, ou demander"), 15, {A("Se protéger les mains avec des")}, {}},
+         {R("Appuyer immédiatement sur l'endroit qui saigne, ou demander"), 15, {R("Se protéger les mains avec des")}, {}},
          {A("Appuyer fortement, en glissant dès que possible un"), 17, {}, {}},
          {E("Allonger la victime confortablement : lit, canapé, ou à défaut le sol."), 15, {}, {}},
          {E("Faire alerter ou alerter les secours, et appliquer leurs consignes."), 15, {}, {{"Alerter les secours", "alerter"}}},
-         {A("Pour vous libérer les mains : pansement compressif."), 17, {A("Pas de pansement compressif au cou,"), A("Si le sang traverse, appuyer de")}, {}},
-         {A("Si un bras ou une jambe saigne encore"), 18, {A("À quelques centimètres de la plaie"), A("Garrot du commerce : suivre les"), A("Garrot improvisé : lien solide non"), E("Maintenir le serrage, même si la douleur est intense.")}, {}},
+         {R("Pour vous libérer les mains : pansement compressif."), 17, {A("Pas de pansement compressif au cou,"), A("Si le sang traverse, appuyer de")}, {}},
+         {R("Si un bras ou une jambe saigne encore"), 18, {A("À quelques centimètres de la plaie"), A("Garrot du commerce : suivre les"), A("Garrot improvisé : lien solide non"), E("Maintenir le serrage, même si la douleur est intense.")}, {}},
          {A("Noter lisiblement l'heure de pose du garrot, pour"), 19, {}, {}},
-         {A("Rassurer la victime, la couvrir, et surveiller :"), 16, {}, {{"Elle ne répond plus", "inconscient"}}},
+         {R("Rassurer la victime, la couvrir, et surveiller :"), 16, {}, {{"Elle ne répond plus", "inconscient"}}},
      }},
     {"etouffement",
      "Étouffement",
@@ -84,23 +109,23 @@ const std::vector<Fiche> kFiches = {
      E("Elle ne peut plus parler, crier ni tousser, garde la bouche ouverte, s'agite, devient bleue."),
      {
          {E("Lui demander si elle s'étouffe, et de tousser."), 21, {}, {}},
-         {A("Si elle peut parler, crier ou tousser :"), 21, {}, {}},
-         {A("Si elle ne peut plus parler, crier ni"), 22, {A("Adulte, grand enfant : se placer"), A("Enfant qui tient sur la cuisse"), A("Nourrisson : à califourchon sur l'avant-bras,")}, {}},
-         {A("Si les claques ne suffisent pas, chez l'adulte"), 23, {A("Se placer derrière, contre son dos"), A("Poing fermé juste au-dessus du nombril,")}, {}},
-         {A("Nourrisson, femme enceinte, personne obèse ou alitée :"), 24, {A("Femme enceinte, personne obèse : derrière"), A("Nourrisson : le retourner sur le"), A("Personne alitée ou allongée : compressions")}, {}},
-         {A("Répéter claques puis compressions. S'arrêter dès qu'elle tousse,"), 21, {}, {}},
-         {A("Ensuite : l'installer confortablement, desserrer ses vêtements, faire"), 21, {}, {{"Alerter les secours", "alerter"}}},
-         {A("Si elle perd connaissance : l'accompagner au sol"), 21, {}, {{"Elle a perdu connaissance", "arret-cardiaque"}}},
+         {R("Si elle peut parler, crier ou tousser :"), 21, {}, {}},
+         {R("Si elle ne peut plus parler, crier ni"), 22, {A("Adulte, grand enfant : se placer"), A("Enfant qui tient sur la cuisse"), A("Nourrisson : à califourchon sur l'avant-bras,")}, {}},
+         {R("Si les claques ne suffisent pas, chez l'adulte"), 23, {A("Se placer derrière, contre son dos"), A("Poing fermé juste au-dessus du nombril,")}, {}},
+         {R("Nourrisson, femme enceinte, personne obèse ou alitée :"), 24, {A("Femme enceinte, personne obèse : derrière"), A("Nourrisson : le retourner sur le"), A("Personne alitée ou allongée : compressions")}, {}},
+         {R("Répéter claques puis compressions. S'arrêter dès qu'elle tousse,"), 21, {}, {}},
+         {R("Ensuite : l'installer confortablement, desserrer ses vêtements, faire"), 21, {}, {{"Alerter les secours", "alerter"}}},
+         {R("Si elle perd connaissance : l'accompagner au sol"), 21, {}, {{"Elle a perdu connaissance", "arret-cardiaque"}}},
      }},
     {"inconscient",
      "Ne répond pas",
      "vitale",
      E("Elle ne répond pas et ne réagit pas quand on lui parle ou qu'on la touche."),
      {
-         {A("Lui poser des questions simples (« Vous m'entendez"), 27, {A("De brefs mouvements saccadés, comme des")}, {{"Elle répond ou réagit", "malaise"}}},
-         {A("Si elle ne répond pas et ne réagit"), 27, {}, {}},
+         {R("Lui poser des questions simples (« Vous m'entendez"), 27, {A("De brefs mouvements saccadés, comme des")}, {{"Elle répond ou réagit", "malaise"}}},
+         {R("Si elle ne répond pas et ne réagit"), 27, {}, {}},
          {A("Libérer les voies aériennes : paume d'une main"), 29, {A("Nourrisson : amener la tête en")}, {}},
-         {A("Rechercher la respiration pendant 10 secondes au plus"), 27, {}, {{"Elle respire normalement", "perte-connaissance"}, {"Elle ne respire pas, ou respire de façon lente, bruyante, difficile", "arret-cardiaque"}}},
+         {R("Rechercher la respiration pendant 10 secondes au plus"), 27, {}, {{"Elle respire normalement", "perte-connaissance"}, {"Elle ne respire pas, ou respire de façon lente, bruyante, difficile", "arret-cardiaque"}}},
      }},
     {"arret-cardiaque",
      "Arrêt cardiaque",
@@ -153,11 +178,11 @@ const std::vector<Fiche> kFiches = {
      "grave",
      E("Rougeur, cloque, peau blanchâtre ou noirâtre ; brûlure par la chaleur, un produit chimique ou l'électricité."),
      {
-         {A("Refroidir immédiatement à l'eau courante tempérée, à faible"), 45, {}, {}},
-         {E("Évaluer la gravité. La brûlure est grave s'il y a :"), 45, {A("une ou des cloques plus grandes,"), E("une peau blanchâtre ou noirâtre, parfois indolore ;"), E("une brûlure qui fait le tour du cou ou d'un membre ;"), A("une brûlure au visage, au cou,"), E("une rougeur étendue chez un enfant ;"), E("une origine chimique, électrique ou radiologique.")}, {}},
-         {A("Brûlure grave : dès le début de l'arrosage,"), 46, {}, {{"Alerter les secours", "alerter"}}},
-         {A("Brûlure simple : refroidir jusqu'à ce que la"), 46, {}, {}},
-         {A("Brûlure simple : conseiller un médecin si la"), 46, {}, {}},
+         {R("Refroidir immédiatement à l'eau courante tempérée, à faible"), 45, {}, {}},
+         {E("Évaluer la gravité. La brûlure est grave s'il y a :"), 45, {R("une ou des cloques plus grandes,"), E("une peau blanchâtre ou noirâtre, parfois indolore ;"), E("une brûlure qui fait le tour du cou ou d'un membre ;"), R("une brûlure au visage, au cou,"), E("une rougeur étendue chez un enfant ;"), E("une origine chimique, électrique ou radiologique.")}, {}},
+         {R("Brûlure grave : dès le début de l'arrosage,"), 46, {}, {{"Alerter les secours", "alerter"}}},
+         {R("Brûlure simple : refroidir jusqu'à ce que la"), 46, {}, {}},
+         {R("Brûlure simple : conseiller un médecin si la"), 46, {}, {}},
          {A("Brûlure électrique : ne jamais toucher la victime"), 46, {}, {}},
          {A("Produit chimique : se protéger, faire rincer immédiatement"), 46, {A("Dans l'œil : rincer l'œil atteint"), A("Produit avalé : ne jamais faire"), E("Fumées ou vapeurs respirées, avec gêne respiratoire : l'asseoir.")}, {}},
      }},
@@ -167,22 +192,22 @@ const std::vector<Fiche> kFiches = {
      E("Coupure, éraflure, morsure, piqûre, objet planté dans le corps."),
      {
          {E("Objet planté (couteau, morceau de verre…) : ne jamais le retirer."), 43, {}, {}},
-         {A("Plaie grave (saignement, objet tranchant ou perforant, morsure,"), 43, {E("Thorax : assise, plaie laissée à l'air libre."), E("Ventre : allongée, jambes fléchies."), A("Œil : allongée, yeux fermés, sans"), E("Autres cas : allongée.")}, {{"Elle saigne abondamment", "hemorragie"}}},
-         {A("Plaie grave : la protéger du froid ou"), 44, {}, {{"Alerter les secours", "alerter"}}},
-         {A("Plaie simple : se laver les mains, nettoyer"), 44, {}, {}},
-         {A("Conseiller un médecin si le vaccin antitétanique n'est"), 44, {}, {}},
+         {R("Plaie grave (saignement, objet tranchant ou perforant, morsure,"), 43, {E("Thorax : assise, plaie laissée à l'air libre."), E("Ventre : allongée, jambes fléchies."), R("Œil : allongée, yeux fermés, sans"), E("Autres cas : allongée.")}, {{"Elle saigne abondamment", "hemorragie"}}},
+         {R("Plaie grave : la protéger du froid ou"), 44, {}, {{"Alerter les secours", "alerter"}}},
+         {R("Plaie simple : se laver les mains, nettoyer"), 44, {}, {}},
+         {R("Conseiller un médecin si le vaccin antitétanique n'est"), 44, {}, {}},
          {A("Partie du corps arrachée : arrêter le saignement,"), 44, {}, {}},
      }},
     {"traumatisme",
      "Chute, coup, fracture",
      "grave",
-     A("Douleur vive, impossibilité de bouger, gonflement ou déformation après un"),
+     R("Douleur vive, impossibilité de bouger, gonflement ou déformation après un"),
      {
          {A("Si elle ne répond plus : la laisser"), 47, {}, {{"Elle ne répond plus", "inconscient"}}},
-         {A("Lui demander fermement de ne pas bouger la"), 47, {}, {}},
+         {R("Lui demander fermement de ne pas bouger la"), 47, {}, {}},
          {E("Ne jamais tenter de réaligner un membre déformé."), 47, {}, {}},
-         {A("La protéger du froid ou de la chaleur,"), 47, {}, {{"Alerter les secours", "alerter"}}},
-         {A("Après un choc à la tête, au thorax"), 47, {}, {}},
+         {R("La protéger du froid ou de la chaleur,"), 47, {}, {{"Alerter les secours", "alerter"}}},
+         {R("Après un choc à la tête, au thorax"), 47, {}, {}},
      }},
     {"saignement-nez",
      "Saignement de nez",
@@ -191,8 +216,8 @@ const std::vector<Fiche> kFiches = {
      {
          {E("L'asseoir, tête penchée en avant. Ne jamais l'allonger."), 16, {}, {}},
          {E("Lui demander de se moucher vigoureusement."), 16, {}, {}},
-         {A("Lui faire comprimer les deux narines avec les"), 16, {}, {}},
-         {A("Demander un avis médical si le saignement ne"), 16, {}, {}},
+         {R("Lui faire comprimer les deux narines avec les"), 16, {}, {}},
+         {R("Demander un avis médical si le saignement ne"), 16, {}, {}},
      }},
 };
 
@@ -231,7 +256,7 @@ TEST(PremiersSecours, TheSheetsAreInOrderWithTheirTitlesGravitiesSignsAndStepCou
     EXPECT_EQ(fiche.id, attendu.id);
     EXPECT_EQ(fiche.titre, attendu.titre);
     EXPECT_EQ(code_gravite(fiche.gravite), attendu.gravite);
-    EXPECT_EQ(fiche.signes, attendu.signes.attendu());
+    verifier(fiche.signes, attendu.signes);
     nombres.push_back(fiche.etapes.size());
   }
   EXPECT_EQ(nombres, (std::vector<std::size_t>{7, 8, 8, 4, 12, 9, 7, 7, 6, 5, 4}));
@@ -247,11 +272,11 @@ TEST(PremiersSecours, EveryStepHasItsWordingPagePrecisionsAndLinks) {
       const auto& etape = jeu.fiches[i].etapes[j];
       const auto& attendue = kFiches[i].etapes[j];
       SCOPED_TRACE(std::string(kFiches[i].id) + ", étape " + std::to_string(j + 1));
-      EXPECT_EQ(etape.texte, attendue.texte.attendu());
+      verifier(etape.texte, attendue.texte);
       EXPECT_EQ(etape.source, page(attendue.page));
       ASSERT_EQ(etape.precisions.size(), attendue.precisions.size());
       for (std::size_t k = 0; k < attendue.precisions.size(); ++k) {
-        EXPECT_EQ(etape.precisions[k], attendue.precisions[k].attendu());
+        verifier(etape.precisions[k], attendue.precisions[k]);
       }
       ASSERT_EQ(etape.suites.size(), attendue.suites.size());
       for (std::size_t k = 0; k < attendue.suites.size(); ++k) {
@@ -268,7 +293,7 @@ TEST(PremiersSecours, TheFourTipsCiteTheirPages) {
   const auto& jeu = france();
   ASSERT_EQ(jeu.conseils.size(), kConseils.size());
   for (std::size_t i = 0; i < kConseils.size(); ++i) {
-    EXPECT_EQ(jeu.conseils[i].texte, kConseils[i].texte.attendu());
+    verifier(jeu.conseils[i].texte, kConseils[i].texte);
     EXPECT_EQ(jeu.conseils[i].source, page(kConseils[i].page));
   }
 }
@@ -328,7 +353,8 @@ TEST(PremiersSecours, TheAnswerKeepsItsMemberOrderAndWritesEmptyListsAndNulls) {
   EXPECT_EQ(cles(j), (std::vector<std::string>{"territoire", "fiches", "conseils"}));
   EXPECT_EQ(j["territoire"], "fr");
   EXPECT_EQ(cles(j["fiches"][0]),
-            (std::vector<std::string>{"id", "titre", "signes", "gravite", "etapes", "outil"}));
+            (std::vector<std::string>{"id", "titre", "signes", "gravite", "etapes", "outil",
+                                      "sources_textes"}));
   // alerter, step 2: no precision, no link.
   EXPECT_EQ(json_compact(j["fiches"][0]["etapes"][1]),
             R"({"texte":"Ne déplacer la victime qu'en cas de danger …","precisions":[],)"
@@ -349,7 +375,88 @@ TEST(PremiersSecours, OnlyFranceHasASet) {
   EXPECT_EQ(*jeu_premiers_secours(Territoire::France), &france());  // read once
 }
 
+// Every text object of the data file as stored, whatever the reader keeps.
+std::vector<const Json*> textes_du_fichier(const Json& racine) {
+  std::vector<const Json*> textes;
+  const auto ajouter = [&](const Json& o) { textes.push_back(&o); };
+  for (const Json& f : racine["fiches"]) {
+    ajouter(f["signes"]);
+    for (const Json& e : f["etapes"]) {
+      ajouter(e);
+      for (const Json& p : e["precisions"]) ajouter(p);
+    }
+  }
+  for (const Json& c : racine["conseils"]) ajouter(c);
+  return textes;
+}
+
+Json fichier_integre() {
+  auto racine = lire_json(std::string_view(reinterpret_cast<const char*>(kavelo_jeu_premiers_secours),
+                                           kavelo_jeu_premiers_secours_taille));
+  EXPECT_TRUE(racine) << racine.error().texte();
+  return racine ? *racine : Json();
+}
+
+TEST(PremiersSecours, EveryWrittenTextNamesItsPageWholeAndIsNeitherCutNorAPlaceholder) {
+  const Json racine = fichier_integre();
+  std::size_t rediges = 0;
+  for (const Json* t : textes_du_fichier(racine)) {
+    if ((*t)["origine"] != "redige") continue;
+    ++rediges;
+    const std::string texte = (*t)["texte"];
+    SCOPED_TRACE(texte);
+    EXPECT_FALSE(texte.ends_with("…"));
+    for (const char* attente : {"[à rédiger]", "A_REDIGER", "TO_WRITE", "[to be written", "à venir"}) {
+      EXPECT_EQ(texte.find(attente), std::string::npos) << attente;
+    }
+    ASSERT_TRUE(t->contains("source_publique"));
+    const Json& source = (*t)["source_publique"];
+    const std::string adresse = source.value("adresse", "");
+    EXPECT_TRUE(adresse.starts_with("https://") || adresse.starts_with("http://")) << adresse;
+    EXPECT_FALSE(source.value("editeur", "").empty());
+    EXPECT_FALSE(source.value("titre", "").empty());
+    EXPECT_EQ(source.value("consulte_le", "").size(), 10u);
+  }
+  EXPECT_GT(rediges, 0u);
+  // Each sheet answers the pages of its written texts.
+  for (const auto& fiche : france().fiches) {
+    for (const auto& s : fiche.sources_textes) {
+      EXPECT_FALSE(s.adresse.empty() || s.editeur.empty() || s.titre.empty() ||
+                   s.consulte_le.empty())
+          << fiche.id;
+    }
+  }
+}
+
+TEST(PremiersSecours, NoTextGivesADose) {
+  // A number, then a unit of a medicine, of iodine or of bleach.
+  const std::regex dose(
+      R"((\d+([.,]\d+)?)\s*(mg|µg|mcg|ml|mL|cl|comprimés?|gouttes?|cuillères?|tablets?|drops?|teaspoons?)(?![A-Za-z]))",
+      std::regex::icase);
+  std::vector<std::string> textes;
+  for (const Json* t : textes_du_fichier(fichier_integre())) textes.push_back((*t)["texte"]);
+  for (const auto& t : textes) EXPECT_FALSE(std::regex_search(t, dose)) << t;
+  // The pattern itself catches what it is for.
+  EXPECT_TRUE(std::regex_search(std::string("prendre 2 comprimés"), dose));
+  EXPECT_TRUE(std::regex_search(std::string("1 comprimé par jour"), dose));
+  EXPECT_TRUE(std::regex_search(std::string("5 mL d'eau de Javel"), dose));
+  EXPECT_FALSE(std::regex_search(std::string("pendant 10 secondes au plus"), dose));
+}
+
 // ------------------------------------------------------------- the reader
+
+constexpr std::string_view kPage =
+    R"({"adresse": "https://exemple.gouv.fr/secours/page", "editeur": "Ministère",
+        "titre": "Page", "consulte_le": "2026-12-18"})";
+constexpr std::string_view kAutrePage =
+    R"({"adresse": "https://exemple.gouv.fr/autre", "editeur": "Agence", "titre": "Autre",
+        "consulte_le": "2026-11-02"})";
+
+// A step written from a page whose record is `source`.
+std::string etape_redigee(std::string_view source) {
+  return R"({"texte": "Phrase.", "origine": "redige", "source_publique": )" + std::string(source) +
+         R"(, "page": 3, "precisions": [], "suites": []})";
+}
 
 // A small valid file; each case below changes one thing in it.
 std::string fichier(std::string_view etape = R"({"texte": "Premiers mots …", "origine": "abrege",
@@ -365,8 +472,13 @@ std::string fichier(std::string_view etape = R"({"texte": "Premiers mots …", "
    {"id": ")" +
          std::string(id_b) +
          R"(", "titre": "B", "gravite": "courante",
-    "signes": {"texte": "Repris du document.", "origine": "document", "relecteur": "J. Martin"},
-    "outil": null, "etapes": [{"texte": "Fin.", "origine": "entier", "page": 1, "precisions": [],
+    "signes": {"texte": "Écrit d'après une page.", "origine": "redige", "source_publique": )" +
+         std::string(kPage) + R"(},
+    "outil": null, "etapes": [{"texte": "Fin.", "origine": "entier", "page": 1, "precisions": [
+      {"texte": "Autre page.", "origine": "redige", "source_publique": )" +
+         std::string(kAutrePage) + R"(},
+      {"texte": "Même page.", "origine": "redige", "source_publique": )" +
+         std::string(kPage) + R"(}],
     "suites": []}]}],
   "conseils": [{"texte": "Conseil.", "origine": "entier", "page": 2}]})";
 }
@@ -377,8 +489,17 @@ TEST(PremiersSecoursLecture, ASmallValidFileIsReadInOrder) {
   ASSERT_EQ(jeu->fiches.size(), 2u);
   EXPECT_EQ(jeu->fiches[0].etapes[0].texte, "Premiers mots …");
   EXPECT_EQ(jeu->fiches[0].etapes[0].source, (ReferenceSource{"doc", "Doc", 3, std::nullopt}));
-  EXPECT_EQ(jeu->fiches[1].signes, "Repris du document.");
+  EXPECT_EQ(jeu->fiches[1].signes, "Écrit d'après une page.");
   EXPECT_EQ(jeu->conseils[0].source.page, 2);
+  // Each page once, in the order the texts first use it.
+  EXPECT_TRUE(jeu->fiches[0].sources_textes.empty());
+  EXPECT_EQ(jeu->fiches[1].sources_textes,
+            (std::vector<SourcePublique>{
+                {"https://exemple.gouv.fr/secours/page", "Ministère", "Page", "2026-12-18"},
+                {"https://exemple.gouv.fr/autre", "Agence", "Autre", "2026-11-02"}}));
+  EXPECT_EQ(json_compact(Json(jeu->fiches[1])["sources_textes"][1]),
+            R"({"adresse":"https://exemple.gouv.fr/autre","editeur":"Agence","titre":"Autre",)"
+            R"("consulte_le":"2026-11-02"})");
 }
 
 TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
@@ -400,14 +521,54 @@ TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
        fichier(R"({"texte": "Premiers mots …", "origine": "entier", "page": 3, "precisions": [],
                    "suites": []})"),
        "ne finit pas par"},
-      {"taken from the document with no reviewer",
-       fichier(R"({"texte": "Phrase.", "origine": "document", "page": 3, "precisions": [],
+      {"written with no page",
+       fichier(R"({"texte": "Phrase.", "origine": "redige", "page": 3, "precisions": [],
                    "suites": []})"),
-       "« relecteur » manquante"},
-      {"a reviewer on a text not taken from the document",
-       fichier(R"({"texte": "Phrase.", "origine": "entier", "relecteur": "X", "page": 3,
+       "« source_publique » manquante"},
+      {"written and still cut",
+       fichier(R"({"texte": "Premiers mots …", "origine": "redige", "source_publique": )" +
+               std::string(kPage) + R"(, "page": 3, "precisions": [], "suites": []})"),
+       "ne finit pas par"},
+      {"a page without publisher",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "titre": "T",
+                                 "consulte_le": "2026-12-18"})")),
+       "source publique : clé « editeur » manquante"},
+      {"a page with an empty title",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
+                                 "titre": "", "consulte_le": "2026-12-18"})")),
+       "« titre » doit être un texte non vide"},
+      {"a site's home page",
+       fichier(etape_redigee(R"({"adresse": "https://www.exemple.gouv.fr/", "editeur": "E",
+                                 "titre": "T", "consulte_le": "2026-12-18"})")),
+       "une page précise"},
+      {"a site's home page without its slash",
+       fichier(etape_redigee(R"({"adresse": "https://www.exemple.gouv.fr", "editeur": "E",
+                                 "titre": "T", "consulte_le": "2026-12-18"})")),
+       "une page précise"},
+      {"an address that is not a web page",
+       fichier(etape_redigee(R"({"adresse": "exemple.gouv.fr/p", "editeur": "E", "titre": "T",
+                                 "consulte_le": "2026-12-18"})")),
+       "une page précise"},
+      {"a day read written another way",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
+                                 "titre": "T", "consulte_le": "18/12/2026"})")),
+       "AAAA-MM-JJ"},
+      {"a day read that does not exist",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
+                                 "titre": "T", "consulte_le": "2026-13-01"})")),
+       "AAAA-MM-JJ"},
+      {"a misspelt key in a page",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
+                                 "titre": "T", "consulte": "2026-12-18"})")),
+       "clé inconnue « consulte »"},
+      {"a page beside a text that is not written from it",
+       fichier(R"({"texte": "Phrase.", "origine": "entier", "source_publique": )" +
+               std::string(kPage) + R"(, "page": 3, "precisions": [], "suites": []})"),
+       "seul un texte rédigé"},
+      {"the reviewer of the former wording",
+       fichier(R"({"texte": "Phrase.", "origine": "document", "relecteur": "X", "page": 3,
                    "precisions": [], "suites": []})"),
-       "seul un texte tiré du document"},
+       "clé inconnue « relecteur »"},
       {"an unknown origin",
        fichier(R"({"texte": "Phrase.", "origine": "memoire", "page": 3, "precisions": [],
                    "suites": []})"),
@@ -441,6 +602,15 @@ TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
                    "suites": []})",
                R"({"genre": "chrono", "page": 4})"),
        "genre d'outil inconnu « chrono »"},
+      {"a tip written from a page", [] {
+         std::string f = fichier();
+         const std::string conseil = R"({"texte": "Conseil.", "origine": "entier", "page": 2})";
+         f.replace(f.find(conseil), conseil.size(),
+                   R"({"texte": "Conseil.", "origine": "redige", "source_publique": )" +
+                       std::string(kPage) + R"(, "page": 2})");
+         return f;
+       }(),
+       "conseil 1 : un texte rédigé n'a pas ici de liste"},
       {"not JSON", "{\"territoire\": ", "Fiches de premiers secours"},
   };
   for (const auto& c : cas) {

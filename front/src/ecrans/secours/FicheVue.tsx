@@ -2,14 +2,14 @@
 // by one or all together. The screen stays awake while a sheet is shown.
 import { useEffect, useState } from 'react';
 import { garderEcranAllume } from '../../appareil/appareil';
-import { t } from '../../langues';
+import { formats, t } from '../../langues';
 import { BlocUrgence } from './BlocUrgence';
 import { Horodatage } from './Horodatage';
 import { JournalIntervention } from './JournalIntervention';
 import { Metronome } from './Metronome';
 import { Minuterie } from './Minuterie';
 import { Pictogramme } from './Pictogrammes';
-import { pagesDeFiche, type Etape, type Fiche, type Outil } from './regles';
+import { pagesDeFiche, type Etape, type Fiche, type Outil, type SourcePublique } from './regles';
 import { Citation, pagesDe, TexteFiche } from './Textes';
 
 type Props = {
@@ -68,6 +68,18 @@ function EtapeVue({ etape, ouvrir }: { etape: Etape; ouvrir: (id: string) => voi
       )}
       <Citation source={etape.source} />
     </div>
+  );
+}
+
+// Under the sheet, the public pages its written texts come from.
+function SourcesTextes({ sources }: { sources: SourcePublique[] }) {
+  const s = t.premiersSecours;
+  return (
+    <ul className="secours-sources-textes">
+      {sources.map((x) => (
+        <li key={x.adresse + x.titre}>{s.sourcesTextes(x.editeur, x.titre, x.adresse, formats.dateJour(x.consulte_le))}</li>
+      ))}
+    </ul>
   );
 }
 
@@ -176,6 +188,7 @@ export function FicheVue({ fiche, precedente, ouvrir, revenir, toutes }: Props) 
           ))}
         </ol>
       )}
+      {fiche.sources_textes.length > 0 && <SourcesTextes sources={fiche.sources_textes} />}
       <JournalIntervention />
     </article>
   );

@@ -20,7 +20,17 @@ export type OutilMinuterie = { genre: 'minuterie'; libelle: string; minimum_s: n
 export type OutilHeure = { genre: 'heure'; libelle: string; source: Source };
 export type Outil = OutilRcp | OutilMinuterie | OutilHeure;
 export type Gravite = 'vitale' | 'grave' | 'courante';
-export type Fiche = { id: string; titre: string; signes: string; gravite: Gravite; etapes: Etape[]; outil: Outil | null };
+// A public page some texts of a sheet were written from.
+export type SourcePublique = { adresse: string; editeur: string; titre: string; consulte_le: string };
+export type Fiche = {
+  id: string;
+  titre: string;
+  signes: string;
+  gravite: Gravite;
+  etapes: Etape[];
+  outil: Outil | null;
+  sources_textes: SourcePublique[];
+};
 export type Conseil = { texte: string; source: Source };
 export type Catalogue = { territoire: string; fiches: Fiche[]; conseils: Conseil[] };
 

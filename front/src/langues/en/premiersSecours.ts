@@ -21,6 +21,8 @@ export const premiersSecours: Textes['premiersSecours'] = {
   abrege: (page: number) => `Abridged text: read page ${page} of the DGSCGC “Premiers secours citoyen” reference.`,
   abregePages: (pages: number[]) =>
     `Abridged text: read pages ${pages.slice(0, -1).join(', ')} and ${pages[pages.length - 1]} of the DGSCGC “Premiers secours citoyen” reference.`,
+  sourcesTextes: (editeur: string, titre: string, adresse: string, date: string) =>
+    `Texts written from: ${editeur}, “${titre}” (${adresse}), read on ${date}.`,
   quePasseTil: 'What is happening?',
   gravites: { vitale: 'Life-threatening', grave: 'Serious', courante: 'Common' },
   avantUrgence: 'Before an emergency',

@@ -23,6 +23,8 @@ export const premiersSecours = {
   // Signs have no page of their own: the pages their sheet cites.
   abregePages: (pages: number[]) =>
     `Texte abrégé : lisez les pages ${pages.slice(0, -1).join(', ')} et ${pages[pages.length - 1]} du référentiel « Premiers secours citoyen » (DGSCGC).`,
+  sourcesTextes: (editeur: string, titre: string, adresse: string, date: string) =>
+    `Textes rédigés d'après : ${editeur}, « ${titre} » (${adresse}), consulté le ${date}.`,
   quePasseTil: 'Que se passe-t-il ?',
   gravites: { vitale: 'Urgence vitale', grave: 'Grave', courante: 'Courant' } as Record<string, string>,
   avantUrgence: "Avant l'urgence",
