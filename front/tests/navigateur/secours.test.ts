@@ -88,10 +88,11 @@ describe('first aid in French', () => {
       ...Array(6).fill('Urgence vitale'), ...Array(4).fill('Grave'), 'Courant',
     ]);
     expect(await page.locator('.secours-carte svg.pictogramme-secours').count()).toBe(11);
-    // The abridged sign of "Malaise" says where to read it.
-    expect(await cartes.nth(6).locator('.secours-abrege').textContent()).toBe(
-      'Texte abrégé : lisez les pages 40 et 41 du référentiel « Premiers secours citoyen » (DGSCGC).',
+    // Every sheet's signs are whole: no card carries an abridged mark.
+    expect(await cartes.nth(6).locator('.secours-signes').textContent()).toMatch(
+      /^Consciente, elle ne se sent pas bien : douleur dans la poitrine .*\.$/,
     );
+    expect(await page.locator('.secours-carte .secours-abrege').count()).toBe(0);
     expect(await page.getByRole('heading', { name: "Avant l'urgence" }).count()).toBe(1);
     expect(await page.locator('.secours-conseils .secours-source').first().textContent()).toBe(
       'DGSCGC, Premiers secours citoyen (2026), p. 7',
@@ -351,6 +352,8 @@ describe('first aid elsewhere and in English', () => {
     expect(await page.locator('.metronome .note').textContent()).toBe(
       '110 per minute (between 100 and 120) · 30 compressions, 2 breaths',
     );
+    expect(await page.locator('.secours-etape-texte .secours-abrege').count()).toBe(0);
+    await page.getByRole('button', { name: 'Go to step 6' }).click();
     expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
       'Abridged text: read page 27 of the DGSCGC “Premiers secours citoyen” reference.',
     );
