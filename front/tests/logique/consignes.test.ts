@@ -4,7 +4,7 @@ import { FICHES_FR } from '../../src/ecrans/consignes/fiches/fr';
 import type { FicheDecision, JeuFiches } from '../../src/ecrans/consignes/fiches/types';
 import {
   cleChemin, cleReflexes, contactsHorsZone, departDe, ficheDe, ficheDuTerritoire, lireChemin, lireIds, noeudCourant, oublierCoches,
-  planDesItineraires, planDesPoints, type Etape,
+  planDesItineraires, planDesPoints, sourceValide, type Etape,
 } from '../../src/ecrans/consignes/logique';
 
 // The funnels as the household's guidance must walk them: the first question,
@@ -86,7 +86,8 @@ describe('decision sheets', () => {
   test.each([FICHES_FR, FICHES_EN])('every sheet has its wording, a source and no empty list', (jeu) => {
     for (const f of [...Object.values(jeu.fiches), jeu.generique]) {
       expect(f.conduite.trim()).not.toBe('');
-      expect(f.source.adresse).toMatch(/^https:\/\//);
+      // A cited page is a specific page with its publisher, title and day read.
+      if (f.source !== null) expect(sourceValide(f.source), f.source.adresse).toBe(true);
       expect(f.recommandationsBase.length).toBeGreaterThanOrEqual(3);
       for (const q of Object.values(f.questions)) for (const c of q.choix) expect(c.libelle.trim()).not.toBe('');
       for (const i of Object.values(f.issues)) expect(i.checklist.length).toBeGreaterThan(0);
@@ -97,17 +98,35 @@ describe('decision sheets', () => {
   // placeholder: a British flood sheet never cites an American page.
   test.each([
     ['uk', FICHES_EN, 'inondation', 'https://check-for-flooding.service.gov.uk/what-to-do-in-a-flood'],
-    ['us', FICHES_EN, 'inondation', 'https://www.ready.gov/floods'],
+    ['us', FICHES_EN, 'inondation', 'https://www.brownsvilletx.gov/239/What-to-Do-During-a-Flood-Watch'],
     ['uk', FICHES_EN, 'coupure', null],
     ['us', FICHES_EN, 'submersion', null],
-    ['uk', FICHES_EN, 'submersion', 'https://prepare.campaign.gov.uk'],
-    ['fr', FICHES_FR, 'inondation', FICHES_FR.fiches.inondation.source.adresse],
+    ['uk', FICHES_EN, 'tempete', 'https://www.swindon.gov.uk/info/20273/resilience_and_emergencies/1790/storms'],
+    ['us', FICHES_EN, 'tempete', null],
+    ['uk', FICHES_EN, 'submersion', null],
+    ['fr', FICHES_FR, 'pandemie', null],
+    ['fr', FICHES_FR, 'inondation', 'https://www.gouvernement.fr/pluies-et-inondations-les-comportements-qui-sauvent'],
     ['fr', FICHES_FR, 'tornade', null],
     ['uk', FICHES_FR, 'inondation', null],
   ] as const)('%s household, %s sheet of %s: cites %s', (territoire, jeu, scenario, adresse) => {
     const f = ficheDuTerritoire(jeu, scenario, territoire);
     expect(f.source?.adresse ?? null).toBe(adresse);
     expect(f.conduite.trim()).not.toBe('');
+  });
+
+  test.each([
+    ['a specific page, read on a given day', { adresse: 'https://www.example.gouv.fr/risques/inondation' }, true],
+    ['a site’s home page', { adresse: 'https://www.santepubliquefrance.fr' }, false],
+    ['a site’s home page with its slash', { adresse: 'https://prepare.campaign.gov.uk/' }, false],
+    ['no day read', { consulteLe: '' }, false],
+    ['a day written another way', { consulteLe: '18/12/2026' }, false],
+    ['a day that does not exist', { consulteLe: '2026-13-01' }, false],
+    ['no publisher', { editeur: ' ' }, false],
+    ['no title', { titre: '' }, false],
+    ['not a web address', { adresse: 'gouvernement.fr/risques' }, false],
+  ] as const)('a sheet source: %s', (_nom, change, attendu) => {
+    const base = { adresse: 'https://www.example.gouv.fr/risques/inondation', editeur: 'Préfecture', titre: 'Inondation', consulteLe: '2026-12-18' };
+    expect(sourceValide({ ...base, ...change })).toBe(attendu);
   });
 
   test('the British flood sheet walks the same funnel as the shared one', () => {

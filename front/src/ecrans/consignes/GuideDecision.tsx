@@ -1,7 +1,7 @@
 // The decision guide: the first actions, then a few questions down to an
 // outcome with its posture, warnings and check list.
 import { useEffect } from 'react';
-import { t } from '../../langues';
+import { formats, t } from '../../langues';
 import { ListeCochee } from './ListeCochee';
 import type { Posture } from './fiches/types';
 import { cleBase, cleChemin, cleIssue, noeudCourant, postureDe, type FicheMontree } from './logique';
@@ -30,7 +30,11 @@ export function GuideDecision({ fiche, debut, scenario, surPosture }: {
         <ListeCochee titre={x.premiersGestes} cle={cleBase(debut, scenario)} items={fiche.recommandationsBase} />
         <p className="source-fiche">
           {fiche.source
-            ? <><cite>{x.source(fiche.source.libelle)}</cite> <span className="adresse">{fiche.source.adresse}</span></>
+            ? <>
+                <cite>{x.source(`${fiche.source.editeur} — ${fiche.source.titre}`)}</cite>{' '}
+                <span className="adresse">{fiche.source.adresse}</span>{' '}
+                <span className="consulte">{x.consulteLe(formats.dateJour(fiche.source.consulteLe))}</span>
+              </>
             : <span className="a-rediger">{x.sansSource}</span>}
         </p>
       </div>

@@ -2,7 +2,7 @@
 // alone: which sheet, where the funnel stands, what is kept in local storage.
 import type { Depart } from './SectionReactions';
 import type { IdTerritoire } from '../../client/regles-territoire';
-import type { FicheDecision, IssueDecision, JeuFiches, Posture, QuestionDecision } from './fiches/types';
+import type { FicheDecision, IssueDecision, JeuFiches, Posture, QuestionDecision, SourceFiche } from './fiches/types';
 import { inondationUk } from './fiches/uk';
 
 export type Etape = { questionId: string; question: string; choixLibelle: string; suivant: string };
@@ -13,7 +13,27 @@ export const ficheDe = (jeu: JeuFiches, scenario: string): FicheDecision => jeu.
 
 // A sheet as a household sees it: its source is null when no public
 // authority of the household's territory backs it yet.
-export type FicheMontree = Omit<FicheDecision, 'source'> & { source: FicheDecision['source'] | null };
+export type FicheMontree = FicheDecision;
+
+// A sheet's source names one page, not a site's home, and the day it was read.
+export function sourceValide(s: SourceFiche): boolean {
+  let url: URL;
+  try {
+    url = new URL(s.adresse);
+  } catch {
+    return false;
+  }
+  const jour = /^(\d{4})-(\d{2})-(\d{2})$/.exec(s.consulteLe);
+  const mois = jour ? Number(jour[2]) : 0;
+  const quantieme = jour ? Number(jour[3]) : 0;
+  return (
+    (url.protocol === 'https:' || url.protocol === 'http:') &&
+    url.pathname.replace(/\/+$/, '') !== '' &&
+    s.editeur.trim() !== '' &&
+    s.titre.trim() !== '' &&
+    mois >= 1 && mois <= 12 && quantieme >= 1 && quantieme <= 31
+  );
+}
 
 // The territory whose public authority published a page, by its address.
 export function territoireDeSource(adresse: string): IdTerritoire | null {
@@ -23,7 +43,9 @@ export function territoireDeSource(adresse: string): IdTerritoire | null {
   } catch {
     return null;
   }
-  if (hote.endsWith('.gouv.fr') || ['www.gouvernement.fr', 'www.santepubliquefrance.fr'].includes(hote)) return 'fr';
+  // Ministries, prefectures, fire and rescue services and communes of France
+  // and its overseas departments.
+  if (['.fr', '.re', '.gp', '.mq', '.gf', '.yt'].some((d) => hote.endsWith(d))) return 'fr';
   if (hote.endsWith('.gov.uk')) return 'uk';
   if (hote.endsWith('.gov')) return 'us';
   return null;
@@ -32,10 +54,11 @@ export function territoireDeSource(adresse: string): IdTerritoire | null {
 // The sheet for a household of `territoire`: the United Kingdom has its own
 // flooding sheet; a source from another territory's authority is not cited.
 export function ficheDuTerritoire(jeu: JeuFiches, scenario: string, territoire: IdTerritoire): FicheMontree {
-  const fiche = territoire === 'uk' && jeu.fiches.inondation && scenario === 'inondation' && territoireDeSource(jeu.fiches.inondation.source.adresse) !== 'fr'
+  const partagee = jeu.fiches.inondation?.source;
+  const fiche = territoire === 'uk' && scenario === 'inondation' && jeu.fiches.inondation && (partagee === null || territoireDeSource(partagee.adresse) !== 'fr')
     ? inondationUk
     : ficheDe(jeu, scenario);
-  return territoireDeSource(fiche.source.adresse) === territoire ? fiche : { ...fiche, source: null };
+  return fiche.source !== null && territoireDeSource(fiche.source.adresse) === territoire ? fiche : { ...fiche, source: null };
 }
 
 // The sheet's first question on an empty path, else where the last answer led;

@@ -33,6 +33,7 @@ export const consignes: Textes['consignes'] = {
     reevaluer: 'Has the situation changed? Reassess',
     recommencer: 'Start again',
     source: (libelle: string) => `Sheet written from: ${libelle}`,
+    consulteLe: (date: string) => `(read on ${date})`,
     sansSource: '[Source for your territory: to be written from its public guidance, none checked yet]',
     postures: {
       rester: 'Stay put · Shelter',

@@ -31,6 +31,7 @@ export const consignes = {
     reevaluer: 'La situation a changé ? Réévaluer',
     recommencer: 'Recommencer',
     source: (libelle: string) => `Fiche rédigée d'après : ${libelle}`,
+    consulteLe: (date: string) => `(consulté le ${date})`,
     sansSource: '[Source de votre territoire : à rédiger d’après ses consignes publiques, aucune vérifiée pour l’instant]',
     postures: {
       rester: "Rester sur place · Mise à l'abri",

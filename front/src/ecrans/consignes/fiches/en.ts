@@ -1,15 +1,17 @@
 // The English decision sheets, worded to hold in the United States and the
 // United Kingdom alike (no country's emergency number). Each one follows the
-// public page named in its `source`; a node this advice does not settle holds
-// the marked placeholder TO_WRITE, shown as it stands.
-import { fiche, issue as i, question as q, type JeuFiches } from './types';
+// public page named in its `source`, with the day it was read; a sheet for
+// which no page of a public authority was found has no source, and the screen
+// says so. A node this advice does not settle holds the marked placeholder
+// TO_WRITE, shown as it stands.
+import { fiche, issue as i, question as q, type JeuFiches, type SourceFiche } from './types';
 
 export const TO_WRITE = '[To be written from the cited source: no checked text yet]';
 
 const yes = (label: string, next: string): [string, string, string] => ['oui', label, next];
 const no = (label: string, next: string): [string, string, string] => ['non', label, next];
-const ready = (hazard: string, page: string) => ({ libelle: `Ready.gov — ${hazard}`, adresse: `https://www.ready.gov/${page}` });
-const UK = { libelle: 'GOV.UK — Prepare for emergencies', adresse: 'https://prepare.campaign.gov.uk' };
+const READ_ON = '2026-12-18';
+const page = (adresse: string, editeur: string, titre: string): SourceFiche => ({ adresse, editeur, titre, consulteLe: READ_ON });
 const LISTEN = 'Listen to local radio and official alerts, and follow the authorities’ instructions.';
 const SCHOOL = 'Do not go to fetch children from school unless told to: staff look after them.';
 const PHONE = 'Keep phone calls short to leave the lines free for emergencies.';
@@ -18,7 +20,7 @@ const BAG = 'Take your go-bags, documents and any medicines.';
 const CALL = 'Call the emergency services.';
 
 const coupure = fiche({
-  source: ready('Power Outages', 'power-outages'),
+  source: page('https://ioem.idaho.gov/Pages/Preparedness/Hazards/TechnologicalHazards/PowerOutage.aspx', 'Idaho Office of Emergency Management', 'Power Outage'),
   conduite:
     'Stay at home while it stays safe and habitable; beyond what your supplies can cover, or if cold, heat or a medical need demands it, go to your fallback place or a shelter.',
   recommandationsBase: [
@@ -66,7 +68,7 @@ const coupure = fiche({
 });
 
 const inondation = fiche({
-  source: ready('Floods', 'floods'),
+  source: page('https://www.brownsvilletx.gov/239/What-to-Do-During-a-Flood-Watch', 'City of Brownsville, Texas', 'What to Do During a Flood Watch'),
   conduite: 'Get to higher ground, never walk or drive through flood water, and leave when told to.',
   recommandationsBase: [
     LISTEN,
@@ -88,7 +90,7 @@ const inondation = fiche({
     i('i-rester-hauteur', 'rester', 'Move to an upper floor', 'Stay in the building, on the highest floor above the water.', [
       'Go upstairs with water, a torch, a radio and medicines.', LISTEN, 'Do not come down until the water has gone and you are told it is safe.',
     ], ['Keep out of basements and underground car parks.']),
-    i('i-evacuer-anticipe', 'evacuer-prepare', 'Leave before the water arrives', TO_WRITE, [BAG, 'Turn off gas and power.', 'Go to higher ground outside the flood area.'], ['Do not drive on flooded roads.']),
+    i('i-evacuer-anticipe', 'evacuer-prepare', 'Leave before the water arrives', 'Floods can rise with little warning: leave while the way out is still open.', [BAG, 'Turn off gas and power.', 'Go to higher ground outside the flood area.'], ['Do not drive on flooded roads.']),
     i('i-rester-piege', 'rester', 'Stay sheltered and call for help', TO_WRITE, [
       'Go to the highest place you can reach.', CALL, 'Wait for rescue: do not try to cross the water.',
     ], ['A few inches of moving water can sweep a person or a car away.']),
@@ -105,7 +107,7 @@ const TSUNAMI_STEPS = [
 ];
 
 const submersion = fiche({
-  source: UK,
+  source: null,
   conduite: 'Move away from the shore, get to higher ground and leave when told to.',
   recommandationsBase: [LISTEN, 'Keep away from the seafront and sea walls.', 'Bring in anything that can be washed away.'],
   debut: 'q-tsunami',
@@ -121,7 +123,7 @@ const submersion = fiche({
 });
 
 const tsunami = fiche({
-  source: ready('Tsunamis', 'tsunamis'),
+  source: null,
   conduite: 'At the warning or the first natural sign, go at once to high ground or inland, on foot.',
   recommandationsBase: ['A strong earthquake felt at the coast or the sea drawing back is warning enough: do not wait.', 'Go on foot, not by car.', SCHOOL],
   debut: 'q-point-haut',
@@ -133,7 +135,7 @@ const tsunami = fiche({
 });
 
 const feuForet = fiche({
-  source: ready('Wildfires', 'wildfires'),
+  source: null,
   conduite: 'Leave when told to; if you are trapped, shelter in a sturdy building away from the fire.',
   recommandationsBase: ['Report any fire to the emergency services.', 'Close windows, doors and vents.', LISTEN],
   debut: 'q-ordre',
@@ -151,7 +153,7 @@ const feuForet = fiche({
 });
 
 const seisme = fiche({
-  source: ready('Earthquakes', 'earthquakes'),
+  source: null,
   conduite: 'During the shaking, drop, cover and hold on; afterwards, get out carefully and away from what can fall.',
   recommandationsBase: ['During the shaking: drop, cover under a sturdy table and hold on, away from windows.', 'Afterwards: if you smell gas, no flames or sparks, and turn the gas off if it is safe.', 'Do not use lifts.'],
   debut: 'q-secousse',
@@ -169,7 +171,7 @@ const seisme = fiche({
 });
 
 const mouvementTerrain = fiche({
-  source: ready('Landslides & Debris Flow', 'landslides-debris-flow'),
+  source: null,
   conduite: 'At the first sign, move away from the path of the slide and do not go back.',
   recommandationsBase: [LISTEN, 'Report cracks, bulging ground or doors that stick to the local authority.', TO_WRITE],
   debut: 'q-craquement',
@@ -185,7 +187,7 @@ const mouvementTerrain = fiche({
 });
 
 const tempete = fiche({
-  source: UK,
+  source: page('https://www.swindon.gov.uk/info/20273/resilience_and_emergencies/1790/storms', 'Swindon Borough Council', 'Storms'),
   conduite: 'Stay inside a sturdy building and avoid travelling.',
   recommandationsBase: ['Go indoors and close doors and windows.', 'Bring in or tie down anything the wind can carry.', 'Keep away from fallen power lines.', 'Avoid travelling; do not go up on the roof.'],
   debut: 'q-batiment',
@@ -197,19 +199,19 @@ const tempete = fiche({
 });
 
 const tornade = fiche({
-  source: ready('Tornadoes', 'tornadoes'),
+  source: page('http://www.crh.noaa.gov/dvn/?n=tornadosafety', 'National Weather Service (NOAA), Quad Cities office', 'Tornado Safety'),
   conduite: 'Take shelter at once on the lowest floor of a sturdy building, in a room without windows.',
   recommandationsBase: ['Go to a basement or a small interior room on the lowest floor.', 'Keep away from windows.', 'Protect your head and neck.'],
   debut: 'q-abri',
   questions: [q('q-abri', 'Are you in a sturdy building?', [yes('Yes', 'i-rester-bas'), no('No', 'i-abri-proche')])],
   issues: [
     i('i-rester-bas', 'rester', 'Stay on the lowest floor', 'Stay in the interior room until the warning ends.', ['Interior room, lowest floor.', 'Protect your head and neck.', LISTEN]),
-    i('i-abri-proche', 'abri-proche', 'Get into a sturdy building', 'A vehicle or a light shelter does not protect you.', ['Go to the nearest sturdy building.', 'Do not shelter under a bridge or overpass.', TO_WRITE]),
+    i('i-abri-proche', 'abri-proche', 'Get into a sturdy building', 'A vehicle or a light shelter does not protect you.', ['Go to the nearest sturdy building.', 'Do not shelter under a bridge or overpass.', 'With no building near, lie flat in a ditch or low ground and cover your head.']),
   ],
 });
 
 const ouragan = fiche({
-  source: ready('Hurricanes', 'hurricanes'),
+  source: null,
   conduite: 'Get ready before the storm arrives; while it lasts, stay inside a safe, sturdy place.',
   recommandationsBase: [LISTEN, 'Bring in loose objects and protect windows.', 'Store water and food.', 'Charge phones and batteries.'],
   debut: 'q-rouge',
@@ -225,7 +227,7 @@ const ouragan = fiche({
 });
 
 const chaleur = fiche({
-  source: ready('Extreme Heat', 'heat'),
+  source: null,
   conduite: 'Drink regularly, stay cool and check on vulnerable people.',
   recommandationsBase: ['Drink water regularly, before you feel thirsty.', 'Cool your skin with water.', 'Close curtains and windows in the day; open them at night when it is cooler.', 'Avoid effort in the hottest hours.', NEIGHBOURS],
   debut: 'q-malaise',
@@ -241,7 +243,7 @@ const chaleur = fiche({
 });
 
 const tempeteHivernale = fiche({
-  source: ready('Winter Weather', 'winter-weather'),
+  source: null,
   conduite: 'Avoid travelling, keep warm without risking carbon monoxide, and check on vulnerable people.',
   recommandationsBase: ['Avoid travelling.', 'Never use a generator, barbecue or camping stove indoors.', NEIGHBOURS],
   debut: 'q-voiture',
@@ -257,7 +259,7 @@ const tempeteHivernale = fiche({
 });
 
 const avalanche = fiche({
-  source: UK,
+  source: null,
   conduite: TO_WRITE,
   recommandationsBase: [LISTEN, 'Respect road and slope closures.', TO_WRITE],
   debut: 'q-ordre',
@@ -273,7 +275,7 @@ const avalanche = fiche({
 });
 
 const volcan = fiche({
-  source: ready('Volcanoes', 'volcanoes'),
+  source: null,
   conduite: 'Follow evacuation orders; otherwise stay sheltered from the ash.',
   recommandationsBase: [LISTEN, 'Close doors and windows against the ash.', 'Protect your nose, mouth and eyes (mask, goggles).'],
   debut: 'q-evacuer',
@@ -291,7 +293,7 @@ const volcan = fiche({
 const SHELTER = ['Get into the nearest sturdy building.', 'Close doors and windows; turn off fans, ventilation and air conditioning.', LISTEN, SCHOOL, PHONE];
 
 const nucleaire = fiche({
-  source: ready('Radiation Emergencies', 'radiation'),
+  source: null,
   conduite: 'Get inside a sturdy building and stay inside; leave or take iodine only when the authorities say so.',
   recommandationsBase: ['Get inside a sturdy building, doors and windows closed.', LISTEN, SCHOOL, 'Take potassium iodide only if the authorities tell you to.', PHONE],
   debut: 'q-ordre',
@@ -309,7 +311,7 @@ const nucleaire = fiche({
 });
 
 const industriel = fiche({
-  source: ready('Chemical Emergencies', 'chemical'),
+  source: null,
   conduite: 'Get inside and stay inside, unless you are ordered to leave or a fire threatens you.',
   recommandationsBase: SHELTER.slice(1),
   debut: 'q-incendie',
@@ -325,7 +327,7 @@ const industriel = fiche({
 });
 
 const barrage = fiche({
-  source: ready('Floods', 'floods'),
+  source: null,
   conduite: 'At the warning, go at once, on foot, to high ground.',
   recommandationsBase: ['Go on foot to high ground or the upper floors of a tall, sturdy building.', 'Do not take the car.', SCHOOL],
   debut: 'q-point-haut',
@@ -337,7 +339,7 @@ const barrage = fiche({
 });
 
 const pandemie = fiche({
-  source: ready('Pandemic', 'pandemic'),
+  source: null,
   conduite: 'Keep up hygiene measures, keep the sick apart and call for help at any serious sign.',
   recommandationsBase: ['Wash your hands often.', 'Cough or sneeze into your elbow.', 'Let fresh air in.', TO_WRITE],
   debut: 'q-gravite',
@@ -353,7 +355,7 @@ const pandemie = fiche({
 });
 
 const conflit = fiche({
-  source: UK,
+  source: null,
   conduite: TO_WRITE,
   recommandationsBase: [LISTEN, TO_WRITE, TO_WRITE],
   debut: 'q-alerte',
@@ -369,7 +371,7 @@ const conflit = fiche({
 });
 
 const violences = fiche({
-  source: UK,
+  source: null,
   conduite: 'Keep away from the unrest, stay indoors and follow the police’s instructions.',
   recommandationsBase: ['Stay indoors, away from windows.', 'Avoid the area of the unrest.', 'Call the emergency services if you are in danger.'],
   debut: 'q-feu',
@@ -386,7 +388,7 @@ const violences = fiche({
 });
 
 const meteoEspace = fiche({
-  source: ready('Space Weather', 'space-weather'),
+  source: null,
   conduite: TO_WRITE,
   recommandationsBase: ['Keep a battery radio to hand.', 'Have torches and supplies ready for a power cut.', TO_WRITE],
   debut: 'q-habitable',
@@ -398,7 +400,7 @@ const meteoEspace = fiche({
 });
 
 const secheresse = fiche({
-  source: ready('Drought', 'drought'),
+  source: null,
   conduite: 'Save water and follow the local restrictions.',
   recommandationsBase: ['Follow the local water restrictions.', 'Save water every day.', TO_WRITE],
   debut: 'q-eau',
@@ -410,7 +412,7 @@ const secheresse = fiche({
 });
 
 const generique = fiche({
-  source: UK,
+  source: null,
   conduite: 'Follow the authorities’ instructions: stay sheltered unless you are told to leave or in immediate danger.',
   recommandationsBase: [LISTEN, SCHOOL, PHONE],
   debut: 'q-ordre',

@@ -1,16 +1,21 @@
 // The French decision sheets. Each one's wording follows the public page named
-// in its `source`; a node that this advice does not settle holds the marked
-// placeholder A_REDIGER, shown as it stands, never a made-up instruction.
-import { fiche, issue as i, question as q, type JeuFiches } from './types';
+// in its `source`, with the day it was read; a sheet for which no page of a
+// public authority was found has no source, and the screen says so. A node
+// that the advice does not settle holds the marked placeholder A_REDIGER,
+// shown as it stands, never a made-up instruction.
+import { fiche, issue as i, question as q, type JeuFiches, type SourceFiche } from './types';
 
 export const A_REDIGER = '[À rédiger d’après la source citée : pas encore de texte vérifié]';
 
 const oui = (libelle: string, suivant: string): [string, string, string] => ['oui', libelle, suivant];
 const non = (libelle: string, suivant: string): [string, string, string] => ['non', libelle, suivant];
-const gouv = (risque: string, page: string) => ({
-  libelle: `Gouvernement — Risques : ${risque}`,
-  adresse: `https://www.gouvernement.fr/risques/${page}`,
-});
+const LU = '2026-12-18';
+const page = (adresse: string, editeur: string, titre: string): SourceFiche => ({ adresse, editeur, titre, consulteLe: LU });
+const JE_ME_PROTEGE = page(
+  'https://www.seine-maritime.gouv.fr/index.php/Actions-de-l-Etat/Securite-et-Defense/Securite-civile/Je-me-protege-en-famille',
+  'Préfecture de la Seine-Maritime',
+  'Je me protège en famille',
+);
 const ECOUTER = 'Écoutez la radio et suivez les consignes des autorités et de FR-Alert.';
 const ECOLE = 'N’allez pas chercher les enfants à l’école : les enseignants s’occupent d’eux.';
 const TELEPHONE = 'Limitez les appels téléphoniques pour laisser les lignes aux secours.';
@@ -18,7 +23,7 @@ const VOISINS = 'Prenez des nouvelles des voisins isolés ou fragiles, sans vous
 const SAC = 'Prenez les sacs d’évacuation, les papiers et les traitements en cours.';
 
 const coupure = fiche({
-  source: { libelle: 'Gouvernement — Je me protège en famille', adresse: 'https://www.gouvernement.fr/risques/je-me-protege-en-famille' },
+  source: JE_ME_PROTEGE,
   conduite:
     'Tenir chez soi tant que le logement reste habitable et sûr ; au-delà de votre seuil d’autonomie ou si le froid, la chaleur ou un besoin médical l’imposent, rejoindre votre base arrière ou un lieu d’accueil.',
   recommandationsBase: [
@@ -72,7 +77,7 @@ const coupure = fiche({
 });
 
 const inondation = fiche({
-  source: gouv('inondation', 'inondation'),
+  source: page('https://www.gouvernement.fr/pluies-et-inondations-les-comportements-qui-sauvent', 'Gouvernement', 'Crues et inondations : les comportements qui sauvent'),
   conduite:
     'Mettez-vous à l’abri en hauteur, ne vous déplacez ni à pied ni en voiture dans l’eau, et partez si les autorités le demandent.',
   recommandationsBase: [
@@ -95,18 +100,18 @@ const inondation = fiche({
       'Coupez le gaz et l’électricité si c’est possible sans risque.',
       'Suivez l’itinéraire donné par les autorités.',
       'Ne revenez pas avant leur autorisation.',
-    ], ['Ne traversez jamais une zone inondée, à pied ou en voiture.', A_REDIGER]),
+    ], ['Ne traversez jamais une zone inondée, à pied ou en voiture.', 'Moins de trente centimètres d’eau peuvent emporter une voiture.']),
     i('i-rester-hauteur', 'rester', 'Se réfugier dans les étages', 'Restez dans le bâtiment, au niveau le plus haut hors d’eau.', [
       'Montez à pied dans les étages avec eau, lampe, radio et traitements.',
       ECOUTER,
       'Ne redescendez pas avant la décrue et l’accord des autorités.',
     ], ['Ne descendez pas dans les sous-sols ni les parkings.']),
-    i('i-evacuer-anticipe', 'evacuer-prepare', 'Partir avant que l’eau n’arrive', A_REDIGER, [
+    i('i-evacuer-anticipe', 'evacuer-prepare', 'Partir avant que l’eau n’arrive', 'Éloignez-vous des cours d’eau tant que c’est sans danger, vers un lieu en hauteur.', [
       SAC,
       'Coupez le gaz et l’électricité.',
       'Rejoignez un lieu en hauteur hors de la zone inondable.',
     ], ['Ne vous engagez pas sur une route inondée.']),
-    i('i-rester-piege', 'rester', 'Rester à l’abri et se signaler', A_REDIGER, [
+    i('i-rester-piege', 'rester', 'Rester à l’abri et se signaler', 'Ne sortez pas : restez dans le bâtiment, en hauteur, et attendez les secours.', [
       'Montez au point le plus haut accessible.',
       'Signalez-vous aux secours (18 ou 112).',
       'Attendez les secours : ne tentez pas de traverser l’eau.',
@@ -126,7 +131,7 @@ const TSUNAMI_ETAPES = [
 ];
 
 const submersion = fiche({
-  source: gouv('submersion marine', 'submersion-marine'),
+  source: null,
   conduite: 'Éloignez-vous du rivage, mettez-vous à l’abri en hauteur et partez si les autorités le demandent.',
   recommandationsBase: [ECOUTER, 'Ne vous approchez pas du bord de mer ni des digues.', 'Mettez à l’abri ce qui peut être emporté.'],
   debut: 'q-tsunami',
@@ -147,7 +152,7 @@ const submersion = fiche({
 });
 
 const tsunami = fiche({
-  source: gouv('tsunami', 'tsunami'),
+  source: page('https://villelamentin971.fr/tsunami/', 'Ville du Lamentin (Guadeloupe)', 'Tsunami'),
   conduite: 'À l’alerte ou au premier signe, gagnez immédiatement un point haut ou l’intérieur des terres, à pied.',
   recommandationsBase: [
     'Un fort séisme ressenti sur la côte ou un retrait brusque de la mer suffisent : n’attendez pas l’alerte.',
@@ -162,12 +167,12 @@ const tsunami = fiche({
     i('i-evacuer-haut', 'evacuer-immediat', 'Gagner les hauteurs', 'Partez à pied vers le point haut le plus proche.', TSUNAMI_ETAPES),
     i('i-vertical', 'abri-proche', 'Monter dans un bâtiment élevé et solide', 'Faute de hauteur accessible, montez dans les étages les plus élevés d’un bâtiment solide.', [
       'Gagnez le bâtiment solide le plus proche et montez le plus haut possible.', ECOUTER, 'Attendez la fin de l’alerte.',
-    ], [A_REDIGER]),
+    ], ['Ne descendez jamais sur la plage pour regarder la vague.']),
   ],
 });
 
 const feuForet = fiche({
-  source: gouv('feux de forêt', 'feux-de-foret'),
+  source: page('https://www.sdis06.fr/jcms/psdis_25357/feu-de-foret', 'Service départemental d’incendie et de secours des Alpes-Maritimes (SDIS 06)', 'Feu de forêt'),
   conduite: 'Un bâtiment en dur protège mieux que la fuite : confinez-vous, sauf ordre d’évacuation.',
   recommandationsBase: [
     'Un départ de feu se signale aux pompiers (18 ou 112).',
@@ -189,7 +194,8 @@ const feuForet = fiche({
       'Fermez volets, portes et fenêtres.', 'Bouchez les aérations avec des linges mouillés.', ECOUTER,
     ], ['Ne sortez pas pendant le passage du feu.']),
     i('i-abri-dur', 'abri-proche', 'Gagner un bâtiment en dur', 'Dehors, la fumée et la chaleur sont le danger : abritez-vous.', [
-      'Éloignez-vous du feu et gagnez le bâtiment en dur le plus proche.', 'Appelez les pompiers (18 ou 112).', A_REDIGER,
+      'Éloignez-vous du feu et gagnez le bâtiment en dur le plus proche.', 'Appelez les pompiers (18 ou 112).',
+      'À l’intérieur, fermez portes et fenêtres et bouchez les aérations avec un linge humide.',
     ]),
     i('i-evacuer-urgence', 'evacuer-immediat', 'Sortir du bâtiment', 'Sortez sans attendre.', [
       'Sortez tous et éloignez-vous du bâtiment.', 'Appelez les pompiers (18 ou 112).', 'Ne rentrez pas chercher des affaires.',
@@ -198,7 +204,7 @@ const feuForet = fiche({
 });
 
 const seisme = fiche({
-  source: gouv('séisme', 'seisme'),
+  source: page('https://www.georisques.gouv.fr/minformer-sur-un-risque/seisme', 'Géorisques (ministère de la Transition écologique)', 'Que faire en cas de séisme ?'),
   conduite: 'Pendant la secousse, abritez-vous sur place ; après, sortez avec prudence et éloignez-vous de ce qui peut tomber.',
   recommandationsBase: [
     'Pendant la secousse : abritez-vous sous un meuble solide, loin des fenêtres.',
@@ -229,9 +235,9 @@ const seisme = fiche({
 });
 
 const mouvementTerrain = fiche({
-  source: gouv('mouvements de terrain', 'mouvements-de-terrain'),
+  source: page('https://mairiesauveterre.fr/fr/risques/5/mouvement-de-terrain', 'Mairie de Sauveterre', 'Mouvement de terrain'),
   conduite: 'Au moindre signe, éloignez-vous de la zone qui bouge et ne revenez pas sur vos pas.',
-  recommandationsBase: [ECOUTER, 'Craquements, fissures, portes qui coincent : signalez-les à la mairie.', A_REDIGER],
+  recommandationsBase: [ECOUTER, 'Craquements, fissures, portes qui coincent : signalez-les à la mairie.', 'Un craquement inhabituel et inquiétant : quittez le bâtiment sans attendre.'],
   debut: 'q-craquement',
   questions: [
     q('q-craquement', 'Le sol ou le bâtiment craque-t-il, des fissures s’ouvrent-elles ?', [oui('Oui', 'i-evacuer-immediat'), non('Non', 'q-pierres')]),
@@ -243,16 +249,16 @@ const mouvementTerrain = fiche({
       'Sortez et éloignez-vous sur le côté de la zone en mouvement.', 'Gagnez un point haut stable.', 'Ne revenez pas sur vos pas.',
     ], ['N’entrez pas dans un bâtiment endommagé.']),
     i('i-abri-pierres', 'rester', 'S’abriter dans le bâtiment', 'Abritez-vous sous un meuble solide, loin des fenêtres.', [
-      'Sous un meuble solide, loin des fenêtres.', ECOUTER, A_REDIGER,
+      'Sous un meuble solide, loin des fenêtres.', ECOUTER, 'Après la chute, n’entrez pas dans un bâtiment endommagé et signalez les dégâts (18 ou 112).',
     ]),
-    i('i-eloigner-falaise', 'abri-proche', 'S’éloigner de la paroi', A_REDIGER, ['Éloignez-vous de la pente ou de la falaise.', A_REDIGER]),
+    i('i-eloigner-falaise', 'abri-proche', 'S’éloigner de la paroi', 'Quittez au plus vite la zone dangereuse, sans revenir sur vos pas.', ['Éloignez-vous de la pente ou de la falaise.', 'En urgence, abritez-vous derrière un obstacle solide, rocher ou arbre.']),
     i('i-evacuer-prepare', 'evacuer-prepare', 'Évacuer sur ordre', 'Partez par l’itinéraire indiqué.', [SAC, 'Coupez le gaz et l’électricité.', 'Ne revenez pas avant l’autorisation.']),
-    i('i-rester-vigilant', 'rester', 'Rester en surveillant les signes', A_REDIGER, [ECOUTER, 'Surveillez fissures et craquements ; partez au moindre signe.']),
+    i('i-rester-vigilant', 'rester', 'Rester en surveillant les signes', 'Restez chez vous en guettant les signes, et signalez-les à la mairie.', [ECOUTER, 'Surveillez fissures et craquements ; partez au moindre signe.']),
   ],
 });
 
 const tempete = fiche({
-  source: gouv('tempête', 'tempete'),
+  source: page('https://lehavreseinemetropole.fr/tempetes', 'Le Havre Seine Métropole', 'Risques majeurs : tempêtes'),
   conduite: 'Restez à l’abri dans un bâtiment solide et limitez vos déplacements.',
   recommandationsBase: [
     'Rentrez à l’abri et fermez portes et volets.',
@@ -268,12 +274,12 @@ const tempete = fiche({
   issues: [
     i('i-rester', 'rester', 'Rester à l’abri', 'Restez à l’intérieur jusqu’à la fin de l’alerte.', [ECOUTER, 'Éloignez-vous des fenêtres.', 'Préparez lampes et radio en cas de coupure.']),
     i('i-abri-proche', 'abri-proche', 'Gagner un bâtiment solide', 'Abritez-vous dans le bâtiment solide le plus proche.', ['Gagnez le bâtiment solide le plus proche.', 'Éloignez-vous des arbres et des lignes électriques.', ECOUTER]),
-    i('i-piece-interieure', 'rester', 'Se réfugier dans une pièce intérieure', A_REDIGER, ['Gagnez une pièce sans fenêtre au niveau le plus bas.', ECOUTER, A_REDIGER]),
+    i('i-piece-interieure', 'rester', 'Se réfugier dans une pièce intérieure', 'Ne restez pas derrière les fenêtres, les portes-fenêtres ni dans une véranda.', ['Gagnez une pièce sans fenêtre au niveau le plus bas.', ECOUTER, 'Ne quittez le logement que si les autorités ou les secours le demandent.']),
   ],
 });
 
 const tornade = fiche({
-  source: { libelle: 'Ready.gov — Tornadoes', adresse: 'https://www.ready.gov/tornadoes' },
+  source: null,
   conduite: 'Abritez-vous immédiatement au niveau le plus bas d’un bâtiment solide, dans une pièce sans fenêtre.',
   recommandationsBase: ['Gagnez le sous-sol ou une petite pièce intérieure au niveau le plus bas.', 'Éloignez-vous des fenêtres.', 'Protégez votre tête et votre cou.'],
   debut: 'q-abri',
@@ -285,7 +291,7 @@ const tornade = fiche({
 });
 
 const ouragan = fiche({
-  source: gouv('cyclone', 'cyclone'),
+  source: page('https://saintphilippe.re/cyclone-belal-passage-en-alerte-orange-a-19h-ce-soir', 'Commune de Saint-Philippe (La Réunion)', 'Cyclone Belal : passage en alerte orange'),
   conduite: 'Préparez-vous avant l’alerte rouge ; pendant, restez confiné dans un lieu solide.',
   recommandationsBase: [ECOUTER, 'Rentrez ce qui peut être emporté et protégez les ouvertures.', 'Faites des réserves d’eau et de nourriture.', 'Rechargez téléphones et batteries.'],
   debut: 'q-rouge',
@@ -301,7 +307,7 @@ const ouragan = fiche({
 });
 
 const chaleur = fiche({
-  source: gouv('canicule', 'canicule'),
+  source: page('https://www.nouvelle-aquitaine.ars.sante.fr/plan-canicule-et-chaleurs-extremes-0', 'Agence régionale de santé Nouvelle-Aquitaine', 'Plan canicule et chaleurs extrêmes'),
   conduite: 'Buvez régulièrement, restez au frais et prenez des nouvelles des personnes fragiles.',
   recommandationsBase: [
     'Buvez de l’eau régulièrement sans attendre d’avoir soif.',
@@ -318,12 +324,12 @@ const chaleur = fiche({
   issues: [
     i('i-urgence-chaleur', 'evacuer-immediat', 'Appeler les secours', 'C’est peut-être un coup de chaleur : appelez le 15.', ['Appelez le 15 (ou le 112).', 'Mettez la personne au frais, mouillez-la et ventilez-la.', 'Donnez-lui à boire si elle est consciente.']),
     i('i-rester-frais', 'rester', 'Rester au frais chez soi', 'Gardez le logement frais et buvez régulièrement.', ['Volets fermés le jour, aération la nuit.', 'Buvez et mouillez-vous régulièrement.', VOISINS]),
-    i('i-lieu-frais', 'abri-proche', 'Passer du temps dans un lieu frais', 'Gagnez un lieu frais quelques heures par jour.', ['Rejoignez un lieu climatisé ou frais (magasin, cinéma, lieu ouvert par la commune).', 'Emportez de l’eau.', A_REDIGER]),
+    i('i-lieu-frais', 'abri-proche', 'Passer du temps dans un lieu frais', 'Gagnez un lieu frais quelques heures par jour.', ['Rejoignez un lieu climatisé ou frais (magasin, cinéma, lieu ouvert par la commune).', 'Emportez de l’eau.', 'Mangez en quantité suffisante et ne buvez pas d’alcool.']),
   ],
 });
 
 const tempeteHivernale = fiche({
-  source: gouv('grand froid', 'grand-froid'),
+  source: page('http://santepubliquefrance.fr/Actualites/Vague-de-froid-en-France-Sante-publique-France-rappelle-quelques-conseils-de-comportements-a-adopter', 'Santé publique France', 'Vague de froid en France : conseils de comportements à adopter'),
   conduite: 'Limitez vos déplacements, chauffez-vous sans risque de monoxyde de carbone et prenez des nouvelles des personnes fragiles.',
   recommandationsBase: ['Limitez vos déplacements.', 'Ne faites pas fonctionner en continu les chauffages d’appoint et aérez le logement.', 'N’utilisez jamais à l’intérieur un barbecue ou un groupe électrogène.', VOISINS],
   debut: 'q-voiture',
@@ -339,7 +345,7 @@ const tempeteHivernale = fiche({
 });
 
 const avalanche = fiche({
-  source: gouv('avalanche', 'avalanche'),
+  source: null,
   conduite: A_REDIGER,
   recommandationsBase: [ECOUTER, 'Respectez les fermetures de routes et de pistes.', A_REDIGER],
   debut: 'q-ordre',
@@ -355,7 +361,7 @@ const avalanche = fiche({
 });
 
 const volcan = fiche({
-  source: gouv('éruption volcanique', 'eruption-volcanique'),
+  source: null,
   conduite: 'Suivez les consignes d’évacuation ; sinon restez à l’abri des cendres.',
   recommandationsBase: [ECOUTER, 'Fermez portes et fenêtres contre les cendres.', 'Protégez le nez, la bouche et les yeux (masque, lunettes).'],
   debut: 'q-evacuer',
@@ -379,7 +385,7 @@ const CONFINER = [
 ];
 
 const nucleaire = fiche({
-  source: gouv('accident nucléaire', 'accident-nucleaire'),
+  source: page('https://www.isere.gouv.fr/Actions-de-l-Etat/Risques-majeurs/Tous-publics/Savoir-reagir-a-une-alerte/Consignes-specifiques-en-cas-d-accident-nucleaire', 'Préfecture de l’Isère', 'Consignes spécifiques en cas d’accident nucléaire'),
   conduite: 'Mettez-vous à l’abri dans un bâtiment en dur ; n’évacuez et ne prenez d’iode que sur instruction des autorités.',
   recommandationsBase: [
     'Mettez-vous à l’abri dans un bâtiment en dur, portes et fenêtres fermées.',
@@ -403,7 +409,7 @@ const nucleaire = fiche({
 });
 
 const industriel = fiche({
-  source: gouv('risque industriel', 'risque-industriel'),
+  source: page('https://georisques.gouv.fr/me-preparer-me-proteger/que-faire-en-cas-d-accident-industriel', 'Géorisques (ministère de la Transition écologique)', 'Que faire en cas d’accident industriel ?'),
   conduite: 'Mettez-vous à l’abri dans un bâtiment, sauf ordre d’évacuation ou incendie qui vous menace.',
   recommandationsBase: CONFINER.slice(1),
   debut: 'q-incendie',
@@ -414,24 +420,24 @@ const industriel = fiche({
   issues: [
     i('i-confiner', 'rester', 'Se mettre à l’abri sur place', 'Restez à l’intérieur jusqu’à la fin de l’alerte.', CONFINER.slice(1), ['N’allumez aucune flamme.']),
     i('i-abri-proche', 'abri-proche', 'Gagner un bâtiment en dur', 'Entrez dans le bâtiment en dur le plus proche.', CONFINER),
-    i('i-evacuer', 'evacuer-immediat', 'S’éloigner du sinistre', A_REDIGER, ['Éloignez-vous du sinistre.', ECOUTER, A_REDIGER]),
+    i('i-evacuer', 'evacuer-immediat', 'S’éloigner du sinistre', 'Ne restez ni dehors ni dans un véhicule : gagnez au plus vite un bâtiment à l’écart du sinistre.', ['Éloignez-vous du sinistre.', ECOUTER, 'Si l’air vous gêne, respirez à travers un linge humide ; aucune flamme ni étincelle.']),
   ],
 });
 
 const barrage = fiche({
-  source: gouv('rupture de barrage', 'rupture-de-barrage'),
+  source: page('http://www.aigueblanche.fr/posts/show/87', 'Commune d’Aigueblanche (Savoie)', 'Rupture de barrage'),
   conduite: 'À l’alerte, gagnez immédiatement et à pied les points hauts prévus.',
   recommandationsBase: ['Gagnez à pied les points hauts prévus ou les étages supérieurs d’un immeuble solide.', 'Ne prenez pas la voiture.', ECOLE],
   debut: 'q-point-haut',
   questions: [q('q-point-haut', 'Pouvez-vous rejoindre un point haut à pied à temps ?', [oui('Oui', 'i-evacuer-haut'), non('Non', 'i-etages')])],
   issues: [
     i('i-evacuer-haut', 'evacuer-immediat', 'Gagner les points hauts', 'Partez à pied vers le point haut prévu.', ['Partez à pied, sans attendre.', 'Ne revenez pas avant l’autorisation.', ECOUTER]),
-    i('i-etages', 'abri-proche', 'Monter dans les étages d’un immeuble solide', 'Montez le plus haut possible.', ['Montez dans les étages supérieurs d’un immeuble solide.', ECOUTER, A_REDIGER]),
+    i('i-etages', 'abri-proche', 'Monter dans les étages d’un immeuble solide', 'Montez le plus haut possible.', ['Montez dans les étages supérieurs d’un immeuble solide.', ECOUTER, 'En aval, l’eau peut tout recouvrir en quelques minutes : ne perdez pas de temps.']),
   ],
 });
 
 const pandemie = fiche({
-  source: { libelle: 'Santé publique France — Gestes barrières', adresse: 'https://www.santepubliquefrance.fr' },
+  source: null,
   conduite: 'Appliquez les gestes barrières, isolez les malades et appelez les secours en cas de signe grave.',
   recommandationsBase: ['Lavez-vous les mains souvent.', 'Toussez ou éternuez dans votre coude.', 'Aérez les pièces.', A_REDIGER],
   debut: 'q-gravite',
@@ -447,7 +453,7 @@ const pandemie = fiche({
 });
 
 const conflit = fiche({
-  source: { libelle: 'Gouvernement — Je me protège en famille', adresse: 'https://www.gouvernement.fr/risques/je-me-protege-en-famille' },
+  source: JE_ME_PROTEGE,
   conduite: A_REDIGER,
   recommandationsBase: [ECOUTER, A_REDIGER, A_REDIGER],
   debut: 'q-alerte',
@@ -463,7 +469,7 @@ const conflit = fiche({
 });
 
 const violences = fiche({
-  source: { libelle: 'Gouvernement — Je me protège en famille', adresse: 'https://www.gouvernement.fr/risques/je-me-protege-en-famille' },
+  source: page('https://www.gouvernement.fr/reagir-attaque-terroriste', 'Service d’information du Gouvernement', 'Réagir en cas d’attaque terroriste'),
   conduite: 'Restez à l’écart des troubles, à l’intérieur, et suivez les consignes des forces de l’ordre.',
   recommandationsBase: ['Restez à l’intérieur, loin des fenêtres.', 'Évitez le secteur des troubles.', 'Appelez le 17 ou le 112 en cas de danger.'],
   debut: 'q-feu',
@@ -474,13 +480,13 @@ const violences = fiche({
   issues: [
     i('i-evacuer-feu', 'evacuer-immediat', 'Sortir par l’escalier', 'Sortez tout de suite.', ['Sortez par l’escalier, sans ascenseur.', 'Fermez les portes derrière vous.', 'Appelez les pompiers (18 ou 112).']),
     i('i-confiner-feu', 'rester', 'Rester enfermé et se signaler', 'Ne traversez pas la fumée.', ['Fermez la porte et calfeutrez-la avec des linges mouillés.', 'Appelez les pompiers (18 ou 112).', 'Signalez-vous à la fenêtre.'], ['La fumée tue plus que les flammes : ne sortez pas dans un escalier enfumé.']),
-    i('i-rentrer', 'abri-proche', 'Se mettre à l’abri dans un bâtiment', 'Quittez la rue.', ['Entrez dans le bâtiment sûr le plus proche.', 'Éloignez-vous des groupes.', A_REDIGER]),
+    i('i-rentrer', 'abri-proche', 'Se mettre à l’abri dans un bâtiment', 'Quittez la rue.', ['Entrez dans le bâtiment sûr le plus proche.', 'Éloignez-vous des groupes.', 'Une fois à l’abri et en sécurité, appelez les secours.']),
     i('i-rester', 'rester', 'Rester chez soi', 'Restez à l’intérieur.', ['Fermez portes et volets.', 'Éloignez-vous des fenêtres.', ECOUTER]),
   ],
 });
 
 const meteoEspace = fiche({
-  source: { libelle: 'Gouvernement — Je me protège en famille', adresse: 'https://www.gouvernement.fr/risques/je-me-protege-en-famille' },
+  source: JE_ME_PROTEGE,
   conduite: A_REDIGER,
   recommandationsBase: ['Écoutez une radio à piles.', 'Préparez lampes et réserves en cas de coupure.', A_REDIGER],
   debut: 'q-habitable',
@@ -494,7 +500,7 @@ const meteoEspace = fiche({
 });
 
 const secheresse = fiche({
-  source: gouv('sécheresse', 'secheresse'),
+  source: null,
   conduite: 'Économisez l’eau et respectez les restrictions décidées par le préfet.',
   recommandationsBase: ['Respectez les restrictions d’usage de l’eau.', 'Économisez l’eau au quotidien.', A_REDIGER],
   debut: 'q-eau',
@@ -506,7 +512,7 @@ const secheresse = fiche({
 });
 
 const generique = fiche({
-  source: { libelle: 'Gouvernement — Je me protège en famille', adresse: 'https://www.gouvernement.fr/risques/je-me-protege-en-famille' },
+  source: JE_ME_PROTEGE,
   conduite: 'Suivez les consignes des autorités : restez à l’abri, sauf ordre d’évacuation ou danger immédiat.',
   recommandationsBase: [ECOUTER, ECOLE, TELEPHONE],
   debut: 'q-ordre',

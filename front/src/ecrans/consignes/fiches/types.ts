@@ -14,14 +14,19 @@ export type IssueDecision = {
   checklist: string[];
 };
 
-// `source` names the public page the sheet's wording follows.
+// The public page a sheet's wording follows: its address, its publisher, its
+// title and the day it was read (YYYY-MM-DD).
+export type SourceFiche = { adresse: string; editeur: string; titre: string; consulteLe: string };
+
+// `source` names the public page the sheet's wording follows; null while no
+// page of a public authority has been read for it, and the screen says so.
 export type FicheDecision = {
   conduite: string;
   recommandationsBase: string[];
   debut: string;
   questions: Record<string, QuestionDecision>;
   issues: Record<string, IssueDecision>;
-  source: { libelle: string; adresse: string };
+  source: SourceFiche | null;
 };
 
 export type JeuFiches = { fiches: Record<string, FicheDecision>; generique: FicheDecision };

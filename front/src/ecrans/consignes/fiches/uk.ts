@@ -9,8 +9,10 @@ const LISTEN = 'Keep up with the flood warnings and local radio, and do what the
 const BAG = 'Take a bag with your medicines and insurance papers.';
 
 export const SOURCE_INONDATION_UK = {
-  libelle: 'Environment Agency (GOV.UK) — What to do in a flood, read on 17 December 2026',
   adresse: 'https://check-for-flooding.service.gov.uk/what-to-do-in-a-flood',
+  editeur: 'Environment Agency (GOV.UK)',
+  titre: 'What to do in a flood',
+  consulteLe: '2026-12-17',
 };
 
 export const inondationUk = fiche({
