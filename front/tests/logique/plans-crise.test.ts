@@ -32,7 +32,7 @@ describe('crisis plans', () => {
   });
 
   test('questions come by theme in the order lieux, parcours, moyens; a plan is ready when all is done', () => {
-    const q = (cle: string, theme: QuestionPlan['theme']) => ({ scenario: 's', cle, theme, texte: cle, source: { libelle: 'L' }, reponse: '' });
+    const q = (cle: string, theme: QuestionPlan['theme']) => ({ scenario: 's', cle, theme, texte: cle, source: { libelle: 'L' }, origine: 'guide' as const, reponse: '' });
     const groupes = questionsParTheme([q('a', 'moyens'), q('b', 'lieux'), q('c', 'moyens')]);
     expect(groupes.map(([th, qs]) => [th, qs.map((x) => x.cle)])).toEqual([['lieux', ['b']], ['moyens', ['a', 'c']]]);
     const vue = (faits: number, total: number) => ({ faits, total }) as VuePlan;

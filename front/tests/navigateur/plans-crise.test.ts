@@ -30,6 +30,7 @@ const TEXTES = {
     aucunPoint: 'Aucun point de convergence pour ce lieu.', definir: 'Les définir dans le plan familial',
     ouPrecisement: 'Où, précisément ?', principal: 'Point principal', pourYAller: 'Pour y aller', aPied: 'À pied',
     option: 'Gymnase · Hors du quartier · à vérifier', reponse: 'Votre réponse', repondue: 'Répondu',
+    aVerifier: 'Texte à vérifier',
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', plans: /^Plans/,
@@ -39,6 +40,7 @@ const TEXTES = {
     ouPrecisement: 'Where, exactly?', principal: 'Main meeting place', pourYAller: 'Getting there', aPied: 'On foot',
     // Back-end texts (the level's label) keep the household territory's language.
     option: 'Gymnase · Hors du quartier · to check', reponse: 'Your answer', repondue: 'Answered',
+    aVerifier: 'To be checked',
   },
 };
 
@@ -138,6 +140,25 @@ describe.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
     expect(await relue.getByRole('textbox').inputValue()).toBe('Chez les voisins du haut');
     expect(await relue.getByLabel(x.repondue).count()).toBe(1);
     expect(await inondation.getByLabel(x.principal, { exact: true }).textContent()).toContain('Gymnase');
+
+    // The flood advice is our sheets' own wording: cited, never marked. A
+    // question we completed from its first words shows no citation.
+    expect(await inondation.locator('.conseil-plan .lien-source').count()).toBeGreaterThan(0);
+    expect(await inondation.locator('.texte-a-verifier').count()).toBe(0);
+    const refuge = inondation.locator('.question-plan').filter({ hasText: 'Où monter si l' });
+    expect(await refuge.locator('cite.lien-source').count()).toBe(1);
+    const kit = inondation.locator('.question-plan').filter({ hasText: "Le kit d'urgence est-il rangé en hauteur" });
+    expect(await kit.count()).toBe(1);
+    expect(await kit.locator('cite.lien-source').count()).toBe(0);
+    expect(await kit.locator('.texte-a-verifier').count()).toBe(0);
+    // The common block's shelter advice was completed by us: no citation, the mark.
+    await blocs.nth(0).locator('.entete-bloc').click();
+    const abri = blocs.nth(0).locator('.conseil-plan').filter({ has: page.locator('.texte-a-verifier') }).first();
+    await abri.waitFor();
+    expect(await abri.locator('.texte-a-verifier').textContent()).toBe(x.aVerifier);
+    expect(await abri.locator('.lien-source').count()).toBe(0);
+    await abri.scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(captures, `page-${langue}-planscrise-a-verifier.png`) });
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 120_000);

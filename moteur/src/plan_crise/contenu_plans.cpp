@@ -22,13 +22,13 @@ std::vector<std::string_view> champs(std::string_view ligne) {
   }
 }
 
-// Reads the lines; `avec_theme` tells the question file (seven fields)
-// from the guide file (six).
+// Reads the lines; `avec_theme` tells the question file (eleven fields)
+// from the guide file (ten).
 Resultat<std::vector<LigneContenuPlan>> lire(std::string_view contenu, std::string_view quoi,
                                              bool avec_theme) {
   std::vector<LigneContenuPlan> lignes;
   std::size_t numero = 0;
-  const std::size_t attendus = avec_theme ? 7 : 6;
+  const std::size_t attendus = avec_theme ? 11 : 10;
   while (!contenu.empty()) {
     const auto fin = contenu.find('\n');
     const std::string_view ligne = contenu.substr(0, fin);
@@ -60,16 +60,46 @@ Resultat<std::vector<LigneContenuPlan>> lire(std::string_view contenu, std::stri
       return faute("page invalide");
     }
     const std::string_view origine = c[i++];
-    if (origine != "donne" && origine != "a-relire") return faute("origine inconnue");
-    l.a_relire = origine == "a-relire";
+    if (origine == "guide") {
+      l.origine = OrigineContenu::Guide;
+    } else if (origine == "a-verifier") {
+      l.origine = OrigineContenu::AVerifier;
+    } else if (origine == "redige") {
+      l.origine = OrigineContenu::Redige;
+    } else {
+      return faute("origine inconnue");
+    }
+    SourcePublique s{std::string(c[i]), std::string(c[i + 1]), std::string(c[i + 2]),
+                     std::string(c[i + 3])};
+    i += 4;
     l.texte = c[i];
     if (l.scenario.empty() || l.cle.empty() || l.texte.empty()) return faute("champ vide");
+    if (l.origine == OrigineContenu::Redige) {
+      if (const std::string defaut = defaut_source_publique(s); !defaut.empty()) return faute(defaut);
+      if (l.texte.ends_with("…")) return faute("un texte rédigé ne finit pas par « … »");
+      l.source_publique = std::move(s);
+    } else if (!s.adresse.empty() || !s.editeur.empty() || !s.titre.empty() ||
+               !s.consulte_le.empty()) {
+      return faute("seul un texte rédigé nomme une page publique");
+    }
     lignes.push_back(std::move(l));
   }
   return lignes;
 }
 
 }  // namespace
+
+std::string_view code_origine_contenu(OrigineContenu origine) {
+  switch (origine) {
+    case OrigineContenu::Guide:
+      return "guide";
+    case OrigineContenu::AVerifier:
+      return "a-verifier";
+    case OrigineContenu::Redige:
+      return "redige";
+  }
+  return "guide";
+}
 
 Resultat<std::vector<LigneContenuPlan>> lire_contenu_questions(std::string_view contenu) {
   return lire(contenu, "questions des plans", true);

@@ -1,10 +1,12 @@
 #pragma once
 // The wording of the crisis-plan questions and scenario guides: content kept
 // apart from the code in two tab-separated files, compiled in, read once.
-// Each line says whether its text was given whole or completed by us from
-// its first words, so that the completed ones can be reviewed.
+// Each line says where its wording comes from: our sheets' whole wording, a
+// wording we completed from their first words that is still to be checked,
+// or a wording written from the public page named beside it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,18 @@
 #include "calendrier/territoire.hpp"
 #include "erreur.hpp"
 #include "sources/reference_source.hpp"
+#include "sources/source_publique.hpp"
 
 namespace kavelo::moteur {
+
+enum class OrigineContenu {
+  Guide,      // "guide": the whole wording of our sheets
+  AVerifier,  // "a-verifier": completed by us from the sheets' first words
+  Redige,     // "redige": written from the public page beside it
+};
+
+// "guide", "a-verifier" or "redige".
+std::string_view code_origine_contenu(OrigineContenu origine);
 
 struct LigneContenuPlan {
   Territoire territoire = Territoire::France;
@@ -21,13 +33,15 @@ struct LigneContenuPlan {
   std::string cle;    // question key, or guide section
   std::string theme;  // questions only: "lieux", "parcours", "moyens"
   std::int64_t page = 0;
-  bool a_relire = false;  // completed by us from its first words
+  OrigineContenu origine = OrigineContenu::Guide;
+  std::optional<SourcePublique> source_publique;  // written lines only
   std::string texte;
 };
 
-// Question lines: territory, scenario, key, theme, page, origin, text.
-// Guide lines: territory, scenario, section, page, origin, text. The origin
-// is "donne" or "a-relire". Lines starting with '#' are comments.
+// Question lines: territory, scenario, key, theme, page, origin, address,
+// publisher, title, day read, text. Guide lines: the same without the theme.
+// The four page fields are filled for a written line and empty otherwise.
+// Lines starting with '#' are comments.
 Resultat<std::vector<LigneContenuPlan>> lire_contenu_questions(std::string_view contenu);
 Resultat<std::vector<LigneContenuPlan>> lire_contenu_guides(std::string_view contenu);
 

@@ -22,7 +22,7 @@ std::vector<GuideTexte> construire(Territoire territoire) {
     }
     GuideTexte& g = guides.back();
     ConseilGuide conseil{std::move(l.texte),
-                         source_guide(catalogue_preparation(territoire), l.page)};
+                         source_guide(catalogue_preparation(territoire), l.page), l.origine};
     if (l.cle == "conduite") {
       g.conduite = std::move(conseil);
     } else if (l.cle == "abri") {
@@ -59,6 +59,7 @@ void ecrire_json_conseil(EcrivainJson& json, const ConseilGuide& conseil) {
   json.champ("texte", conseil.texte);
   json.cle("source");
   ecrire_json_reference_source(json, conseil.source);
+  json.champ("origine", code_origine_contenu(conseil.origine));
   json.fin_objet();
 }
 

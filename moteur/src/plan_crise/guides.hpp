@@ -12,6 +12,7 @@
 
 #include "calendrier/territoire.hpp"
 #include "ecrivain_json.hpp"
+#include "plan_crise/contenu_plans.hpp"
 #include "sources/reference_source.hpp"
 
 namespace kavelo::moteur {
@@ -19,6 +20,8 @@ namespace kavelo::moteur {
 struct ConseilGuide {
   std::string texte;
   ReferenceSource source;
+  // A wording still to be checked is shown without its citation.
+  OrigineContenu origine = OrigineContenu::Guide;
 };
 
 struct GuideTexte {

@@ -30,7 +30,7 @@ std::vector<QuestionPlan> construire(Territoire territoire) {
     if (l.territoire != territoire) continue;
     questions.push_back({source_guide(catalogue_preparation(territoire), l.page),
                          std::move(l.scenario), std::move(l.cle), std::move(l.texte),
-                         theme_depuis_nom(l.theme)});
+                         theme_depuis_nom(l.theme), l.origine});
   }
   return questions;
 }
@@ -125,6 +125,7 @@ void ecrire_json_reponse_plan(EcrivainJson& json, const ReponsePlan& r) {
   json.champ("theme", nom_theme(r.question.theme));
   json.champ("texte", r.question.texte);
   ecrire_champ_json_source(json, r.question.source);
+  json.champ("origine", code_origine_contenu(r.question.origine));
   json.champ("reponse", r.reponse);
   json.fin_objet();
 }

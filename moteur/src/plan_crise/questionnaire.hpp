@@ -13,6 +13,7 @@
 #include "calendrier/territoire.hpp"
 #include "ecrivain_json.hpp"
 #include "erreur.hpp"
+#include "plan_crise/contenu_plans.hpp"
 #include "sources/reference_source.hpp"
 
 namespace kavelo::moteur {
@@ -28,6 +29,7 @@ struct QuestionPlan {
   std::string cle;       // unique within its scenario
   std::string texte;     // in the territory's language
   ThemeQuestion theme = ThemeQuestion::Moyens;
+  OrigineContenu origine = OrigineContenu::Guide;
 };
 
 // The territory's questions, grouped by scenario, in the order guides list them.

@@ -74,44 +74,13 @@ bool finit_par(std::string_view texte, std::string_view fin) {
   return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
 }
 
-bool est_jour(std::string_view t) {
-  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
-  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (t[i] < '0' || t[i] > '9') return false;
-  }
-  const int mois = (t[5] - '0') * 10 + (t[6] - '0');
-  const int jour = (t[8] - '0') * 10 + (t[9] - '0');
-  return mois >= 1 && mois <= 12 && jour >= 1 && jour <= 31;
-}
-
-// A specific page, not a site's home: an http(s) address with a path.
-bool est_page(std::string_view adresse) {
-  std::string_view reste;
-  if (adresse.starts_with("https://")) {
-    reste = adresse.substr(8);
-  } else if (adresse.starts_with("http://")) {
-    reste = adresse.substr(7);
-  } else {
-    return false;
-  }
-  const auto barre = reste.find('/');
-  if (barre == 0 || barre == std::string_view::npos) return false;
-  const std::string_view chemin = reste.substr(barre + 1);
-  return !chemin.empty() && chemin.find_first_not_of("/?#") != std::string_view::npos;
-}
-
 SourcePublique lire_source_publique(const Json& o, const std::string& lieu) {
   const std::string ici = lieu + ", source publique";
   objet(o, ici);
   cles_connues(o, {"adresse", "editeur", "titre", "consulte_le"}, ici);
   SourcePublique s{texte(o, "adresse", ici), texte(o, "editeur", ici), texte(o, "titre", ici),
                    texte(o, "consulte_le", ici)};
-  if (!est_page(s.adresse)) {
-    refuser(ici, "l'adresse « " + s.adresse + " » doit être celle d'une page précise (http ou https)");
-  }
-  if (!est_jour(s.consulte_le)) {
-    refuser(ici, "« consulte_le » doit être une date AAAA-MM-JJ");
-  }
+  if (const std::string defaut = defaut_source_publique(s); !defaut.empty()) refuser(ici, defaut);
   return s;
 }
 

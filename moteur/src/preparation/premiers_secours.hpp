@@ -17,6 +17,7 @@
 #include "erreur.hpp"
 #include "json.hpp"
 #include "sources/reference_source.hpp"
+#include "sources/source_publique.hpp"
 
 namespace kavelo::moteur {
 
@@ -63,16 +64,6 @@ struct OutilHeure {
 };
 
 using OutilFiche = std::variant<OutilRcp, OutilMinuterie, OutilHeure>;
-
-// The public page a text of ours was written from.
-struct SourcePublique {
-  std::string adresse;
-  std::string editeur;
-  std::string titre;
-  std::string consulte_le;  // YYYY-MM-DD
-
-  bool operator==(const SourcePublique&) const = default;
-};
 
 struct FichePremiersSecours {
   std::string id;

@@ -570,8 +570,10 @@ constexpr LigneAttendue kGuidesAttendus[] = {
 };
 
 // Each data line against the table: same keys in the same order, the wording
-// starting with the sheets' first words, marked for review exactly when we
-// completed it.
+// starting with our sheets' first words, and the rule of its origin: a
+// "guide" line is the sheets' whole wording; an "a-verifier" line goes on
+// from their first words and names no page; a "redige" line goes on from them
+// to an ending of its own and names its public page whole.
 void comparer(std::span<const LigneAttendue> attendues, const std::vector<LigneContenuPlan>& lues) {
   ASSERT_EQ(lues.size(), attendues.size());
   for (std::size_t i = 0; i < lues.size(); ++i) {
@@ -585,9 +587,26 @@ void comparer(std::span<const LigneAttendue> attendues, const std::vector<LigneC
     EXPECT_EQ(l.theme, a.theme);
     EXPECT_EQ(l.page, a.page);
     EXPECT_TRUE(l.texte.starts_with(a.debut)) << l.texte;
-    EXPECT_EQ(l.a_relire, !a.entier);
-    if (a.entier) EXPECT_EQ(l.texte, a.debut);
-    if (l.a_relire) EXPECT_GT(l.texte.size(), a.debut.size());
+    if (a.entier) {
+      EXPECT_EQ(l.origine, OrigineContenu::Guide);
+      EXPECT_EQ(l.texte, a.debut);
+    } else {
+      EXPECT_NE(l.origine, OrigineContenu::Guide) << "a completed wording is not the sheets' own";
+    }
+    switch (l.origine) {
+      case OrigineContenu::Guide:
+        EXPECT_FALSE(l.source_publique);
+        break;
+      case OrigineContenu::AVerifier:
+        EXPECT_FALSE(l.source_publique);
+        break;
+      case OrigineContenu::Redige:
+        EXPECT_GT(l.texte.size(), a.debut.size());
+        EXPECT_FALSE(l.texte.ends_with("…")) << l.texte;
+        ASSERT_TRUE(l.source_publique);
+        EXPECT_EQ(defaut_source_publique(*l.source_publique), "");
+        break;
+    }
   }
 }
 
@@ -650,19 +669,47 @@ TEST(ContenuPlans, LesSourcesCitentLesFichesDuTerritoireSansArticle) {
   EXPECT_EQ(guide_texte(Territoire::RoyaumeUni, "tornade"), nullptr);
 }
 
+TEST(ContenuPlans, UneLigneRedigeeGardeSaPagePublique) {
+  auto lu = lire_contenu_guides(
+      "# commentaire\nfr\tsocle\tconduite\t20\tredige\thttps://www.exemple.gouv.fr/risques/p\t"
+      "Préfecture\tConsignes\t2026-12-18\tSelon l'alerte : s'abriter.\n"
+      "fr\tsocle\tabri\t18\ta-verifier\t\t\t\t\tPièce de mise à l'abri : au calme.");
+  ASSERT_TRUE(lu) << lu.error().texte();
+  ASSERT_EQ(lu->size(), 2u);
+  EXPECT_EQ((*lu)[0].origine, OrigineContenu::Redige);
+  EXPECT_EQ((*lu)[0].source_publique,
+            (SourcePublique{"https://www.exemple.gouv.fr/risques/p", "Préfecture", "Consignes",
+                            "2026-12-18"}));
+  EXPECT_EQ((*lu)[1].origine, OrigineContenu::AVerifier);
+  EXPECT_FALSE((*lu)[1].source_publique);
+  EXPECT_EQ(code_origine_contenu((*lu)[1].origine), "a-verifier");
+}
+
 TEST(ContenuPlans, UneLigneMalFormeeEstRefuseeEnNommantSaLigne) {
   struct Cas {
     std::string_view contenu;
     std::string_view message;
   };
   for (const Cas& c : {
-           Cas{"fr\tsocle\tx\tmoyens\t27\tdonne\tQ ?\textra", "ligne 1 : nombre de champs"},
-           Cas{"# note\nFR\tsocle\tx\tmoyens\t27\tdonne\tQ ?", "ligne 2 : territoire inconnu"},
-           Cas{"fr\tsocle\tx\tabri\t27\tdonne\tQ ?", "ligne 1 : thème inconnu"},
-           Cas{"fr\tsocle\tx\tmoyens\t0\tdonne\tQ ?", "ligne 1 : page invalide"},
-           Cas{"fr\tsocle\tx\tmoyens\t2a\tdonne\tQ ?", "ligne 1 : page invalide"},
-           Cas{"fr\tsocle\tx\tmoyens\t27\tcomplete\tQ ?", "ligne 1 : origine inconnue"},
-           Cas{"fr\tsocle\t\tmoyens\t27\tdonne\tQ ?", "ligne 1 : champ vide"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tguide\t\t\t\t\tQ ?\textra", "ligne 1 : nombre de champs"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tdonne\tQ ?", "ligne 1 : nombre de champs"},
+           Cas{"# note\nFR\tsocle\tx\tmoyens\t27\tguide\t\t\t\t\tQ ?", "ligne 2 : territoire inconnu"},
+           Cas{"fr\tsocle\tx\tabri\t27\tguide\t\t\t\t\tQ ?", "ligne 1 : thème inconnu"},
+           Cas{"fr\tsocle\tx\tmoyens\t0\tguide\t\t\t\t\tQ ?", "ligne 1 : page invalide"},
+           Cas{"fr\tsocle\tx\tmoyens\t2a\tguide\t\t\t\t\tQ ?", "ligne 1 : page invalide"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\ta-relire\t\t\t\t\tQ ?", "ligne 1 : origine inconnue"},
+           Cas{"fr\tsocle\t\tmoyens\t27\tguide\t\t\t\t\tQ ?", "ligne 1 : champ vide"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tredige\t\t\t\t\tQ ?", "doit être celle d'une page précise (http ou https)"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tredige\thttps://x.gouv.fr/\tÉtat\tT\t2026-12-18\tQ ?",
+               "doit être celle d'une page précise (http ou https)"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tredige\thttps://x.gouv.fr/p\t\tT\t2026-12-18\tQ ?",
+               "ligne 1 : l'éditeur de la page manque"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tredige\thttps://x.gouv.fr/p\tÉtat\tT\t18/12/2026\tQ ?",
+               "ligne 1 : « consulte_le » doit être une date AAAA-MM-JJ"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\tredige\thttps://x.gouv.fr/p\tÉtat\tT\t2026-12-18\tQui …",
+               "ligne 1 : un texte rédigé ne finit pas par « … »"},
+           Cas{"fr\tsocle\tx\tmoyens\t27\ta-verifier\thttps://x.gouv.fr/p\tÉtat\tT\t2026-12-18\tQ ?",
+               "ligne 1 : seul un texte rédigé nomme une page publique"},
        }) {
     auto lu = lire_contenu_questions(c.contenu);
     ASSERT_FALSE(lu) << c.contenu;

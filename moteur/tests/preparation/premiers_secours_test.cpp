@@ -355,11 +355,11 @@ TEST(PremiersSecours, TheAnswerKeepsItsMemberOrderAndWritesEmptyListsAndNulls) {
   EXPECT_EQ(cles(j["fiches"][0]),
             (std::vector<std::string>{"id", "titre", "signes", "gravite", "etapes", "outil",
                                       "sources_textes"}));
-  // alerter, step 2: no precision, no link.
-  EXPECT_EQ(json_compact(j["fiches"][0]["etapes"][1]),
-            R"({"texte":"Ne déplacer la victime qu'en cas de danger …","precisions":[],)"
+  // alerter, step 7: no precision, no link.
+  EXPECT_EQ(json_compact(j["fiches"][0]["etapes"][6]),
+            R"({"texte":"Si quelqu'un d'autre alerte : lui donner tous …","precisions":[],)"
             R"("source":{"document":"dgscgc-psc-2026","libelle":"DGSCGC, Premiers secours )"
-            R"j(citoyen (2026)","page":10,"article":null},"suites":[]})j");
+            R"j(citoyen (2026)","page":12,"article":null},"suites":[]})j");
   // hemorragie, step 4: a link.
   EXPECT_EQ(json_compact(j["fiches"][1]["etapes"][3]["suites"]),
             R"([{"si":"Alerter les secours","fiche":"alerter"}])");
@@ -433,8 +433,9 @@ TEST(PremiersSecours, NoTextGivesADose) {
   const std::regex dose(
       R"((\d+([.,]\d+)?)\s*(mg|µg|mcg|ml|mL|cl|comprimés?|gouttes?|cuillères?|tablets?|drops?|teaspoons?)(?![A-Za-z]))",
       std::regex::icase);
+  const Json racine = fichier_integre();
   std::vector<std::string> textes;
-  for (const Json* t : textes_du_fichier(fichier_integre())) textes.push_back((*t)["texte"]);
+  for (const Json* t : textes_du_fichier(racine)) textes.push_back((*t)["texte"]);
   for (const auto& t : textes) EXPECT_FALSE(std::regex_search(t, dose)) << t;
   // The pattern itself catches what it is for.
   EXPECT_TRUE(std::regex_search(std::string("prendre 2 comprimés"), dose));

@@ -259,7 +259,8 @@ function BlocPlan({ vue, ouvert, basculer, deplacements, recharger, ops }: {
                 <div key={q.cle} className={`question-plan${estRepondue(q) ? ' repondue' : ''}`}>
                   <p>
                     {estRepondue(q) && <span className="marque-repondue" title={textes.repondue} aria-label={textes.repondue}>✓ </span>}
-                    {q.texte} <cite className="lien-source">{formats.citation(q.source)}</cite>
+                    {q.texte}
+                    {q.origine !== 'a-verifier' && <> <cite className="lien-source">{formats.citation(q.source)}</cite></>}
                   </p>
                   <ChampTexte libelle={textes.votreReponse} etiquette={`${textes.votreReponse} · ${q.texte}`} valeur={q.reponse}
                     enregistrer={(r) => repondre(q, r)} />
@@ -278,7 +279,10 @@ function BlocPlan({ vue, ouvert, basculer, deplacements, recharger, ops }: {
 function ConseilVu({ conseil }: { conseil: Conseil }) {
   return (
     <p className="conseil-plan">
-      {conseil.texte} <cite className="lien-source">{formats.citation(conseil.source)}</cite>
+      {conseil.texte}{' '}
+      {conseil.origine === 'a-verifier'
+        ? <span className="texte-a-verifier">{t.plansCrise.texteAVerifier}</span>
+        : <cite className="lien-source">{formats.citation(conseil.source)}</cite>}
     </p>
   );
 }

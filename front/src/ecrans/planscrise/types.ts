@@ -5,7 +5,10 @@ export type EtatConstat = 'sur' | 'menace' | 'info' | 'inconnu';
 
 export type Constat = { etat: EtatConstat; texte: string; source: Reference | null; cle?: string; valeurs?: unknown };
 
-export type Conseil = { texte: string; source: Reference };
+// "a-verifier": a wording completed from our sheets' first words, shown
+// without its citation until it is written from a public page.
+export type OrigineTexte = 'guide' | 'a-verifier' | 'redige';
+export type Conseil = { texte: string; source: Reference; origine: OrigineTexte };
 
 export type PlanCrise = {
   habitation_id: number;
@@ -45,7 +48,7 @@ export type ItinerairePlan = {
 
 export type Theme = 'lieux' | 'parcours' | 'moyens';
 
-export type QuestionPlan = { scenario: string; cle: string; theme: Theme; texte: string; source: Reference; reponse: string };
+export type QuestionPlan = { scenario: string; cle: string; theme: Theme; texte: string; source: Reference; origine: OrigineTexte; reponse: string };
 
 export type VuePlan = {
   scenario: { id: string; titre: string; resume: string };

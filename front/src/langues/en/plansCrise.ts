@@ -33,6 +33,7 @@ export const plansCrise: Textes['plansCrise'] = {
   aReflechir: (theme) => `${theme}: think it through now`,
   votreReponse: 'Your answer',
   repondue: 'Answered',
+  texteAVerifier: 'To be checked',
   notes: 'Notes',
   notesAide: 'What else the household needs to know',
   verdicts: { menace: 'threatened', 'a-verifier': 'to check', 'plus-sur': 'safer', 'non-verifie': 'not checked' },

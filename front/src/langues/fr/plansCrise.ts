@@ -32,6 +32,7 @@ export const plansCrise = {
   aReflechir: (theme: string) => `${theme} : à réfléchir maintenant`,
   votreReponse: 'Votre réponse',
   repondue: 'Répondu',
+  texteAVerifier: 'Texte à vérifier',
   notes: 'Notes',
   notesAide: "Ce que le foyer doit savoir d'autre",
   verdicts: { menace: 'menacé', 'a-verifier': 'à vérifier', 'plus-sur': 'plus sûr', 'non-verifie': 'non vérifié' },

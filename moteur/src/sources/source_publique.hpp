@@ -1,0 +1,29 @@
+#pragma once
+// The public page a text of ours was written from: its address, publisher,
+// title and the day it was read. Kept beside the text in the data files.
+
+#include <string>
+#include <string_view>
+
+namespace kavelo::moteur {
+
+struct SourcePublique {
+  std::string adresse;
+  std::string editeur;
+  std::string titre;
+  std::string consulte_le;  // YYYY-MM-DD
+
+  bool operator==(const SourcePublique&) const = default;
+};
+
+// An http(s) address with a path: a specific page, not a site's home.
+bool est_page_precise(std::string_view adresse);
+
+// A day written YYYY-MM-DD.
+bool est_jour_iso(std::string_view jour);
+
+// What is wrong with the record, in the interface language; empty when the
+// page is specific, the publisher and title given and the day well formed.
+std::string defaut_source_publique(const SourcePublique& source);
+
+}  // namespace kavelo::moteur
