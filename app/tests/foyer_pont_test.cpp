@@ -205,8 +205,8 @@ void verifier_jeu_france(const std::string& reponse) {
   EXPECT_EQ(etapes, 77u);
   ASSERT_EQ(jeu["conseils"].size(), 4u);
   for (const auto& c : jeu["conseils"]) citation(c["source"]);
-  // A written step comes whole, and its sheet lists the page it was written
-  // from; a sheet with no written text lists none.
+  // A written step comes whole, and its sheet lists the pages its written
+  // texts come from, in order of first use.
   const Json& hemorragie = jeu["fiches"][1];
   EXPECT_TRUE(hemorragie["etapes"][0]["texte"].get<std::string>().ends_with(
       "en écartant ses vêtements si besoin pour voir d'où vient le sang."));
@@ -217,7 +217,8 @@ void verifier_jeu_france(const std::string& reponse) {
     EXPECT_FALSE(s["titre"].get<std::string>().empty()) << s;
     EXPECT_EQ(s["consulte_le"].get<std::string>().size(), 10u) << s;
   }
-  EXPECT_EQ(jeu["fiches"][4]["sources_textes"], Json::array());
+  EXPECT_EQ(hemorragie["sources_textes"][0]["adresse"],
+            "https://premiers-secours.pc35135.fr/2022/12/17/gqs-hemorragies");
   // alerter, step 2: neither precision nor link.
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["precisions"], Json::array());
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["suites"], Json::array());
