@@ -10,6 +10,7 @@
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
+#include "cartes/commandes_cartes.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
 #include "coffre/masquage.hpp"
@@ -283,6 +284,12 @@ constexpr Commande kCommandes[] = {
     {"lire_suite", lire_suite},
     {"rechercher_bibliotheque", rechercher_bibliotheque},
     {"statut", statut},
+    // Map data: the household's map elements and GPX
+    {"elements_carte", avec_foyer<elements_carte>},
+    {"enregistrer_element_carte", avec_foyer<enregistrer_element_carte>},
+    {"supprimer_element_carte", avec_foyer<supprimer_element_carte>},
+    {"importer_gpx", lancer_importer_gpx},
+    {"exporter_gpx", lancer_exporter_gpx},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
