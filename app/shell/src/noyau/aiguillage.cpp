@@ -11,6 +11,7 @@
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
 #include "cartes/commandes_cartes.hpp"
+#include "cartes/recherches_carte.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
 #include "coffre/masquage.hpp"
@@ -290,6 +291,12 @@ constexpr Commande kCommandes[] = {
     {"supprimer_element_carte", avec_foyer<supprimer_element_carte>},
     {"importer_gpx", lancer_importer_gpx},
     {"exporter_gpx", lancer_exporter_gpx},
+    // Map data: searches over the map databases
+    {"rechercher_lieux", lancer_rechercher_lieux},
+    {"rechercher_adresses", lancer_rechercher_adresses},
+    {"decrire_position", lancer_decrire_position},
+    {"chercher_code_postal_uk", lancer_chercher_code_postal_uk},
+    {"conseil_au_point", lancer_conseil_au_point},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
