@@ -22,6 +22,7 @@
 #include "journal/journal_foyer.hpp"
 #include "lois/commandes_lois.hpp"
 #include "lieux/commandes_lieux.hpp"
+#include "localisation/localisation.hpp"
 #include "medicaments/commandes_medicaments.hpp"
 #include "membres/commandes_membres.hpp"
 #include "notifications/commandes_notifications.hpp"
@@ -297,6 +298,9 @@ constexpr Commande kCommandes[] = {
     {"decrire_position", lancer_decrire_position},
     {"chercher_code_postal_uk", lancer_chercher_code_postal_uk},
     {"conseil_au_point", lancer_conseil_au_point},
+    // Map data: the position of this terminal
+    {"etat_localisation", etat_localisation},
+    {"signaler_position_appareil", signaler_position_appareil},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
