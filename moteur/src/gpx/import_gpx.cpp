@@ -306,13 +306,16 @@ std::optional<double> lire_decimal(std::string_view texte) {
   return negatif ? -valeur : valeur;
 }
 
+std::optional<Erreur> refus_taille_gpx(std::uint64_t taille, const LimitesImportGpx& limites) {
+  if (taille <= limites.octets_max) return std::nullopt;
+  return Erreur("Fichier GPX trop volumineux (" + std::to_string(taille >> 20) + " Mo, " +
+                std::to_string(limites.octets_max >> 20) + " Mo au plus).");
+}
+
 Resultat<std::vector<ElementCarte>> lire_fichier_gpx(std::string_view octets,
                                                      std::string_view nom_fichier,
                                                      const LimitesImportGpx& limites) {
-  if (octets.size() > limites.octets_max) {
-    return echec(Erreur("Fichier GPX trop volumineux (" + std::to_string(octets.size() >> 20) +
-                        " Mo, " + std::to_string(limites.octets_max >> 20) + " Mo au plus)."));
-  }
+  if (auto refus = refus_taille_gpx(octets.size(), limites)) return echec(std::move(*refus));
   const std::string texte = decoder_encodage(octets, encodage_declare(octets));
   Import import(nom_fichier, limites);
   return import.lire(texte);

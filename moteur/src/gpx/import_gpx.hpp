@@ -5,6 +5,7 @@
 // tree, within three limits; every refusal is a French text.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,10 @@ inline constexpr LimitesImportGpx kLimitesGpx{52'428'800, 500'000, 2'000};
 Resultat<std::vector<ElementCarte>> lire_fichier_gpx(std::string_view octets,
                                                      std::string_view nom_fichier,
                                                      const LimitesImportGpx& limites);
+
+// The refusal of a file of `taille` bytes, or none when it is within the
+// limit: a spooled upload is measured before it is read.
+std::optional<Erreur> refus_taille_gpx(std::uint64_t taille, const LimitesImportGpx& limites);
 
 // A decimal number as GPX writes it: an optional sign, digits with an
 // optional point, an optional exponent; nothing else (no "nan", no "inf").

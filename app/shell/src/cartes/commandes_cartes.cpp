@@ -102,9 +102,24 @@ Resultat<EnvoiGpx> lire_envoi(std::string_view corps) {
 }
 
 // A spooled body read back whole: the import reads the file in one pass.
+// Its size is checked first, so that an oversized upload is never loaded.
 Resultat<std::string> lire_depose(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return echec(Erreur("envoi du fichier incomplet"));
+  std::error_code ec;
+  const std::uint64_t taille = fs::file_size(chemin, ec);
+  char entete[4] = {};
+  if (!ec && f.read(entete, 4)) {
+    std::uint64_t longueur = 0;
+    for (int i = 0; i < 4; ++i)
+      longueur |= static_cast<std::uint64_t>(static_cast<unsigned char>(entete[i])) << (8 * i);
+    if (taille >= 4 + longueur) {
+      if (auto refus = moteur::gpx::refus_taille_gpx(taille - 4 - longueur, moteur::gpx::kLimitesGpx))
+        return echec(std::move(*refus));
+    }
+  }
+  f.clear();
+  f.seekg(0);
   std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   return contenu;
 }
