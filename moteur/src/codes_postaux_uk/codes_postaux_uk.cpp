@@ -19,11 +19,6 @@ namespace {
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-Resultat<std::optional<ConseilUk>> conseil_de_ligne(BaseLecture& base, const Requete& r, int colonne) {
-  std::string code;
-  KAVELO_LIRE(code, colonnes::texte(r, colonne));
-  return conseil_par_code(base, code);
-}
 
 }  // namespace
 

@@ -146,7 +146,10 @@ TEST_F(RecherchesCarte, PostcodesAndCouncils) {
   auto base = codes();
   auto codes_de = [&](std::string_view texte) {
     std::vector<std::string> n;
-    for (const auto& c : *chercher_codes_postaux_uk(base, texte)) n.push_back(c.code);
+    const auto trouves = chercher_codes_postaux_uk(base, texte);
+    EXPECT_TRUE(trouves);
+    if (trouves)
+      for (const auto& c : *trouves) n.push_back(c.code);
     return n;
   };
   EXPECT_EQ(codes_de("ab1c 2de"), (std::vector<std::string>{"AB1C 2DE"}));
@@ -155,7 +158,9 @@ TEST_F(RecherchesCarte, PostcodesAndCouncils) {
   EXPECT_TRUE(codes_de("A").empty());
   EXPECT_TRUE(codes_de("12345").empty());
   EXPECT_TRUE(codes_de("AB1C 2DE XYZ").empty());
-  EXPECT_EQ((*chercher_codes_postaux_uk(base, "ZZ9"))[0].conseil, std::nullopt);
+  const auto zz = chercher_codes_postaux_uk(base, "ZZ9");
+  ASSERT_TRUE(zz && zz->size() == 1);
+  EXPECT_EQ(zz->front().conseil, std::nullopt);
 
   EXPECT_EQ((*trouver_conseil_au_point(base, -2.15, 57.05))->code, "C-ECO");
   // Inside the hole of the outline, and outside every outline.

@@ -83,7 +83,7 @@ TEST(ImportGpx, RefusalsNameWhatIsWrong) {
       {gpx("<trk><trkseg>" + trkpts(1) + "</trkseg></trk>"),
        "Aucun point ni tracé dans ce fichier GPX."},
       {"<gpx><trk><trkseg>" + trkpts(3), "Fichier GPX incomplet : l'élément « trkseg » n'est pas fermé."},
-      {"<gpx><trk><trkseg><trkpt lat=\"1\" lo", "Fichier GPX mal formé (vers l'octet 19) : balise non terminée"},
+      {"<gpx><trk><trkseg><trkpt lat=\"1\" lo", "Fichier GPX mal formé (vers l'octet 18) : balise non terminée"},
       {"<gpx></trk>", "Fichier GPX mal formé (vers l'octet 5) : balise de fin « trk » au lieu de « gpx »"},
   };
   for (const Cas& c : cas) {
@@ -108,7 +108,7 @@ TEST(ImportGpx, LimitsAreCheckedAsTheyAreCrossed) {
                 .texte(),
             "Fichier GPX trop volumineux : plus de 5 points.");
 
-  std::string juste = gpx("<wpt lat=\"1\" lon=\"1\"/><!--");
+  std::string juste = gpx("<wpt lat=\"1\" lon=\"1\"/>") + "<!--";
   juste += std::string(kLimitesGpx.octets_max - juste.size() - 3, 'x') + "-->";
   ASSERT_EQ(juste.size(), 52'428'800u);
   EXPECT_TRUE(lire(juste));
@@ -150,7 +150,7 @@ TEST(ImportGpx, ReferencesAreNeverExpandedBeyondThePredefinedOnes) {
   const auto r = lire(gpx("<wpt lat=\"1\" lon=\"1\"><name>&eacute;&#233;&#xE9;&amp;&lt;</name></wpt>"
                           "<wpt lat=\"1\" lon=\"1\"><name><![CDATA[a&amp;<b>]]></name></wpt>"));
   ASSERT_TRUE(r) << r.error().texte();
-  EXPECT_EQ((*r)[0].nom, "&eacute;ééé&<");
+  EXPECT_EQ((*r)[0].nom, "&eacute;éé&<");
   EXPECT_EQ((*r)[1].nom, "a&amp;<b>");
 
   // A billion laughs: the declarations are stepped over, the reference kept.

@@ -59,7 +59,9 @@ TEST(Nmea, ReadsRmcAndGgaOfAnyTalkerAndRefusesWhatDoesNotCheck) {
   for (const Cas& c : cas) {
     const auto r = decoder_ligne_nmea(c.ligne);
     EXPECT_EQ(r.has_value(), c.valide) << c.ligne;
-    if (r) EXPECT_EQ(r->fix.has_value(), c.fix) << c.ligne;
+    if (r) {
+      EXPECT_EQ(r->fix.has_value(), c.fix) << c.ligne;
+    }
   }
   // A speed that is not a number is no speed.
   EXPECT_EQ(decoder_ligne_nmea(phrase("GPRMC,1,A,4807.038,N,01131.000,W,nan,inf"))->fix->vitesse_ms,

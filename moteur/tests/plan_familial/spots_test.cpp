@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plan_essai.hpp"
+#include "plan_familial/elements_carte.hpp"
 
 namespace kavelo::moteur {
 namespace {
