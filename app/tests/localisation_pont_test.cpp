@@ -152,6 +152,17 @@ TEST(PontLocalisation, TheGpsReaderFollowsItsPortThroughUnpluggingAndSilence) {
   EXPECT_EQ(e["gps_port"], "");
   EXPECT_EQ(e["gps_actif"], false);
   EXPECT_TRUE(e["gps_erreur"].is_null());
+
+  // The wipe stops the reader and forgets its port, fix and text.
+  regler(pont, [&](Json& p) { p["messagerie"]["port_gps"] = a.string(); });
+  paire->ecrire(phrase("GPRMC,1,A,4500.000,N,00500.000,E"));
+  attendre(pont, [](const Json& e) { return !e["gps_point"].is_null(); });
+  (void)pont.appeler("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})");
+  e = etat(pont);
+  EXPECT_EQ(e["gps_port"], "");
+  EXPECT_EQ(e["gps_actif"], false);
+  EXPECT_TRUE(e["gps_point"].is_null());
+  EXPECT_TRUE(e["gps_erreur"].is_null());
   EXPECT_EQ(pont.arreter(), 0);
 }
 
