@@ -108,6 +108,19 @@ TEST(ImportGpx, LimitsAreCheckedAsTheyAreCrossed) {
                 .texte(),
             "Fichier GPX trop volumineux : plus de 5 points.");
 
+  // The real limits: 2,000 elements pass and the 2,001st fails; so does the
+  // 500,001st point.
+  std::string waypoints;
+  for (int i = 0; i < 2000; ++i) waypoints += "<wpt lat=\"1\" lon=\"1\"/>";
+  EXPECT_EQ(lire(gpx(waypoints))->size(), 2000u);
+  EXPECT_EQ(lire(gpx(waypoints + "<wpt lat=\"1\" lon=\"1\"/>")).error().texte(),
+            "Fichier GPX trop volumineux : plus de 2000 points et tracés.");
+  std::string points = "<trk><trkseg>";
+  for (int i = 0; i < 500'000; ++i) points += "<trkpt lat=\"1\" lon=\"1\"/>";
+  EXPECT_TRUE(lire(gpx(points + "</trkseg></trk>")));
+  EXPECT_EQ(lire(gpx(points + "<trkpt lat=\"1\" lon=\"1\"/></trkseg></trk>")).error().texte(),
+            "Fichier GPX trop volumineux : plus de 500000 points.");
+
   std::string juste = gpx("<wpt lat=\"1\" lon=\"1\"/>") + "<!--";
   juste += std::string(kLimitesGpx.octets_max - juste.size() - 3, 'x') + "-->";
   ASSERT_EQ(juste.size(), 52'428'800u);
