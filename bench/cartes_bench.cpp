@@ -3,11 +3,15 @@
 // with the unicode61 tokenizer), 1,000 queries drawn from the names, short
 // (1–2 characters) and long (3 or more) apart (goal: p99 under 50 ms for
 // 3 or more); and the GPX import of one file of 100,000 track points and
-// 1,000 waypoints, read and stored in one transaction (goal: under 1 s).
+// 1,000 waypoints, read and stored in one transaction (goal: under 1 s);
+// the address search on 1,000,000 generated house numbers and the
+// description of 1,000 random points over it (p99).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -16,6 +20,8 @@
 #include "base/etat_foyer.hpp"
 #include "base/sql.hpp"
 #include "base_essai.hpp"
+#include "adresses/adresses.hpp"
+#include "cartes/description_position.hpp"
 #include "cartes/recherche_lieux.hpp"
 #include "gpx/ecriture_gpx.hpp"
 #include "gpx/import_gpx.hpp"
@@ -111,6 +117,110 @@ void RechercherLieux(benchmark::State& etat, bool courts) {
 }
 BENCHMARK_CAPTURE(RechercherLieux, courts, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RechercherLieux, longs, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kTypesVoie[] = {"Rue", "Avenue", "Chemin", "Impasse", "Place", "Route"};
+
+struct BaseAdresses {
+  fs::path dossier;
+  std::vector<std::string> requetes;
+  BaseAdresses() {
+    std::string modele = (fs::temp_directory_path() / "kavelo-bench-adresses-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) return;
+    dossier = modele;
+    fs::create_directories(dossier / "carte");
+    auto base = moteur::Base::ouvrir(dossier / "carte" / "adresses.sqlite");
+    if (!base) return;
+    (void)base->executer(
+        "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+        "CREATE TABLE communes (id INTEGER PRIMARY KEY, nom TEXT, insee TEXT);"
+        "CREATE TABLE voies (id INTEGER PRIMARY KEY, nom TEXT, code_postal TEXT, commune INTEGER, "
+        "lon INTEGER, lat INTEGER);"
+        "CREATE VIRTUAL TABLE voies_fts USING fts5(nom, commune, code_postal, "
+        "tokenize='unicode61 remove_diacritics 2');"
+        "CREATE TABLE adresses (voie INTEGER, numero INTEGER, suffixe TEXT NOT NULL, lon INTEGER, "
+        "lat INTEGER);"
+        "CREATE TABLE cellules (cellule INTEGER, voie INTEGER);"
+        "BEGIN");
+    std::mt19937 hasard(201);
+    std::uniform_real_distribution<double> lon(-4.5, 7.5), lat(43, 50.5), ecart(-0.002, 0.002);
+    auto commune = base->preparer("INSERT INTO communes VALUES (?1, ?2, ?3)");
+    std::vector<std::string> noms_communes;
+    for (int c = 1; c <= 2000; ++c) {
+      const std::string nom = nom_genere(hasard);
+      const std::string insee = std::to_string(10 + c % 85) + std::to_string(100 + c % 900);
+      commune->reinitialiser();
+      commune->lier(1, c).lier(2, nom).lier(3, insee);
+      (void)commune->executer();
+      noms_communes.push_back(nom);
+    }
+    auto voie = base->preparer("INSERT INTO voies VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    auto fts = base->preparer("INSERT INTO voies_fts (rowid, nom, commune, code_postal) VALUES (?1, ?2, ?3, ?4)");
+    auto adresse = base->preparer("INSERT INTO adresses VALUES (?1, ?2, '', ?3, ?4)");
+    auto cellule = base->preparer("INSERT INTO cellules VALUES (?1, ?2)");
+    for (int v = 1; v <= 100'000; ++v) {
+      const std::string nom = std::string(kTypesVoie[v % 6]) + " " + nom_genere(hasard);
+      const int c = 1 + v % 2000;
+      const std::string cp = std::to_string(10 + c % 85) + "000";
+      const double vlon = lon(hasard), vlat = lat(hasard);
+      voie->reinitialiser();
+      voie->lier(1, v).lier(2, nom).lier(3, cp).lier(4, c).lier(5, static_cast<std::int64_t>(std::llround(vlon * 1e6)))
+          .lier(6, static_cast<std::int64_t>(std::llround(vlat * 1e6)));
+      (void)voie->executer();
+      fts->reinitialiser();
+      fts->lier(1, v).lier(2, nom).lier(3, noms_communes[c - 1]).lier(4, cp);
+      (void)fts->executer();
+      std::vector<std::int64_t> cellules;
+      for (int n = 1; n <= 10; ++n) {
+        const double alon = vlon + ecart(hasard), alat = vlat + ecart(hasard);
+        adresse->reinitialiser();
+        adresse->lier(1, v).lier(2, n).lier(3, static_cast<std::int64_t>(std::llround(alon * 1e6))).lier(4, static_cast<std::int64_t>(std::llround(alat * 1e6)));
+        (void)adresse->executer();
+        const std::int64_t numero = moteur::numero_cellule(alat, alon).numero();
+        if (std::find(cellules.begin(), cellules.end(), numero) == cellules.end()) cellules.push_back(numero);
+      }
+      for (std::int64_t numero : cellules) {
+        cellule->reinitialiser();
+        cellule->lier(1, numero).lier(2, v);
+        (void)cellule->executer();
+      }
+      if (v % 100 == 0) requetes.push_back(std::to_string(1 + v % 10) + " " + nom.substr(0, nom.size() - 2));
+    }
+    (void)base->executer(
+        "CREATE INDEX cellules_i ON cellules(cellule); CREATE INDEX adresses_i ON adresses(voie, numero);"
+        "COMMIT");
+  }
+  ~BaseAdresses() {
+    std::error_code ec;
+    if (!dossier.empty()) fs::remove_all(dossier, ec);
+  }
+};
+
+BaseAdresses& base_adresses() {
+  static BaseAdresses base;
+  return base;
+}
+
+void RechercherAdresses(benchmark::State& etat) {
+  BaseAdresses& b = base_adresses();
+  const moteur::TerritoireFoyer france{moteur::Territoire::France, "75", std::nullopt};
+  std::size_t i = 0;
+  bench::mesurer(etat, [&] {
+    return moteur::rechercher_adresses_foyer(b.dossier, france, b.requetes[i++ % b.requetes.size()])
+        .has_value();
+  });
+}
+BENCHMARK(RechercherAdresses)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void DecrirePosition(benchmark::State& etat) {
+  BaseAdresses& b = base_adresses();
+  std::mt19937 hasard(3);
+  std::uniform_real_distribution<double> lon(-4.5, 7.5), lat(43, 50.5);
+  bench::mesurer(etat, [&] {
+    const Json r = moteur::decrire_position(b.dossier, moteur::Territoire::France, lat(hasard), lon(hasard));
+    return r.is_object();
+  });
+}
+BENCHMARK(DecrirePosition)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 std::string fichier_gpx() {
   std::string gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"banc\">\n";
