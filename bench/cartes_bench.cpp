@@ -66,7 +66,8 @@ struct BaseLieux {
         "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
         "CREATE TABLE lieux (id INTEGER PRIMARY KEY, nom TEXT, genre TEXT, lon REAL, lat REAL, "
         "rang INTEGER NOT NULL, population INTEGER);"
-        "CREATE VIRTUAL TABLE lieux_fts USING fts5(nom, tokenize='unicode61 remove_diacritics 2');"
+        "CREATE VIRTUAL TABLE lieux_fts USING fts5(nom, tokenize='unicode61 remove_diacritics 2', "
+        "prefix='1 2 3');"
         "BEGIN");
     auto lieu = base->preparer("INSERT INTO lieux VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     auto fts = base->preparer("INSERT INTO lieux_fts (rowid, nom) VALUES (?1, ?2)");
