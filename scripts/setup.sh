@@ -25,6 +25,7 @@ paquets=(
   python3-cryptography python3-argon2
   clang-19 libclang-rt-19-dev
   curl ca-certificates
+  gpsbabel libxml2-utils
 )
 
 manquants=()

@@ -5,6 +5,7 @@
 
 #include "base/colonnes.hpp"
 #include "json.hpp"
+#include "lecture_record.hpp"
 
 namespace kavelo::moteur {
 
@@ -26,6 +27,130 @@ Refus refus_element_introuvable(std::int64_t id) {
 }
 
 }  // namespace
+
+void from_json(const Json& json, ElementCarte& e) {
+  LecteurRecord l(json, "ElementCarte", 11, 6);
+  e.id = l.optionnel<std::int64_t>("id");
+  e.genre = l.requis<std::string>("genre");
+  e.nom = l.requis<std::string>("nom");
+  e.notes = l.requis<std::string>("notes");
+  e.couleur = l.requis<std::string>("couleur");
+  e.geometrie = l.requis<std::string>("geometrie");
+  e.categorie = l.par_defaut<std::string>("categorie", "");
+  e.trajet = l.optionnel<std::string>("trajet");
+  e.objet_radio = l.optionnel<std::string>("objet_radio");
+  e.lieu = l.optionnel<std::string>("lieu");
+  e.infos = l.optionnel<std::string>("infos");
+}
+
+void to_json(Json& json, const ElementCarte& e) {
+  json = Json::object();
+  json["id"] = json_optionnel(e.id);
+  json["genre"] = e.genre;
+  json["nom"] = e.nom;
+  json["notes"] = e.notes;
+  json["couleur"] = e.couleur;
+  json["geometrie"] = e.geometrie;
+  json["categorie"] = e.categorie;
+  json["trajet"] = json_optionnel(e.trajet);
+  json["objet_radio"] = json_optionnel(e.objet_radio);
+  json["lieu"] = json_optionnel(e.lieu);
+  json["infos"] = json_optionnel(e.infos);
+}
+
+Resultat<std::int64_t> ecrire_element_carte(Base& base, const ElementCarte& e) {
+  auto requete = base.preparer(
+      e.id ? "UPDATE elements_carte SET genre = ?1, nom = ?2, notes = ?3, couleur = ?4, "
+             "geometrie = ?5, categorie = ?6, trajet = ?7, objet_radio = ?8, lieu = ?9, "
+             "infos = ?10 WHERE id = ?11"
+           : "INSERT INTO elements_carte (genre, nom, notes, couleur, geometrie, categorie, "
+             "trajet, objet_radio, lieu, infos) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, e.genre)
+      .lier(2, e.nom)
+      .lier(3, e.notes)
+      .lier(4, e.couleur)
+      .lier(5, e.geometrie)
+      .lier(6, e.categorie)
+      .lier(7, e.trajet)
+      .lier(8, e.objet_radio)
+      .lier(9, e.lieu)
+      .lier(10, e.infos);
+  if (e.id) requete->lier(11, *e.id);
+  KAVELO_ESSAYER(requete->executer());
+  return e.id ? *e.id : base.dernier_id();
+}
+
+Resultat<std::vector<std::int64_t>> ecrire_elements_carte(Base& base,
+                                                          const std::vector<ElementCarte>& elements) {
+  // A savepoint: one transaction of its own, or a nested one inside the
+  // caller's, undone alone on a failure.
+  KAVELO_ESSAYER(base.executer("SAVEPOINT elements_carte"));
+  std::vector<std::int64_t> ids;
+  ids.reserve(elements.size());
+  auto requete = base.preparer(
+      "INSERT INTO elements_carte (genre, nom, notes, couleur, geometrie, categorie, "
+      "trajet, objet_radio, lieu, infos) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+  auto annuler = [&](Erreur erreur) -> Resultat<std::vector<std::int64_t>> {
+    (void)base.executer("ROLLBACK TO elements_carte");
+    (void)base.executer("RELEASE elements_carte");
+    return echec(std::move(erreur));
+  };
+  if (!requete) return annuler(std::move(requete.error()));
+  for (const ElementCarte& e : elements) {
+    if (e.id) {
+      auto id = ecrire_element_carte(base, e);
+      if (!id) return annuler(std::move(id.error()));
+      ids.push_back(*id);
+      continue;
+    }
+    // The one statement, prepared once: an import may bring thousands.
+    requete->reinitialiser();
+    requete->lier(1, e.genre)
+        .lier(2, e.nom)
+        .lier(3, e.notes)
+        .lier(4, e.couleur)
+        .lier(5, e.geometrie)
+        .lier(6, e.categorie)
+        .lier(7, e.trajet)
+        .lier(8, e.objet_radio)
+        .lier(9, e.lieu)
+        .lier(10, e.infos);
+    if (auto fait = requete->executer(); !fait) return annuler(std::move(fait.error()));
+    ids.push_back(base.dernier_id());
+  }
+  if (auto fin = base.executer("RELEASE elements_carte"); !fin) return annuler(std::move(fin.error()));
+  return ids;
+}
+
+Resultat<void> effacer_ligne_element_carte(Base& base, std::int64_t id) {
+  auto requete = base.preparer("DELETE FROM elements_carte WHERE id = ?1");
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, id);
+  return requete->executer();
+}
+
+Resultat<std::optional<std::uint64_t>> lire_cle_objet_radio(const std::optional<std::string>& texte) {
+  if (!texte) return std::optional<std::uint64_t>{};
+  std::string_view chiffres = *texte;
+  if (chiffres.starts_with('+')) chiffres.remove_prefix(1);
+  std::uint64_t cle = 0;
+  bool valide = !chiffres.empty();
+  for (char c : chiffres) {
+    if (c < '0' || c > '9') {
+      valide = false;
+      break;
+    }
+    const std::uint64_t chiffre = static_cast<std::uint64_t>(c - '0');
+    if (cle > (std::numeric_limits<std::uint64_t>::max() - chiffre) / 10) {
+      valide = false;
+      break;
+    }
+    cle = cle * 10 + chiffre;
+  }
+  if (!valide) return echec(Erreur("Identifiant invalide : " + *texte));
+  return std::optional<std::uint64_t>(cle);
+}
 
 Resultat<std::vector<ElementCarte>> lister_elements_carte(Base& base) {
   auto requete = base.preparer(

@@ -12,6 +12,7 @@
 
 #include "base/sql.hpp"
 #include "erreur.hpp"
+#include "json.hpp"
 #include "sources/reference_source.hpp"
 
 namespace kavelo::moteur {
@@ -30,12 +31,34 @@ struct ElementCarte {
   std::optional<std::string> infos;
 };
 
+// The page's record: the eleven keys in field order, or an array of the
+// values in that order; `categorie` absent reads as empty, null is refused.
+void from_json(const Json& json, ElementCarte& e);
+void to_json(Json& json, const ElementCarte& e);
+
 // Every element, by ascending id. The caller holds the household lock.
 Resultat<std::vector<ElementCarte>> lister_elements_carte(Base& base);
 
 // The element with that id; "élément de carte <id> introuvable" /
 // "map item <id> not found" when there is none.
 Resultat<ElementCarte> charger_element_carte(Base& base, std::int64_t id);
+
+// Saves one element: an update of its id (an id with no row changes nothing
+// and is answered as given), or a new row whose id is answered. The caller
+// holds the household lock.
+Resultat<std::int64_t> ecrire_element_carte(Base& base, const ElementCarte& element);
+
+// Saves every element in list order, all or none; the ids in that order.
+Resultat<std::vector<std::int64_t>> ecrire_elements_carte(Base& base,
+                                                          const std::vector<ElementCarte>& elements);
+
+// Removes the element's row; a failure of the database is answered.
+Resultat<void> effacer_ligne_element_carte(Base& base, std::int64_t id);
+
+// The key under which a radio object is known: an optional "+", then ASCII
+// digits only, within 64 bits; "Identifiant invalide : <texte>" otherwise.
+// None for none.
+Resultat<std::optional<std::uint64_t>> lire_cle_objet_radio(const std::optional<std::string>& texte);
 
 // The centre of the box around every position of a GeoJSON geometry's
 // `coordinates`; none for a text that is not one JSON value, has no

@@ -42,6 +42,9 @@ struct EtatPositions {
 struct LecteurGps {
   std::mutex verrou;
   std::shared_ptr<std::atomic<bool>> arret;
+  // Raised by the reader's thread as it ends, so that a reader that has
+  // stopped by itself is known without waiting for it.
+  std::shared_ptr<std::atomic<bool>> fini;
   std::thread fil;
 
   LecteurGps() = default;

@@ -74,5 +74,81 @@ TEST_F(ElementsCarte, ListsByIdAndLoadsOneOrRefusesInBothLanguages) {
   EXPECT_EQ(e.objet_radio, std::nullopt);
 }
 
+TEST_F(ElementsCarte, WritesOneOrManyAndABatchIsAllOrNothing) {
+  ElementCarte zone = record<ElementCarte>(
+      R"({"genre":"zone","nom":"Zone A","notes":"","couleur":"#e03131","geometrie":"{}"})");
+  EXPECT_EQ(zone.categorie, "");
+  const std::int64_t id = valeur(ecrire_element_carte(base, zone));
+  zone.id = id;
+  zone.nom = "Zone B";
+  zone.trajet = "{}";
+  EXPECT_EQ(valeur(ecrire_element_carte(base, zone)), id);
+  EXPECT_EQ(valeur(charger_element_carte(base, id)).nom, "Zone B");
+  EXPECT_EQ(valeur(charger_element_carte(base, id)).trajet, "{}");
+
+  ElementCarte point = zone;
+  point.id.reset();
+  point.genre = "point";
+  ElementCarte cercle = point;
+  cercle.genre = "cercle";
+  // The second write breaks the table's check: the first is undone with it.
+  EXPECT_FALSE(ecrire_elements_carte(base, {point, cercle}));
+  EXPECT_EQ(valeur(lister_elements_carte(base)).size(), 1u);
+  const auto ids = valeur(ecrire_elements_carte(base, {point, point}));
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[1], ids[0] + 1);
+  EXPECT_TRUE(valeur(ecrire_elements_carte(base, {})).empty());
+}
+
+TEST(ElementCarteJson, ReadsTheRecordStrictlyAndWritesElevenKeys) {
+  struct Cas {
+    std::string json;
+    bool lu;
+  };
+  const std::vector<Cas> cas = {
+      {R"({"genre":"point","nom":"a","notes":"","couleur":"#000","geometrie":"x"})", true},
+      {R"({"genre":"point","nom":"a","notes":"","couleur":"#000","geometrie":"x","trajet":null})",
+       true},
+      {R"({"genre":"point","nom":"a","notes":"","couleur":"#000","geometrie":"x","categorie":null})",
+       false},
+      {R"({"genre":"point","nom":"a","couleur":"#000","geometrie":"x"})", false},
+      {R"({"genre":"point","nom":1,"notes":"","couleur":"#000","geometrie":"x"})", false},
+      {R"([null,"point","a","","#000","x","eau",null,"12",null,null])", true},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lire_record<ElementCarte>(Json::parse(c.json)).has_value(), c.lu) << c.json;
+  const auto e = lire_record<ElementCarte>(Json::parse(cas[5].json));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->objet_radio, "12");
+  EXPECT_EQ(Json(*e).dump(),
+            R"({"id":null,"genre":"point","nom":"a","notes":"","couleur":"#000","geometrie":"x",)"
+            R"("categorie":"eau","trajet":null,"objet_radio":"12","lieu":null,"infos":null})");
+}
+
+TEST(CleObjetRadio, ReadsADecimalKeyWithinSixtyFourBits) {
+  struct Cas {
+    std::optional<std::string> texte;
+    std::optional<std::uint64_t> cle;
+    bool valide;
+  };
+  const std::vector<Cas> cas = {
+      {std::nullopt, std::nullopt, true},
+      {"42", 42, true},
+      {"+42", 42, true},
+      {"18446744073709551615", 18446744073709551615ull, true},
+      {"18446744073709551616", std::nullopt, false},
+      {"", std::nullopt, false},
+      {"+", std::nullopt, false},
+      {"-1", std::nullopt, false},
+      {"42 ", std::nullopt, false},
+      {"٤٢", std::nullopt, false},
+  };
+  for (const Cas& c : cas) {
+    const auto r = lire_cle_objet_radio(c.texte);
+    ASSERT_EQ(r.has_value(), c.valide) << c.texte.value_or("(none)");
+    if (r) EXPECT_EQ(*r, c.cle);
+    else EXPECT_EQ(r.error().texte(), "Identifiant invalide : " + *c.texte);
+  }
+}
+
 }  // namespace
 }  // namespace kavelo::moteur

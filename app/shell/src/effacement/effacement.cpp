@@ -12,6 +12,7 @@
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
 #include "coquille.hpp"
+#include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/lib.hpp"
@@ -146,6 +147,13 @@ void recharger_stockage_radio(Contexte& c) {
   }
 }
 
+// 15. The GPS reader: stopped, its port, fix and text cleared.
+void arreter_gps_effacement(Contexte&) {
+  if (auto* localisation = registre_etats().trouver<Localisation>()) {
+    relancer_lecteur_gps(*localisation, "");
+  }
+}
+
 struct Etape {
   int numero;
   void (*executer)(Contexte&);
@@ -165,6 +173,7 @@ constexpr Etape kEtapes[] = {
     {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
     {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
+    {15, arreter_gps_effacement},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
+#include "cartes/commandes_cartes.hpp"
+#include "cartes/recherches_carte.hpp"
 #include "coffre/biometrie.hpp"
 #include "coffre/codes.hpp"
 #include "coffre/masquage.hpp"
@@ -20,6 +22,7 @@
 #include "journal/journal_foyer.hpp"
 #include "lois/commandes_lois.hpp"
 #include "lieux/commandes_lieux.hpp"
+#include "localisation/localisation.hpp"
 #include "medicaments/commandes_medicaments.hpp"
 #include "membres/commandes_membres.hpp"
 #include "notifications/commandes_notifications.hpp"
@@ -283,6 +286,21 @@ constexpr Commande kCommandes[] = {
     {"lire_suite", lire_suite},
     {"rechercher_bibliotheque", rechercher_bibliotheque},
     {"statut", statut},
+    // Map data: the household's map elements and GPX
+    {"elements_carte", avec_foyer<elements_carte>},
+    {"enregistrer_element_carte", avec_foyer<enregistrer_element_carte>},
+    {"supprimer_element_carte", avec_foyer<supprimer_element_carte>},
+    {"importer_gpx", lancer_importer_gpx},
+    {"exporter_gpx", lancer_exporter_gpx},
+    // Map data: searches over the map databases
+    {"rechercher_lieux", lancer_rechercher_lieux},
+    {"rechercher_adresses", lancer_rechercher_adresses},
+    {"decrire_position", lancer_decrire_position},
+    {"chercher_code_postal_uk", lancer_chercher_code_postal_uk},
+    {"conseil_au_point", lancer_conseil_au_point},
+    // Map data: the position of this terminal
+    {"etat_localisation", etat_localisation},
+    {"signaler_position_appareil", signaler_position_appareil},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

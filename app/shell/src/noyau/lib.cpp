@@ -17,6 +17,7 @@
 #include "coffre/verrou.hpp"
 #include "effacement/effacement.hpp"
 #include "fichier_atomique.hpp"
+#include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -161,10 +162,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // radio folder (what the locked vault hides is left out until the unlock).
   // It shares the positions record and the GPS reader's slot with the
   // location service, which fills them: no position and no reader until then.
+  auto localisation = std::make_shared<Localisation>();
   std::shared_ptr<moteur::poste_radio::EtatRadio> radio =
-      moteur::poste_radio::charger_stockage_radio(
-          chemins.donnees, std::make_shared<moteur::poste_radio::EtatPositions>(),
-          std::make_shared<moteur::poste_radio::LecteurGps>());
+      moteur::poste_radio::charger_stockage_radio(chemins.donnees, localisation->positions,
+                                                  localisation->lecteur);
+  const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
@@ -182,6 +184,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::move(parametres));                                  // 11
   etats.enregistrer(std::move(radio));                                       // 13
+  etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20
@@ -197,6 +200,12 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   }
 
   // Then the background threads, each handed the states it needs.
+  relancer_lecteur_gps(*localisation, port_gps);
+  etats.enregistrer(std::make_shared<RelanceLecteurGps>(RelanceLecteurGps{
+      [localisation](const std::string& port) -> Resultat<void> {
+        relancer_lecteur_gps(*localisation, port);
+        return {};
+      }}));
   auto envoi = std::make_shared<EnvoiRapports>();
   envoi->fil = std::jthread([rapports](std::stop_token arret) {
     if (plateforme::rapports_arretes.load()) return;
@@ -224,6 +233,9 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* wikipedia = coquille.etats().trouver<EtatWikipedia>()) wikipedia->arret.store(true);
   if (auto* assistant = coquille.etats().trouver<EtatAssistant>()) {
     arreter_moteur_assistant(*assistant);
+  }
+  if (auto* localisation = coquille.etats().trouver<Localisation>()) {
+    arreter_lecteur_gps(*localisation);
   }
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();

@@ -18,6 +18,7 @@
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/lib.hpp"
+#include "localisation/localisation.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "taches.hpp"
@@ -142,14 +143,26 @@ TEST(ParametresBranches, TheCommandsGoThroughTheDispatcher) {
 TEST(ParametresBranches, TheGpsRestartRunsOnTheBlockingPoolOnceRegistered) {
   Application app;
   app.preparer();
+  // The set-up registers the location service's restart: a save moves the
+  // reader onto the saved port.
+  auto* relance = app.coquille.etats().trouver<RelanceLecteurGps>();
+  ASSERT_NE(relance, nullptr);
+  ASSERT_TRUE(app.appeler("enregistrer_parametres",
+                          Json{{"valeur", {{"messagerie", {{"port_gps", " ttyKavelo99 "}}}}}})
+                  .succes);
+  EXPECT_EQ(etat<Localisation>().positions->port_gps, "ttyKavelo99");
+  ASSERT_TRUE(app.appeler("enregistrer_parametres", Json{{"valeur", {{"messagerie", {{"port_gps", ""}}}}}})
+                  .succes);
+  EXPECT_EQ(etat<Localisation>().positions->port_gps, "");
+
   auto vus = std::make_shared<std::vector<std::pair<std::string, bool>>>();
-  app.coquille.etats().enregistrer_valeur(
-      RelanceLecteurGps{[vus](const std::string& port) -> Resultat<void> {
+  relance->relancer =
+      RelanceGps{[vus](const std::string& port) -> Resultat<void> {
         vus->emplace_back(port,
                           plateforme::pool_bloquant().get_executor().running_in_this_thread());
         if (port == "/dev/absent") return echec("port introuvable");
         return {};
-      }});
+      }};
   const Reponse sauve = app.appeler("enregistrer_parametres",
                                     Json{{"valeur", {{"messagerie", {{"port_gps", "COM3"}}}}}});
   ASSERT_TRUE(sauve.succes) << texte(sauve);

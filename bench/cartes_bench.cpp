@@ -1,0 +1,279 @@
+// The map data: the place search over one generated place database of
+// 1,000,000 places (syllable names, realistic rank and population, FTS5
+// with the unicode61 tokenizer), 1,000 queries drawn from the names, short
+// (1–2 characters) and long (3 or more) apart (goal: p99 under 50 ms for
+// 3 or more); and the GPX import of one file of 100,000 track points and
+// 1,000 waypoints, read and stored in one transaction (goal: under 1 s);
+// the address search on 1,000,000 generated house numbers and the
+// description of 1,000 random points over it (p99).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/etat_foyer.hpp"
+#include "base/sql.hpp"
+#include "base_essai.hpp"
+#include "adresses/adresses.hpp"
+#include "cartes/description_position.hpp"
+#include "cartes/recherche_lieux.hpp"
+#include "gpx/ecriture_gpx.hpp"
+#include "gpx/import_gpx.hpp"
+#include "mesure.hpp"
+
+namespace {
+
+using namespace kavelo;
+namespace fs = std::filesystem;
+
+constexpr const char* kSyllabes[] = {"ba", "ver", "lon", "sai", "mar", "tin", "bre", "cha",
+                                     "mont", "vil", "lac", "ro", "que", "fort", "bel", "dou",
+                                     "ga", "ri", "sur", "neuf", "pré", "cour", "bois", "an"};
+
+std::string nom_genere(std::mt19937& hasard) {
+  std::uniform_int_distribution<int> syllabe(0, std::size(kSyllabes) - 1), longueur(2, 4),
+      mots(1, 3);
+  std::string nom;
+  const int n = mots(hasard);
+  for (int m = 0; m < n; ++m) {
+    if (m) nom += '-';
+    std::string mot;
+    const int l = longueur(hasard);
+    for (int s = 0; s < l; ++s) mot += kSyllabes[syllabe(hasard)];
+    mot[0] = static_cast<char>(mot[0] - 'a' + 'A');
+    nom += mot;
+  }
+  return nom;
+}
+
+struct BaseLieux {
+  fs::path dossier;
+  std::vector<std::string> noms;
+  BaseLieux() {
+    std::string modele = (fs::temp_directory_path() / "kavelo-bench-lieux-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) return;
+    dossier = modele;
+    fs::create_directories(dossier / "carte");
+    auto base = moteur::Base::ouvrir(dossier / "carte" / "lieux.sqlite");
+    if (!base) return;
+    (void)base->executer(
+        "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+        "CREATE TABLE lieux (id INTEGER PRIMARY KEY, nom TEXT, genre TEXT, lon REAL, lat REAL, "
+        "rang INTEGER NOT NULL, population INTEGER);"
+        "CREATE VIRTUAL TABLE lieux_fts USING fts5(nom, tokenize='unicode61 remove_diacritics 2', "
+        "prefix='1 2 3');"
+        "BEGIN");
+    auto lieu = base->preparer("INSERT INTO lieux VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    auto fts = base->preparer("INSERT INTO lieux_fts (rowid, nom) VALUES (?1, ?2)");
+    std::mt19937 hasard(59);
+    std::uniform_real_distribution<double> lon(-5, 9), lat(41, 51);
+    std::lognormal_distribution<double> population(6, 2);
+    constexpr const char* kGenres[] = {"hamlet", "village", "town", "city"};
+    for (int i = 1; i <= 1'000'000; ++i) {
+      const std::string nom = nom_genere(hasard);
+      const auto pop = static_cast<std::int64_t>(population(hasard));
+      const int rang = pop > 100'000 ? 1 : pop > 10'000 ? 2 : pop > 1'000 ? 3 : 4;
+      lieu->reinitialiser();
+      lieu->lier(1, i).lier(2, nom).lier(3, kGenres[4 - rang]).lier(4, lon(hasard)).lier(5, lat(hasard))
+          .lier(6, rang).lier(7, pop);
+      (void)lieu->executer();
+      fts->reinitialiser();
+      fts->lier(1, i).lier(2, nom);
+      (void)fts->executer();
+      if (i % 1000 == 0) noms.push_back(nom);
+    }
+    (void)base->executer("COMMIT");
+  }
+  ~BaseLieux() {
+    std::error_code ec;
+    if (!dossier.empty()) fs::remove_all(dossier, ec);
+  }
+};
+
+BaseLieux& base_lieux() {
+  static BaseLieux base;
+  return base;
+}
+
+void RechercherLieux(benchmark::State& etat, bool courts) {
+  BaseLieux& b = base_lieux();
+  const auto bases = moteur::choisir_bases_lieux(b.dossier, moteur::Territoire::France);
+  std::vector<std::string> requetes;
+  std::mt19937 hasard(7);
+  for (const std::string& nom : b.noms) {
+    const std::size_t longueur = courts ? 1 + hasard() % 2 : 3 + hasard() % 6;
+    requetes.push_back(nom.substr(0, std::min(longueur, nom.size())));
+  }
+  std::size_t i = 0;
+  bench::mesurer(etat, [&] {
+    const auto r = moteur::chercher_lieux(bases, moteur::requete_fts_lieux(requetes[i++ % requetes.size()]));
+    return r.has_value();
+  });
+}
+BENCHMARK_CAPTURE(RechercherLieux, courts, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RechercherLieux, longs, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kTypesVoie[] = {"Rue", "Avenue", "Chemin", "Impasse", "Place", "Route"};
+
+struct BaseAdresses {
+  fs::path dossier;
+  std::vector<std::string> requetes;
+  BaseAdresses() {
+    std::string modele = (fs::temp_directory_path() / "kavelo-bench-adresses-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) return;
+    dossier = modele;
+    fs::create_directories(dossier / "carte");
+    auto base = moteur::Base::ouvrir(dossier / "carte" / "adresses.sqlite");
+    if (!base) return;
+    (void)base->executer(
+        "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+        "CREATE TABLE communes (id INTEGER PRIMARY KEY, nom TEXT, insee TEXT);"
+        "CREATE TABLE voies (id INTEGER PRIMARY KEY, nom TEXT, code_postal TEXT, commune INTEGER, "
+        "lon INTEGER, lat INTEGER);"
+        "CREATE VIRTUAL TABLE voies_fts USING fts5(nom, commune, code_postal, "
+        "tokenize='unicode61 remove_diacritics 2');"
+        "CREATE TABLE adresses (voie INTEGER, numero INTEGER, suffixe TEXT NOT NULL, lon INTEGER, "
+        "lat INTEGER);"
+        "CREATE TABLE cellules (cellule INTEGER, voie INTEGER);"
+        "BEGIN");
+    std::mt19937 hasard(201);
+    std::uniform_real_distribution<double> lon(-4.5, 7.5), lat(43, 50.5), ecart(-0.002, 0.002);
+    auto commune = base->preparer("INSERT INTO communes VALUES (?1, ?2, ?3)");
+    std::vector<std::string> noms_communes;
+    for (int c = 1; c <= 2000; ++c) {
+      const std::string nom = nom_genere(hasard);
+      const std::string insee = std::to_string(10 + c % 85) + std::to_string(100 + c % 900);
+      commune->reinitialiser();
+      commune->lier(1, c).lier(2, nom).lier(3, insee);
+      (void)commune->executer();
+      noms_communes.push_back(nom);
+    }
+    auto voie = base->preparer("INSERT INTO voies VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    auto fts = base->preparer("INSERT INTO voies_fts (rowid, nom, commune, code_postal) VALUES (?1, ?2, ?3, ?4)");
+    auto adresse = base->preparer("INSERT INTO adresses VALUES (?1, ?2, '', ?3, ?4)");
+    auto cellule = base->preparer("INSERT INTO cellules VALUES (?1, ?2)");
+    for (int v = 1; v <= 100'000; ++v) {
+      const std::string nom = std::string(kTypesVoie[v % 6]) + " " + nom_genere(hasard);
+      const int c = 1 + v % 2000;
+      const std::string cp = std::to_string(10 + c % 85) + "000";
+      const double vlon = lon(hasard), vlat = lat(hasard);
+      voie->reinitialiser();
+      voie->lier(1, v).lier(2, nom).lier(3, cp).lier(4, c).lier(5, static_cast<std::int64_t>(std::llround(vlon * 1e6)))
+          .lier(6, static_cast<std::int64_t>(std::llround(vlat * 1e6)));
+      (void)voie->executer();
+      fts->reinitialiser();
+      fts->lier(1, v).lier(2, nom).lier(3, noms_communes[c - 1]).lier(4, cp);
+      (void)fts->executer();
+      std::vector<std::int64_t> cellules;
+      for (int n = 1; n <= 10; ++n) {
+        const double alon = vlon + ecart(hasard), alat = vlat + ecart(hasard);
+        adresse->reinitialiser();
+        adresse->lier(1, v).lier(2, n).lier(3, static_cast<std::int64_t>(std::llround(alon * 1e6))).lier(4, static_cast<std::int64_t>(std::llround(alat * 1e6)));
+        (void)adresse->executer();
+        const std::int64_t numero = moteur::numero_cellule(alat, alon).numero();
+        if (std::find(cellules.begin(), cellules.end(), numero) == cellules.end()) cellules.push_back(numero);
+      }
+      for (std::int64_t numero : cellules) {
+        cellule->reinitialiser();
+        cellule->lier(1, numero).lier(2, v);
+        (void)cellule->executer();
+      }
+      if (v % 100 == 0) requetes.push_back(std::to_string(1 + v % 10) + " " + nom.substr(0, nom.size() - 2));
+    }
+    (void)base->executer(
+        "CREATE INDEX cellules_i ON cellules(cellule); CREATE INDEX adresses_i ON adresses(voie, numero);"
+        "COMMIT");
+  }
+  ~BaseAdresses() {
+    std::error_code ec;
+    if (!dossier.empty()) fs::remove_all(dossier, ec);
+  }
+};
+
+BaseAdresses& base_adresses() {
+  static BaseAdresses base;
+  return base;
+}
+
+void RechercherAdresses(benchmark::State& etat) {
+  BaseAdresses& b = base_adresses();
+  const moteur::TerritoireFoyer france{moteur::Territoire::France, "75", std::nullopt};
+  std::size_t i = 0;
+  bench::mesurer(etat, [&] {
+    return moteur::rechercher_adresses_foyer(b.dossier, france, b.requetes[i++ % b.requetes.size()])
+        .has_value();
+  });
+}
+BENCHMARK(RechercherAdresses)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void DecrirePosition(benchmark::State& etat) {
+  BaseAdresses& b = base_adresses();
+  std::mt19937 hasard(3);
+  std::uniform_real_distribution<double> lon(-4.5, 7.5), lat(43, 50.5);
+  bench::mesurer(etat, [&] {
+    const Json r = moteur::decrire_position(b.dossier, moteur::Territoire::France, lat(hasard), lon(hasard));
+    return r.is_object();
+  });
+}
+BENCHMARK(DecrirePosition)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+std::string fichier_gpx() {
+  std::string gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"banc\">\n";
+  for (int i = 0; i < 1000; ++i)
+    gpx += "  <wpt lat=\"45." + std::to_string(i) + "\" lon=\"5." + std::to_string(i) +
+           "\"><ele>200</ele><name>Point " + std::to_string(i) + "</name></wpt>\n";
+  for (int t = 0; t < 100; ++t) {
+    gpx += "  <trk><name>Trace " + std::to_string(t) + "</name><trkseg>\n";
+    for (int p = 0; p < 1000; ++p)
+      gpx += "    <trkpt lat=\"45." + std::to_string(100000 + t * 1000 + p) + "\" lon=\"5." +
+             std::to_string(200000 + p) + "\"><ele>312.5</ele><time>2024-05-01T10:00:00Z</time></trkpt>\n";
+    gpx += "  </trkseg></trk>\n";
+  }
+  return gpx + "</gpx>\n";
+}
+
+long pic_memoire_ko() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss;
+}
+
+void ImporterGpx(benchmark::State& etat) {
+  bench::BaseDEssai essai;
+  if (!essai.pret()) return etat.SkipWithError("base d'essai");
+  moteur::EtatFoyer foyer(std::move(*essai.base()));
+  const std::string gpx = fichier_gpx();
+  const long avant = pic_memoire_ko();
+  bench::mesurer(etat, [&] {
+    auto elements = moteur::gpx::lire_fichier_gpx(gpx, "banc.gpx", moteur::gpx::kLimitesGpx);
+    if (!elements) return false;
+    return foyer.ecrire([&](moteur::Base& b) { return moteur::ecrire_elements_carte(b, *elements); })
+        .has_value();
+  });
+  etat.counters["fichier_mo"] = static_cast<double>(gpx.size()) / 1e6;
+  etat.counters["pic_sup_mo"] = static_cast<double>(pic_memoire_ko() - avant) / 1e3;
+}
+BENCHMARK(ImporterGpx)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void ExporterGpx(benchmark::State& etat) {
+  std::vector<moteur::ElementCarte> elements;
+  for (int i = 0; i < 2000; ++i) {
+    moteur::ElementCarte e;
+    e.genre = i % 2 ? "trace" : "point";
+    e.nom = "Élément " + std::to_string(i);
+    e.notes = "Note <" + std::to_string(i) + ">";
+    e.geometrie = i % 2 ? R"({"type":"LineString","coordinates":[[2.1,48.1],[2.2,48.2],[2.3,48.3],[2.4,48.4]]})"
+                        : R"({"type":"Point","coordinates":[2.35,48.85]})";
+    elements.push_back(std::move(e));
+  }
+  bench::mesurer(etat, [&] { return moteur::gpx::document_gpx(elements).has_value(); });
+}
+BENCHMARK(ExporterGpx)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
