@@ -5,6 +5,7 @@ import { createPortal } from 'react-dom';
 import { basculerNuit, intervalleVisible, systeme, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
 import { api, direct } from '../client/api';
 import { useTerritoire } from '../client/territoire';
+import { Chargement } from '../composants/Chargement';
 import { confirmer } from '../composants/Dialogues';
 import { useFormat } from '../composants/format';
 import { ContextePage } from '../composants/pageCourante';
@@ -24,6 +25,8 @@ import { Briefing, FenetreSosRecu, PanneauAVenir, useSosRecu } from './Fenetres'
 import { LimiteErreur } from './LimiteErreur';
 import { BarreBas, ctrl, Navigation, VERSION, type Statut } from './Navigation';
 import type { Operations } from './operations';
+import { brancherSortesCatalogue } from '../lieux/maquette';
+import { brancherDessinsEditeur } from '../objets/dessins';
 import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
@@ -32,6 +35,9 @@ import { CentreNotifications } from '../notifications/Centre';
 import { demarrerNotifications, useNotifications } from '../notifications/magasin';
 import { boutonCadre } from '../notifications/regles';
 import { ToastsNotifications } from '../notifications/Toasts';
+
+// The model editor offers the drawn object kinds beside the house equipments.
+brancherDessinsEditeur(brancherSortesCatalogue);
 
 const MiseEnPlace = lazy(() => import('../ecrans/miseEnPlace/MiseEnPlace').then((m) => ({ default: m.MiseEnPlace })));
 
@@ -386,7 +392,7 @@ export function Cadre() {
       <main ref={contenu} className={`contenu${accueil ? ' ecran-accueil' : ''}`}>
         <ContextePage.Provider value={page}>
           <LimiteErreur key={page}>
-            <Suspense fallback={null}>
+            <Suspense fallback={<Chargement />}>
               {mode === 'preparation' && SECTIONS_PLANS.includes(page) && (
                 <div className="onglets-plans" role="tablist" aria-label={t.app.sectionsPlans.aria}>
                   {SECTIONS_PLANS.map((id) => (
