@@ -19,7 +19,7 @@ import {
   type IdPage, type Mode,
 } from '../navigation/pages';
 import { useCouche } from '../navigation/pile';
-import { demanderOnglet, demanderOngletParametres, demanderSectionGuide, prendreSession } from '../navigation/requetes';
+import { demanderOnglet, demanderOngletParametres, demanderSectionGuide, lireSession, prendreSession } from '../navigation/requetes';
 import { useBadges } from './badges';
 import { Briefing, FenetreSosRecu, PanneauAVenir, useSosRecu } from './Fenetres';
 import { LimiteErreur } from './LimiteErreur';
@@ -56,12 +56,12 @@ function ecrireLocal(cle: string, v: string) {
   }
 }
 
-// The page saved before a reload is used by the first mount only.
+// The page saved before a reload is used by the first mount only. It is read
+// while rendering and removed once mounted: a render may be started again.
 let premierMontage = true;
 function pageInitiale(): IdPage {
   if (!premierMontage) return 'accueil';
-  premierMontage = false;
-  const p = prendreSession('kavelo.page-a-rouvrir');
+  const p = lireSession('kavelo.page-a-rouvrir');
   return estPage(p) ? p : 'accueil';
 }
 
@@ -72,6 +72,11 @@ export function Cadre() {
   const territoire = useTerritoire();
   const { verrou } = useAppareil();
   const [page, setPage] = useState<IdPage>(pageInitiale);
+  useEffect(() => {
+    if (!premierMontage) return;
+    premierMontage = false;
+    prendreSession('kavelo.page-a-rouvrir');
+  }, []);
   const [mode, setModeEtat] = useState<Mode>(() => (lireLocal('tembra.mode') === 'operations' ? 'operations' : 'preparation'));
   const [ongletFoyer, setOngletFoyer] = useState('membres');
   const [ciblePlansCrise, setCiblePlansCrise] = useState<{ habitationId?: number | null; scenario?: string }>({});
