@@ -369,6 +369,36 @@ TEST_F(PontTest, ThePageIsServedAtTheRootAndItsCookieCarriesTheToken) {
   EXPECT_EQ(commande->status, 200);
 }
 
+TEST_F(PontTest, PageFilesGoOutCompressedAndTheHashedOnesAreKeptByTheBrowser) {
+  const std::string cookie = "jeton=" + pont_->jeton;
+  auto brut = pont_->client();
+  brut.set_decompress(false);
+  const auto index = brut.Get("/", {{"Cookie", cookie}, {"Accept-Encoding", "identity"}});
+  ASSERT_TRUE(index);
+  ASSERT_EQ(index->status, 200);
+  EXPECT_FALSE(index->has_header("Content-Encoding"));
+  EXPECT_EQ(index->get_header_value("Cache-Control"), "no-cache");
+  const auto pos = index->body.find("/assets/index-");
+  ASSERT_NE(pos, std::string::npos);
+  const std::string script = index->body.substr(pos, index->body.find('"', pos) - pos);
+
+  const auto clair = brut.Get(script.c_str(), {{"Cookie", cookie}, {"Accept-Encoding", "identity"}});
+  const auto compresse = brut.Get(script.c_str(), {{"Cookie", cookie}, {"Accept-Encoding", "gzip, deflate, br, zstd"}});
+  ASSERT_TRUE(clair && compresse);
+  ASSERT_EQ(compresse->status, 200);
+  EXPECT_FALSE(clair->has_header("Content-Encoding"));
+  EXPECT_EQ(compresse->get_header_value("Content-Encoding"), "br");
+  EXPECT_EQ(compresse->get_header_value("Vary"), "Accept-Encoding");
+  EXPECT_EQ(compresse->get_header_value("Cache-Control"), "public, max-age=31536000, immutable");
+  EXPECT_LT(compresse->body.size() * 2, clair->body.size());
+  // An independent decoder (the HTTP client's own) gives back the plain file.
+  auto client = pont_->client();
+  const auto decode = client.Get(script.c_str(), {{"Cookie", cookie}, {"Accept-Encoding", "br"}});
+  ASSERT_TRUE(decode);
+  EXPECT_EQ(decode->get_header_value("Content-Encoding"), "br");
+  EXPECT_EQ(decode->body, clair->body);
+}
+
 TEST(PontArret, SigtermAndSigintRunTheOrderlyStopAndExitZero) {
   for (int signal : {SIGTERM, SIGINT}) {
     Pont pont;

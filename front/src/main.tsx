@@ -2,11 +2,10 @@
 import '@fontsource/black-ops-one/400.css';
 import '@fontsource/share-tech-mono/latin-400.css';
 import './theme/theme.css';
-import { StrictMode } from 'react';
+import { lazy, StrictMode, Suspense } from 'react';
 import { createRoot } from 'react-dom/client';
 import { demarrerAppareil, lireVerrouAuDemarrage, systeme } from './appareil/appareil';
 import { installerRetoursClic } from './appareil/retours';
-import { Cadre } from './cadre/Cadre';
 import { EcranLancement } from './cadre/EcranLancement';
 import { installerEtiqueteur } from './cadre/etiqueteur';
 import { QuestionPartageCatalogue } from './cadre/Fenetres';
@@ -17,15 +16,17 @@ import { PorteVerrou } from './cadre/PorteVerrou';
 import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rapports';
 import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
+import { Chargement } from './composants/Chargement';
 import { HoteDialogues } from './composants/Dialogues';
-import { brancherSortesCatalogue } from './lieux/maquette';
 import { installerPile } from './navigation/pile';
-import { brancherDessinsEditeur } from './objets/dessins';
 import { installerCamouflage } from './theme/camouflage';
 
 installerPile();
-// The model editor offers the drawn object kinds beside the house equipments.
-brancherDessinsEditeur(brancherSortesCatalogue);
+
+// The frame and its screens come after the lock gate: the gate is drawn from
+// the first script alone, and the frame is fetched while the code is typed.
+const chargerCadre = () => import('./cadre/Cadre');
+const Cadre = lazy(() => chargerCadre().then((m) => ({ default: m.Cadre })));
 
 // Only Android's web view knows how the on-screen keyboard should resize the
 // page; the desktop web view would report the key as an error.
@@ -61,9 +62,11 @@ async function demarrer() {
   );
   racine.render(
     <StrictMode>
-      <PorteVerrou>
+      <PorteVerrou precharger={chargerCadre}>
         <LimiteErreur racine>
-          <Cadre />
+          <Suspense fallback={<Chargement />}>
+            <Cadre />
+          </Suspense>
         </LimiteErreur>
         <HoteDialogues />
         <QuestionPartageCatalogue />

@@ -424,16 +424,26 @@ std::string Coquille::politique_index() const {
   return contexte_.politique.texte(contexte_.ressources.sources_scripts);
 }
 
-ReponseSchema Coquille::servir_page(std::string_view chemin) const {
+ReponseSchema Coquille::servir_page(std::string_view chemin, bool brotli) const {
   if (chemin.empty() || chemin == "/") chemin = "/index.html";
   ReponseSchema reponse;
-  auto contenu = lire_ressource(contexte_.ressources, chemin);
+  std::optional<std::vector<std::uint8_t>> contenu;
+  if (brotli) {
+    if (const auto compresse = ressource_compressee(contexte_.ressources, chemin)) {
+      contenu.emplace(compresse->begin(), compresse->end());
+      reponse.entetes.emplace_back("Content-Encoding", "br");
+    }
+  } else {
+    contenu = lire_ressource(contexte_.ressources, chemin);
+  }
   if (!contenu) {
     reponse.statut = 404;
     reponse.corps = Octets{};
     return reponse;
   }
   reponse.entetes.emplace_back("Content-Type", std::string(type_contenu_page(chemin)));
+  reponse.entetes.emplace_back("Cache-Control", std::string(cache_page(chemin)));
+  reponse.entetes.emplace_back("Vary", "Accept-Encoding");
   if (chemin == "/index.html") reponse.entetes.emplace_back("Content-Security-Policy", politique_index());
   reponse.corps = std::move(*contenu);
   return reponse;

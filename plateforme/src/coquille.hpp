@@ -330,7 +330,8 @@ class Coquille {
   const std::optional<std::filesystem::path>& dossier_depot() const { return dossier_depot_; }
 
   // A file of the embedded page; `/` is `/index.html`, which carries the policy.
-  ReponseSchema servir_page(std::string_view chemin) const;
+  // With `brotli`, the stored compressed bytes are sent as they are.
+  ReponseSchema servir_page(std::string_view chemin, bool brotli = false) const;
   std::string politique_index() const;
 
  private:

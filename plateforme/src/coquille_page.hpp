@@ -31,6 +31,18 @@ struct TableRessources {
 std::optional<std::vector<std::uint8_t>> lire_ressource(const TableRessources& table,
                                                         std::string_view chemin);
 
+// The stored Brotli bytes of the file at `chemin`, served as they are to a
+// client that accepts them; none when the table has no such key.
+std::optional<std::span<const std::uint8_t>> ressource_compressee(const TableRessources& table,
+                                                                  std::string_view chemin);
+
+// Whether an Accept-Encoding value admits `br` (named, and not weighted q=0).
+bool accepte_brotli(std::string_view accept_encoding);
+
+// The Cache-Control value of a page file: a build file whose name carries its
+// content hash never changes; any other is checked again at each load.
+std::string_view cache_page(std::string_view chemin);
+
 // The content type of a page file, by its extension.
 std::string_view type_contenu_page(std::string_view chemin);
 

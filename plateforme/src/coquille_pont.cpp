@@ -209,7 +209,9 @@ class Pont {
       (*schema)(std::move(rs), [partagee](ReponseSchema r) { partagee->set_value(std::move(r)); });
       return depuis_schema(futur.get());
     }
-    return depuis_schema(coquille_.servir_page(decoder_pourcent(chemin)));
+    const std::string* encodages = requete.entete("accept-encoding");
+    return depuis_schema(
+        coquille_.servir_page(decoder_pourcent(chemin), encodages != nullptr && accepte_brotli(*encodages)));
   }
 
   ReponseHttp commande(RequeteHttp& requete, std::string nom) {

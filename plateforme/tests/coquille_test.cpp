@@ -1,8 +1,10 @@
 #include "coquille.hpp"
 
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace kavelo::plateforme {
@@ -244,6 +246,78 @@ TEST(ServirPage, ServesTheTableWithContentTypesAndThePolicyOnIndex) {
             "style-src 'self' 'unsafe-inline'");
   const auto& corps = std::get<Octets>(index.corps);
   EXPECT_EQ(std::string(corps.begin(), corps.end()), "<!doctype html><title>Kavelo</title>");
+}
+
+TEST(ServirPage, SendsTheStoredBrotliBytesToAClientThatAcceptsThem) {
+  Shell s;
+  for (const std::string chemin : {"/", "/assets/index-abcdefgh.js", "/favicon.svg"}) {
+    const ReponseSchema clair = s.coquille->servir_page(chemin);
+    const ReponseSchema br = s.coquille->servir_page(chemin, true);
+    ASSERT_EQ(br.statut, 200) << chemin;
+    EXPECT_EQ(trouver_entete(clair.entetes, "content-encoding"), nullptr) << chemin;
+    ASSERT_NE(trouver_entete(br.entetes, "content-encoding"), nullptr) << chemin;
+    EXPECT_EQ(*trouver_entete(br.entetes, "content-encoding"), "br") << chemin;
+    for (const auto* r : {&clair, &br}) {
+      ASSERT_NE(trouver_entete(r->entetes, "vary"), nullptr) << chemin;
+      EXPECT_EQ(*trouver_entete(r->entetes, "vary"), "Accept-Encoding") << chemin;
+    }
+    // The compressed body is the table's own entry, and it decodes to the plain body.
+    const auto& octets = std::get<Octets>(br.corps);
+    const auto stocke = ressource_compressee(s.coquille->contexte().ressources, chemin == "/" ? "/index.html" : chemin);
+    ASSERT_TRUE(stocke) << chemin;
+    EXPECT_TRUE(std::equal(octets.begin(), octets.end(), stocke->begin(), stocke->end())) << chemin;
+    std::vector<std::uint8_t> decode(1 << 16);
+    std::size_t taille = decode.size();
+    ASSERT_EQ(BrotliDecoderDecompress(octets.size(), octets.data(), &taille, decode.data()), BROTLI_DECODER_RESULT_SUCCESS);
+    decode.resize(taille);
+    EXPECT_EQ(decode, std::get<Octets>(clair.corps)) << chemin;
+  }
+  const ReponseSchema absent = s.coquille->servir_page("/absent.js", true);
+  EXPECT_EQ(absent.statut, 404);
+  EXPECT_EQ(trouver_entete(absent.entetes, "content-encoding"), nullptr);
+}
+
+TEST(ServirPage, HashedBuildFilesAreKeptAndTheRestIsCheckedAgain) {
+  const std::string garde = "public, max-age=31536000, immutable";
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"/assets/index-abcdefgh.js", garde},
+      {"/assets/pdf.worker.min-wgc6bjNh.mjs", garde},
+      {"/assets/style-bb_b-bbb.css", garde},
+      {"/index.html", "no-cache"},
+      {"/favicon.svg", "no-cache"},
+      {"/assets/sans-empreinte.js", "no-cache"},
+      {"/assets/court-abcdefg.js", "no-cache"},
+      {"/assets/a-abc$defg.js", "no-cache"},
+      {"/assets/dossier/x-abcdefgh.js", "no-cache"},
+      {"/assets/-abcdefgh", "no-cache"},
+      {"/assets/abcdefgh.js", "no-cache"},
+      {"/autre/index-abcdefgh.js", "no-cache"},
+  };
+  for (const auto& [chemin, attendu] : cas) EXPECT_EQ(cache_page(chemin), attendu) << chemin;
+  Shell s;
+  const auto js = s.coquille->servir_page("/assets/index-abcdefgh.js");
+  EXPECT_EQ(*trouver_entete(js.entetes, "cache-control"), garde);
+  const auto index = s.coquille->servir_page("/");
+  EXPECT_EQ(*trouver_entete(index.entetes, "cache-control"), "no-cache");
+}
+
+TEST(AccepteBrotli, ReadsTheCodingsAndTheirWeights) {
+  const std::vector<std::pair<std::string, bool>> cas = {
+      {"gzip, deflate, br, zstd", true},
+      {"br", true},
+      {" BR ", true},
+      {"gzip;q=1.0, br;q=0.5", true},
+      {"br;q=1", true},
+      {"br; q=0.001", true},
+      {"gzip, deflate", false},
+      {"", false},
+      {"*", false},
+      {"brotli", false},
+      {"gzip, br;q=0", false},
+      {"br ; Q = 0.000", false},
+      {"br;q=0.", false},
+  };
+  for (const auto& [valeur, attendu] : cas) EXPECT_EQ(accepte_brotli(valeur), attendu) << valeur;
 }
 
 TEST(Repondeur, TheFirstAnswerWinsAcrossCopies) {

@@ -5,6 +5,7 @@ import { createPortal } from 'react-dom';
 import { basculerNuit, intervalleVisible, systeme, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
 import { api, direct } from '../client/api';
 import { useTerritoire } from '../client/territoire';
+import { Chargement } from '../composants/Chargement';
 import { confirmer } from '../composants/Dialogues';
 import { useFormat } from '../composants/format';
 import { ContextePage } from '../composants/pageCourante';
@@ -18,12 +19,14 @@ import {
   type IdPage, type Mode,
 } from '../navigation/pages';
 import { useCouche } from '../navigation/pile';
-import { demanderOnglet, demanderOngletParametres, demanderSectionGuide, prendreSession } from '../navigation/requetes';
+import { demanderOnglet, demanderOngletParametres, demanderSectionGuide, lireSession, prendreSession } from '../navigation/requetes';
 import { useBadges } from './badges';
 import { Briefing, FenetreSosRecu, PanneauAVenir, useSosRecu } from './Fenetres';
 import { LimiteErreur } from './LimiteErreur';
 import { BarreBas, ctrl, Navigation, VERSION, type Statut } from './Navigation';
 import type { Operations } from './operations';
+import { brancherSortesCatalogue } from '../lieux/maquette';
+import { brancherDessinsEditeur } from '../objets/dessins';
 import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
 import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
@@ -32,6 +35,9 @@ import { CentreNotifications } from '../notifications/Centre';
 import { demarrerNotifications, useNotifications } from '../notifications/magasin';
 import { boutonCadre } from '../notifications/regles';
 import { ToastsNotifications } from '../notifications/Toasts';
+
+// The model editor offers the drawn object kinds beside the house equipments.
+brancherDessinsEditeur(brancherSortesCatalogue);
 
 const MiseEnPlace = lazy(() => import('../ecrans/miseEnPlace/MiseEnPlace').then((m) => ({ default: m.MiseEnPlace })));
 
@@ -50,12 +56,12 @@ function ecrireLocal(cle: string, v: string) {
   }
 }
 
-// The page saved before a reload is used by the first mount only.
+// The page saved before a reload is used by the first mount only. It is read
+// while rendering and removed once mounted: a render may be started again.
 let premierMontage = true;
 function pageInitiale(): IdPage {
   if (!premierMontage) return 'accueil';
-  premierMontage = false;
-  const p = prendreSession('kavelo.page-a-rouvrir');
+  const p = lireSession('kavelo.page-a-rouvrir');
   return estPage(p) ? p : 'accueil';
 }
 
@@ -66,6 +72,11 @@ export function Cadre() {
   const territoire = useTerritoire();
   const { verrou } = useAppareil();
   const [page, setPage] = useState<IdPage>(pageInitiale);
+  useEffect(() => {
+    if (!premierMontage) return;
+    premierMontage = false;
+    prendreSession('kavelo.page-a-rouvrir');
+  }, []);
   const [mode, setModeEtat] = useState<Mode>(() => (lireLocal('tembra.mode') === 'operations' ? 'operations' : 'preparation'));
   const [ongletFoyer, setOngletFoyer] = useState('membres');
   const [ciblePlansCrise, setCiblePlansCrise] = useState<{ habitationId?: number | null; scenario?: string }>({});
@@ -386,7 +397,7 @@ export function Cadre() {
       <main ref={contenu} className={`contenu${accueil ? ' ecran-accueil' : ''}`}>
         <ContextePage.Provider value={page}>
           <LimiteErreur key={page}>
-            <Suspense fallback={null}>
+            <Suspense fallback={<Chargement />}>
               {mode === 'preparation' && SECTIONS_PLANS.includes(page) && (
                 <div className="onglets-plans" role="tablist" aria-label={t.app.sectionsPlans.aria}>
                   {SECTIONS_PLANS.map((id) => (

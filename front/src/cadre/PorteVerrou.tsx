@@ -7,9 +7,23 @@ import { EcranCodeObligatoire } from './EcranCodeObligatoire';
 import { EcranVerrou } from './EcranVerrou';
 import { BarreAppareil } from './Indicateurs';
 
-export function PorteVerrou({ children }: { children: ReactNode }) {
+// `precharger` fetches what the children need, once the gate is drawn.
+export function PorteVerrou({ children, precharger }: { children: ReactNode; precharger?: () => Promise<unknown> }) {
   const { verrou, verrouille } = useAppareil();
   const [connu, setConnu] = useState(false);
+
+  useEffect(() => {
+    if (!connu || !precharger) return;
+    // After the gate's first paint, so that fetching it never delays that paint.
+    let minuterie: ReturnType<typeof setTimeout> | undefined;
+    const image = requestAnimationFrame(() => {
+      minuterie = setTimeout(() => void precharger().catch(() => undefined), 0);
+    });
+    return () => {
+      cancelAnimationFrame(image);
+      clearTimeout(minuterie);
+    };
+  }, [connu, precharger]);
 
   useEffect(() => {
     premiereLectureVerrou().finally(() => setConnu(true));

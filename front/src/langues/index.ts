@@ -2,10 +2,8 @@
 // the formatters that go with it. A language change saves the device
 // settings and reloads the page; nothing re-renders in place.
 import { choisirLangue, langueDuSysteme, localeDe, LANGUES, type Langue } from './choix';
-import { en } from './en';
-import { enGB } from './en-GB';
 import { creerFormats } from './formats';
-import { fr, type Textes } from './fr';
+import type { Textes } from './fr';
 import { fusion } from './fusion';
 
 export type { Langue, Textes };
@@ -23,7 +21,16 @@ export const langueSysteme: Langue = langueDuSysteme(navigator.language);
 export const langueInterface: Langue = choisirLangue(lireStockage('tembra.appareil'), navigator.language);
 export const localeInterface = localeDe(langueInterface);
 
-export const t: Textes = langueInterface === 'fr' ? fr : langueInterface === 'en' ? en : fusion<Textes>(en, enGB);
+// Only the dictionary in use is fetched: each is a large module, and the
+// page's first screen waits for the code it has to evaluate.
+async function chargerTextes(langue: Langue): Promise<Textes> {
+  if (langue === 'fr') return (await import('./fr')).fr;
+  if (langue === 'en') return (await import('./en')).en;
+  const [{ en }, { enGB }] = await Promise.all([import('./en'), import('./en-GB')]);
+  return fusion<Textes>(en, enGB);
+}
+
+export const t: Textes = await chargerTextes(langueInterface);
 
 document.documentElement.lang = langueInterface;
 

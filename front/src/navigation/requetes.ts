@@ -10,6 +10,15 @@ export function ecrireSession(cle: string, valeur: string) {
   }
 }
 
+// Reads the key and leaves it.
+export function lireSession(cle: string): string | null {
+  try {
+    return sessionStorage.getItem(cle);
+  } catch {
+    return null;
+  }
+}
+
 // Reads the key and removes it.
 export function prendreSession(cle: string): string | null {
   try {

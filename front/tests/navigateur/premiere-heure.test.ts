@@ -32,6 +32,7 @@ const TEXTES = {
     rangerTous: /^Ranger les \d+ objets comme proposé$/, toutRange: 'Tout ce que vous avez noté est rangé.', sansAdresse: "n'a pas encore d'adresse",
     analyse: 'Analyse du lieu…', aPied: /^Évacuer à pied/, sacsConduites: "Les sacs d'évacuation, adaptés à l'âge",
     entrer: 'Entrer en préparation', nav: 'Navigation principale', foyer: /^Foyer/, sacs: "Sacs d'évacuation",
+    deux: (l: number, c: number) => `${l} % · ${c} %`,
   },
   en: {
     locale: 'en-GB', miseEnPlace: 'Guided setup', etape: (n: number) => `Setup · step ${n} / 9`,
@@ -41,6 +42,7 @@ const TEXTES = {
     rangerTous: /^Put the \d+ items away as proposed$/, toutRange: 'Everything you noted is put away.', sansAdresse: 'has no address yet',
     analyse: 'Analysing the place…', aPied: /^Evacuate on foot/, sacsConduites: 'Grab bags, suited to each age',
     entrer: 'Enter preparation', nav: 'Main navigation', foyer: /^Household/, sacs: 'Grab bags',
+    deux: (l: number, c: number) => `${l}% · ${c}%`,
   },
 };
 
@@ -58,6 +60,11 @@ const ERREUR_BRUTE = /invalid args|invalid type|Command \S+ not found|could not 
 const placeholders = (zone: Locator) =>
   zone.locator('img').evaluateAll((imgs) =>
     imgs.map((i) => (i as HTMLImageElement).src).filter((s) => decodeURIComponent(s).includes('stroke-dasharray="10 8"')).length);
+
+// Boxes drawn with a dotted or dashed border where a picture belongs.
+const boitesPointillees = (zone: Locator) =>
+  zone.locator('.rangee-sacs *').evaluateAll((els) =>
+    els.filter((e) => ['dotted', 'dashed'].includes(getComputedStyle(e).borderTopStyle)).map((e) => e.outerHTML.slice(0, 80)));
 
 async function nuit(page: Page, active: boolean) {
   if ((await page.locator('html').getAttribute('data-theme')) === 'nuit' !== active) await page.keyboard.press('Control+Shift+N');
@@ -218,6 +225,17 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       const sacsAge = fenetre.locator('.etape-conduites section').filter({ hasText: x.sacsConduites });
       await expect.poll(() => sacsAge.locator('.rangee-sacs img').count(), { timeout: 20_000 }).toBeGreaterThan(0);
       expect(await placeholders(sacsAge)).toBe(0);
+      // An empty bag is drawn as a bag in dots, never as a bare dotted box.
+      expect(await boitesPointillees(sacsAge)).toEqual([]);
+      await expect.poll(() => sacsAge.locator('.sac-pointille svg path').count()).toBeGreaterThan(0);
+      // Under the adult, the light and full bags' figures, as the engine counts them.
+      const [adulte] = await appel<{ id: number; prenom: string; categorie: string }[]>(pont, 'membres');
+      const pourcent = (s: Sac | null) => (s && s.articles.length ? Math.round((100 * s.articles.filter((a) => a.present).length) / s.articles.length) : 0);
+      const leger = await appel<Sac | null>(pont, 'sac', { membreId: adulte.id, leger: true });
+      const complet = await appel<Sac | null>(pont, 'sac', { membreId: adulte.id, leger: false });
+      expect(pourcent(complet)).toBeGreaterThan(0);
+      await expect.poll(() => sacsAge.locator('.personne-rangee', { hasText: adulte.prenom }).locator('.pourcents').textContent())
+        .toBe(x.deux(pourcent(leger), pourcent(complet)));
       await propre(8);
       await page.screenshot({ path: join(captures, `premiere-heure-${langue}-scenarios.png`) });
       await continuer.click();
@@ -233,6 +251,7 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       await page.getByRole('button', { name: x.entrer }).waitFor();
       await expect.poll(() => principal.locator('.rangee-sacs img').count(), { timeout: 10_000 }).toBeGreaterThan(0);
       expect(await placeholders(principal)).toBe(0);
+      expect(await boitesPointillees(principal)).toEqual([]);
       await capturerJourNuit(page, `premiere-heure-${langue}-accueil`);
 
       // A reload does not open the set-up again.
@@ -253,6 +272,7 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       // The members and their bags are drawn; the catalogue's objects below
       // keep the visible frame of a picture still to come.
       expect(await placeholders(page.locator('.rangee-sacs, .dessin-sac'))).toBe(0);
+      expect(await boitesPointillees(page.locator('main'))).toEqual([]);
       await capturerJourNuit(page, `premiere-heure-${langue}-sacs`);
       expect(erreurs).toEqual([]);
       await contexte.close();

@@ -19,6 +19,18 @@ type Props = {
   compact?: boolean;
 };
 
+// An empty bag: the outline of a backpack in dots, in the theme's colour, so
+// that it reads as a bag still to fill rather than a missing picture.
+function ContourSac() {
+  return (
+    <svg className="contour-sac" viewBox="0 0 44 56" fill="none" stroke="currentColor" strokeWidth="2" strokeDasharray="3 3" strokeLinecap="round">
+      <path d="M15 12 Q22 4 29 12" />
+      <rect x="7" y="12" width="30" height="40" rx="7" />
+      <rect x="12" y="32" width="20" height="14" rx="3" />
+    </svg>
+  );
+}
+
 // The accessible texts of one person of the row.
 export function libellesPersonne(
   prenom: string, tranche: string, porteur: string | null, complet: EtatPret, leger: EtatPret | null,
@@ -97,7 +109,10 @@ export function RangeeSacs({ sacs, actif = null, actifLeger = false, choisir, aj
         onClick={() => (vide(e) && ajouter ? ajouter(m.id!, leger) : choisir(m.id!, leger))}
       >
         {vide(e) ? (
-          <span className="sac-pointille" aria-hidden="true">{ajouter ? '+' : ''}</span>
+          <span className="sac-pointille" aria-hidden="true">
+            <ContourSac />
+            {ajouter && <span className="plus">+</span>}
+          </span>
         ) : (
           <>
             <img src={imageOuNeutre('sacs', `${dessinSac(volume)}-${couleur}`)} alt="" />
