@@ -32,7 +32,7 @@ std::span<const std::string_view> mots_surdose(Territoire territoire) {
   return kSurdose;
 }
 
-std::vector<MotTexte> mots_du_texte(std::string_view texte) {
+std::vector<MotTexte> mots_et_positions(std::string_view texte) {
   std::vector<MotTexte> mots;
   for (const auto& c : motif_mot().toutes(texte)) mots.push_back({c.debut, c.fin});
   return mots;
@@ -42,7 +42,7 @@ AnalyseTexte analyser_texte(std::string_view texte, std::span<const SubstanceCon
                             std::span<const std::string_view> surdose) {
   AnalyseTexte a;
   std::vector<std::string> formes;
-  for (const MotTexte& m : mots_du_texte(texte)) {
+  for (const MotTexte& m : mots_et_positions(texte)) {
     a.debuts_mots.push_back(m.debut);
     formes.push_back(normaliser_texte(texte.substr(m.debut, m.fin - m.debut)));
   }

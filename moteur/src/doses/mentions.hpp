@@ -36,6 +36,6 @@ struct MotTexte {
   std::size_t debut = 0;
   std::size_t fin = 0;
 };
-std::vector<MotTexte> mots_du_texte(std::string_view texte);
+std::vector<MotTexte> mots_et_positions(std::string_view texte);
 
 }  // namespace kavelo::moteur

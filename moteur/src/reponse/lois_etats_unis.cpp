@@ -228,16 +228,16 @@ std::optional<LoisEtatsUnis> repondre_loi_us(const LoisUs& lois, std::string_vie
   const std::vector<std::string> themes = themes_loi_us_question(question);
   if (themes.empty()) return std::nullopt;
   LoisEtatsUnis r;
-  const std::optional<EtatAmericain> ligne = etat ? trouver_etat_americain(*etat) : std::nullopt;
-  if (ligne) r.etat = std::string(ligne->code);
+  if (etat)
+    if (const auto ligne = trouver_etat_americain(*etat)) r.etat = std::string(ligne->code);
   for (const std::string& theme : themes) {
     const bool federal = est_theme_federal(theme);
-    if (!federal && !ligne) {
+    if (!federal && !r.etat) {
       r.etat_a_choisir = true;
       continue;
     }
     SujetLoi s;
-    s.juridiction = federal ? "US" : std::string(ligne->code);
+    s.juridiction = federal ? std::string("US") : *r.etat;
     const Juridiction* j = chercher_par_cle_texte(lois, s.juridiction);
     if (j)
       s.nom = j->nom;
