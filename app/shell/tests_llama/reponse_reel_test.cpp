@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "assistant/client_llm.hpp"
 #include "assistant/reponse_assistant.hpp"
 #include "bibliotheque/ouverture_bibliotheque.hpp"
+#include "bibliotheque/motif.hpp"
 #include "dossier_temporaire.hpp"
+#include "processus_enfant.hpp"
 #include "verification/verification.hpp"
 
 namespace kavelo::app {
@@ -19,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path build() { return fs::path(kavelo::test::dossier_build()); }
+fs::path build() { return fs::absolute(kavelo::test::dossier_build()); }
 fs::path modele_essai(const char* nom) { return build() / "modeles-essai" / (std::string(nom) + ".gguf"); }
 
 const std::vector<std::string> kTextes = {
@@ -38,7 +42,12 @@ class ReponseReelle : public ::testing::Test {
     ::setenv("LLAMA_ARG_THREADS", "1", 1);
     fs::create_directories(donnees_ / "modeles");
     fs::copy_file(modele_essai("vecteurs"), donnees_ / kModeleVecteurs);
-    // The index holds texts and no vectors: the full-text search finds them.
+    // The library opening wants every passage with its vector.
+    auto serveur = lancer_llama_server(donnees_ / kModeleVecteurs, kPortVecteurs, ModeServeur::Vecteurs,
+                                       reglages_palier(PalierAssistant::leger), dossier_ / "ecriture.log");
+    ASSERT_TRUE(serveur) << serveur.error().texte();
+    auto vecteurs = calculer_embeddings(*serveur, kTextes);
+    ASSERT_TRUE(vecteurs) << vecteurs.error().texte();
     auto base = moteur::ouvrir_index_commun(moteur::chemin_index_commun(donnees_));
     ASSERT_TRUE(base);
     ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "guide", .titre = "Guide", .langue = "fr"}));
@@ -46,8 +55,10 @@ class ReponseReelle : public ::testing::Test {
     ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "soins", .titre = "Soins", .langue = "fr"}));
     const char* documents[] = {"eau", "guide", "soins", "eau"};
     for (std::size_t i = 0; i < kTextes.size(); ++i)
-      ASSERT_TRUE(moteur::ecrire_passage_index(
-          *base, {.document_id = documents[i], .page = static_cast<std::int64_t>(i + 1), .texte = kTextes[i]}));
+      ASSERT_TRUE(moteur::ecrire_passage_index(*base, {.document_id = documents[i],
+                                                       .page = static_cast<std::int64_t>(i + 1),
+                                                       .texte = kTextes[i],
+                                                       .vecteur = (*vecteurs)[i]}));
   }
   void TearDown() override {
     arreter_moteur_assistant(etat_);
@@ -65,7 +76,9 @@ class ReponseReelle : public ::testing::Test {
 
   static void verifier_forme(const moteur::ReponseAssistant& r) {
     EXPECT_EQ(r.bloquee, !r.nombres_non_sources.empty() || !r.doses_non_sourcees.empty());
-    if (r.bloquee) EXPECT_EQ(r.texte, "");
+    if (r.bloquee) {
+      EXPECT_EQ(r.texte, "");
+    }
     if (!r.bloquee && !r.refus) {
       const auto cites = moteur::numeros_cites(r.texte, r.passages.size());
       for (const auto& p : r.passages)
@@ -115,11 +128,20 @@ TEST_F(ReponseReelle, LoadsOnceChecksTheAnswerAndReopensAfterACrash) {
   {
     std::lock_guard verrou(etat_.verrou_assistant);
     ASSERT_TRUE(etat_.bibliotheque_ouverte && etat_.bibliotheque_ouverte->serveur_discussion);
-    ::kill(etat_.bibliotheque_ouverte->serveur_discussion->processus().pid(), SIGKILL);
+    auto& processus = etat_.bibliotheque_ouverte->serveur_discussion->processus();
+    ::kill(processus.pid(), SIGKILL);
+    // Until the kernel has ended all its threads, the child still counts as running.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < limite) {
+      auto fin = processus.verifier();
+      if (!fin || fin->has_value()) break;
+      std::this_thread::yield();
+    }
   }
   r = demander("Combien de temps faire bouillir l'eau ?");
-  ASSERT_TRUE(r) << r.error().texte();
+  ASSERT_FALSE(etapes_.empty());
   EXPECT_EQ(etapes_.front(), "chargement");
+  ASSERT_TRUE(r) << r.error().texte();
   verifier_forme(*r);
 }
 

@@ -16,10 +16,10 @@ namespace kavelo::app {
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using Montre = std::chrono::steady_clock;
 
-std::uint64_t ms_depuis(Horloge::time_point debut) {
-  const auto d = Horloge::now() - debut;
+std::uint64_t ms_depuis(Montre::time_point debut) {
+  const auto d = Montre::now() - debut;
   return d.count() < 0 ? 0 : static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
@@ -52,7 +52,7 @@ Resultat<moteur::ReponseGeneree> generer_reponse(EtatBibliotheque& bibliotheque,
                                                  const ProfilPalier& profil, moteur::Territoire territoire,
                                                  const std::optional<moteur::fiche_foyer::FicheFoyer>& fiche,
                                                  const ProgressionReponse& progression) {
-  const auto debut = Horloge::now();
+  const auto debut = Montre::now();
   moteur::ReponseGeneree r;
   r.question = std::string(question);
   // The rails run before any search or model call.
@@ -87,7 +87,7 @@ Resultat<moteur::ReponseGeneree> generer_reponse(EtatBibliotheque& bibliotheque,
         progression(j);
       },
       [](std::string_view t) { return moteur::masquer_chiffres_apercu(t); },
-      Horloge::now() - std::chrono::milliseconds(150));
+      Montre::now() - std::chrono::milliseconds(150));
   relais(std::nullopt);
   KAVELO_LIRE(r.texte, discuter_en_flux(*bibliotheque.serveur_discussion, messages, profil.limite_jetons,
                                         [&](const std::string& texte) { relais(texte); }));
@@ -132,7 +132,7 @@ Resultat<moteur::ReponseAssistant> composer_reponse_assistant(
     KAVELO_LIRE(generee,
                 generer_reponse(b, question, archives.empty() ? nullptr : &archives, profil, t, fiche, progression));
   } else {
-    const auto debut = Horloge::now();
+    const auto debut = Montre::now();
     if (!b.index || !b.vecteurs_passages || !b.serveur_vecteurs) return echec(Erreur("bibliothèque non ouverte"));
     std::vector<std::vector<float>> vecteurs;
     KAVELO_LIRE(vecteurs, calculer_embeddings(*b.serveur_vecteurs, {std::string(question)}));
