@@ -6,6 +6,7 @@ import { api } from '../../client/api';
 import { Canal } from '../../coquille';
 import type { Operations } from '../../cadre/operations';
 import { EntetePage } from '../../composants/EntetePage';
+import './assistant.css';
 import { confirmer } from '../../composants/Dialogues';
 import { t } from '../../langues';
 import { prendreSession } from '../../navigation/requetes';
@@ -267,7 +268,7 @@ export default function Assistant({ ops }: { ops: Operations }) {
 
   return (
     <div className="ecran-assistant">
-      <EntetePage section="03" nom="Renseignement" titre={a.titre}>
+      <EntetePage section="03" nom={a.section} titre={a.titre}>
         <p>{a.description}</p>
       </EntetePage>
       {s && !s.index_present && <p className="bandeau alerte" role="status">{a.sansBibliotheque}</p>}

@@ -2,6 +2,7 @@
 import type { assistant as fr } from '../fr/assistant';
 
 export const assistant: typeof fr = {
+  section: 'Intelligence',
   titre: 'AI assistant',
   description:
     "A local AI, with no network, that answers from the library and your household's data, and cites its sources.",

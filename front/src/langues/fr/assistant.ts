@@ -1,5 +1,6 @@
 // The assistant screen: questions to the local AI, its checked answers and their journal.
 export const assistant = {
+  section: 'Renseignement',
   titre: 'Assistant IA',
   description:
     'Une IA locale, sans réseau, qui répond à partir de la bibliothèque et des données de votre foyer, et cite ses sources.',
