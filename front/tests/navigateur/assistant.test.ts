@@ -122,6 +122,8 @@ describe.each(['fr', 'en'] as const)('assistant in %s', (langue) => {
     await etat.getByText(x.veille).waitFor();
     await etat.getByText(x.biblio).waitFor();
     await page.screenshot({ path: join(captures, `assistant-${langue}.png`), fullPage: true });
+    await bloquee.scrollIntoViewIfNeeded();
+    await bloquee.screenshot({ path: join(captures, `assistant-carte-${langue}.png`) });
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 60_000);
