@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace kavelo::moteur {
@@ -41,6 +42,52 @@ std::optional<std::pair<std::size_t, std::size_t>> Motif::chercher(std::string_v
   pcre2_match_context_free(contexte);
   pcre2_match_data_free(donnees);
   return trouve;
+}
+
+std::optional<Motif::Correspondance> Motif::chercher_depuis(std::string_view texte, std::size_t depart) const {
+  if (depart > texte.size()) return std::nullopt;
+  pcre2_match_data* donnees = pcre2_match_data_create_from_pattern(code(code_), nullptr);
+  pcre2_match_context* contexte = pcre2_match_context_create(nullptr);
+  pcre2_set_match_limit(contexte, kLimite);
+  const int r = pcre2_match(code(code_), reinterpret_cast<PCRE2_SPTR>(texte.data()), texte.size(), depart, 0,
+                            donnees, contexte);
+  std::optional<Correspondance> trouve;
+  if (r >= 0) {
+    const PCRE2_SIZE* o = pcre2_get_ovector_pointer(donnees);
+    const std::uint32_t n = pcre2_get_ovector_count(donnees);
+    std::uint32_t groupes = 0;
+    pcre2_pattern_info(code(code_), PCRE2_INFO_CAPTURECOUNT, &groupes);
+    Correspondance c;
+    c.debut = o[0];
+    c.fin = o[1];
+    for (std::uint32_t g = 1; g <= groupes; ++g) {
+      if (g < n && o[2 * g] != PCRE2_UNSET)
+        c.groupes.emplace_back(std::pair<std::size_t, std::size_t>(o[2 * g], o[2 * g + 1]));
+      else
+        c.groupes.emplace_back(std::nullopt);
+    }
+    trouve = std::move(c);
+  }
+  pcre2_match_context_free(contexte);
+  pcre2_match_data_free(donnees);
+  return trouve;
+}
+
+std::vector<Motif::Correspondance> Motif::toutes(std::string_view texte) const {
+  std::vector<Correspondance> sortie;
+  std::size_t depart = 0;
+  while (depart <= texte.size()) {
+    auto c = chercher_depuis(texte, depart);
+    if (!c) break;
+    std::size_t suivant = c->fin;
+    if (c->fin == c->debut) {  // an empty match moves on by one character
+      suivant = c->fin + 1;
+      while (suivant < texte.size() && (static_cast<unsigned char>(texte[suivant]) & 0xC0) == 0x80) ++suivant;
+    }
+    sortie.push_back(std::move(*c));
+    depart = suivant;
+  }
+  return sortie;
 }
 
 std::string Motif::remplacer_tout(std::string_view texte, std::string_view remplacement) const {

@@ -122,7 +122,9 @@ bool question_en_anglais(std::string_view question) {
   return false;
 }
 
-std::vector<CorrespondanceTrouvee> trouver_correspondances_us(std::string_view question) {
+namespace {
+
+std::vector<CorrespondanceTrouvee> chercher_correspondances(std::string_view question, bool tous_les_termes) {
   std::vector<CorrespondanceTrouvee> trouvees;
   const auto table = table_correspondances_us();
   const std::string plie = normaliser_texte(question);
@@ -135,7 +137,7 @@ std::vector<CorrespondanceTrouvee> trouver_correspondances_us(std::string_view q
     for (const CorrespondanceUs& c : table) {
       // The generic and the US brands come first in the row's terms: the
       // names used elsewhere follow them.
-      for (std::size_t t = 1 + c.marques_us.size(); t < c.termes.size(); ++t) {
+      for (std::size_t t = tous_les_termes ? 0 : 1 + c.marques_us.size(); t < c.termes.size(); ++t) {
         const TermeCorrespondance& nom = c.termes[t];
         if (nom.mots.empty() || nom.mots.size() > mots.size() - p) continue;
         if (!std::equal(nom.mots.begin(), nom.mots.end(), mots.begin() + static_cast<std::ptrdiff_t>(p))) continue;
@@ -158,6 +160,16 @@ std::vector<CorrespondanceTrouvee> trouver_correspondances_us(std::string_view q
                         static_cast<std::uint8_t>(ligne->delivrance)});
   }
   return trouvees;
+}
+
+}  // namespace
+
+std::vector<CorrespondanceTrouvee> trouver_correspondances_us(std::string_view question) {
+  return chercher_correspondances(question, false);
+}
+
+std::vector<CorrespondanceTrouvee> trouver_equivalents_etats_unis(std::string_view texte) {
+  return chercher_correspondances(texte, true);
 }
 
 std::vector<std::string> notes_de_recherche(std::string_view question) {

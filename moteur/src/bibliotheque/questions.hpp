@@ -26,6 +26,9 @@ struct CorrespondanceTrouvee {
 
 // The US medicines named in the question, in question order, each once.
 std::vector<CorrespondanceTrouvee> trouver_correspondances_us(std::string_view question);
+// The same over every term of a row (its generic and US brands too): the
+// medicines a shown text names, for the answer's US equivalents.
+std::vector<CorrespondanceTrouvee> trouver_equivalents_etats_unis(std::string_view texte);
 
 // Glossary notes in glossary order, then, for an English question, the US
 // medicine notes.

@@ -126,7 +126,7 @@ const LoisUs& charger_lois_us() {
   return lois;
 }
 
-std::string normaliser_code_us(std::string_view code) {
+std::string normaliser_code_juridiction(std::string_view code) {
   std::string c(rogner_blancs(code));
   for (char& x : c) {
     if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
@@ -135,7 +135,7 @@ std::string normaliser_code_us(std::string_view code) {
 }
 
 const Juridiction* chercher_par_cle_texte(const LoisUs& lois, std::string_view code) {
-  const auto j = lois.find(normaliser_code_us(code));
+  const auto j = lois.find(normaliser_code_juridiction(code));
   return j == lois.end() ? nullptr : &j->second;
 }
 

@@ -29,7 +29,7 @@ const LoisUs& charger_lois_us();
 LoisUs construire_lois_us(std::span<const TexteLoi> textes);
 
 // Trimmed, ASCII upper-cased, "FEDERAL" read as "US".
-std::string normaliser_code_us(std::string_view code);
+std::string normaliser_code_juridiction(std::string_view code);
 const Juridiction* chercher_par_cle_texte(const LoisUs& lois, std::string_view code);
 // The agency that this jurisdiction alone declares for the domain.
 std::optional<Agence> agence_domaine_us(const LoisUs& lois, std::string_view code,

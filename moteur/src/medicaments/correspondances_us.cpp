@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "doses/substances.hpp"
 #include "texte_normalise.hpp"
 #include "texte_unicode.hpp"
 
@@ -90,7 +91,11 @@ std::string_view mention_delivrance(Delivrance d) {
 Resultat<Delivrance> lire_delivrance(std::string_view texte) {
   for (const Statut& s : kStatuts)
     if (s.texte == texte) return s.valeur;
-  return echec(Erreur("délivrance inconnue : " + std::string(texte)));
+  return echec(Erreur(erreur_delivrance_inconnue(texte)));
+}
+
+std::vector<std::vector<std::string>> lire_enregistrements_csv(std::string_view csv) {
+  return enregistrements(csv);
 }
 
 std::vector<std::string> collecter_morceaux(std::string_view texte, char separateur) {

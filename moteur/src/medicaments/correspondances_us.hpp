@@ -46,6 +46,10 @@ std::vector<std::string> decouper_liste_barres(std::string_view texte);
 
 void ajouter_terme_correspondance(std::vector<TermeCorrespondance>& termes, std::string_view texte);
 
+// The records of a CSV text: comma separated, double quotes with doubled
+// inner quotes, one record per line; no trimming.
+std::vector<std::vector<std::string>> lire_enregistrements_csv(std::string_view csv);
+
 // The lines of a CSV text whose first line names the columns; a line of
 // another field count, an unknown status or a missing column is skipped.
 std::vector<CorrespondanceUs> lire_table_correspondances_us(std::string_view csv);

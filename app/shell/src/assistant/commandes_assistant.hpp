@@ -13,6 +13,9 @@ struct EtatVoixNaturelle {};
 // on the blocking pool, never on the caller's thread.
 void arreter_assistant(RequetePage requete);
 
+// Asks the assistant: progress on the channel `auFil`, then the checked answer.
+void demander(RequetePage requete);
+
 void voix_naturelle(RequetePage requete);
 void parler_voix_naturelle(RequetePage requete);
 void taire_voix_naturelle(RequetePage requete);

@@ -280,6 +280,7 @@ constexpr Commande kCommandes[] = {
     {"parler_voix_naturelle", parler_voix_naturelle},
     {"taire_voix_naturelle", taire_voix_naturelle},
     {"session_lecture_systeme", session_lecture_systeme},
+    {"demander", demander},
     // Document library
     {"documents", documents},
     {"lire_source", lire_source},

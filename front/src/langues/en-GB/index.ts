@@ -34,6 +34,7 @@ import { parcoursPreparation } from './parcoursPreparation';
 import { plans } from './plans';
 import { carteInondationLieu, situation } from './situation';
 import { maison } from './maison';
+import { assistant } from './assistant';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
@@ -45,4 +46,5 @@ export const enGB: Partiel<Textes> = {
   accueil, parcoursPreparation, plans,
   situation, carteInondationLieu,
   maison,
+  assistant,
 };

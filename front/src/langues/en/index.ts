@@ -1,6 +1,7 @@
 // The American English dictionary, written against the French tree.
 import type { Textes } from '../fr';
 import { api } from './api';
+import { assistant } from './assistant';
 import { armes } from './armes';
 import { besoins } from './besoins';
 import { calculateurs } from './calculateurs';
@@ -72,4 +73,5 @@ export const en: Textes = {
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
   maison,
+  assistant,
 };

@@ -1,5 +1,6 @@
 // The French dictionary: the reference tree whose type every other language follows.
 import { api } from './api';
+import { assistant } from './assistant';
 import { armes } from './armes';
 import { besoins } from './besoins';
 import { calculateurs } from './calculateurs';
@@ -71,6 +72,7 @@ export const fr = {
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
   maison,
+  assistant,
 };
 
 export type Textes = typeof fr;

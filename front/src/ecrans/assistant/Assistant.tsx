@@ -1,0 +1,376 @@
+// The assistant: a question to the local AI, its progress while it writes,
+// the answer as the back end checked it, and the journal of answers kept on
+// this machine.
+import { useCallback, useEffect, useRef, useState, type ReactElement } from 'react';
+import { api } from '../../client/api';
+import { Canal } from '../../coquille';
+import type { Operations } from '../../cadre/operations';
+import { EntetePage } from '../../composants/EntetePage';
+import './assistant.css';
+import { confirmer } from '../../composants/Dialogues';
+import { t } from '../../langues';
+import { prendreSession } from '../../navigation/requetes';
+import {
+  ajouterAuJournal, bandeauRefus, CLE_JOURNAL, CLE_WIKIPEDIA, decouperLigne, etiquette, filtreOffert, filtrerJournal,
+  lireJournal, passagesMontres, sourceAncienne, substancesDesDoses, AGE_SOURCE_ANCIENNE,
+  type EntreeJournal, type PassageReponse, type ReponseAssistant,
+} from './logique';
+
+type Statut = {
+  assistant?: {
+    actif: boolean;
+    modele: string | null;
+    modele_recherche: boolean | null;
+    palier: string;
+    palier_auto?: string;
+    memoire_octets: number | null;
+    index_present: boolean;
+    wikipedia: boolean;
+  };
+};
+
+type Etape = 'chargement' | 'recherche' | 'redaction' | 'verification';
+type MessageFil = { etape: Etape | 'texte'; apercu?: string };
+
+const CLE_PALIER: Record<string, 'complet' | 'leger' | 'minimal' | 'extraitsSeuls'> = {
+  complet: 'complet', leger: 'leger', minimal: 'minimal', 'extraits-seuls': 'extraitsSeuls',
+};
+
+function deuxChiffres(n: number) {
+  return String(n).padStart(2, '0');
+}
+
+function Texte({ texte, conversions }: { texte: string; conversions: ReponseAssistant['conversions'] }) {
+  const a = t.assistant;
+  return (
+    <>
+      {texte.split('\n').filter((l) => l.trim()).map((ligne, i) => {
+        const puce = /^\s*[*-] /.test(ligne);
+        const contenu = ligne.replace(/^\s*[*-] /, '').replace(/\*\*/g, '');
+        const morceaux = decouperLigne(contenu, conversions).map((m, j) =>
+          m.genre === 'citation' ? <span key={j} className="citation">{m.texte}</span>
+            : m.genre === 'conversion' ? <span key={j}>{m.texte} <span className="conversion" title={a.conversionTitre}>({m.metrique})</span></span>
+              : <span key={j}>{m.texte}</span>);
+        return puce ? <li key={i}>{morceaux}</li> : <p key={i}>{morceaux}</p>;
+      })}
+    </>
+  );
+}
+
+function Extrait({ p, annee }: { p: PassageReponse; annee: number }) {
+  const a = t.assistant;
+  return (
+    <details className="extrait">
+      <summary>
+        <strong>[{p.numero}]</strong> {p.reference}
+        {p.wikipedia && <span className="etiquette">{a.tagWikipedia}</span>}
+        {p.document_id === 'foyer' && <span className="etiquette">{a.tagFoyer}</span>}
+        {p.langue === 'en' && <span className="etiquette">{a.tagAnglais}</span>}
+        {sourceAncienne(p.annee, annee) && <span className="etiquette alerte">{a.sourceAncienne(AGE_SOURCE_ANCIENNE)}</span>}
+      </summary>
+      <div className="texte-extrait"><Texte texte={p.texte} conversions={p.conversions} /></div>
+    </details>
+  );
+}
+
+function Carte({ entree, ops, retirer, reformuler, statut }: {
+  entree: EntreeJournal; ops: Operations; retirer: () => void; reformuler: (q: string) => void; statut: Statut | null;
+}) {
+  const a = t.assistant;
+  const r = entree.reponse;
+  const [copie, setCopie] = useState(false);
+  const annee = new Date().getFullYear();
+  const e = etiquette(r);
+  const le = new Date(entree.le);
+  const tag = e.genre === 'bloquee' ? a.bloquee : e.genre === 'refus' ? a.horsBibliotheque
+    : e.genre === 'extraits' ? a.extraits(e.n) : a.sourcesCitees(e.n);
+  const montres = passagesMontres(r);
+  const extraitsSeuls = r.palier === 'extraits-seuls';
+  const sansModeleInstalle = statut?.assistant && !statut.assistant.modele && statut.assistant.palier_auto !== 'extraits-seuls';
+  const bandeau = r.refus ? bandeauRefus(r.question) : null;
+  const titreSources = r.bloquee ? a.extraitsBruts : extraitsSeuls ? a.extraitsProches : a.sources;
+  let corps: ReactElement;
+  if (r.bloquee && r.doses_non_sourcees.length > 0) {
+    const noms = substancesDesDoses(r.doses_non_sourcees);
+    corps = <p className="alerte">{noms.length ? a.dosesBloquees(noms.join(', ')) : a.dosesBloqueesSansNom}</p>;
+  } else if (r.bloquee) {
+    corps = <p className="alerte">{a.nombresBloques(r.nombres_non_sources.join(', '))}</p>;
+  } else if (extraitsSeuls && !r.refus) {
+    corps = <p>{sansModeleInstalle ? a.sansModeleReponse : a.sansMemoire}</p>;
+  } else if (r.non_conservee) {
+    corps = <p>{a.nonConservee}</p>;
+  } else {
+    corps = <div className="texte-reponse"><Texte texte={r.texte} conversions={r.conversions} /></div>;
+  }
+  const copier = async () => {
+    const lignes = [a.copieQuestion(r.question), '', r.bloquee ? a.copieBloquee : r.texte, '', a.copieSources,
+      ...montres.map((p) => `[${p.numero}] ${p.reference}`), '', `Kavelo · ${r.modele || a.extraitsSeulsModele}`];
+    try {
+      await navigator.clipboard.writeText(lignes.join('\n'));
+      setCopie(true);
+      setTimeout(() => setCopie(false), 2000);
+    } catch {
+      // the clipboard refused: nothing copied
+    }
+  };
+  return (
+    <article className="carte-reponse rapport" data-tampon={a.rapport}>
+      <header>
+        <h3>{r.question}</h3>
+        <span className={`etiquette${e.genre === 'bloquee' || e.genre === 'refus' ? ' alerte' : ''}`}>{tag}</span>
+        <span className="date">{a.le(`${deuxChiffres(le.getDate())}/${deuxChiffres(le.getMonth() + 1)}`, `${deuxChiffres(le.getHours())}:${deuxChiffres(le.getMinutes())}`)}</span>
+      </header>
+      {bandeau === 'carte' && <p className="bandeau">{a.bandeauCarte} <button type="button" onClick={() => ops.ouvrirPage('carte')}>{a.ouvrirCarte}</button></p>}
+      {bandeau === 'foyer' && <p className="bandeau">{a.bandeauFoyer} <button type="button" onClick={() => ops.ouvrirPage('foyer')}>{a.ouvrirFoyer}</button></p>}
+      {corps}
+      {r.ecarts.length > 0 && (
+        <section className="ecarts">
+          <h4>{a.ecarts}</h4>
+          {r.ecarts.map((ec) => (
+            <div key={ec.sujet}>
+              <strong>{ec.sujet}</strong>
+              <ul>
+                {ec.versions.map((v) => (
+                  <li key={v.document_id}>
+                    {v.titre}{v.annee !== null ? ` (${v.annee})` : ''} : {v.valeurs.join(' ; ')}{' '}
+                    <small>{v.passages.map((n) => `[${n}]`).join(' ')}{sourceAncienne(v.annee, annee) ? ` · ${a.sourceAncienne(AGE_SOURCE_ANCIENNE)}` : ''}</small>
+                  </li>
+                ))}
+              </ul>
+            </div>
+          ))}
+          <p className="note">{a.ecartsNote}</p>
+        </section>
+      )}
+      {r.equivalents_royaume_uni.length > 0 && (
+        <section><h4>{a.medicamentsRoyaumeUni}</h4><ul>{r.equivalents_royaume_uni.map((x) => (
+          <li key={x.nom_royaume_uni}>{x.nom_royaume_uni}{x.cite.toLowerCase() !== x.nom_royaume_uni.toLowerCase() ? ` (${x.cite})` : ''}{x.remarque ? ` : ${x.remarque}` : ''}</li>))}</ul></section>
+      )}
+      {r.equivalents_etats_unis.length > 0 && (
+        <section><h4>{a.medicamentsEtatsUnis}</h4><ul>{r.equivalents_etats_unis.map((x) => (
+          <li key={x.generique}>{x.generique}{x.cite.toLowerCase() !== x.generique.toLowerCase() ? ` (${x.cite})` : ''} : {x.mention}{x.marques.length ? ` ${x.marques.join(', ')}.` : ''}</li>))}</ul></section>
+      )}
+      {r.equivalents.length > 0 && (
+        <section><h4>{a.medicamentsFrance}</h4><ul>{r.equivalents.map((x) => (
+          <li key={x.nom_france}>{x.nom_france} : {x.commercialisees}{x.exemples.length ? ` (${x.exemples.join(' ; ')})` : ''}</li>))}</ul></section>
+      )}
+      {r.reglementation_locale && <section><h4>{a.reglementationLocale}</h4><p>{r.reglementation_locale}</p></section>}
+      {montres.length > 0 && (
+        <section className="sources">
+          <h4>{titreSources}</h4>
+          {!r.refus && !r.bloquee && !extraitsSeuls && r.passages.every((p) => !p.cite) && <p className="note">{a.aucuneCitation}</p>}
+          {montres.map((p) => <Extrait key={p.numero} p={p} annee={annee} />)}
+        </section>
+      )}
+      <footer>
+        <span>{r.modele || a.extraitsSeulsModele}{a.secondes((r.duree_ms / 1000).toFixed(1))}</span>
+        <button type="button" onClick={() => void copier()}>{copie ? a.copie : a.copier}</button>
+        <button type="button" onClick={() => reformuler(r.question)}>{a.reformuler}</button>
+        <button type="button" onClick={() => ops.ouvrirPage('bibliotheque')}>{a.chercherBibliotheque}</button>
+        <button type="button" onClick={retirer}>{a.retirer}</button>
+      </footer>
+    </article>
+  );
+}
+
+export default function Assistant({ ops }: { ops: Operations }) {
+  const a = t.assistant;
+  const [question, setQuestion] = useState('');
+  const [enCours, setEnCours] = useState(false);
+  const [secondes, setSecondes] = useState(0);
+  const [etape, setEtape] = useState<Etape | null>(null);
+  const [apercu, setApercu] = useState<string | null>(null);
+  const [erreur, setErreur] = useState<string | null>(null);
+  const [journal, setJournal] = useState<EntreeJournal[]>(() => lireJournal(localStorage));
+  const [filtre, setFiltre] = useState('');
+  const [theme, setTheme] = useState(0);
+  const [statut, setStatut] = useState<Statut | null>(null);
+  const [wikipedia, setWikipedia] = useState(() => localStorage.getItem(CLE_WIKIPEDIA) !== 'non');
+  const champ = useRef<HTMLTextAreaElement>(null);
+  const enCoursRef = useRef(false);
+
+  const lireStatut = useCallback(() => {
+    api.statut<Statut>().then(setStatut, () => setStatut(null));
+  }, []);
+  useEffect(lireStatut, [lireStatut]);
+
+  const ecrireJournal = (j: EntreeJournal[]) => {
+    setJournal(j);
+    try {
+      localStorage.setItem(CLE_JOURNAL, JSON.stringify(j));
+    } catch {
+      // storage full or refused: the journal stays in this page only
+    }
+  };
+
+  const demander = useCallback(async (texte?: string) => {
+    const q = (texte ?? champ.current?.value ?? '').trim();
+    if (!q || enCoursRef.current) return;
+    enCoursRef.current = true;
+    setEnCours(true);
+    setSecondes(0);
+    setErreur(null);
+    setEtape(null);
+    setApercu(null);
+    const minuteur = setInterval(() => setSecondes((s) => s + 1), 1000);
+    const fil = new Canal<MessageFil>((m) => {
+      if (m.etape === 'texte') setApercu(m.apercu ?? '');
+      else setEtape(m.etape);
+    });
+    try {
+      const r = await api.demander<ReponseAssistant>(q, wikipedia, fil);
+      const maintenant = new Date();
+      setJournal((j) => {
+        const suivant = ajouterAuJournal(j, { id: maintenant.getTime(), le: maintenant.toISOString(), reponse: r });
+        try {
+          localStorage.setItem(CLE_JOURNAL, JSON.stringify(suivant));
+        } catch {
+          // storage full or refused
+        }
+        return suivant;
+      });
+      setQuestion('');
+    } catch (e) {
+      setErreur(e instanceof Error ? e.message : String(e));
+    } finally {
+      clearInterval(minuteur);
+      enCoursRef.current = false;
+      setEnCours(false);
+      setEtape(null);
+      setApercu(null);
+      lireStatut();
+    }
+  }, [wikipedia, lireStatut]);
+
+  // A question another screen left for the assistant is asked at once.
+  useEffect(() => {
+    const lire = () => {
+      const q = prendreSession('kavelo.assistant.question-en-attente');
+      if (q) {
+        setQuestion(q);
+        void demander(q);
+      }
+    };
+    lire();
+    window.addEventListener('kavelo-question-assistant', lire);
+    return () => window.removeEventListener('kavelo-question-assistant', lire);
+  }, [demander]);
+
+  const s = statut?.assistant;
+  const actif = !!s?.actif;
+  const extraitsSeulsStatut = s?.palier === 'extraits-seuls';
+  const titreEtape = etape && etape !== 'verification' ? a.etapes[etape] : etape === 'verification' ? a.etapes.verification
+    : actif ? a.etapes.recherche : a.etapes.chargement;
+  const indexEtape = etape === 'chargement' ? 0 : etape === 'recherche' ? 1 : etape === 'redaction' ? 2 : etape === 'verification' ? 3 : -1;
+  const modele = !s ? a.inconnu : s.modele ? s.modele : extraitsSeulsStatut && s.modele_recherche && s.palier_auto === 'extraits-seuls' ? a.aucunExtraitsSeuls : a.aucunInstalle;
+  const palier = s ? t.api.paliers[CLE_PALIER[s.palier] ?? 'complet'].nom : a.inconnu;
+  const visibles = filtrerJournal(journal, filtre);
+
+  return (
+    <div className="ecran-assistant">
+      <EntetePage section="03" nom={a.section} titre={a.titre}>
+        <p>{a.description}</p>
+      </EntetePage>
+      {s && !s.index_present && <p className="bandeau alerte" role="status">{a.sansBibliotheque}</p>}
+      {s && s.index_present && !s.modele && s.palier_auto !== 'extraits-seuls' && <p className="bandeau" role="status">{a.sansModele}</p>}
+      <div className="colonnes">
+        <div className="colonne-principale">
+          <form className="question" onSubmit={(e) => { e.preventDefault(); void demander(); }}>
+            <textarea
+              ref={champ} rows={3} value={question} disabled={enCours} placeholder={a.placeholder} aria-label={a.titre}
+              onChange={(e) => setQuestion(e.target.value)}
+              onKeyDown={(e) => {
+                if (e.key === 'Enter' && !e.shiftKey) {
+                  e.preventDefault();
+                  void demander();
+                }
+              }}
+            />
+            <div className="actions">
+              <button type="submit" className="principal" disabled={enCours || !question.trim()}>{enCours ? a.patientez : a.demander}</button>
+              {s?.wikipedia && (
+                <label title={a.wikipediaTitre}>
+                  <input type="checkbox" checked={wikipedia} onChange={(e) => {
+                    setWikipedia(e.target.checked);
+                    localStorage.setItem(CLE_WIKIPEDIA, e.target.checked ? 'oui' : 'non');
+                  }} /> {a.wikipedia}
+                </label>
+              )}
+              <small>{a.aideSaisie}</small>
+            </div>
+          </form>
+          {enCours && (
+            <section className="progression" aria-live="polite">
+              <progress />
+              <p><strong>{titreEtape}</strong>{a.duree(secondes)}</p>
+              <ol>
+                {a.listeEtapes.slice(0, extraitsSeulsStatut ? 2 : 4).map((l, i) => (
+                  <li key={l} style={{ fontWeight: i === indexEtape ? 'bold' : undefined, opacity: i === indexEtape ? 1 : 0.55 }}>{l}</li>
+                ))}
+              </ol>
+              {apercu !== null && (
+                <div className="apercu"><Texte texte={apercu} conversions={[]} /><p className="note">{a.apercuNote}</p></div>
+              )}
+            </section>
+          )}
+          {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+          <section className="suggestions">
+            <h2>{a.suggestions}</h2>
+            <div role="tablist">
+              {a.themes.map((th, i) => (
+                <button key={th.nom} type="button" role="tab" aria-selected={i === theme} onClick={() => setTheme(i)}>{th.nom}</button>
+              ))}
+            </div>
+            <ul>
+              {a.themes[theme].questions.map((q) => (
+                <li key={q}><button type="button" disabled={enCours} onClick={() => {
+                  setQuestion(q);
+                  champ.current?.focus();
+                  champ.current?.scrollIntoView({ block: 'center' });
+                }}>{q}</button></li>
+              ))}
+            </ul>
+          </section>
+          {journal.length > 0 && (
+            <section className="journal">
+              <h2>{a.journal}</h2>
+              {filtreOffert(journal) && <input type="search" placeholder={a.filtrer} value={filtre} onChange={(e) => setFiltre(e.target.value)} />}
+              <button type="button" className="danger" onClick={() => {
+                void confirmer(a.confirmationEffacer, { titre: a.titreEffacer, ok: a.toutEffacer, danger: true }).then((ok) => {
+                  if (ok) ecrireJournal([]);
+                });
+              }}>{a.toutEffacer}</button>
+              <p className="note">{a.noteJournal}</p>
+              {visibles.map((e) => (
+                <Carte key={e.id} entree={e} ops={ops} statut={statut}
+                  retirer={() => ecrireJournal(journal.filter((x) => x.id !== e.id))}
+                  reformuler={(q) => { setQuestion(q); champ.current?.focus(); }} />
+              ))}
+              {visibles.length === 0 && <p>{a.aucunFiltre}</p>}
+            </section>
+          )}
+        </div>
+        <aside className="colonne-laterale">
+          <section className="etat-ia">
+            <h2>{a.etatIa}</h2>
+            <p><span className={`voyant${actif || enCours ? ' allume' : ''}`} aria-hidden="true" /> {enCours ? a.auTravail : actif ? a.active : a.enVeille}</p>
+            <dl>
+              <dt>{a.modele}</dt><dd>{modele}</dd>
+              <dt>{a.mode}</dt><dd>{palier}{s?.memoire_octets ? a.go((s.memoire_octets / 2 ** 30).toFixed(0)) : ''}</dd>
+              <dt>{a.bibliotheque}</dt><dd>{!s ? a.inconnue : s.index_present ? a.indexee : a.nonIndexee}</dd>
+              <dt>{a.reseau}</dt><dd>{a.nonUtilise}</dd>
+            </dl>
+            <p className="note">{actif ? a.noteActive : a.noteVeille}</p>
+            {actif && !enCours && (
+              <button type="button" onClick={() => { void api.arreterAssistant().finally(lireStatut); }}>{a.eteindre}</button>
+            )}
+          </section>
+          <section>
+            <h2>{a.conseils}</h2>
+            <ul>{a.listeConseils.map((c) => <li key={c}>{c}</li>)}</ul>
+          </section>
+        </aside>
+      </div>
+    </div>
+  );
+}
