@@ -239,7 +239,7 @@ Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> obj
   for (const Habitation& h : t.lieux) {
     if (!h.id) continue;
     RevueHabitation revue;
-    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, *h.id, std::nullopt, {}, {}, foyer,
+    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, h, std::nullopt, {}, {}, foyer,
                                                 du_lieu(*h.id)));
     for (const Recommandation& r : revue.recommandations) {
       if (r.niveau != NiveauRecommandation::Prioritaire) continue;
