@@ -1,6 +1,7 @@
 #include "calendrier/dates.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -48,6 +49,17 @@ Civil civil_depuis_jours(std::int64_t n) {
 }
 
 std::string texte_date(std::int64_t annee, std::int64_t mois, std::int64_t jour) {
+  // The common case written by hand: formatting is most of the cost of the
+  // date arithmetic run over thousands of objects.
+  if (annee >= 0 && annee <= 9999 && mois >= 0 && mois <= 99 && jour >= 0 && jour <= 99) {
+    std::string t(10, '-');
+    for (int i = 3; i >= 0; --i, annee /= 10) t[static_cast<std::size_t>(i)] = static_cast<char>('0' + annee % 10);
+    t[5] = static_cast<char>('0' + mois / 10);
+    t[6] = static_cast<char>('0' + mois % 10);
+    t[8] = static_cast<char>('0' + jour / 10);
+    t[9] = static_cast<char>('0' + jour % 10);
+    return t;
+  }
   // The year takes at least four characters, its sign included.
   char tampon[64];
   std::snprintf(tampon, sizeof tampon, "%04lld-%02lld-%02lld", static_cast<long long>(annee),
@@ -97,6 +109,10 @@ std::optional<Civil> lire_positions_fixes(std::string_view texte) {
 std::optional<std::int64_t> longueur_mois(std::int64_t annee, std::int64_t mois) {
   const std::int64_t suivant_annee = mois == 12 ? annee + 1 : annee;
   const std::int64_t suivant_mois = mois == 12 ? 1 : mois + 1;
+  // Both texts read back as written for these years: counted directly.
+  if (annee >= 1 && mois >= 1 && mois <= 12 && (annee <= 9998 || (annee == 9999 && mois < 12))) {
+    return jours_civils(suivant_annee, suivant_mois, 1) - jours_civils(annee, mois, 1);
+  }
   const auto debut = jours_depuis_date(texte_date(annee, mois, 1));
   const auto fin = jours_depuis_date(texte_date(suivant_annee, suivant_mois, 1));
   if (!debut || !fin) return std::nullopt;
@@ -119,15 +135,18 @@ std::optional<std::int64_t> jours_depuis_date(std::string_view texte) {
   if (texte.size() > 10 && (static_cast<unsigned char>(texte[10]) & 0xC0) == 0x80)
     return std::nullopt;
   const std::string_view dix = texte.substr(0, 10);
-  std::vector<std::string_view> champs;
+  // Only the first three fields count.
+  std::array<std::string_view, 3> champs;
+  std::size_t nombre = 0;
   std::size_t debut = 0;
   for (std::size_t i = 0; i <= dix.size(); ++i) {
     if (i == dix.size() || dix[i] == '-') {
-      champs.push_back(dix.substr(debut, i - debut));
+      if (nombre < champs.size()) champs[nombre] = dix.substr(debut, i - debut);
+      ++nombre;
       debut = i + 1;
     }
   }
-  if (champs.size() < 3) return std::nullopt;
+  if (nombre < 3) return std::nullopt;
   const auto annee = champ_date(champs[0]);
   const auto mois = champ_date(champs[1]);
   const auto jour = champ_date(champs[2]);

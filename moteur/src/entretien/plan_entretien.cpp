@@ -225,18 +225,22 @@ Resultat<std::vector<EntretienPrevu>> echeancier_objet(Base& base, const objets:
 
 namespace {
 
-// The places' items, then those of `objets` (sorted by id), ranked.
+using Filtre = std::function<bool(const EntretienPrevu&)>;
+
+// The places' items, then those of `objets` (sorted by id), those `garder`
+// keeps (all without it), ranked. Ranking is stable and each item's rank its
+// own, so the kept items come in the order the whole plan gives them.
 Resultat<std::vector<EntretienPrevu>> plan_des_objets(Base& base,
                                                       std::optional<std::int64_t> habitation_id,
+                                                      std::span<const Habitation> lieux,
                                                       std::span<const objets::Objet* const> objets,
-                                                      std::int64_t aujourdhui) {
+                                                      std::int64_t aujourdhui, const Filtre& garder) {
   std::vector<EntretienPrevu> plan;
-  std::vector<Habitation> lieux;
-  KAVELO_LIRE(lieux, lister_habitations(base));
   for (const auto& h : lieux) {
     if (!h.id || (habitation_id && *h.id != *habitation_id)) continue;
     items_du_lieu(h, aujourdhui, plan);
   }
+  if (garder) std::erase_if(plan, [&](const EntretienPrevu& e) { return !garder(e); });
   std::map<std::int64_t, DatesFaites> faites;
   KAVELO_LIRE(faites, dates_faites_de_tous(base));
   const DatesFaites aucune;
@@ -245,10 +249,21 @@ Resultat<std::vector<EntretienPrevu>> plan_des_objets(Base& base,
     const auto it = o->id ? faites.find(*o->id) : faites.end();
     std::vector<EntretienPrevu> items;
     KAVELO_LIRE(items, echeancier(base, *o, aujourdhui, it == faites.end() ? &aucune : &it->second));
-    std::move(items.begin(), items.end(), std::back_inserter(plan));
+    for (EntretienPrevu& e : items) {
+      if (!garder || garder(e)) plan.push_back(std::move(e));
+    }
   }
   classer(plan);
   return plan;
+}
+
+Resultat<std::vector<EntretienPrevu>> plan_des_objets(Base& base,
+                                                      std::optional<std::int64_t> habitation_id,
+                                                      std::span<const objets::Objet* const> objets,
+                                                      std::int64_t aujourdhui) {
+  std::vector<Habitation> lieux;
+  KAVELO_LIRE(lieux, lister_habitations(base));
+  return plan_des_objets(base, habitation_id, lieux, objets, aujourdhui, nullptr);
 }
 
 // The records stay where they are: only their addresses are ordered.
@@ -276,6 +291,12 @@ Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(Base& base,
                                                            std::span<const objets::Objet> objets,
                                                            std::int64_t aujourdhui) {
   return plan_des_objets(base, std::nullopt, par_identifiant(objets), aujourdhui);
+}
+
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(
+    Base& base, std::span<const Habitation> lieux, std::span<const objets::Objet> objets,
+    std::int64_t aujourdhui, const Filtre& garder) {
+  return plan_des_objets(base, std::nullopt, lieux, par_identifiant(objets), aujourdhui, garder);
 }
 
 Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(

@@ -5,6 +5,7 @@
 // caller holds the household lock, so the plan sees one state.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "entretien/entretien_prevu.hpp"
 #include "erreur.hpp"
 #include "inventaire_objets/objet.hpp"
+#include "lieux/habitation.hpp"
 
 namespace kavelo::moteur {
 
@@ -28,6 +30,12 @@ Resultat<std::vector<EntretienPrevu>> plan_entretien_lieu(Base& base,
 Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(Base& base,
                                                            std::span<const objets::Objet> objets,
                                                            std::int64_t aujourdhui);
+// Only the items `garder` keeps, in the order the whole plan gives them, from
+// the places and objects a caller has already read: a caller that wants a few
+// of the items neither reads the places again nor ranks the rest.
+Resultat<std::vector<EntretienPrevu>> plan_entretien_lieux(
+    Base& base, std::span<const Habitation> lieux, std::span<const objets::Objet> objets,
+    std::int64_t aujourdhui, const std::function<bool(const EntretienPrevu&)>& garder);
 
 // One listed object's items in catalogue order, its expiry last; neither
 // ranked nor sorted.

@@ -9,7 +9,6 @@
 #include "base/colonnes.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "inventaire_objets/mouvements.hpp"
-#include "lieux/liste_habitations.hpp"
 #include "objets/regles_genres.hpp"
 #include "texte_unicode.hpp"
 
@@ -160,12 +159,20 @@ double litres_d_un_objet(const Objet& o) {
 Resultat<std::vector<ReserveRecente>> consommations_recentes(
     Base& base, std::int64_t fenetre, std::optional<std::string_view> categorie) {
   const std::string texte_fenetre = "-" + std::to_string(fenetre) + " days";
-  std::vector<Habitation> habitations;
-  KAVELO_LIRE(habitations, lister_habitations(base));
+  // The main places' ids alone, in the listing's order: the full listing
+  // would read every place's objects to describe its rooms.
+  auto principaux = base.preparer("SELECT id FROM habitations WHERE role = 'principal' ORDER BY id");
+  if (!principaux) return echec(std::move(principaux.error()));
+  std::vector<std::int64_t> ids;
+  KAVELO_ESSAYER(principaux->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::int64_t id = 0;
+    KAVELO_LIRE(id, colonnes::entier(r, 0));
+    ids.push_back(id);
+    return {};
+  }));
   std::vector<ReserveRecente> lignes;
-  for (const Habitation& h : habitations) {
-    if (h.role != "principal" || !h.id) continue;
-    KAVELO_ESSAYER(lignes_du_lieu(base, *h.id, texte_fenetre, categorie, lignes));
+  for (const std::int64_t id : ids) {
+    KAVELO_ESSAYER(lignes_du_lieu(base, id, texte_fenetre, categorie, lignes));
   }
   return lignes;
 }

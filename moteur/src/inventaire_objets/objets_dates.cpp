@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "base/colonnes.hpp"
 #include "calendrier/territoire.hpp"
@@ -11,12 +12,22 @@ namespace kavelo::moteur::objets {
 
 Resultat<std::vector<Objet>> lister_objets_dates(Base& base) {
   constexpr std::string_view kFiltre = "FROM objets o WHERE o.retire_le IS NULL ";
-  auto compte = base.preparer("SELECT count(*) " + std::string(kFiltre));
+  // Each place's share counted first, places in id order: every row then
+  // goes straight to its slot, its place's objects together in id order,
+  // and no record is moved afterwards.
+  auto compte = base.preparer("SELECT o.habitation_id, count(*) " + std::string(kFiltre) +
+                              "GROUP BY o.habitation_id ORDER BY o.habitation_id");
   if (!compte) return echec(std::move(compte.error()));
-  auto ligne = compte->pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  std::vector<Objet> liste;
-  liste.reserve(static_cast<std::size_t>(*ligne ? std::max<std::int64_t>(0, compte->entier(0)) : 0));
+  std::unordered_map<std::int64_t, std::size_t> suivant;
+  std::size_t total = 0;
+  KAVELO_ESSAYER(compte->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, colonnes::entier(r, 0));
+    suivant[lieu] = total;
+    total += static_cast<std::size_t>(std::max<std::int64_t>(0, r.entier(1)));
+    return {};
+  }));
+  std::vector<Objet> liste(total);
 
   auto requete = base.preparer(
       "SELECT o.id, o.habitation_id, o.piece_uid, o.genre, o.nom, o.quantite, o.acquis_le, "
@@ -24,12 +35,18 @@ Resultat<std::vector<Objet>> lister_objets_dates(Base& base) {
       "o.etat_achat, o.garantie_mois, o.ajoute_le " +
       std::string(kFiltre) + "ORDER BY o.id");
   if (!requete) return echec(std::move(requete.error()));
-  // Filled where it lies: these records are large, and moving ten thousand
-  // of them into place costs as much as reading them.
+  std::size_t lus = 0;
   KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-    Objet& o = liste.emplace_back();
+    std::int64_t lieu = 0;
+    KAVELO_LIRE(lieu, colonnes::entier(r, 1));
+    const auto place = suivant.find(lieu);
+    // Both reads run on one snapshot: a row the count did not see is a fault.
+    if (place == suivant.end() || place->second >= total || ++lus > total) {
+      return echec(Erreur("objets : lecture incohérente du lieu " + std::to_string(lieu)));
+    }
+    Objet& o = liste[place->second++];
+    o.habitation_id = lieu;
     KAVELO_LIRE(o.id, colonnes::entier_optionnel(r, 0));
-    KAVELO_LIRE(o.habitation_id, colonnes::entier(r, 1));
     KAVELO_LIRE(o.piece_uid, colonnes::texte(r, 2));
     KAVELO_LIRE(o.genre, colonnes::texte(r, 3));
     KAVELO_LIRE(o.nom, colonnes::texte(r, 4));
@@ -46,6 +63,7 @@ Resultat<std::vector<Objet>> lister_objets_dates(Base& base) {
     completer_objet_catalogue(o);
     return {};
   }));
+  if (lus != total) return echec(Erreur("objets : lecture incohérente"));
   auto territoire = territoire_du_foyer(base);
   if (!territoire) return echec(std::move(territoire.error()));
   completer_garanties(liste, *territoire);

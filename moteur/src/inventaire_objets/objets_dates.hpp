@@ -10,7 +10,8 @@
 
 namespace kavelo::moteur::objets {
 
-// The objects of every place that are not withdrawn, by id, with only what
+// The objects of every place that are not withdrawn, by place and then by id
+// (each place's objects side by side), with only what
 // their dates need (id, place, room, genre, name, format, quantity, the
 // acquisition, service, expiry, upkeep and addition dates, upkeep interval,
 // purchase state, warranty), completed as `lister_objets` completes those

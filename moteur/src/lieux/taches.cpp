@@ -95,14 +95,25 @@ Resultat<std::vector<std::string>> scenarios_habitation(Base& base, std::int64_t
 }
 
 Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
+  std::vector<std::string> choisis;
+  KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
+  if (choisis.empty()) {
+    // Nothing to seed: the place and its objects need not be read, but a
+    // place that does not exist is still refused.
+    auto existe = base.preparer("SELECT 1 FROM habitations WHERE id = ?1");
+    if (!existe) return echec(std::move(existe.error()));
+    existe->lier(1, habitation_id);
+    bool trouve = false;
+    KAVELO_LIRE(trouve, existe->pas());
+    if (!trouve) return echec(refus_lieu_introuvable());
+    return {};
+  }
   Habitation lieu;
   KAVELO_LIRE(lieu, lire_habitation(base, habitation_id));
   ContexteConditions contexte;
   KAVELO_LIRE(contexte, contexte_conditions_foyer(base, std::move(lieu)));
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
-  std::vector<std::string> choisis;
-  KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
 
   auto inserer = base.preparer(
       "INSERT INTO taches (habitation_id, scenario, cle, texte) SELECT ?1, ?2, ?3, ?4 "

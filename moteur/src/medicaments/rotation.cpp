@@ -129,9 +129,13 @@ RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membre
     if (o.article.categorie != "medicaments") continue;
     entrees.push_back({&o.article, {o.consomme, o.premier_jour}, o.inventaire, {}, {}});
   }
+  // Boxes of one medicine share their name: each name is folded once.
+  std::unordered_map<std::string_view, std::string> plies;
   for (Entree& e : entrees) {
     if (e.article->peremption) e.jour_peremption = jour_de_date(*e.article->peremption);
-    e.nom_plie = normaliser_texte(e.article->nom);
+    auto [pli, nouveau] = plies.try_emplace(e.article->nom);
+    if (nouveau) pli->second = normaliser_texte(e.article->nom);
+    e.nom_plie = pli->second;
   }
   std::ranges::stable_sort(entrees, [](const Entree& a, const Entree& b) {
     const std::int64_t ja = a.jour_peremption.value_or(std::numeric_limits<std::int64_t>::max());
@@ -236,10 +240,12 @@ Hypothese hypothese_rotation(Territoire territoire) {
 
 Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourdhui) {
   const std::string debut = date_depuis_jours(aujourdhui - (kFenetreMedicaments - 1));
+  // Grouped on the journal's own index, in article order: joined from the
+  // articles' category index instead, every take-out went through a sort.
   auto stock = base.preparer(
-      "SELECT a.id, sum(c.quantite), min(c.le) FROM stock_articles a "
-      "JOIN consommations c ON c.article_id = a.id "
-      "WHERE a.categorie = 'medicaments' AND c.le >= ?1 GROUP BY a.id");
+      "SELECT c.article_id, sum(c.quantite), min(c.le) FROM consommations c "
+      "WHERE c.article_id IN (SELECT id FROM stock_articles WHERE categorie = 'medicaments') "
+      "AND c.le >= ?1 GROUP BY c.article_id");
   if (!stock) return echec(std::move(stock.error()));
   stock->lier(1, debut);
   std::vector<ConsommationArticle> lignes_stock;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "calendrier/dates.hpp"
@@ -220,17 +221,14 @@ Resultat<void> regle_eau(Travail& t) {
 }
 
 // Rule 5: the places' priority points that no other rule reports. Each
-// place is reviewed with its share of the objects read once for all.
-Resultat<void> regle_prioritaires(Travail& t, std::vector<objets::Objet> objets) {
+// place is reviewed with its share of the objects read once for all, which
+// lie side by side by place.
+Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> objets) {
   if (t.lieux.empty()) return {};
-  // Each place's share sized first: these records are large, and a growing
-  // list would move each of them several times.
-  std::map<std::int64_t, std::vector<objets::Objet>> par_lieu;
-  std::map<std::int64_t, std::size_t> nombres;
-  for (const objets::Objet& o : objets) ++nombres[o.habitation_id];
-  for (const auto& [lieu, nombre] : nombres) par_lieu[lieu].reserve(nombre);
-  for (objets::Objet& o : objets) par_lieu[o.habitation_id].push_back(std::move(o));
-  const std::vector<objets::Objet> aucun;
+  const auto du_lieu = [&](std::int64_t lieu) {
+    const auto [debut, fin] = std::ranges::equal_range(objets, lieu, {}, &objets::Objet::habitation_id);
+    return std::span<const objets::Objet>(debut, fin);
+  };
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(t.base));
   const CalculsBesoins* besoins = nullptr;
@@ -241,9 +239,8 @@ Resultat<void> regle_prioritaires(Travail& t, std::vector<objets::Objet> objets)
   for (const Habitation& h : t.lieux) {
     if (!h.id) continue;
     RevueHabitation revue;
-    const auto lieu = par_lieu.find(*h.id);
-    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, *h.id, std::nullopt, {}, {}, foyer,
-                                                lieu == par_lieu.end() ? aucun : lieu->second));
+    KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, h, std::nullopt, {}, {}, foyer,
+                                                du_lieu(*h.id)));
     for (const Recommandation& r : revue.recommandations) {
       if (r.niveau != NiveauRecommandation::Prioritaire) continue;
       if (r.cle == "objets-perimes" || r.cle == "ramonage" || r.cle == "perimes") continue;
@@ -292,10 +289,11 @@ void regles_lieux(Travail& t) {
 }
 
 // Rules 8 and 10: objects' expiries and warranties.
-void regles_objets(Travail& t, const std::vector<objets::Objet>& objets) {
+void regles_objets(Travail& t, std::span<const objets::Objet* const> objets) {
   std::vector<const objets::Objet*> perimes;
   std::vector<const objets::Objet*> proches;
-  for (const objets::Objet& o : objets) {
+  for (const objets::Objet* objet : objets) {
+    const objets::Objet& o = *objet;
     if (!o.peremption) continue;
     const std::optional<std::int64_t> jour = jours_depuis_date(*o.peremption);
     if (!jour) continue;
@@ -318,7 +316,7 @@ void regles_objets(Travail& t, const std::vector<objets::Objet>& objets) {
   }
 }
 
-void regle_garanties(Travail& t, const std::vector<objets::Objet>& objets) {
+void regle_garanties(Travail& t, std::span<const objets::Objet* const> objets) {
   std::vector<GarantieProche> garanties = garanties_a_30_jours(objets, t.contexte.aujourdhui);
   if (garanties.empty()) return;
   trier_par_jours(garanties);
@@ -332,10 +330,13 @@ void regle_garanties(Travail& t, const std::vector<objets::Objet>& objets) {
 }
 
 // Rule 9: the objects' upkeep gestures due within 30 days.
-Resultat<void> regle_entretiens(Travail& t, const std::vector<objets::Objet>& objets) {
+Resultat<void> regle_entretiens(Travail& t, std::span<const objets::Objet> objets) {
+  // Only the objects' gestures due within 30 days are wanted: the plan keeps
+  // those alone (some hundreds of its 20,000 items) before ranking them.
   std::vector<EntretienPrevu> plan;
-  KAVELO_LIRE(plan, plan_entretien_lieux(t.base, objets, t.contexte.aujourdhui));
-  const auto [retards, proches] = separer_retards(entretiens_a_30_jours(plan));
+  KAVELO_LIRE(plan, plan_entretien_lieux(t.base, t.lieux, objets, t.contexte.aujourdhui,
+                                         entretien_a_30_jours));
+  const auto [retards, proches] = separer_retards(plan);
   auto groupe = [&](const std::vector<EntretienPrevu>& gestes, std::string_view code, P priorite) {
     if (gestes.empty()) return;
     std::vector<std::string> empreintes;
@@ -383,10 +384,15 @@ Resultat<void> regles_preparation(Travail& t) {
   // matter.
   std::vector<objets::Objet> objets;
   KAVELO_LIRE(objets, objets::lister_objets_dates(t.base));
-  regles_objets(t, objets);
+  // The rules on dates list objects in id order; the records stay in place.
+  std::vector<const objets::Objet*> par_id;
+  par_id.reserve(objets.size());
+  for (const objets::Objet& o : objets) par_id.push_back(&o);
+  std::ranges::stable_sort(par_id, {}, [](const objets::Objet* o) { return o->id.value_or(0); });
+  regles_objets(t, par_id);
   KAVELO_ESSAYER(regle_entretiens(t, objets));
-  regle_garanties(t, objets);
-  KAVELO_ESSAYER(regle_prioritaires(t, std::move(objets)));
+  regle_garanties(t, par_id);
+  KAVELO_ESSAYER(regle_prioritaires(t, objets));
   return regle_cave(t);
 }
 

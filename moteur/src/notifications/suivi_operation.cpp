@@ -64,10 +64,14 @@ Json objets_exemples(const std::vector<const objets::Objet*>& objets) {
   return liste;
 }
 
+bool entretien_a_30_jours(const EntretienPrevu& g) {
+  return g.objet_id && g.geste != "peremption" && g.jours && *g.jours < 31;
+}
+
 std::vector<EntretienPrevu> entretiens_a_30_jours(const std::vector<EntretienPrevu>& gestes) {
   std::vector<EntretienPrevu> gardes;
   for (const EntretienPrevu& g : gestes) {
-    if (g.objet_id && g.geste != "peremption" && g.jours && *g.jours < 31) gardes.push_back(g);
+    if (entretien_a_30_jours(g)) gardes.push_back(g);
   }
   return gardes;
 }
@@ -81,10 +85,11 @@ std::pair<std::vector<EntretienPrevu>, std::vector<EntretienPrevu>> separer_reta
   return groupes;
 }
 
-std::vector<GarantieProche> garanties_a_30_jours(const std::vector<objets::Objet>& objets,
+std::vector<GarantieProche> garanties_a_30_jours(std::span<const objets::Objet* const> objets,
                                                  std::int64_t aujourdhui) {
   std::vector<GarantieProche> paires;
-  for (const objets::Objet& o : objets) {
+  for (const objets::Objet* objet : objets) {
+    const objets::Objet& o = *objet;
     if (!o.garantie_jusquau) continue;
     const std::optional<std::int64_t> jour = jours_depuis_date(*o.garantie_jusquau);
     if (!jour) continue;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,11 +41,13 @@ void inserer_constat_unique(std::set<std::pair<std::int64_t, std::string>>& cons
                             std::pair<std::int64_t, std::string> constat);
 std::vector<std::string> identifiants_en_textes(const std::vector<const objets::Objet*>& objets);
 Json objets_exemples(const std::vector<const objets::Objet*>& objets);
+// An object's gesture (not its expiry) due within 30 days, or late.
+bool entretien_a_30_jours(const EntretienPrevu& geste);
 std::vector<EntretienPrevu> entretiens_a_30_jours(const std::vector<EntretienPrevu>& gestes);
 std::pair<std::vector<EntretienPrevu>, std::vector<EntretienPrevu>> separer_retards(
     const std::vector<EntretienPrevu>& gestes);
 using GarantieProche = std::pair<std::int64_t, const objets::Objet*>;
-std::vector<GarantieProche> garanties_a_30_jours(const std::vector<objets::Objet>& objets,
+std::vector<GarantieProche> garanties_a_30_jours(std::span<const objets::Objet* const> objets,
                                                  std::int64_t aujourdhui);
 void trier_par_jours(std::vector<GarantieProche>& paires);
 std::vector<std::string> empreintes_garanties(const std::vector<GarantieProche>& paires);

@@ -78,13 +78,18 @@ Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
                                         const std::optional<std::vector<SiteRisque>>& sites,
                                         const RechercheZones& zones_inondables,
                                         const RechercheZones& aleas_us, const FoyerRevu& foyer,
-                                        std::optional<std::span<const objets::Objet>> objets_lus) {
+                                        std::optional<std::span<const objets::Objet>> objets_lus,
+                                        const Habitation* lue = nullptr) {
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   const CataloguePreparation& cat = *catalogue;
 
   RevueHabitation revue;
-  KAVELO_LIRE(revue.habitation, lire_habitation(base, habitation_id));
+  if (lue) {
+    revue.habitation = *lue;
+  } else {
+    KAVELO_LIRE(revue.habitation, lire_habitation(base, habitation_id));
+  }
   const Habitation& h = revue.habitation;
   std::vector<std::string> choisis;
   KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
@@ -197,6 +202,14 @@ Resultat<RevueHabitation> evaluer_habitation_semee(
     const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
     std::span<const objets::Objet> objets_du_lieu) {
   return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, objets_du_lieu);
+}
+
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, const Habitation& habitation, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
+    std::span<const objets::Objet> objets_du_lieu) {
+  return evaluer_semee(base, habitation.id.value_or(0), sites, zones_inondables, aleas_us, foyer,
+                       objets_du_lieu, &habitation);
 }
 
 }  // namespace kavelo::moteur

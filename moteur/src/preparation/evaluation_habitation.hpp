@@ -70,6 +70,12 @@ Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
     const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
     std::span<const objets::Objet> objets_du_lieu);
+// The same with the place itself as the caller has listed it
+// (`lister_habitations`), so that it is not read again.
+Resultat<RevueHabitation> evaluer_habitation_semee(
+    Base& base, const Habitation& habitation, const std::optional<std::vector<SiteRisque>>& sites,
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer,
+    std::span<const objets::Objet> objets_du_lieu);
 
 // Stable: prioritaire, then conseille, then info.
 void trier_recommandations(std::vector<Recommandation>& recommandations);

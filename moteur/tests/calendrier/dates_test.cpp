@@ -88,6 +88,15 @@ TEST(Dates, AddsMonthsOnlyToExactDates) {
       {"2024-05-15", -29, "2021-12-15"},
       {"2023-02-30", 1, std::nullopt},
       {"9999-12-15", 1, std::nullopt},
+      // The month lengths at the ends of the four-digit years: December 9999
+      // has none, since the next month's first day cannot be written.
+      {"9999-10-31", 1, "9999-11-30"},
+      {"9999-11-30", 1, std::nullopt},
+      {"0001-01-31", 1, "0001-02-28"},
+      {"0000-03-31", -1, "0000-02-29"},
+      {"0001-01-15", -1, "0000-12-15"},
+      {"2100-01-31", 1, "2100-02-28"},
+      {"2000-01-31", 1, "2000-02-29"},
       {"2023-2-05", 1, std::nullopt},
       {" 2024-01-01", 1, std::nullopt},
       {"2024-01-01T00:00", 1, std::nullopt},

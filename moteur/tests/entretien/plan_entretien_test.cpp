@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "base/reglages.hpp"
 #include "calendrier/territoire.hpp"
 #include "entretien_essai.hpp"
+#include "inventaire_objets/objets_dates.hpp"
+#include "lieux/liste_habitations.hpp"
 
 namespace kavelo::moteur::test_foyer {
 namespace {
@@ -213,6 +218,49 @@ TEST_F(PlanEntretien, RanksUpToThirtyDaysAheadAndOrdersByRankDaysThenName) {
       ASSERT_TRUE(p[i - 1].jours);
       EXPECT_LE(*p[i - 1].jours, *p[i].jours);
     }
+  }
+}
+
+TEST_F(PlanEntretien, AKeptPartOfThePlanIsThatPartOfTheWholePlanInItsOrder) {
+  // Two places whose objects alternate by id, read grouped by place: the
+  // plan must put them back in id order before ranking.
+  const auto maison = lieu(", chauffage_combustion, foyer_chauffage, ramonage_le, chaudiere, "
+                           "entretien_chaudiere_le",
+                           ", 1, 'ferme', '2024-02-01', 'gaz', '2024-01-20'");
+  const auto chalet = lieu("", "", "Chalet");
+  const std::string cols = ", mis_en_service_le, entretien_le";
+  objet(chalet, "detecteur-co", cols, ", '2024-06-01', '2025-01-09'", "co");
+  objet(maison, "detecteur-fumee", cols, ", '2024-06-01', '2024-12-05'", "fumee");
+  objet(chalet, "extincteur", cols, ", '2024-06-01', '2024-01-05'", "extincteur");
+  objet(maison, "extincteur", cols, ", '2024-06-01', '2024-01-05'", "Extincteur");
+  objet(chalet, "detecteur-co", cols, ", '2024-06-01', '2025-01-10'", "co tard");
+  objet(maison, "lait", ", peremption", ", '2025-01-12'", "lait");
+  objet(chalet, "voiture", ", mis_en_service_le", ", '2021-03-01'", "auto");
+
+  const std::vector<EntretienPrevu> tout = plan();
+  const std::vector<Habitation> lieux = valeur(lister_habitations(base));
+  const std::vector<objets::Objet> lus = valeur(objets::lister_objets_dates(base));
+  ASSERT_EQ(lus.front().habitation_id, maison);  // grouped by place, not in id order
+
+  struct Cas {
+    std::string nom;
+    std::function<bool(const EntretienPrevu&)> garder;
+  };
+  const std::vector<Cas> cas = {
+      {"objects' gestures within 30 days",
+       [](const EntretienPrevu& e) {
+         return e.objet_id && e.geste != "peremption" && e.jours && *e.jours < 31;
+       }},
+      {"places' items", [](const EntretienPrevu& e) { return !e.objet_id; }},
+      {"chalet", [&](const EntretienPrevu& e) { return e.habitation_id == chalet; }},
+      {"nothing", [](const EntretienPrevu&) { return false; }},
+      {"everything", [](const EntretienPrevu&) { return true; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<EntretienPrevu> attendu;
+    std::ranges::copy_if(tout, std::back_inserter(attendu), c.garder);
+    EXPECT_EQ(valeur(plan_entretien_lieux(base, lieux, lus, aujourdhui, c.garder)), attendu);
   }
 }
 

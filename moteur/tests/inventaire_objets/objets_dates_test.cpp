@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,12 @@ class ObjetsDates : public FoyerObjets {
     return base.dernier_id();
   }
 
-  // The narrowed reading must give the full reading's rows, in its order,
-  // with the same values for every field it reads or works out.
+  // The narrowed reading must give the full reading's rows, grouped by place
+  // in id order (by id within a place), with the same values for every field
+  // it reads or works out.
   void comparer() {
-    const std::vector<Objet> complets = valeur(lister_objets(base, std::nullopt, false));
+    std::vector<Objet> complets = valeur(lister_objets(base, std::nullopt, false));
+    std::ranges::stable_sort(complets, {}, &Objet::habitation_id);
     const std::vector<Objet> dates = valeur(lister_objets_dates(base));
     ASSERT_EQ(dates.size(), complets.size());
     for (std::size_t i = 0; i < dates.size(); ++i) {
