@@ -472,6 +472,25 @@ Resultat<std::vector<TexteTrouve>> ajouter_extrait(const std::vector<ResultatPle
   return sortie;
 }
 
+namespace {
+
+Resultat<ResultatPleinTexte> lire_resultat_plein_texte(const Requete& l) {
+  if (l.genre(0) != GenreSql::Entier || l.entier(0) < 0 || l.entier(0) > 0xFFFFFFFFll ||
+      l.genre(1) != GenreSql::Texte || l.genre(2) != GenreSql::Texte)
+    return echec(Erreur("ligne d'index illisible"));
+  return ResultatPleinTexte{static_cast<std::uint32_t>(l.entier(0)), l.texte(1), l.texte(2)};
+}
+
+Resultat<std::vector<ResultatPleinTexte>> hits_joints(Base& base, const std::string& requete) {
+  auto prep = base.preparer("SELECT a.id, a.chemin, a.titre FROM textes JOIN articles a ON a.id = textes.rowid "
+                            "WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
+  if (!prep) return echec(std::move(prep.error()));
+  prep->lier(1, requete).lier(2, kTextesMax);
+  return prep->lire_lignes(lire_resultat_plein_texte);
+}
+
+}  // namespace
+
 Resultat<std::vector<TexteTrouve>> chercher_texte_archive(const ArchiveZim& a, const fs::path& index,
                                                           std::string_view texte) {
   auto ouverte = Base::ouvrir(index, false);
@@ -491,20 +510,41 @@ Resultat<std::vector<TexteTrouve>> chercher_texte_archive(const ArchiveZim& a, c
     un += (k ? " OR " : "") + cite;
   }
   tous += "*";
-  auto prep = base.preparer("SELECT a.id, a.chemin, a.titre FROM textes JOIN articles a ON a.id = textes.rowid "
-                               "WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
+  // The best rows are chosen first and only they are joined to their
+  // articles: joining every match before ranking read one article row per
+  // match. The ranking keeps its order among equal scores (the order of the
+  // rows), as the joined statement did.
+  auto prep = base.preparer("SELECT rowid FROM textes WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
   if (!prep) return echec(std::move(prep.error()));
+  auto prep_article = base.preparer("SELECT id, chemin, titre FROM articles WHERE id = ?1");
+  if (!prep_article) return echec(std::move(prep_article.error()));
   Requete& r = *prep;
+  Requete& article = *prep_article;
   std::vector<ResultatPleinTexte> hits;
   for (const std::string& requete : {tous, un}) {
     r.reinitialiser();
     r.lier(1, requete).lier(2, kTextesMax);
-    KAVELO_LIRE(hits, r.lire_lignes([](const Requete& l) -> Resultat<ResultatPleinTexte> {
-      if (l.genre(0) != GenreSql::Entier || l.entier(0) < 0 || l.entier(0) > 0xFFFFFFFFll ||
-          l.genre(1) != GenreSql::Texte || l.genre(2) != GenreSql::Texte)
-        return echec(Erreur("ligne d'index illisible"));
-      return ResultatPleinTexte{static_cast<std::uint32_t>(l.entier(0)), l.texte(1), l.texte(2)};
-    }));
+    std::vector<std::int64_t> ids;
+    KAVELO_LIRE(ids, r.lire_lignes([](const Requete& l) -> Resultat<std::int64_t> { return l.entier(0); }));
+    bool orphelin = false;
+    for (const std::int64_t id : ids) {
+      article.reinitialiser();
+      article.lier(1, id);
+      bool ligne;
+      KAVELO_LIRE(ligne, article.pas());
+      if (!ligne) {
+        orphelin = true;
+        break;
+      }
+      ResultatPleinTexte hit;
+      KAVELO_LIRE(hit, lire_resultat_plein_texte(article));
+      hits.push_back(std::move(hit));
+    }
+    if (orphelin) {
+      // A match without its article row: the joined statement skips it and
+      // takes the next best in its place.
+      KAVELO_LIRE(hits, hits_joints(base, requete));
+    }
     if (!hits.empty()) break;
   }
   if (hits.empty()) return vide;
