@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include "zim/texte_message.hpp"
 
 #include "casse_unicode.hpp"
@@ -20,6 +22,9 @@ namespace kavelo::moteur {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Threads reading one search's excerpts, the caller's included.
+constexpr std::size_t kFilsExtraits = 4;
 
 constexpr std::string_view kSchemaEtat =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL;"
@@ -453,14 +458,35 @@ Resultat<std::vector<TexteTrouve>> ajouter_extrait(const std::vector<ResultatPle
     return ex.cluster != ey.cluster ? ex.cluster < ey.cluster : ex.blob < ey.blob;
   });
   std::vector<Resultat<std::string>> extraits(entrees.size());
-  for (std::size_t k : ordre) {
+  auto extraire = [&](std::size_t k) {
     auto octets = octets_entree(a, entrees[k]);
     if (!octets) {
       extraits[k] = echec(std::move(octets.error()));
-      continue;
+      return;
     }
     const std::string texte = extraire_texte_article(utf8_avec_remplacement(*octets));
     extraits[k] = extrait_texte(texte, requete);
+  };
+  // Hits of one cluster form a group, read in order by one thread; the
+  // groups, each a cluster to decode, are shared among a few threads.
+  std::vector<std::pair<std::size_t, std::size_t>> groupes;
+  for (std::size_t i = 0; i < ordre.size();) {
+    std::size_t j = i + 1;
+    while (j < ordre.size() && entrees[ordre[j]].cluster == entrees[ordre[i]].cluster) ++j;
+    groupes.emplace_back(i, j);
+    i = j;
+  }
+  std::atomic<std::size_t> suivant{0};
+  auto travailler = [&] {
+    for (std::size_t g; (g = suivant.fetch_add(1)) < groupes.size();)
+      for (std::size_t i = groupes[g].first; i < groupes[g].second; ++i) extraire(ordre[i]);
+  };
+  const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t aides = std::min({groupes.size(), coeurs, kFilsExtraits}) - (groupes.empty() ? 0 : 1);
+  {
+    std::vector<std::jthread> fils;
+    for (std::size_t f = 0; f < aides; ++f) fils.emplace_back(travailler);
+    travailler();
   }
   std::vector<TexteTrouve> sortie;
   for (std::size_t k = 0; k < entrees.size(); ++k) {

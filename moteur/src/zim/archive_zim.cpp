@@ -240,7 +240,9 @@ Resultat<std::string> lire_exactement(const ArchiveZim& a, std::uint64_t positio
   while (lu < nombre) {
     const std::uint64_t morceau = std::min(nombre - lu, kMorceauLecture);
     const std::size_t avant = sortie.size();
-    sortie.resize(avant + morceau);
+    // Not zero-filled first: the read overwrites every byte, or fails whole.
+    const std::size_t taille = avant + static_cast<std::size_t>(morceau);
+    sortie.resize_and_overwrite(taille, [taille](char*, std::size_t) { return taille; });
     std::uint64_t fait = 0;
     while (fait < morceau) {
       const std::uint64_t ici = position + lu + fait;
