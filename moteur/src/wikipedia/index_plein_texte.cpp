@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include "zim/texte_message.hpp"
 
 #include "casse_unicode.hpp"
@@ -20,6 +22,9 @@ namespace kavelo::moteur {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Threads reading one search's excerpts, the caller's included.
+constexpr std::size_t kFilsExtraits = 4;
 
 constexpr std::string_view kSchemaEtat =
     "PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL;"
@@ -453,14 +458,35 @@ Resultat<std::vector<TexteTrouve>> ajouter_extrait(const std::vector<ResultatPle
     return ex.cluster != ey.cluster ? ex.cluster < ey.cluster : ex.blob < ey.blob;
   });
   std::vector<Resultat<std::string>> extraits(entrees.size());
-  for (std::size_t k : ordre) {
+  auto extraire = [&](std::size_t k) {
     auto octets = octets_entree(a, entrees[k]);
     if (!octets) {
       extraits[k] = echec(std::move(octets.error()));
-      continue;
+      return;
     }
     const std::string texte = extraire_texte_article(utf8_avec_remplacement(*octets));
     extraits[k] = extrait_texte(texte, requete);
+  };
+  // Hits of one cluster form a group, read in order by one thread; the
+  // groups, each a cluster to decode, are shared among a few threads.
+  std::vector<std::pair<std::size_t, std::size_t>> groupes;
+  for (std::size_t i = 0; i < ordre.size();) {
+    std::size_t j = i + 1;
+    while (j < ordre.size() && entrees[ordre[j]].cluster == entrees[ordre[i]].cluster) ++j;
+    groupes.emplace_back(i, j);
+    i = j;
+  }
+  std::atomic<std::size_t> suivant{0};
+  auto travailler = [&] {
+    for (std::size_t g; (g = suivant.fetch_add(1)) < groupes.size();)
+      for (std::size_t i = groupes[g].first; i < groupes[g].second; ++i) extraire(ordre[i]);
+  };
+  const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t aides = std::min({groupes.size(), coeurs, kFilsExtraits}) - (groupes.empty() ? 0 : 1);
+  {
+    std::vector<std::jthread> fils;
+    for (std::size_t f = 0; f < aides; ++f) fils.emplace_back(travailler);
+    travailler();
   }
   std::vector<TexteTrouve> sortie;
   for (std::size_t k = 0; k < entrees.size(); ++k) {
@@ -471,6 +497,25 @@ Resultat<std::vector<TexteTrouve>> ajouter_extrait(const std::vector<ResultatPle
   if (erreur_entree) return echec(std::move(*erreur_entree));
   return sortie;
 }
+
+namespace {
+
+Resultat<ResultatPleinTexte> lire_resultat_plein_texte(const Requete& l) {
+  if (l.genre(0) != GenreSql::Entier || l.entier(0) < 0 || l.entier(0) > 0xFFFFFFFFll ||
+      l.genre(1) != GenreSql::Texte || l.genre(2) != GenreSql::Texte)
+    return echec(Erreur("ligne d'index illisible"));
+  return ResultatPleinTexte{static_cast<std::uint32_t>(l.entier(0)), l.texte(1), l.texte(2)};
+}
+
+Resultat<std::vector<ResultatPleinTexte>> hits_joints(Base& base, const std::string& requete) {
+  auto prep = base.preparer("SELECT a.id, a.chemin, a.titre FROM textes JOIN articles a ON a.id = textes.rowid "
+                            "WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
+  if (!prep) return echec(std::move(prep.error()));
+  prep->lier(1, requete).lier(2, kTextesMax);
+  return prep->lire_lignes(lire_resultat_plein_texte);
+}
+
+}  // namespace
 
 Resultat<std::vector<TexteTrouve>> chercher_texte_archive(const ArchiveZim& a, const fs::path& index,
                                                           std::string_view texte) {
@@ -491,20 +536,41 @@ Resultat<std::vector<TexteTrouve>> chercher_texte_archive(const ArchiveZim& a, c
     un += (k ? " OR " : "") + cite;
   }
   tous += "*";
-  auto prep = base.preparer("SELECT a.id, a.chemin, a.titre FROM textes JOIN articles a ON a.id = textes.rowid "
-                               "WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
+  // The best rows are chosen first and only they are joined to their
+  // articles: joining every match before ranking read one article row per
+  // match. The ranking keeps its order among equal scores (the order of the
+  // rows), as the joined statement did.
+  auto prep = base.preparer("SELECT rowid FROM textes WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT ?2");
   if (!prep) return echec(std::move(prep.error()));
+  auto prep_article = base.preparer("SELECT id, chemin, titre FROM articles WHERE id = ?1");
+  if (!prep_article) return echec(std::move(prep_article.error()));
   Requete& r = *prep;
+  Requete& article = *prep_article;
   std::vector<ResultatPleinTexte> hits;
   for (const std::string& requete : {tous, un}) {
     r.reinitialiser();
     r.lier(1, requete).lier(2, kTextesMax);
-    KAVELO_LIRE(hits, r.lire_lignes([](const Requete& l) -> Resultat<ResultatPleinTexte> {
-      if (l.genre(0) != GenreSql::Entier || l.entier(0) < 0 || l.entier(0) > 0xFFFFFFFFll ||
-          l.genre(1) != GenreSql::Texte || l.genre(2) != GenreSql::Texte)
-        return echec(Erreur("ligne d'index illisible"));
-      return ResultatPleinTexte{static_cast<std::uint32_t>(l.entier(0)), l.texte(1), l.texte(2)};
-    }));
+    std::vector<std::int64_t> ids;
+    KAVELO_LIRE(ids, r.lire_lignes([](const Requete& l) -> Resultat<std::int64_t> { return l.entier(0); }));
+    bool orphelin = false;
+    for (const std::int64_t id : ids) {
+      article.reinitialiser();
+      article.lier(1, id);
+      bool ligne;
+      KAVELO_LIRE(ligne, article.pas());
+      if (!ligne) {
+        orphelin = true;
+        break;
+      }
+      ResultatPleinTexte hit;
+      KAVELO_LIRE(hit, lire_resultat_plein_texte(article));
+      hits.push_back(std::move(hit));
+    }
+    if (orphelin) {
+      // A match without its article row: the joined statement skips it and
+      // takes the next best in its place.
+      KAVELO_LIRE(hits, hits_joints(base, requete));
+    }
     if (!hits.empty()) break;
   }
   if (hits.empty()) return vide;

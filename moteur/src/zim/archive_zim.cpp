@@ -182,6 +182,50 @@ std::string texte_lzma(lzma_ret code) {
 
 }  // namespace
 
+using ContexteZstd = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
+
+// A zstd context and the output buffer of an evicted cluster, handed to the
+// next cluster decoded: the buffer's pages are already in memory and the
+// context's tables already allocated, which a fresh pair costs on each miss.
+struct ReserveDecodage {
+  static constexpr std::size_t kContextesGardes = 2;
+  static constexpr std::size_t kTamponGarde = 8u << 20;  // larger buffers go back to the system
+  std::mutex verrou;
+  std::vector<ContexteZstd> contextes;
+  std::optional<std::string> tampon;
+
+  ContexteZstd prendre_contexte() {
+    {
+      std::lock_guard v(verrou);
+      if (!contextes.empty()) {
+        ContexteZstd c = std::move(contextes.back());
+        contextes.pop_back();
+        ZSTD_DCtx_reset(c.get(), ZSTD_reset_session_and_parameters);
+        return c;
+      }
+    }
+    return ContexteZstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  }
+  void rendre_contexte(ContexteZstd c) {
+    if (!c) return;
+    std::lock_guard v(verrou);
+    if (contextes.size() < kContextesGardes) contextes.push_back(std::move(c));
+  }
+  // A buffer of at least `taille` bytes of room, if one is kept.
+  std::optional<std::string> prendre_tampon(std::size_t taille) {
+    std::lock_guard v(verrou);
+    if (!tampon || tampon->capacity() < taille) return std::nullopt;
+    std::optional<std::string> t = std::move(tampon);
+    tampon.reset();
+    return t;
+  }
+  void rendre_tampon(std::string t) {
+    if (t.capacity() > kTamponGarde) return;
+    std::lock_guard v(verrou);
+    if (!tampon || tampon->capacity() < t.capacity()) tampon = std::move(t);
+  }
+};
+
 ArchiveZim::~ArchiveZim() {
   if (fd_ >= 0) ::close(fd_);
 }
@@ -196,7 +240,9 @@ Resultat<std::string> lire_exactement(const ArchiveZim& a, std::uint64_t positio
   while (lu < nombre) {
     const std::uint64_t morceau = std::min(nombre - lu, kMorceauLecture);
     const std::size_t avant = sortie.size();
-    sortie.resize(avant + morceau);
+    // Not zero-filled first: the read overwrites every byte, or fails whole.
+    const std::size_t taille = avant + static_cast<std::size_t>(morceau);
+    sortie.resize_and_overwrite(taille, [taille](char*, std::size_t) { return taille; });
     std::uint64_t fait = 0;
     while (fait < morceau) {
       const std::uint64_t ici = position + lu + fait;
@@ -224,6 +270,7 @@ Resultat<std::string> lire_fenetre(const ArchiveZim& a, std::uint64_t position,
 Resultat<std::shared_ptr<ArchiveZim>> ouvrir_archive_zim(const fs::path& chemin) {
   std::shared_ptr<ArchiveZim> a(new ArchiveZim());
   a->chemin = chemin;
+  a->reserve_ = std::make_shared<ReserveDecodage>();
   a->fd_ = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (a->fd_ < 0) {
     return echec(Erreur::systeme(std::error_code(errno, std::generic_category()))
@@ -357,6 +404,17 @@ std::string type_mime(const ArchiveZim& a, const EntreeZim& entree) {
 // moves (the bound of its frames, capped), so that a blob near the head costs
 // only the bytes before it and two blobs of one cluster one decoding.
 struct DecodageCluster {
+  ~DecodageCluster() {
+    if (!reserve) return;
+    reserve->rendre_contexte(std::move(contexte));
+    reserve->rendre_tampon(std::move(sortie));
+  }
+  // Done with zstd: the context goes back for the next cluster.
+  void liberer_zstd() {
+    compresse = std::string();
+    if (reserve) reserve->rendre_contexte(std::move(contexte));
+    contexte.reset();
+  }
   std::mutex verrou;
   bool etendu = false;
   std::uint64_t plafond = kTailleMaxClusterDecode;
@@ -370,7 +428,8 @@ struct DecodageCluster {
   std::size_t fin_trame = 0;  // end of the frame in progress, 0 between frames
   bool trame_a_verifier = false;  // its bytes are handed out only once its checksum is checked
   std::size_t debut_trame = 0;    // where its output starts
-  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexte{nullptr, ZSTD_freeDCtx};
+  ContexteZstd contexte{nullptr, ZSTD_freeDCtx};
+  std::shared_ptr<ReserveDecodage> reserve;  // none outside an archive
 };
 
 namespace {
@@ -397,10 +456,11 @@ Resultat<std::size_t> borne_trames_zstd(std::string_view donnees, std::size_t ca
   return borne;
 }
 
-Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(std::string compresse,
-                                                                   std::uint64_t plafond) {
+Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(
+    std::string compresse, std::uint64_t plafond, std::shared_ptr<ReserveDecodage> reserve = nullptr) {
   auto d = std::make_shared<DecodageCluster>();
   d->plafond = plafond;
+  d->reserve = std::move(reserve);
   // At most one byte past the cap, so that an output that would pass it is
   // seen. The room is not filled beforehand: only the pages written to
   // become resident.
@@ -410,8 +470,11 @@ Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(std::string c
   if (borne == 0) return echec(Erreur("cluster zstd vide ou illisible"));
   // The size asked for is returned, not the one given to the callback: this
   // standard library hands it the grown capacity instead.
+  if (d->reserve) {
+    if (auto t = d->reserve->prendre_tampon(borne)) d->sortie = std::move(*t);
+  }
   d->sortie.resize_and_overwrite(borne, [borne](char*, std::size_t) { return borne; });
-  d->contexte.reset(ZSTD_createDCtx());
+  d->contexte = d->reserve ? d->reserve->prendre_contexte() : ContexteZstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
   if (!d->contexte) return echec(Erreur("zstd : mémoire insuffisante"));
   // Decoding into the output needs no window of its own.
   const std::size_t reglage = ZSTD_DCtx_setParameter(d->contexte.get(), ZSTD_d_stableOutBuffer, 1);
@@ -458,8 +521,7 @@ Resultat<void> etendre_zstd(DecodageCluster& d, std::size_t voulu) {
     }
   }
   if (d.fini) {
-    d.compresse = std::string();
-    d.contexte.reset();
+    d.liberer_zstd();
     if (d.produit == 0) return echec(Erreur("cluster zstd vide ou illisible"));
   }
   return {};
@@ -475,8 +537,7 @@ Resultat<void> etendre_decodage(DecodageCluster& d, std::size_t voulu) {
     // Bytes past the cap, or of a frame whose checksum was not checked, are not handed out.
     d.produit = std::min<std::size_t>(d.trame_a_verifier ? d.debut_trame : d.produit, d.plafond);
     d.erreur = r.error();
-    d.compresse = std::string();
-    d.contexte.reset();
+    d.liberer_zstd();
   }
   return r;
 }
@@ -683,7 +744,7 @@ Resultat<std::string> lire_blob(const ArchiveZim& a, std::uint32_t cluster, std:
     KAVELO_LIRE(brut, lire_exactement(a, p.debut, p.taille));
     const auto du_cluster = [&](Erreur e) { return std::move(e).contexte(composer_message("cluster {}", cluster)); };
     if (p.compression == 5) {
-      auto commence = commencer_decodage_zstd(std::move(brut), kTailleMaxClusterDecode);
+      auto commence = commencer_decodage_zstd(std::move(brut), kTailleMaxClusterDecode, a.reserve_);
       if (!commence) return echec(du_cluster(std::move(commence.error())));
       d = std::move(*commence);
     } else {

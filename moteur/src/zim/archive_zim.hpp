@@ -59,6 +59,8 @@ struct OrdreTitres {
 
 // A compressed cluster decoded as far as its readers have needed.
 struct DecodageCluster;
+// Decoding tools kept from one cluster to the next.
+struct ReserveDecodage;
 
 // Decoded cluster data, shared with readers still slicing it.
 using DonneesCluster = std::shared_ptr<const std::string>;
@@ -106,6 +108,7 @@ class ArchiveZim {
     std::shared_ptr<DecodageCluster> decodage;
   };
   int fd_ = -1;
+  std::shared_ptr<ReserveDecodage> reserve_;
   mutable std::mutex verrou_cache_;
   mutable std::list<EnCache> cache_clusters_;  // most recently used first
   mutable std::atomic<std::uint64_t> decodages_{0};

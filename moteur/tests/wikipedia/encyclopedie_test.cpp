@@ -349,6 +349,54 @@ TEST(TexteWikipedia, RechercheEtRequetesSyntaxiques) {
   }
 }
 
+TEST(TexteWikipedia, RangementCommeLaRequeteJointe) {
+  // 60 articles in four groups of equal texts, so that many scores are
+  // equal and more than 25 match: the hits, their order among equal scores
+  // included, are those of one statement joining every match to its article.
+  test::DossierTemporaire d;
+  ArchiveEssai a;
+  const char* textes[] = {"eau potable", "eau eau feu", "feu de forêt et eau", "crue"};
+  std::vector<std::string> blobs;
+  for (int i = 0; i < 60; ++i) blobs.push_back("<p>" + std::string(textes[(i * 7) % 4]) + "</p>");
+  const auto c = a.cluster_zstd(blobs);
+  for (int i = 0; i < 60; ++i) {
+    const std::string nom = "Art" + std::to_string(100 + (i * 37) % 60);
+    a.article(nom, i % 5 == 0 ? "Eau " + nom : nom, c, static_cast<std::uint32_t>(i));
+  }
+  a.ecrire(d / "t.zim");
+  auto z = ouvrir(d / "t.zim");
+  ASSERT_TRUE(z);
+  const fs::path index = chemin_index_archive(d / "index", z->chemin);
+  ASSERT_TRUE(indexer(*z, index, nullptr).has_value());
+  auto base = Base::ouvrir(index, false);
+  ASSERT_TRUE(base.has_value());
+  auto joints = [&](const std::string& requete) {
+    auto r = base->preparer("SELECT a.chemin FROM textes JOIN articles a ON a.id = textes.rowid "
+                            "WHERE textes MATCH ?1 ORDER BY bm25(textes, 8.0, 1.0) LIMIT 25");
+    r->lier(1, requete);
+    std::vector<std::string> chemins;
+    while (*r->pas()) chemins.push_back(r->texte(0));
+    return chemins;
+  };
+  struct Cas {
+    std::string texte, premiere_passe, seconde_passe;
+  };
+  for (const Cas& c : std::vector<Cas>{{"eau", "\"eau\"*", ""},
+                                       {"feu", "\"feu\"*", ""},
+                                       {"eau feu", "\"eau\" AND \"feu\"*", ""},
+                                       {"crue potable", "\"crue\" AND \"potable\"*", "\"crue\" OR \"potable\""}}) {
+    SCOPED_TRACE(c.texte);
+    auto attendu = joints(c.premiere_passe);
+    if (attendu.empty()) attendu = joints(c.seconde_passe);
+    ASSERT_GE(attendu.size(), 10u);
+    auto r = chercher_texte_archive(*z, index, c.texte);
+    ASSERT_TRUE(r.has_value()) << r.error().texte();
+    std::vector<std::string> chemins;
+    for (const auto& h : *r) chemins.push_back(h.chemin);
+    EXPECT_EQ(chemins, attendu);
+  }
+}
+
 TEST(LivresWikipedia, ListeEtDescription) {
   test::DossierTemporaire d;
   fs::create_directories(d / "wikipedia");

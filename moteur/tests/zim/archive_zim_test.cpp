@@ -413,6 +413,37 @@ TEST(ArchiveZim, CacheDesClusters) {
   EXPECT_EQ(z->decodages(), 10u);
 }
 
+TEST(ArchiveZim, ClustersSuccessifsSurLesMemesTampons) {
+  // Twenty clusters of unequal sizes read through an eight-cluster cache,
+  // some only up to their head, twice over: each decoding starts on the
+  // buffer and context of an evicted one, and no byte of another cluster
+  // shows through.
+  test::DossierTemporaire d;
+  ArchiveEssai a;
+  std::vector<std::vector<std::string>> contenus;
+  for (int c = 0; c < 20; ++c) {
+    contenus.push_back(blobs_varies(10 + (c * 13) % 40, 200 + 300 * (c % 4), 5000));
+    for (auto& b : contenus.back()) b = std::to_string(c) + ":" + b;
+    a.clusters.push_back({5, zstd_sans_taille(test::donnees_cluster(contenus.back()))});
+    a.article("p" + std::to_string(c), "", static_cast<std::uint32_t>(c), 0);
+  }
+  a.ecrire(d / "t.zim");
+  auto z = ouvrir(d / "t.zim");
+  ASSERT_TRUE(z);
+  for (int tour = 0; tour < 2; ++tour) {
+    for (std::uint32_t c = 0; c < contenus.size(); ++c) {
+      const auto& blobs = contenus[c];
+      const std::uint32_t jusqua = c % 3 == 0 ? 1 : static_cast<std::uint32_t>(blobs.size());
+      for (std::uint32_t b = 0; b < jusqua; ++b) {
+        auto lu = lire_blob(*z, c, b);
+        ASSERT_TRUE(lu.has_value()) << c << "/" << b << ": " << lu.error().texte();
+        ASSERT_TRUE(*lu == blobs[b]) << c << "/" << b;
+      }
+    }
+  }
+  EXPECT_EQ(z->decodages(), 40u);
+}
+
 TEST(ArchiveZim, SommeDeControleNonVerifiee) {
   test::DossierTemporaire d;
   std::string octets = archive_simple().ecrire();
