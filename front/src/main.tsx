@@ -18,6 +18,7 @@ import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rappor
 import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
 import { HoteDialogues } from './composants/Dialogues';
+import { HoteFenetreFiche } from './fiches/FenetreFiche';
 import { brancherSortesCatalogue } from './lieux/maquette';
 import { installerPile } from './navigation/pile';
 import { brancherDessinsEditeur } from './objets/dessins';
@@ -66,6 +67,7 @@ async function demarrer() {
           <Cadre />
         </LimiteErreur>
         <HoteDialogues />
+        <HoteFenetreFiche />
         <QuestionPartageCatalogue />
       </PorteVerrou>
       <SosRapide />

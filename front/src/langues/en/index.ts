@@ -52,6 +52,7 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
+import { bibliotheque, lienSource } from './bibliotheque';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -72,4 +73,5 @@ export const en: Textes = {
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
   maison,
+  bibliotheque, lienSource,
 };

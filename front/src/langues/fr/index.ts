@@ -51,6 +51,7 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
+import { bibliotheque, lienSource } from './bibliotheque';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -71,6 +72,7 @@ export const fr = {
   situation, risques, carteUk, carteUs, carteInondationLieu,
   armes,
   maison,
+  bibliotheque, lienSource,
 };
 
 export type Textes = typeof fr;
