@@ -6,6 +6,7 @@ import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import type { CibleEtape } from '../../navigation/cibles';
 import type { Recommandation } from './regles-situation';
+import { LienSource } from '../../fiches/FenetreFiche';
 
 export type PropsListeRecommandations = {
   recommandations: readonly Recommandation[];
@@ -72,7 +73,11 @@ export function ListeRecommandations({ recommandations, habitationId, ouvrirEtap
             <li key={`${r.cle}-${i}`} className={`recommandation niveau-${r.niveau}`}>
               <span className={`etiquette-niveau${r.niveau === 'prioritaire' ? ' alerte' : ''}`}>{x.niveaux[r.niveau] ?? r.niveau}</span>
               <span className="texte-recommandation">{r.texte}</span>
-              {r.source && <small className="source-recommandation">{x.source(formats.citation(r.source))}</small>}
+              {r.source && (
+                <small className="source-recommandation">
+                  <LienSource source={r.source} libelle={x.source(formats.citation(r.source))} />
+                </small>
+              )}
               {libelle && (
                 <button type="button" className="action-recommandation" disabled={occupe} onClick={() => void agir(r)}>
                   {libelle}
