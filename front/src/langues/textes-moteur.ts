@@ -161,8 +161,8 @@ export function regleBesoin(b: { unite?: string; regle: string; porteurs?: strin
   return b.regle;
 }
 
-export function conseilNature(n: { conseil_cle?: string | null; conseil: string }): string {
-  return (n.conseil_cle ? t.moteur.foyer.conseils[n.conseil_cle] : undefined) ?? n.conseil;
+export function conseilNature(n: { conseil_cle?: string | null; conseil: string | null }): string {
+  return (n.conseil_cle ? t.moteur.foyer.conseils[n.conseil_cle] : undefined) ?? n.conseil ?? '';
 }
 
 export function origineArticle(a: { lieu?: string; porteur?: string | null; sac_leger?: boolean; origine: string }): string {
