@@ -18,6 +18,7 @@ import { demarrerRapports, rapportsActifs, signalerErreur } from './cadre/rappor
 import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
 import { HoteDialogues } from './composants/Dialogues';
+import { initialiserNouveautes } from './ecrans/nouveautes/journal';
 import { HoteFenetreFiche } from './fiches/FenetreFiche';
 import { brancherSortesCatalogue } from './lieux/maquette';
 import { installerPile } from './navigation/pile';
@@ -43,6 +44,7 @@ async function demarrer() {
   installerEtiqueteur();
   demarrerSurveillanceVersions();
   demarrerOuvertures();
+  initialiserNouveautes();
   lireVerrouAuDemarrage();
   try {
     await demarrerTerritoire();

@@ -564,6 +564,7 @@ export const apiTerrain = table({
   luminosite: commande('plugin:terrain|luminosite', 'valeur'),
   raccourcisDictee: commande('plugin:terrain|raccourcis_dictee', 'actif'),
   modeDedie: commande('plugin:terrain|regler_mode_dedie', 'action'),
+  ouvrirLien: commande('plugin:terrain|ouvrir_lien', 'adresse'),
   tailleTexte: commande('plugin:terrain|taille_texte', 'pourcent'),
   vibrer: commande('plugin:terrain|vibrer', 'effet'),
 });

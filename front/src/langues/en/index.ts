@@ -53,6 +53,8 @@ import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
 import { bibliotheque, lienSource } from './bibliotheque';
+import { nouveautes } from './nouveautes';
+import { guide } from './guide';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -74,4 +76,6 @@ export const en: Textes = {
   armes,
   maison,
   bibliotheque, lienSource,
+  nouveautes,
+  guide,
 };

@@ -52,6 +52,8 @@ import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
 import { bibliotheque, lienSource } from './bibliotheque';
+import { nouveautes } from './nouveautes';
+import { guide } from './guide';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -73,6 +75,8 @@ export const fr = {
   armes,
   maison,
   bibliotheque, lienSource,
+  nouveautes,
+  guide,
 };
 
 export type Textes = typeof fr;
