@@ -55,6 +55,7 @@ import { maison } from './maison';
 import { bibliotheque, lienSource } from './bibliotheque';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
+import { projet } from './projet';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -78,4 +79,5 @@ export const en: Textes = {
   bibliotheque, lienSource,
   nouveautes,
   guide,
+  projet,
 };

@@ -109,7 +109,7 @@ export const guide = {
           id: 'papiers',
           titre: 'Les papiers importants',
           resume: 'Pièces et documents, photographiés et chiffrés.',
-          texte: ['Gardez une copie de chaque papier important, avec sa date de validité, à côté des données du foyer.'],
+          texte: ['Gardez une copie de chaque papier important, avec sa date de validité, à côté des données du foyer. La [sauvegarde](#sauvegarde) les emporte avec le reste.'],
           actions: ['[Ouvrir les papiers](foyer/papiers)'],
           voirAussi: ['sauvegarde'],
         },
@@ -269,6 +269,7 @@ export const guide = {
           resume: 'Le code, le code de contrainte et l’effacement d’urgence.',
           texte: [
             "Le code ouvre Kavelo. Un code de contrainte, tapé à sa place, efface les données personnelles ; l'effacement d'urgence de l'écran de verrouillage fait de même.",
+            'Une [sauvegarde](#sauvegarde) récente permet de tout retrouver après un effacement.',
           ],
           actions: ['[Réglages de sécurité](parametres/securite)'],
           voirAussi: ['sauvegarde'],

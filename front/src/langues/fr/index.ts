@@ -54,6 +54,7 @@ import { maison } from './maison';
 import { bibliotheque, lienSource } from './bibliotheque';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
+import { projet } from './projet';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -77,6 +78,7 @@ export const fr = {
   bibliotheque, lienSource,
   nouveautes,
   guide,
+  projet,
 };
 
 export type Textes = typeof fr;
