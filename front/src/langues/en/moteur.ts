@@ -19,6 +19,11 @@ const TITRES_SCENARIOS: Record<string, string> = {
 };
 const titreScenario = (titre: unknown) => TITRES_SCENARIOS[String(titre)] ?? String(titre);
 
+// A list the engine sent, each element written by `f`.
+const liste = (v: unknown, f: (x: Record<string, unknown> & string) => string, sep: string) =>
+  Array.isArray(v) ? v.map((x) => f(x as never)).join(sep) : '';
+const prenoms = (v: Record<string, unknown>) => liste(v.prenoms, (x) => String(x), ', ');
+
 // The names a weapon finding lists, as the engine joins them.
 const noms = (v: Record<string, unknown>) => (Array.isArray(v.noms) ? v.noms.map(String).join(', ') : '');
 
@@ -178,6 +183,46 @@ export const moteur: Textes['moteur'] = {
         puits:
           "Domestic well or borehole: it must be declared at the town hall. Its water is only drunk after disinfection as the regional health agency's sheet says.",
         scenario: (v) => `Scenario to prepare: ${titreScenario(v.titre)}. ${String(v.raison)}.`,
+        position: 'Enter the position of this place to compute its distance to nuclear facilities and Seveso sites.',
+        'sites-risques':
+          'The hazard sites of the map are not installed: the distance to nuclear facilities and Seveso sites is not computed.',
+        membres: 'Add the members of the household to adapt the checklists, the reflexes and the autonomy figures.',
+        bebe: 'Baby in the household: no infant formula or baby food jars in the supplies. Keep ready-to-use liquid first-age formula and baby food jars.',
+        traitements: (v) =>
+          `Ongoing treatments (${liste(v.traitements, (x) => `${String(x.prenom)}: ${String(x.traitement)}`, '; ')}): keep in the kit a supply of the daily treatments, the emergency medicines and a copy of the prescriptions.`,
+        allergies: (v) =>
+          `Allergies (${prenoms(v)}): prepare the medicines to take at the last minute if you evacuate, and write them on the bag.`,
+        animaux: (v) =>
+          `Pets (${prenoms(v)}): shelters sometimes refuse them. Plan where to keep them safe, and keep their health records.`,
+        'nourriture-animaux': 'No pet food in the supplies: keep enough for at least 3 days, with their water.',
+        'iode-enfants':
+          'Children in the household: with pregnant or breastfeeding women, they are the ones radioactive iodine threatens most.',
+        'plan-contact-hors-zone':
+          'No out-of-area contact in the family plan: choose a trusted person who lives in another town, whom everyone will reach if the household is separated.',
+        'plan-rendez-vous':
+          'No meeting place in the family plan: ask the town hall for the planned assembly points and agree where the household will meet.',
+        'plan-trajet':
+          'Travel the way to a meeting place at least once to check that it can be used, and plan a backup route.',
+        'plan-base-arriere':
+          'No fallback base in the family plan: choose, away from the hazards of your town, a place where the household can stay several days, with a relative or in a second home.',
+        'plans-crise': (v) =>
+          `Where to go, which way, with what? No meeting place chosen for: ${liste(v.titres, (x) => titreScenario(x), ', ')}. Make the plan for each hazard.`,
+        'plan-crise-menace': (v) =>
+          `“${String(v.point)}”, chosen for the hazard “${titreScenario(v.titre)}”, is at risk: ${String(v.raison)}. Choose a place that is safer than home.`,
+        sacs: (v) =>
+          `No go-bag for ${prenoms(v)}: prepare one bag per person, stored where it can be grabbed quickly, near the front door for example.`,
+        'sacs-incomplets': (v) =>
+          `Incomplete bags, missing items: ${liste(v.sacs, (x) => `${String(x.manquants)} for ${String(x.prenom)}`, ', ')}.`,
+        'sacs-verification': (v) =>
+          `Bags to check (twice a year): ${prenoms(v)}. Check the expiry dates and change the batteries.`,
+        eau: (v) =>
+          `Water: ${String(v.stock)} stored for ${String(v.personnes)} person(s); at least ${String(v.besoin)} is needed (6 L per person).`,
+        nourriture: 'No food in the supplies: keep long-life food that can be eaten without cooking (tins, dried fruit…).',
+        trousse: 'No medicines in the supplies: keep a first aid kit (dressings, disinfectant, painkillers) and your usual medicines.',
+        energie: 'Nothing in the power category: torch and spare batteries, battery radio, charged power bank.',
+        hygiene: 'Nothing in the hygiene category: soap, hand sanitiser, masks, disposable tissues.',
+        perimes: (v) => `${String(v.n)} expired item(s) in the supplies or the bags: to be replaced.`,
+        peremptions: (v) => `${String(v.n)} item(s) expire within 30 days: use them first and plan their replacement.`,
         'armes-classement': (v) =>
           `Category to specify: ${noms(v)}. It is on the authorisation, the declaration receipt or the SIA digital gun rack, and decides how they must be stored.`,
         'armes-rangement': (v) =>
