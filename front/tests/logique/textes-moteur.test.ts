@@ -116,7 +116,7 @@ describe('crisis plans through the command client', () => {
     const { lireTerritoire } = await import('../../src/client/territoire');
     await lireTerritoire();
     const { apiPlansCrise } = await import('../../src/client/api');
-    const [vue] = await apiPlansCrise.plans<{ points: { libelle_niveau: string; constats: { texte: string }[] }[]; alertes: { texte: string }[] }[]>(1);
+    const [vue] = await apiPlansCrise.plans<{ points: { niveau: string; libelle_niveau: string; constats: { texte: string }[] }[]; alertes: { texte: string }[] }[]>(1);
     expect(vue.points[0].libelle_niveau).toBe('Outside the neighborhood');
     expect(vue.points[0].constats.map((c) => c.texte)).toEqual(['12 m lower than home: this is not high ground', 'Sans clé']);
     expect(vue.alertes[0].texte).toMatch(/^“Stade”, backup meeting place: 12 m lower/);
