@@ -36,7 +36,9 @@ function OngletFiches() {
   const { id } = useTerritoire();
   const document = documentDuTerritoire(id);
   const [ouverte, setOuverte] = useState<number | null>(null);
-  useEffect(() => setOuverte(null), [document]);
+  useEffect(() => {
+    setOuverte(null);
+  }, [document]);
   if (ouverte === null) {
     return (
       <section className="onglet-fiches">
@@ -51,7 +53,9 @@ function OngletFiches() {
 function VueFicheBibliotheque({ document, numero, fermer }: { document: string; numero: number; fermer: () => void }) {
   const lecteur = useLecteur(document, numero);
   const haut = useRef<HTMLDivElement>(null);
-  useEffect(() => haut.current?.scrollIntoView?.({ block: 'start' }), [lecteur.numero]);
+  useEffect(() => {
+    haut.current?.scrollIntoView?.({ block: 'start' });
+  }, [lecteur.numero]);
   return (
     <section className="onglet-fiches lecture" ref={haut}>
       <button type="button" className="discret" onClick={fermer}>{t.bibliotheque.toutesLesFiches}</button>

@@ -19,7 +19,9 @@ export default function Nouveautes({ ops, journal = JOURNAL, site = SITE_EDITEUR
   const x = t.nouveautes;
   const [erreur, setErreur] = useState<string | null>(null);
   const [absent, setAbsent] = useState(false);
-  useEffect(() => marquerNouveautesVues(), []);
+  useEffect(() => {
+    marquerNouveautesVues();
+  }, []);
   const voirSurSite = async (adresse: string) => {
     try {
       await apiTerrain.ouvrirLien(adresse);

@@ -42,7 +42,9 @@ export type Lecteur = {
 export function useLecteur(document: string, depart: number): Lecteur {
   const fiches = useDocument(document);
   const [pile, setPile] = useState<number[]>([depart]);
-  useEffect(() => setPile([depart]), [document, depart]);
+  useEffect(() => {
+    setPile([depart]);
+  }, [document, depart]);
   const numero = pile[pile.length - 1];
   const voisins = useMemo(() => {
     const ordre = fiches ? [...fiches.keys()] : [];

@@ -13,7 +13,9 @@ export function ListeFiches({ document, ouvrir }: { document: string; ouvrir: (n
   const fiches = useDocument(document);
   const [epingles, setEpingles] = useState(() => lireEpingles(document));
   const [annotees, setAnnotees] = useState<ReadonlySet<number>>(new Set());
-  useEffect(() => setEpingles(lireEpingles(document)), [document]);
+  useEffect(() => {
+    setEpingles(lireEpingles(document));
+  }, [document]);
   useEffect(() => {
     let vivant = true;
     api.notesFiches<{ numero: number; texte: string }[]>(document).then(
