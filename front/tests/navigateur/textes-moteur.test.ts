@@ -1,6 +1,6 @@
-// A French household whose interface is English reads its place analysis in
-// English, against a real tembra_pont: the engine's French findings are
-// rebuilt from their keys and values.
+// A French household whose interface is English reads why each scenario
+// concerns its place in English, against a real tembra_pont: the engine's
+// French reasons are rebuilt from their keys and values.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser } from 'playwright-core';
@@ -33,14 +33,13 @@ test('the place analysis of a French household in English', async () => {
     await passerLancement(page);
     await page.getByRole('button', { name: 'Enter preparation' }).click();
     await page.getByRole('navigation', { name: 'Main navigation' }).getByRole('button', { name: /^Risks/ }).click();
-    await page.getByText('Stove, fireplace or space heater: risk of carbon monoxide poisoning.', { exact: false }).first().waitFor({ timeout: 30_000 });
-    await page.getByText('Generator: run it outdoors only, never in a conservatory', { exact: false }).first().waitFor();
-    await page.getByText('Declared: flood zone', { exact: false }).first().waitFor();
+    await page.getByRole('heading', { name: 'Recommended for this place' }).waitFor({ timeout: 30_000 });
     await auRepos(page);
-    // No French text of the engine is left in the recommendations.
-    const textes = await page.locator('.texte-recommandation').allTextContents();
-    expect(textes.length).toBeGreaterThan(0);
-    for (const t of textes) expect(t).not.toMatch(/ : |Poêle|Groupe électrogène/);
+    // The reasons the engine wrote in French are rebuilt in English from their keys.
+    const raisons = await page.locator('li.scenario.propose .texte-scenario .discret').allTextContents();
+    expect(raisons).toContain('Declared: flood zone');
+    expect(raisons).toContain('The whole country is exposed to storms');
+    for (const r of raisons) expect(r).not.toMatch(/Tout le territoire|Déclaré|Concerne tout le monde/);
     await page.screenshot({ path: join(captures, 'page-en-analyse-lieu-france.png'), fullPage: true });
     expect(erreurs).toEqual([]);
     await contexte.close();
