@@ -108,13 +108,13 @@ export default function Guide({ ops }: { ops: Operations }) {
         )}
         {r.voirAussi.length > 0 && (
           <p className="renvois voir-aussi">
-            {g.voirAussi} :{' '}
+            <span className="etiquette-renvoi">{g.voirAussi}</span>{' '}
             {r.voirAussi.map((v) => <button key={v.id} type="button" className="lien interne" onClick={() => ouvrirSection(v.id)}>{v.titre}</button>)}
           </p>
         )}
         {r.citeDans.length > 0 && (
           <p className="renvois cite-dans">
-            {g.citeDans} :{' '}
+            <span className="etiquette-renvoi">{g.citeDans}</span>{' '}
             {r.citeDans.map((v) => <button key={v.id} type="button" className="lien interne" onClick={() => ouvrirSection(v.id)}>{v.titre}</button>)}
           </p>
         )}
