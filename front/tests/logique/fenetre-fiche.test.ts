@@ -59,6 +59,27 @@ describe('the sheet window', () => {
   });
 });
 
+describe('references in a sheet', () => {
+  test('a reference to the current sheet or to a missing one is plain text', async () => {
+    const { react } = await chargerPage('fr');
+    const { TexteFiche } = await import('../../src/fiches/Lecteur');
+    const fiches = new Map([
+      [3, { numero: 3, titre: "L'eau", blocs: [] }],
+      [28, { numero: 28, titre: 'Le sac', blocs: [] }],
+    ]);
+    const ouvrir = vi.fn();
+    const lecteur = { document: 'kavelo-preparation', fiches, numero: 28, ouvrir } as never;
+    const vue = await rendre(react.createElement(TexteFiche, { texte: 'Voir la fiche 28, les fiches 3 et 99 (CDC p. 15).', lecteur }));
+    const boutons = [...vue.hote.querySelectorAll('button')];
+    expect(boutons.map((b) => [b.textContent, b.getAttribute('title')])).toEqual([['3', "L'eau"]]);
+    expect(vue.texte()).toBe('Voir la fiche 28, les fiches 3 et 99 (CDC p. 15).');
+    expect(vue.hote.querySelector('.citation-source')?.textContent).toBe('(CDC p. 15)');
+    await vue.cliquer(boutons[0]);
+    expect(ouvrir).toHaveBeenCalledWith(3);
+    await vue.demonter();
+  });
+});
+
 describe('the notes box', () => {
   test('a failed save shows its error and the same text is sent again when the box closes', async () => {
     let refuser = true;
