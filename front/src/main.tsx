@@ -18,6 +18,8 @@ import { SosRapide } from './cadre/SosRapide';
 import { demarrerTerritoire } from './client/territoire';
 import { Chargement } from './composants/Chargement';
 import { HoteDialogues } from './composants/Dialogues';
+import { initialiserNouveautes } from './ecrans/nouveautes/journal';
+import { HoteFenetreFiche } from './fiches/FenetreFiche';
 import { installerPile } from './navigation/pile';
 import { installerCamouflage } from './theme/camouflage';
 
@@ -43,6 +45,7 @@ async function demarrer() {
   installerEtiqueteur();
   demarrerSurveillanceVersions();
   demarrerOuvertures();
+  initialiserNouveautes();
   lireVerrouAuDemarrage();
   try {
     await demarrerTerritoire();
@@ -69,6 +72,7 @@ async function demarrer() {
           </Suspense>
         </LimiteErreur>
         <HoteDialogues />
+        <HoteFenetreFiche />
         <QuestionPartageCatalogue />
       </PorteVerrou>
       <SosRapide />

@@ -35,6 +35,7 @@ import { CentreNotifications } from '../notifications/Centre';
 import { demarrerNotifications, useNotifications } from '../notifications/magasin';
 import { boutonCadre } from '../notifications/regles';
 import { ToastsNotifications } from '../notifications/Toasts';
+import { partiesDuTerritoire } from '../ecrans/guide/regles-guide';
 
 // The model editor offers the drawn object kinds beside the house equipments.
 brancherDessinsEditeur(brancherSortesCatalogue);
@@ -335,6 +336,12 @@ export function Cadre() {
     for (const id of ['projet', 'parametres'] as IdPage[]) entrees.push(pageEntree(id, general));
     entrees.push({ ...pageEntree('nouveautes', general), detail: t.app.actions.nouveautesDetail(VERSION) });
     entrees.push(pageEntree('guide', general));
+    for (const g of partiesDuTerritoire(t.guide.parties, territoire.id).flatMap((p) => p.sections)) {
+      entrees.push({
+        cle: `guide-${g.id}`, titre: g.titre, detail: g.resume, groupe: t.app.groupes.guide, icone: 'guide',
+        agir: () => naviguerDepuisGuide({ genre: 'section', id: g.id }),
+      });
+    }
     for (const [o, v] of Object.entries(t.app.ongletsFoyer)) {
       entrees.push({ cle: `foyer-${o}`, ...v, groupe: t.app.groupes.foyer, icone: 'foyer', agir: () => suivreCible('foyer', o) });
     }
@@ -355,7 +362,7 @@ export function Cadre() {
     entrees.push({ cle: 'a-mise-en-place', titre: a.miseEnPlace, detail: a.miseEnPlaceDetail, groupe: actions, icone: 'checklists', agir: () => setMiseEnPlace(true) });
     entrees.push({ cle: 'a-briefing', titre: a.briefing, detail: a.briefingDetail, groupe: actions, icone: 'consignes', agir: () => setBriefing(true) });
     return entrees;
-  }, [mode, territoire.id, verrou?.actif, format, page, menuReplie, statut, ouvrirPage, suivreCible, choisirMode, ouvrirNotifications, eteindreAssistant]);
+  }, [mode, territoire.id, verrou?.actif, format, page, menuReplie, statut, ouvrirPage, suivreCible, choisirMode, ouvrirNotifications, eteindreAssistant, naviguerDepuisGuide]);
 
   const r = t.app.raccourcis;
   const raccourcis: [string, string][] = format === 'barre' ? [] : [

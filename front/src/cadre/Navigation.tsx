@@ -10,6 +10,7 @@ import { GROUPES, PAGES_BARRE, PAGES_ONGLETS, SECTIONS_PLANS, type IdPage, type 
 import { Horloge } from './Horloge';
 import { ListeNumerosUrgence, VoyantRadio } from './Indicateurs';
 import { casAssistant, valeurLue, type Lecture, type Statut as StatutLu } from './regles-cadre';
+import { useNouveautesNonVues } from '../ecrans/nouveautes/journal';
 
 declare const __VERSION__: string;
 export const VERSION = typeof __VERSION__ === 'string' ? __VERSION__ : '0';
@@ -44,6 +45,7 @@ function Badge({ n, titre }: { n: number; titre?: string }) {
 
 export function Navigation(p: Props) {
   const territoire = useTerritoire();
+  const nonVues = useNouveautesNonVues();
   const { page, mode, format, replie } = p;
   const n = t.app.navigation;
   const detail = (id: IdPage) =>
@@ -148,6 +150,7 @@ export function Navigation(p: Props) {
           <button type="button" className="entree-navigation version" aria-current={page === 'nouveautes' ? 'page' : undefined} onClick={() => p.ouvrirPage('nouveautes')}>
             <Icone nom="nouveautes" />
             <span>{replie ? n.versionCourte(VERSION) : n.version(VERSION)}</span>
+            {nonVues && <span className="point-nouveautes" role="status" aria-label={n.nouveautesNonVues} title={n.nouveautesNonVues} />}
           </button>
         </li>
       </ul>

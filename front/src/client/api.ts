@@ -5,7 +5,12 @@
 // "not available yet" note instead.
 import { appeler, type Arguments, type OptionsAppel } from '../coquille';
 import { langueInterface, t } from '../langues';
-import { reetiqueterCatalogue, reetiqueterPlan, type CatalogueEtiquete, type PlanEtiquete } from './libelles-moteur';
+import { texteConstat } from '../langues/textes-moteur';
+import {
+  reetiqueterCatalogue, reetiqueterCataloguePlans, reetiqueterPlan, reetiqueterVuePlan, type CatalogueEtiquete, type PlanEtiquete,
+  type VuePlanEtiquetee,
+} from './libelles-moteur';
+import { territoire } from './territoire';
 
 type Arg = string | readonly [nom: string, defaut: unknown];
 export type FonctionPage = <R = unknown>(...valeurs: unknown[]) => Promise<R>;
@@ -354,13 +359,26 @@ export const apiPapiers = {
   miniature: (id: number) => image('miniature_papier', { id }),
 };
 
-export const apiPlansCrise = table({
-  catalogue: commande('catalogue_plans_crise'),
-  enregistrer: commande('enregistrer_plan_crise', 'plan'),
-  plan: commande('plan_crise', 'habitationId', 'scenario'),
-  plans: commande('plans_crise', 'habitationId'),
-  repondre: commande('repondre_plan_crise', 'habitationId', 'scenario', 'cle', 'reponse'),
-});
+// Journeys, levels and findings come back in the interface language.
+const vuePlan = <V extends VuePlanEtiquetee>(v: V) => {
+  const { id, unites } = territoire();
+  return reetiqueterVuePlan(v, t.moteur.planFamilial.niveaux, (c) => texteConstat(c, id, unites));
+};
+
+export const apiPlansCrise = {
+  ...table({
+    enregistrer: commande('enregistrer_plan_crise', 'plan'),
+    repondre: commande('repondre_plan_crise', 'habitationId', 'scenario', 'cle', 'reponse'),
+  }),
+  catalogue: async <R extends { deplacements?: { id: string; libelle: string }[] }>() =>
+    reetiqueterCataloguePlans(await appeler<R>('catalogue_plans_crise', {}), t.moteur.planFamilial.deplacements),
+  plan: async <R extends VuePlanEtiquetee | null>(habitationId: number, scenario: string) => {
+    const v = await appeler<R>('plan_crise', { habitationId, scenario });
+    return (v ? vuePlan(v) : v) as R;
+  },
+  plans: async <R extends VuePlanEtiquetee[]>(habitationId: number) =>
+    (await appeler<R>('plans_crise', { habitationId })).map(vuePlan) as R,
+};
 
 export const apiCarnet = table({
   enregistrer: commande('enregistrer_entree_carnet', 'entree'),
@@ -546,6 +564,7 @@ export const apiTerrain = table({
   luminosite: commande('plugin:terrain|luminosite', 'valeur'),
   raccourcisDictee: commande('plugin:terrain|raccourcis_dictee', 'actif'),
   modeDedie: commande('plugin:terrain|regler_mode_dedie', 'action'),
+  ouvrirLien: commande('plugin:terrain|ouvrir_lien', 'adresse'),
   tailleTexte: commande('plugin:terrain|taille_texte', 'pourcent'),
   vibrer: commande('plugin:terrain|vibrer', 'effet'),
 });

@@ -30,3 +30,28 @@ export function reetiqueterPlan<P extends PlanEtiquete>(p: P, l: LibellesPlan): 
     rendez_vous: p.rendez_vous?.map((v) => ({ ...v, libelle_niveau: libelle(l.niveaux, v.niveau, v.libelle_niveau) })),
   };
 }
+
+// The crisis plans: journeys and levels from the dictionary, and the findings
+// of each point and each alert rebuilt in the interface language.
+type AvecConstats = { constats?: { texte: string; cle?: string; valeurs?: unknown }[] };
+export type VuePlanEtiquetee = {
+  points?: ({ niveau: string; libelle_niveau: string } & AvecConstats)[];
+  alertes?: { texte: string; cle?: string; valeurs?: unknown }[];
+};
+type TexteConstat = (c: { texte: string; cle?: string; valeurs?: unknown }) => string;
+
+export function reetiqueterCataloguePlans<C extends { deplacements?: AvecId[] }>(c: C, deplacements: Record<string, string>): C {
+  return { ...c, deplacements: c.deplacements?.map((d) => ({ ...d, libelle: libelle(deplacements, d.id, d.libelle) })) };
+}
+
+export function reetiqueterVuePlan<V extends VuePlanEtiquetee>(v: V, niveaux: Record<string, string>, texte: TexteConstat): V {
+  return {
+    ...v,
+    points: v.points?.map((p) => ({
+      ...p,
+      libelle_niveau: libelle(niveaux, p.niveau, p.libelle_niveau),
+      constats: p.constats?.map((c) => ({ ...c, texte: texte(c) })),
+    })),
+    alertes: v.alertes?.map((c) => ({ ...c, texte: texte(c) })),
+  };
+}

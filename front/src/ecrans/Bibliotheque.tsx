@@ -1,5 +1,75 @@
-import { EcranAVenir } from './AVenir';
+// The library: the territory's preparation sheets to read and annotate.
+// The search, the encyclopedia and the household's own documents come later.
+import { useEffect, useRef, useState } from 'react';
+import { useTerritoire } from '../client/territoire';
+import { EntetePage } from '../composants/EntetePage';
+import { Onglets } from '../composants/Onglets';
+import { documentDuTerritoire, LIBELLES } from '../fiches/documents';
+import { ListeFiches } from '../fiches/ListeFiches';
+import { useLecteur, VueFiche } from '../fiches/Lecteur';
+import { formats, t } from '../langues';
+import { ONGLETS as ONGLETS_PAGES } from '../navigation/pages';
+import { useOngletDemande } from '../navigation/requetes';
+
+const ONGLETS = ONGLETS_PAGES.bibliotheque ?? ['fiches'];
 
 export default function Bibliotheque() {
-  return <EcranAVenir page="bibliotheque" image="plan" />;
+  const b = t.bibliotheque;
+  // The search tab is not built yet: the sheets open first.
+  const [onglet, setOnglet] = useOngletDemande('bibliotheque', ONGLETS, 'fiches');
+  return (
+    <div className="page ecran-bibliotheque">
+      <EntetePage section={b.section} nom={b.nom} titre={b.titre}>
+        <p>{b.introduction}</p>
+      </EntetePage>
+      <Onglets onglets={ONGLETS} actif={onglet} choisir={setOnglet} libelle={(o) => b.onglets[o] ?? o} aria={b.ongletsAria} />
+      {onglet === 'fiches' ? (
+        <OngletFiches />
+      ) : (
+        <p className="note-a-venir">{t.app.aVenir.panneau(b.aVenir[onglet] ?? onglet)}</p>
+      )}
+    </div>
+  );
+}
+
+function OngletFiches() {
+  const { id } = useTerritoire();
+  const document = documentDuTerritoire(id);
+  const [ouverte, setOuverte] = useState<number | null>(null);
+  useEffect(() => {
+    setOuverte(null);
+  }, [document]);
+  if (ouverte === null) {
+    return (
+      <section className="onglet-fiches">
+        <p className="intro-fiches">{t.bibliotheque.introFiches}</p>
+        <ListeFiches document={document} ouvrir={setOuverte} />
+      </section>
+    );
+  }
+  return <VueFicheBibliotheque document={document} numero={ouverte} fermer={() => setOuverte(null)} />;
+}
+
+function VueFicheBibliotheque({ document, numero, fermer }: { document: string; numero: number; fermer: () => void }) {
+  const lecteur = useLecteur(document, numero);
+  const haut = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    haut.current?.scrollIntoView?.({ block: 'start' });
+  }, [lecteur.numero]);
+  return (
+    <section className="onglet-fiches lecture" ref={haut}>
+      <button type="button" className="discret" onClick={fermer}>{t.bibliotheque.toutesLesFiches}</button>
+      <VueFiche
+        lecteur={lecteur}
+        entete={(f) => (
+          <header className="entete-fiche">
+            <p className="citation-fiche">
+              {formats.citation({ document, libelle: LIBELLES[document as keyof typeof LIBELLES], page: f.numero, article: null })}
+            </p>
+            <h2>{f.titre}</h2>
+          </header>
+        )}
+      />
+    </section>
+  );
 }

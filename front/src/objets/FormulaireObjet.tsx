@@ -18,6 +18,7 @@ import {
   type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
 } from './regles';
 import './objets.css';
+import { LienFiche } from '../fiches/FenetreFiche';
 
 export type PieceOfferte = { uid: string; nom: string; usage: string };
 export type ContenantOffert = { id: number; nom: string; piece_uid: string };
@@ -290,7 +291,7 @@ export function FormulaireObjet(props: Props) {
                       g.geste === 'remplacer' ? tf.entretien.auBout(g.mois) : g.geste === 'peremption' ? tf.entretien.conservation(g.mois) : tf.entretien.frequence(g.mois)
                     }`}
                   {' · '}
-                  {g.fiche != null ? tf.fiche.fiche(g.fiche) : tf.entretien.aSourcer}
+                  {g.fiche != null ? <LienFiche numero={g.fiche} libelle={tf.fiche.fiche} /> : tf.entretien.aSourcer}
                 </li>
               ))}
             </ul>

@@ -38,8 +38,8 @@ const TEXTES = {
     prets: 'plan(s) ready',
     aucunPoint: 'No meeting place for this place.', definir: 'Set them in the family plan',
     ouPrecisement: 'Where, exactly?', principal: 'Main meeting place', pourYAller: 'Getting there', aPied: 'On foot',
-    // Back-end texts (the level's label) keep the household territory's language.
-    option: 'Gymnase · Hors du quartier · to check', reponse: 'Your answer', repondue: 'Answered',
+    // The level's label comes from the interface dictionary.
+    option: 'Gymnase · Outside the neighborhood · to check', reponse: 'Your answer', repondue: 'Answered',
     aVerifier: 'To be checked',
   },
 };

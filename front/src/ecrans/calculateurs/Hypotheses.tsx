@@ -1,9 +1,10 @@
 // The list of hypotheses every tab shows under its figures.
 import { formats, t } from '../../langues';
+import { LienSource as LienSourceCommun } from '../../fiches/FenetreFiche';
 import type { Hypothese } from './types';
 
 export function LienSource({ source }: { source: NonNullable<Hypothese['source']> }) {
-  return <cite className="lien-source">{formats.citation(source)}</cite>;
+  return <LienSourceCommun source={source} />;
 }
 
 export function ListeHypotheses({ hypotheses, titre }: { hypotheses: readonly Hypothese[]; titre?: string }) {

@@ -15,6 +15,7 @@ import { formats, t } from '../../langues';
 import { blocTermine, estFaite, scenariosInactifs, tacheAjoutee, totalCheckLists } from './logique';
 import type { BlocCheckList, Lieu, ScenarioCatalogue, Tache } from './types';
 import './checklists.css';
+import { LienSource } from '../../fiches/FenetreFiche';
 
 export default function CheckLists({ ops }: { ops: Operations }) {
   const textes = t.checkLists;
@@ -193,7 +194,7 @@ function LigneTache({ tache, agir }: { tache: Tache; agir: (action: () => Promis
         <span className="texte-tache">{tache.texte}</span>
       </label>
       {tache.source ? (
-        <cite className="lien-source">{formats.citation(tache.source)}</cite>
+        <LienSource source={tache.source} />
       ) : (
         <span className="ajoutee">{textes.ajouteeParVous}</span>
       )}

@@ -1,10 +1,11 @@
 // The official reflexes of one phase, ticked as "{scenario}/{cle}".
 import { BoutonQuestion } from '../../composants/aides';
 import { TachesFaites } from '../../composants/TachesFaites';
-import { formats, t } from '../../langues';
+import { t } from '../../langues';
 import type { Reference } from '../../langues/formats';
 import { cleReflexes, partagerCoches, sansPointFinal, type Phase } from './logique';
 import { useIdsStockes } from './stockage';
+import { LienSource } from '../../fiches/FenetreFiche';
 
 export type Reflexe = { scenario: string; cle: string; texte: string; source: Reference | null; phase: string; condition?: string };
 
@@ -23,7 +24,7 @@ export function ListeReflexes({ debut, phase, reflexes }: { debut: string; phase
         <span>{r.texte}</span>
       </label>
       {r.scenario !== 'socle' && <span className="etiquette-propre">{x.propre}</span>}
-      {r.source && <cite className="lien-source">{formats.citation(r.source)}</cite>}
+      {r.source && <LienSource source={r.source} />}
       <BoutonQuestion question={x.question(sansPointFinal(r.texte))} libelle={x.enSavoirPlus} />
     </li>
   );

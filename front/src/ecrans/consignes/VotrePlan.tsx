@@ -7,6 +7,7 @@ import type { ContactPlan, PlanFamilial, RendezVousVue } from '../planfamilial/t
 import type { PointPlan, VuePlan } from '../planscrise/types';
 import type { Posture } from './fiches/types';
 import { contactsHorsZone, planDesItineraires, planDesPoints } from './logique';
+import { LienSource } from '../../fiches/FenetreFiche';
 
 const ouNull = <T,>(p: Promise<T>) => p.catch(() => null);
 
@@ -65,7 +66,7 @@ export function VotrePlan({ habitationId, scenario, posture }: { habitationId: n
             </div>
           )}
           {separes && (
-            <p>{x.separes(separes.reponse.trim())} <cite className="lien-source">{formats.citation(separes.source)}</cite></p>
+            <p>{x.separes(separes.reponse.trim())} <LienSource source={separes.source} /></p>
           )}
           <div className="cartes-plan">
             {contacts.map((c, i) => (

@@ -1,12 +1,8 @@
-// A cited source: its citation now; opening the cited guide comes with the
-// content documents.
-import { formats, t } from '../../langues';
+// A cited source: a sheet opens in its window, another source in the window
+// of its passages.
+import { LienSource as LienSourceCommun } from '../../fiches/FenetreFiche';
 import type { Source } from './types';
 
 export function LienSource({ source }: { source: Source }) {
-  return (
-    <cite className="lien-source" title={t.planFamilial.rappels.lienIndisponible}>
-      {formats.citation(source)}
-    </cite>
-  );
+  return <LienSourceCommun source={source} />;
 }

@@ -18,6 +18,7 @@ import {
   besoinsAffiches, lignesReserves, nomLieu, quantiteACreer, residencePrincipale, risquesDuBesoin, UTILITE,
   type Besoin, type BilanEquipement, type Courses, type Lieu, type ObjectifManquant,
 } from './regles-courses';
+import { LienFiche } from '../../fiches/FenetreFiche';
 
 type Props = { limite?: number; ouvrirStocks?: () => void; changement?: () => void };
 
@@ -229,7 +230,7 @@ function LigneBesoin({ besoin: b, ouvert, basculer, desactive, cocher, genre, ti
   const x = t.plans.courses;
   const libelle = genre(b.genres[0]);
   const autres = b.genres.slice(1, 3).map(genre);
-  const petit = [autres.length > 0 ? x.ou(autres.join(', ')) : null, b.fiche !== null ? x.fiche(b.fiche) : null].filter(Boolean);
+  const petit = [autres.length > 0 ? x.ou(autres.join(', ')) : null].filter(Boolean);
   return (
     <li className={`ligne-courses besoin${ouvert ? ' ouvert' : ''}`} data-genre={b.genres[0]}>
       <label className="case">
@@ -244,6 +245,7 @@ function LigneBesoin({ besoin: b, ouvert, basculer, desactive, cocher, genre, ti
         {b.selon_les_personnes && <span className="etiquette">{x.siBesoin}</span>}
         <span aria-hidden="true">›</span>
       </button>
+      {b.fiche !== null && <small className="fiche-besoin"><LienFiche numero={b.fiche} libelle={x.fiche} /></small>}
       {ouvert && <DetailBesoin besoin={b} genre={genre} titres={titres} conduites={conduites} />}
     </li>
   );

@@ -20,6 +20,7 @@ import type {
   CiblePlansCrise, Conseil, Constat, Deplacement, ItinerairePlan, PlanCrise, PointPlan, QuestionPlan, VuePlan,
 } from './types';
 import './planscrise.css';
+import { LienSource } from '../../fiches/FenetreFiche';
 
 type Lieu = { id: number; nom: string };
 
@@ -179,7 +180,7 @@ function BlocPlan({ vue, ouvert, basculer, deplacements, recharger, ops }: {
               {vue.alertes.map((a, i) => (
                 <li key={i} className={a.etat === 'menace' ? 'menace' : undefined}>
                   <span className="etiquette-etat">{a.etat === 'menace' ? textes.etiquettes.aRevoir : textes.etiquettes.aVerifier}</span>{' '}
-                  {a.texte} {a.source && <cite className="lien-source">{formats.citation(a.source)}</cite>}
+                  {a.texte} {a.source && <LienSource source={a.source} />}
                 </li>
               ))}
             </ul>
@@ -260,7 +261,7 @@ function BlocPlan({ vue, ouvert, basculer, deplacements, recharger, ops }: {
                   <p>
                     {estRepondue(q) && <span className="marque-repondue" title={textes.repondue} aria-label={textes.repondue}>✓ </span>}
                     {q.texte}
-                    {q.origine !== 'a-verifier' && <> <cite className="lien-source">{formats.citation(q.source)}</cite></>}
+                    {q.origine !== 'a-verifier' && <> <LienSource source={q.source} /></>}
                   </p>
                   <ChampTexte libelle={textes.votreReponse} etiquette={`${textes.votreReponse} · ${q.texte}`} valeur={q.reponse}
                     enregistrer={(r) => repondre(q, r)} />
@@ -282,7 +283,7 @@ function ConseilVu({ conseil }: { conseil: Conseil }) {
       {conseil.texte}{' '}
       {conseil.origine === 'a-verifier'
         ? <span className="texte-a-verifier">{t.plansCrise.texteAVerifier}</span>
-        : <cite className="lien-source">{formats.citation(conseil.source)}</cite>}
+        : <LienSource source={conseil.source} />}
     </p>
   );
 }
@@ -339,7 +340,7 @@ function Constats({ constats }: { constats: Constat[] }) {
       {constats.map((c, i) => (
         <li key={i} className={`constat ${c.etat}`}>
           <span className="etiquette-etat">{textes.etats[c.etat]}</span> {c.texte}{' '}
-          {c.source && <cite className="lien-source">{formats.citation(c.source)}</cite>}
+          {c.source && <LienSource source={c.source} />}
         </li>
       ))}
     </ul>

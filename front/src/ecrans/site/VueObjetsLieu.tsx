@@ -18,6 +18,7 @@ import { DessinMaison } from './DessinContenant';
 import { bilanObjets, groupesParPiece, montantObjet, nomCourt, pieceParDefaut, visibles, type PieceLieu } from './objets-lieu';
 import { PanneauSacs } from './PanneauSacs';
 import './objets-lieu.css';
+import { LienFiche } from '../../fiches/FenetreFiche';
 
 type Lieu = { id: number; nom: string; logement?: string; pieces: PieceLieu[] };
 type LigneInventaire = {
@@ -312,7 +313,7 @@ function FicheObjetLieu(props: {
       {photo ? <img className="photo-fiche" src={photo} width={96} height={96} alt="" /> : <VignetteObjet genre={o.genre} format={o.format} taille={64} />}
       <h4>{libelleObjet(o, libelles)}</h4>
       {o.notes && <p>{o.notes}</p>}
-      <p className="preconise">{genre?.fiche != null ? tf.proposeFiche(genre.fiche) : genre ? tf.propose : ''}</p>
+      <p className="preconise">{genre?.fiche != null ? <LienFiche numero={genre.fiche} libelle={tf.proposeFiche} /> : genre ? tf.propose : ''}</p>
       <dl>
         {lignes.map(([cle, valeur]) => (
           <div key={cle}>

@@ -6,6 +6,9 @@ import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import type { CibleEtape } from '../../navigation/cibles';
 import type { Recommandation } from './regles-situation';
+import { LienSource } from '../../fiches/FenetreFiche';
+import { useTerritoire } from '../../client/territoire';
+import { texteRecommandation } from '../../langues/textes-moteur';
 
 export type PropsListeRecommandations = {
   recommandations: readonly Recommandation[];
@@ -29,6 +32,7 @@ export function libelleAction(r: Recommandation): string | null {
 
 export function ListeRecommandations({ recommandations, habitationId, ouvrirEtape, modifierLieu, change }: PropsListeRecommandations) {
   const x = t.situation.recommandations;
+  const territoire = useTerritoire();
   const [erreur, setErreur] = useState<string | null>(null);
   const [occupe, setOccupe] = useState(false);
 
@@ -71,8 +75,12 @@ export function ListeRecommandations({ recommandations, habitationId, ouvrirEtap
           return (
             <li key={`${r.cle}-${i}`} className={`recommandation niveau-${r.niveau}`}>
               <span className={`etiquette-niveau${r.niveau === 'prioritaire' ? ' alerte' : ''}`}>{x.niveaux[r.niveau] ?? r.niveau}</span>
-              <span className="texte-recommandation">{r.texte}</span>
-              {r.source && <small className="source-recommandation">{x.source(formats.citation(r.source))}</small>}
+              <span className="texte-recommandation">{texteRecommandation(r, territoire.id, territoire.unites)}</span>
+              {r.source && (
+                <small className="source-recommandation">
+                  <LienSource source={r.source} libelle={x.source(formats.citation(r.source))} />
+                </small>
+              )}
               {libelle && (
                 <button type="button" className="action-recommandation" disabled={occupe} onClick={() => void agir(r)}>
                   {libelle}

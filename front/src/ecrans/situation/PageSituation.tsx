@@ -4,11 +4,13 @@
 import { useState } from 'react';
 import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
+import { useTerritoire } from '../../client/territoire';
 import { confirmer } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
 import { NoteAVenir, useLecture } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
+import { raisonsScenario } from '../../langues/textes-moteur';
 import type { Habitation } from '../../lieux/types';
 import { PackManquant } from './FicheLieu';
 import { PictogrammeScenario } from './PictogrammeScenario';
@@ -141,13 +143,14 @@ function RisquesDuLieu({ habitationId, indiquerAdresse }: { habitationId: number
 
 function LigneScenario({ s, occupe, basculer }: { s: ScenarioPropose; occupe: boolean; basculer: () => void }) {
   const x = t.situation;
+  const territoire = useTerritoire();
   const classes = ['scenario', s.actif && 'actif', s.propose && 'propose'].filter(Boolean).join(' ');
   return (
     <li className={classes} data-scenario={s.scenario.id}>
       <PictogrammeScenario scenario={s.scenario.id} taille={32} />
       <div className="texte-scenario">
         <strong>{s.scenario.titre}</strong>
-        <span className="discret">{detailScenario(s)}</span>
+        <span className="discret">{detailScenario(s, (a) => raisonsScenario(a, territoire.id, territoire.unites))}</span>
         {s.actif && s.total > 0 && <small className="avancement">{x.checkList(s.faites, s.total)}</small>}
       </div>
       <button

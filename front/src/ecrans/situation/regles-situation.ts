@@ -76,7 +76,11 @@ export function repartirScenarios(scenarios: readonly ScenarioPropose[]) {
   return { socle, recommandes: reste.filter((s) => s.propose), autres: reste.filter((s) => !s.propose) };
 }
 
-export const detailScenario = (s: ScenarioPropose) => (s.raisons.length ? s.raisons.join(' · ') : s.scenario.resume);
+// The reasons in the interface language, rebuilt by the caller's function.
+export const detailScenario = (s: ScenarioPropose, raisons: (s: ScenarioPropose) => string[] = (x) => x.raisons) => {
+  const r = raisons(s);
+  return r.length ? r.join(' · ') : s.scenario.resume;
+};
 
 // Switching off a scenario whose check-list has done tasks asks first.
 export const demandeConfirmation = (s: ScenarioPropose) => s.actif && s.faites > 0;

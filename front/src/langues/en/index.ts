@@ -53,6 +53,10 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
+import { bibliotheque, lienSource } from './bibliotheque';
+import { nouveautes } from './nouveautes';
+import { guide } from './guide';
+import { projet } from './projet';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -74,4 +78,8 @@ export const en: Textes = {
   armes,
   maison,
   assistant,
+  bibliotheque, lienSource,
+  nouveautes,
+  guide,
+  projet,
 };

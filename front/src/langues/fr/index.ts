@@ -52,6 +52,10 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
+import { bibliotheque, lienSource } from './bibliotheque';
+import { nouveautes } from './nouveautes';
+import { guide } from './guide';
+import { projet } from './projet';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -73,6 +77,10 @@ export const fr = {
   armes,
   maison,
   assistant,
+  bibliotheque, lienSource,
+  nouveautes,
+  guide,
+  projet,
 };
 
 export type Textes = typeof fr;

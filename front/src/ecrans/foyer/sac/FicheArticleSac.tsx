@@ -3,6 +3,7 @@ import { useState } from 'react';
 import { Couche } from '../../../cadre/Couche';
 import { useTerritoire } from '../../../client/territoire';
 import { formats, t } from '../../../langues';
+import { conseilNature } from '../../../langues/textes-moteur';
 import { lireNombre, OZ_G, poids } from '../mesures';
 import { nomCourt, poidsUnitaire, type ArticleSac } from '../regles-foyer';
 
@@ -42,7 +43,7 @@ export function FicheArticleSac({ article, image, fermer, retirer, modifier }: {
   const x = t.foyer.article;
   const perissable = Boolean(article.nature?.perissable) || article.peremption !== null;
   const appareil = Boolean(article.nature?.energie);
-  const conseil = article.nature?.conseil ?? null;
+  const conseil = article.nature?.conseil ? conseilNature(article.nature) : null;
 
   const enregistrer = () => {
     const q = lireNombre(quantite);

@@ -2,11 +2,12 @@
 // batteries. Each change sends the whole article and reads the bag again.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { api, direct } from '../../../client/api';
-import { useTerritoire } from '../../../client/territoire';
+import { territoire, useTerritoire } from '../../../client/territoire';
 import { useAgir } from '../../../composants/lecture';
 import { Liste } from '../../../composants/Liste';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
+import { conseilNature, regleBesoin } from '../../../langues/textes-moteur';
 import { jourLocal } from '../../../langues/formats';
 import { GAL_L, lireNombre, OZ_G } from '../mesures';
 import { aPorteur, estLame, type ArticleSac, type Piles, type Sac } from '../regles-foyer';
@@ -132,7 +133,7 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir: envoyer, su
   const foyer = a.foyer;
   const valeurFoyer = (v: number) => (foyer?.unite === 'L' ? quantiteLitres(v) : formats.nombre(v, 1));
   const regle = foyer?.unite === 'L'
-    ? foyer.regle ?? ''
+    ? regleBesoin({ unite: 'L', regle: foyer.regle ?? '' }, territoire().id)
     : foyer?.porteurs?.length
       ? foyer.porteurs.map((b) => t.foyer.tranches.libelle[b as keyof typeof t.foyer.tranches.libelle] ?? b).join(', ')
       : foyer?.regle ?? '';
@@ -146,7 +147,7 @@ function LigneArticle({ article: a, sac, imperial, royaumeUni, agir: envoyer, su
       </td>
       <td>
         <strong>{a.nom}</strong>
-        {a.nature?.conseil && <small className="discret">{a.nature.conseil}</small>}
+        {a.nature?.conseil && <small className="discret">{conseilNature(a.nature)}</small>}
         {royaumeUni && estLame(a.nom) && <small className="alerte-texte">{x.lameRoyaumeUni}</small>}
         {foyer && foyer.recommande !== null && (
           <small>

@@ -20,6 +20,7 @@ import {
   aSurveiller, lireMesure, MESURES, mesuresAEnregistrer, sectionsOuvertes, uniteAPart, type Mesure, type Reglage, type Section,
 } from './fiche-produit';
 import { Compteur, libelleCase, type Compteur as EtatCompteur } from './OngletCatalogue';
+import { LienFiche } from '../../../fiches/FenetreFiche';
 
 type Objectif = { habitation_id: number; genre: string; format: string; quantite: number };
 const SECTIONS: Section[] = ['exemplaires', 'garder', 'connaitre', 'utilite', 'entretien', 'mesures'];
@@ -158,7 +159,7 @@ export function FicheProduit({ c, lieu, compteur, sacs, augmenter, fermer, depui
           <h3>{libelleCase(c)}</h3>
           <p>
             {(t.formulaireObjet.familles as Record<string, string>)[g?.famille ?? ''] ?? g?.famille} ·{' '}
-            {g?.fiche != null ? tf.preconise(g.fiche) : tf.propose}
+            {g?.fiche != null ? <LienFiche numero={g.fiche} libelle={tf.preconise} /> : tf.propose}
           </p>
           <p className="fiche-compte">
             {tf.dansLieu(n)}{' '}
@@ -251,7 +252,7 @@ function SectionEntretien({ g, section }: { g: GenreCatalogue; section: FaireSec
           {geste(e.geste)} ·{' '}
           {e.geste === 'remplacer' ? te.auBout(e.mois) : e.geste === 'peremption' ? te.conservation(e.mois) : te.frequence(e.mois)}
           {' · '}
-          {e.fiche != null ? t.formulaireObjet.fiche.fiche(e.fiche) : te.aSourcer}
+          {e.fiche != null ? <LienFiche numero={e.fiche} libelle={t.formulaireObjet.fiche.fiche} /> : te.aSourcer}
         </li>
       ))}
     </ul>,

@@ -4,6 +4,7 @@ import { formats, t } from '../../../langues';
 import { libelleGenre } from '../../../langues/libelles';
 import { enMiles, distanceAffichee, urgent, type EntretienPrevu } from './regles-entretien';
 import { FormulaireGeste } from './FormulaireGeste';
+import { LienFiche } from '../../../fiches/FenetreFiche';
 
 export function libelleGeste(item: Pick<EntretienPrevu, 'objet_id' | 'geste'>): string {
   if (item.objet_id === null) return t.entretien.gestesLieu[item.geste] ?? item.geste;
@@ -39,8 +40,9 @@ export function texteRythme(item: EntretienPrevu): string {
   if (item.mois === null) return '';
   const rythme = item.geste === 'remplacer' ? e.dureeDeVie(item.mois) : e.tousLes(item.mois);
   if (item.objet_id === null) return rythme;
-  const source = item.choisi ? e.intervalleChoisi : item.fiche !== null ? e.fiche(item.fiche) : e.aSourcer;
-  return `${rythme} · ${source}`;
+  // A sheet is shown as its link beside this text.
+  if (!item.choisi && item.fiche !== null) return rythme;
+  return `${rythme} · ${item.choisi ? e.intervalleChoisi : e.aSourcer}`;
 }
 
 export function LigneEntretien({ item, piece, ouvert, ouvrir, fermer, fini }: {
@@ -55,7 +57,14 @@ export function LigneEntretien({ item, piece, ouvert, ouvrir, fermer, fini }: {
         {piece && <span className="discret"> — {piece}</span>}
       </div>
       <div className="quand">{texteDelai(item, unites)}</div>
-      {texteRythme(item) && <div className="rythme discret">{texteRythme(item)}</div>}
+      {texteRythme(item) && (
+        <div className="rythme discret">
+          {texteRythme(item)}
+          {item.geste !== 'peremption' && !item.choisi && item.fiche !== null && item.objet_id !== null && item.mois !== null && (
+            <>{' · '}<LienFiche numero={item.fiche} libelle={t.entretien.fiche} /></>
+          )}
+        </div>
+      )}
       {item.geste !== 'peremption' && !ouvert && (
         <button type="button" className={presse ? 'principal' : ''} onClick={ouvrir}>{t.entretien.faitAujourdhui}</button>
       )}

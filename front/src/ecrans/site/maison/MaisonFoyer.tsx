@@ -11,6 +11,7 @@ import { GardeManger } from '../../../composants/visuels/GardeManger';
 import { useSuivi } from '../../../composants/suiviPreparation';
 import { appeler } from '../../../coquille';
 import { t } from '../../../langues';
+import { texteRecommandation } from '../../../langues/textes-moteur';
 import { sceneMaison } from '../../../lieux/scene';
 import type { Habitation } from '../../../lieux/types';
 import type { CibleEtape } from '../../../navigation/cibles';
@@ -148,6 +149,7 @@ type PropsMaison = {
 
 function Maison({ donnees, habitationId, mode, setMode, panneau, setPanneau, fermer, ouvrirCible, ouvrirContenant, ouvrirPlan, recharger }: PropsMaison) {
   const x = t.maison;
+  const territoire = useTerritoire();
   const suivi = useSuivi();
   const etapes = useEtapes(donnees.etat);
   const lieu = lieuChoisi(donnees.lieux, habitationId) ?? null;
@@ -273,7 +275,7 @@ function Maison({ donnees, habitationId, mode, setMode, panneau, setPanneau, fer
             {points.slice(0, 4).map((r) => (
               <li key={r.cle} className={`niveau-${r.niveau}`}>
                 <span className="niveau">{x.vigilance.niveaux[r.niveau] ?? r.niveau}</span>
-                <span className="texte">{r.texte}</span>
+                <span className="texte">{texteRecommandation(r, territoire.id, territoire.unites)}</span>
                 <ObjetsCites r={r} lieu={lieu} />
                 <button type="button" onClick={() => agir(r)}>{libelleAction(r)}</button>
               </li>

@@ -1,0 +1,91 @@
+// The release journal built into the page, newest first, and whether the
+// household has opened it since its newest release. Entries are editorial
+// texts written in French, like the journal published with each release.
+import { useSyncExternalStore } from 'react';
+import type { IdPage } from '../../navigation/pages';
+
+declare const __VERSION__: string;
+export const VERSION_APPLICATION = typeof __VERSION__ === 'string' ? __VERSION__ : '0';
+
+export type TypeElement = 'nouveau' | 'amelioration' | 'correction';
+export type Element = { type: TypeElement; titre: string; texte: string; page?: string; lien?: string };
+export type Version = { version?: string; date?: string; titre: string; resume: string; elements: Element[] };
+
+// The maker's web pages: none is set for this build, so nothing links to them.
+export const SITE_EDITEUR: { nom: string; adresse: string } | null = null;
+
+export const JOURNAL: readonly Version[] = [
+  {
+    version: '0.1.63',
+    titre: 'Le foyer prêt à tenir, même sans réseau',
+    resume:
+      "Cette version réunit ce que Kavelo sait faire sur cet ordinateur, sans connexion : les données du foyer chiffrées, l'état de préparation, les besoins, les plans et les fiches à lire.",
+    elements: [
+      { type: 'nouveau', titre: 'Le foyer', texte: 'Les membres, leurs sacs d\'évacuation et les papiers importants, rangés au même endroit.', page: 'foyer' },
+      { type: 'nouveau', titre: "L'inventaire", texte: 'Les objets de chaque lieu, les réserves, les dates de péremption, le plan d\'entretien et la cave.', page: 'inventaire' },
+      { type: 'nouveau', titre: 'Les lieux et leurs risques', texte: 'Chaque lieu analysé : les risques connus du territoire, ceux que vous déclarez, et les points à revoir.', page: 'situation' },
+      { type: 'nouveau', titre: 'Les check-lists', texte: 'Les tâches de préparation par scénario, cochées au fil du temps, avec vos propres tâches.', page: 'checklists' },
+      { type: 'nouveau', titre: 'Les plans de crise', texte: 'Rester ou partir, où, par où et avec quoi, pour chaque risque de chaque lieu.', page: 'planscrise' },
+      { type: 'nouveau', titre: 'Le plan familial', texte: 'Les contacts, les rôles de chacun, les points de rendez-vous et les écoles.', page: 'planfamilial' },
+      { type: 'nouveau', titre: 'Les calculateurs', texte: "Les besoins du foyer, la rotation des médicaments, l'ensoleillement et le potager.", page: 'calculateurs' },
+      { type: 'nouveau', titre: 'Les premiers secours', texte: 'Les gestes pas à pas, avec le métronome du massage cardiaque.', page: 'secours' },
+      { type: 'nouveau', titre: 'Le carnet de bord', texte: "Les évènements notés pendant une crise, à l'heure près, et leur export.", page: 'carnet' },
+      { type: 'nouveau', titre: 'Les fiches de préparation', texte: 'Les fiches du territoire à lire, épingler et annoter dans la bibliothèque.', page: 'bibliotheque' },
+      { type: 'nouveau', titre: 'Le verrou et la sauvegarde', texte: 'Un code pour ouvrir Kavelo, un code de contrainte, et une sauvegarde chiffrée du foyer.', page: 'parametres' },
+    ],
+  },
+];
+
+// The newest version the journal holds, else the application's.
+export function versionJournal(journal: readonly Version[] = JOURNAL): string {
+  return journal.find((v) => v.version)?.version ?? VERSION_APPLICATION;
+}
+
+const CLE = 'kavelo.nouveautes-vues';
+const abonnes = new Set<() => void>();
+
+function lire(): string | null {
+  try {
+    return localStorage.getItem(CLE);
+  } catch {
+    return null;
+  }
+}
+
+// A fresh installation has seen everything: the key is set at the first load.
+export function initialiserNouveautes(): void {
+  if (lire() !== null) return;
+  try {
+    localStorage.setItem(CLE, versionJournal());
+  } catch {
+    // without storage the dot stays off
+  }
+}
+
+export function nouveautesNonVues(): boolean {
+  const v = lire();
+  return v !== null && v !== versionJournal();
+}
+
+export function marquerNouveautesVues(): void {
+  try {
+    localStorage.setItem(CLE, versionJournal());
+  } catch {
+    // nothing to remember
+  }
+  abonnes.forEach((f) => f());
+}
+
+export function useNouveautesNonVues(): boolean {
+  return useSyncExternalStore(
+    (f) => {
+      abonnes.add(f);
+      return () => abonnes.delete(f);
+    },
+    nouveautesNonVues,
+  );
+}
+
+// The page ids a journal element may open.
+export const pageExiste = (page: string | undefined, pages: readonly string[]): page is IdPage =>
+  page !== undefined && pages.includes(page);

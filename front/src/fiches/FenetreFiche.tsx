@@ -1,0 +1,130 @@
+// Citations of sheets anywhere in the page open the cited sheet in a window
+// over the page; other sources open the window of their passages.
+import { useEffect, useRef, useSyncExternalStore } from 'react';
+import { territoire, useTerritoire } from '../client/territoire';
+import { formats, t } from '../langues';
+import type { Reference } from '../langues/formats';
+import { useCouche } from '../navigation/pile';
+import { estDocumentFiches, LIBELLES, referenceFicheFrancaise, type IdDocument } from './documents';
+import { useLecteur, VueFiche } from './Lecteur';
+
+type Ouverte = { genre: 'fiche'; document: IdDocument; numero: number } | { genre: 'source'; source: Reference } | null;
+
+let ouverte: Ouverte = null;
+const abonnes = new Set<() => void>();
+function changer(o: Ouverte) {
+  ouverte = o;
+  abonnes.forEach((f) => f());
+}
+
+// A sheet document with a page and no article is a sheet to read.
+export function ouvrirSource(source: Reference): void {
+  const page = Number(source.page);
+  if (estDocumentFiches(source.document) && Number.isInteger(page) && page > 0 && !source.article) {
+    changer({ genre: 'fiche', document: source.document, numero: page });
+  } else {
+    changer({ genre: 'source', source });
+  }
+}
+
+export function LienSource({ source, libelle }: { source: Reference; libelle?: string }) {
+  return (
+    <button type="button" className="lien-source" title={t.lienSource.lire} onClick={() => ouvrirSource(source)}>
+      {libelle ?? formats.citation(source)}
+    </button>
+  );
+}
+
+// A citation made by French sheet number, shown in the territory's document.
+export function LienFiche({ numero, libelle }: { numero: number; libelle: (n: number) => string }) {
+  const { id } = useTerritoire();
+  const ref = referenceFicheFrancaise(numero, id);
+  return <LienSource source={ref} libelle={libelle(ref.page)} />;
+}
+
+// The reference of a French sheet for the territory read now.
+export const referenceFiche = (numero: number) => referenceFicheFrancaise(numero, territoire().id);
+
+export function HoteFenetreFiche() {
+  const o = useSyncExternalStore(
+    (f) => {
+      abonnes.add(f);
+      return () => abonnes.delete(f);
+    },
+    () => ouverte,
+  );
+  if (!o) return null;
+  const fermer = () => changer(null);
+  if (o.genre === 'fiche') return <FenetreFiche key={`${o.document}/${o.numero}`} document={o.document} numero={o.numero} fermer={fermer} />;
+  return <FenetreSource source={o.source} fermer={fermer} />;
+}
+
+function Fenetre({ entete, titre, fermer, corps, children }: {
+  entete: string;
+  titre: string;
+  fermer: () => void;
+  corps?: React.RefObject<HTMLDivElement | null>;
+  children: React.ReactNode;
+}) {
+  useCouche(true, fermer);
+  const fenetre = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    const avant = document.activeElement as HTMLElement | null;
+    fenetre.current?.querySelector<HTMLElement>('.fermer-fenetre')?.focus();
+    return () => avant?.focus?.();
+  }, []);
+  return (
+    <div
+      className="voile-dialogue"
+      data-retour=""
+      onPointerDown={(e) => e.target === e.currentTarget && fermer()}
+      onKeyDown={(e) => {
+        if (e.key === 'Escape') {
+          e.stopPropagation();
+          fermer();
+        }
+      }}
+    >
+      <div ref={fenetre} className="fenetre-dialogue fenetre-fiche" role="dialog" aria-modal="true" aria-label={titre}>
+        <div className="entete-dialogue">
+          <span className="etiquette-dialogue">{entete}</span>
+          <h2>{titre}</h2>
+          <button type="button" className="fermer-fenetre" title={t.commun.fermer} aria-label={t.commun.fermer} onClick={fermer}>
+            ×
+          </button>
+        </div>
+        <div className="corps-dialogue" ref={corps}>
+          {children}
+        </div>
+        <div className="actions-dialogue">
+          <button type="button" className="principal" onClick={fermer}>{t.commun.fermer}</button>
+        </div>
+      </div>
+    </div>
+  );
+}
+
+function FenetreFiche({ document, numero, fermer }: { document: IdDocument; numero: number; fermer: () => void }) {
+  const lecteur = useLecteur(document, numero);
+  const corps = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (corps.current) corps.current.scrollTop = 0;
+  }, [lecteur.numero]);
+  const citation = formats.citation({ document, libelle: LIBELLES[document], page: lecteur.numero, article: null });
+  return (
+    <Fenetre entete={citation} titre={lecteur.fiche?.titre ?? citation} fermer={fermer} corps={corps}>
+      <VueFiche lecteur={lecteur} />
+    </Fenetre>
+  );
+}
+
+// Reading a source's passages comes with the library's index; until then the
+// window says so in their place.
+function FenetreSource({ source, fermer }: { source: Reference; fermer: () => void }) {
+  const citation = formats.citation(source);
+  return (
+    <Fenetre entete={`${t.lienSource.texteOrigine} · ${citation}`} titre={source.libelle} fermer={fermer}>
+      <p className="note-a-venir">{t.app.aVenir.panneau(t.lienSource.lectureSource)}</p>
+    </Fenetre>
+  );
+}

@@ -1,0 +1,300 @@
+// The user guide: this program's own manual, screen by screen. A section whose
+// screen is not built in this version says so in one sentence.
+import type { Textes } from '../fr';
+import type { SectionGuide } from '../fr/guide';
+
+const absent = 'This part of Kavelo is not available yet in this version.';
+const aVenir = (id: string, titre: string, resume: string): SectionGuide => ({ id, titre, resume, texte: [absent] });
+
+export const guide: Textes['guide'] = {
+  section: '10',
+  nom: 'Manual',
+  titre: 'User guide',
+  introduction: 'Each screen of Kavelo as this version offers it, and how to use it.',
+  recherche: 'Search the guide: backup, bags, SOS…',
+  rechercheAria: 'Search the guide',
+  trouvees: (n: number) => (n === 1 ? '1 section found' : `${n} sections found`),
+  aucune: (q: string) => `No section mentions “${q}”. Try another word, or the palette.`,
+  sommaire: 'Contents',
+  voirAussi: 'See also',
+  citeDans: 'Cited in',
+  parties: [
+    {
+      titre: 'Getting started',
+      sections: [
+        {
+          id: 'premiers-pas',
+          titre: 'First steps',
+          resume: 'The lock code, then the guided set-up.',
+          texte: [
+            "At the first start, Kavelo asks you to choose a code: it protects the household's data, encrypted on this computer. Without the code, nobody can read them.",
+            'The [guided set-up](action/mise-en-place) then helps you describe the household, its territory and its main home.',
+          ],
+          actions: ['[Start the guided set-up](action/mise-en-place)', '[Read the safety briefing again](action/briefing)'],
+          voirAussi: ['securite', 'deux-modes'],
+        },
+        {
+          id: 'deux-modes',
+          titre: 'Preparation and operations',
+          resume: 'Two ways of seeing Kavelo: before a crisis and during one.',
+          texte: [
+            'In preparation mode, Kavelo shows what helps you get ready: inventory, household, checklists, plans. In operations mode, it puts forward what serves during an incident: guidance, resources, logbook.',
+            'Switch from one to the other from the home page or the palette.',
+          ],
+          actions: ['[Switch to operations](action/operations)', '[Back to preparation](action/preparation)'],
+          voirAussi: ['evenement'],
+        },
+        {
+          id: 'parcours',
+          titre: 'The preparation journey',
+          resume: 'The steps offered on the home page, in order.',
+          texte: ["The [home page](accueil) shows the household's progress and the next useful step. Each step opens the screen where it is done."],
+          voirAussi: ['checklists', 'sacs'],
+        },
+        {
+          id: 'se-reperer',
+          titre: 'Finding your way',
+          resume: 'The menu, the palette and going back.',
+          texte: [
+            'The side menu lists the screens of the chosen mode. The palette (Ctrl+K) finds a screen, an action or a section of this guide in a few letters.',
+            'The back button of the system or the mouse closes the open window, then returns to the home page.',
+          ],
+          actions: ['[Open the palette](action/palette)'],
+        },
+        {
+          id: 'notifications',
+          titre: 'Notifications and reminders',
+          resume: 'What falls due, and your own reminders.',
+          texte: ['The notification center gathers expiry dates, upkeep to do and the reminders you plan. Quiet hours keep the night undisturbed.'],
+          actions: ['[See the notifications](action/notifications)', '[Plan a reminder](action/rappel)'],
+          voirAussi: ['stocks'],
+        },
+      ],
+    },
+    {
+      titre: 'Preparing the household',
+      sections: [
+        {
+          id: 'lieux',
+          titre: 'Places',
+          resume: 'The main home and the other places, reviewed one by one.',
+          texte: [
+            'Describe each place: address, kind of home, rooms, equipment. The [Situation](situation) screen draws from it the known hazards of the territory, those you declare, and the points to review, each with its guide.',
+          ],
+          actions: ['[Open the situation](situation)', '[See the home](site)'],
+          voirAussi: ['checklists', 'plans-crise'],
+        },
+        {
+          id: 'membres',
+          titre: 'Household members',
+          resume: 'Who lives there, with their particular needs.',
+          texte: ['Each member has an age band, treatments and allergies: the needs and the bags take them into account.'],
+          actions: ['[Open the household](foyer/membres)'],
+          voirAussi: ['sacs', 'autonomie'],
+        },
+        {
+          id: 'papiers',
+          titre: 'Important papers',
+          resume: 'Documents, photographed and encrypted.',
+          texte: ["Keep a copy of each important paper, with its expiry date, beside the household's data. The [backup](#sauvegarde) takes them along with the rest."],
+          actions: ['[Open the papers](foyer/papiers)'],
+          voirAussi: ['sauvegarde'],
+        },
+        {
+          id: 'sacs',
+          titre: 'Go-bags',
+          resume: 'One bag per person, packed and checked.',
+          texte: ['Kavelo suggests what each bag holds for the age and the territory, then follows what is missing and what expires.'],
+          actions: ['[Open the bags](foyer/sacs)'],
+          voirAussi: ['membres', 'stocks'],
+        },
+        {
+          id: 'stocks',
+          titre: 'Supplies and inventory',
+          resume: 'What the household owns, where, and until when.',
+          texte: ['The [inventory](inventaire) sorts objects by place and room, supplies with their expiry dates, the upkeep plan and the cellar.'],
+          actions: ['[Open the supplies](inventaire/stocks)', '[See expiry dates](inventaire/peremptions)'],
+          voirAussi: ['autonomie', 'notifications'],
+        },
+        {
+          id: 'autonomie',
+          titre: "The household's autonomy",
+          resume: 'How many days the supplies last.',
+          texte: ["The [calculators](calculateurs/besoins) compare the supplies with the household's needs, day by day, and list what is missing."],
+          voirAussi: ['calculateurs', 'stocks'],
+        },
+        {
+          id: 'checklists',
+          titre: 'Checklists',
+          resume: 'The preparation tasks of each scenario.',
+          texte: ['Each scenario chosen for a place brings its tasks. Tick them over time; add your own. A task that cites a guide opens it in one touch.'],
+          actions: ['[Open the checklists](checklists)'],
+          voirAussi: ['lieux', 'bibliotheque'],
+        },
+        {
+          id: 'plan-familial',
+          titre: 'Family plan',
+          resume: 'Contacts, roles, meeting places and schools.',
+          texte: ['Write down whom to call, who does what, where to meet and how to communicate if phones stop working.'],
+          actions: ['[Open the family plan](planfamilial)'],
+          voirAussi: ['plans-crise'],
+        },
+        {
+          id: 'plans-crise',
+          titre: 'Crisis plans',
+          resume: 'Stay or go, where, which way, with what.',
+          texte: ["For each hazard of a place, answer the plan's questions; Kavelo checks your meeting places against the installed hazard data."],
+          actions: ['[Open the crisis plans](planscrise)'],
+          voirAussi: ['plan-familial', 'lieux'],
+        },
+        {
+          id: 'calculateurs',
+          titre: 'Calculators',
+          resume: 'Needs, medicines, solar power and the garden.',
+          texte: ['Each calculator shows its assumptions and their sources under the result.'],
+          actions: ['[Open the calculators](calculateurs)'],
+          voirAussi: ['autonomie', 'potager'],
+        },
+        {
+          id: 'potager',
+          titre: 'The garden',
+          resume: 'What to sow and when, for your zone.',
+          texte: ['The crop calendar follows your territory and your growing zone.'],
+          actions: ['[Open the garden](calculateurs/potager)'],
+          voirAussi: ['calculateurs'],
+        },
+      ],
+    },
+    {
+      titre: 'Finding your way and staying informed',
+      sections: [
+        aVenir('carte', 'The map', 'The offline map and its layers.'),
+        aVenir('itineraires', 'Routes', 'Routes computed without a network.'),
+        aVenir('gpx-impression', 'GPX and printing', 'Exchanging tracks and printing the map.'),
+        aVenir('assistant', 'The assistant', 'Questions asked to the local AI.'),
+        {
+          id: 'bibliotheque',
+          titre: 'The library',
+          resume: 'The preparedness guides to read, pin and annotate.',
+          texte: [
+            "The [Preparedness guides](bibliotheque/fiches) tab lists the guides of your territory. Pin the ones you use; write under each what matters to your household: the note is kept with the household's data.",
+            'Searching the documents, the encyclopedia and your own documents are not available yet in this version.',
+          ],
+          actions: ['[Open the guides](bibliotheque/fiches)'],
+          voirAussi: ['checklists'],
+        },
+      ],
+    },
+    {
+      titre: 'During an emergency',
+      sections: [
+        {
+          id: 'premiers-secours',
+          titre: 'First aid',
+          resume: 'Step-by-step actions, offline.',
+          territoire: 'fr',
+          texte: ['Follow each action step by step; the metronome gives the pace of chest compressions.'],
+          actions: ['[Open first aid](secours)'],
+          voirAussi: ['evenement'],
+        },
+        {
+          id: 'evenement',
+          titre: 'Declaring an incident',
+          resume: 'Switching to operations and following the guidance.',
+          texte: ['The [guidance](consignes) gives the actions for the hazard at hand and helps you decide whether to stay or go.'],
+          actions: ['[Open the guidance](consignes)'],
+          voirAussi: ['ressources', 'carnet'],
+        },
+        {
+          id: 'ressources',
+          titre: 'Resources',
+          resume: 'What is left, and for how long.',
+          texte: ['During an incident, the [Resources](ressources) page shows the supplies left at the pace really used; each take is counted in one touch.'],
+          voirAussi: ['stocks', 'carnet'],
+        },
+        {
+          id: 'carnet',
+          titre: 'The logbook',
+          resume: 'What happens, noted to the minute.',
+          texte: ['Note each fact with its category, author and time; filter by incident and export the logbook as text.'],
+          actions: ['[Open the logbook](carnet)'],
+          voirAussi: ['evenement'],
+        },
+        aVenir('signalements', 'Reports', 'Quick reports and marked spots.'),
+      ],
+    },
+    {
+      titre: 'Communicating without a network',
+      sections: [
+        aVenir('groupe', 'The group', 'The people to exchange with without a network.'),
+        aVenir('module-radio', 'The radio module', 'The LoRa module linked to Kavelo.'),
+        aVenir('messagerie', 'Messaging', 'Written messages without a network.'),
+        aVenir('wifi-local', 'Local Wi-Fi', 'Exchanges between nearby devices.'),
+        aVenir('transcription', 'Transcription', 'Radio messages put in writing.'),
+      ],
+    },
+    {
+      titre: 'Your devices and your data',
+      sections: [
+        aVenir('plusieurs-appareils', 'Several devices', 'The devices linked to the same household.'),
+        {
+          id: 'sauvegarde',
+          titre: 'Backup',
+          resume: 'An encrypted copy of the household, in one file.',
+          texte: ['From the [security settings](parametres/securite), create a backup protected by a passphrase, and restore it on this computer or another.'],
+          voirAussi: ['securite', 'papiers'],
+        },
+        {
+          id: 'securite',
+          titre: 'Security',
+          resume: 'The code, the duress code and the emergency wipe.',
+          texte: [
+            "The code opens Kavelo. A duress code, typed in its place, wipes the personal data; the lock screen's emergency wipe does the same.",
+            'A recent [backup](#sauvegarde) brings everything back after a wipe.',
+          ],
+          actions: ['[Security settings](parametres/securite)'],
+          voirAussi: ['sauvegarde'],
+        },
+        {
+          id: 'affichage',
+          titre: 'Display',
+          resume: 'Language, night mode and text size.',
+          texte: ['The [general settings](parametres/general) change the language, the territory and the display. Night mode also toggles with Ctrl+Shift+N.'],
+          actions: ['[Toggle night mode](action/nuit)'],
+        },
+      ],
+    },
+    {
+      titre: 'Packs and updates',
+      sections: [
+        aVenir('packs', 'Packs', 'Content to install: maps, documents, models.'),
+        aVenir('mises-a-jour', 'Updates', 'New versions of Kavelo.'),
+      ],
+    },
+    {
+      titre: 'Help',
+      sections: [
+        {
+          id: 'depannage',
+          titre: 'Troubleshooting',
+          resume: 'When a screen does not show what you expect.',
+          texte: [
+            [
+              'A screen says “not available yet”: that part is not built in this version.',
+              'After a change of language, the page reloads: this is expected.',
+              'If Kavelo stays locked, type the code chosen at the first start.',
+            ],
+          ],
+          voirAussi: ['support', 'securite'],
+        },
+        {
+          id: 'support',
+          titre: 'Support',
+          resume: 'Reporting a problem.',
+          texte: ['The [support settings](parametres/support) explain how to send a report, and what it holds.'],
+          voirAussi: ['depannage'],
+        },
+      ],
+    },
+  ],
+};

@@ -1,0 +1,319 @@
+// The user guide: this program's own manual, screen by screen. A section whose
+// screen is not built in this version says so in one sentence.
+
+export type SectionGuide = {
+  id: string;
+  titre: string;
+  resume: string;
+  texte: (string | string[])[];
+  actions?: string[];
+  voirAussi?: string[];
+  territoire?: 'fr' | 'us' | 'uk';
+};
+export type PartieGuide = { titre: string; sections: SectionGuide[] };
+
+const absent = "Cette partie de Kavelo n'est pas encore disponible dans cette version.";
+const aVenir = (id: string, titre: string, resume: string): SectionGuide => ({ id, titre, resume, texte: [absent] });
+
+export const guide = {
+  section: '10',
+  nom: "Mode d'emploi",
+  titre: "Guide d'utilisation",
+  introduction: 'Chaque écran de Kavelo tel que cette version le propose, et comment vous en servir.',
+  recherche: 'Chercher dans le guide : sauvegarde, sacs, SOS…',
+  rechercheAria: 'Chercher dans le guide',
+  trouvees: (n: number) => (n === 1 ? '1 section trouvée' : `${n} sections trouvées`),
+  aucune: (q: string) => `Aucune section ne parle de « ${q} ». Essayez un autre mot, ou la palette.`,
+  sommaire: 'Sommaire',
+  voirAussi: 'Voir aussi',
+  citeDans: 'Cité dans',
+  parties: [
+    {
+      titre: 'Démarrer',
+      sections: [
+        {
+          id: 'premiers-pas',
+          titre: 'Premiers pas',
+          resume: 'Le code de verrouillage, puis la mise en place guidée.',
+          texte: [
+            "Au premier lancement, Kavelo vous demande de choisir un code : il protège les données du foyer, chiffrées sur cet ordinateur. Sans ce code, personne ne peut les lire.",
+            'La [mise en place guidée](action/mise-en-place) vous aide ensuite à décrire le foyer, son territoire et son logement principal.',
+          ],
+          actions: ['[Lancer la mise en place guidée](action/mise-en-place)', '[Relire le briefing de sécurité](action/briefing)'],
+          voirAussi: ['securite', 'deux-modes'],
+        },
+        {
+          id: 'deux-modes',
+          titre: 'Préparation et opérations',
+          resume: 'Deux façons de voir Kavelo : avant la crise et pendant.',
+          texte: [
+            "En mode préparation, Kavelo montre ce qui sert à se préparer : inventaire, foyer, check-lists, plans. En mode opérations, il met en avant ce qui sert pendant un évènement : consignes, ressources, carnet de bord.",
+            "Passez de l'un à l'autre depuis l'accueil ou la palette.",
+          ],
+          actions: ['[Passer en opérations](action/operations)', '[Revenir en préparation](action/preparation)'],
+          voirAussi: ['evenement'],
+        },
+        {
+          id: 'parcours',
+          titre: 'Le parcours de préparation',
+          resume: "Les étapes proposées depuis l'accueil, dans l'ordre.",
+          texte: [
+            "L'[accueil](accueil) montre l'avancement du foyer et la prochaine étape utile. Chaque étape ouvre l'écran où elle se fait.",
+          ],
+          voirAussi: ['checklists', 'sacs'],
+        },
+        {
+          id: 'se-reperer',
+          titre: 'Se repérer',
+          resume: 'Le menu, la palette et le retour.',
+          texte: [
+            'Le menu latéral liste les écrans du mode choisi. La palette (Ctrl+K) retrouve un écran, une action ou une section de ce guide en quelques lettres.',
+            'Le bouton de retour du système ou de la souris ferme la fenêtre ouverte, puis revient à l’accueil.',
+          ],
+          actions: ['[Ouvrir la palette](action/palette)'],
+        },
+        {
+          id: 'notifications',
+          titre: 'Notifications et rappels',
+          resume: 'Ce qui arrive à échéance, et vos propres rappels.',
+          texte: [
+            "Le centre de notifications réunit les péremptions, les entretiens à faire et les rappels que vous planifiez. Des heures calmes évitent d'être dérangé la nuit.",
+          ],
+          actions: ['[Voir les notifications](action/notifications)', '[Planifier un rappel](action/rappel)'],
+          voirAussi: ['stocks'],
+        },
+      ],
+    },
+    {
+      titre: 'Préparer le foyer',
+      sections: [
+        {
+          id: 'lieux',
+          titre: 'Les lieux',
+          resume: "Le logement principal et les autres lieux, analysés un par un.",
+          texte: [
+            "Décrivez chaque lieu : adresse, type de logement, pièces, équipements. L'écran [Situation](situation) en tire les risques du territoire, ceux que vous déclarez, et les points à revoir, chacun avec sa fiche.",
+          ],
+          actions: ['[Ouvrir la situation](situation)', '[Voir le logement](site)'],
+          voirAussi: ['checklists', 'plans-crise'],
+        },
+        {
+          id: 'membres',
+          titre: 'Les membres du foyer',
+          resume: 'Qui vit là, avec ses besoins particuliers.',
+          texte: ["Chaque membre a sa tranche d'âge, ses traitements et ses allergies : les besoins et les sacs en tiennent compte."],
+          actions: ['[Ouvrir le foyer](foyer/membres)'],
+          voirAussi: ['sacs', 'autonomie'],
+        },
+        {
+          id: 'papiers',
+          titre: 'Les papiers importants',
+          resume: 'Pièces et documents, photographiés et chiffrés.',
+          texte: ['Gardez une copie de chaque papier important, avec sa date de validité, à côté des données du foyer. La [sauvegarde](#sauvegarde) les emporte avec le reste.'],
+          actions: ['[Ouvrir les papiers](foyer/papiers)'],
+          voirAussi: ['sauvegarde'],
+        },
+        {
+          id: 'sacs',
+          titre: "Les sacs d'évacuation",
+          resume: 'Un sac par personne, rempli et vérifié.',
+          texte: [
+            "Kavelo propose le contenu de chaque sac selon l'âge et le territoire, puis suit ce qui manque et ce qui périme.",
+          ],
+          actions: ['[Ouvrir les sacs](foyer/sacs)'],
+          voirAussi: ['membres', 'stocks'],
+        },
+        {
+          id: 'stocks',
+          titre: 'Les réserves et l’inventaire',
+          resume: 'Ce que le foyer possède, où, et jusqu’à quand.',
+          texte: [
+            "L'[inventaire](inventaire) range les objets par lieu et par pièce, les réserves avec leurs dates de péremption, le plan d'entretien et la cave.",
+          ],
+          actions: ['[Ouvrir les stocks](inventaire/stocks)', '[Voir les péremptions](inventaire/peremptions)'],
+          voirAussi: ['autonomie', 'notifications'],
+        },
+        {
+          id: 'autonomie',
+          titre: "L'autonomie du foyer",
+          resume: 'Combien de jours les réserves couvrent.',
+          texte: ['Les [calculateurs](calculateurs/besoins) comparent les réserves aux besoins du foyer, jour par jour, et listent ce qui manque.'],
+          voirAussi: ['calculateurs', 'stocks'],
+        },
+        {
+          id: 'checklists',
+          titre: 'Les check-lists',
+          resume: 'Les tâches de préparation par scénario.',
+          texte: [
+            "Chaque scénario retenu pour un lieu apporte ses tâches. Cochez-les au fil du temps ; ajoutez les vôtres. Une tâche qui cite une fiche l'ouvre d'un geste.",
+          ],
+          actions: ['[Ouvrir les check-lists](checklists)'],
+          voirAussi: ['lieux', 'bibliotheque'],
+        },
+        {
+          id: 'plan-familial',
+          titre: 'Le plan familial',
+          resume: 'Contacts, rôles, points de rendez-vous et écoles.',
+          texte: ['Notez qui prévenir, qui fait quoi, où se retrouver et comment communiquer si le téléphone ne passe plus.'],
+          actions: ['[Ouvrir le plan familial](planfamilial)'],
+          voirAussi: ['plans-crise'],
+        },
+        {
+          id: 'plans-crise',
+          titre: 'Les plans de crise',
+          resume: 'Rester ou partir, où, par où, avec quoi.',
+          texte: ['Pour chaque risque d’un lieu, répondez aux questions du plan ; Kavelo vérifie vos points de rendez-vous contre les données de risque installées.'],
+          actions: ['[Ouvrir les plans de crise](planscrise)'],
+          voirAussi: ['plan-familial', 'lieux'],
+        },
+        {
+          id: 'calculateurs',
+          titre: 'Les calculateurs',
+          resume: "Besoins, médicaments, énergie solaire et potager.",
+          texte: ['Chaque calculateur affiche ses hypothèses et leurs sources sous le résultat.'],
+          actions: ['[Ouvrir les calculateurs](calculateurs)'],
+          voirAussi: ['autonomie', 'potager'],
+        },
+        {
+          id: 'potager',
+          titre: 'Le potager',
+          resume: 'Quoi semer et quand, selon votre zone.',
+          texte: ['Le calendrier des cultures suit votre territoire et votre zone de culture.'],
+          actions: ['[Ouvrir le potager](calculateurs/potager)'],
+          voirAussi: ['calculateurs'],
+        },
+      ],
+    },
+    {
+      titre: "S'orienter et s'informer",
+      sections: [
+        aVenir('carte', 'La carte', 'La carte hors ligne et ses couches.'),
+        aVenir('itineraires', 'Les itinéraires', 'Les trajets calculés sans réseau.'),
+        aVenir('gpx-impression', 'GPX et impression', 'Échanger des traces et imprimer la carte.'),
+        aVenir('assistant', "L'assistant", "Les questions posées à l'IA locale."),
+        {
+          id: 'bibliotheque',
+          titre: 'La bibliothèque',
+          resume: 'Les fiches de préparation à lire, épingler et annoter.',
+          texte: [
+            "L'onglet [Fiches de préparation](bibliotheque/fiches) liste les fiches de votre territoire. Épinglez celles qui vous servent ; notez sous chacune ce qui concerne votre foyer : la note est gardée avec les données du foyer.",
+            "La recherche dans les documents, l'encyclopédie et vos propres documents ne sont pas encore disponibles dans cette version.",
+          ],
+          actions: ['[Ouvrir les fiches](bibliotheque/fiches)'],
+          voirAussi: ['checklists'],
+        },
+      ],
+    },
+    {
+      titre: 'Pendant une crise',
+      sections: [
+        {
+          id: 'premiers-secours',
+          titre: 'Les premiers secours',
+          resume: 'Les gestes pas à pas, hors ligne.',
+          territoire: 'fr',
+          texte: ['Suivez chaque geste étape par étape ; le métronome donne le rythme du massage cardiaque.'],
+          actions: ['[Ouvrir les premiers secours](secours)'],
+          voirAussi: ['evenement'],
+        },
+        {
+          id: 'evenement',
+          titre: 'Déclarer un évènement',
+          resume: 'Passer en opérations et suivre les consignes.',
+          texte: ['Les [consignes](consignes) donnent les réflexes du risque en cours et vous aident à décider de rester ou de partir.'],
+          actions: ['[Ouvrir les consignes](consignes)'],
+          voirAussi: ['ressources', 'carnet'],
+        },
+        {
+          id: 'ressources',
+          titre: 'Les ressources',
+          resume: 'Ce qui reste, et pour combien de temps.',
+          texte: ["Pendant un évènement, la page [Ressources](ressources) montre les réserves restantes au rythme réellement consommé ; chaque prise se compte d'un geste."],
+          voirAussi: ['stocks', 'carnet'],
+        },
+        {
+          id: 'carnet',
+          titre: 'Le carnet de bord',
+          resume: 'Ce qui se passe, noté à l’heure près.',
+          texte: ['Notez chaque fait avec sa catégorie, son auteur et son heure ; filtrez par évènement et exportez le carnet en texte.'],
+          actions: ['[Ouvrir le carnet](carnet)'],
+          voirAussi: ['evenement'],
+        },
+        aVenir('signalements', 'Les signalements', 'Les comptes rendus rapides et les points signalés.'),
+      ],
+    },
+    {
+      titre: 'Communiquer sans réseau',
+      sections: [
+        aVenir('groupe', 'Le groupe', 'Les proches avec qui échanger sans réseau.'),
+        aVenir('module-radio', 'Le module radio', 'Le module LoRa relié à Kavelo.'),
+        aVenir('messagerie', 'La messagerie', 'Les messages écrits sans réseau.'),
+        aVenir('wifi-local', 'Le Wi-Fi local', 'Les échanges entre appareils proches.'),
+        aVenir('transcription', 'La transcription', 'Les messages radio mis par écrit.'),
+      ],
+    },
+    {
+      titre: 'Vos appareils et vos données',
+      sections: [
+        aVenir('plusieurs-appareils', 'Plusieurs appareils', 'Les appareils liés au même foyer.'),
+        {
+          id: 'sauvegarde',
+          titre: 'La sauvegarde',
+          resume: 'Une copie chiffrée du foyer, dans un seul fichier.',
+          texte: ["Depuis les [réglages de sécurité](parametres/securite), créez une sauvegarde protégée par une phrase secrète, et restaurez-la sur cet ordinateur ou un autre."],
+          voirAussi: ['securite', 'papiers'],
+        },
+        {
+          id: 'securite',
+          titre: 'La sécurité',
+          resume: 'Le code, le code de contrainte et l’effacement d’urgence.',
+          texte: [
+            "Le code ouvre Kavelo. Un code de contrainte, tapé à sa place, efface les données personnelles ; l'effacement d'urgence de l'écran de verrouillage fait de même.",
+            'Une [sauvegarde](#sauvegarde) récente permet de tout retrouver après un effacement.',
+          ],
+          actions: ['[Réglages de sécurité](parametres/securite)'],
+          voirAussi: ['sauvegarde'],
+        },
+        {
+          id: 'affichage',
+          titre: "L'affichage",
+          resume: 'Langue, mode nuit et taille du texte.',
+          texte: ['Les [réglages généraux](parametres/general) changent la langue, le territoire et l’affichage. Le mode nuit se bascule aussi par Ctrl+Maj+N.'],
+          actions: ['[Basculer le mode nuit](action/nuit)'],
+        },
+      ],
+    },
+    {
+      titre: 'Packs et mises à jour',
+      sections: [
+        aVenir('packs', 'Les packs', 'Les contenus à installer : cartes, documents, modèles.'),
+        aVenir('mises-a-jour', 'Les mises à jour', 'Les nouvelles versions de Kavelo.'),
+      ],
+    },
+    {
+      titre: 'Aide',
+      sections: [
+        {
+          id: 'depannage',
+          titre: 'Dépannage',
+          resume: "Quand un écran n'affiche pas ce que vous attendez.",
+          texte: [
+            [
+              "Un écran indique « pas encore disponible » : cette partie n'est pas construite dans cette version.",
+              'Après un changement de langue, la page se recharge : c’est normal.',
+              'Si Kavelo reste verrouillé, tapez le code choisi au premier lancement.',
+            ],
+          ],
+          voirAussi: ['support', 'securite'],
+        },
+        {
+          id: 'support',
+          titre: 'Le support',
+          resume: 'Signaler un problème.',
+          texte: ['Les [réglages de support](parametres/support) expliquent comment envoyer un rapport, et ce qu’il contient.'],
+          voirAussi: ['depannage'],
+        },
+      ],
+    },
+  ] as PartieGuide[],
+};

@@ -1,0 +1,107 @@
+// The news page and its dot, the user guide of a United States household, and
+// the project's stars, in French then in English, against a real tembra_pont.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+
+const captures = join(dossierBuild, 'captures');
+let navigateur: Browser;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const TEXTES = {
+  fr: {
+    locale: 'fr-FR', entrer: 'Entrer en préparation', nav: 'Navigation principale', version: /^Version 0\.1\.63/,
+    installee: 'Version installée', tag: 'Installée', voirSur: /^Voir sur/, guide: /^Guide/, recherche: 'Chercher dans le guide',
+    trouvees: /^\d+ sections trouvées$/, projet: /^Le projet/, etoile: 'Noter 4 sur 5', secours: 'Les premiers secours',
+    sectionPalette: 'La sauvegarde',
+  },
+  en: {
+    locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', version: /^Version 0\.1\.63/,
+    installee: 'Installed version', tag: 'Installed', voirSur: /^See on/, guide: /^Guide/, recherche: 'Search the guide',
+    trouvees: /^(\d+ sections|1 section) found$/, projet: /^The project/, etoile: 'Rate 4 out of 5', secours: 'First aid',
+    sectionPalette: 'Backup',
+  },
+};
+
+async function entrer(page: Page, x: (typeof TEXTES)['fr']) {
+  await passerLancement(page);
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
+  await page.getByRole('navigation', { name: x.nav }).waitFor();
+}
+
+const nav = (page: Page, x: (typeof TEXTES)['fr']) => page.getByRole('navigation', { name: x.nav });
+
+describe.each(['fr', 'en'] as const)('news, guide and project in %s', (langue) => {
+  const x = TEXTES[langue];
+  let pont: Pont;
+
+  beforeAll(async () => {
+    pont = await demarrerPont({ reglages: { territoire: 'us' } });
+  }, 40_000);
+
+  afterAll(async () => {
+    expect(await pont?.arreter()).toBe(0);
+  });
+
+  test('a fresh installation shows no dot on the version button', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await entrer(page, x);
+    await auRepos(page);
+    await expect.poll(() => nav(page, x).locator('.point-nouveautes').count()).toBe(0);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
+
+  test('after an update the dot shows until the news page is opened', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale, stockage: { 'kavelo.nouveautes-vues': '0.1.62' } });
+    await entrer(page, x);
+    await nav(page, x).locator('.point-nouveautes').waitFor();
+    await nav(page, x).getByRole('button', { name: x.version }).click();
+    await page.locator('.ecran-nouveautes').waitFor();
+    await page.getByText(x.installee, { exact: true }).waitFor();
+    await page.getByText('v0.1.63', { exact: true }).waitFor();
+    await page.locator('.version-journal .installee', { hasText: x.tag }).waitFor();
+    await expect.poll(() => nav(page, x).locator('.point-nouveautes').count()).toBe(0);
+    expect(await page.getByRole('button', { name: x.voirSur }).count()).toBe(0);
+    await page.screenshot({ path: join(captures, `page-${langue}-nouveautes.png`) });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
+
+  test('the guide of a United States household, its search and the palette; the project stars', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await entrer(page, x);
+    await nav(page, x).getByRole('button', { name: x.guide }).first().click();
+    await page.locator('.ecran-guide').waitFor();
+    await page.locator('#guide-sauvegarde').waitFor();
+    expect(await page.locator('#guide-premiers-secours').count()).toBe(0);
+    expect(await page.locator('.ecran-guide').getByRole('button', { name: x.secours, exact: true }).count()).toBe(0);
+    await page.getByRole('searchbox', { name: x.recherche }).fill(langue === 'fr' ? 'sauvegarde' : 'backup');
+    await expect.poll(() => page.locator('.resultat-recherche').textContent()).toMatch(x.trouvees);
+    await page.screenshot({ path: join(captures, `page-${langue}-guide.png`) });
+
+    // The palette lists the guide's sections.
+    await page.keyboard.press('Control+k');
+    await page.getByRole('searchbox').last().fill(x.sectionPalette);
+    await page.getByRole('option', { name: new RegExp(`^${x.sectionPalette}`) }).first().waitFor();
+    await page.keyboard.press('Escape');
+
+    await nav(page, x).getByRole('button', { name: x.projet }).first().click();
+    await page.locator('.ecran-projet').waitFor();
+    await page.getByRole('radio', { name: x.etoile }).click();
+    await expect.poll(() => page.locator('.ligne-note').textContent()).toBe('4 / 5');
+    await page.screenshot({ path: join(captures, `page-${langue}-projet.png`), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
+});
