@@ -221,7 +221,8 @@ void equivalents_france_complet(benchmark::State& etat) {
   mesurer(etat, [&] {
     e.clear();
     auto suite = equivalents_france("je prends du paracetamol de l ibuprofene et de l amoxicilline",
-                                    *catalogue);
+                                    *catalogue)
+                     .value();
     while (auto eq = suite.suivant()) e.push_back(std::move(*eq));
     return e.size() == 3;
   });

@@ -39,7 +39,7 @@ void BM_LecturePlagesZip(benchmark::State& etat) {
 BENCHMARK(BM_LecturePlagesZip)->Iterations(20);
 
 void BM_CalendrierPotager(benchmark::State& etat) {
-  const BasePotager& base = base_potager();
+  const BasePotager& base = (*base_potager().value());
   const std::optional<bool> filtres[] = {std::nullopt, false, true};
   std::size_t i = 0;
   bench::mesurer(etat, [&] {
@@ -82,7 +82,7 @@ BENCHMARK(BM_CalendrierPotagerUs)->Iterations(51 * 26 * 12);
 
 void BM_ZoneRusticite(benchmark::State& etat) {
   std::vector<std::string> codes;
-  for (const PlageZip& p : plages_zip())
+  for (const PlageZip& p : *plages_zip().value())
     for (std::uint32_t c = p.premier; c < p.premier + p.nombre; ++c) {
       char t[8];
       std::snprintf(t, sizeof t, "%05u", c);

@@ -12,6 +12,7 @@
 #include "appel_commande.hpp"
 #include "base/etat_foyer.hpp"
 #include "base_essai.hpp"
+#include "calendrier/dates.hpp"
 #include "mesure.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "objets/valeurs_genres.hpp"
@@ -143,7 +144,10 @@ void EvaluerHabitation(benchmark::State& etat) {
   if (!f.pret()) return etat.SkipWithError("foyer d'essai non créé");
   mesurer(etat, [&] {
     return f.foyer
-        ->ecrire([](Base& b) { return moteur::evaluer_habitation(b, 1, std::nullopt, {}, {}); })
+        ->ecrire([](Base& b) {
+          return moteur::evaluer_habitation(b, 1, std::nullopt, {}, {},
+                                            moteur::aujourdhui_en_jours());
+        })
         .has_value();
   });
 }

@@ -17,6 +17,7 @@
 #include "base/etat_foyer.hpp"
 #include "base/foyer.hpp"
 #include "base_essai.hpp"
+#include "calendrier/dates.hpp"
 #include "mesure.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "objets/valeurs_genres.hpp"
@@ -125,9 +126,12 @@ struct Foyer {
     pret_ = foyer->ecrire(remplir).has_value();
     // The first call seeds every check-list; the home screen's polls then
     // find them up to date.
-    pret_ = pret_ &&
-            foyer->ecrire([](Base& b) { return moteur::etat_general(b, moteur::CartesRevue{}); })
-                .has_value();
+    pret_ = pret_ && foyer
+                         ->ecrire([](Base& b) {
+                           return moteur::etat_general(b, moteur::CartesRevue{},
+                                                       moteur::aujourdhui_en_jours());
+                         })
+                         .has_value();
   }
   bool pret() const { return foyer && pret_; }
 };
@@ -156,7 +160,8 @@ void EtatGeneral(benchmark::State& etat) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
             .count());
     if (!seme) return false;
-    auto e = f.foyer->lire([&](Base& b) { return moteur::etat_general(b, cartes); });
+    auto e = f.foyer->lire(
+        [&](Base& b) { return moteur::etat_general(b, cartes, moteur::aujourdhui_en_jours()); });
     if (!e) return false;
     benchmark::DoNotOptimize(moteur::ecrire_json_etat_general(*e));
     return true;
@@ -175,7 +180,7 @@ void AnalyserHabitation(benchmark::State& etat) {
     if (!f.foyer->ecrire([](Base& b) { return moteur::semer_revue(b, 1); })) return false;
     auto revue = f.foyer->lire([&](Base& b) {
       return moteur::evaluer_habitation_semee(b, 1, cartes.sites, cartes.zones_inondables,
-                                              cartes.aleas_us);
+                                              cartes.aleas_us, moteur::aujourdhui_en_jours());
     });
     if (!revue) return false;
     benchmark::DoNotOptimize(moteur::ecrire_json_analyse_habitation(*revue));

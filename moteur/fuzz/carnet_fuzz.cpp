@@ -10,6 +10,7 @@
 #include "carnet/carnet.hpp"
 #include "json.hpp"
 #include "lecture_record.hpp"
+#include "repli.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool fini(const std::optional<double>& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
-  (void)replier_texte_carnet(texte);
+  (void)replier(texte);
 
   const Json valeur = Json::parse(texte, nullptr, false);
   if (valeur.is_discarded()) return 0;

@@ -8,9 +8,9 @@ import {
 import { createPortal } from 'react-dom';
 import { retourGeste } from '../appareil/retours';
 import { t } from '../langues';
-import { normaliser } from '../navigation/liens';
 import { useCouche } from '../navigation/pile';
 import { REQUETE_BARRE, useRequeteMedia } from './format';
+import { replier } from '../texte/repli';
 
 type Option = { valeur: string; libelle: string; desactivee: boolean; groupe?: string };
 
@@ -133,12 +133,12 @@ export function Liste(props: Props) {
     }
     if (e.key.length === 1 && !e.ctrlKey && !e.metaKey && !e.altKey) {
       e.preventDefault();
-      const texte = (enFrappe ? prefixe.current.texte : '') + normaliser(e.key);
+      const texte = (enFrappe ? prefixe.current.texte : '') + replier(e.key);
       prefixe.current = { texte, le: maintenant };
       const depart = texte.length === 1 ? rang + 1 : rang;
       for (let k = 0; k < activables.length; k++) {
         const i = activables[(depart + k) % activables.length];
-        if (normaliser(options[i].libelle).startsWith(texte)) {
+        if (replier(options[i].libelle).startsWith(texte)) {
           if (i !== actif) retourGeste('tic');
           setActif(i);
           break;

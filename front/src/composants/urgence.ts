@@ -2,6 +2,7 @@
 // a first-aid sheet (France only), a scenario and words to find useful objects.
 import type { EtatTerritoire, NumeroUrgence } from '../client/regles-territoire';
 import { numeroGeneral } from '../client/regles-territoire';
+import { replier } from '../texte/repli';
 
 type Situation = { id: string; mots: string[]; service?: string; secours?: string; scenario?: string; objets: string };
 
@@ -29,7 +30,7 @@ export const SITUATIONS: Situation[] = [
 ];
 
 export function normaliserUrgence(texte: string): string {
-  const t = texte.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z0-9-]+/g, ' ');
+  const t = replier(texte).replace(/[^a-z0-9-]+/g, ' ');
   return ` ${t.trim()} `;
 }
 

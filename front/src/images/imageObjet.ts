@@ -2,10 +2,7 @@
 // pattern that matches the folded name gives its picture. Pictures that no
 // file provides yet are the library's neutral placeholders.
 import { imageOuNeutre } from './images';
-
-function plier(texte: string): string {
-  return texte.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-}
+import { replier } from '../texte/repli';
 
 // Ordered: the more precise names before the general ones; water last.
 const MOTIFS: readonly (readonly [RegExp, string])[] = [
@@ -103,7 +100,7 @@ const MOTIFS: readonly (readonly [RegExp, string])[] = [
 
 // The picture key of a name, or null when no pattern matches.
 export function cleImageObjet(nom: string): string | null {
-  const n = plier(nom);
+  const n = replier(nom);
   for (const [motif, cle] of MOTIFS) if (motif.test(n)) return cle;
   return null;
 }

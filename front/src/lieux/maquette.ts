@@ -4,6 +4,7 @@
 // and the undo history. Pure functions of the place; drawing is elsewhere.
 import { aEquipement, ajouterEquipement, estPrincipale, NATURES, retirerEquipement } from './maison';
 import type { Habitation, Patch, Piece, PositionEquipement, Structure } from './types';
+import { replier } from '../texte/repli';
 
 export type Ancrage = 'sol' | 'plan' | 'mur' | 'plafond';
 
@@ -354,10 +355,7 @@ export class Historique {
 // ---------------------------------------------------------------- search
 
 export function motsDe(texte: string): string[] {
-  return texte
-    .normalize('NFD')
-    .replace(/[\u0300-\u036f]/g, '')
-    .toLowerCase()
+  return replier(texte)
     .split(/[^\p{L}\p{N}]+/u)
     .filter(Boolean);
 }

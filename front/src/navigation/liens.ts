@@ -1,6 +1,7 @@
 // Internal links inside texts: [text](target) in the Markdown form.
 import { ACTIONS, type Action, type CibleLien } from './cibles';
 import { ONGLETS, type IdPage } from './pages';
+import { replier } from '../texte/repli';
 
 const PAGES_LIENS: readonly IdPage[] = [
   'accueil', 'inventaire', 'situation', 'checklists', 'foyer', 'calculateurs', 'assistant', 'bibliotheque',
@@ -53,13 +54,9 @@ export function sansLiens(texte: string): string {
   return decouperLiens(texte).map((m) => m.texte).join('');
 }
 
-export function normaliser(texte: string): string {
-  return texte.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase();
-}
-
 // Guide search: every word of the query within the section's texts.
 export function correspondGuide(requete: string, ...textes: string[]): boolean {
-  const mots = normaliser(requete).split(/\s+/).filter(Boolean);
-  const dans = normaliser(textes.map(sansLiens).join(' '));
+  const mots = replier(requete).split(/\s+/).filter(Boolean);
+  const dans = replier(textes.map(sansLiens).join(' '));
   return mots.every((m) => dans.includes(m));
 }

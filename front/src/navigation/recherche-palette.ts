@@ -1,15 +1,15 @@
 // Palette search: each word scores against the entry's title, then its
 // detail, keywords and group; an entry that misses one word is dropped.
-import { normaliser } from './liens';
+import { replier } from '../texte/repli';
 
 export type EntreeCherchable = { titre: string; detail?: string; motsCles?: string; groupe: string };
 
 export function score(entree: EntreeCherchable, requete: string): number {
-  const mots = normaliser(requete).split(/\s+/).filter(Boolean);
+  const mots = replier(requete).split(/\s+/).filter(Boolean);
   if (mots.length === 0) return 0;
-  const titre = normaliser(entree.titre);
+  const titre = replier(entree.titre);
   const motsTitre = titre.split(/[\s'’\-·,.()]+/).filter(Boolean);
-  const autres = normaliser([entree.detail ?? '', entree.motsCles ?? '', entree.groupe].join(' '));
+  const autres = replier([entree.detail ?? '', entree.motsCles ?? '', entree.groupe].join(' '));
   let total = 0;
   for (const mot of mots) {
     let s = 0;

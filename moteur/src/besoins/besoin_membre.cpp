@@ -61,7 +61,7 @@ std::string nombre_avec_milliers(std::uint64_t n) {
 }
 
 BesoinMembre besoin_du_membre(const Membre& membre, Territoire territoire, std::int64_t annee) {
-  const TablesBesoins& tables = tables_besoins();
+  const TablesBesoins& tables = tables_besoins_lues();
   BesoinMembre b;
   b.prenom = membre.prenom;
   b.categorie = membre.categorie;
@@ -122,7 +122,7 @@ BesoinMembre besoin_du_membre(const Membre& membre, Territoire territoire, std::
 }
 
 Hypothese hypothese_kcal_fr(const LigneEnergieEfsa& ligne, bool femme) {
-  const auto& table = tables_besoins().efsa;
+  const auto& table = tables_besoins_lues().efsa;
   const std::int64_t a = ligne.age;
   const std::string qui = femme ? "femme" : "personne";
   Hypothese h;
@@ -174,7 +174,7 @@ Hypothese hypothese_kcal_fr(const LigneEnergieEfsa& ligne, bool femme) {
 }
 
 Hypothese hypothese_kcal_us(const LigneEnergieDga& ligne, bool femme) {
-  const auto& table = tables_besoins().dga;
+  const auto& table = tables_besoins_lues().dga;
   const std::int64_t a = ligne.age;
   const double m = dga_hommes(ligne);
   const double f = dga_femmes(ligne);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "besoins/sacs_et_renouvellement.hpp"
+#include "besoins/tables_besoins.hpp"
 #include "calendrier/dates.hpp"
 
 namespace kavelo::moteur {
@@ -47,7 +48,7 @@ std::optional<Hypothese> hypothese_energie(std::string_view cle, const std::vect
 }  // namespace
 
 std::optional<Hypothese> hypothese_par_cle(std::string_view cle, Territoire territoire) {
-  const TablesBesoins& tables = tables_besoins();
+  const TablesBesoins& tables = tables_besoins_lues();
   switch (territoire) {
     case Territoire::France:
       if (cle == "eau-animal" || cle == "eau-personne")
@@ -122,6 +123,7 @@ Resultat<BesoinsFoyer> calculer_besoins_membres(Territoire territoire,
     return echec(territoire == Territoire::France
                      ? "La durée doit être un nombre de jours positif."
                      : "The duration must be a positive number of days.");
+  KAVELO_ESSAYER(tables_besoins());
   BesoinsFoyer b;
   b.jours = jours;
   b.aujourd_hui = date_depuis_jours(aujourdhui);

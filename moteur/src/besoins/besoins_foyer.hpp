@@ -43,9 +43,9 @@ struct BesoinsFoyer {
   std::vector<Hypothese> hypotheses;
 };
 
-// `articles` carry in `peremption` the date to use. The only failure is a
-// duration that is not a positive number of days, or whose end falls after
-// the year 9999: a plain message in the territory's language.
+// `articles` carry in `peremption` the date to use. Fails on a duration that
+// is not a positive number of days, or whose end falls after the year 9999
+// (a plain message in the territory's language), and on unreadable tables.
 Resultat<BesoinsFoyer> calculer_besoins_membres(Territoire territoire,
                                                 std::span<const Membre> membres,
                                                 std::span<const ArticleStock> articles,

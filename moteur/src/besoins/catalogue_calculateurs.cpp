@@ -19,7 +19,7 @@ constexpr std::string_view kCommunes[] = {"fenetre-medicaments",    "alerte-pere
 }  // namespace
 
 std::vector<Hypothese> hypotheses_du_catalogue(Territoire territoire) {
-  const TablesBesoins& t = tables_besoins();
+  const TablesBesoins& t = tables_besoins_lues();
   std::vector<Hypothese> h;
   switch (territoire) {
     case Territoire::France:
@@ -62,8 +62,10 @@ Json regions_ensoleillement(Territoire territoire) {
   return regions;
 }
 
-Json ecrire_catalogue_calculateurs(Territoire territoire,
-                                   const std::optional<std::string>& region_du_foyer) {
+Resultat<Json> ecrire_catalogue_calculateurs(Territoire territoire,
+                                             const std::optional<std::string>& region_du_foyer) {
+  KAVELO_ESSAYER(tables_besoins());
+  if (territoire != Territoire::RoyaumeUni) KAVELO_ESSAYER(table_ensoleillement(territoire));
   const bool fr = territoire == Territoire::France;
   Json o = Json::object();
   o["a_sourcer"] = fr ? "hypothèse de calcul, à sourcer" : "calculation assumption, source needed";

@@ -23,7 +23,7 @@ Json regions_ensoleillement(Territoire territoire);
 
 // The catalogue object; `region_du_foyer` is the household's region id when
 // it can be told.
-Json ecrire_catalogue_calculateurs(Territoire territoire,
-                                   const std::optional<std::string>& region_du_foyer);
+Resultat<Json> ecrire_catalogue_calculateurs(Territoire territoire,
+                                             const std::optional<std::string>& region_du_foyer);
 
 }  // namespace kavelo::moteur

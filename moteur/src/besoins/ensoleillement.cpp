@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "casse_unicode.hpp"
@@ -32,13 +31,6 @@ constexpr std::string_view kSaisonsFr[] = {"Hiver (décembre à février)", "Pri
 constexpr std::string_view kSaisonsEn[] = {"winter", "spring", "summer", "fall"};
 constexpr int kMoisDesSaisons[4][3] = {{12, 1, 2}, {3, 4, 5}, {6, 7, 8}, {9, 10, 11}};
 
-// Compiled-in data: a table that does not read is a broken build.
-[[noreturn]] void table_illisible(std::string_view chemin, const std::string& detail) {
-  std::fprintf(stderr, "%.*s : %s\n", static_cast<int>(chemin.size()), chemin.data(),
-               detail.c_str());
-  std::abort();
-}
-
 std::string texte_requis(const Json& o, const char* cle) {
   return o.at(cle).get<std::string>();
 }
@@ -50,36 +42,42 @@ std::vector<double> mensuel_de(const Json& o) {
   return v;
 }
 
-struct Table {
-  EnteteTable entete;
-  Json lignes;
-};
+EnteteTable lire_entete(const Json& doc) {
+  return {texte_requis(doc, "extrait_le"), texte_requis(doc, "citation")};
+}
 
-Table lire_table(std::string_view chemin, const unsigned char* octets, std::size_t taille,
-                 const char* cle_lignes) {
-  try {
-    Json doc = Json::parse(std::string_view(reinterpret_cast<const char*>(octets), taille));
-    Table t;
-    t.entete.extrait_le = texte_requis(doc, "extrait_le");
-    t.entete.citation = texte_requis(doc, "citation");
-    t.lignes = doc.at(cle_lignes);
-    if (!t.lignes.is_array()) throw std::runtime_error(std::string(cle_lignes) + " n'est pas une liste");
-    return t;
-  } catch (const std::exception& e) {
-    table_illisible(chemin, e.what());
+Resultat<TableEnsoleillement> lire_pvgis(std::string_view texte) {
+  const Json doc = Json::parse(texte);
+  TableEnsoleillement t{lire_entete(doc), {}};
+  for (const Json& r : doc.at("regions"))
+    t.lignes.push_back(ligne_ensoleillement(texte_requis(r, "id"), texte_requis(r, "libelle"),
+                                            texte_requis(r, "ville"), texte_requis(r, "base"),
+                                            r.at("section").get<std::uint64_t>(),
+                                            r.at("inclinaison").get<double>(), mensuel_de(r)));
+  return t;
+}
+
+Resultat<TableEnsoleillement> lire_nrel(std::string_view texte) {
+  const Json doc = Json::parse(texte);
+  TableEnsoleillement t{lire_entete(doc), {}};
+  const auto etats = etats_americains();
+  for (const Json& r : doc.at("etats")) {
+    const std::string code = texte_requis(r, "code");
+    for (std::size_t i = 0; i < etats.size(); ++i) {
+      if (etats[i].code != code) continue;
+      t.lignes.push_back(ligne_ensoleillement(
+          code, texte_requis(r, "etat"), texte_requis(r, "ville"), texte_requis(r, "base"), i + 2,
+          r.at("inclinaison").get<double>(), mensuel_de(r)));
+      break;
+    }
   }
-}
-
-const Table& table_pvgis() {
-  static const Table t = lire_table(kCheminPvgis, kavelo_pvgis_ensoleillement,
-                                    kavelo_pvgis_ensoleillement_taille, "regions");
   return t;
 }
 
-const Table& table_nrel() {
-  static const Table t = lire_table(kCheminNrel, kavelo_nrel_ensoleillement,
-                                    kavelo_nrel_ensoleillement_taille, "etats");
-  return t;
+const TableEnsoleillement& lue_ou_vide(const TableIntegree<TableEnsoleillement>& table) {
+  static const TableEnsoleillement vide;
+  const auto t = table.acces();
+  return t ? **t : vide;
 }
 
 std::string deux_decimales(double x, char separateur) {
@@ -108,48 +106,40 @@ LigneEnsoleillement ligne_ensoleillement(std::string id, std::string libelle, st
   return l;
 }
 
+const TableIntegree<TableEnsoleillement>& table_pvgis() {
+  static const TableIntegree<TableEnsoleillement> t(
+      kCheminPvgis,
+      {reinterpret_cast<const char*>(kavelo_pvgis_ensoleillement),
+       kavelo_pvgis_ensoleillement_taille},
+      lire_pvgis);
+  return t;
+}
+
+const TableIntegree<TableEnsoleillement>& table_nrel() {
+  static const TableIntegree<TableEnsoleillement> t(
+      kCheminNrel,
+      {reinterpret_cast<const char*>(kavelo_nrel_ensoleillement),
+       kavelo_nrel_ensoleillement_taille},
+      lire_nrel);
+  return t;
+}
+
+Resultat<const TableEnsoleillement*> table_ensoleillement(Territoire territoire) {
+  return territoire == Territoire::France ? table_pvgis().acces() : table_nrel().acces();
+}
+
 const std::vector<LigneEnsoleillement>& regions_pvgis() {
-  static const std::vector<LigneEnsoleillement> lignes = [] {
-    std::vector<LigneEnsoleillement> v;
-    try {
-      for (const Json& r : table_pvgis().lignes)
-        v.push_back(ligne_ensoleillement(texte_requis(r, "id"), texte_requis(r, "libelle"),
-                                         texte_requis(r, "ville"), texte_requis(r, "base"),
-                                         r.at("section").get<std::uint64_t>(),
-                                         r.at("inclinaison").get<double>(), mensuel_de(r)));
-    } catch (const std::exception& e) {
-      table_illisible(kCheminPvgis, e.what());
-    }
-    return v;
-  }();
-  return lignes;
+  return lue_ou_vide(table_pvgis()).lignes;
 }
-
 const std::vector<LigneEnsoleillement>& etats_nrel() {
-  static const std::vector<LigneEnsoleillement> lignes = [] {
-    std::vector<LigneEnsoleillement> v;
-    const auto etats = etats_americains();
-    try {
-      for (const Json& r : table_nrel().lignes) {
-        const std::string code = texte_requis(r, "code");
-        for (std::size_t i = 0; i < etats.size(); ++i) {
-          if (etats[i].code != code) continue;
-          v.push_back(ligne_ensoleillement(code, texte_requis(r, "etat"), texte_requis(r, "ville"),
-                                           texte_requis(r, "base"), i + 2,
-                                           r.at("inclinaison").get<double>(), mensuel_de(r)));
-          break;
-        }
-      }
-    } catch (const std::exception& e) {
-      table_illisible(kCheminNrel, e.what());
-    }
-    return v;
-  }();
-  return lignes;
+  return lue_ou_vide(table_nrel()).lignes;
 }
-
-const EnteteTable& entete_pvgis() { return table_pvgis().entete; }
-const EnteteTable& entete_nrel() { return table_nrel().entete; }
+const EnteteTable& entete_pvgis() {
+  return lue_ou_vide(table_pvgis()).entete;
+}
+const EnteteTable& entete_nrel() {
+  return lue_ou_vide(table_nrel()).entete;
+}
 
 std::optional<Saison> saison_depuis_cle(std::string_view texte) {
   constexpr std::string_view cles[] = {"hiver", "printemps", "ete", "automne"};

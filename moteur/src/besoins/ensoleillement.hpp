@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "besoins/hypotheses.hpp"
+#include "donnees_integrees.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 
@@ -36,7 +37,20 @@ struct EnteteTable {
   std::string citation;
 };
 
-// Built on first use, kept until the program ends.
+struct TableEnsoleillement {
+  EnteteTable entete;
+  std::vector<LigneEnsoleillement> lignes;
+};
+
+// Read on first use, kept until the program ends.
+const TableIntegree<TableEnsoleillement>& table_pvgis();
+const TableIntegree<TableEnsoleillement>& table_nrel();
+
+// The territory's table (France: PVGIS, else NREL), or the refusal; what
+// serves a command asks here first.
+Resultat<const TableEnsoleillement*> table_ensoleillement(Territoire territoire);
+
+// The rows and headers once checked; unreadable, they are empty.
 const std::vector<LigneEnsoleillement>& regions_pvgis();
 const std::vector<LigneEnsoleillement>& etats_nrel();
 const EnteteTable& entete_pvgis();

@@ -73,12 +73,12 @@ std::string_view code_nature(NatureHypothese nature) {
 }
 
 std::span<const EntreeHypothese> entrees_hypotheses() {
-  return tables_besoins().entrees_seules;
+  return tables_besoins_lues().entrees_seules;
 }
 
 const EntreeHypothese* entree_hypothese(std::string_view cle, Territoire territoire) {
   const EntreeHypothese* commune = nullptr;
-  for (const EntreeTerritoriale& e : tables_besoins().entrees) {
+  for (const EntreeTerritoriale& e : tables_besoins_lues().entrees) {
     if (e.entree.cle != cle) continue;
     if (e.territoire == territoire) return &e.entree;
     if (!e.territoire) commune = &e.entree;
@@ -133,11 +133,13 @@ std::string libelle_nature_source_uk(NatureHypothese nature,
 }
 
 Hypothese adapter_hypothese_us(Hypothese hypothese) {
-  return adapter(std::move(hypothese), tables_besoins().adaptations_us, libelle_nature_source_us);
+  return adapter(std::move(hypothese), tables_besoins_lues().adaptations_us,
+                 libelle_nature_source_us);
 }
 
 Hypothese adapter_hypothese_uk(Hypothese hypothese) {
-  return adapter(std::move(hypothese), tables_besoins().adaptations_uk, libelle_nature_source_uk);
+  return adapter(std::move(hypothese), tables_besoins_lues().adaptations_uk,
+                 libelle_nature_source_uk);
 }
 
 Hypothese hypothese_eau_us() {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "besoins/noms_et_textes.hpp"
@@ -48,24 +46,19 @@ std::vector<EntreeConseillee> lire_table(const Json& tableau) {
   return t;
 }
 
-const TablesConseillees& tables_conseillees() {
-  static const TablesConseillees tables = [] {
-    try {
-      const Json racine =
-          Json::parse(std::string_view(reinterpret_cast<const char*>(kavelo_articles_conseilles),
-                                       kavelo_articles_conseilles_taille));
-      TablesConseillees t{lire_table(racine.at("articles_conseilles_fr")),
-                          lire_table(racine.at("articles_conseilles_uk"))};
-      if (t.fr.size() != 39 || t.uk.size() != 40)
-        throw std::runtime_error("nombre d'articles conseillés inattendu");
-      return t;
-    } catch (const std::exception& e) {
-      // Compiled-in data: only a broken build gets here.
-      std::fprintf(stderr, "Articles conseillés illisibles : %s\n", e.what());
-      std::abort();
-    }
-  }();
-  return tables;
+Resultat<TablesConseillees> lire_tables_conseillees(std::string_view texte) {
+  const Json racine = Json::parse(texte);
+  return TablesConseillees{lire_table(racine.at("articles_conseilles_fr")),
+                           lire_table(racine.at("articles_conseilles_uk"))};
+}
+
+const TableIntegree<TablesConseillees>& tables_conseillees() {
+  static const TableIntegree<TablesConseillees> table(
+      "besoins/articles_conseilles.json",
+      {reinterpret_cast<const char*>(kavelo_articles_conseilles),
+       kavelo_articles_conseilles_taille},
+      lire_tables_conseillees);
+  return table;
 }
 
 struct ArticleDetenu {
@@ -96,6 +89,10 @@ std::optional<std::int64_t> restants(const std::optional<std::string>& peremptio
 }
 
 }  // namespace
+
+const TableIntegreeBase& table_articles_conseilles() {
+  return tables_conseillees();
+}
 
 Resultat<ListeDeCourses> calculer_liste_de_courses(Territoire territoire,
                                                    std::span<const Membre> membres,
@@ -128,7 +125,9 @@ Resultat<ListeDeCourses> calculer_liste_de_courses(Territoire territoire,
   }
 
   const bool uk = territoire == Territoire::RoyaumeUni;
-  const TablesConseillees& tables = tables_conseillees();
+  const auto lues = tables_conseillees().acces();
+  if (!lues) return echec(lues.error());
+  const TablesConseillees& tables = **lues;
   for (const EntreeConseillee& e : uk ? tables.uk : tables.fr) {
     const bool applicable = e.condition == Condition::Toujours ||
                             (e.condition == Condition::Bebe && bebe) ||

@@ -11,6 +11,7 @@
 
 #include "besoins/besoins_foyer.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
+#include "donnees_integrees.hpp"
 
 namespace kavelo::moteur {
 
@@ -35,7 +36,10 @@ struct ListeDeCourses {
   ReferenceSource source_traitements;
 };
 
-// Fails only as the needs do, on the duration.
+// The advised articles' table (besoins/articles_conseilles.json).
+const TableIntegreeBase& table_articles_conseilles();
+
+// Fails as the needs do, on the duration, or on an unreadable built-in table.
 Resultat<ListeDeCourses> calculer_liste_de_courses(Territoire territoire,
                                                    std::span<const Membre> membres,
                                                    std::span<const ArticleStock> reserves,

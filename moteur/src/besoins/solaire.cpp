@@ -164,6 +164,8 @@ std::vector<std::string> formules_solaires_uk(bool avec_onduleur) {
 
 Resultat<DimensionnementSolaire> dimensionner_solaire(const DemandeSolaire& d,
                                                       Territoire territoire) {
+  KAVELO_ESSAYER(tables_besoins());
+  if (territoire != Territoire::RoyaumeUni) KAVELO_ESSAYER(table_ensoleillement(territoire));
   const bool fr = territoire == Territoire::France;
   DimensionnementSolaire r;
 

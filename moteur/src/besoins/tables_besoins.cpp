@@ -1,8 +1,6 @@
 #include "besoins/tables_besoins.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -82,30 +80,35 @@ TablesBesoins lire_tables(std::string_view texte) {
     t.batteries_fr.push_back({*entree, l.at("cle"), l.at("libelle_fr"), l.at("profondeur")});
     t.batteries_en.push_back({*entree, l.at("cle"), l.at("libelle_en"), l.at("profondeur")});
   }
-  if (t.efsa.size() != 24 || t.dga.size() != 32 || t.entrees.size() != 15 ||
-      t.adaptations_us.size() != 8 || t.adaptations_uk.size() != 6 || t.batteries_fr.size() != 2)
-    throw std::runtime_error("nombre de lignes inattendu");
   return t;
+}
+
+Resultat<TablesBesoins> lire_tables_besoins(std::string_view texte) {
+  return lire_tables(texte);
 }
 
 }  // namespace
 
-const TablesBesoins& tables_besoins() {
-  static const TablesBesoins tables = [] {
-    try {
-      return lire_tables(std::string_view(reinterpret_cast<const char*>(kavelo_tables_besoins),
-                                          kavelo_tables_besoins_taille));
-    } catch (const std::exception& e) {
-      // Compiled-in data: only a broken build gets here.
-      std::fprintf(stderr, "Tables des besoins illisibles : %s\n", e.what());
-      std::abort();
-    }
-  }();
-  return tables;
+const TableIntegree<TablesBesoins>& table_besoins_integree() {
+  static const TableIntegree<TablesBesoins> table(
+      "besoins/tables.json",
+      {reinterpret_cast<const char*>(kavelo_tables_besoins), kavelo_tables_besoins_taille},
+      lire_tables_besoins);
+  return table;
+}
+
+Resultat<const TablesBesoins*> tables_besoins() {
+  return table_besoins_integree().acces();
+}
+
+const TablesBesoins& tables_besoins_lues() {
+  static const TablesBesoins vide;
+  const auto t = tables_besoins();
+  return t ? **t : vide;
 }
 
 const std::vector<TechnologieBatterie>& technologies_batterie(Territoire territoire) {
-  const TablesBesoins& t = tables_besoins();
+  const TablesBesoins& t = tables_besoins_lues();
   return territoire == Territoire::France ? t.batteries_fr : t.batteries_en;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The built-in tables of the needs calculators, read once from the data file
-// compiled in beside this code. The file is checked against the row counts
-// it must hold; a damaged file stops the program at first use, since no
-// figure could be trusted.
+// compiled in beside this code. A damaged file makes every calculation that
+// needs it answer the built-in data refusal, since no figure could be trusted.
 
 #include <cstdint>
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "besoins/hypotheses.hpp"
+#include "donnees_integrees.hpp"
 
 namespace kavelo::moteur {
 
@@ -58,7 +58,14 @@ struct TablesBesoins {
   std::vector<TechnologieBatterie> batteries_en;
 };
 
-const TablesBesoins& tables_besoins();
+const TableIntegree<TablesBesoins>& table_besoins_integree();
+
+// The tables, or the refusal; every calculation's entry point asks here first.
+Resultat<const TablesBesoins*> tables_besoins();
+
+// The tables for the steps of a calculation whose entry point has checked
+// them; unreadable, they are empty.
+const TablesBesoins& tables_besoins_lues();
 
 // The two technologies, lead-acid first, labelled for the territory.
 const std::vector<TechnologieBatterie>& technologies_batterie(Territoire territoire);

@@ -11,6 +11,7 @@
 #include "lecture_record.hpp"
 #include "nombres.hpp"
 #include "preparation/catalogue_preparation.hpp"
+#include "repli.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -36,14 +37,6 @@ bool categorie_connue(std::string_view cle) {
   return std::ranges::any_of(kCategories, [&](const Categorie& c) { return c.cle == cle; });
 }
 
-// Each folded character and what it becomes, as UTF-8.
-constexpr std::pair<std::string_view, std::string_view> kReplis[] = {
-    {"à", "a"}, {"á", "a"}, {"â", "a"}, {"ã", "a"},  {"ä", "a"}, {"æ", "ae"}, {"ç", "c"},
-    {"è", "e"}, {"é", "e"}, {"ê", "e"}, {"ë", "e"},  {"í", "i"}, {"î", "i"},  {"ï", "i"},
-    {"ñ", "n"}, {"ó", "o"}, {"ô", "o"}, {"õ", "o"},  {"ö", "o"}, {"ù", "u"},  {"ú", "u"},
-    {"û", "u"}, {"ü", "u"}, {"ÿ", "y"}, {"œ", "oe"},
-};
-
 Refus refus_entree_introuvable(std::int64_t id) {
   return {"Entrée du carnet introuvable : " + std::to_string(id),
           "Logbook entry not found: " + std::to_string(id)};
@@ -68,8 +61,6 @@ Resultat<std::string> normaliser_heure(Base& base, const std::optional<std::stri
   }
   return requete->texte(0);
 }
-
-void replier_dans(std::string_view texte, std::string& sortie);
 
 // Every word of the search is in the folded text or author; `tampon` is
 // reused from row to row.
@@ -136,69 +127,6 @@ std::string_view libelle_categorie_carnet(std::string_view cle, bool anglais) {
     if (c.cle == cle) return anglais ? c.anglais : c.francais;
   }
   return cle;
-}
-
-namespace {
-
-// One character from byte `i` on, folded by the table; `i` moves past it.
-void replier_caractere(std::string_view texte, std::size_t& i, std::string& sortie) {
-  const auto c = caractere_a(texte, i);
-  const std::size_t longueur = c ? c->longueur : 1;
-  const std::string minuscule = minuscules_unicode(texte.substr(i, longueur));
-  const auto* repli =
-      std::ranges::find_if(kReplis, [&](const auto& paire) { return paire.first == minuscule; });
-  sortie += repli != std::end(kReplis) ? repli->second : std::string_view(minuscule);
-  i += longueur;
-}
-
-// Every two-byte character (accented Latin letters among them) folded once
-// by the same rule, so that a search reads them from a table.
-using TableDeuxOctets = std::array<std::string, 30 * 64>;
-const TableDeuxOctets& replis_deux_octets() {
-  static const TableDeuxOctets table = [] {
-    TableDeuxOctets t;
-    for (int tete = 0xC2; tete <= 0xDF; ++tete) {
-      for (int suite = 0x80; suite <= 0xBF; ++suite) {
-        const char octets[] = {static_cast<char>(tete), static_cast<char>(suite)};
-        std::size_t i = 0;
-        replier_caractere(std::string_view(octets, 2), i, t[(tete - 0xC2) * 64 + (suite - 0x80)]);
-      }
-    }
-    return t;
-  }();
-  return table;
-}
-
-void replier_dans(std::string_view texte, std::string& sortie) {
-  const TableDeuxOctets& table = replis_deux_octets();
-  std::size_t i = 0;
-  while (i < texte.size()) {
-    const auto octet = static_cast<unsigned char>(texte[i]);
-    // Most of a logbook is ASCII: lower-cased in place, without the tables.
-    if (octet < 0x80) {
-      sortie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
-      ++i;
-      continue;
-    }
-    if (octet >= 0xC2 && octet <= 0xDF && i + 1 < texte.size()) {
-      const auto suite = static_cast<unsigned char>(texte[i + 1]);
-      if (suite >= 0x80 && suite <= 0xBF) {
-        sortie += table[(octet - 0xC2) * 64 + (suite - 0x80)];
-        i += 2;
-        continue;
-      }
-    }
-    replier_caractere(texte, i, sortie);
-  }
-}
-
-}  // namespace
-
-std::string replier_texte_carnet(std::string_view texte) {
-  std::string replie;
-  replie.reserve(texte.size());
-  replier_dans(texte, replie);
-  return replie;
 }
 
 Resultat<std::int64_t> enregistrer_entree_carnet(Base& base, const EntreeCarnet& saisie) {
@@ -271,7 +199,7 @@ Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const Filt
   const std::string_view sans_titre =
       catalogue->territoire == Territoire::France ? "Évènement" : "Event";
 
-  const std::string recherche = replier_texte_carnet(filtre.recherche);
+  const std::string recherche = replier(filtre.recherche);
   const std::vector<std::string_view> mots = couper_blancs(recherche);
 
   // Category and event are left to SQL so that only the rows they keep are

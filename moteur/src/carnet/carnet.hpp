@@ -49,9 +49,6 @@ void to_json(Json& json, const EntreeCarnet& e);
 // The label of a category key; a key outside the six is given back unchanged.
 std::string_view libelle_categorie_carnet(std::string_view cle, bool anglais);
 
-// Lower case, then the French and Western European accents folded
-// ("Été" gives "ete", "œ" gives "oe"); every other character kept.
-std::string replier_texte_carnet(std::string_view texte);
 
 // Creates (tied to the running operation) or updates (tie kept) an entry,
 // after checking category, text, position and time in that order; its id.

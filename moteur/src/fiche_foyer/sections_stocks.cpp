@@ -138,7 +138,7 @@ Resultat<SectionFiche> section_stocks(Base& base, std::int64_t aujourdhui, bool 
                          std::ranges::find(categories, "eau") != categories.end();
   if (avec_sacs) {
     std::vector<EcheanceStock> echeances;
-    KAVELO_LIRE(echeances, lister_echeances_stock(base, kHorizonEcheances));
+    KAVELO_LIRE(echeances, lister_echeances_stock(base, kHorizonEcheances, aujourdhui));
     for (const EcheanceStock& e : echeances) {
       if (e.lieu != "sac" || e.energie) continue;
       const std::string porteur = e.porteur.value_or("");
@@ -237,7 +237,7 @@ Resultat<SectionFiche> section_energie(Base& base, std::int64_t aujourdhui, bool
   }
 
   std::vector<EcheanceStock> echeances;
-  KAVELO_LIRE(echeances, lister_echeances_stock(base, kHorizonEcheances));
+  KAVELO_LIRE(echeances, lister_echeances_stock(base, kHorizonEcheances, aujourdhui));
   for (const EcheanceStock& e : echeances) {
     if (!e.energie) continue;
     const bool piles = *e.energie == "piles";

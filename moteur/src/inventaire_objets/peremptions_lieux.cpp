@@ -9,8 +9,8 @@
 
 namespace kavelo::moteur::objets {
 
-Resultat<std::vector<PeremptionLieu>> lister_peremptions_lieux(Base& base, std::int64_t jours) {
-  const std::int64_t aujourdhui = aujourdhui_en_jours();
+Resultat<std::vector<PeremptionLieu>> lister_peremptions_lieux(Base& base, std::int64_t jours,
+                                                               std::int64_t aujourdhui) {
   std::vector<Habitation> lieux;
   KAVELO_LIRE(lieux, lister_habitations(base));
   std::vector<Objet> objets;

@@ -28,7 +28,9 @@ struct PeremptionLieu {
 };
 
 // Past ones included; soonest first, one day's entries in id order.
-Resultat<std::vector<PeremptionLieu>> lister_peremptions_lieux(Base& base, std::int64_t jours);
+// `aujourdhui`: the caller's day, in days since 1970-01-01.
+Resultat<std::vector<PeremptionLieu>> lister_peremptions_lieux(Base& base, std::int64_t jours,
+                                                               std::int64_t aujourdhui);
 
 std::string ecrire_peremptions_lieux_json(const std::vector<PeremptionLieu>& liste);
 

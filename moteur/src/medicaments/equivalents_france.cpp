@@ -1,9 +1,8 @@
 #include "medicaments/equivalents_france.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
+#include <stdexcept>
 
 #include "texte_normalise.hpp"
 
@@ -25,9 +24,7 @@ std::vector<std::string> barres(std::string_view texte) {
   }
 }
 
-std::vector<SubstanceFrance> lire_table() {
-  const std::string_view texte(reinterpret_cast<const char*>(kavelo_substances_france),
-                               kavelo_substances_france_taille);
+Resultat<std::vector<SubstanceFrance>> lire_table(std::string_view texte) {
   std::vector<SubstanceFrance> table;
   std::size_t debut = 0;
   while (debut < texte.size()) {
@@ -38,14 +35,12 @@ std::vector<SubstanceFrance> lire_table() {
     if (ligne.empty() || ligne.starts_with('#')) continue;
     const std::size_t t1 = ligne.find('\t');
     const std::size_t t2 = t1 == std::string_view::npos ? t1 : ligne.find('\t', t1 + 1);
-    if (t2 == std::string_view::npos) {
-      // A built-in table that does not read is a defect of the build.
-      std::fprintf(stderr, "moteur/donnees/medicaments/substances_france.tsv\n");
-      std::abort();
-    }
+    if (t2 == std::string_view::npos)
+      return echec(Erreur("ligne sans ses trois colonnes : " + std::string(ligne)));
     table.push_back({barres(ligne.substr(t1 + 1, t2 - t1 - 1)), std::string(ligne.substr(0, t1)),
                      barres(ligne.substr(t2 + 1))});
   }
+  if (table.empty()) return echec(Erreur("aucune substance"));
   return table;
 }
 
@@ -60,9 +55,22 @@ bool contient_phrase(std::string_view entoure, std::string_view phrase) {
 
 }  // namespace
 
-std::span<const SubstanceFrance> table_substances_france() {
-  static const std::vector<SubstanceFrance> table = lire_table();
+const TableIntegree<std::vector<SubstanceFrance>>& table_substances() {
+  static const TableIntegree<std::vector<SubstanceFrance>> table(
+      "medicaments/substances_france.tsv",
+      {reinterpret_cast<const char*>(kavelo_substances_france), kavelo_substances_france_taille},
+      lire_table);
   return table;
+}
+
+const TableIntegreeBase& table_substances_france_integree() {
+  return table_substances();
+}
+
+Resultat<std::span<const SubstanceFrance>> table_substances_france() {
+  const auto lue = table_substances().acces();
+  if (!lue) return echec(lue.error());
+  return std::span<const SubstanceFrance>(**lue);
 }
 
 bool classe_prescription(std::span<const std::string> conditions) {
@@ -95,11 +103,12 @@ std::vector<const MedicamentBdpm*> medicaments_commercialises(const CatalogueBdp
   return sortie;
 }
 
-EquivalentsFrance::EquivalentsFrance(std::string texte, const CatalogueBdpm& catalogue)
-    : texte_(" " + std::move(texte) + " "), catalogue_(catalogue) {}
+EquivalentsFrance::EquivalentsFrance(std::string texte, const CatalogueBdpm& catalogue,
+                                     std::span<const SubstanceFrance> table)
+    : texte_(" " + std::move(texte) + " "), catalogue_(catalogue), table_(table) {}
 
 std::optional<EquivalentFrance> EquivalentsFrance::suivant() {
-  const auto table = table_substances_france();
+  const auto table = table_;
   while (prochaine_ < table.size()) {
     const SubstanceFrance& e = table[prochaine_++];
     const auto alias = std::ranges::find_if(e.alias, [&](const std::string& a) {
@@ -139,8 +148,10 @@ std::optional<EquivalentFrance> EquivalentsFrance::suivant() {
   return std::nullopt;
 }
 
-EquivalentsFrance equivalents_france(std::string texte, const CatalogueBdpm& catalogue) {
-  return EquivalentsFrance(std::move(texte), catalogue);
+Resultat<EquivalentsFrance> equivalents_france(std::string texte, const CatalogueBdpm& catalogue) {
+  const auto table = table_substances_france();
+  if (!table) return echec(table.error());
+  return EquivalentsFrance(std::move(texte), catalogue, *table);
 }
 
 void to_json(Json& json, const EquivalentFrance& e) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "donnees_integrees.hpp"
 #include "json.hpp"
 #include "medicaments/bdpm.hpp"
 
@@ -24,8 +25,10 @@ struct SubstanceFrance {
   std::vector<std::string> termes_bdpm;  // normalised
 };
 
-// The 61 entries in matching order, read once from the built-in file.
-std::span<const SubstanceFrance> table_substances_france();
+// The entries in matching order, read once from the built-in file, or the
+// built-in data refusal.
+Resultat<std::span<const SubstanceFrance>> table_substances_france();
+const TableIntegreeBase& table_substances_france_integree();
 
 struct EquivalentFrance {
   std::string cite;
@@ -52,15 +55,18 @@ std::vector<const MedicamentBdpm*> medicaments_commercialises(const CatalogueBdp
 // call of `suivant` goes on from where the previous one stopped.
 class EquivalentsFrance {
  public:
-  EquivalentsFrance(std::string texte, const CatalogueBdpm& catalogue);
+  EquivalentsFrance(std::string texte, const CatalogueBdpm& catalogue,
+                    std::span<const SubstanceFrance> table);
   std::optional<EquivalentFrance> suivant();
 
  private:
   std::string texte_;  // " " + normalised text + " "
   const CatalogueBdpm& catalogue_;
+  std::span<const SubstanceFrance> table_;
   std::size_t prochaine_ = 0;
 };
 
-EquivalentsFrance equivalents_france(std::string texte, const CatalogueBdpm& catalogue);
+// Fails only on an unreadable built-in table.
+Resultat<EquivalentsFrance> equivalents_france(std::string texte, const CatalogueBdpm& catalogue);
 
 }  // namespace kavelo::moteur

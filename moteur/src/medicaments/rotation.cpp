@@ -9,6 +9,7 @@
 #include "besoins/articles_objets.hpp"
 #include "besoins/noms_et_textes.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
+#include "besoins/tables_besoins.hpp"
 #include "calendrier/dates.hpp"
 #include "ecrivain_json.hpp"
 #include "inventaire_objets/consommations.hpp"
@@ -239,6 +240,7 @@ Hypothese hypothese_rotation(Territoire territoire) {
 }
 
 Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourdhui) {
+  KAVELO_ESSAYER(tables_besoins());
   const std::string debut = date_depuis_jours(aujourdhui - (kFenetreMedicaments - 1));
   // Grouped on the journal's own index, in article order: joined from the
   // articles' category index instead, every take-out went through a sort.

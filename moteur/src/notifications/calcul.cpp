@@ -79,7 +79,7 @@ std::string onglet_entretien(std::int64_t habitation_id) {
 Resultat<void> regle_echeances(Travail& t) {
   const auto horizon = static_cast<std::int64_t>(std::clamp<std::uint64_t>(t.reglages.horizon_peremption_jours, 1, 365));
   std::vector<EcheanceStock> echeances;
-  KAVELO_LIRE(echeances, lister_echeances_stock(t.base, horizon));
+  KAVELO_LIRE(echeances, lister_echeances_stock(t.base, horizon, t.contexte.aujourdhui));
   std::vector<std::string> perimes;
   std::vector<std::string> proches;
   std::optional<std::int64_t> min_proche;
@@ -210,7 +210,7 @@ Resultat<void> regle_eau(Travail& t) {
   const CalculsBesoins* besoins = nullptr;
   KAVELO_LIRE(besoins, t.besoins());
   AutonomieFoyer autonomie;
-  KAVELO_LIRE(autonomie, calculer_autonomie(t.base, *besoins));
+  KAVELO_LIRE(autonomie, calculer_autonomie(t.base, *besoins, t.contexte.aujourdhui));
   if (!autonomie.jours_eau || *autonomie.jours_eau >= 3) return {};
   const double jours = *autonomie.jours_eau;
   t.ajouter({"prep-eau-72h", "eau:" + texte_dixieme(jours), M::Preparation,
@@ -234,7 +234,7 @@ Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> obj
   const CalculsBesoins* besoins = nullptr;
   KAVELO_LIRE(besoins, t.besoins());
   FoyerRevu foyer;
-  KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue, *besoins));
+  KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue, *besoins, t.contexte.aujourdhui));
   std::set<std::pair<std::int64_t, std::string>> constats;
   for (const Habitation& h : t.lieux) {
     if (!h.id) continue;

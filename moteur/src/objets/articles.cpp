@@ -7,44 +7,12 @@
 #include "objets/libelles.hpp"
 #include "objets/regles_genres.hpp"
 #include "objets/sources_locales.hpp"
+#include "repli.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::objets {
 
 namespace {
-
-// The accented letters of French and their plain forms.
-std::string_view sans_accent(char32_t c) {
-  switch (c) {
-    case U'à':
-    case U'â':
-    case U'ä':
-      return "a";
-    case U'æ':
-      return "ae";
-    case U'ç':
-      return "c";
-    case U'è':
-    case U'é':
-    case U'ê':
-    case U'ë':
-      return "e";
-    case U'î':
-    case U'ï':
-      return "i";
-    case U'ô':
-    case U'ö':
-      return "o";
-    case U'ù':
-    case U'û':
-    case U'ü':
-      return "u";
-    case U'œ':
-      return "oe";
-    default:
-      return {};
-  }
-}
 
 using DictionnaireArticles = std::unordered_map<std::string, ArticleReconnu>;
 
@@ -85,26 +53,23 @@ const DictionnaireArticles& dictionnaire_articles() {
 }  // namespace
 
 std::string replier_texte(std::string_view texte) {
-  const std::string minuscules = minuscules_unicode(texte);
-  std::string replie;
-  replie.reserve(minuscules.size());
-  for (std::size_t i = 0; i < minuscules.size();) {
-    const auto c = caractere_a(minuscules, i);
+  const std::string replie = replier(texte);
+  std::string sortie;
+  sortie.reserve(replie.size());
+  for (std::size_t i = 0; i < replie.size();) {
+    const auto c = caractere_a(replie, i);
     if (!c) {
-      replie += ' ';
+      sortie += ' ';
       ++i;
       continue;
     }
+    if (est_lettre_ou_chiffre(c->point))
+      sortie.append(replie, i, c->longueur);
+    else
+      sortie += ' ';
     i += c->longueur;
-    if (const std::string_view simple = sans_accent(c->point); !simple.empty()) {
-      replie += simple;
-    } else if (est_lettre_ou_chiffre(c->point)) {
-      ajouter_caractere(c->point, replie);
-    } else {
-      replie += ' ';
-    }
   }
-  return replie;
+  return sortie;
 }
 
 std::string cle_de_recherche(std::string_view texte) {

@@ -9,9 +9,9 @@
 
 namespace kavelo::moteur::objets {
 
-// Lower case; the French accented letters and ligatures folded to plain
-// letters ("é" to "e", "œ" to "oe"); any other letter or digit kept; every
-// other character one space (leading and trailing ones too).
+// Folded by `replier` (repli.hpp: "é" to "e", "œ" to "oe"); any other letter
+// or digit kept; every other character one space (leading and trailing ones
+// too).
 std::string replier_texte(std::string_view texte);
 
 // The folded text's words joined by single spaces: "Boîte de thon (1/5,

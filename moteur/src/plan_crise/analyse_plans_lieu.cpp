@@ -192,7 +192,7 @@ Resultat<AnalysePlanCrise> analyser_plan_crise(Base& base, std::int64_t habitati
   const CataloguePreparation& catalogue = *contexte.catalogue;
   AnalysePlanCrise a;
   a.scenario = scenario;
-  a.guide = guide_texte(catalogue.territoire, scenario.id);
+  KAVELO_LIRE(a.guide, guide_texte(catalogue.territoire, scenario.id));
   if (a.guide == nullptr) return echec(refus_sans_guide(scenario.id));
   const GuideTexte& guide = *a.guide;
   KAVELO_LIRE(a.plan, charger_plan_crise(base, habitation_id, scenario.id));

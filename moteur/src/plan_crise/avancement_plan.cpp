@@ -11,7 +11,8 @@ namespace kavelo::moteur {
 Resultat<std::optional<Avancement>> avancement_plan_crise(Base& base, Territoire territoire,
                                                           std::int64_t habitation_id,
                                                           std::string_view scenario) {
-  const GuideTexte* guide = guide_texte(territoire, scenario);
+  const GuideTexte* guide = nullptr;
+  KAVELO_LIRE(guide, guide_texte(territoire, scenario));
   if (guide == nullptr) return std::optional<Avancement>();
   PlanCrise plan;
   KAVELO_LIRE(plan, charger_plan_crise(base, habitation_id, scenario));

@@ -9,12 +9,11 @@ namespace kavelo::moteur {
 
 namespace {
 
-std::vector<GuideTexte> construire(Territoire territoire) {
-  // The file is checked by the content test; unreadable, it gives no guide.
-  auto lignes = lire_contenu_guides(contenu_guides_plan());
+using TablesGuides = std::array<std::vector<GuideTexte>, 3>;
+
+std::vector<GuideTexte> construire(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
   std::vector<GuideTexte> guides;
-  if (!lignes) return guides;
-  for (auto& l : *lignes) {
+  for (auto& l : lignes) {
     if (l.territoire != territoire) continue;
     if (guides.empty() || guides.back().scenario != l.scenario) {
       guides.emplace_back();
@@ -38,17 +37,37 @@ std::vector<GuideTexte> construire(Territoire territoire) {
   return guides;
 }
 
-}  // namespace
-
-std::span<const GuideTexte> guides_plan(Territoire territoire) {
-  static const std::array<std::vector<GuideTexte>, 3> tables{construire(Territoire::France),
-                                                             construire(Territoire::EtatsUnis),
-                                                             construire(Territoire::RoyaumeUni)};
-  return tables[static_cast<std::size_t>(territoire)];
+Resultat<TablesGuides> lire_guides(std::string_view texte) {
+  auto lignes = lire_contenu_guides(texte);
+  if (!lignes) return echec(lignes.error());
+  if (lignes->empty()) return echec(Erreur("aucun guide"));
+  return TablesGuides{construire(Territoire::France, *lignes),
+                      construire(Territoire::EtatsUnis, *lignes),
+                      construire(Territoire::RoyaumeUni, *lignes)};
 }
 
-const GuideTexte* guide_texte(Territoire territoire, std::string_view scenario) {
-  for (const GuideTexte& g : guides_plan(territoire)) {
+const TableIntegree<TablesGuides>& table_guides() {
+  static const TableIntegree<TablesGuides> table("plan_crise/guides.tsv", contenu_guides_plan(),
+                                                 lire_guides);
+  return table;
+}
+
+}  // namespace
+
+const TableIntegreeBase& table_guides_plan() {
+  return table_guides();
+}
+
+Resultat<std::span<const GuideTexte>> guides_plan(Territoire territoire) {
+  const auto tables = table_guides().acces();
+  if (!tables) return echec(tables.error());
+  return std::span<const GuideTexte>((**tables)[static_cast<std::size_t>(territoire)]);
+}
+
+Resultat<const GuideTexte*> guide_texte(Territoire territoire, std::string_view scenario) {
+  const auto guides = guides_plan(territoire);
+  if (!guides) return echec(guides.error());
+  for (const GuideTexte& g : *guides) {
     if (g.scenario == scenario) return &g;
   }
   return nullptr;

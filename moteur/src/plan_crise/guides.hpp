@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendrier/territoire.hpp"
+#include "donnees_integrees.hpp"
 #include "ecrivain_json.hpp"
 #include "plan_crise/contenu_plans.hpp"
 #include "sources/reference_source.hpp"
@@ -33,11 +34,14 @@ struct GuideTexte {
   std::string scenario;
 };
 
-// The territory's guides, one per scenario of its catalogue, in its order.
-std::span<const GuideTexte> guides_plan(Territoire territoire);
+const TableIntegreeBase& table_guides_plan();
+
+// The territory's guides, one per scenario of its catalogue, in its order;
+// or the built-in data refusal, never an empty list for a damaged file.
+Resultat<std::span<const GuideTexte>> guides_plan(Territoire territoire);
 
 // The guide of that scenario key, compared exactly; null when there is none.
-const GuideTexte* guide_texte(Territoire territoire, std::string_view scenario);
+Resultat<const GuideTexte*> guide_texte(Territoire territoire, std::string_view scenario);
 
 // {"texte":…,"source":{…}}
 void ecrire_json_conseil(EcrivainJson& json, const ConseilGuide& conseil);

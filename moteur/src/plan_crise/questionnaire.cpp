@@ -20,19 +20,32 @@ ThemeQuestion theme_depuis_nom(std::string_view nom) {
   return ThemeQuestion::Moyens;
 }
 
-std::vector<QuestionPlan> construire(Territoire territoire) {
-  // The file is checked by the content test; a build that could not read it
-  // would fail there, so an unreadable file gives no questions here.
-  auto lignes = lire_contenu_questions(contenu_questions_plan());
+using TablesQuestions = std::array<std::vector<QuestionPlan>, 3>;
+
+std::vector<QuestionPlan> construire(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
   std::vector<QuestionPlan> questions;
-  if (!lignes) return questions;
-  for (auto& l : *lignes) {
+  for (auto& l : lignes) {
     if (l.territoire != territoire) continue;
     questions.push_back({source_guide(catalogue_preparation(territoire), l.page),
                          std::move(l.scenario), std::move(l.cle), std::move(l.texte),
                          theme_depuis_nom(l.theme), l.origine});
   }
   return questions;
+}
+
+Resultat<TablesQuestions> lire_questions(std::string_view texte) {
+  auto lignes = lire_contenu_questions(texte);
+  if (!lignes) return echec(lignes.error());
+  if (lignes->empty()) return echec(Erreur("aucune question"));
+  return TablesQuestions{construire(Territoire::France, *lignes),
+                         construire(Territoire::EtatsUnis, *lignes),
+                         construire(Territoire::RoyaumeUni, *lignes)};
+}
+
+const TableIntegree<TablesQuestions>& table_questions() {
+  static const TableIntegree<TablesQuestions> table("plan_crise/questions.tsv",
+                                                    contenu_questions_plan(), lire_questions);
+  return table;
 }
 
 Refus refus_question_inconnue(std::string_view scenario, std::string_view cle) {
@@ -54,11 +67,14 @@ std::string_view nom_theme(ThemeQuestion theme) {
   return "moyens";
 }
 
-std::span<const QuestionPlan> questionnaire_plan(Territoire territoire) {
-  static const std::array<std::vector<QuestionPlan>, 3> tables{construire(Territoire::France),
-                                                               construire(Territoire::EtatsUnis),
-                                                               construire(Territoire::RoyaumeUni)};
-  return tables[static_cast<std::size_t>(territoire)];
+const TableIntegreeBase& table_questions_plan() {
+  return table_questions();
+}
+
+Resultat<std::span<const QuestionPlan>> questionnaire_plan(Territoire territoire) {
+  const auto tables = table_questions().acces();
+  if (!tables) return echec(tables.error());
+  return std::span<const QuestionPlan>((**tables)[static_cast<std::size_t>(territoire)]);
 }
 
 Resultat<std::vector<ReponsePlan>> questions_plan_crise(Base& base, std::int64_t habitation_id,
@@ -78,8 +94,10 @@ Resultat<std::vector<ReponsePlan>> questions_plan_crise(Base& base, std::int64_t
   Territoire territoire = Territoire::France;
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
 
+  std::span<const QuestionPlan> questions;
+  KAVELO_LIRE(questions, questionnaire_plan(territoire));
   std::vector<ReponsePlan> reponses;
-  for (const QuestionPlan& q : questionnaire_plan(territoire)) {
+  for (const QuestionPlan& q : questions) {
     if (q.scenario != scenario) continue;
     const auto trouvee = stockees.find(q.cle);
     reponses.push_back({q, trouvee == stockees.end() ? std::string() : trouvee->second});
@@ -92,8 +110,10 @@ Resultat<void> repondre_plan_crise(Base& base, std::int64_t habitation_id,
                                    std::string_view reponse) {
   Territoire territoire = Territoire::France;
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
+  std::span<const QuestionPlan> questions;
+  KAVELO_LIRE(questions, questionnaire_plan(territoire));
   bool connue = false;
-  for (const QuestionPlan& q : questionnaire_plan(territoire)) {
+  for (const QuestionPlan& q : questions) {
     if (q.scenario == scenario && q.cle == cle) {
       connue = true;
       break;

@@ -11,6 +11,7 @@
 
 #include "base/sql.hpp"
 #include "calendrier/territoire.hpp"
+#include "donnees_integrees.hpp"
 #include "ecrivain_json.hpp"
 #include "erreur.hpp"
 #include "plan_crise/contenu_plans.hpp"
@@ -33,7 +34,8 @@ struct QuestionPlan {
 };
 
 // The territory's questions, grouped by scenario, in the order guides list them.
-std::span<const QuestionPlan> questionnaire_plan(Territoire territoire);
+const TableIntegreeBase& table_questions_plan();
+Resultat<std::span<const QuestionPlan>> questionnaire_plan(Territoire territoire);
 
 struct ReponsePlan {
   QuestionPlan question;

@@ -1,7 +1,5 @@
 #include "potager/base_potager.hpp"
 
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "json.hpp"
@@ -102,19 +100,16 @@ Resultat<BasePotager> lire_base_potager(std::string_view t) {
   }
 }
 
-const BasePotager& base_potager() {
-  static const BasePotager base = [] {
-    auto lu = lire_base_potager(std::string_view(
-        reinterpret_cast<const char*>(kavelo_pepiniere_mesclun), kavelo_pepiniere_mesclun_taille));
-    if (!lu) {
-      // Compiled-in data: only a broken build gets here.
-      std::fprintf(stderr, "sources/potager/pepiniere-mesclun.json : %s\n",
-                   lu.error().texte().c_str());
-      std::abort();
-    }
-    return std::move(*lu);
-  }();
-  return base;
+const TableIntegree<BasePotager>& table_base_potager() {
+  static const TableIntegree<BasePotager> table(
+      "sources/potager/pepiniere-mesclun.json",
+      {reinterpret_cast<const char*>(kavelo_pepiniere_mesclun), kavelo_pepiniere_mesclun_taille},
+      lire_base_potager);
+  return table;
+}
+
+Resultat<const BasePotager*> base_potager() {
+  return table_base_potager().acces();
 }
 
 ReferenceSource source_pepiniere(std::int64_t page) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "besoins/hypotheses.hpp"
+#include "donnees_integrees.hpp"
 #include "erreur.hpp"
 #include "sources/reference_source.hpp"
 
@@ -47,8 +48,9 @@ struct BasePotager {
 
 // Parses a dataset text; the error begins with the parser's own message.
 Resultat<BasePotager> lire_base_potager(std::string_view texte);
-// The compiled-in dataset, parsed on first use; a broken build stops there.
-const BasePotager& base_potager();
+// The compiled-in dataset, parsed on first use, or the built-in data refusal.
+const TableIntegree<BasePotager>& table_base_potager();
+Resultat<const BasePotager*> base_potager();
 
 // The base as a whole (page 1) or one vegetable's section.
 ReferenceSource source_pepiniere(std::int64_t page);

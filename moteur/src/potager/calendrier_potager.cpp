@@ -133,7 +133,7 @@ Resultat<Json> calendrier(const BasePotager* base, std::string_view zone, std::u
   for (const ZoneClimat& candidate : kZones)
     if (candidate.id == zone) z = &candidate;
   if (z == nullptr) return echec(Erreur("zone climatique inconnue : " + std::string(zone)));
-  if (z->donnees && base == nullptr) base = &base_potager();
+  if (z->donnees && base == nullptr) KAVELO_LIRE(base, base_potager());
   const bool est_couverte = z->donnees && couverte(*z, *base);
   if (mois < 1 || mois > 12) return echec(Erreur("mois invalide : " + std::to_string(mois)));
   const int m = static_cast<int>(mois);

@@ -1,8 +1,5 @@
 #include "potager/plantes_toxiques.hpp"
 
-#include <cstdio>
-#include <cstdlib>
-
 extern const unsigned char kavelo_plantes_toxiques[];
 extern const std::size_t kavelo_plantes_toxiques_taille;
 
@@ -10,34 +7,47 @@ namespace kavelo::moteur {
 
 namespace {
 
-const Json& textes() {
-  static const Json j = [] {
-    try {
-      return Json::parse(std::string_view(reinterpret_cast<const char*>(kavelo_plantes_toxiques),
-                                          kavelo_plantes_toxiques_taille));
-    } catch (const std::exception& e) {
-      // Compiled-in data: only a broken build gets here.
-      std::fprintf(stderr, "sources/potager/plantes-toxiques.json : %s\n", e.what());
-      std::abort();
-    }
-  }();
+Resultat<Json> lire_textes(std::string_view texte) {
+  Json j = Json::parse(texte);
+  for (const char* cle : {"FR", "US", "GB", "catalogue_uk"})
+    if (!j.contains(cle)) return echec(Erreur(std::string("partie absente : ") + cle));
   return j;
+}
+
+const TableIntegree<Json>& textes() {
+  static const TableIntegree<Json> table(
+      "sources/potager/plantes-toxiques.json",
+      {reinterpret_cast<const char*>(kavelo_plantes_toxiques), kavelo_plantes_toxiques_taille},
+      lire_textes);
+  return table;
+}
+
+Resultat<const Json*> partie(const char* cle) {
+  const auto j = textes().acces();
+  if (!j) return echec(j.error());
+  return &(*j)->at(cle);
 }
 
 }  // namespace
 
-const Json& fiche_plantes_toxiques(Territoire territoire) {
+const TableIntegreeBase& table_plantes_toxiques() {
+  return textes();
+}
+
+Resultat<const Json*> fiche_plantes_toxiques(Territoire territoire) {
   switch (territoire) {
     case Territoire::EtatsUnis:
-      return textes().at("US");
+      return partie("US");
     case Territoire::RoyaumeUni:
-      return textes().at("GB");
+      return partie("GB");
     case Territoire::France:
       break;
   }
-  return textes().at("FR");
+  return partie("FR");
 }
 
-const Json& catalogue_potager_uk() { return textes().at("catalogue_uk"); }
+Resultat<const Json*> catalogue_potager_uk() {
+  return partie("catalogue_uk");
+}
 
 }  // namespace kavelo::moteur

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 
 #include "besoins/hypotheses.hpp"
 #include "territoire/tables_territoire.hpp"
@@ -190,10 +188,37 @@ std::vector<PlageZip> charger_plages_zip(std::string_view texte) {
   return plages;
 }
 
-const std::vector<PlageZip>& plages_zip() {
-  static const std::vector<PlageZip> p = charger_plages_zip(
-      std::string_view(reinterpret_cast<const char*>(kavelo_zones_zip), kavelo_zones_zip_taille));
-  return p;
+namespace {
+
+// The built-in list is read strictly: a line the lenient reader would skip
+// means a damaged file, which would otherwise lose ZIP codes silently.
+Resultat<std::vector<PlageZip>> lire_plages_integrees(std::string_view texte) {
+  std::size_t lignes = 0;
+  for (std::string_view reste = texte; !reste.empty();) {
+    const std::size_t nl = reste.find('\n');
+    const std::string_view ligne = reste.substr(0, nl);
+    reste = nl == std::string_view::npos ? std::string_view() : reste.substr(nl + 1);
+    if (!ligne.empty() && !ligne.starts_with('#')) ++lignes;
+  }
+  auto plages = charger_plages_zip(texte);
+  if (plages.empty() || plages.size() != lignes)
+    return echec(Erreur(std::to_string(lignes - std::min(lignes, plages.size())) +
+                        " ligne(s) illisible(s)"));
+  return plages;
+}
+
+}  // namespace
+
+const TableIntegree<std::vector<PlageZip>>& table_plages_zip() {
+  static const TableIntegree<std::vector<PlageZip>> table(
+      "sources/potager/zones-zip.txt",
+      {reinterpret_cast<const char*>(kavelo_zones_zip), kavelo_zones_zip_taille},
+      lire_plages_integrees);
+  return table;
+}
+
+Resultat<const std::vector<PlageZip>*> plages_zip() {
+  return table_plages_zip().acces();
 }
 
 void to_json(Json& json, const ZoneRusticite& z) {
@@ -234,7 +259,9 @@ Resultat<ZoneRusticite> zone_par_code_zip(std::string_view texte,
 }
 
 Resultat<ZoneRusticite> zone_par_code_zip(std::string_view texte) {
-  return zone_par_code_zip(texte, plages_zip());
+  const auto plages = plages_zip();
+  if (!plages) return echec(plages.error());
+  return zone_par_code_zip(texte, **plages);
 }
 
 std::optional<PlageFahrenheit> lire_demi_zone(std::string_view texte) {
@@ -283,18 +310,16 @@ Resultat<DonneesGel> lire_donnees_gel(std::string_view texte) {
   }
 }
 
-const DonneesGel& donnees_gel() {
-  static const DonneesGel d = [] {
-    auto lu = lire_donnees_gel(std::string_view(reinterpret_cast<const char*>(kavelo_noaa_gel_zones),
-                                                kavelo_noaa_gel_zones_taille));
-    if (!lu) {
-      // Compiled-in data: only a broken build gets here.
-      std::fprintf(stderr, "sources/potager/noaa-gel-zones.json : %s\n", lu.error().texte().c_str());
-      std::abort();
-    }
-    return std::move(*lu);
-  }();
-  return d;
+const TableIntegree<DonneesGel>& table_donnees_gel() {
+  static const TableIntegree<DonneesGel> table(
+      "sources/potager/noaa-gel-zones.json",
+      {reinterpret_cast<const char*>(kavelo_noaa_gel_zones), kavelo_noaa_gel_zones_taille},
+      lire_donnees_gel);
+  return table;
+}
+
+Resultat<const DonneesGel*> donnees_gel() {
+  return table_donnees_gel().acces();
 }
 
 Resultat<Json> calendrier_potager_us(const DonneesGel& gel, std::string_view etat_texte,
@@ -365,8 +390,8 @@ Resultat<Json> calendrier_potager_us(const DonneesGel& gel, std::string_view eta
   return o;
 }
 
-Json catalogue_potager_us(const std::optional<std::string>& etat,
-                          const std::optional<ZoneRusticite>& zone) {
+Resultat<Json> catalogue_potager_us(const std::optional<std::string>& etat,
+                                    const std::optional<ZoneRusticite>& zone) {
   Json o = Json::object();
   Json zones = Json::array();
   for (int n = 1; n <= 13; ++n)
@@ -380,7 +405,9 @@ Json catalogue_potager_us(const std::optional<std::string>& etat,
   Json groupes = Json::array();
   for (const GroupePlantation& g : kGroupes) groupes.push_back(json_groupe(g));
   o["groupes"] = std::move(groupes);
-  o["gels_extraits_le"] = donnees_gel().extrait_le;
+  const DonneesGel* gel = nullptr;
+  KAVELO_LIRE(gel, donnees_gel());
+  o["gels_extraits_le"] = gel->extrait_le;
   o["source"] = source_bulletin(3);
   return o;
 }

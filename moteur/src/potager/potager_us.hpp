@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "donnees_integrees.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "sources/reference_source.hpp"
@@ -23,7 +24,9 @@ struct PlageZip {
 
 // Bad lines are skipped: the list cannot fail.
 std::vector<PlageZip> charger_plages_zip(std::string_view texte);
-const std::vector<PlageZip>& plages_zip();  // compiled-in, read on first use
+// The compiled-in list, read strictly on first use, or the built-in data refusal.
+const TableIntegree<std::vector<PlageZip>>& table_plages_zip();
+Resultat<const std::vector<PlageZip>*> plages_zip();
 
 struct ZoneRusticite {
   std::string zone;
@@ -64,13 +67,14 @@ struct DonneesGel {
   std::vector<GelZone> zones;
 };
 Resultat<DonneesGel> lire_donnees_gel(std::string_view texte);
-const DonneesGel& donnees_gel();  // compiled-in, read on first use
+const TableIntegree<DonneesGel>& table_donnees_gel();
+Resultat<const DonneesGel*> donnees_gel();  // compiled-in, read on first use
 
 Resultat<Json> calendrier_potager_us(const DonneesGel& gel, std::string_view etat,
                                      std::string_view zone, std::uint64_t mois);
 
 // The catalogue; `etat` and `zone` are what the household already gives.
-Json catalogue_potager_us(const std::optional<std::string>& etat,
-                          const std::optional<ZoneRusticite>& zone);
+Resultat<Json> catalogue_potager_us(const std::optional<std::string>& etat,
+                                    const std::optional<ZoneRusticite>& zone);
 
 }  // namespace kavelo::moteur

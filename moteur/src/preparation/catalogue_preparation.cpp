@@ -52,12 +52,24 @@ std::string texte_a_rediger(Territoire t, std::string_view scenario, std::string
   return texte;
 }
 
+Resultat<std::vector<TexteTache>> lire_textes_integres(std::string_view contenu) {
+  auto lus = lire_textes_taches(contenu);
+  if (lus && lus->empty()) return echec(Erreur("aucun texte de tâche"));
+  return lus;
+}
+
+const TableIntegree<std::vector<TexteTache>>& table_textes() {
+  static const TableIntegree<std::vector<TexteTache>> table(
+      "preparation/taches.tsv", contenu_textes_taches(), lire_textes_integres);
+  return table;
+}
+
+// Unreadable, the tasks keep their markers; the household's catalogue
+// refuses instead (catalogue_preparation_du_foyer).
 const std::vector<TexteTache>& textes_taches() {
-  static const std::vector<TexteTache> textes = [] {
-    auto lus = lire_textes_taches(contenu_textes_taches());
-    return lus ? std::move(*lus) : std::vector<TexteTache>{};
-  }();
-  return textes;
+  static const std::vector<TexteTache> aucun;
+  const auto lus = table_textes().acces();
+  return lus ? **lus : aucun;
 }
 
 CataloguePreparation construire(Territoire territoire) {
@@ -171,7 +183,12 @@ const CataloguePreparation& catalogue_preparation(Territoire territoire) {
   return catalogues[0];
 }
 
+const TableIntegreeBase& table_textes_taches() {
+  return table_textes();
+}
+
 Resultat<const CataloguePreparation*> catalogue_preparation_du_foyer(Base& base) {
+  KAVELO_ESSAYER(table_textes().verifier());
   auto territoire = territoire_du_foyer(base);
   if (!territoire) return echec(std::move(territoire.error()));
   return &catalogue_preparation(*territoire);

@@ -13,6 +13,7 @@
 
 #include "base/sql.hpp"
 #include "calendrier/territoire.hpp"
+#include "donnees_integrees.hpp"
 #include "ecrivain_json.hpp"
 #include "erreur.hpp"
 #include "sources/reference_source.hpp"
@@ -88,7 +89,8 @@ struct CataloguePreparation {
 const CataloguePreparation& catalogue_preparation(Territoire territoire);
 
 // The catalogue in force for the household: its "territoire" setting, France
-// when it is missing or unknown. Only the database's error is reported.
+// when it is missing or unknown. Refused on the database's error, or when
+// the tasks' built-in wording cannot be read.
 Resultat<const CataloguePreparation*> catalogue_preparation_du_foyer(Base& base);
 
 // The label of a scenario id: the territory's own title; else the title of
@@ -115,5 +117,6 @@ struct TexteTache {
 };
 Resultat<std::vector<TexteTache>> lire_textes_taches(std::string_view contenu);
 std::string_view contenu_textes_taches();
+const TableIntegreeBase& table_textes_taches();
 
 }  // namespace kavelo::moteur

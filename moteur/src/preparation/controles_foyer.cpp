@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/colonnes.hpp"
+#include "calendrier/dates.hpp"
 #include "casse_unicode.hpp"
 #include "plan_crise/couches_risque.hpp"
 #include "plan_crise/guides.hpp"
@@ -73,16 +74,16 @@ std::string sans_decimale(double x) {
 
 }  // namespace
 
-Resultat<std::vector<EtatSacMembre>> etat_sacs(Base& base) {
+Resultat<std::vector<EtatSacMembre>> etat_sacs(Base& base, std::int64_t aujourdhui) {
   // Whole days since the check, as the bag itself counts them.
   auto requete = base.preparer(
       "SELECT m.prenom, count(a.id), coalesce(sum(a.present = 0), 0),\n"
-      "       m.sac_verifie_le IS NULL OR CAST(julianday('now', 'start of day') - "
+      "       m.sac_verifie_le IS NULL OR CAST(julianday(?2) - "
       "julianday(m.sac_verifie_le) AS INTEGER) > ?1\n"
       "FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id\n"
       "GROUP BY m.id ORDER BY m.id");
   if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, kJoursRenouvellement);
+  requete->lier(1, kJoursRenouvellement).lier(2, date_depuis_jours(aujourdhui));
   return requete->lire_lignes([](const Requete& r) -> Resultat<EtatSacMembre> {
     EtatSacMembre e;
     KAVELO_LIRE(e.prenom, colonnes::texte(r, 0));
@@ -110,7 +111,8 @@ Resultat<EtatPlansCrise> etat_plans_crise(Base& base, const Habitation& habitati
 
   for (const Scenario& s : cat.scenarios) {
     if (!contient(choisis, s.id)) continue;
-    const GuideTexte* guide = guide_texte(cat.territoire, s.id);
+    const GuideTexte* guide = nullptr;
+    KAVELO_LIRE(guide, guide_texte(cat.territoire, s.id));
     if (guide == nullptr || !guide->lieux) continue;
     auto plan = charger_plan_crise(base, *habitation.id, s.id);
     if (!plan) return echec(std::move(plan.error()));

@@ -33,7 +33,7 @@ struct EtatSacMembre {
 };
 
 // One row per member, by id.
-Resultat<std::vector<EtatSacMembre>> etat_sacs(Base& base);
+Resultat<std::vector<EtatSacMembre>> etat_sacs(Base& base, std::int64_t aujourdhui);
 
 struct MenacePoint {
   std::string point;   // the meeting place's name

@@ -72,16 +72,17 @@ struct Peremptions {
 // Both lists are needed: a count missing the objects in the places would be
 // wrong, so either source unplugged leaves both figures unknown.
 Resultat<std::optional<Peremptions>> compter_peremptions(Base& base,
-                                                         const SourcesEtatGeneral& sources) {
+                                                         const SourcesEtatGeneral& sources,
+                                                         std::int64_t aujourdhui) {
   if (sources.echeances_stock == nullptr || sources.peremptions_lieux == nullptr) {
     return std::optional<Peremptions>();
   }
   Peremptions p;
   std::vector<EcheanceStock> stock;
-  KAVELO_LIRE(stock, sources.echeances_stock(base, 30));
+  KAVELO_LIRE(stock, sources.echeances_stock(base, 30, aujourdhui));
   for (const EcheanceStock& e : stock) p.compter(e.jours_restants);
   std::vector<objets::PeremptionLieu> lieux;
-  KAVELO_LIRE(lieux, sources.peremptions_lieux(base, 30));
+  KAVELO_LIRE(lieux, sources.peremptions_lieux(base, 30, aujourdhui));
   for (const objets::PeremptionLieu& e : lieux) p.compter(e.jours_restants);
   return std::optional<Peremptions>(p);
 }
@@ -135,7 +136,7 @@ Resultat<void> semer_listes_des_lieux(Base& base) {
   return {};
 }
 
-Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
+Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::int64_t aujourdhui) {
   const SourcesEtatGeneral sources = sources_etat_general();
   EtatGeneral e;
   std::vector<Habitation> lieux;
@@ -151,7 +152,7 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   if (!lieux.empty()) {
     const CataloguePreparation* catalogue = nullptr;
     KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
-    KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+    KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue, aujourdhui));
   }
   for (const Habitation& h : lieux) {
     RevueHabitation revue;
@@ -173,7 +174,7 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   e.taches_total = taches.total;
   e.taches_faites = taches.faites;
   std::optional<Peremptions> peremptions;
-  KAVELO_LIRE(peremptions, compter_peremptions(base, sources));
+  KAVELO_LIRE(peremptions, compter_peremptions(base, sources, aujourdhui));
   if (peremptions) {
     e.perimes = peremptions->perimes;
     e.peremptions_30_jours = peremptions->a_venir;
@@ -181,7 +182,7 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   KAVELO_LIRE(e.scenarios_choisis, compter_scenarios_choisis(base));
 
   std::vector<EtatSacMembre> sacs;
-  KAVELO_LIRE(sacs, etat_sacs(base));
+  KAVELO_LIRE(sacs, etat_sacs(base, aujourdhui));
   for (const EtatSacMembre& s : sacs) {
     if (s.articles < 1) continue;
     ++e.sacs_commences;
@@ -207,8 +208,9 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes) {
   KAVELO_LIRE(membres, lister_membres(base));
   e.membres = static_cast<std::int64_t>(membres.size());
   if (sources.besoins != nullptr) {
-    KAVELO_LIRE(e.autonomie,
-                calculer_autonomie(base, RessourcesDejaLues(*sources.besoins, ressources)));
+    KAVELO_LIRE(
+        e.autonomie,
+        calculer_autonomie(base, RessourcesDejaLues(*sources.besoins, ressources), aujourdhui));
   }
   KAVELO_LIRE(e.operation, lire_operation_en_cours(base));
   if (sources.plan_familial != nullptr) KAVELO_LIRE(e.plan, sources.plan_familial(base));

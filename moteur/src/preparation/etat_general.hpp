@@ -80,8 +80,9 @@ Resultat<void> semer_listes_des_lieux(Base& base);
 // Runs every place's review with the map layers, then reads the figures.
 // It writes nothing: the check-lists are seeded first by
 // semer_listes_des_lieux, so that the figures can be read on a snapshot
-// without holding the household lock.
-Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes);
+// without holding the household lock. `aujourdhui` is the caller's day, in
+// days since 1970-01-01: the figures never read the clock themselves.
+Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::int64_t aujourdhui);
 
 // The object in its fixed key order; each unknown figure is null and named,
 // in that order, in a last member `indisponibles`.

@@ -49,25 +49,28 @@ void trier_recommandations(std::vector<Recommandation>& recommandations) {
                    });
 }
 
-Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue) {
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
+                                    std::int64_t aujourdhui) {
   const BesoinsFoyerReels besoins;
-  return lire_foyer_revu(base, catalogue, besoins);
+  return lire_foyer_revu(base, catalogue, besoins, aujourdhui);
 }
 
 Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
-                                    const CalculsBesoins& besoins) {
+                                    const CalculsBesoins& besoins, std::int64_t aujourdhui) {
   FoyerRevu f;
   KAVELO_LIRE(f.membres, lister_membres(base));
   KAVELO_LIRE(f.stocks, besoins.evaluer_besoins_foyer(base));
-  KAVELO_LIRE(f.autonomie, calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks)));
+  f.aujourdhui = aujourdhui;
+  KAVELO_LIRE(f.autonomie,
+              calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks), aujourdhui));
   KAVELO_LIRE(f.plan, compter_plan_familial(base));
-  KAVELO_LIRE(f.sacs, etat_sacs(base));
+  KAVELO_LIRE(f.sacs, etat_sacs(base, aujourdhui));
   if (catalogue.territoire == Territoire::France) {
     BilanArmes bilan;
     KAVELO_LIRE(bilan, lister_armes_stock(base));
     f.armes = std::move(bilan.recommandations);
   }
-  KAVELO_LIRE(f.echeances, lister_echeances_stock(base, 30));
+  KAVELO_LIRE(f.echeances, lister_echeances_stock(base, 30, aujourdhui));
   return f;
 }
 
@@ -111,7 +114,7 @@ Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
       std::find(h.expositions.begin(), h.expositions.end(), "inondation") != h.expositions.end() ||
       (aleas.inondation_carte && !aleas.inondation_carte->empty());
 
-  const std::int64_t aujourdhui = aujourdhui_en_jours();
+  const std::int64_t aujourdhui = foyer.aujourdhui;
   revue.ramonage = prochain_ramonage(h, aujourdhui);
   revue.entretien_chaudiere = prochain_entretien_chaudiere(h, aujourdhui);
   std::vector<objets::Objet> lus;
@@ -167,12 +170,13 @@ Resultat<RevueHabitation> evaluer_semee(Base& base, std::int64_t habitation_id,
 Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation_id,
                                              const std::optional<std::vector<SiteRisque>>& sites,
                                              const RechercheZones& zones_inondables,
-                                             const RechercheZones& aleas_us) {
+                                             const RechercheZones& aleas_us,
+                                             std::int64_t aujourdhui) {
   KAVELO_ESSAYER(semer_en_entier(base, habitation_id));
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   FoyerRevu foyer;
-  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue, aujourdhui));
   return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, std::nullopt);
 }
 
@@ -182,11 +186,12 @@ Resultat<void> semer_revue(Base& base, std::int64_t habitation_id) {
 
 Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
-    const RechercheZones& zones_inondables, const RechercheZones& aleas_us) {
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us,
+    std::int64_t aujourdhui) {
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   FoyerRevu foyer;
-  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue));
+  KAVELO_LIRE(foyer, lire_foyer_revu(base, *catalogue, aujourdhui));
   return evaluer_semee(base, habitation_id, sites, zones_inondables, aleas_us, foyer, std::nullopt);
 }
 

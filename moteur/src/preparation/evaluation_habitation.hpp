@@ -26,12 +26,14 @@
 namespace kavelo::moteur {
 
 // `sites`: the hazard sites, none when the caller has no list; the lookups
-// may be empty (none given). A place that does not exist fails with "Lieu
-// d'habitation introuvable." / "Place not found.".
+// may be empty (none given). `aujourdhui` is the caller's day (days since
+// 1970-01-01): the review never reads the clock itself. A place that does
+// not exist fails with "Lieu d'habitation introuvable." / "Place not found.".
 Resultat<RevueHabitation> evaluer_habitation(Base& base, std::int64_t habitation_id,
                                              const std::optional<std::vector<SiteRisque>>& sites,
                                              const RechercheZones& zones_inondables,
-                                             const RechercheZones& aleas_us);
+                                             const RechercheZones& aleas_us,
+                                             std::int64_t aujourdhui);
 
 // What every place's review reads of the household as a whole; the seeding of
 // a place's check-list changes none of it, so a caller reviewing every place
@@ -44,12 +46,14 @@ struct FoyerRevu {
   std::vector<EtatSacMembre> sacs;
   std::vector<Recommandation> armes;  // France only
   std::vector<EcheanceStock> echeances;
+  std::int64_t aujourdhui = 0;  // the day the household was read for
 };
-Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue);
+Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
+                                    std::int64_t aujourdhui);
 // The same with the needs read through `besoins`: a caller that has already
 // read the household's resources hands them over instead of reading them again.
 Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& catalogue,
-                                    const CalculsBesoins& besoins);
+                                    const CalculsBesoins& besoins, std::int64_t aujourdhui);
 
 // The seeding alone, whole or not at all: the write a caller runs under the
 // household lock before reviewing on a read snapshot.
@@ -57,10 +61,11 @@ Resultat<void> semer_revue(Base& base, std::int64_t habitation_id);
 
 // The review of a place already seeded: it writes nothing, so it runs on a
 // reading connection. With `foyer`, the household as read once by a caller
-// reviewing every place.
+// reviewing every place, on the day it was read for.
 Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
-    const RechercheZones& zones_inondables, const RechercheZones& aleas_us);
+    const RechercheZones& zones_inondables, const RechercheZones& aleas_us,
+    std::int64_t aujourdhui);
 Resultat<RevueHabitation> evaluer_habitation_semee(
     Base& base, std::int64_t habitation_id, const std::optional<std::vector<SiteRisque>>& sites,
     const RechercheZones& zones_inondables, const RechercheZones& aleas_us, const FoyerRevu& foyer);

@@ -286,13 +286,18 @@ Resultat<JeuPremiersSecours> lire_jeu_premiers_secours(std::string_view texte) {
   }
 }
 
+const TableIntegree<JeuPremiersSecours>& table_premiers_secours() {
+  static const TableIntegree<JeuPremiersSecours> table(
+      "preparation/premiers_secours.json",
+      {reinterpret_cast<const char*>(kavelo_jeu_premiers_secours),
+       kavelo_jeu_premiers_secours_taille},
+      lire_jeu_premiers_secours);
+  return table;
+}
+
 Resultat<const JeuPremiersSecours*> jeu_premiers_secours(Territoire territoire) {
-  static const Resultat<JeuPremiersSecours> france = lire_jeu_premiers_secours(
-      std::string_view(reinterpret_cast<const char*>(kavelo_jeu_premiers_secours),
-                       kavelo_jeu_premiers_secours_taille));
   if (territoire != Territoire::France) return nullptr;
-  if (!france) return echec(france.error());
-  return &*france;
+  return table_premiers_secours().acces();
 }
 
 void to_json(Json& json, const SourcePublique& source) {

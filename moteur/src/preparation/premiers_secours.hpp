@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calendrier/territoire.hpp"
+#include "donnees_integrees.hpp"
 #include "erreur.hpp"
 #include "json.hpp"
 #include "sources/reference_source.hpp"
@@ -97,6 +98,7 @@ Resultat<JeuPremiersSecours> lire_jeu_premiers_secours(std::string_view texte);
 
 // The built-in set of a territory, read at the first call; none for a
 // territory that has no sheets yet.
+const TableIntegree<JeuPremiersSecours>& table_premiers_secours();
 Resultat<const JeuPremiersSecours*> jeu_premiers_secours(Territoire territoire);
 
 // The answer's forms, members in the order the page reads them.

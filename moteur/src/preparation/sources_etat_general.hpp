@@ -22,9 +22,10 @@
 
 namespace kavelo::moteur {
 
-using SourceEcheancesStock = Resultat<std::vector<EcheanceStock>> (*)(Base&, std::int64_t horizon);
-using SourcePeremptionsLieux =
-    Resultat<std::vector<objets::PeremptionLieu>> (*)(Base&, std::int64_t jours);
+using SourceEcheancesStock = Resultat<std::vector<EcheanceStock>> (*)(Base&, std::int64_t horizon,
+                                                                      std::int64_t aujourdhui);
+using SourcePeremptionsLieux = Resultat<std::vector<objets::PeremptionLieu>> (*)(
+    Base&, std::int64_t jours, std::int64_t aujourdhui);
 using SourcePlanFamilial = Resultat<ComptesPlanFamilial> (*)(Base&);
 // None when the territory has no guide for the scenario.
 using SourceAvancementPlan = Resultat<std::optional<Avancement>> (*)(Base&, Territoire,

@@ -308,17 +308,17 @@ std::optional<Autonomie> autonomie_piles(const PilesAppareil& p) {
   return a;
 }
 
-Resultat<std::vector<ArticleSacLu>> articles_sacs_foyer(Base& base) {
-  const std::int64_t aujourdhui = aujourdhui_en_jours();
+Resultat<std::vector<ArticleSacLu>> articles_sacs_foyer(Base& base, std::int64_t aujourdhui) {
   auto requete = base.preparer(
       "SELECT id, membre_id, nom, quantite, poids_g, peremption, present, litres, energie_le, "
       "date(energie_le, ?1), "
-      "CAST(julianday(energie_le, ?1) - julianday('now', 'start of day') AS INTEGER), "
-      "CAST(julianday(peremption) - julianday('now', 'start of day') AS INTEGER), "
+      "CAST(julianday(energie_le, ?1) - julianday(?2) AS INTEGER), "
+      "CAST(julianday(peremption) - julianday(?2) AS INTEGER), "
       "pile_format, pile_chimie, piles_par_jeu, piles_rechange, heures_par_jeu, consommation_ma, "
       "batterie_modele, confie, leger, ajoute_le FROM sac_articles ORDER BY id");
   if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, "+" + std::to_string(kJoursRenouvellement) + " days");
+  requete->lier(1, "+" + std::to_string(kJoursRenouvellement) + " days")
+      .lier(2, date_depuis_jours(aujourdhui));
   return requete->lire_lignes(
       [&](const Requete& r) { return lire_ligne_article_sac(r, aujourdhui); });
 }
@@ -358,7 +358,7 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
     if (peut_porter(c.membres[i].tranche)) c.porteurs_possibles.push_back(i);
   }
 
-  auto articles = articles_sacs_foyer(base);
+  auto articles = articles_sacs_foyer(base, aujourdhui_en_jours());
   if (!articles) return echec(std::move(articles.error()));
   c.articles = std::move(*articles);
   for (auto& a : c.articles) {

@@ -122,7 +122,7 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
 
 // Every bag article of the household by id, `confie` as stored, without
 // household figures.
-Resultat<std::vector<ArticleSacLu>> articles_sacs_foyer(Base& base);
+Resultat<std::vector<ArticleSacLu>> articles_sacs_foyer(Base& base, std::int64_t aujourdhui);
 
 // The capacity of one cell of a size and chemistry, in mAh.
 std::optional<double> capacite_pile(std::string_view format, std::string_view chimie);

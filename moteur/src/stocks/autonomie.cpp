@@ -91,15 +91,15 @@ std::string_view hypothese_eau(Territoire territoire) {
   return "Kavelo, fiches de préparation (fiche 3) : 6 litres par personne pour 72 heures.";
 }
 
-Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins) {
+Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins,
+                                            std::int64_t aujourdhui) {
   auto membres = lister_membres(base);
   if (!membres) return echec(std::move(membres.error()));
   auto ressources = besoins.evaluer_besoins_foyer(base);
   if (!ressources) return echec(std::move(ressources.error()));
   auto territoire = territoire_du_foyer(base);
   if (!territoire) return echec(std::move(territoire.error()));
-  auto jour = besoins.calculer_besoins_membres(*territoire, *membres, *ressources, 1.0,
-                                               aujourdhui_en_jours());
+  auto jour = besoins.calculer_besoins_membres(*territoire, *membres, *ressources, 1.0, aujourdhui);
   if (!jour) return echec(std::move(jour.error()));
 
   AutonomieFoyer a;
@@ -170,7 +170,7 @@ Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoi
   auto aujourdhui = base.texte("SELECT date('now')");
   if (!aujourdhui) return echec(std::move(aujourdhui.error()));
   const std::string jour = aujourdhui->value_or("");
-  KAVELO_LIRE(r.autonomie, calculer_autonomie(base, besoins));
+  KAVELO_LIRE(r.autonomie, calculer_autonomie(base, besoins, aujourdhui_en_jours()));
 
   std::unordered_map<std::string, bool> premier_marque;
   for (LigneRessource& l : r.articles) {

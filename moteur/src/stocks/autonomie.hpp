@@ -59,7 +59,9 @@ std::string_view hypothese_eau(Territoire territoire);
 
 // The autonomy from the members, the resources and the territory setting,
 // with the needs of one day from today.
-Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins);
+// `aujourdhui`: the caller's day, in days since 1970-01-01.
+Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins,
+                                            std::int64_t aujourdhui);
 
 // The window of recent days: the days since the running operation started,
 // today counted, from 1 to 7; 7 without an operation.

@@ -23,8 +23,8 @@ void to_json(Json& json, const EcheanceStock& e) {
   json["estimee"] = e.estimee;
 }
 
-Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon) {
-  const std::int64_t aujourdhui = aujourdhui_en_jours();
+Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
+                                                            std::int64_t aujourdhui) {
   std::vector<EcheanceStock> echeances;
 
   auto articles = lister_articles_stock(base);
@@ -48,7 +48,7 @@ Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int
 
   auto membres = lister_membres(base);
   if (!membres) return echec(std::move(membres.error()));
-  auto sacs = articles_sacs_foyer(base);
+  auto sacs = articles_sacs_foyer(base, aujourdhui);
   if (!sacs) return echec(std::move(sacs.error()));
   for (const ArticleSacLu& a : *sacs) {
     const auto membre =

@@ -35,6 +35,8 @@ void to_json(Json& json, const EcheanceStock& echeance);
 // The entries whose days left are at most `horizon` (past ones included),
 // by days left; equal days keep the stock first in its listing order, then
 // the bag articles by id, an article's expiry before its energy.
-Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon);
+// `aujourdhui`: the caller's day, in days since 1970-01-01.
+Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
+                                                            std::int64_t aujourdhui);
 
 }  // namespace kavelo::moteur

@@ -149,7 +149,7 @@ TEST(NombreAvecMilliers, VirguleEntreMilliersEtUnites) {
 }
 
 TEST(HypothesesEnergie, LibellesValeursEtRemarquesDesLignes) {
-  const auto& t = tables_besoins();
+  const auto& t = tables_besoins_lues();
   const Hypothese derniere = hypothese_kcal_fr(t.efsa.back(), true);
   EXPECT_EQ(derniere.cle, "kcal-70-f");
   EXPECT_EQ(derniere.libelle, "Énergie alimentaire d'une femme de 70 ans ou plus, par jour");

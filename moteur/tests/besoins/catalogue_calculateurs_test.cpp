@@ -25,7 +25,7 @@ TEST(CatalogueCalculateurs, ParTerritoire) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(code_territoire(c.territoire));
-    const Json o = ecrire_catalogue_calculateurs(c.territoire, std::nullopt);
+    const Json o = ecrire_catalogue_calculateurs(c.territoire, std::nullopt).value();
     std::vector<std::string> cles;
     for (auto& [k, v] : o.items()) cles.push_back(k);
     EXPECT_EQ(cles, (std::vector<std::string>{"a_sourcer", "objectifs", "regions", "saisons",
@@ -42,13 +42,13 @@ TEST(CatalogueCalculateurs, ParTerritoire) {
     EXPECT_EQ(o["batteries"][1]["id"], "lithium");
     EXPECT_EQ(o["batteries"][1]["profondeur_decharge"], 0.8);
   }
-  const Json fr = ecrire_catalogue_calculateurs(Territoire::France, std::nullopt);
+  const Json fr = ecrire_catalogue_calculateurs(Territoire::France, std::nullopt).value();
   EXPECT_EQ(fr["hypotheses"][1]["cle"], "eau-animal");
   EXPECT_TRUE(fr["hypotheses"][1]["source"].is_null());
   EXPECT_EQ(fr["hypotheses"][1]["reference"], "hypothèse de calcul, à sourcer");
   EXPECT_EQ(fr["hypotheses"][26]["cle"], "kcal-18-f");
   EXPECT_EQ(fr["hypotheses"][39]["cle"], "poids-sac-enfant");
-  const Json us = ecrire_catalogue_calculateurs(Territoire::EtatsUnis, "CA");
+  const Json us = ecrire_catalogue_calculateurs(Territoire::EtatsUnis, "CA").value();
   EXPECT_EQ(us["hypotheses"][0]["unite"], "gal/day (3.785 L)");
   EXPECT_EQ(us["hypotheses"][34]["cle"], "kcal-18-f");
   EXPECT_EQ(us["hypotheses"][55]["cle"], "poids-sac-enfant");

@@ -14,12 +14,17 @@ Hypothese preparee(std::string_view cle, Territoire territoire) {
 }
 
 TEST(TablesBesoins, LesTablesIntegreesOntLeursLignes) {
-  const TablesBesoins& t = tables_besoins();
-  EXPECT_EQ(t.efsa.size(), 24u);
+  const auto lues = tables_besoins();
+  ASSERT_TRUE(lues.has_value());
+  const TablesBesoins& t = **lues;
+  ASSERT_EQ(t.efsa.size(), 24u);
   EXPECT_EQ(t.efsa[18].libelle, "18\u201329 y");
-  EXPECT_EQ(t.dga.size(), 32u);
+  ASSERT_EQ(t.dga.size(), 32u);
   EXPECT_EQ(t.dga[19].libelle, "19-20");
   EXPECT_EQ(entrees_hypotheses().size(), 15u);
+  EXPECT_EQ(t.adaptations_us.size(), 8u);
+  EXPECT_EQ(t.adaptations_uk.size(), 6u);
+  EXPECT_EQ(t.batteries_fr.size(), 2u);
 }
 
 TEST(Hypotheses, ReferencesDesEntreesPreparees) {

@@ -8,7 +8,7 @@ namespace kavelo::moteur {
 namespace {
 
 TEST(FormeComparable, MinusculesAccentsEtSingulier) {
-  EXPECT_EQ(normaliser_texte("  L'ŒUF à la crème, n°5 ñ  "), "l oeuf a la creme n 5 ñ");
+  EXPECT_EQ(normaliser_texte("  L'ŒUF à la crème, n°5 ñ  "), "l oeuf a la creme n 5 n");
   EXPECT_EQ(forme_comparable("Comprimés d'Aspirine"), " comprime d aspirine ");
   EXPECT_EQ(forme_comparable(""), "  ");
   EXPECT_EQ(forme_comparable("  ÉTAGÈRES "), " etagere ");

@@ -218,6 +218,7 @@ TEST_F(Carnet, TheFilterMatchesCategoryAndFoldedWordsOfTextAndAuthor) {
       {std::nullopt, "eau marie", {"Eau potable"}},
       {std::nullopt, "  ÉTÉ\tsecours ", {"l'été"}},
       {std::nullopt, "pere oedipe", {"Le Père Noël"}},
+      {std::nullopt, "l\u2019ÉTÉ", {"l'été"}},
       {std::nullopt, "eau paul", {}},
       {"decision", "", {"été seulement", "l'été"}},
       {"Decision", "", {}},
@@ -236,12 +237,6 @@ TEST_F(Carnet, EntriesAreNewestFirstThenHigherIdFirst) {
   noter_le("2025-03-02 10:00:00", "dernier");
   noter_le("2025-03-01 10:00:00", "second du même instant");
   EXPECT_EQ(textes({}), (std::vector<std::string>{"dernier", "second du même instant", "premier"}));
-}
-
-TEST(RepliCarnet, LowerCasesThenFoldsOnlyTheListedLetters) {
-  EXPECT_EQ(replier_texte_carnet("ÀÁÂÃÄ Æ Ç ÈÉÊË ÍÎÏ Ñ ÓÔÕÖ ÙÚÛÜ Ÿ Œ"),
-            "aaaaa ae c eeee iii n oooo uuuu y oe");
-  EXPECT_EQ(replier_texte_carnet("å ì ò ø ý l'Été"), "å ì ò ø ý l'ete");
 }
 
 TEST(JsonCarnet, RecordsReadStrictlyAndWriteEveryKeyInOrder) {

@@ -137,8 +137,9 @@ TEST_F(SectionsStocks, PowerAndHeating) {
   const std::int64_t lea = ajouter_membre("Léa");
   article_sac(lea, "Lampe frontale", true, 80,
               ", pile_format, pile_chimie, piles_par_jeu, piles_rechange, energie_le",
-              ", 'AA', 'alcaline', 3, 6, '" + dans(-175) + "'");
+              ", 'AA', 'alcaline', 3, 6, '" + date_depuis_jours(jour - 175) + "'");
 
+  // The section's day is the one its due items are counted from too.
   const std::vector<std::string> l = valeur(section_energie(base, jour, false, lieux)).lignes;
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0],

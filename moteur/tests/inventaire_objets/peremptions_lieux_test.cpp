@@ -31,7 +31,8 @@ class PeremptionsLieux : public FoyerObjets {
   std::string dans(std::int64_t jours) { return date_depuis_jours(aujourdhui + jours); }
   std::vector<std::int64_t> ids(std::int64_t horizon) {
     std::vector<std::int64_t> r;
-    for (const auto& p : valeur(lister_peremptions_lieux(base, horizon))) r.push_back(p.objet_id);
+    for (const auto& p : valeur(lister_peremptions_lieux(base, horizon, aujourdhui_en_jours())))
+      r.push_back(p.objet_id);
     return r;
   }
 };
@@ -52,7 +53,7 @@ TEST_F(PeremptionsLieux, HorizonOrdreEtPiece) {
   EXPECT_EQ(ids(-4), (std::vector<std::int64_t>{}));
   EXPECT_EQ(ids(40).back(), loin);
 
-  const auto liste = valeur(lister_peremptions_lieux(base, 30));
+  const auto liste = valeur(lister_peremptions_lieux(base, 30, aujourdhui_en_jours()));
   EXPECT_EQ(liste[0].piece_uid, "toit");
   EXPECT_EQ(liste[0].piece_nom, "");
   EXPECT_EQ(liste[0].lieu, "Maison");
@@ -72,7 +73,7 @@ TEST_F(PeremptionsLieux, DateEstimeeSeulementSansDateStockee) {
   Objet illisible = eau;
   const auto masquee = enregistrer(illisible);
   sql("UPDATE objets SET peremption = 'un jour' WHERE id = " + std::to_string(masquee));
-  const auto liste = valeur(lister_peremptions_lieux(base, 100000));
+  const auto liste = valeur(lister_peremptions_lieux(base, 100000, aujourdhui_en_jours()));
   ASSERT_EQ(liste.size(), 1u);
   EXPECT_EQ(liste[0].objet_id, estimee);
   EXPECT_TRUE(liste[0].estimee);

@@ -25,7 +25,7 @@ const CatalogueBdpm& fixture() {
 
 std::vector<EquivalentFrance> tous(std::string_view texte, const CatalogueBdpm& c = fixture()) {
   std::vector<EquivalentFrance> sortie;
-  auto suite = equivalents_france(normaliser_texte(texte), c);
+  auto suite = equivalents_france(normaliser_texte(texte), c).value();
   while (auto e = suite.suivant()) sortie.push_back(std::move(*e));
   return sortie;
 }
@@ -37,7 +37,7 @@ std::vector<std::string> cites(std::string_view texte) {
 }
 
 TEST(TableSubstancesFrance, SoixanteEtUneEntrees) {
-  const auto t = table_substances_france();
+  const auto t = table_substances_france().value();
   ASSERT_EQ(t.size(), 61u);
   EXPECT_EQ(t[0].nom_france, "paracétamol");
   EXPECT_EQ(t[0].alias.size(), 8u);
@@ -151,7 +151,7 @@ TEST(EquivalentsFrance, ClassementEtConditions) {
 }
 
 TEST(EquivalentsFrance, SuiteParesseuse) {
-  auto suite = equivalents_france("paracetamol ibuprofene amoxicilline", fixture());
+  auto suite = equivalents_france("paracetamol ibuprofene amoxicilline", fixture()).value();
   EXPECT_EQ(suite.suivant()->nom_france, "paracétamol");
   EXPECT_EQ(suite.suivant()->nom_france, "ibuprofène");
   EXPECT_EQ(suite.suivant()->nom_france, "amoxicilline");

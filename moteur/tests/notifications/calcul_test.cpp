@@ -64,7 +64,7 @@ class CalculEssai : public test_foyer::LieuxEssai {
         expire + "')");
   }
   double litres_par_jour() {
-    return valeur(calculer_autonomie(base, kBesoins)).litres_eau_par_jour;
+    return valeur(calculer_autonomie(base, kBesoins, aujourdhui_en_jours())).litres_eau_par_jour;
   }
 };
 

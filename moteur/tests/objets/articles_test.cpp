@@ -15,8 +15,9 @@ TEST(Articles, FoldingKeepsEverySpaceItMakes) {
   EXPECT_EQ(replier_texte("l'eau"), "l eau");
   EXPECT_EQ(replier_texte(" Œuf-Été "), " oeuf ete ");
   EXPECT_EQ(replier_texte("ÀÂÄÆÇÈÉÊËÎÏÔÖÙÛÜŒ"), "aaaaeceeeeiioouuuoe");
-  // Other letters and digits of any script stay as they are.
-  EXPECT_EQ(replier_texte("Ñandú straße ÿ á ½"), "ñandú straße ÿ á ½");
+  // The one fold of every search (repli.hpp); other letters and digits of
+  // any script stay as they are.
+  EXPECT_EQ(replier_texte("Ñandú straße ÿ á ½ ł"), "nandu strasse y a ½ ł");
   EXPECT_EQ(replier_texte("a/b,(c)"), "a b  c ");
   EXPECT_EQ(replier_texte(""), "");
 }

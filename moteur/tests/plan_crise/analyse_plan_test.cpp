@@ -10,7 +10,8 @@ namespace {
 std::vector<ReponsePlan> reponses(Territoire territoire, std::string_view scenario,
                                   std::vector<std::string> textes = {}) {
   std::vector<ReponsePlan> r;
-  for (const QuestionPlan& q : questionnaire_plan(territoire)) {
+  const auto questions = questionnaire_plan(territoire).value();
+  for (const QuestionPlan& q : questions) {
     if (q.scenario != scenario) continue;
     r.push_back({q, r.size() < textes.size() ? textes[r.size()] : ""});
   }
@@ -49,7 +50,7 @@ TEST(AvancementPlan, LesSectionsDuGuideEtLesQuestionsComptent) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(code_territoire(c.territoire)) + " " + c.scenario);
-    const GuideTexte* guide = guide_texte(c.territoire, c.scenario);
+    const GuideTexte* guide = guide_texte(c.territoire, c.scenario).value();
     ASSERT_NE(guide, nullptr);
     const auto a =
         compter_plan_rempli(*guide, c.plan, reponses(c.territoire, c.scenario, c.reponses));

@@ -632,25 +632,26 @@ TEST(ContenuPlans, ChaqueScenarioDuCatalogueASonGuide) {
   for (const Cas& c : {Cas{Territoire::France, 77, 19}, Cas{Territoire::EtatsUnis, 68, 18},
                        Cas{Territoire::RoyaumeUni, 42, 12}}) {
     SCOPED_TRACE(std::string(code_territoire(c.territoire)));
-    EXPECT_EQ(questionnaire_plan(c.territoire).size(), c.questions);
-    const auto guides = guides_plan(c.territoire);
+    EXPECT_EQ(questionnaire_plan(c.territoire).value().size(), c.questions);
+    const auto guides = guides_plan(c.territoire).value();
     const auto& scenarios = catalogue_preparation(c.territoire).scenarios;
     ASSERT_EQ(guides.size(), c.guides);
     ASSERT_EQ(scenarios.size(), c.guides);
     for (const Scenario& s : scenarios) {
-      const GuideTexte* g = guide_texte(c.territoire, s.id);
+      const GuideTexte* g = guide_texte(c.territoire, s.id).value();
       ASSERT_NE(g, nullptr) << s.id;
       EXPECT_FALSE(g->conduite.texte.empty()) << s.id;
     }
     // Every question belongs to a scenario of the territory's catalogue.
-    for (const QuestionPlan& q : questionnaire_plan(c.territoire)) {
+    const auto questions = questionnaire_plan(c.territoire).value();
+    for (const QuestionPlan& q : questions) {
       EXPECT_NE(catalogue_preparation(c.territoire).scenario(q.scenario), nullptr) << q.scenario;
     }
   }
 }
 
 TEST(ContenuPlans, LesSourcesCitentLesFichesDuTerritoireSansArticle) {
-  const GuideTexte* g = guide_texte(Territoire::France, "inondation");
+  const GuideTexte* g = guide_texte(Territoire::France, "inondation").value();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->conduite.source,
             (ReferenceSource{"kavelo-preparation", "Kavelo, fiches de préparation", 10, {}}));
@@ -658,15 +659,15 @@ TEST(ContenuPlans, LesSourcesCitentLesFichesDuTerritoireSansArticle) {
   EXPECT_EQ(g->sans_voiture->texte,
             "Pendant une inondation, ne prenez pas la voiture : une faible hauteur d'eau suffit "
             "à emporter un véhicule.");
-  const auto us = questionnaire_plan(Territoire::EtatsUnis);
+  const auto us = questionnaire_plan(Territoire::EtatsUnis).value();
   EXPECT_EQ(us.front().source,
             (ReferenceSource{"kavelo-preparedness-us", "Kavelo Preparedness Guides", 27, {}}));
-  const GuideTexte* uk = guide_texte(Territoire::RoyaumeUni, "industriel");
+  const GuideTexte* uk = guide_texte(Territoire::RoyaumeUni, "industriel").value();
   ASSERT_NE(uk, nullptr);
   EXPECT_EQ(uk->abri->source.document, "kavelo-preparedness-uk");
   EXPECT_EQ(uk->abri->source.libelle, "Kavelo Preparedness Guides (UK)");
   EXPECT_FALSE(uk->lieux);
-  EXPECT_EQ(guide_texte(Territoire::RoyaumeUni, "tornade"), nullptr);
+  EXPECT_EQ(guide_texte(Territoire::RoyaumeUni, "tornade").value(), nullptr);
 }
 
 TEST(ContenuPlans, UneLigneRedigeeGardeSaPagePublique) {

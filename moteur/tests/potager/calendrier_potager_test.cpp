@@ -26,7 +26,7 @@ std::vector<std::string> periodes(const Json& liste, std::string_view nom, bool 
 }
 
 TEST(BasePotager, ContenuLivre) {
-  const BasePotager& b = base_potager();
+  const BasePotager& b = (*base_potager().value());
   EXPECT_EQ(b.legumes.size(), 71u);
   std::size_t cycles = 0, abri = 0, plantation = 0, non_precisee = 0, semis = 0;
   for (const LegumePotager& l : b.legumes)
@@ -145,7 +145,7 @@ TEST(CalendrierPotager, MarsNordOuest) {
     std::size_t semer, planter, recolter;
   } cas[] = {{std::nullopt, 6, 32, 27}, {false, 4, 21, 9}, {true, 2, 11, 18}};
   for (const auto& c : cas) {
-    auto r = calendrier_potager(base_potager(), "nord-ouest", 3, c.abri);
+    auto r = calendrier_potager((*base_potager().value()), "nord-ouest", 3, c.abri);
     ASSERT_TRUE(r);
     EXPECT_EQ((*r)["semer"].size(), c.semer);
     EXPECT_EQ((*r)["planter"].size(), c.planter);
@@ -225,7 +225,7 @@ TEST(CalendrierPotager, ZonesEtErreurs) {
 }
 
 TEST(CataloguePotager, Contenu) {
-  const Json c = catalogue_potager(base_potager());
+  const Json c = catalogue_potager((*base_potager().value()));
   EXPECT_EQ(c["legumes"], 71);
   EXPECT_EQ(c["cycles"], 516);
   EXPECT_EQ(c["version"], "1.1");
@@ -245,8 +245,8 @@ TEST(CataloguePotager, Contenu) {
 // The five hypotheses, word for word, with their sources, excerpts and notes.
 TEST(CataloguePotager, HypothesesConformesALaTableDeReference) {
   test_reference::Champs livres;
-  test_reference::aplatir(Json{{"hypotheses", catalogue_potager(base_potager())["hypotheses"]}}, "",
-                          livres);
+  test_reference::aplatir(
+      Json{{"hypotheses", catalogue_potager((*base_potager().value()))["hypotheses"]}}, "", livres);
   const auto ecart = test_reference::premier_ecart(
       test_reference::lire_table_reference("potager/table_reference/potager.tsv"), livres);
   EXPECT_FALSE(ecart.has_value()) << *ecart;

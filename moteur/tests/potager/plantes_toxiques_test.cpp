@@ -17,10 +17,10 @@ using test_reference::premier_ecart;
 // The four answers as shipped, under the names the reference table uses.
 Champs champs_livres() {
   Champs champs;
-  aplatir(fiche_plantes_toxiques(Territoire::France), "FR", champs);
-  aplatir(fiche_plantes_toxiques(Territoire::EtatsUnis), "US", champs);
-  aplatir(fiche_plantes_toxiques(Territoire::RoyaumeUni), "GB", champs);
-  aplatir(catalogue_potager_uk(), "catalogue_uk", champs);
+  aplatir((*fiche_plantes_toxiques(Territoire::France).value()), "FR", champs);
+  aplatir((*fiche_plantes_toxiques(Territoire::EtatsUnis).value()), "US", champs);
+  aplatir((*fiche_plantes_toxiques(Territoire::RoyaumeUni).value()), "GB", champs);
+  aplatir((*catalogue_potager_uk().value()), "catalogue_uk", champs);
   return champs;
 }
 
@@ -48,7 +48,7 @@ TEST(PlantesToxiques, ParTerritoire) {
              {Territoire::EtatsUnis, 1, 0, 0, 0, true},
              {Territoire::RoyaumeUni, 6, 1, 0, 0, true}};
   for (const auto& c : cas) {
-    const Json& f = fiche_plantes_toxiques(c.territoire);
+    const Json& f = (*fiche_plantes_toxiques(c.territoire).value());
     std::vector<std::string> cles;
     for (const auto& [k, v] : f.items()) cles.push_back(k);
     EXPECT_EQ(cles, (std::vector<std::string>{"titre", "avertissement", "urgence", "consignes",
@@ -61,7 +61,7 @@ TEST(PlantesToxiques, ParTerritoire) {
     EXPECT_EQ(f["message"].is_string(), c.message);
     sources_completes(f);
   }
-  const Json& fr = fiche_plantes_toxiques(Territoire::France);
+  const Json& fr = (*fiche_plantes_toxiques(Territoire::France).value());
   std::vector<std::size_t> plantes;
   for (const Json& l : fr["listes"]) plantes.push_back(l["plantes"].size());
   EXPECT_EQ(plantes, (std::vector<std::size_t>{19, 10, 6}));
@@ -73,9 +73,11 @@ TEST(PlantesToxiques, ParTerritoire) {
   EXPECT_EQ(fr["listes"][0]["plantes"][18]["scientifique"],
             "Thevetia peruviana (Pers.) K. Schum., 1895");
   EXPECT_EQ(fr["listes"][2]["source"]["page"], 6);
-  EXPECT_EQ(fiche_plantes_toxiques(Territoire::EtatsUnis)["urgence"][0]["citation"]["source"]["page"],
+  EXPECT_EQ((*fiche_plantes_toxiques(Territoire::EtatsUnis)
+                  .value())["urgence"][0]["citation"]["source"]["page"],
             29);
-  EXPECT_EQ(fiche_plantes_toxiques(Territoire::RoyaumeUni)["consignes"][0]["citation"]["texte"],
+  EXPECT_EQ((*fiche_plantes_toxiques(Territoire::RoyaumeUni)
+                  .value())["consignes"][0]["citation"]["texte"],
             "certain plants and mushrooms");
 }
 
@@ -134,10 +136,10 @@ TEST(PlantesToxiques, LaComparaisonNommeLePremierEcart) {
   };
   for (const auto& c : cas) {
     Json j = Json::object();
-    j["FR"] = fiche_plantes_toxiques(Territoire::France);
-    j["US"] = fiche_plantes_toxiques(Territoire::EtatsUnis);
-    j["GB"] = fiche_plantes_toxiques(Territoire::RoyaumeUni);
-    j["catalogue_uk"] = catalogue_potager_uk();
+    j["FR"] = (*fiche_plantes_toxiques(Territoire::France).value());
+    j["US"] = (*fiche_plantes_toxiques(Territoire::EtatsUnis).value());
+    j["GB"] = (*fiche_plantes_toxiques(Territoire::RoyaumeUni).value());
+    j["catalogue_uk"] = (*catalogue_potager_uk().value());
     c.alterer(j);
     Champs livres;
     for (const auto& [cle, v] : j.items()) aplatir(v, cle, livres);
@@ -148,7 +150,7 @@ TEST(PlantesToxiques, LaComparaisonNommeLePremierEcart) {
 }
 
 TEST(PlantesToxiques, CatalogueRoyaumeUni) {
-  const Json& c = catalogue_potager_uk();
+  const Json& c = (*catalogue_potager_uk().value());
   std::vector<std::string> cles;
   for (const auto& [k, v] : c.items()) cles.push_back(k);
   EXPECT_EQ(cles, (std::vector<std::string>{"message_calendrier", "message_surface",

@@ -8,7 +8,7 @@ namespace kavelo::moteur {
 namespace {
 
 TEST(PotagerUs, PlagesLivrees) {
-  const auto& p = plages_zip();
+  const auto& p = *plages_zip().value();
   ASSERT_EQ(p.size(), 18933u);
   std::uint64_t codes = 0;
   std::uint32_t plus_longue = 0;
@@ -94,7 +94,7 @@ std::vector<std::pair<std::string, std::string>> lignes(const Json& r) {
 using Lignes = std::vector<std::pair<std::string, std::string>>;
 
 TEST(PotagerUs, Calendrier) {
-  const DonneesGel& gel = donnees_gel();
+  const DonneesGel& gel = (*donnees_gel().value());
   EXPECT_TRUE(gel.partiel);
   auto mai = calendrier_potager_us(gel, "ak", "1b", 5);
   ASSERT_TRUE(mai) << mai.error().texte();
@@ -144,10 +144,10 @@ TEST(PotagerUs, CalendrierSansDates) {
     const char* zone;
     std::string message;
   } cas[] = {
-      {donnees_gel(), "DC", "7a",
+      {(*donnees_gel().value()), "DC", "7a",
        "NOAA freeze dates of District of Columbia in zone 7a have not been retrieved into Kavelo "
        "yet (scripts/potager)."},
-      {DonneesGel{"2026-11-23", false, donnees_gel().zones}, "AK", "13b",
+      {DonneesGel{"2026-11-23", false, (*donnees_gel().value()).zones}, "AK", "13b",
        "No NOAA station of Alaska in zone 13b has freeze dates every year: Kavelo shows no "
        "calendar rather than borrow the dates of another state or zone."},
   };
@@ -175,15 +175,16 @@ TEST(PotagerUs, CalendrierSansDates) {
       {"AK", "1b", 0, "Invalid month: 0"},
   };
   for (const auto& e : erreurs)
-    EXPECT_EQ(calendrier_potager_us(donnees_gel(), e.etat, e.zone, e.mois).error().texte(),
-              e.erreur);
+    EXPECT_EQ(
+        calendrier_potager_us((*donnees_gel().value()), e.etat, e.zone, e.mois).error().texte(),
+        e.erreur);
   DonneesGel illisible{"x", false, {{"AK", "1b", 2, 7, "0526", "08-27"}}};
   EXPECT_EQ(calendrier_potager_us(illisible, "AK", "1b", 5).error().texte(),
             "freeze dates unreadable for AK zone 1b");
 }
 
 TEST(PotagerUs, Catalogue) {
-  const Json c = catalogue_potager_us(std::nullopt, *zone_par_code_zip("10001"));
+  const Json c = catalogue_potager_us(std::nullopt, *zone_par_code_zip("10001")).value();
   EXPECT_EQ(c["zones"].size(), 26u);
   EXPECT_EQ(c["zones"][0], "1a");
   EXPECT_EQ(c["zones"][25], "13b");
@@ -191,14 +192,14 @@ TEST(PotagerUs, Catalogue) {
   EXPECT_TRUE(c["etat"].is_null());
   EXPECT_EQ(c["zone"]["zone"], "7b");
   EXPECT_EQ(c["groupes"].size(), 6u);
-  EXPECT_TRUE(catalogue_potager_us("AK", std::nullopt)["zone"].is_null());
+  EXPECT_TRUE(catalogue_potager_us("AK", std::nullopt).value()["zone"].is_null());
 }
 
 // The six groups of the bulletin and the calendar's four hypotheses (here for
 // Alaska, zone 1b), word for word, with their sources and excerpts.
 TEST(PotagerUs, TextesConformesALaTableDeReference) {
-  const Json catalogue = catalogue_potager_us(std::nullopt, std::nullopt);
-  const auto calendrier = calendrier_potager_us(donnees_gel(), "AK", "1b", 5);
+  const Json catalogue = catalogue_potager_us(std::nullopt, std::nullopt).value();
+  const auto calendrier = calendrier_potager_us((*donnees_gel().value()), "AK", "1b", 5);
   ASSERT_TRUE(calendrier.has_value());
   test_reference::Champs livres;
   test_reference::aplatir(Json{{"groupes", catalogue["groupes"]},

@@ -76,7 +76,7 @@ TEST(SurfacePotager, PersonneOuPasDeRendement) {
   EXPECT_EQ((*r)["formules"][2], "Surface = 0 kg / 4 à 1 kg/m² = 0 à 0 m² cultivés");
   const std::string refus =
       "Les rendements de la base Pépinière-Mesclun ne sont pas encore importés dans Kavelo.";
-  EXPECT_EQ(surface_potager(base_potager(), 1, 0.25).error().texte(), refus);
+  EXPECT_EQ(surface_potager((*base_potager().value()), 1, 0.25).error().texte(), refus);
   EXPECT_EQ(surface_potager(BasePotager{"d", "1", {}}, 1, 1).error().texte(), refus);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/reglages.hpp"
+#include "calendrier/dates.hpp"
 #include "cartes/carte_essai.hpp"
 #include "json.hpp"
 #include "lieux/lieu_essai.hpp"
@@ -34,8 +35,9 @@ class AnalyseHabitation : public test_foyer::LieuxEssai {
 
   Json analyser(std::int64_t lieu, const std::filesystem::path& dans) {
     const CartesRevue cartes = preparer_cartes_revue(dans);
-    return Json::parse(ecrire_json_analyse_habitation(valeur(
-        evaluer_habitation(base, lieu, cartes.sites, cartes.zones_inondables, cartes.aleas_us))));
+    return Json::parse(ecrire_json_analyse_habitation(
+        valeur(evaluer_habitation(base, lieu, cartes.sites, cartes.zones_inondables,
+                                  cartes.aleas_us, aujourdhui_en_jours()))));
   }
   Json analyser(std::int64_t lieu) { return analyser(lieu, donnees); }
 

@@ -53,17 +53,23 @@ class EtatGeneralEssai : public test_foyer::LieuxEssai {
     brancher_catalogue_genres(nullptr);
     choisir_langue("fr");
   }
-  // As the command runs it: the check-lists seeded, then the figures read.
+  // As the command runs it, on the test's day: the check-lists seeded, then
+  // the figures read.
   EtatGeneral etat() {
     valeur(semer_listes_des_lieux(base));
-    return valeur(etat_general(base, CartesRevue{}));
+    return valeur(etat_general(base, CartesRevue{}, jour));
   }
   void territoire(std::string_view code) { valeur(ecrire_reglage(base, "territoire", code)); }
+  void aujourdhui(std::string_view date) { jour = *jours_depuis_date(date); }
+  std::string dans_jours(std::int64_t jours) const { return date_depuis_jours(jour + jours); }
+
+  std::int64_t jour = *jours_depuis_date("2026-03-15");
 };
 
-std::string dans_jours(std::int64_t jours) {
-  return date_depuis_jours(aujourdhui_en_jours() + jours);
-}
+// Days where a count by date goes wrong first: a month's, a leap February's
+// and a year's last day, and the first of a month.
+constexpr std::string_view kJoursFixes[] = {"2026-03-15", "2026-01-31", "2024-02-29", "2025-12-31",
+                                            "2026-03-01"};
 
 TEST_F(EtatGeneralEssai, TheMainPlaceOrElseTheFirstDecidesWhetherTheAddressIsKnown) {
   struct Lieu {
@@ -129,7 +135,8 @@ TEST_F(EtatGeneralEssai, ReviewsAddUpPerPlaceAndHouseholdPointsCountOnce) {
   // a proposed scenario once chosen leaves the count and joins the choices.
   sql("DELETE FROM habitation_scenarios WHERE scenario = 'socle'");
   EXPECT_EQ(etat().risques_proposes, 2 * proposes);
-  const RevueHabitation revue = valeur(evaluer_habitation(base, premiere, std::nullopt, {}, {}));
+  const RevueHabitation revue =
+      valeur(evaluer_habitation(base, premiere, std::nullopt, {}, {}, jour));
   EXPECT_TRUE(revue.scenarios.front().propose);
   EXPECT_FALSE(revue.scenarios.front().actif);
   std::string propose;
@@ -154,14 +161,17 @@ TEST_F(EtatGeneralEssai, DueItemsOfTheStockAndOfThePlacesAreCountedByDay) {
     std::int64_t a_venir;
   };
   const std::vector<Cas> cas = {{0, 0, 1}, {-1, 1, 0}, {31, 0, 0}, {30, 0, 1}};
-  for (const Cas& c : cas) {
-    sql("DELETE FROM stock_articles");
-    sql("INSERT INTO stock_articles (categorie, nom, quantite, unite, peremption) VALUES "
-        "('nourriture', 'Riz', 1, 'kg', '" +
-        dans_jours(c.jours) + "')");
-    const EtatGeneral e = etat();
-    EXPECT_EQ(e.perimes, c.perimes) << c.jours;
-    EXPECT_EQ(e.peremptions_30_jours, c.a_venir) << c.jours;
+  for (std::string_view date : kJoursFixes) {
+    aujourdhui(date);
+    for (const Cas& c : cas) {
+      sql("DELETE FROM stock_articles");
+      sql("INSERT INTO stock_articles (categorie, nom, quantite, unite, peremption) VALUES "
+          "('nourriture', 'Riz', 1, 'kg', '" +
+          dans_jours(c.jours) + "')");
+      const EtatGeneral e = etat();
+      EXPECT_EQ(e.perimes, c.perimes) << date << " " << c.jours;
+      EXPECT_EQ(e.peremptions_30_jours, c.a_venir) << date << " " << c.jours;
+    }
   }
   // An object kept at the place counts with the stock.
   objet(lieu, "", "conserve", 2, ", peremption", ", '" + dans_jours(-3) + "'");
@@ -176,17 +186,30 @@ TEST_F(EtatGeneralEssai, BagsCountOnlyOnceTheyHoldAnArticle) {
   const std::int64_t chloe = ajouter_membre("Chloé");
   sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(aline) +
       ", 'Lampe', 1)");
-  sql("UPDATE membres SET sac_verifie_le = date('now', '-200 days') WHERE id = " +
-      std::to_string(aline));
+  sql("UPDATE membres SET sac_verifie_le = '" + dans_jours(-200) +
+      "' WHERE id = " + std::to_string(aline));
   EtatGeneral e = etat();
   EXPECT_EQ(e.membres, 3);
   EXPECT_EQ(std::tuple(e.sacs_commences, e.sacs_complets, e.sacs_a_verifier), std::tuple(1, 1, 1));
 
   sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(chloe) +
       ", 'Eau', 0)");
-  sql("UPDATE membres SET sac_verifie_le = date('now') WHERE id = " + std::to_string(chloe));
+  sql("UPDATE membres SET sac_verifie_le = '" + dans_jours(0) +
+      "' WHERE id = " + std::to_string(chloe));
   e = etat();
   EXPECT_EQ(std::tuple(e.sacs_commences, e.sacs_complets, e.sacs_a_verifier), std::tuple(2, 1, 1));
+
+  // A check is due after 182 whole days, counted from the caller's day.
+  for (std::string_view date : kJoursFixes) {
+    aujourdhui(date);
+    sql("UPDATE membres SET sac_verifie_le = '" + dans_jours(-200) +
+        "' WHERE id = " + std::to_string(aline));
+    for (const auto& [jours, a_verifier] : {std::pair{182, 1}, std::pair{183, 2}}) {
+      sql("UPDATE membres SET sac_verifie_le = '" + dans_jours(-jours) +
+          "' WHERE id = " + std::to_string(chloe));
+      EXPECT_EQ(etat().sacs_a_verifier, a_verifier) << date << " " << jours;
+    }
+  }
 }
 
 TEST_F(EtatGeneralEssai, SupplyCategoriesAreThoseHeldSortedOnce) {
@@ -261,14 +284,14 @@ class BesoinsEssai : public CalculsBesoins {
   }
 };
 
-Resultat<std::vector<EcheanceStock>> echeances_essai(Base&, std::int64_t) {
+Resultat<std::vector<EcheanceStock>> echeances_essai(Base&, std::int64_t, std::int64_t) {
   std::vector<EcheanceStock> liste(3);
   liste[0].jours_restants = -2;
   liste[1].jours_restants = 0;
   liste[2].jours_restants = 12;
   return liste;
 }
-Resultat<std::vector<objets::PeremptionLieu>> peremptions_essai(Base&, std::int64_t) {
+Resultat<std::vector<objets::PeremptionLieu>> peremptions_essai(Base&, std::int64_t, std::int64_t) {
   std::vector<objets::PeremptionLieu> liste(1);
   liste[0].jours_restants = -1;
   return liste;

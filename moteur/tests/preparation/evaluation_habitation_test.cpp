@@ -23,19 +23,25 @@ using test_foyer::maison;
 using test_foyer::piece_de;
 using test_foyer::valeur;
 
-std::string il_y_a(std::int64_t jours) {
-  return date_depuis_jours(aujourdhui_en_jours() - jours);
-}
+// Days where a count by date goes wrong first: a month's, a leap February's
+// and a year's last day, and the first of a month.
+constexpr std::string_view kJoursFixes[] = {"2026-03-15", "2026-01-31", "2024-02-29", "2025-12-31",
+                                            "2026-03-01"};
 
 class Revue : public test_foyer::LieuxEssai {
  protected:
   Revue() { objets::brancher_catalogue_objets(); }
   ~Revue() override { brancher_catalogue_genres(nullptr); }
 
+  // The review on the test's day, never the clock's.
   RevueHabitation revue(std::int64_t lieu,
                         const std::optional<std::vector<SiteRisque>>& sites = std::nullopt) {
-    return valeur(evaluer_habitation(base, lieu, sites, {}, {}));
+    return valeur(evaluer_habitation(base, lieu, sites, {}, {}, jour));
   }
+  void aujourdhui(std::string_view date) { jour = *jours_depuis_date(date); }
+  std::string il_y_a(std::int64_t jours) const { return date_depuis_jours(jour - jours); }
+
+  std::int64_t jour = *jours_depuis_date(kJoursFixes[0]);
   static const Recommandation* trouver(const RevueHabitation& r, std::string_view cle) {
     for (const auto& p : r.recommandations) {
       if (p.cle == cle) return &p;
@@ -112,44 +118,49 @@ TEST_F(Revue, TheChimneySweepFollowsItsLastDate) {
     NiveauRecommandation niveau;
     std::string debut;
   };
-  const std::vector<Cas> cas = {
-      {std::nullopt, "ramonage-date", NiveauRecommandation::Conseille,
-       "Cheminée à foyer ouvert : date du dernier ramonage non renseignée."},
-      {il_y_a(350), "ramonage", NiveauRecommandation::Conseille,
-       "Prochain ramonage à faire avant le "},
-      {*ajouter_mois_a_date(il_y_a(0), -13), "ramonage", NiveauRecommandation::Prioritaire,
-       "Ramonage en retard depuis le "},
-      {*ajouter_mois_a_date(il_y_a(0), -10), "", NiveauRecommandation::Info, ""},
-  };
-  for (const Cas& c : cas) {
-    Habitation h = maison();
-    h.chauffage_combustion = true;
-    h.foyer_chauffage = "ouvert";
-    h.ramonage_le = c.ramonage_le;
-    const auto r = revue(sauver(h));
-    const Recommandation* date = trouver(r, "ramonage-date");
-    const Recommandation* du = trouver(r, "ramonage");
-    SCOPED_TRACE(c.ramonage_le.value_or("(none)"));
-    EXPECT_EQ(date != nullptr, c.cle == "ramonage-date");
-    EXPECT_EQ(du != nullptr, c.cle == "ramonage");
-    const Recommandation* p = date != nullptr ? date : du;
-    if (p == nullptr) continue;
-    EXPECT_EQ(p->niveau, c.niveau);
-    EXPECT_TRUE(p->texte.starts_with(c.debut)) << p->texte;
-    if (du != nullptr) {
-      const Echeance e = *r.ramonage;
-      EXPECT_EQ(
-          du->texte.substr(c.debut.size()),
-          date_locale(Territoire::France, e.prochain) + " (dernier le " +
-              date_locale(Territoire::France, *c.ramonage_le) + ")" +
-              (e.jours_restants < 0 ? " : faites ramoner le conduit, puis notez la nouvelle date."
-                                    : " : prenez rendez-vous avec un ramoneur."));
-      EXPECT_EQ(du->valeurs["jours"], e.jours_restants);
+  for (std::string_view jour_fixe : kJoursFixes) {
+    aujourdhui(jour_fixe);
+    SCOPED_TRACE(jour_fixe);
+    const std::vector<Cas> cas = {
+        {std::nullopt, "ramonage-date", NiveauRecommandation::Conseille,
+         "Cheminée à foyer ouvert : date du dernier ramonage non renseignée."},
+        {il_y_a(350), "ramonage", NiveauRecommandation::Conseille,
+         "Prochain ramonage à faire avant le "},
+        {*ajouter_mois_a_date(il_y_a(0), -13), "ramonage", NiveauRecommandation::Prioritaire,
+         "Ramonage en retard depuis le "},
+        {*ajouter_mois_a_date(il_y_a(0), -10), "", NiveauRecommandation::Info, ""},
+    };
+    for (const Cas& c : cas) {
+      Habitation h = maison();
+      h.chauffage_combustion = true;
+      h.foyer_chauffage = "ouvert";
+      h.ramonage_le = c.ramonage_le;
+      const auto r = revue(sauver(h));
+      const Recommandation* date = trouver(r, "ramonage-date");
+      const Recommandation* du = trouver(r, "ramonage");
+      SCOPED_TRACE(c.ramonage_le.value_or("(none)"));
+      EXPECT_EQ(date != nullptr, c.cle == "ramonage-date");
+      EXPECT_EQ(du != nullptr, c.cle == "ramonage");
+      const Recommandation* p = date != nullptr ? date : du;
+      if (p == nullptr) continue;
+      EXPECT_EQ(p->niveau, c.niveau);
+      EXPECT_TRUE(p->texte.starts_with(c.debut)) << p->texte;
+      if (du != nullptr) {
+        const Echeance e = *r.ramonage;
+        EXPECT_EQ(
+            du->texte.substr(c.debut.size()),
+            date_locale(Territoire::France, e.prochain) + " (dernier le " +
+                date_locale(Territoire::France, *c.ramonage_le) + ")" +
+                (e.jours_restants < 0 ? " : faites ramoner le conduit, puis notez la nouvelle date."
+                                      : " : prenez rendez-vous avec un ramoneur."));
+        EXPECT_EQ(du->valeurs["jours"], e.jours_restants);
+      }
     }
   }
 }
 
 TEST_F(Revue, ObjectExpiriesAtThePlace) {
+  aujourdhui("2025-12-31");  // the day before is in the year before
   const std::int64_t lieu = sauver(maison());
   objet(lieu, "", "lampe-frontale", 1, ", peremption", ", '" + il_y_a(0) + "'");
   objet(lieu, "", "piles", 1, ", peremption", ", '" + il_y_a(40) + "'");
@@ -207,16 +218,20 @@ TEST_F(Revue, MembersPetsAndBags) {
     sql("INSERT INTO sac_articles (membre_id, nom, present) VALUES (" + std::to_string(id) +
         ", 'Lampe', 1)");
   }
-  sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(182) +
-      "' WHERE id = " + std::to_string(zoe));
-  sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(183) +
-      "' WHERE id = " + std::to_string(luc));
-  sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(400) +
-      "' WHERE id = " + std::to_string(ana));
-  const auto r = revue(lieu);
-  EXPECT_EQ(trouver(r, "sacs-verification")->valeurs["prenoms"], Json::parse(R"(["Luc"])"));
-  EXPECT_EQ(trouver(r, "sacs")->valeurs["prenoms"], Json::parse(R"(["Ana","Tom"])"));
-  EXPECT_TRUE(trouver(r, "sacs")->texte.starts_with("Aucun sac d'évacuation pour Ana, Tom : "));
+  for (std::string_view jour_fixe : kJoursFixes) {
+    aujourdhui(jour_fixe);
+    sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(182) +
+        "' WHERE id = " + std::to_string(zoe));
+    sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(183) +
+        "' WHERE id = " + std::to_string(luc));
+    sql("UPDATE membres SET sac_verifie_le = '" + il_y_a(400) +
+        "' WHERE id = " + std::to_string(ana));
+    const auto r = revue(lieu);
+    EXPECT_EQ(trouver(r, "sacs-verification")->valeurs["prenoms"], Json::parse(R"(["Luc"])"))
+        << jour_fixe;
+    EXPECT_EQ(trouver(r, "sacs")->valeurs["prenoms"], Json::parse(R"(["Ana","Tom"])"));
+    EXPECT_TRUE(trouver(r, "sacs")->texte.starts_with("Aucun sac d'évacuation pour Ana, Tom : "));
+  }
 }
 
 TEST_F(Revue, WaterIsMeasuredInTheTerritorysUnits) {
@@ -311,7 +326,7 @@ TEST_F(Revue, WithoutMapInputsOnlyThePositionPointIsAMapPoint) {
 }
 
 TEST_F(Revue, AnUnknownPlaceOrAFailedSeedingFailsTheReviewAndChangesNothing) {
-  const auto inconnu = evaluer_habitation(base, 999, std::nullopt, {}, {});
+  const auto inconnu = evaluer_habitation(base, 999, std::nullopt, {}, {}, jour);
   ASSERT_FALSE(inconnu);
   EXPECT_EQ(texte(inconnu.error()), "Lieu d'habitation introuvable.");
 
@@ -321,10 +336,10 @@ TEST_F(Revue, AnUnknownPlaceOrAFailedSeedingFailsTheReviewAndChangesNothing) {
   // The second new task is refused: the first must not stay.
   sql("CREATE TEMP TRIGGER refus AFTER INSERT ON taches WHEN NEW.cle = 'sans-voiture' "
       "BEGIN SELECT RAISE(ABORT, 'refus'); END");
-  ASSERT_FALSE(evaluer_habitation(base, lieu, std::nullopt, {}, {}));
+  ASSERT_FALSE(evaluer_habitation(base, lieu, std::nullopt, {}, {}, jour));
   EXPECT_EQ(compter(base, "SELECT count(*) FROM taches"), avant);
   sql("DROP TRIGGER refus");
-  valeur(evaluer_habitation(base, lieu, std::nullopt, {}, {}));
+  valeur(evaluer_habitation(base, lieu, std::nullopt, {}, {}, jour));
   EXPECT_EQ(compter(base, "SELECT count(*) FROM taches"), avant + 3);  // registre too
 }
 
@@ -352,7 +367,7 @@ TEST_F(Revue, CrisisPlansWithoutAMeetingPointOrWithAThreatenedOne) {
     if (lon > 1.525) return std::vector<ZoneCarte>{};
     return std::vector<ZoneCarte>{{"debordement", "Corrèze", "", ""}};
   };
-  r = valeur(evaluer_habitation(base, lieu, std::nullopt, zones, {}));
+  r = valeur(evaluer_habitation(base, lieu, std::nullopt, zones, {}, jour));
   ASSERT_NE(trouver(r, "plans-crise"), nullptr);
   EXPECT_EQ(trouver(r, "plans-crise")->valeurs["titres"].size(), 1u);
   const Recommandation* menace = trouver(r, "plan-crise-menace-inondation");
@@ -395,7 +410,7 @@ TEST_F(Revue, BabiesChildrenAndAllergies) {
   EXPECT_EQ(std::count(c.begin(), c.end(), "bebe"), 0);
   EXPECT_EQ(std::count(c.begin(), c.end(), "iode-enfants"), 1);
   EXPECT_EQ(trouver(r, "allergies")->valeurs["prenoms"], Json::parse(R"(["Zoé"])"));
-  const auto inconnu = evaluer_habitation(base, 999, std::nullopt, {}, {});
+  const auto inconnu = evaluer_habitation(base, 999, std::nullopt, {}, {}, jour);
   ASSERT_FALSE(inconnu);
   EXPECT_EQ(test_foyer::refus_de(inconnu.error()).anglais, "Place not found.");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendrier/dates.hpp"
 #include "stocks/consommations_stock.hpp"
 #include "stocks/stocks_essai.hpp"
 
@@ -181,7 +182,7 @@ TEST_F(Autonomie, PeopleTerritoryAndTheDaysOfTheNeeds) {
   ajouter_membre("Rex", "animal");
   ajouter_membre("Mina", "animal");
   article("eau", "Eau", 6, "L");
-  AutonomieFoyer a = valeur(calculer_autonomie(base, besoins));
+  AutonomieFoyer a = valeur(calculer_autonomie(base, besoins, aujourdhui_en_jours()));
   EXPECT_EQ(a.personnes, 0u);
   EXPECT_EQ(a.litres_eau, 6);
   EXPECT_EQ(a.litres_eau_par_jour, 0);
@@ -189,7 +190,7 @@ TEST_F(Autonomie, PeopleTerritoryAndTheDaysOfTheNeeds) {
   EXPECT_FALSE(a.jours_nourriture);  // the calculator's figure is dropped with no need
 
   ajouter_membre("Aline");
-  a = valeur(calculer_autonomie(base, besoins));
+  a = valeur(calculer_autonomie(base, besoins, aujourdhui_en_jours()));
   EXPECT_EQ(a.personnes, 1u);
   EXPECT_EQ(a.jours_eau, 2);
   EXPECT_EQ(a.jours_nourriture, 12);
@@ -206,7 +207,7 @@ TEST_F(Autonomie, PeopleTerritoryAndTheDaysOfTheNeeds) {
                         {"be", Territoire::France, "Kavelo, fiches de préparation"}}) {
     sql("DELETE FROM reglages WHERE cle = 'territoire'");
     if (c.code) sql("INSERT INTO reglages (cle, valeur) VALUES ('territoire', '" + *c.code + "')");
-    a = valeur(calculer_autonomie(base, besoins));
+    a = valeur(calculer_autonomie(base, besoins, aujourdhui_en_jours()));
     EXPECT_TRUE(a.hypothese_eau.starts_with(c.debut)) << a.hypothese_eau;
     EXPECT_EQ(besoins.territoire_vu, c.territoire);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendrier/dates.hpp"
 #include "stocks/stocks_essai.hpp"
 
 namespace kavelo::moteur {
@@ -12,7 +13,7 @@ using namespace test_foyer;
 class Echeances : public StocksFoyer {
  protected:
   std::vector<EcheanceStock> dans_les(std::int64_t jours) {
-    return valeur(lister_echeances_stock(base, jours));
+    return valeur(lister_echeances_stock(base, jours, aujourdhui_en_jours()));
   }
 
   std::int64_t article_sac(std::int64_t membre, std::string nom, std::string colonnes,

@@ -75,7 +75,9 @@ void liste_de_courses(RequetePage requete, EtatFoyer& foyer) {
 
 void autonomie(RequetePage requete, EtatFoyer& foyer) {
   static const moteur::BesoinsFoyerReels besoins;
-  repondre(requete, foyer.lire([](Base& b) { return moteur::calculer_autonomie(b, besoins); }));
+  repondre(requete, foyer.lire([](Base& b) {
+    return moteur::calculer_autonomie(b, besoins, moteur::aujourdhui_en_jours());
+  }));
 }
 
 void ressources(RequetePage requete, EtatFoyer& foyer) {
@@ -142,7 +144,7 @@ void catalogue_calculateurs(RequetePage requete, EtatFoyer& foyer) {
   if (lu->etat) {
     if (const auto e = moteur::trouver_etat_americain(*lu->etat)) region = std::string(e->code);
   }
-  repondre_json(requete, moteur::ecrire_catalogue_calculateurs(lu->territoire, region));
+  repondre(requete, moteur::ecrire_catalogue_calculateurs(lu->territoire, region));
 }
 
 void dimensionner_solaire(RequetePage requete, EtatFoyer& foyer) {

@@ -1,5 +1,6 @@
 #include "objets/commandes_mouvements.hpp"
 
+#include "calendrier/dates.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
@@ -72,7 +73,9 @@ void inventaire_lieu(RequetePage requete, EtatFoyer& foyer) {
 void peremptions_lieux(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<std::int64_t>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
-  auto liste = foyer.lire([&](Base& b) { return o::lister_peremptions_lieux(b, *jours); });
+  auto liste = foyer.lire([&](Base& b) {
+    return o::lister_peremptions_lieux(b, *jours, moteur::aujourdhui_en_jours());
+  });
   if (!liste) return rejeter(requete, liste.error());
   requete.canal.succes_json(o::ecrire_peremptions_lieux_json(*liste));
 }

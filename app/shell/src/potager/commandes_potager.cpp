@@ -16,8 +16,20 @@ namespace kavelo::app {
 using moteur::Base;
 using moteur::EtatFoyer;
 
+namespace {
+
+// A built-in table read by address: its refusal, or the JSON it holds.
+void repondre_table(RequetePage& requete, const Resultat<const Json*>& table) {
+  if (!table) return rejeter(requete, table.error());
+  repondre_json(requete, **table);
+}
+
+}  // namespace
+
 void catalogue_potager(RequetePage requete) {
-  repondre_json(requete, moteur::catalogue_potager(moteur::base_potager()));
+  const auto base = moteur::base_potager();
+  if (!base) return rejeter(requete, base.error());
+  repondre_json(requete, moteur::catalogue_potager(**base));
 }
 
 void calendrier_potager(RequetePage requete) {
@@ -39,7 +51,9 @@ void surface_potager(RequetePage requete, EtatFoyer& foyer) {
     std::uint32_t personnes = 0;
     for (const moteur::Membre& m : membres)
       if (m.categorie != "animal") ++personnes;
-    return moteur::surface_potager(moteur::base_potager(), personnes, *part);
+    const moteur::BasePotager* base = nullptr;
+    KAVELO_LIRE(base, moteur::base_potager());
+    return moteur::surface_potager(*base, personnes, *part);
   }));
 }
 
@@ -56,7 +70,9 @@ void calendrier_potager_us(RequetePage requete) {
   if (!zone) return rejeter(requete, zone.error());
   auto mois = lire_argument_strict<std::uint64_t>(requete, "mois");
   if (!mois) return rejeter(requete, mois.error());
-  repondre(requete, moteur::calendrier_potager_us(moteur::donnees_gel(), *etat, *zone, *mois));
+  const auto gel = moteur::donnees_gel();
+  if (!gel) return rejeter(requete, gel.error());
+  repondre(requete, moteur::calendrier_potager_us(**gel, *etat, *zone, *mois));
 }
 
 void catalogue_potager_us(RequetePage requete, EtatFoyer& foyer) {
@@ -64,6 +80,9 @@ void catalogue_potager_us(RequetePage requete, EtatFoyer& foyer) {
     std::optional<std::string> etat;
     std::optional<moteur::ZoneRusticite> zone;
   };
+  // The main home's zone is looked up below: an unreadable table is told,
+  // never taken for a code it does not list.
+  if (auto zip = moteur::plages_zip(); !zip) return rejeter(requete, zip.error());
   auto lu = foyer.lire([](Base& b) -> Resultat<Lu> {
     Lu l;
     moteur::Territoire territoire{};
@@ -85,17 +104,17 @@ void catalogue_potager_us(RequetePage requete, EtatFoyer& foyer) {
     return l;
   });
   if (!lu) return rejeter(requete, lu.error());
-  repondre_json(requete, moteur::catalogue_potager_us(lu->etat, lu->zone));
+  repondre(requete, moteur::catalogue_potager_us(lu->etat, lu->zone));
 }
 
 void catalogue_potager_uk(RequetePage requete) {
-  repondre_json(requete, moteur::catalogue_potager_uk());
+  repondre_table(requete, moteur::catalogue_potager_uk());
 }
 
 void fiche_plantes_toxiques(RequetePage requete, EtatFoyer& foyer) {
   auto territoire = foyer.lire([](Base& b) { return moteur::territoire_du_foyer(b); });
   if (!territoire) return rejeter(requete, territoire.error());
-  repondre_json(requete, moteur::fiche_plantes_toxiques(*territoire));
+  repondre_table(requete, moteur::fiche_plantes_toxiques(*territoire));
 }
 
 }  // namespace kavelo::app

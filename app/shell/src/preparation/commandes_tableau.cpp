@@ -5,6 +5,7 @@
 
 #include "base/etat_foyer.hpp"
 #include "besoins/ressources_foyer.hpp"
+#include "calendrier/dates.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
 #include "inventaire_objets/peremptions_lieux.hpp"
@@ -50,7 +51,7 @@ void lancer_etat_general(RequetePage requete) {
       const moteur::CartesRevue cartes = moteur::preparer_cartes_revue(chemins->donnees);
       return semer_puis_lire(
           *foyer, [](Base& b) { return moteur::semer_listes_des_lieux(b); },
-          [&](Base& b) { return moteur::etat_general(b, cartes); });
+          [&](Base& b) { return moteur::etat_general(b, cartes, moteur::aujourdhui_en_jours()); });
     }();
     if (!etat) return rejeter(requete, etat.error());
     requete.canal.succes_json(moteur::ecrire_json_etat_general(*etat));
@@ -73,7 +74,7 @@ void lancer_analyser_habitation(RequetePage requete) {
           *foyer, [&](Base& b) { return moteur::semer_revue(b, *id); },
           [&](Base& b) {
             return moteur::evaluer_habitation_semee(b, *id, cartes.sites, cartes.zones_inondables,
-                                                    cartes.aleas_us);
+                                                    cartes.aleas_us, moteur::aujourdhui_en_jours());
           });
     }();
     if (!revue) return rejeter(requete, revue.error());

@@ -1,5 +1,6 @@
 #include "stocks/commandes_stocks.hpp"
 
+#include "calendrier/dates.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
@@ -55,7 +56,9 @@ void remettre(RequetePage requete, EtatFoyer& foyer) {
 void peremptions(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<std::int64_t>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
-  repondre(requete, foyer.lire([&](Base& b) { return moteur::lister_echeances_stock(b, *jours); }));
+  repondre(requete, foyer.lire([&](Base& b) {
+    return moteur::lister_echeances_stock(b, *jours, moteur::aujourdhui_en_jours());
+  }));
 }
 
 void exporter_inventaire_csv(RequetePage requete, EtatFoyer& foyer, const Chemins& chemins) {

@@ -9,7 +9,8 @@ import { Icone } from '../../images/Icone';
 import { imageOuNeutre } from '../../images/images';
 import { formats, t } from '../../langues';
 import { articleVise, correspond, nouvelArticle, type Produit } from './produits';
-import { CATEGORIES, ICONES_CATEGORIES, replier, type ArticleStock, type Categorie } from './regles-stocks';
+import { CATEGORIES, ICONES_CATEGORIES, type ArticleStock, type Categorie } from './regles-stocks';
+import { replier } from '../../texte/repli';
 
 type Local = ArticleStock & { cle: number };
 const g = () => t.gestionStocks.catalogue;

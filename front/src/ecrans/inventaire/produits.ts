@@ -2,7 +2,8 @@
 // kind (or per size) of the object catalogue, listed under the stock
 // category they fill, with the rule that says when a stock article is one.
 import type { Unites } from '../../client/regles-territoire';
-import { replier, type ArticleStock, type Categorie } from './regles-stocks';
+import { type ArticleStock, type Categorie } from './regles-stocks';
+import { replier } from '../../texte/repli';
 
 // What `catalogue_objets` gives of a kind and its sizes.
 export type FormatCatalogue = { cle: string; poids_g?: number | null; kcal?: number | null; volume_l?: number | null };

@@ -1,6 +1,7 @@
 // The wine cellar as the cellar tab sees it: the back end's records, the
 // states and colours in their display order, bottle sizes, search, filters
 // and the five orders of the list. Pure functions.
+import { replier } from '../../texte/repli';
 
 export type Vin = {
   id: number | null;
@@ -97,14 +98,10 @@ export function contenance(cl: number, nombre: (n: number) => string): { valeur:
 
 export type LotAffiche = { lot: Lot; vin: Vin | undefined; piece: string };
 
-function plier(t: string): string {
-  return t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-}
-
 export type FiltreCave = { statut: Statut | null; couleur: string | null; recherche: string };
 
 export function filtrerLots(lots: readonly LotAffiche[], f: FiltreCave): LotAffiche[] {
-  const q = plier(f.recherche.trim());
+  const q = replier(f.recherche.trim());
   return lots.filter(({ lot, vin, piece }) => {
     if (f.statut !== null && lot.statut !== f.statut) return false;
     if (f.couleur !== null && vin?.couleur !== f.couleur) return false;
@@ -113,7 +110,7 @@ export function filtrerLots(lots: readonly LotAffiche[], f: FiltreCave): LotAffi
       vin?.domaine, vin?.cuvee, vin?.appellation, vin?.region, vin?.millesime?.toString(), lot.emplacement,
       lot.provenance, lot.notes, piece,
     ];
-    return champs.some((c) => c && plier(c).includes(q));
+    return champs.some((c) => c && replier(c).includes(q));
   });
 }
 

@@ -2,6 +2,7 @@
 // of an article, filters, groups and orders, the article to use first, the
 // total of a line. Pure functions over the back end's records.
 import type { Unites } from '../../client/regles-territoire';
+import { replier } from '../../texte/repli';
 
 export type ArticleStock = {
   id: number | null;
@@ -178,10 +179,6 @@ export function lireNombre(texte: string): number | null {
 export type FiltreEtat = 'perimes' | 'proches' | 'epuises';
 export type Rangement = 'categorie' | 'emplacement';
 export type Tri = 'peremption' | 'nom' | 'quantite';
-
-export function replier(texte: string): string {
-  return texte.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
-}
 
 function passeEtat(a: ArticleStock, etat: FiltreEtat, aujourdHui: string): boolean {
   const j = joursRestants(a, aujourdHui);

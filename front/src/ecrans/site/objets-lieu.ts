@@ -1,6 +1,7 @@
 // The place objects view's rules: which objects show, their groups by room,
 // and the room a new object starts in.
 import { FAMILLES, montantBillets, quantiteEffective, type GenreCatalogue, type Objet } from '../../objets/regles';
+import { replier } from '../../texte/repli';
 
 export type PieceLieu = { uid: string; nom: string; usage: string };
 
@@ -133,8 +134,6 @@ export function valeursPour(genre: string): string[] {
   return [...ARMES, ...VALEURS.filter((g) => !ARMES.includes(g))];
 }
 
-const sansAccents = (s: string) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase();
-
 export type TextesProposition = { libelle: (genre: string) => string; famille: (famille: string) => string; motsCles?: (genre: string) => string };
 
 // "Ranger dans : …": without a query the valuables for a safe, else the
@@ -145,11 +144,11 @@ export function propositions(
   catalogue: readonly GenreCatalogue[], contenant: string, requete: string, textes: TextesProposition, grands: ReadonlySet<string>,
 ): string[] {
   const offerts = catalogue.filter((g) => !grands.has(g.genre) && g.genre !== contenant);
-  const mots = sansAccents(requete).split(/\s+/).filter(Boolean);
+  const mots = replier(requete).split(/\s+/).filter(Boolean);
   if (mots.length > 0) {
     return offerts
       .filter((g) => {
-        const texte = sansAccents(`${textes.libelle(g.genre)} ${textes.famille(g.famille)} ${textes.motsCles?.(g.genre) ?? ''}`);
+        const texte = replier(`${textes.libelle(g.genre)} ${textes.famille(g.famille)} ${textes.motsCles?.(g.genre) ?? ''}`);
         return mots.every((m) => texte.includes(m));
       })
       .slice(0, 24)

@@ -1,4 +1,5 @@
 // Rules of the place history and of the printed place sheet.
+import { replier } from '../../texte/repli';
 
 export type EntreeJournal = {
   id: number; appareil: number | string; le_ms: number; action: 'ajout' | 'modification' | 'retrait'; sujet: string;
@@ -108,9 +109,6 @@ export type ObjetRecherche = {
   peremption_estimee?: string | null;
 };
 
-// Lower case, accents removed.
-export const plierRecherche = (s: string) => s.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase();
-
 export const RESULTATS_MAX = 60;
 
 // Nothing until a text or a family is given; then the objects not withdrawn
@@ -119,12 +117,12 @@ export function chercherObjets<O extends ObjetRecherche>(
   objets: readonly O[], texte: string, familles: ReadonlySet<string>, familleDe: (genre: string) => string,
   libelle: (o: O) => string, libelleGenre: (genre: string) => string,
 ): O[] {
-  const q = plierRecherche(texte.trim());
+  const q = replier(texte.trim());
   if (q === '' && familles.size === 0) return [];
   return objets
     .filter((o) => !o.retire_le)
     .filter((o) => familles.size === 0 || familles.has(familleDe(o.genre)))
-    .filter((o) => q === '' || plierRecherche([libelle(o), o.genre, libelleGenre(o.genre), o.marque, o.modele, o.notes, ...o.etiquettes].join(' ')).includes(q))
+    .filter((o) => q === '' || replier([libelle(o), o.genre, libelleGenre(o.genre), o.marque, o.modele, o.notes, ...o.etiquettes].join(' ')).includes(q))
     .slice(0, RESULTATS_MAX);
 }
 

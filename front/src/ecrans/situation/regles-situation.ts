@@ -5,6 +5,7 @@ import type { IdTerritoire, Unites } from '../../client/regles-territoire';
 import type { Reference } from '../../langues/formats';
 import type { Textes } from '../../langues/fr';
 import type { Habitation } from '../../lieux/types';
+import { replier } from '../../texte/repli';
 
 export type Scenario = { id: string; titre: string; resume: string };
 export type ScenarioPropose = {
@@ -167,7 +168,7 @@ const distincts = (valeurs: string[]) => [...new Set(valeurs.filter((v) => v !==
 const estZoneUk = (z: ZoneCarte) => /^(ENG|WLS|SCT)-/.test(z.tri);
 
 function origineUk(nom: string, x: Textes['carteUk']): string | null {
-  const n = nom.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLowerCase();
+  const n = replier(nom);
   const riviere = /riv/.test(n);
   const mer = /\b(mer|sea)\b|coast|littoral|marit/.test(n);
   if (riviere && mer) return x.origines.riviereEtMer;

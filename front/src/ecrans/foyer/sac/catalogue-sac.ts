@@ -3,6 +3,7 @@
 // what the bag already holds. No texts here: labels and pictures come from
 // the caller.
 import { LISTES_BASE, THEMES, type EntreeBase, type Theme } from './listes-base';
+import { replier } from '../../../texte/repli';
 
 export type ObjetCatalogue = {
   genre: string;
@@ -59,11 +60,7 @@ export function themeObjet(o: Pick<ObjetCatalogue, 'genre' | 'famille'>): Theme 
 
 // Lower case, no accents, every "s" ending a word dropped.
 export function plier(texte: string): string {
-  return texte
-    .normalize('NFD')
-    .replace(/\p{M}/gu, '')
-    .toLowerCase()
-    .replace(/s\b/g, '');
+  return replier(texte).replace(/s\b/g, '');
 }
 
 function score(entree: EntreeBase, libelle: string): number {

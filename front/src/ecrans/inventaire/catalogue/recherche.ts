@@ -1,13 +1,11 @@
 // Finding a kind in the catalogue from a few typed words: accents and case
 // ignored, plurals folded, one typing slip forgiven in longer words.
+import { replier } from '../../../texte/repli';
 
 const MOTS_VIDES = new Set(['de', 'du', 'des', 'la', 'le', 'les', 'un', 'une', 'et', 'en', 'au', 'aux', 'pour', 'the', 'of', 'and', 'for', 'an']);
 
 export function motsDe(texte: string): string[] {
-  return texte
-    .toLowerCase()
-    .normalize('NFD')
-    .replace(/\p{M}/gu, '')
+  return replier(texte)
     .split(/[^\p{L}\p{N}]+/u)
     .filter((m) => m !== '');
 }

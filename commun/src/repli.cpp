@@ -1,0 +1,140 @@
+#include "repli.hpp"
+
+#include <array>
+
+#include "casse_unicode.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo {
+
+namespace {
+
+// The folded form of a lower-case character, or none when it stays.
+const char* replier_caractere(char32_t c) {
+  switch (c) {
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ã':
+    case U'ä':
+    case U'å':
+      return "a";
+    case U'æ':
+      return "ae";
+    case U'ç':
+      return "c";
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë':
+      return "e";
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï':
+      return "i";
+    case U'ñ':
+      return "n";
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'õ':
+    case U'ö':
+    case U'ø':
+      return "o";
+    case U'œ':
+      return "oe";
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü':
+      return "u";
+    case U'ý':
+    case U'ÿ':
+      return "y";
+    case U'ß':
+      return "ss";
+    case U'\u2019':
+    case U'\u2018':
+    case U'\u02BC':
+      return "'";
+    case U'\u00A0':
+    case U'\u202F':
+      return " ";
+    default:
+      return nullptr;
+  }
+}
+
+// One character from byte `i` on (one byte when it is not UTF-8), lowered
+// then folded; `i` moves past it.
+void replier_un(std::string_view texte, std::size_t& i, std::string& sortie) {
+  const auto c = caractere_a(texte, i);
+  const std::size_t longueur = c ? c->longueur : 1;
+  const std::string bas = minuscules_unicode(texte.substr(i, longueur));
+  for (std::size_t j = 0; j < bas.size();) {
+    const auto b = caractere_a(bas, j);
+    if (!b) {
+      sortie += bas[j++];
+      continue;
+    }
+    if (const char* r = replier_caractere(b->point))
+      sortie += r;
+    else
+      sortie.append(bas, j, b->longueur);
+    j += b->longueur;
+  }
+  i += longueur;
+}
+
+// Every two-byte character (the accented Latin letters among them) folded
+// once, so that a long search reads them from a table.
+using TableDeuxOctets = std::array<std::string, 30 * 64>;
+const TableDeuxOctets& replis_deux_octets() {
+  static const TableDeuxOctets table = [] {
+    TableDeuxOctets t;
+    for (int tete = 0xC2; tete <= 0xDF; ++tete) {
+      for (int suite = 0x80; suite <= 0xBF; ++suite) {
+        const char octets[] = {static_cast<char>(tete), static_cast<char>(suite)};
+        std::size_t i = 0;
+        replier_un(std::string_view(octets, 2), i, t[(tete - 0xC2) * 64 + (suite - 0x80)]);
+      }
+    }
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void replier_dans(std::string_view texte, std::string& sortie) {
+  const TableDeuxOctets& table = replis_deux_octets();
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    // Most typed text is ASCII: lowered in place, without the tables.
+    if (octet < 0x80) {
+      sortie += static_cast<char>(octet >= 'A' && octet <= 'Z' ? octet + ('a' - 'A') : octet);
+      ++i;
+      continue;
+    }
+    if (octet >= 0xC2 && octet <= 0xDF && i + 1 < texte.size()) {
+      const auto suite = static_cast<unsigned char>(texte[i + 1]);
+      if (suite >= 0x80 && suite <= 0xBF) {
+        sortie += table[(octet - 0xC2) * 64 + (suite - 0x80)];
+        i += 2;
+        continue;
+      }
+    }
+    replier_un(texte, i, sortie);
+  }
+}
+
+std::string replier(std::string_view texte) {
+  std::string sortie;
+  sortie.reserve(texte.size());
+  replier_dans(texte, sortie);
+  return sortie;
+}
+
+}  // namespace kavelo
