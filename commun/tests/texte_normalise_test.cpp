@@ -12,13 +12,13 @@ TEST(NormaliserTexte, FoldsCaseAccentsAndPunctuation) {
       {"chasse d'eau", "chasse d eau"},
       {"someone's", "someone s"},
       {"someone\u2019s", "someone s"},
-      {"Ñandú", "ñandu"},
+      {"Ñandú", "nandu"},  // the one fold of every search takes ñ, ß, ì too
       {"ÉTÉ", "ete"},
       {"Æther", "aether"},
       {" ,;!? … \u00a0", ""},
       {"", ""},
       {"12,5 mg/kg", "12 5 mg kg"},
-      {"ÀÏÔÙ Ÿ ß ì", "aiou y ß ì"},
+      {"ÀÏÔÙ Ÿ ß ì", "aiou y ss i"},
   };
   for (const auto& [entree, attendu] : cas) EXPECT_EQ(normaliser_texte(entree), attendu) << entree;
 }

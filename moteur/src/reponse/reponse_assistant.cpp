@@ -72,8 +72,10 @@ ReponseAssistant completer_reponse(ReponseGeneree g, const ContexteReponse& c) {
     switch (territoire) {
       case Territoire::France:
         if (c.medicaments) {
-          EquivalentsFrance trouves(normaliser_texte(t), *c.medicaments);
-          while (auto e = trouves.suivant())
+          // An unreadable built-in table leaves the names out; the answer stands.
+          auto trouves = equivalents_france(normaliser_texte(t), *c.medicaments);
+          if (!trouves) break;
+          while (auto e = trouves->suivant())
             if (std::none_of(r.equivalents.begin(), r.equivalents.end(),
                              [&](const EquivalentFrance& x) { return x.nom_france == e->nom_france; }))
               r.equivalents.push_back(std::move(*e));
