@@ -2,10 +2,17 @@
 // tests' files (waypoints, routes, tracks, encodings, references, document
 // type declarations, cut files) and a few NMEA sentences.
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+// A literal holding NUL bytes, taken whole without its final terminator.
+template <std::size_t N>
+std::string utf16le(const char (&octets)[N]) {
+  return std::string(octets, N - 1);
+}
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -19,7 +26,7 @@ int main(int argc, char** argv) {
       R"(<?xml version="1.0" encoding="UTF-8"?><gpx version="1.1" creator="x"><wpt lat="48.85" lon="2.35"><ele>152.5</ele><name>A</name><desc>d</desc><cmt>c</cmt></wpt></gpx>)",
       R"(<gpx><rte><name>R</name><rtept lat="1" lon="1"/><rtept lat="2" lon="2"/></rte><trk><trkseg><trkpt lat="1" lon="1"/><trkpt lat="2" lon="2"/></trkseg><trkseg/></trk></gpx>)",
       "<?xml version='1.0' encoding='ISO-8859-1'?><gpx><wpt lat='1' lon='1'><name>\xC9tang</name></wpt></gpx>",
-      std::string("\xFF\xFE<\0g\0p\0x\0>\0<\0/\0g\0p\0x\0>\0", 26),
+      utf16le("\xFF\xFE<\0g\0p\0x\0>\0<\0/\0g\0p\0x\0>\0"),
       R"(<!DOCTYPE gpx [<!ENTITY a "&b;&b;"><!ENTITY b "x">]><gpx><wpt lat="1" lon="1"><name>&a;&#233;&#xE9;&amp;<![CDATA[<&>]]></name></wpt></gpx>)",
       R"(<g:gpx xmlns:g="x"><g:wpt lat=" 1 " lon="+2e0"/></g:gpx>)",
       R"(<gpx><trk><trkseg><trkpt lat="1" lo)",

@@ -12,12 +12,18 @@ import { t } from '../langues';
 // is refused before doing anything.
 const SONDES = { carte: 'elements_carte', radio: 'etat_radio', ia: 'demander' } as const;
 type Outil = keyof typeof SONDES;
+// Tools whose screen is not built yet, whatever their commands answer: the
+// map's data commands come before the map itself.
+const ECRANS_A_VENIR: readonly Outil[] = ['carte'];
 
 function useOutilsAbsents(): Record<Outil, boolean> {
-  const [absents, setAbsents] = useState<Record<Outil, boolean>>({ carte: false, radio: false, ia: false });
+  const [absents, setAbsents] = useState<Record<Outil, boolean>>({
+    carte: ECRANS_A_VENIR.includes('carte'), radio: ECRANS_A_VENIR.includes('radio'), ia: ECRANS_A_VENIR.includes('ia'),
+  });
   useEffect(() => {
     let vivant = true;
     for (const outil of Object.keys(SONDES) as Outil[]) {
+      if (ECRANS_A_VENIR.includes(outil)) continue;
       appeler(SONDES[outil], {}).catch((e) => {
         if (vivant && commandeAbsente(e, SONDES[outil])) setAbsents((a) => ({ ...a, [outil]: true }));
       });

@@ -146,10 +146,10 @@ describe.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
     expect(await inondation.locator('.conseil-plan .lien-source').count()).toBeGreaterThan(0);
     expect(await inondation.locator('.texte-a-verifier').count()).toBe(0);
     const refuge = inondation.locator('.question-plan').filter({ hasText: 'Où monter si l' });
-    expect(await refuge.locator('cite.lien-source').count()).toBe(1);
+    expect(await refuge.locator('.lien-source').count()).toBe(1);
     const kit = inondation.locator('.question-plan').filter({ hasText: "Le kit d'urgence est-il rangé en hauteur" });
     expect(await kit.count()).toBe(1);
-    expect(await kit.locator('cite.lien-source').count()).toBe(0);
+    expect(await kit.locator('.lien-source').count()).toBe(0);
     expect(await kit.locator('.texte-a-verifier').count()).toBe(0);
     // The common block's shelter advice was completed by us: no citation, the mark.
     await blocs.nth(0).locator('.entete-bloc').click();
