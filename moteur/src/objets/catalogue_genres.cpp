@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "casse_unicode.hpp"
@@ -91,10 +92,14 @@ const IndexMots& index_des_mots() {
 }  // namespace
 
 const EntreeCatalogue* entree_catalogue(std::string_view genre) {
-  for (const EntreeCatalogue& e : catalogue_genres()) {
-    if (e.genre == genre) return &e;
-  }
-  return nullptr;
+  // Indexed once: the first entry of a genre wins, as a scan in order would.
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const EntreeCatalogue*> i;
+    for (const EntreeCatalogue& e : catalogue_genres()) i.try_emplace(e.genre, &e);
+    return i;
+  }();
+  const auto it = index.find(genre);
+  return it == index.end() ? nullptr : it->second;
 }
 
 std::optional<std::string_view> genre_reconnu(std::string_view texte, bool eau) {
