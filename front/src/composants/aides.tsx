@@ -4,14 +4,7 @@ import { useEffect, useState } from 'react';
 import { api } from '../client/api';
 import { t } from '../langues';
 import { demanderQuestionAssistant } from '../navigation/requetes';
-
-type Statut = {
-  dictee?: boolean;
-  index_present?: boolean;
-  bibliotheque?: { index_present?: boolean };
-  modele_recherche?: boolean | string | null;
-  assistant?: { palier?: string | null };
-} | null;
+import { disponibilite, type Statut } from './redaction';
 
 let cache: { le: number; promesse: Promise<Statut> } | null = null;
 
@@ -20,14 +13,6 @@ export function statutPartage(): Promise<Statut> {
     cache = { le: Date.now(), promesse: api.statut<Statut>().catch(() => null) };
   }
   return cache.promesse;
-}
-
-export function disponibilite(s: Statut) {
-  const index = Boolean(s?.index_present ?? s?.bibliotheque?.index_present);
-  return {
-    dictee: Boolean(s?.dictee),
-    redaction: index && s?.modele_recherche !== false && s?.assistant?.palier !== 'extraits-seuls',
-  };
 }
 
 export function useDisponibiliteAssistant() {

@@ -187,12 +187,72 @@ Resultat<std::int64_t> supprimer_etat_notification(Base& base, std::string_view 
   return static_cast<std::int64_t>(base.lignes_changees());
 }
 
+namespace {
+
+// Strict column readers: a text column must hold valid UTF-8 text, an
+// integer column an integer; anything else fails the whole read.
+Resultat<std::string> colonne_texte(const Requete& r, int c) {
+  if (c >= r.nombre_colonnes()) return echec(Erreur("colonne absente : " + std::to_string(c)));
+  if (r.genre(c) != GenreSql::Texte)
+    return echec(Erreur("colonne " + r.nom_colonne(c) + " : texte attendu"));
+  return r.texte_utf8(c);
+}
+
+Resultat<std::optional<std::string>> colonne_texte_optionnel(const Requete& r, int c) {
+  if (c < r.nombre_colonnes() && r.est_nulle(c)) return std::optional<std::string>();
+  std::string t;
+  KAVELO_LIRE(t, colonne_texte(r, c));
+  return std::optional<std::string>(std::move(t));
+}
+
+Resultat<std::int64_t> colonne_entier(const Requete& r, int c) {
+  if (c >= r.nombre_colonnes()) return echec(Erreur("colonne absente : " + std::to_string(c)));
+  if (r.genre(c) != GenreSql::Entier)
+    return echec(Erreur("colonne " + r.nom_colonne(c) + " : entier attendu"));
+  return r.entier(c);
+}
+
+}  // namespace
+
+Resultat<std::vector<EtatNotification>> lire_etats_notifications(Requete& requete) {
+  return requete.lire_lignes([](const Requete& r) -> Resultat<EtatNotification> {
+    EtatNotification e;
+    KAVELO_LIRE(e.cle, colonne_texte(r, 0));
+    KAVELO_LIRE(e.empreinte, colonne_texte(r, 1));
+    KAVELO_LIRE(e.acquittee_le, colonne_texte_optionnel(r, 2));
+    KAVELO_LIRE(e.reportee_jusquau, colonne_texte_optionnel(r, 3));
+    return e;
+  });
+}
+
 Resultat<std::vector<EtatNotification>> lire_etats_notifications(Base& base) {
   KAVELO_PREPARER(requete, base.preparer("SELECT cle, empreinte, acquittee_le, CASE WHEN reportee_jusquau > "
                             "datetime('now') THEN reportee_jusquau END FROM notifications_etats"));
-  return requete.lire_lignes([](const Requete& r) -> Resultat<EtatNotification> {
-    return EtatNotification{r.texte(0), r.texte(1), texte_optionnel(r, 2), texte_optionnel(r, 3)};
-  });
+  return lire_etats_notifications(requete);
+}
+
+Resultat<Json> lire_entrees_journal_notifications(Requete& requete) {
+  Json lignes = Json::array();
+  KAVELO_ESSAYER(requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    Json l = Json::object();
+    std::int64_t id = 0;
+    KAVELO_LIRE(id, colonne_entier(r, 0));
+    l["id"] = id;
+    std::string t;
+    KAVELO_LIRE(t, colonne_texte(r, 1));
+    l["le"] = std::move(t);
+    KAVELO_LIRE(t, colonne_texte(r, 2));
+    l["mode"] = mot_mode(mode_depuis_mot(t));
+    KAVELO_LIRE(t, colonne_texte(r, 3));
+    l["priorite"] = t == "critique" || t == "attention" ? t : "info";
+    for (const auto& [colonne, cle] : {std::pair{4, "categorie"}, {5, "cle"}, {6, "titre"}, {7, "detail"}, {8, "statut"}}) {
+      KAVELO_LIRE(t, colonne_texte(r, colonne));
+      l[cle] = std::move(t);
+    }
+    lignes.push_back(std::move(l));
+    return {};
+  }));
+  return lignes;
 }
 
 Resultat<Json> lire_journal_notifications(Base& base, std::uint64_t limite) {
@@ -201,23 +261,7 @@ Resultat<Json> lire_journal_notifications(Base& base, std::uint64_t limite) {
   KAVELO_PREPARER(requete, base.preparer("SELECT id, le, mode, priorite, categorie, cle, titre, detail, statut "
                             "FROM notifications_journal ORDER BY le DESC, id DESC LIMIT ?1"));
   requete.lier(1, n);
-  Json lignes = Json::array();
-  KAVELO_ESSAYER(requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-    const std::string priorite = r.texte(3);
-    Json l = Json::object();
-    l["id"] = r.entier(0);
-    l["le"] = r.texte(1);
-    l["mode"] = mot_mode(mode_depuis_mot(r.texte(2)));
-    l["priorite"] = priorite == "critique" || priorite == "attention" ? priorite : "info";
-    l["categorie"] = r.texte(4);
-    l["cle"] = r.texte(5);
-    l["titre"] = r.texte(6);
-    l["detail"] = r.texte(7);
-    l["statut"] = r.texte(8);
-    lignes.push_back(std::move(l));
-    return {};
-  }));
-  return lignes;
+  return lire_entrees_journal_notifications(requete);
 }
 
 Resultat<void> effacer_journal_notifications(Base& base) {

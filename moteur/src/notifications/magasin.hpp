@@ -46,6 +46,12 @@ Resultat<std::int64_t> supprimer_etat_notification(Base& base, std::string_view 
 // Every stored state; a postponement whose end has passed reads as none.
 Resultat<std::vector<EtatNotification>> lire_etats_notifications(Base& base);
 
+// The row readers of those two reads, over a prepared statement that selects
+// the same columns: a NULL, a number or a blob where text is due, or text
+// that is not UTF-8, fails the whole read.
+Resultat<std::vector<EtatNotification>> lire_etats_notifications(Requete& requete);
+Resultat<Json> lire_entrees_journal_notifications(Requete& requete);
+
 // The newest journal lines, `limite` clamped to 1..200, as the page reads them.
 Resultat<Json> lire_journal_notifications(Base& base, std::uint64_t limite);
 Resultat<void> effacer_journal_notifications(Base& base);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inventaire_objets/verification.hpp"
 #include "objets/catalogue_genres.hpp"
 #include "objets_essai.hpp"
 
@@ -34,6 +35,29 @@ TEST(CatalogueObjets, TousLesGenresDansLOrdreUneSeuleRallonge) {
   EXPECT_EQ((*bougies)["mots_cles"].get<std::vector<std::string>>(),
             entree_catalogue("bougies")->mots.en_vecteur());
   EXPECT_FALSE((*bougies)["mots_cles"].empty());
+}
+
+TEST(CatalogueObjets, ElectricalAndExtensionFlagsLookOnlyAtTheExactKey) {
+  const Json catalogue = Json::parse(ecrire_catalogue_objets());
+  const auto ligne = [&](std::string_view genre) -> const Json* {
+    for (const Json& g : catalogue)
+      if (g["genre"] == genre) return &g;
+    return nullptr;
+  };
+  const struct {
+    const char* genre;
+    bool electrique, rallonge;
+  } cas[] = {{"rallonge", true, true}, {"multiprise", true, false}, {"station", true, false}};
+  for (const auto& c : cas) {
+    const Json* g = ligne(c.genre);
+    ASSERT_NE(g, nullptr) << c.genre;
+    EXPECT_EQ((*g)["electrique"], c.electrique) << c.genre;
+    EXPECT_EQ((*g)["rallonge"], c.rallonge) << c.genre;
+  }
+  // "libre" is electrical though no catalogue line carries it; the rule is case-sensitive.
+  EXPECT_TRUE(genre_electrique("libre"));
+  EXPECT_FALSE(genre_electrique("Station"));
+  EXPECT_FALSE(genre_electrique("bougies"));
 }
 
 class ReglagesParGenre : public FoyerObjets {

@@ -210,3 +210,66 @@ TEST(LectureNotifications, ThePageRecordsAreReadStrictly) {
 
 }  // namespace
 }  // namespace kavelo::moteur
+
+namespace kavelo::moteur {
+namespace {
+
+class LecteursNotifications : public test_foyer::FoyerEssai {
+ protected:
+  Resultat<Json> journal(std::string_view lignes) {
+    auto requete = base.preparer(
+        "SELECT column1, column2, column3, column4, column5, column6, column7, column8, column9 FROM (VALUES " +
+        std::string(lignes) + ")");
+    if (!requete) return echec(std::move(requete.error()));
+    return lire_entrees_journal_notifications(*requete);
+  }
+  Resultat<std::vector<EtatNotification>> etats(std::string_view select) {
+    auto requete = base.preparer(select);
+    if (!requete) return echec(std::move(requete.error()));
+    return lire_etats_notifications(*requete);
+  }
+};
+
+TEST_F(LecteursNotifications, UnexpectedWordsReadAsTheDefaultAndANullTextFailsTheRead) {
+  const Json lu = valeur(journal("(1, 'le', 'Operations', 'haute', 'c', 'k', 't', 'd', 's'), "
+                                 "(2, 'le', 'operations', 'attention', 'c', 'k', 't', 'd', 's')"));
+  ASSERT_EQ(lu.size(), 2u);
+  EXPECT_EQ(lu[0]["mode"], "preparation");
+  EXPECT_EQ(lu[0]["priorite"], "info");
+  EXPECT_EQ(lu[1]["mode"], "operations");
+  EXPECT_EQ(lu[1]["priorite"], "attention");
+  std::vector<std::string> cles;
+  for (const auto& [cle, v] : lu[0].items()) cles.push_back(cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"id", "le", "mode", "priorite", "categorie", "cle", "titre", "detail",
+                                            "statut"}));
+
+  const char* refus[] = {
+      "(1, 'le', 'operations', 'info', 'c', 'k', 't', 'd', 's'), (2, 'le', 'operations', 'info', 'c', 'k', 't', NULL, 's')",
+      "('1', 'le', 'operations', 'info', 'c', 'k', 't', 'd', 's')",
+      "(1, 'le', 'operations', 'info', 'c', 'k', 't', 4, 's')",
+      "(1, 'le', 'operations', 'info', 'c', 'k', 't', x'00', 's')",
+      "(1, 'le', 'operations', 'info', 'c', 'k', 't', CAST(x'FF' AS TEXT), 's')",
+  };
+  for (const char* lignes : refus) EXPECT_FALSE(journal(lignes)) << lignes;
+  EXPECT_TRUE(valeur(etats("SELECT 'a', 'b', NULL, NULL WHERE 0")).empty());
+}
+
+TEST_F(LecteursNotifications, ARunOutSnoozeReadsAsAbsentAndTheFirstStateOfAKeyWins) {
+  const auto lus = valeur(etats(
+      "SELECT column1, column2, column3, CASE WHEN column4 > datetime('now') THEN column4 END FROM (VALUES "
+      "('k', 'e1', NULL, '2000-01-01 00:00:00'), ('k', 'e2', '2024-01-01', NULL), "
+      "('j', 'e', NULL, '9999-01-01 00:00:00'))"));
+  ASSERT_EQ(lus.size(), 3u);
+  EXPECT_FALSE(lus[0].reportee_jusquau);
+  EXPECT_EQ(lus[2].reportee_jusquau, "9999-01-01 00:00:00");
+  NotificationCalculee n;
+  n.cle = "k";
+  n.empreinte = "e2";
+  deriver_etat(n, lus);
+  EXPECT_FALSE(n.acquittee);  // the first "k" row has another fingerprint
+  EXPECT_FALSE(etats("SELECT 'k', NULL, NULL, NULL"));
+  EXPECT_FALSE(etats("SELECT 'k', 'e'"));
+}
+
+}  // namespace
+}  // namespace kavelo::moteur

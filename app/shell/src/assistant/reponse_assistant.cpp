@@ -96,20 +96,24 @@ Resultat<moteur::ReponseGeneree> generer_reponse(EtatBibliotheque& bibliotheque,
   return r;
 }
 
+void fermer_si_serveur_arrete(EtatAssistant& etat) {
+  auto& b = etat.bibliotheque_ouverte;
+  if (!b) return;
+  // A dead server closes the library, which the caller opens again.
+  if (serveur_arrete(b->serveur_vecteurs) || serveur_arrete(b->serveur_discussion) ||
+      serveur_arrete(b->serveur_reclassement)) {
+    std::optional<EtatBibliotheque> fermee = std::move(etat.bibliotheque_ouverte);
+    etat.bibliotheque_ouverte.reset();
+    etat.publier_bibliotheque();
+    fermer_assistant(std::move(fermee));
+  }
+}
+
 Resultat<moteur::ReponseAssistant> composer_reponse_assistant(
     EtatAssistant& etat, std::string_view question, const moteur::TerritoireFoyer& territoire, bool wikipedia,
     std::optional<moteur::fiche_foyer::FicheFoyer> fiche, const ProgressionReponse& progression) {
   std::lock_guard verrou(etat.verrou_assistant);
-  if (auto& b = etat.bibliotheque_ouverte) {
-    // A dead server closes the library, which is opened again at once.
-    if (serveur_arrete(b->serveur_vecteurs) || serveur_arrete(b->serveur_discussion) ||
-        serveur_arrete(b->serveur_reclassement)) {
-      std::optional<EtatBibliotheque> fermee = std::move(etat.bibliotheque_ouverte);
-      etat.bibliotheque_ouverte.reset();
-      etat.publier_bibliotheque();
-      fermer_assistant(std::move(fermee));
-    }
-  }
+  fermer_si_serveur_arrete(etat);
   if (!etat.bibliotheque_ouverte) {
     progression(etape("chargement"));
     EtatBibliotheque ouverte;

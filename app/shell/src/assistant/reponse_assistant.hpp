@@ -28,6 +28,10 @@ Resultat<moteur::ReponseGeneree> generer_reponse(EtatBibliotheque& bibliotheque,
                                                  const std::optional<moteur::fiche_foyer::FicheFoyer>& fiche,
                                                  const ProgressionReponse& progression);
 
+// Closes the opened library when one of its servers has ended; the caller
+// holds the assistant lock.
+void fermer_si_serveur_arrete(EtatAssistant& etat);
+
 Resultat<moteur::ReponseAssistant> composer_reponse_assistant(
     EtatAssistant& etat, std::string_view question, const moteur::TerritoireFoyer& territoire, bool wikipedia,
     std::optional<moteur::fiche_foyer::FicheFoyer> fiche, const ProgressionReponse& progression);

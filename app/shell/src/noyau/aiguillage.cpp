@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "armes/commandes_armes.hpp"
+#include "aides_ia/commandes_aides.hpp"
 #include "assistant/commandes_assistant.hpp"
 #include "bibliotheque/commandes_bibliotheque.hpp"
 #include "besoins/commandes_besoins.hpp"
@@ -43,6 +44,7 @@
 #include "preparation/commandes_preparation.hpp"
 #include "preparation/commandes_tableau.hpp"
 #include "reactions/commandes_reactions.hpp"
+#include "compte_rendu/compte_rendu.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
@@ -281,6 +283,11 @@ constexpr Commande kCommandes[] = {
     {"taire_voix_naturelle", taire_voix_naturelle},
     {"session_lecture_systeme", session_lecture_systeme},
     {"demander", demander},
+    {"rediger_reactions", lancer_rediger_reactions},
+    {"point_de_situation", lancer_point_de_situation},
+    {"resumer_ecoute", lancer_resumer_ecoute},
+    {"raccourcir_message", lancer_raccourcir_message},
+    {"rediger_compte_rendu", lancer_rediger_compte_rendu},
     // Document library
     {"documents", documents},
     {"lire_source", lire_source},

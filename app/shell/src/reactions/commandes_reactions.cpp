@@ -29,25 +29,32 @@ namespace kavelo::app {
 
 using moteur::Base;
 
-void preparer_reactions(RequetePage requete, moteur::EtatFoyer& foyer) {
-  auto habitation_id = lire_argument_strict<std::int64_t>(requete, "habitationId");
-  if (!habitation_id) return rejeter(requete, habitation_id.error());
-  auto scenario = lire_argument_strict<std::string>(requete, "scenario");
-  if (!scenario) return rejeter(requete, scenario.error());
-  auto depart = lire_argument<moteur::Depart>(requete, "depart");
-  if (!depart) return rejeter(requete, depart.error());
-  auto situation = lire_argument_strict<std::string>(requete, "situation");
-  if (!situation) return rejeter(requete, situation.error());
-  repondre(requete, foyer.lire([&](Base& b) -> Resultat<moteur::FicheReactions> {
+Resultat<ArgumentsReactions> lire_arguments_reactions(const RequetePage& requete) {
+  ArgumentsReactions a;
+  KAVELO_LIRE(a.habitation_id, lire_argument_strict<std::int64_t>(requete, "habitationId"));
+  KAVELO_LIRE(a.scenario, lire_argument_strict<std::string>(requete, "scenario"));
+  KAVELO_LIRE(a.depart, lire_argument<moteur::Depart>(requete, "depart"));
+  KAVELO_LIRE(a.situation, lire_argument_strict<std::string>(requete, "situation"));
+  return a;
+}
+
+Resultat<moteur::FicheReactions> lire_fiche_reactions(moteur::EtatFoyer& foyer, const ArgumentsReactions& a) {
+  return foyer.lire([&](Base& b) -> Resultat<moteur::FicheReactions> {
     // Read under the same lock as the sheet, so bags and rooms agree with it; the
     // place's objects are listed once for both.
     std::vector<moteur::objets::Objet> objets;
-    KAVELO_LIRE(objets, moteur::objets::lister_objets(b, *habitation_id, false));
+    KAVELO_LIRE(objets, moteur::objets::lister_objets(b, a.habitation_id, false));
     moteur::InventaireFiche inventaire;
     KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, objets));
-    return moteur::rediger_fiche_reactions(b, *habitation_id, *scenario, *depart, *situation,
-                                           inventaire, objets);
-  }));
+    return moteur::rediger_fiche_reactions(b, a.habitation_id, a.scenario, a.depart, a.situation, inventaire,
+                                           objets);
+  });
+}
+
+void preparer_reactions(RequetePage requete, moteur::EtatFoyer& foyer) {
+  auto arguments = lire_arguments_reactions(requete);
+  if (!arguments) return rejeter(requete, arguments.error());
+  repondre(requete, lire_fiche_reactions(foyer, *arguments));
 }
 
 }  // namespace kavelo::app

@@ -1,8 +1,10 @@
 // The logbook: what happens during a crisis, noted hour by hour, tied to the
 // running event, filtered, and exported as a plain-text file.
 import { useCallback, useEffect, useState } from 'react';
-import { api, apiCarnet } from '../../client/api';
+import { api, apiAides, apiCarnet } from '../../client/api';
 import { useDisponibiliteAssistant } from '../../composants/aides';
+import { RedactionAssistant } from '../../composants/RedactionAssistant';
+import type { LigneDatee, ResultatAide } from '../../composants/redaction';
 import { confirmer } from '../../composants/Dialogues';
 import { EntetePage } from '../../composants/EntetePage';
 import { ExportFichier, type ResultatExport } from '../../composants/ExportFichier';
@@ -30,6 +32,7 @@ const HORS = '\u0000hors';
 const heureComplete = new Intl.DateTimeFormat(localeInterface, {
   day: '2-digit', month: '2-digit', year: 'numeric', hour: '2-digit', minute: '2-digit',
 });
+const jourMinute = new Intl.DateTimeFormat(localeInterface, { day: '2-digit', month: '2-digit', hour: '2-digit', minute: '2-digit' });
 const jourLong = new Intl.DateTimeFormat(localeInterface, { weekday: 'long', day: 'numeric', month: 'long', year: 'numeric' });
 
 export default function CarnetDeBord() {
@@ -64,6 +67,30 @@ export default function CarnetDeBord() {
   useEffect(() => {
     void recharger();
   }, [recharger]);
+
+  // The running event's entries, oldest first, for the situation report.
+  const [lignesEvenement, setLignesEvenement] = useState<LigneDatee[]>([]);
+  useEffect(() => {
+    if (!operation) {
+      setLignesEvenement([]);
+      return;
+    }
+    let vivant = true;
+    apiCarnet.entrees<EntreeCarnet[]>({ categorie: null, recherche: '', evenement: operation.debut }).then((liste) => {
+      if (!vivant) return;
+      const triees = [...liste].sort((a, b) => (a.le ?? '').localeCompare(b.le ?? ''));
+      setLignesEvenement(triees.map((e) => {
+        const instant = e.le ? lireInstant(e.le) : null;
+        return {
+          heure: instant ? heureComplete.format(instant) : '',
+          texte: t.carnet.ligneEvenement(t.carnet.categories[e.categorie] ?? e.categorie, e.auteur.trim(), e.texte),
+        };
+      }));
+    }, () => vivant && setLignesEvenement([]));
+    return () => {
+      vivant = false;
+    };
+  }, [operation?.debut, entrees]);
 
   useEffect(() => {
     api.membres<Membre[]>().then(
@@ -127,6 +154,16 @@ export default function CarnetDeBord() {
           {x.depuis(formats.depuis(operation.debut))}
           {operation.habitation && ` · ${operation.habitation}`}
         </p>
+      )}
+      {operation && (
+        <RedactionAssistant
+          lignes={lignesEvenement}
+          ecrire={(lignes, fil) => apiAides.pointDeSituation<ResultatAide>(lignes, fil)}
+          bouton={x.pointSituation}
+          titre={() => x.titrePoint(operation.titre, jourMinute.format(new Date()))}
+          categorie="evenement"
+          apresNote={() => void recharger()}
+        />
       )}
 
       <FormulaireCarnet

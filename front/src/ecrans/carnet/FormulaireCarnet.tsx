@@ -1,9 +1,9 @@
 // The logbook's entry form: a new entry (tied by the back end to the running
 // event) or the entry being edited.
 import { useId, useState, type KeyboardEvent } from 'react';
-import { apiCarnet } from '../../client/api';
+import { api, apiCarnet } from '../../client/api';
 import { toucheEntreeFormulaire } from '../../composants/autoEnregistrement';
-import { texteErreur } from '../../coquille';
+import { Canal, texteErreur } from '../../coquille';
 import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
 import {
@@ -50,6 +50,9 @@ export function FormulaireCarnet({ entree, moment, evenement, auteurs, redaction
   const [erreur, setErreur] = useState<string | null>(null);
   const [note, setNote] = useState<string | null>(null);
   const [envoi, setEnvoi] = useState(false);
+  // The report written from the note, with the note it came from.
+  const [redige, setRedige] = useState<{ origine: string; ajoutes: string[] } | null>(null);
+  const [enRedaction, setEnRedaction] = useState(false);
   const changer = <K extends keyof Saisie>(cle: K, valeur: Saisie[K]) => setV((s) => ({ ...s, [cle]: valeur }));
 
   const noter = async () => {
@@ -88,12 +91,45 @@ export function FormulaireCarnet({ entree, moment, evenement, auteurs, redaction
       }
       setV((s) => ({ ...versSaisie(null, null, s.categorie), auteur: v.auteur.trim() }));
       setNote(null);
+      setRedige(null);
       enregistre();
     } catch (e) {
       setErreur(texteErreur(e));
     } finally {
       setEnvoi(false);
     }
+  };
+
+  const rediger = async () => {
+    if (!redaction) {
+      setNote(x.compteRenduIndisponible);
+      return;
+    }
+    if (enRedaction) return;
+    // A second report starts again from the original note.
+    const origine = redige?.origine ?? v.texte;
+    setEnRedaction(true);
+    setErreur(null);
+    setNote(null);
+    setRedige(null);
+    changer('texte', origine);
+    const fil = new Canal<string>((m) => changer('texte', m));
+    try {
+      const r = await api.redigerCompteRendu<{ texte: string; nombres_ajoutes: string[] }>(origine, fil);
+      changer('texte', r.texte);
+      setRedige({ origine, ajoutes: r.nombres_ajoutes });
+    } catch (e) {
+      changer('texte', origine);
+      setErreur(texteErreur(e));
+    } finally {
+      setEnRedaction(false);
+    }
+  };
+
+  const revenir = () => {
+    if (!redige) return;
+    changer('texte', redige.origine);
+    setRedige(null);
   };
 
   const clavier = (e: KeyboardEvent<HTMLTextAreaElement>) => {
@@ -121,6 +157,7 @@ export function FormulaireCarnet({ entree, moment, evenement, auteurs, redaction
           id={`${id}-texte`}
           rows={4}
           required
+          readOnly={enRedaction}
           value={v.texte}
           placeholder={x.exempleEntree}
           onKeyDown={clavier}
@@ -132,12 +169,20 @@ export function FormulaireCarnet({ entree, moment, evenement, auteurs, redaction
           type="button"
           className="discret"
           title={x.titreCompteRendu}
-          disabled={envoi || v.texte.trim() === ''}
-          onClick={() => setNote(redaction ? null : x.compteRenduIndisponible)}
+          disabled={envoi || enRedaction || v.texte.trim() === ''}
+          onClick={() => void rediger()}
         >
-          {x.compteRendu}
+          {enRedaction ? x.redactionEnCours : x.compteRendu}
         </button>
         {note && <p className="bandeau" role="status">{note}</p>}
+        {enRedaction && <p className="bandeau" role="status">{x.redactionAttente}</p>}
+        {redige && (
+          <div className="bandeau" role="status">
+            <p>{x.compteRenduRedige}</p>
+            {redige.ajoutes.length > 0 && <p className="alerte">{x.absentsNote(redige.ajoutes.join(', '))}</p>}
+            <button type="button" className="discret" onClick={revenir}>{x.revenirNote}</button>
+          </div>
+        )}
       </div>
       <div className="champ">
         <label htmlFor={`${id}-auteur`}>{x.auteur}</label>

@@ -1,9 +1,11 @@
 // "Réactions dans l'ordre": for a place, a scenario and the household's
 // decision, the priorities and the useful items with where they are, as the
 // back end works them out. Typing what is happening asks again after a pause.
-import { useEffect, useRef, useState } from 'react';
-import { apiAides } from '../../client/api';
-import { texteErreur } from '../../coquille';
+import { useEffect, useReducer, useRef, useState } from 'react';
+import { apiAides, apiCarnet } from '../../client/api';
+import { useDisponibiliteAssistant } from '../../composants/aides';
+import { REPOS, redaction, texteANoter, type ResultatAide } from '../../composants/redaction';
+import { Canal, texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import './reactions.css';
 
@@ -38,6 +40,11 @@ export function SectionReactions({ habitationId, scenario, deplacement, departPr
   const [donnees, setDonnees] = useState<DonneesReactions | null>(null);
   const [erreur, setErreur] = useState<string | null>(null);
   const appel = useRef(0);
+  const { redaction: aides } = useDisponibiliteAssistant();
+  const [ecrit, envoyer] = useReducer(redaction, REPOS);
+  const [entete, setEntete] = useState('');
+  const [copie, setCopie] = useState(false);
+  const redactionEnCours = useRef(0);
 
   useEffect(() => {
     if (departPropose) setDepart(departPropose);
@@ -66,9 +73,49 @@ export function SectionReactions({ habitationId, scenario, deplacement, departPr
   const choisir = (d: Depart) => {
     setDepart(d);
     setErreur(null);
+    // A text written for another decision no longer holds.
+    redactionEnCours.current++;
+    envoyer({ type: 'fermer' });
   };
   // An answer for another decision, still on its way, is never shown.
   const vue = donnees?.depart === depart ? donnees : null;
+
+  const rediger = async () => {
+    if (!vue) return;
+    const numero = ++redactionEnCours.current;
+    const actuel = () => numero === redactionEnCours.current;
+    setEntete(textes.enteteRedaction(vue.scenario, textes.departs[depart].titre));
+    envoyer({ type: 'commencer' });
+    const fil = new Canal<string>((m) => actuel() && envoyer({ type: 'message', texte: m }));
+    try {
+      const r = await apiAides.redigerReactions<ResultatAide>(habitationId, scenario, depart, situation, fil);
+      if (actuel()) envoyer({ type: 'reponse', resultat: r });
+    } catch (e) {
+      if (actuel()) envoyer({ type: 'echec', erreur: texteErreur(e) });
+    }
+  };
+
+  const noter = async (texte: string) => {
+    envoyer({ type: 'noter' });
+    try {
+      await apiCarnet.enregistrer({
+        id: null, le: null, categorie: 'decision', texte: texteANoter(entete, texte), lat: null, lon: null,
+        auteur: t.aides.auteurAssistant, evenement: null,
+      });
+      envoyer({ type: 'notee' });
+    } catch (e) {
+      envoyer({ type: 'echecNote', erreur: texteErreur(e) });
+    }
+  };
+
+  const copier = (texte: string) => {
+    void navigator.clipboard.writeText(texteANoter(entete, texte)).then(() => {
+      setCopie(true);
+      setTimeout(() => setCopie(false), 2000);
+    }, () => {});
+  };
+
+  const texteEcrit = ecrit.phase === 'fini' ? ecrit.resultat.texte : ecrit.phase === 'redaction' ? ecrit.texte : null;
 
   return (
     <section className="reactions" aria-label={textes.titre}>
@@ -87,13 +134,51 @@ export function SectionReactions({ habitationId, scenario, deplacement, departPr
         <textarea rows={2} maxLength={SITUATION_MAX} value={situation} onChange={(e) => setSituation(e.target.value)} />
       </label>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
-      {vue && <FicheReactions donnees={vue} />}
-      <p className="note">{textes.sansAssistant}</p>
+      {vue && <FicheReactions donnees={vue} ecrit={ecrit.phase === 'fini'} />}
+      {!aides && <p className="note">{textes.sansAssistant}</p>}
+      {aides && ecrit.phase === 'repos' && (
+        <>
+          <button type="button" className="principal" disabled={!vue} onClick={() => void rediger()}>{textes.donner}</button>
+          {ecrit.erreur && <p className="bandeau alerte" role="alert">{ecrit.erreur}</p>}
+        </>
+      )}
+      {aides && ecrit.phase !== 'repos' && (
+        <div className="redaction-reactions" aria-live="polite">
+          <h4>{entete}</h4>
+          {texteEcrit === null ? <p>{t.aides.redige}</p> : texteEcrit.split('\n').map((l, i) => <p key={i}>{l}</p>)}
+          {ecrit.phase === 'fini' && (
+            <>
+              {ecrit.resultat.nombres_ajoutes.length > 0 && (
+                <p className="bandeau alerte">{textes.nombresAbsents(ecrit.resultat.nombres_ajoutes.join(', '))}</p>
+              )}
+              <p className="note">{textes.propose}</p>
+              {vue && (
+                <details>
+                  <summary>{textes.donneesLues}</summary>
+                  <pre className="source-reactions">{vue.source}</pre>
+                </details>
+              )}
+            </>
+          )}
+          <div className="actions">
+            {ecrit.phase === 'fini' && (
+              <>
+                <button type="button" onClick={() => copier(ecrit.resultat.texte)}>{copie ? t.aides.copie : t.aides.copier}</button>
+                <button type="button" disabled={ecrit.note !== 'aucune'} onClick={() => void noter(ecrit.resultat.texte)}>
+                  {ecrit.note === 'notee' ? t.aides.noteCarnet : t.aides.noterCarnet}
+                </button>
+              </>
+            )}
+            <button type="button" disabled={ecrit.phase === 'redaction'} onClick={() => void rediger()}>{t.aides.recommencer}</button>
+          </div>
+          {ecrit.phase === 'fini' && ecrit.erreur && <p className="bandeau alerte" role="alert">{ecrit.erreur}</p>}
+        </div>
+      )}
     </section>
   );
 }
 
-function FicheReactions({ donnees }: { donnees: DonneesReactions }) {
+function FicheReactions({ donnees, ecrit }: { donnees: DonneesReactions; ecrit: boolean }) {
   const textes = t.reactions;
   return (
     <>
@@ -112,7 +197,7 @@ function FicheReactions({ donnees }: { donnees: DonneesReactions }) {
       )}
       {donnees.objets_au_lieu === 0 && <p className="bandeau">{textes.inventaireVide}</p>}
       {donnees.objets.length > 0 ? (
-        <details open>
+        <details open={!ecrit}>
           <summary>{textes.objetsRetenus(donnees.objets.length)}</summary>
           <ul className="objets-retenus">
             {donnees.objets.map((o) => (

@@ -20,6 +20,16 @@ export const carnet: Textes['carnet'] = {
   compteRendu: 'AI · Report',
   titreCompteRendu: 'Rewrite the note as a clear report, written on this machine, without a network',
   compteRenduIndisponible: 'AI report unavailable: install the AI Assistant pack.',
+  redactionEnCours: 'Writing…',
+  redactionAttente:
+    'Writing the report on this machine. The first run loads the model: allow a few tens of seconds.',
+  compteRenduRedige: 'Report written by the AI: read it over before saving.',
+  absentsNote: (nombres: string) => `Not in the original note, to check: ${nombres}.`,
+  revenirNote: 'Back to the original note',
+  pointSituation: 'Situation report with the assistant',
+  titrePoint: (evenement: string, moment: string) => `Situation report: ${evenement}, ${moment}`,
+  ligneEvenement: (categorie: string, auteur: string, texte: string) =>
+    `${categorie}${auteur ? ` (${auteur})` : ''}: ${texte}`,
   auteur: 'Author',
   heure: 'Time',
   maintenant: 'Now, when saved',

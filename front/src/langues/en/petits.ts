@@ -67,6 +67,21 @@ export const exportFichier: Textes['exportFichier'] = {
 
 export const aides: Textes['aides'] = {
   demanderAssistant: 'Ask the assistant',
+  redige: 'The assistant is writing…',
+  nombresAbsentsLignes: (nombres: string) =>
+    `Numbers not in the lines read: ${nombres}. Check them before relying on them.`,
+  lignesIgnorees: (n: number) =>
+    n === 1
+      ? '1 of the oldest lines was not read, for lack of room.'
+      : `${n} of the oldest lines were not read, for lack of room.`,
+  redigeDepuisLignes: 'Written by the assistant from the lines below: they are authoritative.',
+  copier: 'Copy',
+  copie: 'Copied',
+  noterCarnet: 'Note in the logbook',
+  noteCarnet: 'Noted in the logbook',
+  recommencer: 'Start again',
+  fermer: 'Close',
+  auteurAssistant: 'Assistant Kavelo',
 };
 
 export const partageCatalogue: Textes['partageCatalogue'] = {

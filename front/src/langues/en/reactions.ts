@@ -26,4 +26,10 @@ export const reactions: Textes['reactions'] = {
   manquants: (liste: string) => `Useful for this hazard, missing from the inventory and the bags: ${liste}.`,
   sansAssistant:
     'Install the AI Assistant pack to have the assistant put these actions in order. Meanwhile, follow the priorities above with the items kept.',
+  donner: 'Give the reactions in order',
+  enteteRedaction: (scenario: string, depart: string) => `Reactions: ${scenario}, ${depart}`,
+  nombresAbsents: (liste: string) => `Numbers not in the data: ${liste}. Check them before relying on them.`,
+  propose:
+    'Suggested by the assistant from the data below. Official advice and instructions from the authorities always come first.',
+  donneesLues: 'Data read by the assistant',
 };

@@ -18,6 +18,16 @@ export const carnet = {
   compteRendu: 'IA · Compte rendu',
   titreCompteRendu: 'Reformuler la note en compte rendu clair, rédigé sur cette machine, sans réseau',
   compteRenduIndisponible: "Compte rendu par l'IA indisponible : installez le pack Assistant IA.",
+  redactionEnCours: 'Rédaction…',
+  redactionAttente:
+    'Rédaction du compte rendu sur cette machine. Le premier lancement charge le modèle, comptez quelques dizaines de secondes.',
+  compteRenduRedige: "Compte rendu rédigé par l'IA : relisez-le avant de noter.",
+  absentsNote: (nombres: string) => `Absents de la note d'origine, à vérifier : ${nombres}.`,
+  revenirNote: "Revenir à la note d'origine",
+  pointSituation: "Point de situation avec l'assistant",
+  titrePoint: (evenement: string, moment: string) => `Point de situation : ${evenement}, ${moment}`,
+  ligneEvenement: (categorie: string, auteur: string, texte: string) =>
+    `${categorie}${auteur ? ` (${auteur})` : ''} : ${texte}`,
   auteur: 'Auteur',
   heure: 'Heure',
   maintenant: "Maintenant, à l'enregistrement",

@@ -67,6 +67,21 @@ export const exportFichier = {
 
 export const aides = {
   demanderAssistant: "Demander à l'assistant",
+  redige: "L'assistant rédige…",
+  nombresAbsentsLignes: (nombres: string) =>
+    `Nombres absents des lignes lues : ${nombres}. Vérifiez-les avant de vous en servir.`,
+  lignesIgnorees: (n: number) =>
+    n === 1
+      ? "1 ligne parmi les plus anciennes n'a pas été lue, faute de place."
+      : `${n} lignes parmi les plus anciennes n'ont pas été lues, faute de place.`,
+  redigeDepuisLignes: "Rédigé par l'assistant à partir des lignes ci-dessous : elles font foi.",
+  copier: 'Copier',
+  copie: 'Copié',
+  noterCarnet: 'Noter dans le carnet',
+  noteCarnet: 'Noté dans le carnet',
+  recommencer: 'Recommencer',
+  fermer: 'Fermer',
+  auteurAssistant: 'Assistant Kavelo',
 };
 
 export const partageCatalogue = {

@@ -24,4 +24,10 @@ export const reactions = {
   manquants: (liste: string) => `Utile pour ce risque, absent de l'inventaire et des sacs : ${liste}.`,
   sansAssistant:
     'Installez le pack Assistant IA pour que l\'assistant mette ces gestes dans l\'ordre. En attendant, suivez les priorités ci-dessus avec les objets retenus.',
+  donner: 'Donner les réactions dans l\'ordre',
+  enteteRedaction: (scenario: string, depart: string) => `Réactions : ${scenario}, ${depart}`,
+  nombresAbsents: (liste: string) => `Nombres absents des données : ${liste}. Vérifiez-les avant de vous en servir.`,
+  propose:
+    'Proposé par l\'assistant à partir des données ci-dessous. La conduite officielle et les consignes des autorités l\'emportent toujours.',
+  donneesLues: 'Données lues par l\'assistant',
 };
