@@ -27,12 +27,14 @@ const TEXTES = {
     onglet: 'Plans par crise', titre: "Réactions dans l'ordre", trois: /^Partir trois jours/,
     situation: 'Ce qui se passe (facultatif)', retenus: 'Objets retenus dans votre inventaire (1)',
     note: "Installez le pack Assistant IA pour que l'assistant mette ces gestes dans l'ordre.",
+    donner: "Donner les réactions dans l'ordre",
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', plans: /^Plans/,
     onglet: 'Crisis plans', titre: 'Reactions in order', trois: /^Leave for three days/,
     situation: 'What is happening (optional)', retenus: 'Items kept from your inventory (1)',
     note: 'Install the AI Assistant pack to have the assistant put these actions in order.',
+    donner: 'Give the reactions in order',
   },
 };
 
@@ -75,6 +77,8 @@ describe.each(['fr', 'en'] as const)('reactions in %s', (langue) => {
     const section = inondation.getByRole('region', { name: x.titre });
     await section.waitFor();
     await section.getByText(x.note).waitFor();
+    // Without a library the writing aid is not offered.
+    expect(await section.getByRole('button', { name: x.donner }).count()).toBe(0);
 
     await section.getByRole('radio', { name: x.trois }).click();
     // The sheet itself speaks the household territory's language: French.

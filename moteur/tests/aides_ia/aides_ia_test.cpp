@@ -56,12 +56,13 @@ TEST(BlocLignesDatees, TakesTheNewestLinesWithinTheBudget) {
 }
 
 TEST(BlocLignesDatees, CountsCodePointsAndOneLineFeedPerLine) {
-  // Each line "[h] " + 2 é... : 4 + 1 = 5 code points with its line feed, 6 bytes more.
+  // "[h] é" is 5 code points (6 bytes), 6 with its line feed: 1000 lines
+  // fill 6000 exactly and the 1001st would pass it; counted in bytes, only
+  // 857 would fit.
   std::vector<LigneDatee> lignes;
   for (int i = 0; i < 1300; ++i) lignes.push_back({"h", "é"});
-  // 1200 lines of 5 characters fill 6000 exactly; the 1201st would pass it.
   const BlocLignes bloc = bloc_lignes_datees(lignes);
-  EXPECT_EQ(bloc.lignes_ignorees, 100u);
+  EXPECT_EQ(bloc.lignes_ignorees, 300u);
 }
 
 TEST(LigneDatee, ReadsAnObjectOrAPairAndRefusesOtherShapes) {

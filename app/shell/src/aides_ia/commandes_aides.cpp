@@ -1,5 +1,6 @@
 #include "aides_ia/commandes_aides.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "aides_ia/consignes_aides.hpp"
