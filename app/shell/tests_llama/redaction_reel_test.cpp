@@ -284,9 +284,10 @@ TEST(AidesPontReel, EachAidStreamsJsonStringsAndAnswersItsRecord) {
     for (const Json& m : evenements.messages(r)) {
       ++total;
       ASSERT_TRUE(m.is_string()) << m.dump();
-      if (r == rappel)
+      if (r == rappel) {
         EXPECT_EQ(moteur::mettre_en_forme_gestes(m.get<std::string>(), false, moteur::Territoire::France),
                   m.get<std::string>());
+      }
     }
   }
   EXPECT_GT(total, 0u) << evenements.tout().substr(0, 2000);

@@ -87,7 +87,7 @@ TEST_F(RedactionSimulee, StripsTheAnswerOrRefusesAnEmptyOne) {
   } cas[] = {
       {{"## Plan\n", "**Eau** : 3 litres"}, false, "Plan\nEau : 3 litres", false},
       {{"\"Restez à l'intérieur.\"", "\n\n"}, false, "Restez à l'intérieur.", false},
-      {{"###", "  \n ", "#"}, false, "L'assistant n'a rien rédigé : réessayez.", true},
+      {{"###", "  \n", "##"}, false, "L'assistant n'a rien rédigé : réessayez.", true},
       {{"<think>", "Tout est là", "</think>", "  "}, true, "The assistant wrote nothing: try again.", true},
   };
   for (const auto& c : cas) {
