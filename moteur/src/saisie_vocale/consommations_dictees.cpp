@@ -92,36 +92,60 @@ std::vector<std::string> mots_significatifs(std::string_view texte) {
   return sortie;
 }
 
+namespace {
+
+// The entry's words, worked out once however many phrases are scored.
+struct ClesEntree {
+  std::vector<std::string> cles;
+  std::span<const std::string_view> synonymes;
+};
+
+ClesEntree cles_de(const EntreeInventaire& entree) {
+  ClesEntree c;
+  c.cles = mots_significatifs(entree.nom);
+  for (std::string& m : mots_significatifs(entree.designation)) c.cles.push_back(std::move(m));
+  for (const Synonymes& s : kSynonymes)
+    if (s.categorie == entree.categorie) c.synonymes = s.mots;
+  return c;
+}
+
+int score(std::span<const std::string> mots, const std::optional<std::string>& unite, const EntreeInventaire& entree,
+          const ClesEntree& c) {
+  int total = 0;
+  for (const std::string& mot : mots) {
+    if (std::any_of(c.cles.begin(), c.cles.end(),
+                    [&](const std::string& cle) { return mot == cle || prefixe_commun(mot, cle); })) {
+      total += 3;
+      continue;
+    }
+    if (std::find(c.synonymes.begin(), c.synonymes.end(), mot) != c.synonymes.end()) {
+      total += 1;
+      continue;
+    }
+    if (const auto u = unite_dictee(mot)) total += *u == entree.unite ? 1 : 0;
+  }
+  if (total > 0 && unite && *unite == entree.unite) total += 1;
+  return total;
+}
+
+}  // namespace
+
 int score_correspondance(std::span<const std::string> mots, const std::optional<std::string>& unite,
                          const EntreeInventaire& entree) {
-  std::vector<std::string> cles = mots_significatifs(entree.nom);
-  for (std::string& m : mots_significatifs(entree.designation)) cles.push_back(std::move(m));
-  std::span<const std::string_view> synonymes;
-  for (const Synonymes& s : kSynonymes)
-    if (s.categorie == entree.categorie) synonymes = s.mots;
-
-  int score = 0;
-  for (const std::string& mot : mots) {
-    if (std::any_of(cles.begin(), cles.end(),
-                    [&](const std::string& cle) { return mot == cle || prefixe_commun(mot, cle); })) {
-      score += 3;
-      continue;
-    }
-    if (std::find(synonymes.begin(), synonymes.end(), mot) != synonymes.end()) {
-      score += 1;
-      continue;
-    }
-    if (const auto u = unite_dictee(mot)) score += *u == entree.unite ? 1 : 0;
-  }
-  if (score > 0 && unite && *unite == entree.unite) score += 1;
-  return score;
+  return score(mots, unite, entree, cles_de(entree));
 }
 
 ConsommationsDictees lire_consommations_dictees(std::string_view phrase, std::string_view aujourd_hui,
                                                 std::span<const CandidatConsommation> candidats) {
   ConsommationsDictees resultat;
   const std::vector<MotDicte> mots = decouper_mots_dictes(phrase);
-  for (const auto& [debut, fin] : segments(mots)) {
+  const auto decoupe = segments(mots);
+  std::vector<ClesEntree> cles;
+  if (!decoupe.empty()) {
+    cles.reserve(candidats.size());
+    for (const CandidatConsommation& c : candidats) cles.push_back(cles_de(c.entree));
+  }
+  for (const auto& [debut, fin] : decoupe) {
     const std::span<const MotDicte> segment(mots.data() + debut, fin - debut);
     const std::string extrait(
         rogner_blancs(phrase.substr(segment.front().debut, segment.back().fin - segment.front().debut)));
@@ -162,15 +186,16 @@ ConsommationsDictees lire_consommations_dictees(std::string_view phrase, std::st
 
     const CandidatConsommation* meilleur = nullptr;
     int meilleur_score = 0;
-    for (const CandidatConsommation& c : candidats) {
+    for (std::size_t i = 0; i < candidats.size(); ++i) {
+      const CandidatConsommation& c = candidats[i];
       if (!c.article_id && !c.inventaire) continue;
-      const int score = score_correspondance(articles, unite, c.entree);
-      if (score <= 0) continue;
+      const int points = score(articles, unite, c.entree, cles[i]);
+      if (points <= 0) continue;
       // Among equal scores the smallest rank wins, the later one when equal.
-      if (meilleur == nullptr || score > meilleur_score ||
-          (score == meilleur_score && !(cle_de_rang(*meilleur, aujourd_hui) < cle_de_rang(c, aujourd_hui)))) {
+      if (meilleur == nullptr || points > meilleur_score ||
+          (points == meilleur_score && !(cle_de_rang(*meilleur, aujourd_hui) < cle_de_rang(c, aujourd_hui)))) {
         meilleur = &c;
-        meilleur_score = score;
+        meilleur_score = points;
       }
     }
     if (meilleur == nullptr) {
