@@ -73,6 +73,9 @@ fi
 # llama-server, built once per machine into a cache outside the clone.
 bash "$racine/scripts/llama_server.sh"
 
+# whisper-cli, the speech-to-text tool, the same way.
+bash "$racine/scripts/whisper_cli.sh"
+
 # The page's dependencies, pinned by the lock file.
 if [ -f front/package-lock.json ]; then
   if [ ! -d front/node_modules ] || [ front/package-lock.json -nt front/node_modules/.package-lock.json ]; then

@@ -21,6 +21,8 @@ struct LancementProcessus {
   std::vector<std::string> arguments;
   std::vector<std::pair<std::string, std::string>> environnement;  // added to ours
   std::filesystem::path erreurs;                                   // standard error
+  std::filesystem::path sortie;  // standard output when named, else discarded
+  bool sans_entree = false;      // standard input from /dev/null instead of ours
 };
 
 // How a child ended, as the wait reported it.

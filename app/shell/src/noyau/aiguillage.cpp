@@ -45,6 +45,7 @@
 #include "preparation/commandes_tableau.hpp"
 #include "reactions/commandes_reactions.hpp"
 #include "compte_rendu/compte_rendu.hpp"
+#include "saisie_vocale/commandes_saisie_vocale.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
@@ -309,6 +310,10 @@ constexpr Commande kCommandes[] = {
     // Map data: the position of this terminal
     {"etat_localisation", etat_localisation},
     {"signaler_position_appareil", signaler_position_appareil},
+    // Speech input: dictated sentences read into household input
+    {"interpreter_article_dicte", interpreter_article_dicte},
+    {"interpreter_foyer_dicte", interpreter_foyer_dicte},
+    {"interpreter_consommations_dictees", avec_foyer<interpreter_consommations_dictees>},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

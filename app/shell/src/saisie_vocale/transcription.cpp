@@ -1,0 +1,376 @@
+#include "saisie_vocale/transcription.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "casse_unicode.hpp"
+#include "lancement_processus.hpp"
+#include "noyau/chemins.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The subtitling community whose credit line the tool invents on silence.
+constexpr std::string_view kDomaineSousTitres = "amara.org";
+
+constexpr std::string_view kModeles[] = {"ggml-large-v3-turbo-q5_0.bin", "ggml-large-v3-turbo.bin", "ggml-small.bin",
+                                         "ggml-base.bin"};
+
+std::optional<std::string> variable(const char* nom) {
+  const char* v = std::getenv(nom);
+  if (v == nullptr) return std::nullopt;
+  return std::string(v);
+}
+
+bool fichier_ordinaire(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+// UTF-8 with every malformed byte replaced by U+FFFD.
+std::string utf8_avec_remplacement(std::string_view octets) {
+  std::string sortie;
+  sortie.reserve(octets.size());
+  for (std::size_t i = 0; i < octets.size();) {
+    const auto c = caractere_a(octets, i);
+    if (c) {
+      sortie.append(octets.substr(i, c->longueur));
+      i += c->longueur;
+    } else {
+      sortie += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return sortie;
+}
+
+std::vector<std::string_view> lignes(std::string_view texte) {
+  std::vector<std::string_view> sortie;
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = texte.size();
+    std::string_view ligne = texte.substr(debut, fin - debut);
+    if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+    sortie.push_back(ligne);
+    debut = fin + 1;
+  }
+  return sortie;
+}
+
+std::string lire_tout(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::size_t nombre_mots(std::string_view texte) { return couper_blancs(texte).size(); }
+
+std::string cle_mot(std::string_view mot) {
+  std::size_t debut = 0, fin = mot.size();
+  while (debut < fin) {
+    const auto c = caractere_a(mot, debut);
+    if (c && est_lettre_ou_chiffre(c->point)) break;
+    debut += c ? c->longueur : 1;
+  }
+  while (fin > debut) {
+    const auto c = caractere_avant(mot, fin);
+    if (c && est_lettre_ou_chiffre(c->point)) break;
+    fin -= c ? c->longueur : 1;
+  }
+  return minuscules_unicode(mot.substr(debut, fin - debut));
+}
+
+std::uint32_t fils_d_execution() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 4 : std::min(n, 8u);
+}
+
+std::atomic<std::uint64_t> compteur_sorties{0};
+
+}  // namespace
+
+std::optional<fs::path> trouver_whisper(const fs::path& racine, const std::optional<fs::path>& dossier_programme) {
+  if (auto v = variable("TEMBRA_WHISPER")) return fs::path(*v);
+  if (auto p = trouver_outil(racine, dossier_programme, "whisper/whisper-cli")) return p;
+  if (auto chemin = variable("PATH")) {
+    std::string_view reste = *chemin;
+    while (true) {
+      const std::size_t deux_points = reste.find(':');
+      std::string_view dossier = reste.substr(0, deux_points);
+      if (!dossier.empty()) {
+        const fs::path p = fs::path(dossier) / "whisper-cli";
+        if (fichier_ordinaire(p)) return p;
+      }
+      if (deux_points == std::string_view::npos) break;
+      reste.remove_prefix(deux_points + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> choisir_modele_dictee(const fs::path& donnees) {
+  std::error_code ec;
+  if (auto v = variable("TEMBRA_MODELE_DICTEE")) {
+    const fs::path p = donnees / *v;
+    if (fs::exists(p, ec)) return p;
+    return std::nullopt;
+  }
+  for (std::string_view nom : kModeles) {
+    const fs::path p = donnees / "modeles" / nom;
+    if (fs::exists(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+Resultat<fs::path> dossier_sons_prives() {
+  fs::path base;
+  if (auto v = variable("XDG_RUNTIME_DIR"); v && !v->empty())
+    base = *v;
+  else
+    base = fs::temp_directory_path();
+  const fs::path dossier = base / ("tembra-sons-" + std::to_string(::getuid()));
+  if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST)
+    return echec(Erreur::systeme(std::error_code(errno, std::generic_category())).contexte("écriture du son dicté"));
+  struct stat st {};
+  if (::lstat(dossier.c_str(), &st) != 0)
+    return echec(Erreur::systeme(std::error_code(errno, std::generic_category())).contexte("écriture du son dicté"));
+  if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 0777) != 0700)
+    return echec(Erreur(dossier.string() + " n'est pas un dossier privé").contexte("écriture du son dicté"));
+  return dossier;
+}
+
+std::string octets_wav(std::span<const float> echantillons) {
+  const std::uint32_t donnees = static_cast<std::uint32_t>(echantillons.size() * 2);
+  std::string o;
+  o.reserve(44 + donnees);
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) o += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto u16 = [&](std::uint16_t v) {
+    o += static_cast<char>(v & 0xFF);
+    o += static_cast<char>(v >> 8);
+  };
+  o += "RIFF";
+  u32(36 + donnees);
+  o += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(16000);
+  u32(32000);
+  u16(2);
+  u16(16);
+  o += "data";
+  u32(donnees);
+  for (float x : echantillons) {
+    float v = std::isnan(x) ? 0.0f : std::clamp(x, -1.0f, 1.0f) * 32767.0f;
+    v = std::clamp(v, -32768.0f, 32767.0f);
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+  }
+  return o;
+}
+
+Resultat<void> ecrire_wav(const fs::path& chemin, std::span<const float> echantillons) {
+  const std::string octets = octets_wav(echantillons);
+  auto erreur = [](int code) {
+    return echec(Erreur::systeme(std::error_code(code, std::generic_category())).contexte("écriture du son dicté"));
+  };
+  // A name left there (a file, or a link planted to redirect the write) goes first.
+  if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) return erreur(errno);
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return erreur(errno);
+  std::size_t ecrit = 0;
+  while (ecrit < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      return erreur(code);
+    }
+    ecrit += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return erreur(errno);
+  return {};
+}
+
+std::uint32_t contexte_audio(std::optional<std::uintmax_t> taille) {
+  if (!taille) return 0;
+  const std::uint64_t echantillons = *taille < 44 ? 0 : (*taille - 44) / 2;
+  const std::uint64_t trames = (echantillons * 50 + 15999) / 16000;
+  const std::uint64_t v = (trames + 50 + 63) / 64 * 64;
+  if (v >= 1500) return 0;
+  return static_cast<std::uint32_t>(std::max<std::uint64_t>(v, 384));
+}
+
+std::string nettoyer_lignes(std::string_view sortie) {
+  std::string texte;
+  for (std::string_view brute : lignes(sortie)) {
+    const std::string_view ligne = rogner_blancs(brute);
+    if (ligne.empty()) continue;
+    if (ligne.starts_with('(') && ligne.ends_with(')')) continue;
+    if (ligne.starts_with('[') && ligne.ends_with(']')) continue;
+    const std::string bas = minuscules_unicode(ligne);
+    if (bas.find(kDomaineSousTitres) != std::string::npos || bas.find("sous-titr") != std::string::npos) continue;
+    if (!texte.empty()) texte += ' ';
+    texte.append(ligne);
+  }
+  return texte;
+}
+
+std::string retirer_repetitions(std::string_view texte) {
+  const std::vector<std::string_view> mots = couper_blancs(texte);
+  std::vector<std::string> cles;
+  cles.reserve(mots.size());
+  for (std::string_view m : mots) cles.push_back(cle_mot(m));
+  const std::size_t n = mots.size();
+  std::vector<std::string_view> gardes;
+  std::size_t p = 0;
+  while (p < n) {
+    const std::size_t r = n - p;
+    std::size_t longueur = 0, copies = 0;
+    for (std::size_t l = 1; l <= r / 2; ++l) {
+      std::size_t k = 1;
+      while (p + (k + 1) * l <= n &&
+             std::equal(cles.begin() + static_cast<std::ptrdiff_t>(p), cles.begin() + static_cast<std::ptrdiff_t>(p + l),
+                        cles.begin() + static_cast<std::ptrdiff_t>(p + k * l)))
+        ++k;
+      if ((l <= 3 && k >= 3) || (l >= 4 && k >= 2)) {
+        longueur = l;
+        copies = k;
+        break;
+      }
+    }
+    if (longueur == 0) {
+      gardes.push_back(mots[p]);
+      ++p;
+      continue;
+    }
+    if (longueur <= 2 && p == 0 && copies * longueur == n) return {};
+    for (std::size_t i = 0; i < longueur; ++i) gardes.push_back(mots[p + i]);
+    p += copies * longueur;
+  }
+  std::string sortie;
+  for (std::string_view m : gardes) {
+    if (!sortie.empty()) sortie += ' ';
+    sortie.append(m);
+  }
+  return sortie;
+}
+
+Resultat<std::string> lancer_whisper(const OutilsDictee& outils, const fs::path& wav, std::string_view invite,
+                                     std::uint32_t contexte, LangueDictee langue) {
+  const auto outil = trouver_whisper(outils.racine, outils.dossier_programme);
+  if (!outil) return echec(Erreur("whisper-cli est introuvable dans outils/whisper."));
+  const auto modele = choisir_modele_dictee(outils.donnees);
+  if (!modele) return echec(Erreur("Aucun modèle de dictée dans donnees/modeles."));
+  auto prive = dossier_sons_prives();
+  if (!prive) return echec(std::move(prive.error()));
+  const fs::path& dossier = *prive;
+  const std::string suffixe = std::to_string(::getpid()) + "-" + std::to_string(compteur_sorties.fetch_add(1));
+  const fs::path sortie = dossier / ("tembra-sortie-" + suffixe + ".txt");
+  const fs::path erreurs = dossier / ("tembra-erreurs-" + suffixe + ".txt");
+  std::error_code ec;
+  fs::remove(sortie, ec);
+  fs::remove(erreurs, ec);
+
+  plateforme::LancementProcessus l;
+  l.programme = outil->string();
+  l.arguments = {"-m",  modele->string(), "-f", wav.string(), "-l", langue == LangueDictee::anglais ? "en" : "fr",
+                 "-nt", "-np", "-t", std::to_string(fils_d_execution()), "-ac", std::to_string(contexte),
+                 "--prompt", std::string(invite)};
+  l.sortie = sortie;
+  l.erreurs = erreurs;
+  l.sans_entree = true;
+  auto processus = plateforme::lancer_processus(l);
+  if (!processus) return echec(std::move(processus.error()).contexte("impossible de lancer " + outil->string()));
+
+  // A tool that hangs must not stall dictation or listening for good.
+  std::error_code e2;
+  const auto taille = fs::file_size(wav, e2);
+  const double secondes = e2 ? 0.0 : static_cast<double>(taille < 44 ? 0 : (taille - 44) / 2) / 16000.0;
+  const auto limite = std::chrono::seconds(300 + static_cast<long long>(std::ceil(10 * secondes)));
+  const auto debut = std::chrono::steady_clock::now();
+  std::optional<plateforme::FinProcessus> fin;
+  bool delai_depasse = false;
+  while (!fin) {
+    auto v = processus->verifier();
+    if (!v) return echec(std::move(v.error()));
+    if (*v) {
+      fin = **v;
+      break;
+    }
+    if (!delai_depasse && std::chrono::steady_clock::now() - debut > limite) {
+      delai_depasse = true;
+      ::kill(processus->pid(), SIGTERM);
+      const auto arret = std::chrono::steady_clock::now();
+      while (std::chrono::steady_clock::now() - arret < std::chrono::seconds(2)) {
+        auto w = processus->verifier();
+        if (w && *w) {
+          fin = **w;
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      if (!fin) {
+        (void)processus->tuer();
+        auto w = processus->attendre();
+        if (w) fin = *w;
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const std::string texte = lire_tout(sortie);
+  const std::string err = lire_tout(erreurs);
+  fs::remove(sortie, ec);
+  fs::remove(erreurs, ec);
+  if (delai_depasse)
+    return echec(Erreur("La transcription a échoué : délai de " +
+                        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limite).count()) +
+                        " s dépassé"));
+  if (fin && !fin->signal && fin->code == 0) return utf8_avec_remplacement(texte);
+  const auto toutes = lignes(err);
+  std::string dernieres;
+  const std::size_t depuis = toutes.size() > 3 ? toutes.size() - 3 : 0;
+  for (std::size_t i = depuis; i < toutes.size(); ++i) {
+    if (i > depuis) dernieres += ' ';
+    dernieres += utf8_avec_remplacement(toutes[i]);
+  }
+  return echec(Erreur("La transcription a échoué : " + dernieres));
+}
+
+Resultat<std::string> transcrire_fichier(const OutilsDictee& outils, const fs::path& wav, std::string_view invite,
+                                         LangueDictee langue) {
+  std::error_code ec;
+  const auto taille = fs::file_size(wav, ec);
+  const std::uint32_t contexte = contexte_audio(ec ? std::nullopt : std::optional<std::uintmax_t>(taille));
+  auto premiere = lancer_whisper(outils, wav, invite, contexte, langue);
+  if (!premiere) return echec(std::move(premiere.error()));
+  const std::string t1 = nettoyer_lignes(*premiere);
+  if (contexte == 0) return retirer_repetitions(t1);
+  std::string t2 = retirer_repetitions(t1);
+  if (nombre_mots(t1) == nombre_mots(t2)) return t2;
+  auto seconde = lancer_whisper(outils, wav, invite, 0, langue);
+  if (!seconde) return echec(std::move(seconde.error()));
+  return retirer_repetitions(nettoyer_lignes(*seconde));
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,45 @@
+# whisper-cli, built once per machine by scripts/whisper_cli.sh into a cache
+# outside the clone; the setup leaves that folder's path in .cache/. The
+# build copies the tool beside the programs (outils/whisper/, where the
+# runner finds it), writes a tiny test model that answers one word, and runs
+# the tests of the real tool under the label "whisper".
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  return()
+endif()
+set(KAVELO_WHISPER_DIR "" CACHE PATH "Folder of the built whisper-cli (empty: the one the setup left)")
+set(_whisper_dir "${KAVELO_WHISPER_DIR}")
+if(NOT _whisper_dir AND EXISTS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier _whisper_dir LIMIT_COUNT 1)
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier)
+
+if(NOT _whisper_dir OR NOT EXISTS ${_whisper_dir}/bin/whisper-cli)
+  message(WARNING "whisper-cli not found (run scripts/setup.sh): the speech-to-text tool's tests are not built")
+  return()
+endif()
+message(STATUS "whisper-cli: ${_whisper_dir}")
+
+set(_outil_whisper ${CMAKE_BINARY_DIR}/outils/whisper/whisper-cli)
+add_custom_command(OUTPUT ${_outil_whisper}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/outils/whisper
+  COMMAND ${CMAKE_COMMAND} -E copy ${_whisper_dir}/bin/whisper-cli ${_outil_whisper}
+  DEPENDS ${_whisper_dir}/bin/whisper-cli
+  COMMENT "whisper-cli beside the programs")
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(_modele_whisper ${CMAKE_BINARY_DIR}/modeles-essai/dictee-bonjour.bin)
+add_custom_command(OUTPUT ${_modele_whisper}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/modeles-essai
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/app/tests/whisper/modele_whisper_essai.py ${_modele_whisper} bonjour
+  DEPENDS ${CMAKE_SOURCE_DIR}/app/tests/whisper/modele_whisper_essai.py
+  COMMENT "test model dictee-bonjour.bin")
+add_custom_target(whisper_essai ALL DEPENDS ${_outil_whisper} ${_modele_whisper})
+
+add_executable(shell_whisper_tests ${CMAKE_SOURCE_DIR}/app/tests/whisper/whisper_reel_test.cpp)
+target_compile_options(shell_whisper_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
+target_include_directories(shell_whisper_tests PRIVATE ${CMAKE_SOURCE_DIR}/commun/tests_support)
+target_link_libraries(shell_whisper_tests PRIVATE kavelo_shell kavelo_tests_support GTest::gtest GTest::gtest_main)
+add_dependencies(shell_whisper_tests whisper_essai)
+add_test(NAME shell_whisper COMMAND shell_whisper_tests)
+set_tests_properties(shell_whisper PROPERTIES LABELS whisper TIMEOUT 300
+  ENVIRONMENT "KAVELO_WHISPER_OUTIL=${_outil_whisper};KAVELO_WHISPER_MODELE=${_modele_whisper}")
