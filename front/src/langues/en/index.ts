@@ -54,6 +54,7 @@ import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
 import { bibliotheque, lienSource, wikipedia } from './bibliotheque';
+import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
@@ -80,6 +81,7 @@ export const en: Textes = {
   assistant,
   bibliotheque, lienSource,
   wikipedia,
+  sources,
   nouveautes,
   guide,
   projet,

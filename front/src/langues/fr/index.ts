@@ -53,6 +53,7 @@ import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
 import { bibliotheque, lienSource, wikipedia } from './bibliotheque';
+import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
@@ -79,6 +80,7 @@ export const fr = {
   assistant,
   bibliotheque, lienSource,
   wikipedia,
+  sources,
   nouveautes,
   guide,
   projet,
