@@ -4,7 +4,7 @@
 // document without a year, and (French run) the solar manual's page 6 that a
 // calculator assumption cites. A fresh data root shows the base-pack proposal.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -66,6 +66,21 @@ c.commit()
   execFileSync('python3', ['-c', script, join(donnees, 'index', 'tembra.sqlite'), JSON.stringify({ documents, passages })]);
 }
 
+const ENTETE_REGISTRE = 'id,titre,domaine,langue,editeur,edition,licence,conditions,redistribuable,url,date_verification,remarques\n';
+
+// The common registry of the base pack, and a personal one kept plain (as a
+// household without a vault key has it).
+function ecrireRegistres(donnees: string) {
+  writeFileSync(join(donnees, 'registre.csv'), ENTETE_REGISTRE +
+    "guide-eau,Guide de l'eau,eau,fr,ARS,2019,Licence Ouverte,Citer la source,oui,https://ars.example/eau,2026-01-02,\n" +
+    'cdc-water,Water storage,eau,en,CDC,,Public domain,,non,,,\n' +
+    'code,Code civil,loi,fr,Légifrance,,,,a-verifier,,,\n' +
+    'autre,Autre document,divers,fr,,,,,peut-etre,,,Note libre\n');
+  mkdirSync(join(donnees, 'import-personnel'), { recursive: true });
+  writeFileSync(join(donnees, 'import-personnel', 'registre.csv'), ENTETE_REGISTRE +
+    "perso-citerne,Ma citerne,foyer,fr,,2021,Usage personnel,\"Ajouté par l'utilisateur, ne pas redistribuer\",non,,2026-12-18,\n");
+}
+
 const TEXTES = {
   fr: {
     locale: 'fr-FR', entrer: 'Entrer en préparation', nav: 'Navigation principale', page: /^Bibliothèque/,
@@ -77,6 +92,7 @@ const TEXTES = {
     sansArchive: 'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
     sansBase: 'La bibliothèque de référence (guides officiels, consignes, textes de loi, médicaments) fait partie de la base Kavelo, pas encore installée sur cet appareil.',
     aVenir: 'pas encore disponible dans cette version',
+    redistribuable: ['Oui', 'Non', 'À vérifier', 'peut-etre', 'Non'],
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', page: /^Library/,
@@ -88,6 +104,7 @@ const TEXTES = {
     sansArchive: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
     sansBase: 'The reference library (official guides, instructions, law texts, medicines) is part of the Kavelo base pack, not installed on this device yet.',
     aVenir: 'not available',
+    redistribuable: ['Yes', 'No', 'To be checked', 'peut-etre', 'No'],
   },
 };
 type Textes = (typeof TEXTES)['fr'];
@@ -110,6 +127,7 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
   test('search, sheet card, reading around, the source window and the encyclopedia tab', async () => {
     const racine = mkdtempSync(join(tmpdir(), 'kavelo-bibliotheque-'));
     ecrireIndex(join(racine, 'donnees'), langue === 'fr');
+    ecrireRegistres(join(racine, 'donnees'));
     const pont = await demarrerPont({ racine });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
@@ -169,6 +187,17 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
       await page.getByText(x.sansArchive).waitFor();
       expect(await page.locator('.onglet-wikipedia .note-a-venir').textContent()).toContain(x.aVenir);
 
+      // Every source with its licence: the common rows, then the personal one.
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      const lignes = page.locator('table.table-sources tbody tr');
+      await expect.poll(() => lignes.count()).toBe(5);
+      expect(await lignes.locator('th').allTextContents()).toEqual([
+        "Guide de l'eauhttps://ars.example/eau", 'Water storage', 'Code civil', 'Autre document', 'Ma citerne',
+      ]);
+      expect(await lignes.locator('td:nth-of-type(5)').allTextContents()).toEqual(x.redistribuable);
+      expect(await lignes.first().locator('td:nth-of-type(4)').textContent()).toBe('Licence OuverteCiter la source');
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-sources.png`), fullPage: true });
+
       expect(erreurs).toEqual([]);
       await contexte.close();
     } finally {
@@ -185,6 +214,10 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
       await ouvrirBibliotheque(page, x);
       await page.getByText(x.sansBase).waitFor();
       expect(await page.locator('.pack-manquant .note-a-venir').textContent()).toContain(x.aVenir);
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      const banniere = page.locator('.ecran-sources [role="alert"]');
+      await banniere.waitFor();
+      expect(await banniere.textContent()).toContain('lecture du registre');
       await page.screenshot({ path: join(captures, `bibliotheque-${langue}-vide.png`) });
       expect(erreurs).toEqual([]);
       await contexte.close();
