@@ -57,7 +57,7 @@ CREATE VIRTUAL TABLE passages_fts USING fts5(texte, content='passages', content_
 ''')
 d = json.loads(sys.argv[2])
 for x in d['documents']:
-    c.execute('INSERT INTO documents (id, titre, editeur, edition, annee, licence, langue, domaine, redistribuable) VALUES (?,?,?,?,?,?,?,?,?)', (*x, 'CC BY', 'oui'))
+    c.execute('INSERT INTO documents (id, titre, editeur, edition, annee, langue, domaine, licence, redistribuable) VALUES (?,?,?,?,?,?,?,?,?)', (*x, 'CC BY', 'oui'))
 for p in d['passages']:
     c.execute('INSERT INTO passages (id, document_id, page, repere, texte) VALUES (?,?,?,?,?)', p)
     c.execute('INSERT INTO passages_fts (rowid, texte) VALUES (?, ?)', (p[0], p[4]))
