@@ -4,9 +4,9 @@
 // document without a year, and (French run) the solar manual's page 6 that a
 // calculator assumption cites. A fresh data root shows the base-pack proposal.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { parLaPalette } from './appels';
@@ -225,4 +225,90 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
       expect(await pont.arreter()).toBe(0);
     }
   }, 60_000);
+});
+
+// An archive made by zimwriterfs: a main page, an article whose script and
+// image handler must not run and whose link leads to a second article.
+function fabriquerArchive(dossier: string, nom: string, langue: string) {
+  const source = mkdtempSync(join(tmpdir(), 'kavelo-zim-'));
+  const fichiers: Record<string, string> = {
+    'index.html': '<html><head><title>Accueil</title></head><body><p>Page principale</p></body></html>',
+    'Article.html': `<html><head><title>Eau potable</title><script>window.pirate = 'tete';</script></head>
+<body><p>Gardez l'eau au frais.</p><script>window.pirate = 'corps';</script>
+<img src="illustration.png" alt="x" onload="window.pirate = 'image'" onerror="window.pirate = 'image'"><a id="suivant" href="Reserve.html">suite</a></body></html>`,
+    'Reserve.html': '<html><head><title>Réserve</title></head><body><p>Une réserve se renouvelle.</p></body></html>',
+  };
+  for (const [chemin, contenu] of Object.entries(fichiers)) {
+    mkdirSync(dirname(join(source, chemin)), { recursive: true });
+    writeFileSync(join(source, chemin), contenu);
+  }
+  writeFileSync(join(source, 'illustration.png'), Buffer.from(
+    'iVBORw0KGgoAAAANSUhEUgAAADAAAAAwCAIAAADYYG7QAAAAOklEQVR42u3OMQ0AAAgDsCmZfynIwgXhaFIBzbSvREhISEhISEhISEhISEhISEhISEhISEhISEjozgK9wiSI2JjKmwAAAABJRU5ErkJggg==', 'base64'));
+  const sortie = join(tmpdir(), `kavelo-${process.pid}-${nom}`);
+  execFileSync('zimwriterfs', ['-j', '-w', 'index.html', '-I', 'illustration.png', '-l', langue, '-t', 'Médecine', '-d', 'Essai',
+    '-c', 'Essais', '-p', 'Essais', source, sortie], { stdio: 'ignore' });
+  rmSync(source, { recursive: true, force: true });
+  mkdirSync(dossier, { recursive: true });
+  renameSync(sortie, join(dossier, nom));
+}
+
+const ENCYCLOPEDIE = {
+  fr: {
+    locale: 'fr-FR', version: /^Version de \S+ \d{4} · \d+ titres · \d+ Mo · (avec|sans) images$/, recherche: "Recherche dans l'encyclopédie",
+    retour: '← Retour', accueil: 'Accueil', pied: /^Source : Wikipédia, article « Eau potable », copie hors ligne de \S+ \d{4} \(fr\.zim\)\./,
+    construire: "Construire l'index",
+  },
+  en: {
+    locale: 'en-US', version: /^Version of \S+ \d{4} · \d+ titles · \d+ MB · with(out)? images$/, recherche: 'Search the encyclopedia',
+    retour: '← Back', accueil: 'Home', pied: /^Source: Wikipedia, article “Eau potable”, offline copy of \S+ \d{4} \(en\.zim\)\./,
+    construire: 'Build the index',
+  },
+};
+
+describe.each(['fr', 'en'] as const)('encyclopedia tab in %s', (langue) => {
+  const x = { ...TEXTES[langue], ...ENCYCLOPEDIE[langue] };
+
+  test('book line, title search, articles with their history, a request from another screen', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-encyclopedie-'));
+    const fichier = `${langue}.zim`;
+    fabriquerArchive(join(racine, 'donnees', 'wikipedia'), fichier, langue === 'fr' ? 'fra' : 'eng');
+    const pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+      await ouvrirBibliotheque(page, x);
+      await page.getByRole('tab', { name: x.wikipedia, exact: true }).click();
+      await expect.poll(() => page.locator('.version-livre').textContent()).toMatch(x.version);
+      await page.getByRole('button', { name: x.construire }).waitFor();
+
+      await page.getByRole('searchbox', { name: x.recherche }).fill('Eau');
+      await page.locator('.titres-wikipedia').getByRole('button', { name: 'Eau potable' }).click();
+      const article = page.locator('.article-wikipedia');
+      await article.getByRole('heading', { name: 'Eau potable' }).waitFor();
+      expect(await article.locator('.pied-wikipedia').textContent()).toMatch(x.pied);
+      expect(await page.evaluate(() => (window as { pirate?: string }).pirate)).toBeUndefined();
+
+      await article.getByRole('link', { name: 'suite' }).click();
+      await article.getByRole('heading', { name: 'Réserve' }).waitFor();
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-wikipedia.png`), fullPage: true });
+      await article.getByRole('button', { name: x.retour }).click();
+      await article.getByRole('heading', { name: 'Eau potable' }).waitFor();
+
+      await page.getByRole('button', { name: x.accueil, exact: true }).click();
+      await page.locator('.article-wikipedia .corps-article', { hasText: 'Page principale' }).waitFor();
+
+      // Another screen asks for an article: the library opens on it.
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      await page.evaluate((f) => sessionStorage.setItem('tembra.wikipedia.article-demande', JSON.stringify({ fichier: f, chemin: 'Reserve.html' })), fichier);
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
+      await page.locator('.article-wikipedia').getByRole('heading', { name: 'Réserve' }).waitFor();
+      expect(await page.evaluate(() => sessionStorage.getItem('tembra.wikipedia.article-demande'))).toBeNull();
+      expect(await page.evaluate(() => (window as { pirate?: string }).pirate)).toBeUndefined();
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 120_000);
 });
