@@ -256,12 +256,14 @@ const ENCYCLOPEDIE = {
   fr: {
     locale: 'fr-FR', version: /^Version de \S+ \d{4} · \d+ titres · \d+ Mo · (avec|sans) images$/, recherche: "Recherche dans l'encyclopédie",
     retour: '← Retour', accueil: 'Accueil', pied: /^Source : Wikipédia, article « Eau potable », copie hors ligne de \S+ \d{4} \(fr\.zim\)\./,
-    construire: "Construire l'index",
+    construire: "Construire l'index", actif: /^Recherche dans le texte active : 3 articles indexés/,
+    chercherTexte: 'Chercher dans le texte', lireArticle: "Lire l'article",
   },
   en: {
     locale: 'en-US', version: /^Version of \S+ \d{4} · \d+ titles · \d+ MB · with(out)? images$/, recherche: 'Search the encyclopedia',
     retour: '← Back', accueil: 'Home', pied: /^Source: Wikipedia, article “Eau potable”, offline copy of \S+ \d{4} \(en\.zim\)\./,
-    construire: 'Build the index',
+    construire: 'Build the index', actif: /^Full-text search on: 3 articles indexed/,
+    chercherTexte: 'Search the text', lireArticle: 'Read the article',
   },
 };
 
@@ -296,6 +298,15 @@ describe.each(['fr', 'en'] as const)('encyclopedia tab in %s', (langue) => {
 
       await page.getByRole('button', { name: x.accueil, exact: true }).click();
       await page.locator('.article-wikipedia .corps-article', { hasText: 'Page principale' }).waitFor();
+
+      // The full-text index, built from the tab, then a search in the text.
+      await page.getByRole('button', { name: x.construire }).click();
+      await page.getByText(x.actif).waitFor();
+      await page.getByRole('searchbox', { name: x.recherche }).fill('renouvelle');
+      await page.getByRole('button', { name: x.chercherTexte }).click();
+      const hit = page.locator('.textes-wikipedia li', { hasText: 'Réserve' });
+      await hit.getByRole('button', { name: x.lireArticle }).click();
+      await page.locator('.article-wikipedia').getByRole('heading', { name: 'Réserve' }).waitFor();
 
       // Another screen asks for an article: the library opens on it.
       await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
