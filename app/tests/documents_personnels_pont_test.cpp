@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "bibliotheque/index_documents.hpp"
 #include "bibliotheque/registre.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
@@ -96,6 +97,42 @@ TEST(PontSources, RegistriesInOrderAndTheirFailures) {
   EXPECT_EQ(ids(Json::parse(pont->appeler("sources", "{}"))),
             (std::vector<std::string>{"guide-eau", "code", "autre", "perso-clair"}));
   EXPECT_EQ(pont->arreter(), 0);
+}
+
+// A household document left in the common index by an older version: the
+// encryption state says the documents are not all encrypted, and the wipe
+// removes it (and it alone) from that index.
+TEST(PontSources, TheWipeTakesTheHouseholdsDocumentsOutOfTheCommonIndex) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine.chemin() / "donnees";
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Cle32 cle = cle_du_coffre(donnees);
+  ASSERT_TRUE(moteur::ecrire_registre_personnel(donnees, {perso("perso-citerne", "Ma citerne")}, &cle));
+  const auto chiffres = [&] { return Json::parse(pont.appeler("etat_chiffrement", "{}"))["documents_chiffres"]; };
+  EXPECT_EQ(chiffres(), true);
+
+  {
+    auto base = moteur::ouvrir_index_commun(moteur::chemin_index_commun(donnees));
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "guide-eau", .titre = "Guide de l'eau", .langue = "fr"}));
+    ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "perso-ancien", .titre = "Ancien", .langue = "fr"}));
+    ASSERT_TRUE(moteur::ecrire_passage_index(*base, {.document_id = "guide-eau", .page = 1, .texte = "Une réserve d'eau."}));
+    ASSERT_TRUE(moteur::ecrire_passage_index(*base, {.document_id = "perso-ancien", .texte = "Mot zorglubien du foyer."}));
+  }
+  EXPECT_EQ(chiffres(), false);
+
+  const Json bilan = Json::parse(pont.appeler("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"));
+  EXPECT_EQ(bilan["documents_retires"], 1) << bilan.dump();
+  for (const Json& a : bilan["avertissements"]) EXPECT_EQ(a.get<std::string>().find("Documents personnels"), std::string::npos) << a;
+
+  auto base = moteur::ouvrir_index_commun(moteur::chemin_index_commun(donnees));
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM documents WHERE id LIKE 'perso-%'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages WHERE document_id = 'perso-ancien'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages_fts WHERE passages_fts MATCH 'zorglubien'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages_fts WHERE passages_fts MATCH 'reserve'")->value_or(-1), 1);
+  EXPECT_EQ(pont.arreter(), 0);
 }
 
 }  // namespace
