@@ -26,12 +26,6 @@ std::string mots(std::size_t n, std::size_t taille = 9) {
   return t;
 }
 
-std::vector<std::string> textes(const std::vector<PassageExtrait>& p) {
-  std::vector<std::string> t;
-  for (const auto& x : p) t.push_back(x.texte);
-  return t;
-}
-
 std::vector<std::optional<std::uint32_t>> pages(const std::vector<PassageExtrait>& p) {
   std::vector<std::optional<std::uint32_t>> t;
   for (const auto& x : p) t.push_back(x.page);
@@ -148,10 +142,15 @@ class ExtractionPdf : public ::testing::Test {
  protected:
   void TearDown() override { ::unsetenv("TEMBRA_PDFTOTEXT"); }
 
+  // The fixture maker sits at the top of the build folder, two levels above this program.
+  static fs::path fabrique() {
+    if (const char* build = std::getenv("KAVELO_BUILD")) return fs::path(build) / "fabriquer_pdf_essai";
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "fabriquer_pdf_essai";
+  }
+
   std::string pdf(const std::vector<std::string>& pages_texte) {
     const fs::path sortie = dossier_ / "essai.pdf";
-    std::string commande = "\"" + (fs::path(std::getenv("KAVELO_BUILD")) / "fabriquer_pdf_essai").string() + "\" \"" +
-                           sortie.string() + "\"";
+    std::string commande = "\"" + fabrique().string() + "\" \"" + sortie.string() + "\"";
     for (const auto& p : pages_texte) commande += " '" + p + "'";
     const int r = std::system(commande.c_str());
     EXPECT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0) << commande;
