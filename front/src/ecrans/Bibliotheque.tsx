@@ -1,6 +1,7 @@
-// The library: the territory's preparation sheets to read and annotate.
-// The search, the encyclopedia and the household's own documents come later.
+// The library: keyword search over the document index, the territory's
+// preparation sheets to read and annotate, and the encyclopedia.
 import { useEffect, useRef, useState } from 'react';
+import { api } from '../client/api';
 import { useTerritoire } from '../client/territoire';
 import { EntetePage } from '../composants/EntetePage';
 import { Onglets } from '../composants/Onglets';
@@ -9,14 +10,33 @@ import { ListeFiches } from '../fiches/ListeFiches';
 import { useLecteur, VueFiche } from '../fiches/Lecteur';
 import { formats, t } from '../langues';
 import { ONGLETS as ONGLETS_PAGES } from '../navigation/pages';
-import { useOngletDemande } from '../navigation/requetes';
+import { lireSession, useOngletDemande } from '../navigation/requetes';
+import { OngletRecherche, type DocumentIndex } from './bibliotheque/OngletRecherche';
+import { CLE_ARTICLE_DEMANDE, OngletWikipedia } from './bibliotheque/OngletWikipedia';
 
 const ONGLETS = ONGLETS_PAGES.bibliotheque ?? ['fiches'];
 
 export default function Bibliotheque() {
   const b = t.bibliotheque;
-  // The search tab is not built yet: the sheets open first.
-  const [onglet, setOnglet] = useOngletDemande('bibliotheque', ONGLETS, 'fiches');
+  const [onglet, setOnglet] = useOngletDemande('bibliotheque', ONGLETS, () =>
+    lireSession(CLE_ARTICLE_DEMANDE) !== null ? 'wikipedia' : 'recherche',
+  );
+  const [documents, setDocuments] = useState<DocumentIndex[]>([]);
+  const [indexPresent, setIndexPresent] = useState<boolean | null>(null);
+  useEffect(() => {
+    let vivant = true;
+    api.documents<DocumentIndex[]>().then(
+      (d) => vivant && setDocuments(d),
+      () => vivant && setDocuments([]),
+    );
+    api.statut<{ assistant?: { index_present?: boolean } }>().then(
+      (s) => vivant && setIndexPresent(s.assistant?.index_present ?? null),
+      () => undefined,
+    );
+    return () => {
+      vivant = false;
+    };
+  }, []);
   return (
     <div className="page ecran-bibliotheque">
       <EntetePage section={b.section} nom={b.nom} titre={b.titre}>
@@ -25,6 +45,10 @@ export default function Bibliotheque() {
       <Onglets onglets={ONGLETS} actif={onglet} choisir={setOnglet} libelle={(o) => b.onglets[o] ?? o} aria={b.ongletsAria} />
       {onglet === 'fiches' ? (
         <OngletFiches />
+      ) : onglet === 'recherche' ? (
+        <OngletRecherche documents={documents} indexPresent={indexPresent} />
+      ) : onglet === 'wikipedia' ? (
+        <OngletWikipedia />
       ) : (
         <p className="note-a-venir">{t.app.aVenir.panneau(b.aVenir[onglet] ?? onglet)}</p>
       )}

@@ -1,5 +1,74 @@
-import { EcranAVenir } from './AVenir';
+// Every document of the library, reference and personal, with its edition,
+// licence and terms of use.
+import { useEffect, useState } from 'react';
+import { api } from '../client/api';
+import { texteErreur } from '../coquille';
+import { EntetePage } from '../composants/EntetePage';
+import { t } from '../langues';
+import './bibliotheque/bibliotheque.css';
+
+type Source = {
+  id: string; titre: string; url: string; domaine: string; editeur: string; edition: string; licence: string;
+  conditions: string; redistribuable: string; remarques: string;
+};
 
 export default function Sources() {
-  return <EcranAVenir page="sources" image="plan" />;
+  const s = t.sources;
+  const [lignes, setLignes] = useState<Source[] | null>(null);
+  const [erreur, setErreur] = useState('');
+  useEffect(() => {
+    let vivant = true;
+    api.sources<Source[]>().then(
+      (l) => vivant && setLignes(l),
+      (e) => vivant && setErreur(texteErreur(e)),
+    );
+    return () => {
+      vivant = false;
+    };
+  }, []);
+  const c = s.colonnes;
+  return (
+    <div className="page ecran-sources">
+      <EntetePage section={s.section} nom={s.nom} titre={s.titre}>
+        <p>{s.introduction}</p>
+      </EntetePage>
+      {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      {lignes && (
+        <div className="tableau-defilant">
+          <table className="table-sources" aria-label={s.tableAria}>
+            <thead>
+              <tr>
+                <th scope="col">{c.titre}</th>
+                <th scope="col">{c.domaine}</th>
+                <th scope="col">{c.editeur}</th>
+                <th scope="col">{c.edition}</th>
+                <th scope="col">{c.licence}</th>
+                <th scope="col">{c.redistribuable}</th>
+                <th scope="col">{c.remarques}</th>
+              </tr>
+            </thead>
+            <tbody>
+              {lignes.map((l, i) => (
+                <tr key={`${l.id}-${i}`}>
+                  <th scope="row">
+                    {l.titre}
+                    {l.url && <div className="adresse-source">{l.url}</div>}
+                  </th>
+                  <td>{l.domaine}</td>
+                  <td>{l.editeur}</td>
+                  <td>{l.edition}</td>
+                  <td>
+                    {l.licence}
+                    {l.conditions && <div className="conditions-source">{l.conditions}</div>}
+                  </td>
+                  <td>{s.redistribuable[l.redistribuable] ?? l.redistribuable}</td>
+                  <td>{l.remarques}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      )}
+    </div>
+  );
 }

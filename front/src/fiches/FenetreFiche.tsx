@@ -1,6 +1,10 @@
 // Citations of sheets anywhere in the page open the cited sheet in a window
 // over the page; other sources open the window of their passages.
-import { useEffect, useRef, useSyncExternalStore } from 'react';
+import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
+import { api } from '../client/api';
+import { texteErreur } from '../coquille';
+import { mettreEnPages, type PageLecture, type PassageIndex } from '../ecrans/bibliotheque/logique';
+import { TexteSource } from '../ecrans/bibliotheque/TexteSource';
 import { territoire, useTerritoire } from '../client/territoire';
 import { formats, t } from '../langues';
 import type { Reference } from '../langues/formats';
@@ -118,13 +122,28 @@ function FenetreFiche({ document, numero, fermer }: { document: IdDocument; nume
   );
 }
 
-// Reading a source's passages comes with the library's index; until then the
-// window says so in their place.
+// A source other than a sheet: the passages of that place in the index.
 function FenetreSource({ source, fermer }: { source: Reference; fermer: () => void }) {
   const citation = formats.citation(source);
+  const [lu, setLu] = useState<{ pages: PageLecture[]; erreur: string } | null>(null);
+  useEffect(() => {
+    let vivant = true;
+    api.lireSource<PassageIndex[]>({ document: source.document ?? null, page: source.page, article: source.article }).then(
+      (p) => vivant && setLu({ pages: mettreEnPages(p), erreur: '' }),
+      (e) => vivant && setLu({ pages: [], erreur: texteErreur(e) }),
+    );
+    return () => {
+      vivant = false;
+    };
+  }, [source]);
+  const titrePage = lu?.pages[0]?.titre ?? null;
   return (
-    <Fenetre entete={`${t.lienSource.texteOrigine} · ${citation}`} titre={source.libelle} fermer={fermer}>
-      <p className="note-a-venir">{t.app.aVenir.panneau(t.lienSource.lectureSource)}</p>
+    <Fenetre entete={`${t.lienSource.texteOrigine} · ${citation}`} titre={titrePage ?? source.libelle} fermer={fermer}>
+      {lu?.erreur && <p className="bandeau alerte" role="alert">{lu.erreur}</p>}
+      {lu && !lu.erreur && lu.pages.length === 0 && <p className="vide">{t.lienSource.absent}</p>}
+      {lu && lu.pages.length > 0 && (
+        <TexteSource pages={lu.pages} titre={titrePage ?? citation} titreAilleurs={titrePage !== null} />
+      )}
     </Fenetre>
   );
 }

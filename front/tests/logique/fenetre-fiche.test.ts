@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 // A sheet cited by its French number opens in the window, in the
-// territory's document; another source says its reading is not built yet;
+// territory's document; another source shows its passages from the index;
 // the notes box keeps a failed text to send it again when the box closes.
 import { afterEach, describe, expect, test, vi } from 'vitest';
 import { chargerPage, fauxClient, Refus, rendre } from './rendu';
@@ -44,15 +44,26 @@ describe('the sheet window', () => {
     await vue.demonter();
   });
 
-  test('a source that is not a sheet shows the not-available note in place of its passages', async () => {
-    const { react, f } = await monter('fr');
+  const PASSAGE = { id: 7, document_id: 'ars-eau', page: 4, reference: 'ARS (2019), p. 4', langue: 'fr' };
+  test.each([
+    ['its passages', [{ ...PASSAGE, texte: 'Stocker l’eau Les bouteilles restent au frais et à l’abri de la lumière.' }], 'Stocker l’eau', 'restent au frais'],
+    ['the note when the index holds none', [], 'ARS', 'Ce passage n’est pas dans l’index de la bibliothèque.'.replace(/’/g, "'")],
+    ['the refusal in its banner', null, 'ARS', 'La bibliothèque n’est pas encore indexée.'],
+  ] as const)('a source that is not a sheet shows %s', async (_cas, reponse, titre, texte) => {
+    const { react, appels, f } = await monter('fr', {
+      lire_source: reponse ?? new Refus('La bibliothèque n’est pas encore indexée.'),
+    });
     const vue = await rendre(
       react.createElement(react.Fragment, null,
         react.createElement(f.LienSource, { source: { document: 'ars-eau', libelle: 'ARS', page: 4, article: null } }),
         react.createElement(f.HoteFenetreFiche)),
     );
     await vue.cliquer(vue.hote.querySelector('button.lien-source'));
-    expect(vue.texte()).toContain('pas encore disponible dans cette version');
+    await vue.attendre(() => vue.texte().includes(texte));
+    expect(appels.find((a) => a.nom === 'lire_source')?.corps).toEqual({ document: 'ars-eau', page: 4, article: null });
+    expect(vue.hote.querySelector('.fenetre-fiche .etiquette-dialogue')?.textContent).toBe("Texte d'origine · ARS, p. 4");
+    expect(vue.hote.querySelector('.fenetre-fiche h2')?.textContent).toBe(titre);
+    expect(vue.hote.querySelector('[role="alert"]') !== null).toBe(reponse === null);
     await vue.cliquer(vue.hote.querySelector('.fermer-fenetre'));
     expect(vue.hote.querySelector('.fenetre-fiche')).toBeNull();
     await vue.demonter();

@@ -49,6 +49,8 @@ async function ouvrirBibliotheque(page: Page, x: (typeof TEXTES)['fr']) {
   await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
   await page.locator('.ecran-bibliotheque').waitFor();
+  // The search tab opens first.
+  await page.getByRole('tab', { name: x.onglet, exact: true }).click();
   await expect.poll(() => page.getByRole('tab', { name: x.onglet, exact: true }).getAttribute('aria-selected')).toBe('true');
   await page.locator('.carte-fiche').first().waitFor();
 }

@@ -167,6 +167,28 @@ Resultat<Base> ouvrir_index_lecture(const fs::path& donnees) {
   return base;
 }
 
+Resultat<bool> documents_personnels_dans_index_commun(const fs::path& donnees) {
+  std::error_code ec;
+  if (!fs::exists(chemin_index_commun(donnees), ec)) return false;
+  auto base = Base::ouvrir_en_lecture(chemin_index_commun(donnees));
+  if (!base) return echec(std::move(base.error()));
+  KAVELO_ESSAYER(base->executer("PRAGMA busy_timeout = 10000"));
+  auto n = base->entier("SELECT count(*) FROM main.documents WHERE id LIKE 'perso-%'");
+  if (!n) return echec(std::move(n.error()));
+  return n->value_or(0) > 0;
+}
+
+Resultat<std::vector<std::string>> documents_personnels_du_commun(Base& base) {
+  auto r = base.preparer("SELECT id FROM main.documents WHERE id LIKE 'perso-%' ORDER BY id");
+  if (!r) return echec(std::move(r.error()));
+  std::vector<std::string> ids;
+  KAVELO_ESSAYER(r->pour_chaque_ligne([&](const Requete& l) -> Resultat<void> {
+    ids.push_back(l.texte(0));
+    return {};
+  }));
+  return ids;
+}
+
 bool index_personnel_attache(Base& base) {
   auto n = base.entier("SELECT count(*) FROM pragma_database_list WHERE name = 'perso'");
   return n && n->value_or(0) > 0;

@@ -43,6 +43,13 @@ Resultat<Base> ouvrir_index_lecture(const std::filesystem::path& donnees);
 void attacher_index_personnel(Base& base, const std::filesystem::path& donnees);
 bool index_personnel_attache(Base& base);
 
+// The common index of `donnees` holds a document added by the household
+// ("perso-…"): false when there is no common index.
+Resultat<bool> documents_personnels_dans_index_commun(const std::filesystem::path& donnees);
+
+// The ids of the household's documents still in an open common index.
+Resultat<std::vector<std::string>> documents_personnels_du_commun(Base& base);
+
 // A document row and one passage, as the writers of the library put them.
 struct DocumentIndex {
   std::string id;

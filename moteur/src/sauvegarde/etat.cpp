@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/foyer.hpp"
+#include "bibliotheque/index_documents.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "sauvegarde/documents_personnels.hpp"
 
@@ -52,8 +53,12 @@ bool foyer_chiffre(const fs::path& donnees) {
   return etat && *etat == EtatBase::Chiffree;
 }
 
+// A household document still in the common index is in the clear there; a
+// check that fails counts as none.
 bool documents_chiffres(const fs::path& donnees) {
-  return fichier_est_chiffre(chemin_registre_personnel(donnees));
+  if (!fichier_est_chiffre(chemin_registre_personnel(donnees))) return false;
+  auto dans_commun = documents_personnels_dans_index_commun(donnees);
+  return !(dans_commun && *dans_commun);
 }
 
 bool radio_chiffree(const fs::path& donnees) {

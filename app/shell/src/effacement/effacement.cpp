@@ -6,6 +6,7 @@
 #include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
 #include "base/foyer.hpp"
+#include "bibliotheque/index_documents.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "coffre/verrou.hpp"
@@ -154,6 +155,32 @@ void arreter_gps_effacement(Contexte&) {
   }
 }
 
+// 9. The household's documents left in the common index, one transaction
+// each, their rows overwritten on deletion.
+void retirer_documents_index_commun(Contexte& c) {
+  const fs::path chemin = moteur::chemin_index_commun(c.chemins.donnees);
+  std::error_code ec;
+  if (!fs::exists(chemin, ec)) return;
+  const auto echouer = [&](const Erreur& e) {
+    avertir(c, RangAvertissement::IndexDocuments, "Documents personnels dans l'index : ", e);
+  };
+  auto base = moteur::ouvrir_index_commun(chemin);
+  if (!base) return echouer(base.error());
+  if (auto r = base->executer("PRAGMA secure_delete = ON;"); !r) return echouer(r.error());
+  auto ids = moteur::documents_personnels_du_commun(*base);
+  if (!ids) return echouer(ids.error());
+  for (const std::string& id : *ids) {
+    if (auto r = moteur::supprimer_document_index(*base, id); !r) return echouer(r.error());
+  }
+  c.bilan.documents_retires = ids->size();
+}
+
+// 16. The freed pages of the common index compacted away, without waiting.
+void compacter_index_effacement(Contexte& c) {
+  if (c.bilan.documents_retires > 0)
+    moteur::compacter_index_commun_detache(moteur::chemin_index_commun(c.chemins.donnees));
+}
+
 struct Etape {
   int numero;
   void (*executer)(Contexte&);
@@ -170,10 +197,11 @@ constexpr Etape kEtapes[] = {
     {2, detruire_cle},
     {5, arreter_assistant_effacement},
     {7, fermer_base},
-    {8, effacer_cle_encore}, {10, effacer_fichiers_et_repartir},
+    {8, effacer_cle_encore}, {9, retirer_documents_index_commun}, {10, effacer_fichiers_et_repartir},
     {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
     {15, arreter_gps_effacement},
+    {16, compacter_index_effacement},
 };
 
 }  // namespace

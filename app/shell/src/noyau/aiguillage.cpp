@@ -8,6 +8,7 @@
 #include "aides_ia/commandes_aides.hpp"
 #include "assistant/commandes_assistant.hpp"
 #include "bibliotheque/commandes_bibliotheque.hpp"
+#include "documents_personnels/commandes_documents_personnels.hpp"
 #include "besoins/commandes_besoins.hpp"
 #include "carnet/commandes_carnet.hpp"
 #include "cave/commandes_cave.hpp"
@@ -295,6 +296,9 @@ constexpr Commande kCommandes[] = {
     {"lire_suite", lire_suite},
     {"rechercher_bibliotheque", rechercher_bibliotheque},
     {"statut", statut},
+    // Personal documents
+    {"sources", sources},
+    {"documents_personnels", documents_personnels},
     // Map data: the household's map elements and GPX
     {"elements_carte", avec_foyer<elements_carte>},
     {"enregistrer_element_carte", avec_foyer<enregistrer_element_carte>},

@@ -32,6 +32,28 @@ export const bibliotheque: Textes['bibliotheque'] = {
       m < 60 ? `≈ ${m} min` : `≈ ${Math.floor(m / 60)} h ${String(m % 60).padStart(2, '0')}`,
     ecoutee: 'Listened',
   },
+  recherche: {
+    absente:
+      'The reference library (official guides, instructions, law texts, medicines) is part of the Kavelo base pack, not installed on this device yet.',
+    pack: 'Downloading the Kavelo base pack',
+    placeholder: 'Keywords: tourniquet, purification, snare…',
+    requeteAria: 'Keywords',
+    documentAria: 'Document',
+    tous: 'All documents',
+    chercher: 'Search',
+    aucun: 'No passage contains these words.',
+    fiches: 'Preparedness guides',
+    documents: 'In the documents',
+    autres: (n: number) => (n === 1 ? '+ 1 more passage' : `+ ${n} more passages`),
+    lireFiche: 'Read the guide',
+    anglais: 'English',
+    lireAutour: 'Read around',
+    retour: '← Back to results',
+    colonnes: { document: 'Document', editeur: 'Publisher', annee: 'Year', langue: 'Language', passages: 'Passages' },
+    tableAria: 'Library documents',
+    resultatsAria: 'Search results',
+  },
+  notes: 'Notes',
 };
 
 export const lienSource: Textes['lienSource'] = {
@@ -47,4 +69,37 @@ export const lienSource: Textes['lienSource'] = {
   texteOrigine: 'Original text',
   lectureSource: 'Reading the library documents',
   fiche: 'Guide',
+};
+
+export const wikipedia: Textes['wikipedia'] = {
+  absente: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
+  pack: 'Downloading the Wikipedia medicine pack',
+  livreAria: 'Archive',
+  version: (date: string, titres: string, taille: string, images: boolean) =>
+    `Version of ${date} · ${titres} titles · ${taille}${images ? ' · with images' : ' · without images'}`,
+  dateInconnue: 'unknown date',
+  go: (x: string) => `${x} GB`,
+  mo: (n: string) => `${n} MB`,
+  indexation: (fait: string, total: string) => `Full-text index: ${fait} / ${total} articles`,
+  interrompre: 'Stop',
+  complet: (n: string, taille: string) => `Full-text search on: ${n} articles indexed (${taille}).`,
+  partiel: (fait: string, total: string) => `Full-text index interrupted (${fait} / ${total} articles).`,
+  reprendre: 'Resume the index',
+  absent:
+    'Search by the start of the title. To search the text of the articles, build the index (a few minutes, only once).',
+  construire: 'Build the index',
+  tropGros: 'Archive too large for the full-text index: search by the start of the title.',
+  placeholderTexte: 'Title or words of the text: hypothermia, snake bite…',
+  placeholderTitre: 'Start of the title: hypothermia, tourniquet…',
+  rechercheAria: 'Search the encyclopedia',
+  aucunTitre: 'No title starts like this.',
+  chercherTexte: 'Search the text',
+  lireArticle: 'Read the article',
+  aucunArticle: 'No article contains these words.',
+  accueil: 'Home',
+  retour: '← Back',
+  ouverture: 'Opening…',
+  redirige: (x: string) => `Redirected from “${x}”`,
+  pied: (titre: string, date: string, fichier: string) =>
+    `Source: Wikipedia, article “${titre}”, offline copy of ${date} (${fichier}). Text under the CC BY-SA 4.0 licence, authors: Wikipedia contributors. Each image has its own licence, shown on Wikimedia Commons. General encyclopedia: it does not replace the advice of a health professional.`,
 };

@@ -53,7 +53,8 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
-import { bibliotheque, lienSource } from './bibliotheque';
+import { bibliotheque, lienSource, wikipedia } from './bibliotheque';
+import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
@@ -79,6 +80,8 @@ export const en: Textes = {
   maison,
   assistant,
   bibliotheque, lienSource,
+  wikipedia,
+  sources,
   nouveautes,
   guide,
   projet,

@@ -31,6 +31,28 @@ export const bibliotheque = {
       m < 60 ? `≈ ${m} min` : `≈ ${Math.floor(m / 60)} h ${String(m % 60).padStart(2, '0')}`,
     ecoutee: 'Écoutée',
   },
+  recherche: {
+    absente:
+      'La bibliothèque de référence (guides officiels, consignes, textes de loi, médicaments) fait partie de la base Kavelo, pas encore installée sur cet appareil.',
+    pack: 'Le téléchargement de la base Kavelo',
+    placeholder: 'Mots-clés : garrot, purification, collet…',
+    requeteAria: 'Mots-clés',
+    documentAria: 'Document',
+    tous: 'Tous les documents',
+    chercher: 'Chercher',
+    aucun: 'Aucun passage ne contient ces mots.',
+    fiches: 'Fiches de préparation',
+    documents: 'Dans les documents',
+    autres: (n: number) => (n === 1 ? '+ 1 autre passage' : `+ ${n} autres passages`),
+    lireFiche: 'Lire la fiche',
+    anglais: 'anglais',
+    lireAutour: 'Lire autour',
+    retour: '← Retour aux résultats',
+    colonnes: { document: 'Document', editeur: 'Éditeur', annee: 'Année', langue: 'Langue', passages: 'Passages' },
+    tableAria: 'Documents de la bibliothèque',
+    resultatsAria: 'Résultats de la recherche',
+  },
+  notes: 'Notes',
 };
 
 export const lienSource = {
@@ -46,4 +68,38 @@ export const lienSource = {
   texteOrigine: "Texte d'origine",
   lectureSource: 'La lecture des documents de la bibliothèque',
   fiche: 'Fiche',
+};
+
+export const wikipedia = {
+  absente:
+    'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
+  pack: 'Le téléchargement du pack Wikipédia médecine',
+  livreAria: 'Archive',
+  version: (date: string, titres: string, taille: string, images: boolean) =>
+    `Version de ${date} · ${titres} titres · ${taille}${images ? ' · avec images' : ' · sans images'}`,
+  dateInconnue: 'date inconnue',
+  go: (x: string) => `${x} Go`,
+  mo: (n: string) => `${n} Mo`,
+  indexation: (fait: string, total: string) => `Index plein texte : ${fait} / ${total} articles`,
+  interrompre: 'Interrompre',
+  complet: (n: string, taille: string) => `Recherche dans le texte active : ${n} articles indexés (${taille}).`,
+  partiel: (fait: string, total: string) => `Index plein texte interrompu (${fait} / ${total} articles).`,
+  reprendre: "Reprendre l'index",
+  absent:
+    'Recherche par début de titre. Pour chercher dans le texte des articles, construisez l\'index (quelques minutes, une seule fois).',
+  construire: "Construire l'index",
+  tropGros: 'Archive trop volumineuse pour l\'index plein texte : recherche par début de titre.',
+  placeholderTexte: 'Titre ou mots du texte : hypothermie, morsure de vipère…',
+  placeholderTitre: 'Début du titre : hypothermie, garrot…',
+  rechercheAria: 'Recherche dans l\'encyclopédie',
+  aucunTitre: 'Aucun titre ne commence ainsi.',
+  chercherTexte: 'Chercher dans le texte',
+  lireArticle: "Lire l'article",
+  aucunArticle: 'Aucun article ne contient ces mots.',
+  accueil: 'Accueil',
+  retour: '← Retour',
+  ouverture: 'Ouverture…',
+  redirige: (x: string) => `Redirigé depuis « ${x} »`,
+  pied: (titre: string, date: string, fichier: string) =>
+    `Source : Wikipédia, article « ${titre} », copie hors ligne de ${date} (${fichier}). Texte sous licence CC BY-SA 4.0, auteurs : contributeurs de Wikipédia. Les images ont chacune leur licence, indiquée sur Wikimedia Commons. Encyclopédie générale : ne remplace pas l'avis d'un professionnel de santé.`,
 };

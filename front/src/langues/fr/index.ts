@@ -52,7 +52,8 @@ import { plans } from './plans';
 import { visuels } from './visuels';
 import { carteInondationLieu, carteUk, carteUs, risques, situation } from './situation';
 import { maison } from './maison';
-import { bibliotheque, lienSource } from './bibliotheque';
+import { bibliotheque, lienSource, wikipedia } from './bibliotheque';
+import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
@@ -78,6 +79,8 @@ export const fr = {
   maison,
   assistant,
   bibliotheque, lienSource,
+  wikipedia,
+  sources,
   nouveautes,
   guide,
   projet,

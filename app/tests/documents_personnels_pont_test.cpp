@@ -1,0 +1,139 @@
+// The listings of the library's registries through the bridge: every source
+// (the common registry beside the data, else under the root, then the
+// personal one) and the household's own documents, with the vault open,
+// locked over an encrypted registry, and locked over a plain one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bibliotheque/index_documents.hpp"
+#include "bibliotheque/registre.hpp"
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "pont_foyer.hpp"
+
+namespace kavelo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PontFoyer;
+
+const std::string kEntete =
+    "id,titre,domaine,langue,editeur,edition,licence,conditions,redistribuable,url,date_verification,remarques\n";
+
+Cle32 cle_du_coffre(const fs::path& donnees) {
+  const auto octets = test::lire_octets(donnees / "coffre.cle");
+  EXPECT_EQ(octets.size(), 32u);
+  Cle32 cle;
+  std::copy_n(octets.begin(), std::min<std::size_t>(32, octets.size()), cle.data());
+  return cle;
+}
+
+moteur::Source perso(std::string id, std::string titre) {
+  return {.id = std::move(id), .titre = std::move(titre), .domaine = "foyer", .langue = "fr",
+          .licence = "Usage personnel", .conditions = "Ajouté par l'utilisateur, ne pas redistribuer",
+          .redistribuable = "non", .date_verification = "2026-12-18",
+          .fichier = "import-personnel/perso-citerne.txt", .remarques = "notice, ligne 1\nligne \"2\""};
+}
+
+std::vector<std::string> ids(const Json& lignes) {
+  std::vector<std::string> v;
+  for (const Json& l : lignes) v.push_back(l["id"]);
+  return v;
+}
+
+TEST(PontSources, RegistriesInOrderAndTheirFailures) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine.chemin() / "donnees";
+  std::optional<PontFoyer> pont;
+  pont.emplace(racine.chemin());
+  ASSERT_TRUE(pont->pret());
+
+  // No common registry anywhere: the path under the root is named, even with personal rows.
+  EXPECT_EQ(pont->appeler("documents_personnels", "{}"), "[]");
+  const Cle32 cle = cle_du_coffre(donnees);
+  ASSERT_TRUE(moteur::ecrire_registre_personnel(
+      donnees, {perso("perso-citerne", "Ma citerne"), perso("guide-eau", "Mon guide")}, &cle));
+  const auto [code, texte] = pont->essayer("sources", "{}");
+  EXPECT_EQ(code, 400);
+  EXPECT_TRUE(texte.starts_with("\"lecture du registre ")) << texte;
+  EXPECT_NE(texte.find((racine.chemin() / "sources" / "registre.csv").string()), std::string::npos) << texte;
+
+  // The one beside the data wins over the root's.
+  fs::create_directories(racine.chemin() / "sources");
+  test::ecrire(racine.chemin() / "sources" / "registre.csv", kEntete + "racine,Ignoré,,,,,,,oui,,,\n");
+  test::ecrire(donnees / "registre.csv",
+               kEntete + "guide-eau,\"Guide, 2e édition\",eau,fr,ARS,2019,Licence Ouverte,,oui,https://ars.example/eau,2026-01-02,\n"
+                         "code,Code civil,loi,fr,Légifrance,,,,a-verifier,,,\n"
+                         "autre,Autre,divers,en,,,,,peut-etre,,,\n");
+  const Json toutes = Json::parse(pont->appeler("sources", "{}"));
+  EXPECT_EQ(ids(toutes), (std::vector<std::string>{"guide-eau", "code", "autre", "perso-citerne", "guide-eau"}));
+  EXPECT_EQ(toutes[0].dump(),
+            R"({"id":"guide-eau","titre":"Guide, 2e édition","domaine":"eau","langue":"fr","editeur":"ARS","edition":"2019",)"
+            R"("licence":"Licence Ouverte","conditions":"","redistribuable":"oui","url":"https://ars.example/eau",)"
+            R"("date_verification":"2026-01-02","fichier":"","remarques":""})");
+  EXPECT_EQ(toutes[3]["remarques"], "notice, ligne 1\nligne \"2\"");
+  const Json miens = Json::parse(pont->appeler("documents_personnels", "{}"));
+  EXPECT_EQ(ids(miens), (std::vector<std::string>{"perso-citerne", "guide-eau"}));
+  EXPECT_EQ(miens[0]["fichier"], "import-personnel/perso-citerne.txt");
+
+  // Locked over the encrypted registry: both name its file.
+  ASSERT_EQ(pont->essayer("definir_code_verrou", Json{{"actuel", nullptr}, {"nouveau", "phare-de-sein-29"}}.dump()).first,
+            200);
+  ASSERT_EQ(pont->arreter(), 0);
+  pont.reset();
+  pont.emplace(racine.chemin());
+  ASSERT_TRUE(pont->pret());
+  for (const char* nom : {"sources", "documents_personnels"}) {
+    const auto [c, t] = pont->essayer(nom, "{}");
+    EXPECT_EQ(c, 400) << nom;
+    EXPECT_NE(t.find("registre.csv est chiffré et la clé n'est pas ouverte."), std::string::npos) << nom << ": " << t;
+    EXPECT_NE(t.find("import-personnel"), std::string::npos) << t;
+  }
+
+  // Locked over a plain registry: its rows are read.
+  ASSERT_TRUE(moteur::ecrire_registre_personnel(donnees, {perso("perso-clair", "En clair")}, nullptr));
+  EXPECT_EQ(ids(Json::parse(pont->appeler("documents_personnels", "{}"))), std::vector<std::string>{"perso-clair"});
+  EXPECT_EQ(ids(Json::parse(pont->appeler("sources", "{}"))),
+            (std::vector<std::string>{"guide-eau", "code", "autre", "perso-clair"}));
+  EXPECT_EQ(pont->arreter(), 0);
+}
+
+// A household document left in the common index by an older version: the
+// encryption state says the documents are not all encrypted, and the wipe
+// removes it (and it alone) from that index.
+TEST(PontSources, TheWipeTakesTheHouseholdsDocumentsOutOfTheCommonIndex) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine.chemin() / "donnees";
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Cle32 cle = cle_du_coffre(donnees);
+  ASSERT_TRUE(moteur::ecrire_registre_personnel(donnees, {perso("perso-citerne", "Ma citerne")}, &cle));
+  const auto chiffres = [&] { return Json::parse(pont.appeler("etat_chiffrement", "{}"))["documents_chiffres"]; };
+  EXPECT_EQ(chiffres(), true);
+
+  {
+    auto base = moteur::ouvrir_index_commun(moteur::chemin_index_commun(donnees));
+    ASSERT_TRUE(base);
+    ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "guide-eau", .titre = "Guide de l'eau", .langue = "fr"}));
+    ASSERT_TRUE(moteur::ecrire_document_index(*base, {.id = "perso-ancien", .titre = "Ancien", .langue = "fr"}));
+    ASSERT_TRUE(moteur::ecrire_passage_index(*base, {.document_id = "guide-eau", .page = 1, .texte = "Une réserve d'eau."}));
+    ASSERT_TRUE(moteur::ecrire_passage_index(*base, {.document_id = "perso-ancien", .texte = "Mot zorglubien du foyer."}));
+  }
+  EXPECT_EQ(chiffres(), false);
+
+  const Json bilan = Json::parse(pont.appeler("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})"));
+  EXPECT_EQ(bilan["documents_retires"], 1) << bilan.dump();
+  for (const Json& a : bilan["avertissements"]) EXPECT_EQ(a.get<std::string>().find("Documents personnels"), std::string::npos) << a;
+
+  auto base = moteur::ouvrir_index_commun(moteur::chemin_index_commun(donnees));
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM documents WHERE id LIKE 'perso-%'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages WHERE document_id = 'perso-ancien'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages_fts WHERE passages_fts MATCH 'zorglubien'")->value_or(-1), 0);
+  EXPECT_EQ(base->entier("SELECT count(*) FROM passages_fts WHERE passages_fts MATCH 'reserve'")->value_or(-1), 1);
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
+}  // namespace
+}  // namespace kavelo

@@ -1,0 +1,325 @@
+// The library's search tab, passage reader and source window as a household
+// uses them, in French then in English, against a real tembra_pont over a
+// common index written here: a guide, a sheet passage of page 28, an English
+// document without a year, and (French run) the solar manual's page 6 that a
+// calculator assumption cites. A fresh data root shows the base-pack proposal.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { parLaPalette } from './appels';
+import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement } from './pont';
+
+const captures = join(dossierBuild, 'captures');
+let navigateur: Browser;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium();
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+const REMPLISSAGE = 'Les consignes officielles le rappellent souvent dans les guides.';
+
+// The common index as a base pack brings it: plain SQLite with FTS5.
+function ecrireIndex(donnees: string, avecManuel: boolean) {
+  mkdirSync(join(donnees, 'index'), { recursive: true });
+  const documents = [
+    ['guide-eau', "Guide de l'eau", 'ARS', '2019', 2019, 'fr', 'eau'],
+    ['kavelo-preparation', 'Kavelo, fiches de préparation', 'Kavelo', null, 2026, 'fr', 'survie'],
+    ['cdc-water', 'Water storage', 'CDC', null, null, 'en', 'eau'],
+    ...(avecManuel ? [['pvgis-manuel', 'PVGIS 5 user manual', 'JRC', null, 2020, 'en', 'energie']] : []),
+  ];
+  const passages = [
+    [1, 'guide-eau', 3, null, `Constituer une réserve d'eau potable de trois jours par personne. ${REMPLISSAGE}`],
+    [2, 'guide-eau', 3, null, 'Renouveler les bouteilles tous les six mois et noter la date sur chacune.'],
+    [3, 'guide-eau', 4, null, 'Une eau douteuse se fait bouillir une minute avant de la boire.'],
+    [4, 'kavelo-preparation', 28, null, 'Le sac de la famille garde une petite réserve d’eau et une lampe.'],
+    [5, 'cdc-water', 2, null, 'Store a water reserve of one gallon per person per day.'],
+    ...(avecManuel ? [[6, 'pvgis-manuel', 6, null, 'Performance ratio of an off-grid system The default value is 0.67 for the whole system.']] : []),
+  ];
+  const script = `
+import json, sqlite3, sys
+c = sqlite3.connect(sys.argv[1])
+c.executescript('''
+CREATE TABLE documents (id TEXT PRIMARY KEY, titre TEXT NOT NULL, editeur TEXT, edition TEXT, annee INTEGER,
+  licence TEXT, langue TEXT, domaine TEXT, redistribuable TEXT);
+CREATE TABLE passages (id INTEGER PRIMARY KEY, document_id TEXT NOT NULL REFERENCES documents(id), page INTEGER,
+  repere TEXT, texte TEXT NOT NULL, vecteur BLOB);
+CREATE INDEX passages_document ON passages(document_id);
+CREATE VIRTUAL TABLE passages_fts USING fts5(texte, content='passages', content_rowid='id',
+  tokenize='unicode61 remove_diacritics 2');
+''')
+d = json.loads(sys.argv[2])
+for x in d['documents']:
+    c.execute('INSERT INTO documents (id, titre, editeur, edition, annee, langue, domaine, licence, redistribuable) VALUES (?,?,?,?,?,?,?,?,?)', (*x, 'CC BY', 'oui'))
+for p in d['passages']:
+    c.execute('INSERT INTO passages (id, document_id, page, repere, texte) VALUES (?,?,?,?,?)', p)
+    c.execute('INSERT INTO passages_fts (rowid, texte) VALUES (?, ?)', (p[0], p[4]))
+c.commit()
+`;
+  execFileSync('python3', ['-c', script, join(donnees, 'index', 'tembra.sqlite'), JSON.stringify({ documents, passages })]);
+}
+
+const ENTETE_REGISTRE = 'id,titre,domaine,langue,editeur,edition,licence,conditions,redistribuable,url,date_verification,remarques\n';
+
+// The common registry of the base pack, and a personal one kept plain (as a
+// household without a vault key has it).
+function ecrireRegistres(donnees: string) {
+  writeFileSync(join(donnees, 'registre.csv'), ENTETE_REGISTRE +
+    "guide-eau,Guide de l'eau,eau,fr,ARS,2019,Licence Ouverte,Citer la source,oui,https://ars.example/eau,2026-01-02,\n" +
+    'cdc-water,Water storage,eau,en,CDC,,Public domain,,non,,,\n' +
+    'code,Code civil,loi,fr,Légifrance,,,,a-verifier,,,\n' +
+    'autre,Autre document,divers,fr,,,,,peut-etre,,,Note libre\n');
+  mkdirSync(join(donnees, 'import-personnel'), { recursive: true });
+  writeFileSync(join(donnees, 'import-personnel', 'registre.csv'), ENTETE_REGISTRE +
+    "perso-citerne,Ma citerne,foyer,fr,,2021,Usage personnel,\"Ajouté par l'utilisateur, ne pas redistribuer\",non,,2026-12-18,\n");
+}
+
+const TEXTES = {
+  fr: {
+    locale: 'fr-FR', entrer: 'Entrer en préparation', nav: 'Navigation principale', page: /^Bibliothèque/,
+    rechercher: 'Rechercher', requete: 'Mots-clés', chercher: 'Chercher', documents: 'Dans les documents',
+    fiches: 'Fiches de préparation', carte: 'Fiche 28', lireFiche: 'Lire la fiche →', retour: '← Retour aux résultats',
+    lireAutour: 'Lire autour', aucun: 'Aucun passage ne contient ces mots.', anglais: 'anglais',
+    palette: 'calculateurs', solaire: 'Solaire et batterie', origine: "Texte d'origine · JRC, PVGIS 5 user manual, p. 6",
+    absent: "Ce passage n'est pas dans l'index de la bibliothèque.", wikipedia: 'Wikipédia',
+    sansArchive: 'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
+    sansBase: 'La bibliothèque de référence (guides officiels, consignes, textes de loi, médicaments) fait partie de la base Kavelo, pas encore installée sur cet appareil.',
+    aVenir: 'pas encore disponible dans cette version',
+    redistribuable: ['Oui', 'Non', 'À vérifier', 'peut-etre', 'Non'],
+  },
+  en: {
+    locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', page: /^Library/,
+    rechercher: 'Search', requete: 'Keywords', chercher: 'Search', documents: 'In the documents',
+    fiches: 'Preparedness guides', carte: 'Guide 28', lireFiche: 'Read the guide →', retour: '← Back to results',
+    lireAutour: 'Read around', aucun: 'No passage contains these words.', anglais: 'English',
+    palette: 'calculators', solaire: 'Solar and battery', origine: 'Original text · JRC, PVGIS 5 user manual, p. 6',
+    absent: 'This passage is not in the library index.', wikipedia: 'Wikipedia',
+    sansArchive: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
+    sansBase: 'The reference library (official guides, instructions, law texts, medicines) is part of the Kavelo base pack, not installed on this device yet.',
+    aVenir: 'not available',
+    redistribuable: ['Yes', 'No', 'To be checked', 'peut-etre', 'No'],
+  },
+};
+type Textes = (typeof TEXTES)['fr'];
+
+async function ouvrirBibliotheque(page: Page, x: Textes) {
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
+  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
+  await page.locator('.ecran-bibliotheque').waitFor();
+}
+
+async function chercher(page: Page, x: Textes, texte: string) {
+  await page.getByRole('searchbox', { name: x.requete }).fill(texte);
+  await page.getByRole('button', { name: x.chercher, exact: true }).click();
+  await auRepos(page);
+}
+
+describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
+  const x = TEXTES[langue];
+
+  test('search, sheet card, reading around, the source window and the encyclopedia tab', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-bibliotheque-'));
+    ecrireIndex(join(racine, 'donnees'), langue === 'fr');
+    ecrireRegistres(join(racine, 'donnees'));
+    const pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+
+      // A calculator assumption cites the solar manual's page 6.
+      await parLaPalette(page, x.palette, 1);
+      await page.getByRole('tab', { name: x.solaire }).click();
+      await page.getByRole('button', { name: 'JRC, PVGIS 5 user manual, p. 6' }).first().click();
+      const fenetre = page.getByRole('dialog');
+      await expect.poll(() => fenetre.locator('.etiquette-dialogue').textContent()).toBe(x.origine);
+      if (langue === 'fr') {
+        await fenetre.getByText('The default value is 0.67').waitFor();
+        expect(await fenetre.locator('h2').textContent()).toBe('Performance ratio of an off-grid system');
+      } else {
+        await fenetre.getByText(x.absent).waitFor();
+      }
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-source.png`) });
+      await page.keyboard.press('Escape');
+      await fenetre.waitFor({ state: 'detached' });
+
+      await ouvrirBibliotheque(page, x);
+      await expect.poll(() => page.getByRole('tab', { name: x.rechercher, exact: true }).getAttribute('aria-selected')).toBe('true');
+      const table = page.locator('table.documents-bibliotheque');
+      await table.getByText("Guide de l'eau").waitFor();
+      expect(await table.locator('tr', { hasText: 'Water storage' }).locator('td').nth(1).textContent()).toBe('—');
+
+      await chercher(page, x, 'reserve famille');
+      await page.getByRole('heading', { name: x.documents }).waitFor();
+      const guide = page.locator('.passage-trouve', { hasText: "Guide de l'eau (2019), p. 3" });
+      expect(await guide.locator('mark').first().textContent()).toBe('réserve');
+      expect(await page.locator('.passage-trouve', { hasText: 'Water storage' }).getByText(x.anglais, { exact: true }).count()).toBe(1);
+      const carte = page.locator('.carte-fiche-trouvee');
+      expect(await carte.count()).toBe(1);
+      expect(await carte.locator('.numero-fiche').textContent()).toBe(x.carte);
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-resultats.png`), fullPage: true });
+
+      // The sheet opens with the searched words marked, and comes back to the same results.
+      await carte.getByRole('button', { name: x.lireFiche }).click();
+      await page.locator('.vue-fiche mark').first().waitFor();
+      expect((await page.locator('.vue-fiche mark').first().textContent())?.toLowerCase()).toBe('famille');
+      await page.getByRole('button', { name: x.retour }).click();
+      await guide.waitFor();
+
+      // Reading around a hit: its page is the centre, the next page follows.
+      await guide.getByRole('button', { name: x.lireAutour }).click();
+      await page.locator('.page-source.centre').waitFor();
+      expect(await page.locator('.page-source.centre').textContent()).toContain('Renouveler les bouteilles');
+      expect(await page.locator('.page-source').count()).toBe(2);
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-lecture.png`), fullPage: true });
+      await page.getByRole('button', { name: x.retour }).click();
+
+      await chercher(page, x, 'xylophone');
+      await page.getByText(x.aucun).waitFor();
+
+      await page.getByRole('tab', { name: x.wikipedia, exact: true }).click();
+      await page.getByText(x.sansArchive).waitFor();
+      expect(await page.locator('.onglet-wikipedia .note-a-venir').textContent()).toContain(x.aVenir);
+
+      // Every source with its licence: the common rows, then the personal one.
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      const lignes = page.locator('table.table-sources tbody tr');
+      await expect.poll(() => lignes.count()).toBe(5);
+      expect(await lignes.locator('th').allTextContents()).toEqual([
+        "Guide de l'eauhttps://ars.example/eau", 'Water storage', 'Code civil', 'Autre document', 'Ma citerne',
+      ]);
+      expect(await lignes.locator('td:nth-of-type(5)').allTextContents()).toEqual(x.redistribuable);
+      expect(await lignes.first().locator('td:nth-of-type(4)').textContent()).toBe('Licence OuverteCiter la source');
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-sources.png`), fullPage: true });
+
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 120_000);
+
+  test('a fresh data root proposes the base library', async () => {
+    const pont = await demarrerPont();
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+      await ouvrirBibliotheque(page, x);
+      await page.getByText(x.sansBase).waitFor();
+      expect(await page.locator('.pack-manquant .note-a-venir').textContent()).toContain(x.aVenir);
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      const banniere = page.locator('.ecran-sources [role="alert"]');
+      await banniere.waitFor();
+      expect(await banniere.textContent()).toContain('lecture du registre');
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-vide.png`) });
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+    }
+  }, 60_000);
+});
+
+// An archive made by zimwriterfs: a main page, an article whose script and
+// image handler must not run and whose link leads to a second article.
+function fabriquerArchive(dossier: string, nom: string, langue: string) {
+  const source = mkdtempSync(join(tmpdir(), 'kavelo-zim-'));
+  const fichiers: Record<string, string> = {
+    'index.html': '<html><head><title>Accueil</title></head><body><p>Page principale</p></body></html>',
+    'Article.html': `<html><head><title>Eau potable</title><script>window.pirate = 'tete';</script></head>
+<body><p>Gardez l'eau au frais.</p><script>window.pirate = 'corps';</script>
+<img src="illustration.png" alt="x" onload="window.pirate = 'image'" onerror="window.pirate = 'image'"><a id="suivant" href="Reserve.html">suite</a></body></html>`,
+    'Reserve.html': '<html><head><title>Réserve</title></head><body><p>Une réserve se renouvelle.</p></body></html>',
+  };
+  for (const [chemin, contenu] of Object.entries(fichiers)) {
+    mkdirSync(dirname(join(source, chemin)), { recursive: true });
+    writeFileSync(join(source, chemin), contenu);
+  }
+  writeFileSync(join(source, 'illustration.png'), Buffer.from(
+    'iVBORw0KGgoAAAANSUhEUgAAADAAAAAwCAIAAADYYG7QAAAAOklEQVR42u3OMQ0AAAgDsCmZfynIwgXhaFIBzbSvREhISEhISEhISEhISEhISEhISEhISEhISEjozgK9wiSI2JjKmwAAAABJRU5ErkJggg==', 'base64'));
+  const sortie = join(tmpdir(), `kavelo-${process.pid}-${nom}`);
+  execFileSync('zimwriterfs', ['-j', '-w', 'index.html', '-I', 'illustration.png', '-l', langue, '-t', 'Médecine', '-d', 'Essai',
+    '-c', 'Essais', '-p', 'Essais', source, sortie], { stdio: 'ignore' });
+  rmSync(source, { recursive: true, force: true });
+  mkdirSync(dossier, { recursive: true });
+  renameSync(sortie, join(dossier, nom));
+}
+
+const ENCYCLOPEDIE = {
+  fr: {
+    locale: 'fr-FR', version: /^Version de \S+ \d{4} · \d+ titres · \d+ Mo · (avec|sans) images$/, recherche: "Recherche dans l'encyclopédie",
+    retour: '← Retour', accueil: 'Accueil', pied: /^Source : Wikipédia, article « Eau potable », copie hors ligne de \S+ \d{4} \(fr\.zim\)\./,
+    construire: "Construire l'index", actif: /^Recherche dans le texte active : 3 articles indexés/,
+    chercherTexte: 'Chercher dans le texte', lireArticle: "Lire l'article",
+  },
+  en: {
+    locale: 'en-US', version: /^Version of \S+ \d{4} · \d+ titles · \d+ MB · with(out)? images$/, recherche: 'Search the encyclopedia',
+    retour: '← Back', accueil: 'Home', pied: /^Source: Wikipedia, article “Eau potable”, offline copy of \S+ \d{4} \(en\.zim\)\./,
+    construire: 'Build the index', actif: /^Full-text search on: 3 articles indexed/,
+    chercherTexte: 'Search the text', lireArticle: 'Read the article',
+  },
+};
+
+describe.each(['fr', 'en'] as const)('encyclopedia tab in %s', (langue) => {
+  const x = { ...TEXTES[langue], ...ENCYCLOPEDIE[langue] };
+
+  test('book line, title search, articles with their history, a request from another screen', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-encyclopedie-'));
+    const fichier = `${langue}.zim`;
+    fabriquerArchive(join(racine, 'donnees', 'wikipedia'), fichier, langue === 'fr' ? 'fra' : 'eng');
+    const pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+      await ouvrirBibliotheque(page, x);
+      await page.getByRole('tab', { name: x.wikipedia, exact: true }).click();
+      await expect.poll(() => page.locator('.version-livre').textContent()).toMatch(x.version);
+      await page.getByRole('button', { name: x.construire }).waitFor();
+
+      await page.getByRole('searchbox', { name: x.recherche }).fill('Eau');
+      await page.locator('.titres-wikipedia').getByRole('button', { name: 'Eau potable' }).click();
+      const article = page.locator('.article-wikipedia');
+      await article.getByRole('heading', { name: 'Eau potable' }).waitFor();
+      expect(await article.locator('.pied-wikipedia').textContent()).toMatch(x.pied);
+      expect(await page.evaluate(() => (window as { pirate?: string }).pirate)).toBeUndefined();
+
+      await article.getByRole('link', { name: 'suite' }).click();
+      await article.getByRole('heading', { name: 'Réserve' }).waitFor();
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-wikipedia.png`), fullPage: true });
+      await article.getByRole('button', { name: x.retour }).click();
+      await article.getByRole('heading', { name: 'Eau potable' }).waitFor();
+
+      await page.getByRole('button', { name: x.accueil, exact: true }).click();
+      await page.locator('.article-wikipedia .corps-article', { hasText: 'Page principale' }).waitFor();
+
+      // The full-text index, built from the tab, then a search in the text.
+      await page.getByRole('button', { name: x.construire }).click();
+      await page.getByText(x.actif).waitFor();
+      await page.getByRole('searchbox', { name: x.recherche }).fill('renouvelle');
+      await page.getByRole('button', { name: x.chercherTexte }).click();
+      const hit = page.locator('.textes-wikipedia li', { hasText: 'Réserve' });
+      await hit.getByRole('button', { name: x.lireArticle }).click();
+      await page.locator('.article-wikipedia').getByRole('heading', { name: 'Réserve' }).waitFor();
+
+      // Another screen asks for an article: the library opens on it.
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
+      await page.evaluate((f) => sessionStorage.setItem('tembra.wikipedia.article-demande', JSON.stringify({ fichier: f, chemin: 'Reserve.html' })), fichier);
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
+      await page.locator('.article-wikipedia').getByRole('heading', { name: 'Réserve' }).waitFor();
+      expect(await page.evaluate(() => sessionStorage.getItem('tembra.wikipedia.article-demande'))).toBeNull();
+      expect(await page.evaluate(() => (window as { pirate?: string }).pirate)).toBeUndefined();
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+      rmSync(racine, { recursive: true, force: true });
+    }
+  }, 120_000);
+});
