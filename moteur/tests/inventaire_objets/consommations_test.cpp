@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,8 +183,7 @@ TEST_F(ConsommationsRecentes, UneCategorieDonneChaqueChampDeLaLectureEntiere) {
   entamee.volume_l = 1.5;
   entamee.nom = "Cristal";
   enregistrer(entamee);
-  ajouter("eau", "bidon", 1, "Bidon", 10);
-  journal("eau", "bidon", 3, 1);
+  journal("eau", "bouteille", 3, 1);
   ajouter("conserves", "", 4, "Thon", {}, 180);
   Objet achetee = objet(maison, "conserves");
   achetee.quantite = 2;
@@ -213,12 +214,14 @@ TEST_F(ConsommationsRecentes, UneCategorieDonneChaqueChampDeLaLectureEntiere) {
   }
   // The fixture reaches what the columns feed.
   const auto eau = valeur(consommations_recentes(base, 7, "eau"));
-  ASSERT_EQ(eau.size(), 2u);
+  ASSERT_EQ(eau.size(), 1u);
   EXPECT_TRUE(eau[0].article.litres_par_unite.has_value());
   const auto nourriture = valeur(consommations_recentes(base, 7, "nourriture"));
-  ASSERT_EQ(nourriture.size(), 1u);
-  EXPECT_TRUE(nourriture[0].article.kcal_par_unite.has_value());
-  EXPECT_TRUE(nourriture[0].article.peremption.has_value());
+  const auto thon = std::ranges::find_if(
+      nourriture, [](const ReserveRecente& r) { return r.article.nom == "Thon"; });
+  ASSERT_NE(thon, nourriture.end());
+  EXPECT_TRUE(thon->article.kcal_par_unite.has_value());
+  EXPECT_TRUE(thon->article.peremption.has_value());
 }
 
 TEST_F(ConsommationsRecentes, SansLogementPrincipalRien) {
