@@ -246,6 +246,53 @@ Resultat<std::vector<Objet>> lister_objets_des_genres(Base& base, std::int64_t h
   });
 }
 
+Resultat<std::vector<Objet>> lister_objets_reserves(Base& base, std::int64_t habitation_id,
+                                                    std::span<const std::string> genres) {
+  std::vector<Objet> liste;
+  if (genres.empty()) return liste;
+  // Neither the photo nor the container is looked up: a subquery for each row.
+  std::string requete_texte =
+      "SELECT o.id, o.genre, o.format, o.nom, o.quantite, o.remplissage, o.acquis_le, "
+      "o.mis_en_service_le, o.entretien_le, o.entretien_mois, o.peremption, o.retire_le, "
+      "o.ajoute_le, o.kcal, o.volume_l, o.poids_g FROM objets o WHERE o.habitation_id = ?1 AND "
+      "o.genre IN (";
+  for (std::size_t i = 0; i < genres.size(); ++i)
+    requete_texte += (i == 0 ? "?" : ", ?") + std::to_string(i + 2);
+  requete_texte += ") ORDER BY o.id";
+  auto requete = base.preparer(requete_texte);
+  if (!requete) return echec(std::move(requete.error()));
+  requete->lier(1, habitation_id);
+  for (std::size_t i = 0; i < genres.size(); ++i) requete->lier(static_cast<int>(i + 2), genres[i]);
+  KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    Objet o;
+    o.habitation_id = habitation_id;
+    KAVELO_LIRE(o.id, colonnes::entier_optionnel(r, 0));
+    KAVELO_LIRE(o.genre, colonnes::texte(r, 1));
+    KAVELO_LIRE(o.format, colonnes::texte(r, 2));
+    KAVELO_LIRE(o.nom, colonnes::texte(r, 3));
+    KAVELO_LIRE(o.quantite, colonnes::reel(r, 4));
+    KAVELO_LIRE(o.remplissage, colonnes::reel_optionnel(r, 5));
+    KAVELO_LIRE(o.acquis_le, colonnes::texte_optionnel(r, 6));
+    KAVELO_LIRE(o.mis_en_service_le, colonnes::texte_optionnel(r, 7));
+    KAVELO_LIRE(o.entretien_le, colonnes::texte_optionnel(r, 8));
+    KAVELO_LIRE(o.entretien_mois, colonnes::entier_optionnel(r, 9));
+    KAVELO_LIRE(o.peremption, colonnes::texte_optionnel(r, 10));
+    KAVELO_LIRE(o.retire_le, colonnes::texte_optionnel(r, 11));
+    KAVELO_LIRE(o.ajoute_le, colonnes::texte_optionnel(r, 12));
+    KAVELO_LIRE(o.kcal, colonnes::reel_optionnel(r, 13));
+    KAVELO_LIRE(o.volume_l, colonnes::reel_optionnel(r, 14));
+    KAVELO_LIRE(o.poids_g, colonnes::reel_optionnel(r, 15));
+    if (auto billet = valeur_billet(o.genre, o.format)) o.montant = *billet * o.quantite;
+    completer_objet_catalogue(o);
+    liste.push_back(std::move(o));
+    return {};
+  }));
+  auto reglages = lister_reglages_objets(base);
+  if (!reglages) return echec(std::move(reglages.error()));
+  appliquer_reglages_objets(liste, *reglages);
+  return liste;
+}
+
 Resultat<Objet> lire_objet(Base& base, std::int64_t id) {
   auto requete = base.preparer(std::string(kColonnes) + "WHERE o.id = ?1");
   if (!requete) return echec(std::move(requete.error()));

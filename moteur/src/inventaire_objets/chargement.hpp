@@ -32,6 +32,14 @@ Resultat<std::vector<Objet>> lister_objets_des_genres(Base& base, std::int64_t h
                                                       bool retires,
                                                       std::span<const std::string> genres);
 
+// The same objects, withdrawn ones included, with only what a reserve's
+// line reads (id, genre, format, name, quantity, fill, the acquisition,
+// service, upkeep, expiry, withdrawal and addition dates, upkeep interval,
+// kcal, volume), completed as `lister_objets` completes them but for the
+// warranty; every other field keeps its default.
+Resultat<std::vector<Objet>> lister_objets_reserves(Base& base, std::int64_t habitation_id,
+                                                    std::span<const std::string> genres);
+
 // One object, withdrawn or not; "Objet introuvable : {id}" for no such row.
 Resultat<Objet> lire_objet(Base& base, std::int64_t id);
 

@@ -99,7 +99,7 @@ Resultat<std::vector<Objet>> objets_du_lieu(Base& base, std::int64_t habitation_
     if (de_la_categorie(genre, categorie)) genres.push_back(std::move(genre));
     return {};
   }));
-  return lister_objets_des_genres(base, habitation_id, true, genres);
+  return lister_objets_reserves(base, habitation_id, genres);
 }
 
 Resultat<void> lignes_du_lieu(Base& base, std::int64_t habitation_id, const std::string& fenetre,

@@ -145,12 +145,18 @@ RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membre
     return a.nom_plie < b.nom_plie;
   });
 
+  // Members often share a treatment text: each distinct text is searched once.
   std::vector<const Membre*> concernes;
   std::vector<std::string> traitements_comparables;
+  std::vector<std::size_t> traitement_du_membre;
   for (const Membre& m : membres) {
     if (m.categorie == "animal") continue;
     concernes.push_back(&m);
-    traitements_comparables.push_back(forme_comparable(m.traitements));
+    std::string forme = forme_comparable(m.traitements);
+    const auto it = std::ranges::find(traitements_comparables, forme);
+    traitement_du_membre.push_back(
+        static_cast<std::size_t>(it - traitements_comparables.begin()));
+    if (it == traitements_comparables.end()) traitements_comparables.push_back(std::move(forme));
   }
 
   // The folded names are counted once; the matches with the treatments are
@@ -163,10 +169,13 @@ RotationMedicaments calculer_rotation_medicaments(std::span<const Membre> membre
     auto it = couvre.find(nom);
     if (it != couvre.end()) return it->second;
     const std::string nom_comparable = forme_comparable(nom);
+    std::vector<bool> par_texte;
+    par_texte.reserve(traitements_comparables.size());
+    for (const std::string& t : traitements_comparables)
+      par_texte.push_back(nom_dans_forme(nom_comparable, t));
     std::vector<bool> v;
     v.reserve(concernes.size());
-    for (const std::string& t : traitements_comparables)
-      v.push_back(nom_dans_forme(nom_comparable, t));
+    for (const std::size_t i : traitement_du_membre) v.push_back(par_texte[i]);
     return couvre.emplace(nom, std::move(v)).first->second;
   };
 
@@ -356,10 +365,48 @@ class Ecriture {
 
 }  // namespace
 
+namespace {
+
+// Keys, punctuation, numbers and literals of one medicine line: the widest
+// line holds six reals of up to 24 characters and six integers of 20.
+constexpr std::size_t kOctetsLigneHorsTextes = 700;
+
+std::size_t octets_texte(const std::string& t) { return t.size() + 3; }
+std::size_t octets_texte(const std::optional<std::string>& t) { return t ? t->size() + 3 : 5; }
+
+// Room for the whole answer when its texts need no escape, so that the text
+// never grows: each growth of some 300 KB copied it all into fresh pages.
+std::size_t taille_prevue(const RotationMedicaments& r, std::size_t fin) {
+  std::size_t n = fin + 64;
+  for (const TraitementMembre& t : r.traitements) {
+    n += 48 + octets_texte(t.prenom) + octets_texte(t.traitement);
+    for (const std::string& a : t.articles) n += octets_texte(a);
+  }
+  for (const LigneRotation& l : r.medicaments) {
+    const ArticleStock& a = l.article;
+    n += kOctetsLigneHorsTextes + octets_texte(a.categorie) + octets_texte(a.nom) +
+         octets_texte(a.unite) + octets_texte(a.emplacement) + octets_texte(a.peremption) +
+         octets_texte(a.peremption_estimee) + octets_texte(l.epuisement);
+    for (const std::string& p : l.pour) n += octets_texte(p);
+    if (l.inventaire) n += octets_texte(l.inventaire->genre) + octets_texte(l.inventaire->format);
+  }
+  return n;
+}
+
+}  // namespace
+
 std::string ecrire_rotation_medicaments(const RotationMedicaments& r) {
   // Some 700 lines for a large household: written straight to text rather
   // than built as a Json tree first.
-  Ecriture e(512 * (r.medicaments.size() + 4));
+  // The citation and the three hypotheses are short: their one Json form.
+  const std::string source = json_compact(Json(r.source));
+  std::vector<std::string> hypotheses;
+  std::size_t octets_fin = source.size() + 40;
+  for (const Hypothese& h : r.hypotheses) {
+    hypotheses.push_back(json_compact(Json(h)));
+    octets_fin += hypotheses.back().size() + 1;
+  }
+  Ecriture e(taille_prevue(r, octets_fin));
   EcrivainJson& json = e.json();
   json.debut_objet();
   json.cle("aujourd_hui");
@@ -415,12 +462,11 @@ std::string ecrire_rotation_medicaments(const RotationMedicaments& r) {
     json.fin_objet();
   }
   json.fin_liste();
-  // The citation and the three hypotheses are short: their one Json form.
   json.cle("source_reserve");
-  json.brut(json_compact(Json(r.source)));
+  json.brut(source);
   json.cle("hypotheses");
   json.debut_liste();
-  for (const Hypothese& h : r.hypotheses) json.brut(json_compact(Json(h)));
+  for (const std::string& h : hypotheses) json.brut(h);
   json.fin_liste();
   json.fin_objet();
   return json.prendre();

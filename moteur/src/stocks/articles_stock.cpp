@@ -118,6 +118,13 @@ Resultat<std::vector<ArticleStock>> lister_articles_stock(
       filtre += (i == 1 ? " WHERE categorie IN (?" : ", ?") + std::to_string(i);
     }
     filtre += ")";
+    auto compte = base.preparer("SELECT count(*) FROM stock_articles" + filtre);
+    if (!compte) return echec(std::move(compte.error()));
+    int numero = 0;
+    for (std::string_view c : categories) compte->lier(++numero, c);
+    auto ligne = compte->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (*ligne) articles.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, compte->entier(0))));
   }
   auto requete = base.preparer(
       "SELECT id, categorie, nom, quantite, unite, emplacement, peremption, litres_par_unite, "

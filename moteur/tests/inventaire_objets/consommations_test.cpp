@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "inventaire_objets/catalogue_reglages.hpp"
 #include "inventaire_objets/mouvements.hpp"
 #include "objets_essai.hpp"
 
@@ -164,6 +167,61 @@ TEST_F(ConsommationsRecentes, UneCategorieSeulement) {
   EXPECT_EQ(seulement[1].article.peremption, "2026-12-01");
   EXPECT_EQ(seulement[2].groupe.genre, "sels-rehydratation");
   EXPECT_TRUE(valeur(consommations_recentes(base, 7, "hygiene")).empty());
+}
+
+// The reading of one category takes fewer columns than the whole reading:
+// for each category, every field of its lines is the whole reading's, with
+// volumes, calories and fills from the objects, the catalogue and the
+// household's settings, and expiries declared or estimated.
+TEST_F(ConsommationsRecentes, UneCategorieDonneChaqueChampDeLaLectureEntiere) {
+  valeur(regler_objet(base, {"eau", "bouteille", {}, {}, 2.0, ""}));
+  ajouter("eau", "bouteille", 6, "Cristal", {}, {}, "2027-05-01");
+  Objet entamee = objet(maison, "eau");
+  entamee.format = "bouteille";
+  entamee.quantite = 2;
+  entamee.remplissage = 40;
+  entamee.volume_l = 1.5;
+  entamee.nom = "Cristal";
+  enregistrer(entamee);
+  journal("eau", "bouteille", 3, 1);
+  ajouter("conserves", "", 4, "Thon", {}, 180);
+  Objet achetee = objet(maison, "conserves");
+  achetee.quantite = 2;
+  achetee.nom = "Thon";
+  achetee.acquis_le = "2026-01-10";  // no declared expiry: estimated
+  enregistrer(achetee);
+  journal("conserves", "", 1, 0);
+  ajouter("medicaments", "", 2, "Paracétamol", {}, {}, "2027-01-01");
+  retirer(ajouter("comprimes-iode", "", 1, "Iode"));
+  journal("comprimes-iode", "", 1, 2);
+
+  const auto entiere = lignes(7);
+  for (const char* categorie : {"eau", "nourriture", "medicaments"}) {
+    const auto seulement = valeur(consommations_recentes(base, 7, categorie));
+    std::vector<const ReserveRecente*> attendues;
+    for (const ReserveRecente& r : entiere)
+      if (r.article.categorie == categorie) attendues.push_back(&r);
+    ASSERT_FALSE(attendues.empty()) << categorie;
+    ASSERT_EQ(seulement.size(), attendues.size()) << categorie;
+    for (std::size_t i = 0; i < attendues.size(); ++i) {
+      const ReserveRecente& a = *attendues[i];
+      const ReserveRecente& s = seulement[i];
+      EXPECT_EQ(Json(s.article), Json(a.article)) << categorie << " " << i;
+      EXPECT_EQ(s.groupe.genre, a.groupe.genre) << categorie << " " << i;
+      EXPECT_EQ(s.groupe.format, a.groupe.format) << categorie << " " << i;
+      EXPECT_EQ(s.consomme, a.consomme) << categorie << " " << i;
+    }
+  }
+  // The fixture reaches what the columns feed.
+  const auto eau = valeur(consommations_recentes(base, 7, "eau"));
+  ASSERT_EQ(eau.size(), 1u);
+  EXPECT_TRUE(eau[0].article.litres_par_unite.has_value());
+  const auto nourriture = valeur(consommations_recentes(base, 7, "nourriture"));
+  const auto thon = std::ranges::find_if(
+      nourriture, [](const ReserveRecente& r) { return r.article.nom == "Thon"; });
+  ASSERT_NE(thon, nourriture.end());
+  EXPECT_TRUE(thon->article.kcal_par_unite.has_value());
+  EXPECT_TRUE(thon->article.peremption.has_value());
 }
 
 TEST_F(ConsommationsRecentes, SansLogementPrincipalRien) {
