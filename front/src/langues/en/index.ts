@@ -57,6 +57,7 @@ import { bibliotheque, lienSource } from './bibliotheque';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { carte } from './carte';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -82,4 +83,5 @@ export const en: Textes = {
   nouveautes,
   guide,
   projet,
+  carte,
 };

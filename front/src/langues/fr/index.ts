@@ -56,6 +56,7 @@ import { bibliotheque, lienSource } from './bibliotheque';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { carte } from './carte';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -81,6 +82,7 @@ export const fr = {
   nouveautes,
   guide,
   projet,
+  carte,
 };
 
 export type Textes = typeof fr;
