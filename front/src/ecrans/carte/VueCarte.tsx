@@ -13,8 +13,9 @@ import { formats, t } from '../../langues';
 import {
   COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
   entiteBrouillon, entitesElements, geometrieDessin, mesurer, premierNouveau, sommetsElement,
-  type ElementCarte, type FondCatalogue, type GenreDessin, type Mesure, type Sommet,
+  type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
+import { texteMesure } from './mesures';
 import { baseTembra, construireStyle, COUCHES_THEMES, enregistrerProtocoles } from './style';
 
 maplibregl.setWorkerUrl(urlTravailleur);
@@ -26,17 +27,6 @@ type Deplacement = { avant: ElementCarte; jusquA: number };
 const COUCHES_ELEMENTS = ['elements-icones', 'elements-lignes', 'elements-lignes-libres', 'elements-contours', 'elements-zones'];
 const APPUI_LONG_MS = 450;
 const ANNULATION_MS = 10_000;
-
-export function texteMesure(m: Mesure | null): string {
-  if (!m) return '';
-  if (m.genre === 'point') return `${formats.nombre(m.lat, 5)}, ${formats.nombre(m.lon, 5)}`;
-  if (m.genre === 'longueur') {
-    return m.m >= 1000 ? t.carte.mesures.km(formats.nombre(m.m / 1000, m.m < 10_000 ? 1 : 0))
-      : t.carte.mesures.m(formats.nombre(Math.round(m.m), 0));
-  }
-  return m.m2 >= 10_000 ? t.carte.mesures.hectares(formats.nombre(m.m2 / 10_000, 1))
-    : t.carte.mesures.metresCarres(formats.nombre(Math.round(m.m2), 0));
-}
 
 const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 'geometrie' | 'categorie'>): ElementCarte => ({
   id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,

@@ -1,0 +1,121 @@
+// The map screen's rules: which archive is the base, which tiles an archive
+// may hold, tile addresses, measures, drawing and the GPX import text.
+import { describe, expect, test } from 'vitest';
+import {
+  aireM2, choisirFond, contourModifiable, empriseMaximale, extrasDessus, extrasInstalles, geometrieDessin,
+  lireAdresseAssemblage, longueurM, tuileCouverte, type ElementCarte, type Sommet,
+} from '../../src/ecrans/carte/logique';
+import { en } from '../../src/langues/en';
+import { fr } from '../../src/langues/fr';
+
+describe('base map and extras', () => {
+  test.each([
+    [['corse.pmtiles', 'france.pmtiles'], 'france.pmtiles'],
+    [['corse.pmtiles'], 'corse.pmtiles'],
+    [['benelux.pmtiles', 'uk-essentiel.pmtiles'], 'uk-essentiel.pmtiles'],
+    [['france-essentiel.pmtiles', 'us-essentiel.pmtiles'], 'france-essentiel.pmtiles'],
+    [['benelux.pmtiles', 'survie.pmtiles'], null],
+    [[], null],
+  ])('installed %j gives the base %s', (installes, attendu) => {
+    expect(choisirFond(installes)?.fichier ?? null).toBe(attendu);
+  });
+
+  test('extras come in the table order, unknown files left out', () => {
+    expect(extrasInstalles(['suisse.pmtiles', 'france.pmtiles', 'benelux.pmtiles', 'lune.pmtiles'])).toEqual(['benelux.pmtiles', 'suisse.pmtiles']);
+  });
+
+  test('only the US and UK base files draw under their extras', () => {
+    expect([extrasDessus('uk-essentiel.pmtiles'), extrasDessus('us-essentiel.pmtiles'), extrasDessus('france.pmtiles')]).toEqual([true, true, false]);
+  });
+
+  test('the bounds cover the base and its extras', () => {
+    expect(empriseMaximale(choisirFond(['france.pmtiles'])!, ['benelux.pmtiles', 'italie.pmtiles'])).toEqual([[-8, 35], [19.5, 54.5]]);
+  });
+});
+
+describe('tiles', () => {
+  const entete = { minZoom: 0, maxZoom: 8, minLon: -8, minLat: 40, maxLon: 12.5, maxLat: 52.5 };
+  test.each([
+    ['inside', 5, 16, 11, true],
+    ['above the highest zoom', 9, 259, 180, false],
+    ['below the lowest zoom', 0, 0, 0, true],
+    ['west of the bounds', 6, 10, 22, false],
+    ['south of the bounds', 6, 32, 30, false],
+    ['touching the bounds', 1, 0, 0, true],
+  ])('%s', (_, z, x, y, attendu) => {
+    expect(tuileCouverte(entete, z, x, y)).toBe(attendu);
+  });
+
+  test('a zoom under the archive gives nothing', () => {
+    expect(tuileCouverte({ ...entete, minZoom: 3 }, 2, 2, 1)).toBe(false);
+  });
+
+  test.each([
+    ['assemblage://benelux.pmtiles%2Csuisse.pmtiles/7/66/43', { fichiers: ['benelux.pmtiles', 'suisse.pmtiles'], z: 7, x: 66, y: 43 }],
+    ['assemblage://a.pmtiles/0/0/0', { fichiers: ['a.pmtiles'], z: 0, x: 0, y: 0 }],
+    ['assemblage://a.pmtiles/7/66', null],
+    ['assemblage://%2C/1/0/0', null],
+    ['assemblage://%E0%A4/1/0/0', null],
+    ['pmtiles://a.pmtiles/1/0/0', null],
+  ])('address %s', (url, attendu) => {
+    expect(lireAdresseAssemblage(url)).toEqual(attendu);
+  });
+});
+
+describe('measures', () => {
+  test('a square of 0.01° at the equator is about 1.24 km²', () => {
+    const anneau: Sommet[] = [[0, 0], [0.01, 0], [0.01, 0.01], [0, 0.01], [0, 0]];
+    expect(aireM2(anneau)).toBeGreaterThan(1_236_000);
+    expect(aireM2(anneau)).toBeLessThan(1_238_000);
+    expect(aireM2([...anneau].reverse())).toBeCloseTo(aireM2(anneau), 3);
+  });
+
+  test('one degree of meridian is about 111.2 km', () => {
+    expect(longueurM([[2, 48], [2, 49]])).toBeCloseTo(111_195, -1);
+  });
+});
+
+describe('drawing', () => {
+  const a: Sommet = [2.35, 48.85];
+  const b: Sommet = [2.36, 48.85];
+  const c: Sommet = [2.36, 48.86];
+  test.each([
+    ['zone', [a, b], { manque: 3 }],
+    ['trace', [a], { manque: 2 }],
+    ['point', [], { manque: 1 }],
+    ['zone', [a, b, c], { geometrie: { type: 'Polygon', coordinates: [[a, b, c, a]] } }],
+    ['trace', [a, b], { geometrie: { type: 'LineString', coordinates: [a, b] } }],
+    ['point', [b], { geometrie: { type: 'Point', coordinates: b } }],
+  ] as const)('%s of %j', (genre, sommets, attendu) => {
+    expect(geometrieDessin(genre, sommets as unknown as Sommet[])).toEqual(attendu);
+  });
+
+  const trace = (n: number): ElementCarte => ({
+    id: 1, genre: 'trace', nom: 'T', notes: '', couleur: '#7048e8', categorie: '', trajet: null, objet_radio: null, lieu: null, infos: null,
+    geometrie: JSON.stringify({ type: 'LineString', coordinates: Array.from({ length: n }, (_, i) => [i * 0.001, 45]) }),
+  });
+  test.each([
+    ['150 vertices', trace(150), true],
+    ['151 vertices', trace(151), false],
+    ['a routed trace', { ...trace(3), trajet: '{}' }, false],
+    ['a zone of 150 vertices and its closing one', {
+      ...trace(1), genre: 'zone' as const,
+      geometrie: JSON.stringify({ type: 'Polygon', coordinates: [[...Array.from({ length: 150 }, (_, i) => [i * 0.001, 45 + (i % 2) * 0.001]), [0, 45]]] }),
+    }, true],
+    ['a point', { ...trace(1), genre: 'point' as const, geometrie: '{"type":"Point","coordinates":[1,2]}' }, false],
+  ])('%s: geometry editable %s', (_, element, attendu) => {
+    expect(contourModifiable(element)).toBe(attendu);
+  });
+});
+
+describe('GPX import text', () => {
+  test.each([
+    [fr, 1, 2, 3, '1 point et 2 tracés importés de « essai.gpx ».'],
+    [fr, 1, 0, 1, '1 point importé de « essai.gpx ».'],
+    [fr, 0, 1, 1, '1 tracé importé de « essai.gpx ».'],
+    [fr, 3, 0, 3, '3 points importés de « essai.gpx ».'],
+    [en, 1, 2, 3, '1 point and 2 tracks imported from “essai.gpx”.'],
+  ])('%#', (langue, points, traces, ids, attendu) => {
+    expect(langue.carte.gpx.importes(points, traces, ids, 'essai.gpx')).toBe(attendu);
+  });
+});
