@@ -1,7 +1,7 @@
 // The map screen: the offline base map from the installed archives, the
 // household's own points, zones and tracks drawn, edited and exchanged as GPX,
 // the place search and the current position.
-import { useEffect, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { api } from '../../client/api';
 import { parTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
@@ -26,10 +26,12 @@ export default function Carte() {
       });
     return () => { vivant = false; };
   }, []);
+  // One map per screen: the base and extras stay the same objects across renders.
+  const fond = useMemo(() => (installes ? choisirFond(installes) : null), [installes]);
+  const extras = useMemo(() => extrasInstalles(installes ?? []), [installes]);
   if (installes === null) return <Chargement />;
-  const fond = choisirFond(installes);
   if (!fond) return <CarteAbsente erreur={erreur} />;
-  return <VueCarte fond={fond} extras={extrasInstalles(installes)} />;
+  return <VueCarte fond={fond} extras={extras} />;
 }
 
 function CarteAbsente({ erreur }: { erreur: string | null }) {
