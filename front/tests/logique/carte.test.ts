@@ -2,7 +2,7 @@
 // may hold, tile addresses, measures, drawing and the GPX import text.
 import { describe, expect, test } from 'vitest';
 import {
-  aireM2, choisirFond, contourModifiable, empriseMaximale, extrasDessus, extrasInstalles, geometrieDessin,
+  aireM2, choisirFond, entitesFoyer, contourModifiable, empriseMaximale, extrasDessus, extrasInstalles, geometrieDessin,
   lireAdresseAssemblage, longueurM, tuileCouverte, type ElementCarte, type Sommet,
 } from '../../src/ecrans/carte/logique';
 import { en } from '../../src/langues/en';
@@ -117,5 +117,21 @@ describe('GPX import text', () => {
     [en, 1, 2, 3, '1 point and 2 tracks imported from “essai.gpx”.'],
   ])('%#', (langue, points, traces, ids, attendu) => {
     expect(langue.carte.gpx.importes(points, traces, ids, 'essai.gpx')).toBe(attendu);
+  });
+});
+
+describe('household places', () => {
+  const lieu = (id: number, role: string, lat: number | null, lon: number | null) => ({ id, nom: `L${id}`, role, adresse: '', lat, lon });
+  test('lines go from the main place to each other located one; a place without coordinates stays off', () => {
+    const { points, trajets } = entitesFoyer([lieu(1, 'secondaire', 48, 2), lieu(2, 'principal', 48, 3), lieu(3, 'repli', null, null)]);
+    expect(points.map((p) => p.properties.id)).toEqual([1, 2]);
+    expect(trajets).toHaveLength(1);
+    expect((trajets[0].geometry as { coordinates: number[][] }).coordinates).toEqual([[3, 48], [2, 48]]);
+    expect(trajets[0].properties.m as number).toBeCloseTo(74_400, -3);
+  });
+
+  test('without a main place the first located one is the start', () => {
+    const { trajets } = entitesFoyer([lieu(1, 'repli', null, null), lieu(2, 'secondaire', 45, 5), lieu(3, 'repli', 45, 6)]);
+    expect((trajets[0].geometry as { coordinates: number[][] }).coordinates[0]).toEqual([5, 45]);
   });
 });

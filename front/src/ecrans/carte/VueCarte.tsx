@@ -12,7 +12,7 @@ import { ExportFichier, type ResultatExport } from '../../composants/ExportFichi
 import { formats, t } from '../../langues';
 import {
   COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
-  entiteBrouillon, entitesElements, geometrieDessin, mesurer, premierNouveau, sommetsElement,
+  entiteBrouillon, entitesElements, entitesFoyer, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
   type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
 import { texteMesure } from './mesures';
@@ -92,6 +92,7 @@ export function VueCarte({ fond, extras }: { fond: FondCatalogue; extras: string
       for (const theme of Object.values(COUCHES_THEMES)) {
         for (const c of theme.couches) m.addLayer({ ...c, layout: { ...(c.layout ?? {}), visibility: 'none' } } as typeof c);
       }
+      void ajouterLieuxFoyer(m);
       ajouterCouchesElements(m);
       setPrete(true);
     });
@@ -425,6 +426,58 @@ function positionNavigateur(): Promise<GeolocationPosition | null> {
   return new Promise((ok) => {
     navigator.geolocation.getCurrentPosition(ok, () => ok(null), { enableHighAccuracy: true, timeout: 10_000, maximumAge: 0 });
   });
+}
+
+// The household's places with coordinates, and the straight lines between them.
+async function ajouterLieuxFoyer(m: maplibregl.Map) {
+  let lieux: LieuFoyer[];
+  try {
+    lieux = await api.habitations<LieuFoyer[]>();
+  } catch {
+    return;
+  }
+  if (!m.getStyle()) return;
+  const { points, trajets } = entitesFoyer(lieux);
+  const avecTextes = trajets.map((f) => ({
+    ...f, properties: { texte: t.carte.foyer.volOiseau(texteMesure({ genre: 'longueur', m: f.properties.m as number })) },
+  }));
+  m.addSource('foyer-trajets', { type: 'geojson', data: { type: 'FeatureCollection', features: avecTextes } as never });
+  m.addSource('foyer', { type: 'geojson', data: { type: 'FeatureCollection', features: points } as never });
+  const avant = m.getLayer('elements-zones') ? 'elements-zones' : undefined;
+  m.addLayer({ id: 'foyer-trajets-oiseau', type: 'line', source: 'foyer-trajets',
+    paint: { 'line-color': '#0b3d47', 'line-width': 3, 'line-dasharray': [2, 1.5], 'line-opacity': 0.85 } }, avant);
+  m.addLayer({ id: 'foyer-trajets-km', type: 'symbol', source: 'foyer-trajets',
+    layout: { 'symbol-placement': 'line-center', 'text-field': ['get', 'texte'], 'text-font': ['Noto Sans Medium'], 'text-size': 13 },
+    paint: { 'text-halo-color': '#f8f4e3', 'text-halo-width': 2 } }, avant);
+  m.addLayer({ id: 'foyer-icones', type: 'circle', source: 'foyer',
+    paint: { 'circle-color': ['match', ['get', 'role'], 'principal', '#b0412e', '#6b7a8f'], 'circle-radius': 9,
+      'circle-stroke-color': '#f8f4e3', 'circle-stroke-width': 3 } }, avant);
+  m.addLayer({ id: 'foyer-noms', type: 'symbol', source: 'foyer',
+    layout: { 'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-offset': [0, 1.4], 'text-anchor': 'top' },
+    paint: { 'text-color': '#0b3d47', 'text-halo-color': '#ece5cb', 'text-halo-width': 1.5 } }, avant);
+  m.on('click', 'foyer-icones', (e) => {
+    const p = e.features?.[0]?.properties as { id: number } | undefined;
+    const lieu = lieux.find((l) => l.id === p?.id);
+    if (!lieu || lieu.lat === null || lieu.lon === null) return;
+    const contenu = document.createElement('div');
+    contenu.className = 'popup-foyer';
+    for (const ligne of [lieu.nom, t.situation.roles[lieu.role] ?? lieu.role, lieu.adresse,
+      texteMesure({ genre: 'point', lat: lieu.lat, lon: lieu.lon })]) {
+      if (!ligne) continue;
+      const el = document.createElement('p');
+      el.textContent = ligne;
+      contenu.append(el);
+    }
+    new maplibregl.Popup().setLngLat([lieu.lon, lieu.lat]).setDOMContent(contenu).addTo(m);
+  });
+  // First display: the household's places in view.
+  const coords = points.map((f) => (f.geometry as { coordinates: [number, number] }).coordinates);
+  if (coords.length === 1) m.jumpTo({ center: coords[0], zoom: 12 });
+  else if (coords.length > 1) {
+    const lons = coords.map((c) => c[0]);
+    const lats = coords.map((c) => c[1]);
+    m.fitBounds([[Math.min(...lons), Math.min(...lats)], [Math.max(...lons), Math.max(...lats)]], { padding: 60, maxZoom: 12, animate: false });
+  }
 }
 
 function ajouterCouchesElements(m: maplibregl.Map) {

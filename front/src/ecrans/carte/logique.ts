@@ -291,3 +291,24 @@ export function premierNouveau(avant: readonly ElementCarte[], apres: readonly E
   const nouveaux = ids.filter((id) => !connus.has(id) && apres.some((e) => e.id === id));
   return nouveaux.length ? Math.min(...nouveaux) : null;
 }
+
+// ---------------------------------------------------------------- household places
+
+export type LieuFoyer = { id: number; nom: string; role: string; adresse: string; lat: number | null; lon: number | null };
+
+// The located places as points, and straight lines from the main place (else
+// the first located) to each other one, with their great-circle length.
+export function entitesFoyer(lieux: readonly LieuFoyer[]): { points: Feature[]; trajets: Feature[] } {
+  const situes = lieux.filter((l) => l.lat !== null && l.lon !== null && Number.isFinite(l.lat) && Number.isFinite(l.lon));
+  const points: Feature[] = situes.map((l) => ({
+    type: 'Feature', geometry: { type: 'Point', coordinates: [l.lon, l.lat] },
+    properties: { id: l.id, nom: l.nom, role: l.role },
+  }));
+  const depart = situes.find((l) => l.role === 'principal') ?? situes[0];
+  const trajets: Feature[] = depart ? situes.filter((l) => l !== depart).map((l) => {
+    const a: Sommet = [depart.lon!, depart.lat!];
+    const b: Sommet = [l.lon!, l.lat!];
+    return { type: 'Feature', geometry: { type: 'LineString', coordinates: [a, b] }, properties: { m: distanceM(a, b) } };
+  }) : [];
+  return { points, trajets };
+}

@@ -95,6 +95,9 @@ export const carte: Textes['carte'] = {
       return `${parties.join(' and ')} imported from “${fichier}”.`;
     },
   },
+  foyer: {
+    volOiseau: (d: string) => `${d} as the crow flies`,
+  },
   position: {
     bouton: 'My position',
     inconnue: 'My position is unknown: plug in a GPS or enter a fallback position.',

@@ -93,6 +93,9 @@ export const carte = {
       return `${parties.join(' et ')} ${ids > 1 ? 'importés' : 'importé'} de « ${fichier} ».`;
     },
   },
+  foyer: {
+    volOiseau: (d: string) => `${d} à vol d'oiseau`,
+  },
   position: {
     bouton: 'Ma position',
     inconnue: 'Ma position est inconnue : branchez un GPS ou saisissez une position de secours.',
