@@ -5,6 +5,7 @@ import {
   aireM2, choisirFond, entitesFoyer, contourModifiable, empriseMaximale, extrasDessus, extrasInstalles, geometrieDessin,
   lireAdresseAssemblage, longueurM, tuileCouverte, type ElementCarte, type Sommet,
 } from '../../src/ecrans/carte/logique';
+import { depuisUtm, projectionGrille, referenceMgrs, referenceOs, versUtm, zoneUtm } from '../../src/ecrans/carte/coordonnees';
 import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
 
@@ -133,5 +134,60 @@ describe('household places', () => {
   test('without a main place the first located one is the start', () => {
     const { trajets } = entitesFoyer([lieu(1, 'repli', null, null), lieu(2, 'secondaire', 45, 5), lieu(3, 'repli', 45, 6)]);
     expect((trajets[0].geometry as { coordinates: number[][] }).coordinates[0]).toEqual([5, 45]);
+  });
+});
+
+describe('coordinate systems', () => {
+  // Reference figures from PROJ 9.1 (cs2cs, EPSG:32630, EPSG:32756 and EPSG:27700)
+  // and the Ordnance Survey's worked example of the National Grid projection.
+  test('UTM of a point in London and in Sydney, to the metre, and back', () => {
+    const londres = versUtm(51.5007, -0.1246);
+    expect(londres.zone).toBe(30);
+    expect(londres.easting).toBeCloseTo(699567.54, 0);
+    expect(londres.northing).toBeCloseTo(5709427.56, 0);
+    const sydney = versUtm(-33.8688, 151.2093);
+    expect([sydney.zone, sydney.sud]).toEqual([56, true]);
+    expect(sydney.easting).toBeCloseTo(334368.63, 0);
+    expect(sydney.northing).toBeCloseTo(6250948.35, 0);
+    const retour = depuisUtm(londres);
+    expect(retour.lat).toBeCloseTo(51.5007, 7);
+    expect(retour.lon).toBeCloseTo(-0.1246, 7);
+  });
+
+  test('the National Grid of a point in London, to the metre', () => {
+    const os = referenceOs(51.5007, -0.1246)!;
+    expect(os.easting).toBeCloseTo(530269.9, 0);
+    expect(os.northing).toBeCloseTo(179640.7, 0);
+    expect(os.reference).toBe('TQ 3026 7964');
+    const exemple = projectionGrille(52 + 39 / 60 + 27.2531 / 3600, 1 + 43 / 60 + 4.5177 / 3600);
+    expect(exemple.easting).toBeCloseTo(651409.903, 1);
+    expect(exemple.northing).toBeCloseTo(313177.270, 1);
+  });
+
+  test.each([
+    ['Belfast, Northern Ireland', 54.597, -5.93, null],
+    ['the Mull of Kintyre, Scotland', 55.3, -5.8, 'NR'],
+    ['Paris', 48.85, 2.35, null],
+  ])('National Grid for %s', (_, lat, lon, carre) => {
+    const os = referenceOs(lat, lon);
+    expect(os ? os.reference.slice(0, 2) : null).toBe(carre);
+  });
+
+  test.each([
+    [83.9, 10, 'X'],
+    [84, 10, null],
+    [-80.5, 10, null],
+    [48.85, 2.35, 'U'],
+  ])('MGRS band at %s°', (lat, lon, bande) => {
+    const r = referenceMgrs(lat, lon);
+    expect(r === null ? null : r.replace(/^\d+/, '')[0]).toBe(bande);
+  });
+
+  test('MGRS of Paris', () => {
+    expect(referenceMgrs(48.8584, 2.2945)).toBe('31U DQ 4825 1195');
+  });
+
+  test.each([[60, 5, 32], [75, 10, 33], [75, 5, 31], [75, 40, 37], [48, 2, 31], [0, 180, 60]])('UTM zone at %s, %s', (lat, lon, zone) => {
+    expect(zoneUtm(lat, lon)).toBe(zone);
   });
 });

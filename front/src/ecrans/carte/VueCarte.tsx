@@ -6,15 +6,17 @@ import 'maplibre-gl/dist/maplibre-gl.css';
 import urlTravailleur from 'maplibre-gl/dist/maplibre-gl-worker.mjs?url';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { api } from '../../client/api';
+import { parTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
 import { confirmer } from '../../composants/Dialogues';
 import { ExportFichier, type ResultatExport } from '../../composants/ExportFichier';
-import { formats, t } from '../../langues';
+import { t } from '../../langues';
 import {
   COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
   entiteBrouillon, entitesElements, entitesFoyer, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
   type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
+import { referenceMgrs, referenceOs } from './coordonnees';
 import { texteMesure } from './mesures';
 import { baseTembra, construireStyle, COUCHES_THEMES, enregistrerProtocoles } from './style';
 
@@ -397,7 +399,8 @@ export function VueCarte({ fond, extras }: { fond: FondCatalogue; extras: string
           {exporte && <ExportFichier fait={exporte} titre={t.carte.gpx.ecrit} conseil={t.carte.gpx.conseil} />}
         </section>
         <p className="coordonnees-carte">
-          {coordonnees && `${t.carte.position.lat} ${formats.nombre(coordonnees.lat, 5)} · ${t.carte.position.lon} ${formats.nombre(coordonnees.lon, 5)}`}
+          {coordonnees && `${t.carte.position.lat} ${coordonnees.lat.toFixed(5)} · ${t.carte.position.lon} ${coordonnees.lon.toFixed(5)}`}
+          {coordonnees && texteGrille(coordonnees.lat, coordonnees.lon)}
         </p>
       </aside>
       <div className="zone-carte">
@@ -419,6 +422,14 @@ export function VueCarte({ fond, extras }: { fond: FondCatalogue; extras: string
       </div>
     </div>
   );
+}
+
+// The grid reference of the territory's paper maps, when the point has one.
+function texteGrille(lat: number, lon: number): string {
+  const os = parTerritoire(null, null, referenceOs(lat, lon));
+  if (os) return ` · OS ${os.reference}`;
+  const mgrs = referenceMgrs(lat, lon);
+  return mgrs ? ` · ${parTerritoire('MGRS', 'USNG', 'MGRS')} ${mgrs}` : '';
 }
 
 function positionNavigateur(): Promise<GeolocationPosition | null> {
