@@ -4,14 +4,14 @@
 // GPX import and export, the place search, the position, a damaged archive and
 // the screen with no map.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page, Request } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
 import { PNG } from './png';
-import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 const SOURCES = join(import.meta.dirname, '../../..');
 const captures = join(dossierBuild, 'captures');
@@ -72,6 +72,17 @@ const GPX = `<?xml version="1.0" encoding="UTF-8"?>
 
 type Element = { id: number; nom: string; genre: string; geometrie: string };
 
+// The fixtures carry no glyphs or sprite: those requests fail and the map
+// goes on without labels or pictures. Any other failed load is a fault.
+function suivreEchecs(page: Page): string[] {
+  const echecs: string[] = [];
+  page.on('response', (r) => {
+    if (r.status() >= 400 && !r.url().includes('/schemes/tembra/style/')) echecs.push(`${r.status()} ${r.url()}`);
+  });
+  return echecs;
+}
+const sansChargements = (erreurs: string[]) => erreurs.filter((e) => !/^Failed to load resource/.test(e));
+
 async function ouvrirCarte(page: Page, x: (typeof TEXTES)['fr']) {
   await passerLancement(page);
   await entrerDepuisAccueil(page, x.entrer, x.nav);
@@ -111,12 +122,12 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
 
   afterAll(async () => {
     await pont?.arreter();
+    rmSync(racine, { recursive: true, force: true });
   });
 
   test('the base map, a zone kept across a restart, a point moved and put back, GPX, search and position', async () => {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
-    await contexte.grantPermissions(['geolocation']);
-    await contexte.setGeolocation({ latitude: 48.117, longitude: -1.677, accuracy: 12 });
+    let { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    let echecs = suivreEchecs(page);
     const plages: Request[] = [];
     page.on('request', (r) => {
       if (r.url().includes('/schemes/tembra/tuiles/')) plages.push(r);
@@ -149,11 +160,16 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     await ligneZone.waitFor();
     expect(await ligneZone.locator('.mesure').textContent()).toMatch(x.mesureZone);
 
-    // Restarted bridge, reloaded page: the zone is still listed.
-    await pont.arreter();
+    // Restarted bridge, page opened again: the zone is still listed.
+    expect(sansChargements(erreurs)).toEqual([]);
+    expect(echecs).toEqual([]);
+    await contexte.close();
+    expect(await pont.arreter()).toBe(0);
     pont = await demarrerPont({ racine });
-    await page.goto(`${pont.adresse}/?jeton=${pont.jeton}`);
-    await recharger(page);
+    ({ page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue }));
+    echecs = suivreEchecs(page);
+    await contexte.grantPermissions(['geolocation']);
+    await contexte.setGeolocation({ latitude: 48.117, longitude: -1.677, accuracy: 12 });
     await ouvrirCarte(page, x);
     await page.locator('.elements-carte li').filter({ hasText: x.nomZone }).waitFor();
 
@@ -201,27 +217,31 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     }).toEqual([48.117, -1.677]);
     await page.screenshot({ path: join(captures, `carte-${langue}-elements.png`) });
 
-    expect(erreurs).toEqual([]);
+    expect(sansChargements(erreurs)).toEqual([]);
+    expect(echecs).toEqual([]);
     await contexte.close();
   }, 300_000);
 
   test('with a damaged archive the map stays up without tiles', async () => {
-    const p = await demarrerPont({ racine: racineCarte(['france'], 'france') });
+    const r = racineCarte(['france'], 'france');
+    const p = await demarrerPont({ racine: r });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue });
       await ouvrirCarte(page, x);
       await carteRendue(page);
       await page.getByRole('button', { name: x.zone, exact: true }).waitFor();
       // Range reads past the cut end are refused by the server; the page itself raises nothing.
-      expect(erreurs.filter((e) => !/Failed to load resource/.test(e))).toEqual([]);
+      expect(sansChargements(erreurs)).toEqual([]);
       await contexte.close();
     } finally {
       await p.arreter();
+      rmSync(r, { recursive: true, force: true });
     }
   }, 120_000);
 
   test('with no archive the screen says what is missing', async () => {
-    const p = await demarrerPont({ racine: racineCarte([]) });
+    const r = racineCarte([]);
+    const p = await demarrerPont({ racine: r });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue });
       await ouvrirCarte(page, x);
@@ -232,6 +252,7 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
       await contexte.close();
     } finally {
       await p.arreter();
+      rmSync(r, { recursive: true, force: true });
     }
   }, 120_000);
 });
