@@ -136,10 +136,12 @@ Resultat<std::optional<std::vector<Candidat>>> parcours_par_rang(Base& base, con
   if (!correspondances) return std::optional<std::vector<Candidat>>{};
   correspondances->lier(1, requete);
   std::vector<std::int64_t> ids;
-  KAVELO_ESSAYER(correspondances->pour_chaque_ligne([&](const Requete& l) -> Resultat<void> {
-    ids.push_back(l.entier(0));
-    return {};
-  }));
+  for (;;) {
+    auto ligne = correspondances->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) break;
+    ids.push_back(correspondances->entier(0));
+  }
   if (ids.size() <= kCorrespondancesParcours) return std::optional<std::vector<Candidat>>{};
   if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
 
