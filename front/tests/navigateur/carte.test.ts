@@ -42,7 +42,7 @@ const TEXTES = {
   fr: {
     langue: 'fr-FR', entrer: 'Entrer en opérations', nav: 'Navigation principale', page: /^Carte/,
     zone: 'Zone', point: 'Point', terminer: 'Terminer', auMoins: 'Il faut au moins 3 point(s).', deux: '2 point(s)',
-    nomZone: 'Zone de danger', nomPoint: 'Danger', mesureZone: /^\d+(,\d)? ha$|^\d[\d\s\u202f]* m²$/,
+    nomZone: 'Zone de danger', nomPoint: 'Danger', mesureZone: /^\d[\d\u202f\s]*(,\d)? ha$|^\d[\d\u202f\s]* m²$/,
     annuler: 'Annuler', deplace: '« Danger » déplacé',
     importer: 'Importer un GPX', importes: '1 point et 2 tracés importés de « essai.gpx ».',
     toutExporter: 'Tout exporter en GPX', ecrit: 'Fichier GPX écrit : mes-elements.gpx.',
@@ -53,7 +53,7 @@ const TEXTES = {
   en: {
     langue: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Map/,
     zone: 'Zone', point: 'Point', terminer: 'Finish', auMoins: 'At least 3 point(s) are needed.', deux: '2 point(s)',
-    nomZone: 'Danger zone', nomPoint: 'Danger', mesureZone: /^[\d,]+(\.\d)? ha$|^[\d,]+ m²$/,
+    nomZone: 'Danger zone', nomPoint: 'Danger', mesureZone: /^\d[\d,]*(\.\d)? ha$|^\d[\d,]* m²$/,
     annuler: 'Undo', deplace: '“Danger” moved',
     importer: 'Import a GPX', importes: '1 point and 2 tracks imported from “essai.gpx”.',
     toutExporter: 'Export all as GPX', ecrit: 'GPX file written: mes-elements.gpx.',
@@ -184,7 +184,7 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     await page.mouse.move(ici.x, ici.y);
     await page.mouse.down();
-    await page.locator('.point-saisi').waitFor();
+    await page.locator('.point-saisi').waitFor({ state: 'attached' });
     await page.mouse.move(ici.x + 60, ici.y - 30, { steps: 5 });
     await page.mouse.up();
     await page.getByRole('status').filter({ hasText: x.deplace }).waitFor();

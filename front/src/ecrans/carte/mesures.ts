@@ -4,7 +4,8 @@ import type { Mesure } from './logique';
 
 export function texteMesure(m: Mesure | null): string {
   if (!m) return '';
-  if (m.genre === 'point') return `${formats.nombre(m.lat, 5)}, ${formats.nombre(m.lon, 5)}`;
+  // Decimal degrees are written with a point whatever the language, as GPS receivers show them.
+  if (m.genre === 'point') return `${m.lat.toFixed(5)}, ${m.lon.toFixed(5)}`;
   if (m.genre === 'longueur') {
     return m.m >= 1000 ? t.carte.mesures.km(formats.nombre(m.m / 1000, m.m < 10_000 ? 1 : 0))
       : t.carte.mesures.m(formats.nombre(Math.round(m.m), 0));
