@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <filesystem>
@@ -132,7 +133,9 @@ bench::Pont& pont_lieux() {
     const fs::path carte = p->racine.chemin() / "donnees" / "carte";
     std::error_code ec;
     fs::create_directories(carte, ec);
-    fs::create_symlink(base_lieux().dossier / "carte" / "lieux.sqlite", carte / "lieux.sqlite", ec);
+    // The map folder takes regular files only: a hard link, else a copy.
+    fs::create_hard_link(base_lieux().dossier / "carte" / "lieux.sqlite", carte / "lieux.sqlite", ec);
+    if (ec) fs::copy_file(base_lieux().dossier / "carte" / "lieux.sqlite", carte / "lieux.sqlite", ec);
     return p;
   }();
   return *pont;
@@ -149,14 +152,19 @@ void RechercherLieuxCommande(benchmark::State& etat, bool courts) {
   std::vector<std::string> corps;
   std::mt19937 hasard(7);
   for (const std::string& nom : b.noms) {
-    const std::size_t longueur = courts ? 1 + hasard() % 2 : 3 + hasard() % 6;
-    corps.push_back(Json{{"texte", nom.substr(0, std::min(longueur, nom.size()))}}.dump());
+    std::size_t longueur = std::min<std::size_t>(courts ? 1 + hasard() % 2 : 3 + hasard() % 6, nom.size());
+    // A cut inside a UTF-8 sequence ("pré") moves back to the character's start.
+    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80) --longueur;
+    corps.push_back(Json{{"texte", nom.substr(0, longueur)}}.dump());
   }
   std::size_t i = 0;
+  std::string refus;
   bench::mesurer(etat, [&] {
     auto r = client.Post("/ipc/rechercher_lieux", entetes, corps[i++ % corps.size()], "application/json");
+    if (r && r->status != 200) refus = r->body;
     return r && r->status == 200 && !r->body.empty() && r->body[0] == '[';
   });
+  if (!refus.empty()) std::fprintf(stderr, "rechercher_lieux: %s\n", refus.c_str());
 }
 BENCHMARK_CAPTURE(RechercherLieuxCommande, courts, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RechercherLieuxCommande, longs, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
