@@ -8,10 +8,15 @@
 // description of 1,000 random points over it (p99).
 
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <thread>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -26,6 +31,7 @@
 #include "gpx/ecriture_gpx.hpp"
 #include "gpx/import_gpx.hpp"
 #include "mesure.hpp"
+#include "pont_bench.hpp"
 
 namespace {
 
@@ -88,7 +94,7 @@ struct BaseLieux {
       (void)fts->executer();
       if (i % 1000 == 0) noms.push_back(nom);
     }
-    (void)base->executer("COMMIT");
+    (void)base->executer("CREATE INDEX lieux_rang ON lieux(rang, population DESC); COMMIT");
   }
   ~BaseLieux() {
     std::error_code ec;
@@ -118,6 +124,107 @@ void RechercherLieux(benchmark::State& etat, bool courts) {
 }
 BENCHMARK_CAPTURE(RechercherLieux, courts, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RechercherLieux, longs, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The same queries through the command layer: `rechercher_lieux` sent to a
+// bridge whose map folder holds the generated database.
+bench::Pont& pont_lieux() {
+  static bench::Pont* pont = [] {
+    auto* p = new bench::Pont();
+    const fs::path carte = p->racine.chemin() / "donnees" / "carte";
+    std::error_code ec;
+    fs::create_directories(carte, ec);
+    // The map folder takes regular files only: a hard link, else a copy.
+    fs::create_hard_link(base_lieux().dossier / "carte" / "lieux.sqlite", carte / "lieux.sqlite", ec);
+    if (ec) fs::copy_file(base_lieux().dossier / "carte" / "lieux.sqlite", carte / "lieux.sqlite", ec);
+    return p;
+  }();
+  return *pont;
+}
+
+void RechercherLieuxCommande(benchmark::State& etat, bool courts) {
+  BaseLieux& b = base_lieux();
+  bench::Pont& pont = pont_lieux();
+  if (pont.port == 0) return etat.SkipWithError("tembra_pont did not start");
+  httplib::Client client("127.0.0.1", pont.port);
+  client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
+  const httplib::Headers entetes = {{"X-Jeton", pont.jeton}};
+  std::vector<std::string> corps;
+  std::mt19937 hasard(7);
+  for (const std::string& nom : b.noms) {
+    std::size_t longueur = std::min<std::size_t>(courts ? 1 + hasard() % 2 : 3 + hasard() % 6, nom.size());
+    // A cut inside a UTF-8 sequence ("pré") moves back to the character's start.
+    while (longueur > 0 && longueur < nom.size() && (static_cast<unsigned char>(nom[longueur]) & 0xC0) == 0x80) --longueur;
+    corps.push_back(Json{{"texte", nom.substr(0, longueur)}}.dump());
+  }
+  std::size_t i = 0;
+  std::string refus;
+  bench::mesurer(etat, [&] {
+    auto r = client.Post("/ipc/rechercher_lieux", entetes, corps[i++ % corps.size()], "application/json");
+    if (r && r->status != 200) refus = r->body;
+    return r && r->status == 200 && !r->body.empty() && r->body[0] == '[';
+  });
+  if (!refus.empty()) std::fprintf(stderr, "rechercher_lieux: %s\n", refus.c_str());
+}
+BENCHMARK_CAPTURE(RechercherLieuxCommande, courts, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RechercherLieuxCommande, longs, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+// The `tembra` scheme through the bridge: 8 clients reading random 16 KiB
+// ranges of a 256 MB archive for 10 s (a view at zoom 14 reads 20 to 40
+// tiles; goal: 1,000 ranges per second).
+void PlagesTembra(benchmark::State& etat) {
+  constexpr std::size_t kTaille = 256u << 20, kPlage = 16u << 10;
+  constexpr int kClients = 8;
+  bench::Pont pont;
+  if (pont.port == 0) return etat.SkipWithError("tembra_pont did not start");
+  const fs::path tuiles = pont.racine.chemin() / "donnees" / "carte" / "tuiles";
+  fs::create_directories(tuiles);
+  {
+    std::ofstream f(tuiles / "banc.pmtiles", std::ios::binary);
+    std::mt19937_64 hasard(126);
+    std::vector<std::uint64_t> bloc(1u << 17);
+    for (std::size_t ecrit = 0; ecrit < kTaille; ecrit += bloc.size() * 8) {
+      for (auto& v : bloc) v = hasard();
+      f.write(reinterpret_cast<const char*>(bloc.data()), static_cast<std::streamsize>(bloc.size() * 8));
+    }
+  }
+  std::atomic<std::int64_t> plages{0}, octets{0}, echecs{0};
+  double secondes = 0;
+  for (auto _ : etat) {
+    std::atomic<bool> fin{false};
+    std::vector<std::thread> fils;
+    const auto debut = std::chrono::steady_clock::now();
+    for (int k = 0; k < kClients; ++k) {
+      fils.emplace_back([&, k] {
+        httplib::Client client("127.0.0.1", pont.port);
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        std::mt19937_64 hasard(static_cast<std::uint64_t>(k) + 1);
+        std::uniform_int_distribution<std::size_t> debut_plage(0, kTaille - kPlage);
+        while (!fin.load()) {
+          const std::size_t d = debut_plage(hasard);
+          auto r = client.Get("/schemes/tembra/tuiles/banc.pmtiles",
+                              {{"X-Jeton", pont.jeton},
+                               {"Range", "bytes=" + std::to_string(d) + "-" + std::to_string(d + kPlage - 1)}});
+          if (!r || r->status != 206 || r->body.size() != kPlage) {
+            ++echecs;
+            continue;
+          }
+          ++plages;
+          octets += static_cast<std::int64_t>(r->body.size());
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    fin.store(true);
+    for (auto& f : fils) f.join();
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  }
+  if (echecs.load() > 0) return etat.SkipWithError("a range read failed");
+  etat.counters["plages_par_s"] = static_cast<double>(plages.load()) / secondes;
+  etat.counters["mo_par_s"] = static_cast<double>(octets.load()) / 1e6 / secondes;
+}
+BENCHMARK(PlagesTembra)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 constexpr const char* kTypesVoie[] = {"Rue", "Avenue", "Chemin", "Impasse", "Place", "Route"};
 

@@ -12,9 +12,8 @@ import { t } from '../langues';
 // is refused before doing anything.
 const SONDES = { carte: 'elements_carte', radio: 'etat_radio', ia: 'demander' } as const;
 type Outil = keyof typeof SONDES;
-// Tools whose screen is not built yet, whatever their commands answer: the
-// map's data commands come before the map itself.
-const ECRANS_A_VENIR: readonly Outil[] = ['carte'];
+// Tools whose screen is not built yet, whatever their commands answer.
+const ECRANS_A_VENIR: readonly Outil[] = [];
 
 function useOutilsAbsents(): Record<Outil, boolean> {
   const [absents, setAbsents] = useState<Record<Outil, boolean>>({

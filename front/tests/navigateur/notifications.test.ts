@@ -29,7 +29,7 @@ const TEXTES = {
     inactives: '1 reportée(s) ou acquittée(s)', historique: 'Historique', acquittee: 'Acquittée', rappels: 'Rappels',
     nouveau: 'Nouveau rappel', modele: "Contrôler les sacs d'évacuation", enregistrer: 'Enregistrer le rappel',
     recurrence: 'Tous les 6 mois', dans: 'Dans 24 h', briefing: 'Relire le briefing', bonUsage: 'Bon usage',
-    note: 'pas encore disponible dans cette version.', outils: ['Carte interactive', 'Communication hors réseau'], ia: 'Intelligence artificielle dédiée',
+    note: 'pas encore disponible dans cette version.', outils: ['Communication hors réseau'], carte: 'Carte interactive', ia: 'Intelligence artificielle dédiée',
     miseEnPlace: 'mise en place', fenetreMiseEnPlace: 'Mise en place guidée', bienvenue: 'Bienvenue.', compris: "J'ai compris, commencer",
     actives: 'Actives',
   },
@@ -39,7 +39,7 @@ const TEXTES = {
     inactives: '1 snoozed or acknowledged', historique: 'History', acquittee: 'Acknowledged', rappels: 'Reminders',
     nouveau: 'New reminder', modele: 'Check the go-bags', enregistrer: 'Save reminder',
     recurrence: 'Every 6 months', dans: 'In 24 h', briefing: 'safety briefing', bonUsage: 'Good practice',
-    note: 'not available yet in this version.', outils: ['Interactive map', 'Off-grid communication'], ia: 'Dedicated assistant',
+    note: 'not available yet in this version.', outils: ['Off-grid communication'], carte: 'Interactive map', ia: 'Dedicated assistant',
     miseEnPlace: 'guided setup', fenetreMiseEnPlace: 'Guided setup', bienvenue: 'Welcome.', compris: 'Understood, let’s start',
     actives: 'Active',
   },
@@ -143,13 +143,13 @@ describe.each(['fr', 'en'] as const)('notifications in %s', (langue) => {
     await parLaPalette(page, x.briefing, 1);
     const briefing = page.locator('.avertissement.briefing');
     await briefing.waitFor();
-    await expect.poll(() => briefing.locator('.note-a-venir').count(), { timeout: 20_000 }).toBe(2);
+    await expect.poll(() => briefing.locator('.note-a-venir').count(), { timeout: 20_000 }).toBe(1);
     const texte = await briefing.innerText();
     expect(texte).toContain(x.bonUsage);
     expect(await briefing.locator('.regles-briefing li').count()).toBe(4);
     for (const outil of x.outils) expect(texte).toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
-    // The assistant's command answers: its line carries no note.
-    expect(texte).not.toContain(`${x.ia}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
+    // The assistant's and the map's commands answer and their screens exist: their lines carry no note.
+    for (const outil of [x.ia, x.carte]) expect(texte).not.toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
     expect(await briefing.locator('.numeros-briefing li').count()).toBeGreaterThan(0);
     await page.screenshot({ path: join(captures, `notifications-${langue}-briefing.png`) });
     await page.keyboard.press('Escape');

@@ -86,6 +86,113 @@ Refus refus_index_lieux_absent() {
           "Place index missing: install the Kavelo base pack."};
 }
 
+namespace {
+
+// The Part's statement: every match joined to its place, the best 15 kept.
+constexpr const char* kRequeteJointe =
+    "SELECT l.nom, l.genre, l.lon, l.lat, l.rang, l.population FROM lieux_fts f JOIN lieux l "
+    "ON l.id = f.rowid\nWHERE lieux_fts MATCH ?1 ORDER BY l.rang, l.population DESC NULLS "
+    "LAST, length(l.nom) LIMIT 15";
+
+// Past this many matches, joining each one costs more than walking the
+// places in rank order (the pack's index `lieux_rang`) until 15 are found.
+constexpr std::size_t kCorrespondancesParcours = 4000;
+// A walk that finds too few matches early gives way to the join.
+constexpr std::size_t kPasParcoursMax = 200'000;
+constexpr std::size_t kParBase = 15;
+
+Resultat<Candidat> lire_candidat(const Requete& l) {
+  Candidat c;
+  KAVELO_LIRE(c.lieu.nom, colonnes::texte(l, 0));
+  KAVELO_LIRE(c.lieu.genre, colonnes::texte(l, 1));
+  KAVELO_LIRE(c.lieu.lon, colonnes::reel(l, 2));
+  KAVELO_LIRE(c.lieu.lat, colonnes::reel(l, 3));
+  KAVELO_LIRE(c.rang, colonnes::entier(l, 4));
+  KAVELO_LIRE(c.population, colonnes::entier_optionnel(l, 5));
+  return c;
+}
+
+Resultat<std::vector<Candidat>> requete_jointe(Base& base, const std::string& requete) {
+  auto r = base.preparer(kRequeteJointe);
+  if (!r) return echec(std::move(r.error()));
+  r->lier(1, requete);
+  return r->lire_lignes(lire_candidat);
+}
+
+// The rank and population of an index entry, compared as SQLite orders them.
+struct Cle {
+  bool rang_nul;
+  std::int64_t rang;
+  bool population_nulle;
+  std::int64_t population;
+  bool operator==(const Cle&) const = default;
+};
+
+// The same 15 rows as the joined statement, in its order (ties by id, the
+// order matches enter its sorter), read by walking the rank index; nothing
+// when the database has no such index, few matches, or the walk runs long.
+Resultat<std::optional<std::vector<Candidat>>> parcours_par_rang(Base& base, const std::string& requete) {
+  auto correspondances = base.preparer("SELECT rowid FROM lieux_fts WHERE lieux_fts MATCH ?1");
+  if (!correspondances) return std::optional<std::vector<Candidat>>{};
+  correspondances->lier(1, requete);
+  std::vector<std::int64_t> ids;
+  for (;;) {
+    auto ligne = correspondances->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) break;
+    ids.push_back(correspondances->entier(0));
+  }
+  if (ids.size() <= kCorrespondancesParcours) return std::optional<std::vector<Candidat>>{};
+  if (!std::is_sorted(ids.begin(), ids.end())) std::sort(ids.begin(), ids.end());
+
+  auto ordre = base.preparer(
+      "SELECT id, rang, population FROM lieux INDEXED BY lieux_rang ORDER BY rang, population DESC");
+  if (!ordre) return std::optional<std::vector<Candidat>>{};
+  std::vector<std::int64_t> pris;
+  std::optional<Cle> derniere;
+  std::size_t pas = 0;
+  for (;;) {
+    auto ligne = ordre->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) break;
+    if (++pas > kPasParcoursMax) return std::optional<std::vector<Candidat>>{};
+    const std::int64_t id = ordre->entier(0);
+    if (!std::binary_search(ids.begin(), ids.end(), id)) continue;
+    const Cle cle{ordre->est_nulle(1), ordre->entier(1), ordre->est_nulle(2), ordre->entier(2)};
+    // Rows tied with the 15th are all read: the name's length orders them.
+    if (pris.size() >= kParBase && cle != *derniere) break;
+    pris.push_back(id);
+    derniere = cle;
+    if (pris.size() == ids.size()) break;
+  }
+
+  auto lecture = base.preparer(
+      "SELECT nom, genre, lon, lat, rang, population FROM lieux WHERE id = ?1");
+  if (!lecture) return echec(std::move(lecture.error()));
+  std::vector<Candidat> candidats;
+  std::vector<std::size_t> longueurs;
+  for (std::int64_t id : pris) {
+    lecture->reinitialiser();
+    lecture->lier(1, id);
+    auto ligne = lecture->pas();
+    if (!ligne) return echec(std::move(ligne.error()));
+    if (!*ligne) continue;
+    auto c = lire_candidat(*lecture);
+    if (!c) return echec(std::move(c.error()));
+    candidats.push_back(std::move(*c));
+  }
+  // Walk order is rank, then population, then id; the stable sort adds the name's length.
+  std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
+    if (a.rang != b.rang) return a.rang < b.rang;
+    if (a.population != b.population) return a.population > b.population;
+    return nombre_caracteres(a.lieu.nom) < nombre_caracteres(b.lieu.nom);
+  });
+  if (candidats.size() > kParBase) candidats.resize(kParBase);
+  return std::optional<std::vector<Candidat>>{std::move(candidats)};
+}
+
+}  // namespace
+
 Resultat<std::vector<Lieu>> chercher_lieux(const std::vector<fs::path>& bases,
                                            const std::vector<std::string>& phrases) {
   std::string requete;
@@ -97,23 +204,12 @@ Resultat<std::vector<Lieu>> chercher_lieux(const std::vector<fs::path>& bases,
   for (const auto& chemin : bases) {
     auto base = ouvrir_base_lecture_seule(chemin);
     if (!base) return echec(std::move(base.error()));
-    auto r = base->base().preparer(
-        "SELECT l.nom, l.genre, l.lon, l.lat, l.rang, l.population FROM lieux_fts f JOIN lieux l "
-        "ON l.id = f.rowid\nWHERE lieux_fts MATCH ?1 ORDER BY l.rang, l.population DESC NULLS "
-        "LAST, length(l.nom) LIMIT 15");
-    if (!r) return echec(std::move(r.error()));
-    r->lier(1, requete);
-    KAVELO_ESSAYER(r->pour_chaque_ligne([&](const Requete& l) -> Resultat<void> {
-      Candidat c;
-      KAVELO_LIRE(c.lieu.nom, colonnes::texte(l, 0));
-      KAVELO_LIRE(c.lieu.genre, colonnes::texte(l, 1));
-      KAVELO_LIRE(c.lieu.lon, colonnes::reel(l, 2));
-      KAVELO_LIRE(c.lieu.lat, colonnes::reel(l, 3));
-      KAVELO_LIRE(c.rang, colonnes::entier(l, 4));
-      KAVELO_LIRE(c.population, colonnes::entier_optionnel(l, 5));
-      candidats.push_back(std::move(c));
-      return {};
-    }));
+    auto parcours = parcours_par_rang(base->base(), requete);
+    if (!parcours) return echec(std::move(parcours.error()));
+    Resultat<std::vector<Candidat>> lignes =
+        *parcours ? Resultat<std::vector<Candidat>>(std::move(**parcours)) : requete_jointe(base->base(), requete);
+    if (!lignes) return echec(std::move(lignes.error()));
+    for (Candidat& c : *lignes) candidats.push_back(std::move(c));
   }
   std::stable_sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
     if (a.rang != b.rang) return a.rang < b.rang;

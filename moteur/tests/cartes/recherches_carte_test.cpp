@@ -6,6 +6,7 @@
 #include "cartes/description_position.hpp"
 #include "cartes/recherche_lieux.hpp"
 #include "codes_postaux_uk/codes_postaux_uk.hpp"
+#include "base/sql.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::moteur {
@@ -210,6 +211,55 @@ TEST_F(RecherchesCarte, APointIsDescribedFromWhatLiesAroundIt) {
   test::DossierTemporaire vide;
   EXPECT_EQ(decrire_position(vide.chemin(), Territoire::France, 48.0, -1.0).dump(),
             R"({"adresse":null,"lieu":null,"code_postal_uk":null,"conseil_uk":null})");
+}
+
+
+// Many matches are read by walking the pack's rank index instead of joining
+// each one: the same places in the same order as the joined statement, ties
+// on rank, population and name length included.
+TEST(RechercheLieuxParRang, GivesWhatTheJoinedStatementGives) {
+  test::DossierTemporaire dossier;
+  const auto ecrire = [&](const fs::path& chemin, bool index) {
+    auto base = Base::ouvrir(chemin);
+    ASSERT_TRUE(base) << base.error().texte();
+    ASSERT_TRUE(base->executer(
+        "CREATE TABLE lieux (id INTEGER PRIMARY KEY, nom TEXT, genre TEXT, lon REAL, lat REAL, "
+        "rang INTEGER NOT NULL, population INTEGER);"
+        "CREATE VIRTUAL TABLE lieux_fts USING fts5(nom, tokenize='unicode61 remove_diacritics 2');"
+        "BEGIN"));
+    auto lieu = base->preparer("INSERT INTO lieux VALUES (?1, ?2, 'village', ?3, 45.0, ?4, ?5)");
+    auto fts = base->preparer("INSERT INTO lieux_fts (rowid, nom) VALUES (?1, ?2)");
+    ASSERT_TRUE(lieu && fts);
+    constexpr const char* kDebuts[] = {"Saint", "Sainte", "Saix", "Belle", "Bel"};
+    for (int i = 1; i <= 12'000; ++i) {
+      // Names of a few lengths, ranks 1 to 4 with rank 1 rare, populations
+      // with many ties and some absent.
+      const std::string nom = std::string(kDebuts[i % 5]) + "-" + std::string(1 + i % 3, 'a' + i % 7);
+      const int rang = i % 97 == 0 ? 1 : 2 + i % 3;
+      lieu->reinitialiser();
+      lieu->lier(1, i).lier(2, nom).lier(3, i * 0.001).lier(4, rang);
+      if (i % 11 == 0) lieu->lier(5, nullptr); else lieu->lier(5, (i * 7) % 13);
+      ASSERT_TRUE(lieu->executer());
+      fts->reinitialiser();
+      fts->lier(1, i).lier(2, nom);
+      ASSERT_TRUE(fts->executer());
+    }
+    ASSERT_TRUE(base->executer(index ? "CREATE INDEX lieux_rang ON lieux(rang, population DESC); COMMIT"
+                                     : "COMMIT"));
+  };
+  ecrire(dossier.chemin() / "avec.sqlite", true);
+  ecrire(dossier.chemin() / "sans.sqlite", false);
+  for (const char* texte : {"Sai", "Saint", "S", "Be", "Sainte b", "Saix c", "Bel a", "Zut"}) {
+    const auto phrases = requete_fts_lieux(texte);
+    const auto par_rang = chercher_lieux({dossier.chemin() / "avec.sqlite"}, phrases);
+    const auto jointe = chercher_lieux({dossier.chemin() / "sans.sqlite"}, phrases);
+    ASSERT_TRUE(par_rang && jointe) << texte;
+    ASSERT_EQ(par_rang->size(), jointe->size()) << texte;
+    for (std::size_t i = 0; i < jointe->size(); ++i) {
+      EXPECT_EQ((*par_rang)[i].nom, (*jointe)[i].nom) << texte << " #" << i;
+      EXPECT_EQ((*par_rang)[i].lon, (*jointe)[i].lon) << texte << " #" << i;
+    }
+  }
 }
 
 }  // namespace

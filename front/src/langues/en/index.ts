@@ -58,6 +58,7 @@ import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { carte } from './carte';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const en: Textes = {
@@ -85,4 +86,5 @@ export const en: Textes = {
   nouveautes,
   guide,
   projet,
+  carte,
 };

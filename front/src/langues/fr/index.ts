@@ -57,6 +57,7 @@ import { sources } from './sources';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { carte } from './carte';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
 export const fr = {
@@ -84,6 +85,7 @@ export const fr = {
   nouveautes,
   guide,
   projet,
+  carte,
 };
 
 export type Textes = typeof fr;

@@ -1,0 +1,51 @@
+// The map screen: the offline base map from the installed archives, the
+// household's own points, zones and tracks drawn, edited and exchanged as GPX,
+// the place search and the current position.
+import { useEffect, useMemo, useState } from 'react';
+import { api } from '../../client/api';
+import { parTerritoire } from '../../client/territoire';
+import { texteErreur } from '../../coquille';
+import { Chargement } from '../../composants/Chargement';
+import { EntetePage } from '../../composants/EntetePage';
+import { t } from '../../langues';
+import { choisirFond, extrasInstalles } from './logique';
+import { VueCarte } from './VueCarte';
+import './carte.css';
+
+export default function Carte() {
+  const [installes, setInstalles] = useState<string[] | null>(null);
+  const [erreur, setErreur] = useState<string | null>(null);
+  useEffect(() => {
+    let vivant = true;
+    api.statut<{ fonds_de_carte?: string[] }>()
+      .then((s) => vivant && setInstalles(s.fonds_de_carte ?? []))
+      .catch((e) => {
+        if (!vivant) return;
+        setErreur(texteErreur(e));
+        setInstalles([]);
+      });
+    return () => { vivant = false; };
+  }, []);
+  // One map per screen: the base and extras stay the same objects across renders.
+  const fond = useMemo(() => (installes ? choisirFond(installes) : null), [installes]);
+  const extras = useMemo(() => extrasInstalles(installes ?? []), [installes]);
+  if (installes === null) return <Chargement />;
+  if (!fond) return <CarteAbsente erreur={erreur} />;
+  return <VueCarte fond={fond} extras={extras} />;
+}
+
+function CarteAbsente({ erreur }: { erreur: string | null }) {
+  const textes = t.carte.absente;
+  return (
+    <div className="page carte-absente">
+      <EntetePage section={textes.section} nom={t.carte.entete.nom} titre={t.carte.entete.titre} />
+      {erreur && <p className="bandeau alerte">{erreur}</p>}
+      <p className="carte-absente-texte">
+        {parTerritoire(textes.aucuneCarte, textes.aucuneCarteEtatsUnis, textes.aucuneCarteRoyaumeUni)}
+      </p>
+      <p className="note">
+        {textes.enPreparation} <code>donnees/carte/tuiles/france.pmtiles</code>{textes.enPreparationFin}
+      </p>
+    </div>
+  );
+}

@@ -1,0 +1,713 @@
+// The map itself beside its panel: base map, own elements, drawing, search,
+// GPX and the current position.
+import * as maplibregl from 'maplibre-gl';
+import type { GeoJSONSource, MapMouseEvent } from 'maplibre-gl';
+import 'maplibre-gl/dist/maplibre-gl.css';
+import urlTravailleur from 'maplibre-gl/dist/maplibre-gl-worker.mjs?url';
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { api } from '../../client/api';
+import { parTerritoire } from '../../client/territoire';
+import { texteErreur } from '../../coquille';
+import { confirmer } from '../../composants/Dialogues';
+import { ExportFichier, type ResultatExport } from '../../composants/ExportFichier';
+import { t } from '../../langues';
+import {
+  COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
+  entiteBrouillon, entitesElements, entitesFoyer, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
+  type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
+} from './logique';
+import { referenceMgrs, referenceOs } from './coordonnees';
+import { texteMesure } from './mesures';
+import { baseTembra, construireStyle, COUCHES_THEMES, enregistrerProtocoles } from './style';
+
+maplibregl.setWorkerUrl(urlTravailleur);
+
+type Dessin = { genre: GenreDessin; categorie: string; sommets: Sommet[]; nom: string; edite: ElementCarte | null };
+type Lieu = { nom: string; genre: string; lon: number; lat: number };
+type Deplacement = { avant: ElementCarte; jusquA: number };
+
+const COUCHES_ELEMENTS = ['elements-icones', 'elements-lignes', 'elements-lignes-libres', 'elements-contours', 'elements-zones'];
+const APPUI_LONG_MS = 450;
+const ANNULATION_MS = 10_000;
+
+const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 'geometrie' | 'categorie'>): ElementCarte => ({
+  id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,
+});
+
+export function VueCarte({ fond, extras }: { fond: FondCatalogue; extras: string[] }) {
+  const conteneur = useRef<HTMLDivElement>(null);
+  const carte = useRef<maplibregl.Map | null>(null);
+  const [prete, setPrete] = useState(false);
+  const [elements, setElements] = useState<ElementCarte[]>([]);
+  const [choisi, setChoisi] = useState<number | null>(null);
+  const [dessin, setDessin] = useState<Dessin | null>(null);
+  const [erreur, setErreur] = useState<string | null>(null);
+  const [avisDessin, setAvisDessin] = useState<string | null>(null);
+  const [message, setMessage] = useState<string | null>(null);
+  const [exporte, setExporte] = useState<ResultatExport | null>(null);
+  const [importEnCours, setImportEnCours] = useState(false);
+  const [coordonnees, setCoordonnees] = useState<{ lat: number; lon: number } | null>(null);
+  const [deplacement, setDeplacement] = useState<Deplacement | null>(null);
+  const [glisse, setGlisse] = useState<{ id: number; position: Sommet } | null>(null);
+  const [panneauOuvert, setPanneauOuvert] = useState(true);
+  const [couches, setCouches] = useState<Record<string, boolean>>({});
+  const [positionEnCours, setPositionEnCours] = useState(false);
+
+  // The click handler and the long press read the current state through these.
+  const etat = useRef({ dessin, elements, glisse: null as typeof glisse, ignorerJusqua: 0 });
+  etat.current.dessin = dessin;
+  etat.current.elements = elements;
+
+  const relire = useCallback(async (): Promise<ElementCarte[] | null> => {
+    try {
+      const liste = await api.elementsCarte<ElementCarte[]>();
+      setElements(liste);
+      return liste;
+    } catch (e) {
+      setErreur(texteErreur(e));
+      return null;
+    }
+  }, []);
+
+  useEffect(() => { void relire(); }, [relire]);
+
+  // ---------------------------------------------------------------- the map
+
+  useEffect(() => {
+    if (!conteneur.current) return;
+    const base = baseTembra();
+    enregistrerProtocoles(maplibregl, base);
+    const m = new maplibregl.Map({
+      container: conteneur.current,
+      style: construireStyle(base, fond.fichier, extras),
+      center: fond.centre,
+      zoom: fond.zoom,
+      maxBounds: empriseMaximale(fond, extras),
+      attributionControl: { compact: true },
+    });
+    carte.current = m;
+    m.addControl(new maplibregl.NavigationControl({ visualizePitch: false }), 'top-right');
+    m.addControl(new maplibregl.ScaleControl({ unit: 'metric' }), 'bottom-left');
+    // Missing glyphs, sprites or tiles leave labels, pictures or areas out; the map goes on.
+    m.on('error', () => {});
+    m.on('load', () => {
+      for (const theme of Object.values(COUCHES_THEMES)) {
+        for (const c of theme.couches) m.addLayer({ ...c, layout: { ...(c.layout ?? {}), visibility: 'none' } } as typeof c);
+      }
+      void ajouterLieuxFoyer(m);
+      ajouterCouchesElements(m);
+      setPrete(true);
+    });
+    m.on('mousemove', (e: MapMouseEvent) => setCoordonnees({ lat: e.lngLat.lat, lon: e.lngLat.lng }));
+    m.on('mouseout', () => setCoordonnees(null));
+    return () => {
+      m.remove();
+      carte.current = null;
+      setPrete(false);
+    };
+  }, [fond, extras]);
+
+  // Elements and the drawing in progress, redrawn when they change.
+  useEffect(() => {
+    const m = carte.current;
+    if (!prete || !m) return;
+    const cache = dessin?.edite?.id ?? null;
+    const liste = glisse
+      ? elements.map((e) => (e.id === glisse.id ? { ...e, geometrie: JSON.stringify({ type: 'Point', coordinates: glisse.position }) } : e))
+      : elements;
+    const entites = entitesElements(liste, choisi, cache);
+    if (dessin) {
+      const brouillon = entiteBrouillon(dessin.genre, dessin.categorie, dessin.sommets);
+      if (brouillon) entites.push(brouillon);
+    }
+    (m.getSource('elements') as GeoJSONSource | undefined)?.setData({ type: 'FeatureCollection', features: entites } as never);
+    m.getCanvas().style.cursor = dessin ? 'crosshair' : '';
+  }, [prete, elements, choisi, dessin, glisse]);
+
+  // Clicks: a vertex while drawing, else the element under the pointer.
+  useEffect(() => {
+    const m = carte.current;
+    if (!prete || !m) return;
+    const clic = (e: MapMouseEvent) => {
+      if (Date.now() < etat.current.ignorerJusqua) return;
+      const d = etat.current.dessin;
+      if (d) {
+        const sommet: Sommet = [e.lngLat.lng, e.lngLat.lat];
+        setAvisDessin(null);
+        setDessin({ ...d, sommets: d.genre === 'point' ? [sommet] : [...d.sommets, sommet] });
+        return;
+      }
+      const touchees = m.queryRenderedFeatures(e.point, { layers: COUCHES_ELEMENTS.filter((c) => m.getLayer(c)) });
+      const id = touchees.find((f: maplibregl.MapGeoJSONFeature) => typeof f.properties?.id === 'number')?.properties?.id as number | undefined;
+      if (id !== undefined) {
+        setChoisi(id);
+        setPanneauOuvert(true);
+      }
+    };
+    m.on('click', clic);
+    return () => { m.off('click', clic); };
+  }, [prete]);
+
+  // Long press on an own point: drag it, save it, offer to put it back.
+  useEffect(() => {
+    const m = carte.current;
+    if (!prete || !m) return;
+    let minuterie: number | null = null;
+    let depart: { x: number; y: number } | null = null;
+    let cible: ElementCarte | null = null;
+    let decalage: [number, number] = [0, 0];
+    const arreter = () => {
+      if (minuterie !== null) window.clearTimeout(minuterie);
+      minuterie = null;
+    };
+    const appui = (e: maplibregl.MapLayerMouseEvent) => {
+      if (etat.current.dessin || e.originalEvent.button !== 0) return;
+      const id = e.features?.[0]?.properties?.id as number | undefined;
+      const element = etat.current.elements.find((x) => x.id === id && x.genre === 'point' && x.lieu === null);
+      if (!element) return;
+      const g = JSON.parse(element.geometrie) as { coordinates: Sommet };
+      decalage = [g.coordinates[0] - e.lngLat.lng, g.coordinates[1] - e.lngLat.lat];
+      depart = { x: e.point.x, y: e.point.y };
+      cible = element;
+      arreter();
+      minuterie = window.setTimeout(() => {
+        minuterie = null;
+        m.dragPan.disable();
+        m.getCanvas().style.cursor = 'grabbing';
+        m.getCanvasContainer().classList.add('point-saisi');
+        navigator.vibrate?.(30);
+        etat.current.glisse = { id: cible!.id!, position: g.coordinates };
+        setGlisse(etat.current.glisse);
+      }, APPUI_LONG_MS);
+    };
+    const mouvement = (e: MapMouseEvent) => {
+      if (etat.current.glisse) {
+        etat.current.glisse = { id: etat.current.glisse.id, position: [e.lngLat.lng + decalage[0], e.lngLat.lat + decalage[1]] };
+        setGlisse(etat.current.glisse);
+      } else if (minuterie !== null && depart && Math.hypot(e.point.x - depart.x, e.point.y - depart.y) > 8) {
+        arreter();
+      }
+    };
+    const relache = () => {
+      arreter();
+      const g = etat.current.glisse;
+      if (!g || !cible) return;
+      etat.current.glisse = null;
+      etat.current.ignorerJusqua = Date.now() + 500;
+      m.dragPan.enable();
+      m.getCanvas().style.cursor = '';
+      m.getCanvasContainer().classList.remove('point-saisi');
+      const avant = cible;
+      cible = null;
+      void api.enregistrerElementCarte({ ...avant, geometrie: JSON.stringify({ type: 'Point', coordinates: g.position }) })
+        .then(() => setDeplacement({ avant, jusquA: Date.now() + ANNULATION_MS }))
+        .catch((e) => setErreur(texteErreur(e)))
+        .finally(() => {
+          void relire().then(() => setGlisse(null));
+        });
+    };
+    m.on('mousedown', 'elements-icones', appui);
+    m.on('mousemove', mouvement);
+    m.on('mouseup', relache);
+    return () => {
+      arreter();
+      m.off('mousedown', 'elements-icones', appui);
+      m.off('mousemove', mouvement);
+      m.off('mouseup', relache);
+    };
+  }, [prete, relire]);
+
+  useEffect(() => {
+    if (!deplacement) return;
+    const minuterie = window.setTimeout(() => setDeplacement(null), Math.max(0, deplacement.jusquA - Date.now()));
+    return () => window.clearTimeout(minuterie);
+  }, [deplacement]);
+
+  const annulerDeplacement = async () => {
+    if (!deplacement) return;
+    const { avant } = deplacement;
+    setDeplacement(null);
+    try {
+      await api.enregistrerElementCarte(avant);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+    await relire();
+  };
+
+  const basculerCouche = (cle: keyof typeof COUCHES_THEMES, visible: boolean) => {
+    setCouches((c) => ({ ...c, [cle]: visible }));
+    const m = carte.current;
+    if (!m) return;
+    for (const c of COUCHES_THEMES[cle].couches) {
+      if (m.getLayer(c.id)) m.setLayoutProperty(c.id, 'visibility', visible ? 'visible' : 'none');
+    }
+  };
+
+  const allerA = (lon: number, lat: number, zoom: number) => {
+    carte.current?.flyTo({ center: [lon, lat], zoom, duration: 550 });
+  };
+
+  const cadrer = (e: ElementCarte) => {
+    const b = emprise(e.geometrie);
+    if (b) carte.current?.fitBounds(b, { padding: 80, maxZoom: 15 });
+  };
+
+  // ---------------------------------------------------------------- drawing
+
+  const commencer = (genre: GenreDessin) => {
+    setChoisi(null);
+    setAvisDessin(null);
+    setDessin({ genre, categorie: genre === 'trace' ? '' : 'danger', sommets: [], nom: '', edite: null });
+  };
+
+  const modifierContour = (e: ElementCarte) => {
+    const sommets = sommetsElement(e.geometrie);
+    if (!sommets) return;
+    setAvisDessin(null);
+    setDessin({ genre: e.genre, categorie: e.categorie, sommets, nom: e.nom, edite: e });
+    cadrer(e);
+  };
+
+  const libelleCategorie = (genre: GenreDessin, categorie: string): string => {
+    if (genre === 'zone') return t.api.categoriesZone[categorie as keyof typeof t.api.categoriesZone] ?? t.api.categoriesZone.autre;
+    if (genre === 'point') return t.api.categoriesPoint[categorie as keyof typeof t.api.categoriesPoint] ?? t.api.categoriesPoint.autre;
+    return t.carte.dessin.trace;
+  };
+
+  const terminer = async () => {
+    if (!dessin) return;
+    const r = geometrieDessin(dessin.genre, dessin.sommets);
+    if ('manque' in r) {
+      setAvisDessin(t.carte.dessin.auMoins(r.manque));
+      return;
+    }
+    const nom = dessin.nom.trim() || (dessin.edite?.nom ?? libelleCategorie(dessin.genre, dessin.categorie));
+    const couleur = dessin.genre === 'zone' ? (COULEURS_ZONE[dessin.categorie] ?? COULEURS_ZONE.autre)
+      : dessin.genre === 'point' ? (COULEURS_POINT[dessin.categorie] ?? COULEURS_POINT.autre)
+        : (dessin.edite?.couleur ?? COULEUR_TRACE);
+    const champs = { genre: dessin.genre, nom, couleur, geometrie: JSON.stringify(r.geometrie), categorie: dessin.categorie };
+    const element = dessin.edite ? { ...dessin.edite, ...champs } : nouvelElement(champs);
+    try {
+      const id = await api.enregistrerElementCarte<number>(element);
+      setDessin(null);
+      setErreur(null);
+      await relire();
+      setChoisi(id);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+  };
+
+  // ---------------------------------------------------------------- GPX
+
+  const entreeGpx = useRef<HTMLInputElement>(null);
+  const importer = async (fichier: File) => {
+    setImportEnCours(true);
+    setMessage(null);
+    try {
+      const r = await api.importerGpx<{ points: number; traces: number; ids: number[] }>(fichier.name, fichier);
+      const avant = etat.current.elements;
+      setMessage(t.carte.gpx.importes(r.points, r.traces, r.ids.length, fichier.name));
+      setErreur(null);
+      const apres = await relire();
+      const premier = apres ? premierNouveau(avant, apres, r.ids) : null;
+      if (premier !== null) setChoisi(premier);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    } finally {
+      setImportEnCours(false);
+      if (entreeGpx.current) entreeGpx.current.value = '';
+    }
+  };
+
+  const exporter = async (ids: number[]) => {
+    try {
+      const chemin = await api.exporterGpx<string>(ids);
+      setExporte((x) => ({ chemin, n: (x?.n ?? 0) + 1 }));
+      setErreur(null);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+  };
+
+  // ---------------------------------------------------------------- position
+
+  const maPosition = async () => {
+    setPositionEnCours(true);
+    setErreur(null);
+    try {
+      const p = await positionNavigateur();
+      if (p) {
+        allerA(p.coords.longitude, p.coords.latitude, Math.max(15, carte.current?.getZoom() ?? 15));
+        await api.signalerPositionAppareil({
+          latitude: p.coords.latitude, longitude: p.coords.longitude, altitudeM: p.coords.altitude,
+          precisionM: p.coords.accuracy, vitesseMs: p.coords.speed, capDeg: p.coords.heading, satellites: null,
+        }).catch(() => false);
+        return;
+      }
+      const etatPosition = await api.etatLocalisation<{ position: { latitude: number; longitude: number } | null }>();
+      if (etatPosition.position) allerA(etatPosition.position.longitude, etatPosition.position.latitude, 15);
+      else setErreur(t.carte.position.inconnue);
+    } catch (e) {
+      setErreur(texteErreur(e));
+    } finally {
+      setPositionEnCours(false);
+    }
+  };
+
+  const selection = elements.find((e) => e.id === choisi) ?? null;
+
+  return (
+    <div className={`ecran-carte${panneauOuvert ? '' : ' panneau-ferme'}`}>
+      <aside className="panneau-carte" id="panneau-carte">
+        <button type="button" className="poignee" onClick={() => setPanneauOuvert(false)}>
+          <span>{t.carte.panneau.outils}</span> <span>{t.carte.panneau.replier}</span>
+        </button>
+        <header className="entete-carte">
+          <p className="indicatif">{t.entetePage.indicatif(t.carte.entete.section, t.carte.entete.nom)}</p>
+          <h1>{t.carte.entete.titre}</h1>
+        </header>
+        <RechercheLieu allerA={allerA} />
+        <section className="couches-carte">
+          <h2>{t.carte.couches.titre}</h2>
+          {(Object.keys(COUCHES_THEMES) as (keyof typeof COUCHES_THEMES)[]).map((cle) => (
+            <label key={cle} className="case-couche">
+              <input type="checkbox" checked={couches[cle] ?? false} onChange={(e) => basculerCouche(cle, e.target.checked)} />
+              <span className="pastille" style={{ background: COUCHES_THEMES[cle].pastille }} /> {t.carte.couches[cle]}
+            </label>
+          ))}
+        </section>
+        <PanneauDessin dessin={dessin} setDessin={setDessin} commencer={commencer} terminer={terminer} avis={avisDessin}
+          setAvis={setAvisDessin} />
+        {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+        {message && <p className="bandeau info" role="status">{message}</p>}
+        <ListeElements elements={elements} choisi={choisi} choisir={(e) => { setChoisi(e.id); cadrer(e); }} />
+        {selection && !dessin && (
+          <FicheElement key={selection.id} element={selection} fermer={() => setChoisi(null)} relire={relire} setErreur={setErreur}
+            modifierContour={modifierContour} exporter={exporter} />
+        )}
+        <section className="gpx-carte">
+          <input ref={entreeGpx} type="file" accept=".gpx,application/gpx+xml" hidden
+            onChange={(e) => { const f = e.target.files?.[0]; if (f) void importer(f); }} />
+          <button type="button" disabled={importEnCours} onClick={() => entreeGpx.current?.click()}>
+            {importEnCours ? t.carte.gpx.enCours : t.carte.gpx.importer}
+          </button>
+          {elements.length >= 2 && (
+            <button type="button" onClick={() => void exporter([])}>{t.carte.gpx.toutExporter}</button>
+          )}
+          {exporte && <ExportFichier fait={exporte} titre={t.carte.gpx.ecrit} conseil={t.carte.gpx.conseil} />}
+        </section>
+        <p className="coordonnees-carte">
+          {coordonnees && `${t.carte.position.lat} ${coordonnees.lat.toFixed(5)} · ${t.carte.position.lon} ${coordonnees.lon.toFixed(5)}`}
+          {coordonnees && texteGrille(coordonnees.lat, coordonnees.lon)}
+        </p>
+      </aside>
+      <div className="zone-carte">
+        <div ref={conteneur} className="carte-fond" data-prete={prete ? 'oui' : 'non'} />
+        {!panneauOuvert && (
+          <button type="button" className="ouvrir-panneau" onClick={() => setPanneauOuvert(true)}>
+            {dessin ? t.carte.panneau.dessinEnCours : selection?.nom ?? t.carte.panneau.ouvrir}
+          </button>
+        )}
+        <button type="button" className="bouton-position" disabled={positionEnCours} onClick={() => void maPosition()}>
+          {t.carte.position.bouton}
+        </button>
+        {deplacement && (
+          <div className="toast-carte" role="status">
+            {t.carte.elements.deplace(deplacement.avant.nom)}{' '}
+            <button type="button" onClick={() => void annulerDeplacement()}>{t.carte.elements.annulerDeplacement}</button>
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}
+
+// The grid reference of the territory's paper maps, when the point has one.
+function texteGrille(lat: number, lon: number): string {
+  const os = parTerritoire(null, null, referenceOs(lat, lon));
+  if (os) return ` · OS ${os.reference}`;
+  const mgrs = referenceMgrs(lat, lon);
+  return mgrs ? ` · ${parTerritoire('MGRS', 'USNG', 'MGRS')} ${mgrs}` : '';
+}
+
+function positionNavigateur(): Promise<GeolocationPosition | null> {
+  if (!navigator.geolocation) return Promise.resolve(null);
+  return new Promise((ok) => {
+    navigator.geolocation.getCurrentPosition(ok, () => ok(null), { enableHighAccuracy: true, timeout: 10_000, maximumAge: 0 });
+  });
+}
+
+// The household's places with coordinates, and the straight lines between them.
+async function ajouterLieuxFoyer(m: maplibregl.Map) {
+  let lieux: LieuFoyer[];
+  try {
+    lieux = await api.habitations<LieuFoyer[]>();
+  } catch {
+    return;
+  }
+  if (!m.getStyle()) return;
+  const { points, trajets } = entitesFoyer(lieux);
+  const avecTextes = trajets.map((f) => ({
+    ...f, properties: { texte: t.carte.foyer.volOiseau(texteMesure({ genre: 'longueur', m: f.properties.m as number })) },
+  }));
+  m.addSource('foyer-trajets', { type: 'geojson', data: { type: 'FeatureCollection', features: avecTextes } as never });
+  m.addSource('foyer', { type: 'geojson', data: { type: 'FeatureCollection', features: points } as never });
+  const avant = m.getLayer('elements-zones') ? 'elements-zones' : undefined;
+  m.addLayer({ id: 'foyer-trajets-oiseau', type: 'line', source: 'foyer-trajets',
+    paint: { 'line-color': '#0b3d47', 'line-width': 3, 'line-dasharray': [2, 1.5], 'line-opacity': 0.85 } }, avant);
+  m.addLayer({ id: 'foyer-trajets-km', type: 'symbol', source: 'foyer-trajets',
+    layout: { 'symbol-placement': 'line-center', 'text-field': ['get', 'texte'], 'text-font': ['Noto Sans Medium'], 'text-size': 13 },
+    paint: { 'text-halo-color': '#f8f4e3', 'text-halo-width': 2 } }, avant);
+  m.addLayer({ id: 'foyer-icones', type: 'circle', source: 'foyer',
+    paint: { 'circle-color': ['match', ['get', 'role'], 'principal', '#b0412e', '#6b7a8f'], 'circle-radius': 9,
+      'circle-stroke-color': '#f8f4e3', 'circle-stroke-width': 3 } }, avant);
+  m.addLayer({ id: 'foyer-noms', type: 'symbol', source: 'foyer',
+    layout: { 'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-offset': [0, 1.4], 'text-anchor': 'top' },
+    paint: { 'text-color': '#0b3d47', 'text-halo-color': '#ece5cb', 'text-halo-width': 1.5 } }, avant);
+  m.on('click', 'foyer-icones', (e) => {
+    const p = e.features?.[0]?.properties as { id: number } | undefined;
+    const lieu = lieux.find((l) => l.id === p?.id);
+    if (!lieu || lieu.lat === null || lieu.lon === null) return;
+    const contenu = document.createElement('div');
+    contenu.className = 'popup-foyer';
+    for (const ligne of [lieu.nom, t.situation.roles[lieu.role] ?? lieu.role, lieu.adresse,
+      texteMesure({ genre: 'point', lat: lieu.lat, lon: lieu.lon })]) {
+      if (!ligne) continue;
+      const el = document.createElement('p');
+      el.textContent = ligne;
+      contenu.append(el);
+    }
+    new maplibregl.Popup().setLngLat([lieu.lon, lieu.lat]).setDOMContent(contenu).addTo(m);
+  });
+  // First display: the household's places in view.
+  const coords = points.map((f) => (f.geometry as { coordinates: [number, number] }).coordinates);
+  if (coords.length === 1) m.jumpTo({ center: coords[0], zoom: 12 });
+  else if (coords.length > 1) {
+    const lons = coords.map((c) => c[0]);
+    const lats = coords.map((c) => c[1]);
+    m.fitBounds([[Math.min(...lons), Math.min(...lats)], [Math.max(...lons), Math.max(...lats)]], { padding: 60, maxZoom: 12, animate: false });
+  }
+}
+
+function ajouterCouchesElements(m: maplibregl.Map) {
+  m.addSource('elements', { type: 'geojson', data: { type: 'FeatureCollection', features: [] } });
+  const polygones = ['==', ['geometry-type'], 'Polygon'] as const;
+  const lignes = ['==', ['geometry-type'], 'LineString'] as const;
+  const dangereuses = ['in', ['get', 'categorie'], ['literal', ['danger', 'contaminee']]] as const;
+  const choisi = (oui: number, non: number) => ['case', ['boolean', ['get', 'choisi'], false], oui, non];
+  m.addLayer({ id: 'elements-zones', type: 'fill', source: 'elements', filter: polygones as never,
+    paint: { 'fill-color': ['get', 'couleur'], 'fill-opacity': ['case', dangereuses, 0.12, 0.2] as never } });
+  m.addLayer({ id: 'elements-contours', type: 'line', source: 'elements', filter: ['all', polygones, ['!', dangereuses]] as never,
+    paint: { 'line-color': ['get', 'couleur'], 'line-width': choisi(4, 2.5) as never } });
+  m.addLayer({ id: 'elements-contours-tirets', type: 'line', source: 'elements', filter: ['all', polygones, dangereuses] as never,
+    paint: { 'line-color': ['get', 'couleur'], 'line-width': choisi(4, 2.5) as never, 'line-dasharray': [3, 1.5] } });
+  m.addLayer({ id: 'elements-lignes', type: 'line', source: 'elements',
+    filter: ['all', lignes, ['!', ['boolean', ['get', 'libre'], false]]] as never,
+    layout: { 'line-cap': 'round', 'line-join': 'round' },
+    paint: { 'line-color': ['get', 'couleur'], 'line-width': choisi(6, 3.5) as never } });
+  m.addLayer({ id: 'elements-lignes-libres', type: 'line', source: 'elements',
+    filter: ['all', lignes, ['boolean', ['get', 'libre'], false]] as never,
+    layout: { 'line-cap': 'round', 'line-join': 'round' },
+    paint: { 'line-color': ['get', 'couleur'], 'line-width': choisi(6, 3.5) as never, 'line-dasharray': [2, 1.2] } });
+  m.addLayer({ id: 'elements-icones', type: 'circle', source: 'elements', filter: ['==', ['geometry-type'], 'Point'] as never,
+    paint: {
+      'circle-color': ['get', 'couleur'], 'circle-radius': choisi(10, 8) as never,
+      'circle-stroke-color': '#ffffff', 'circle-stroke-width': 2.5,
+    } });
+  m.addLayer({ id: 'elements-noms', type: 'symbol', source: 'elements',
+    layout: {
+      'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-offset': [0, 1.5],
+      'text-anchor': 'top', 'text-optional': true,
+    },
+    paint: { 'text-color': '#1b1d14', 'text-halo-color': '#ece5cb', 'text-halo-width': 1.5 } });
+}
+
+// ---------------------------------------------------------------- panel parts
+
+function RechercheLieu({ allerA }: { allerA: (lon: number, lat: number, zoom: number) => void }) {
+  const [texte, setTexte] = useState('');
+  const [resultats, setResultats] = useState<Lieu[]>([]);
+  useEffect(() => {
+    if (texte.trim().length < 2) {
+      setResultats([]);
+      return;
+    }
+    let vivant = true;
+    const minuterie = window.setTimeout(() => {
+      api.rechercherLieux<Lieu[]>(texte)
+        .then((r) => vivant && setResultats(r))
+        .catch(() => vivant && setResultats([]));
+    }, 200);
+    return () => {
+      vivant = false;
+      window.clearTimeout(minuterie);
+    };
+  }, [texte]);
+  return (
+    <section className="recherche-carte">
+      <label>
+        <span>{t.carte.recherche.titre}</span>
+        <input type="search" value={texte} placeholder={t.carte.recherche.indication} onChange={(e) => setTexte(e.target.value)} />
+      </label>
+      {resultats.length > 0 && (
+        <ul className="resultats-lieux">
+          {resultats.map((l, i) => (
+            <li key={`${l.nom}-${i}`}>
+              <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); setResultats([]); }}>
+                <span className="nom-lieu">{l.nom}</span> <span className="genre-lieu">{t.carte.genresLieu[l.genre] ?? l.genre}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
+
+function PanneauDessin({ dessin, setDessin, commencer, terminer, avis, setAvis }: {
+  dessin: Dessin | null; setDessin: (d: Dessin | null) => void; commencer: (g: GenreDessin) => void;
+  terminer: () => Promise<void>; avis: string | null; setAvis: (a: string | null) => void;
+}) {
+  const d = t.carte.dessin;
+  if (!dessin) {
+    return (
+      <section className="dessin-carte">
+        <h2>{d.titre}</h2>
+        <div className="boutons">
+          <button type="button" onClick={() => commencer('point')}>{d.point}</button>
+          <button type="button" onClick={() => commencer('zone')}>{d.zone}</button>
+          <button type="button" onClick={() => commencer('trace')}>{d.trace}</button>
+        </div>
+      </section>
+    );
+  }
+  const categories = dessin.genre === 'zone' ? COULEURS_ZONE : dessin.genre === 'point' ? COULEURS_POINT : null;
+  const libelles: Record<string, string> = dessin.genre === 'zone' ? t.api.categoriesZone : t.api.categoriesPoint;
+  const aide = dessin.genre === 'point' ? d.aidePoint : dessin.genre === 'zone' ? d.aideZone : d.aideTrace;
+  return (
+    <section className="dessin-carte en-cours">
+      <h2>{d.titre} · {dessin.genre === 'point' ? d.point : dessin.genre === 'zone' ? d.zone : d.trace}</h2>
+      <p className="aide">{aide}</p>
+      {categories && (
+        <div className="palette-categories" role="radiogroup" aria-label={d.categorie}>
+          {Object.keys(categories).map((c) => (
+            <button key={c} type="button" role="radio" aria-checked={dessin.categorie === c}
+              className={dessin.categorie === c ? 'choisie' : ''} onClick={() => setDessin({ ...dessin, categorie: c })}>
+              <span className="pastille" style={{ background: categories[c], borderColor: categories[c] }} /> {libelles[c]}
+            </button>
+          ))}
+        </div>
+      )}
+      {dessin.genre !== 'point' && (
+        <label className="champ">
+          <span>{d.nom}</span>
+          <input value={dessin.nom} onChange={(e) => setDessin({ ...dessin, nom: e.target.value })} />
+        </label>
+      )}
+      <p className="compte-sommets">{d.compte(dessin.sommets.length)}</p>
+      {avis && <p className="bandeau alerte" role="alert">{avis}</p>}
+      <div className="boutons">
+        <button type="button" disabled={!dessin.sommets.length} onClick={() => setDessin({ ...dessin, sommets: dessin.sommets.slice(0, -1) })}>
+          {d.annulerDernier}
+        </button>
+        <button type="button" onClick={() => { setDessin(null); setAvis(null); }}>{dessin.edite ? d.annuler : d.abandonner}</button>
+        <button type="button" className="principal" onClick={() => void terminer()}>{dessin.edite ? d.enregistrer : d.terminer}</button>
+      </div>
+    </section>
+  );
+}
+
+function ListeElements({ elements, choisi, choisir }: {
+  elements: ElementCarte[]; choisi: number | null; choisir: (e: ElementCarte) => void;
+}) {
+  return (
+    <section className="elements-carte">
+      <h2>{t.carte.elements.titre}</h2>
+      {elements.length === 0 ? <p className="vide">{t.carte.elements.vide}</p> : (
+        <ul>
+          {elements.map((e) => (
+            <li key={e.id} className={e.id === choisi ? 'choisi' : ''}>
+              <span className={`pastille ${e.genre}`} style={{ background: couleurElement(e) }} />
+              <button type="button" className="nom-element" onClick={() => choisir(e)}>{e.nom}</button>
+              <span className="mesure">{texteMesure(mesurer(e.geometrie))}</span>
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}
+
+function FicheElement({ element, fermer, relire, setErreur, modifierContour, exporter }: {
+  element: ElementCarte; fermer: () => void; relire: () => Promise<unknown>; setErreur: (e: string | null) => void;
+  modifierContour: (e: ElementCarte) => void; exporter: (ids: number[]) => Promise<void>;
+}) {
+  const [nom, setNom] = useState(element.nom);
+  const [notes, setNotes] = useState(element.notes);
+  const [categorie, setCategorie] = useState(element.categorie);
+  const textes = t.carte.elements;
+  const categories: Record<string, string> | null = element.genre === 'zone' ? t.api.categoriesZone
+    : element.genre === 'point' ? t.api.categoriesPoint : null;
+
+  const enregistrer = async () => {
+    const couleur = element.genre === 'zone' ? (COULEURS_ZONE[categorie] ?? element.couleur)
+      : element.genre === 'point' ? (COULEURS_POINT[categorie] ?? element.couleur) : element.couleur;
+    try {
+      await api.enregistrerElementCarte({ ...element, nom: nom.trim() || element.nom, notes, categorie, couleur });
+      setErreur(null);
+      await relire();
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+  };
+
+  const supprimer = async () => {
+    if (!(await confirmer(textes.supprimerTexte(element.nom), { titre: textes.supprimerTitre, ok: textes.supprimer, danger: true }))) return;
+    try {
+      await api.supprimerElementCarte(element.id);
+      setErreur(null);
+      fermer();
+      await relire();
+    } catch (e) {
+      setErreur(texteErreur(e));
+    }
+  };
+
+  return (
+    <section className="fiche-element" aria-label={element.nom}>
+      <div className="entete-fiche">
+        <input className="nom" aria-label={t.carte.dessin.nom} value={nom} onChange={(e) => setNom(e.target.value)} />
+        <button type="button" className="fermer" onClick={fermer} aria-label={textes.fermer}>×</button>
+      </div>
+      {categories && (
+        <label className="champ">
+          <span>{t.carte.dessin.categorie}</span>
+          <select value={categorie || 'autre'} onChange={(e) => setCategorie(e.target.value)}>
+            {Object.entries(categories).map(([c, l]) => <option key={c} value={c}>{l}</option>)}
+          </select>
+        </label>
+      )}
+      <label className="champ">
+        <span>{textes.notes}</span>
+        <textarea value={notes} placeholder={textes.indicationNotes} onChange={(e) => setNotes(e.target.value)} />
+      </label>
+      <p className="mesure-fiche">
+        {texteMesure(mesurer(element.geometrie))}
+        {element.genre === 'trace' && element.trajet === null && ` · ${textes.libre}`}
+        {element.genre === 'point' && element.lieu === null && ` · ${textes.deplacer}`}
+      </p>
+      <div className="boutons">
+        <button type="button" className="principal" onClick={() => void enregistrer()}>{textes.enregistrer}</button>
+        {contourModifiable(element) && (
+          <button type="button" onClick={() => modifierContour(element)}>
+            {element.genre === 'zone' ? textes.modifierContour : textes.modifierTrace}
+          </button>
+        )}
+        <button type="button" title={textes.gpxTitre} onClick={() => void exporter([element.id!])}>{textes.gpx}</button>
+        <button type="button" className="danger" onClick={() => void supprimer()}>{textes.supprimer}</button>
+      </div>
+    </section>
+  );
+}

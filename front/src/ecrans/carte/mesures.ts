@@ -1,0 +1,15 @@
+// An element's measure as the panel shows it, in the interface's number format.
+import { formats, t } from '../../langues';
+import type { Mesure } from './logique';
+
+export function texteMesure(m: Mesure | null): string {
+  if (!m) return '';
+  // Decimal degrees are written with a point whatever the language, as GPS receivers show them.
+  if (m.genre === 'point') return `${m.lat.toFixed(5)}, ${m.lon.toFixed(5)}`;
+  if (m.genre === 'longueur') {
+    return m.m >= 1000 ? t.carte.mesures.km(formats.nombre(m.m / 1000, m.m < 10_000 ? 1 : 0))
+      : t.carte.mesures.m(formats.nombre(Math.round(m.m), 0));
+  }
+  return m.m2 >= 10_000 ? t.carte.mesures.hectares(formats.nombre(m.m2 / 10_000, 1))
+    : t.carte.mesures.metresCarres(formats.nombre(Math.round(m.m2), 0));
+}

@@ -1,0 +1,150 @@
+// The map style built for a base file and the installed extras, and the two
+// tile protocols: `pmtiles` (one archive) and `assemblage` (first archive
+// holding the tile).
+import { layers, namedFlavor, type Flavor } from '@protomaps/basemaps';
+import type { LayerSpecification, StyleSpecification } from 'maplibre-gl';
+import { PMTiles, Protocol } from 'pmtiles';
+import { t } from '../../langues';
+import { adresseAssemblage, extrasDessus, lireAdresseAssemblage, tuileCouverte } from './logique';
+
+// Where the tile archives, glyphs and sprites are served: the `tembra` scheme
+// in the window, its bridge route when the page comes over loopback.
+export function baseTembra(): string {
+  return window.location.protocol === 'kavelo:' ? 'tembra://localhost/' : `${window.location.origin}/schemes/tembra/`;
+}
+
+function saveurClaire(): Flavor {
+  const f = namedFlavor('light');
+  return {
+    ...f,
+    background: '#cfc8ad', earth: '#e6dfc6', park_a: '#d3d3aa', park_b: '#b9be8a', wood_a: '#cdd0a6', wood_b: '#a9b27c',
+    scrub_a: '#d6d4ae', scrub_b: '#b8bb8b', sand: '#e8dfc2', beach: '#ece2c2', pedestrian: '#e2dbc2', military: '#d8c9ad',
+    buildings: '#c9c0a4', water: '#8fb2c4', boundaries: '#8c8468', city_label: '#3b3a2c', city_label_halo: '#ece5cb',
+    subplace_label_halo: '#ece5cb', state_label_halo: '#ece5cb',
+    regular: 'Noto Sans Regular', bold: 'Noto Sans Medium', italic: 'Noto Sans Regular',
+    landcover: {
+      ...(f.landcover ?? { glacier: '#ffffff' }),
+      grassland: '#dcdab4', barren: '#ece1c3', urban_area: '#dcd4bb', farmland: '#e3dcbc', scrub: '#d6d4ae', forest: '#bfc49a',
+    } as Flavor['landcover'],
+  };
+}
+
+export const COULEUR_EAU = '#8fb2c4';
+
+function source(base: string, fichiers: readonly string[], minzoom: number, maxzoom: number) {
+  if (fichiers.length === 1) {
+    return { type: 'vector' as const, url: `pmtiles://${base}tuiles/${fichiers[0]}`, attribution: t.carte.attribution };
+  }
+  return { type: 'vector' as const, tiles: [adresseAssemblage(fichiers)], minzoom, maxzoom, attribution: t.carte.attribution };
+}
+
+// Thematic layers over the base source, all hidden at first.
+export const COUCHES_THEMES: Readonly<Record<'eau' | 'forets' | 'sentiers' | 'axes', { pastille: string; couches: LayerSpecification[] }>> = {
+  eau: {
+    pastille: '#1c7ed6',
+    couches: [
+      { id: 'theme-eau-surfaces', type: 'fill', source: 'fond', 'source-layer': 'water', filter: ['==', '$type', 'Polygon'],
+        paint: { 'fill-color': '#1c7ed6', 'fill-opacity': 0.55 } },
+      { id: 'theme-eau-cours', type: 'line', source: 'fond', 'source-layer': 'water', minzoom: 8,
+        filter: ['==', '$type', 'LineString'],
+        paint: { 'line-color': '#1864ab', 'line-width': ['interpolate', ['linear'], ['zoom'], 8, 0.6, 12, 1.5, 16, 3] } },
+    ],
+  },
+  forets: {
+    pastille: '#4f6b2a',
+    couches: [
+      { id: 'theme-forets-couvert', type: 'fill', source: 'fond', 'source-layer': 'landcover', maxzoom: 8,
+        filter: ['==', 'kind', 'forest'], paint: { 'fill-color': '#4f6b2a', 'fill-opacity': 0.5 } },
+      { id: 'theme-forets', type: 'fill', source: 'fond', 'source-layer': 'landuse', minzoom: 7,
+        filter: ['in', 'kind', 'wood', 'forest'], paint: { 'fill-color': '#4f6b2a', 'fill-opacity': 0.45 } },
+    ],
+  },
+  sentiers: {
+    pastille: '#9c6b30',
+    couches: [
+      { id: 'theme-sentiers', type: 'line', source: 'fond', 'source-layer': 'roads', minzoom: 11,
+        filter: ['any', ['==', 'kind', 'path'], ['in', 'kind_detail', 'track', 'path', 'footway', 'bridleway', 'cycleway']],
+        paint: { 'line-color': '#9c6b30', 'line-width': ['interpolate', ['linear'], ['zoom'], 11, 0.8, 16, 2.5], 'line-dasharray': [2, 1.2] } },
+    ],
+  },
+  axes: {
+    pastille: '#e8590c',
+    couches: [
+      { id: 'theme-axes', type: 'line', source: 'fond', 'source-layer': 'roads', filter: ['in', 'kind', 'highway', 'major_road'],
+        paint: {
+          'line-color': ['match', ['get', 'kind'], 'highway', '#c92a2a', '#e8590c'],
+          'line-width': ['interpolate', ['linear'], ['zoom'], 5, 0.8, 10, 2, 15, 5],
+        } },
+    ],
+  },
+};
+
+export function construireStyle(base: string, fond: string, extras: readonly string[]): StyleSpecification {
+  const saveur = saveurClaire();
+  const couchesFond = layers('fond', saveur, { lang: 'fr' });
+  const fondBase = couchesFond.filter((c) => c.type === 'background');
+  const reste = couchesFond.filter((c) => c.type !== 'background');
+  const pays = extras.length
+    ? layers('pays', saveur, { lang: 'fr' })
+        .filter((c) => c.type !== 'background')
+        .map((c) => ({ ...c, id: `pays-${c.id}` }) as LayerSpecification)
+    : [];
+  const ordre = extrasDessus(fond) ? [...fondBase, ...reste, ...pays] : [...fondBase, ...pays, ...reste];
+  return {
+    version: 8,
+    glyphs: `${base}style/fonts/{fontstack}/{range}.pbf`,
+    sprite: `${base}style/sprites/light`,
+    sources: {
+      fond: { type: 'vector', url: `pmtiles://${base}tuiles/${fond}`, attribution: t.carte.attribution },
+      ...(extras.length ? { pays: source(base, extras, 0, 15) } : {}),
+    },
+    layers: ordre,
+  };
+}
+
+// ---------------------------------------------------------------- protocols
+
+type Maplibre = typeof import('maplibre-gl');
+
+let protocoles: Protocol | null = null;
+const archives = new Map<string, PMTiles>();
+
+// Tile z/x/y from the first archive of the list that holds it; empty when none does.
+export async function lireTuile(base: string, fichiers: readonly string[], z: number, x: number, y: number): Promise<Uint8Array> {
+  for (const fichier of fichiers) {
+    const adresse = `${base}tuiles/${fichier}`;
+    let archive = archives.get(adresse);
+    if (!archive) {
+      archive = new PMTiles(adresse);
+      archives.set(adresse, archive);
+    }
+    try {
+      const entete = await archive.getHeader();
+      if (!tuileCouverte(entete, z, x, y)) continue;
+      const tuile = await archive.getZxy(z, x, y);
+      if (tuile && tuile.data.byteLength > 0) return new Uint8Array(tuile.data);
+    } catch {
+      // An unreadable archive gives no tile; the others still may.
+    }
+  }
+  return new Uint8Array(0);
+}
+
+export function enregistrerProtocoles(maplibre: Maplibre, base: string) {
+  if (protocoles) return;
+  protocoles = new Protocol();
+  maplibre.addProtocol('pmtiles', async (params, abandon) => {
+    try {
+      return await protocoles!.tile(params, abandon);
+    } catch (e) {
+      // A damaged archive reads as no tiles rather than breaking the map.
+      if (params.type === 'json') throw e;
+      return { data: new Uint8Array(0) };
+    }
+  });
+  maplibre.addProtocol('assemblage', async (params) => {
+    const adresse = lireAdresseAssemblage(params.url);
+    if (!adresse) throw new Error(t.carte.tuileInvalide(params.url));
+    return { data: await lireTuile(base, adresse.fichiers, adresse.z, adresse.x, adresse.y) };
+  });
+}

@@ -1,0 +1,258 @@
+// The map screen against a real tembra_pont, on fixture archives and map
+// databases written by the tests' own scripts: the base map read by byte
+// ranges, a zone drawn and kept across a restart, a point moved and put back,
+// GPX import and export, the place search, the position, a damaged archive and
+// the screen with no map.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page, Request } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
+import { PNG } from './png';
+import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+
+const SOURCES = join(import.meta.dirname, '../../..');
+const captures = join(dossierBuild, 'captures');
+let navigateur: Browser;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  navigateur = await lancerChromium({ webgl: true });
+}, 40_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+});
+
+// A data root holding the fixture archives and map databases.
+function racineCarte(archives: string[], coupe?: string): string {
+  const racine = mkdtempSync(join(tmpdir(), 'kavelo-carte-'));
+  const carte = join(racine, 'donnees', 'carte');
+  if (archives.length) {
+    execFileSync('python3', [join(SOURCES, 'moteur/tests/cartes/tuiles_essai.py'), join(carte, 'tuiles'), ...archives,
+      ...(coupe ? ['--coupe', coupe] : [])]);
+  }
+  execFileSync('python3', [join(SOURCES, 'moteur/tests/cartes/bases_carte_essai.py'), carte]);
+  return racine;
+}
+
+const TEXTES = {
+  fr: {
+    langue: 'fr-FR', entrer: 'Entrer en opérations', nav: 'Navigation principale', page: /^Carte/,
+    zone: 'Zone', point: 'Point', terminer: 'Terminer', auMoins: 'Il faut au moins 3 point(s).', deux: '2 point(s)',
+    nomZone: 'Zone de danger', nomPoint: 'Danger', mesureZone: /^\d[\d\u202f\s]*(,\d)? ha$|^\d[\d\u202f\s]* m²$/,
+    annuler: 'Annuler', deplace: '« Danger » déplacé',
+    importer: 'Importer un GPX', importes: '1 point et 2 tracés importés de « essai.gpx ».',
+    toutExporter: 'Tout exporter en GPX', ecrit: 'Fichier GPX écrit : mes-elements.gpx.',
+    recherche: 'Commune, hameau, sommet…', ville: 'ville', position: 'Ma position',
+    absente: 'Aucune carte installée : la carte de France et de Corse, ses couches de risques et la recherche de communes font partie de la base Kavelo.',
+    chemin: 'donnees/carte/tuiles/france.pmtiles',
+  },
+  en: {
+    langue: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Map/,
+    zone: 'Zone', point: 'Point', terminer: 'Finish', auMoins: 'At least 3 point(s) are needed.', deux: '2 point(s)',
+    nomZone: 'Danger zone', nomPoint: 'Danger', mesureZone: /^\d[\d,]*(\.\d)? ha$|^\d[\d,]* m²$/,
+    annuler: 'Undo', deplace: '“Danger” moved',
+    importer: 'Import a GPX', importes: '1 point and 2 tracks imported from “essai.gpx”.',
+    toutExporter: 'Export all as GPX', ecrit: 'GPX file written: mes-elements.gpx.',
+    recherche: 'Town, hamlet, peak…', ville: 'city', position: 'My position',
+    absente: 'No map installed: the map of France and Corsica, its risk layers and the town search are part of the Kavelo base pack.',
+    chemin: 'donnees/carte/tuiles/france.pmtiles',
+  },
+};
+
+const GPX = `<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="essai" xmlns="http://www.topografix.com/GPX/1/1">
+  <wpt lat="46.9" lon="2.2"><name>Source du test</name></wpt>
+  <trk><name>Boucle</name><trkseg><trkpt lat="46.9" lon="2.1"/><trkpt lat="46.95" lon="2.15"/></trkseg></trk>
+  <trk><name>Retour</name><trkseg><trkpt lat="46.8" lon="2.1"/><trkpt lat="46.85" lon="2.2"/></trkseg></trk>
+</gpx>`;
+
+type Element = { id: number; nom: string; genre: string; geometrie: string };
+
+// The fixtures carry no glyphs or sprite: those requests fail and the map
+// goes on without labels or pictures. Any other failed load is a fault.
+function suivreEchecs(page: Page): string[] {
+  const echecs: string[] = [];
+  page.on('response', (r) => {
+    if (r.status() >= 400 && !r.url().includes('/schemes/tembra/style/')) echecs.push(`${r.status()} ${r.url()}`);
+  });
+  return echecs;
+}
+const sansChargements = (erreurs: string[]) => erreurs.filter((e) => !/^Failed to load resource/.test(e));
+
+async function ouvrirCarte(page: Page, x: (typeof TEXTES)['fr']) {
+  await passerLancement(page);
+  await entrerDepuisAccueil(page, x.entrer, x.nav);
+  await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.page }).first().click();
+  await page.locator('.carte-fond[data-prete="oui"], .carte-absente').first().waitFor({ timeout: 60_000 });
+}
+
+// The map has drawn every tile it asked for.
+async function carteRendue(page: Page) {
+  await page.waitForFunction(() => {
+    const c = document.querySelector('.carte-fond canvas');
+    return c !== null && document.querySelector('.carte-fond[data-prete="oui"]') !== null;
+  });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+}
+
+async function pixel(page: Page, x: number, y: number): Promise<[number, number, number]> {
+  const image = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  return PNG(image)[0];
+}
+
+async function boiteCarte(page: Page) {
+  const b = await page.locator('.carte-fond canvas').boundingBox();
+  if (!b) throw new Error('no map canvas');
+  return b;
+}
+
+describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
+  const x = TEXTES[langue];
+  let pont: Pont;
+  let racine: string;
+
+  beforeAll(async () => {
+    racine = racineCarte(['france', 'benelux']);
+    pont = await demarrerPont({ racine });
+  }, 60_000);
+
+  afterAll(async () => {
+    await pont?.arreter();
+    rmSync(racine, { recursive: true, force: true });
+  });
+
+  test('the base map, a zone kept across a restart, a point moved and put back, GPX, search and position', async () => {
+    let { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    let echecs = suivreEchecs(page);
+    const plages: Request[] = [];
+    page.on('request', (r) => {
+      if (r.url().includes('/schemes/tembra/tuiles/')) plages.push(r);
+    });
+    await ouvrirCarte(page, x);
+    await carteRendue(page);
+    // Wait until the water of the fixture's lake is drawn at the initial centre.
+    const boite = await boiteCarte(page);
+    const centre = { x: Math.round(boite.x + boite.width / 2), y: Math.round(boite.y + boite.height / 2) };
+    await expect.poll(async () => {
+      const [r, g, b] = await pixel(page, centre.x, centre.y);
+      return Math.abs(r - 0x8f) + Math.abs(g - 0xb2) + Math.abs(b - 0xc4);
+    }, { timeout: 60_000 }).toBeLessThan(12);
+    await page.screenshot({ path: join(captures, `carte-${langue}-fond.png`) });
+    const fichiers = new Set(plages.map((r) => r.url().split('/').pop()));
+    expect(fichiers).toEqual(new Set(['france.pmtiles', 'benelux.pmtiles']));
+    expect(plages.every((r) => /^bytes=\d+-\d+$/.test(r.headers()['range'] ?? ''))).toBe(true);
+
+    // A zone: two clicks are not enough, the third one is.
+    await page.getByRole('button', { name: x.zone, exact: true }).click();
+    const points = [[-120, -80], [60, -90], [20, 70]].map(([dx, dy]) => ({ x: centre.x + dx, y: centre.y + dy }));
+    await page.mouse.click(points[0].x, points[0].y);
+    await page.mouse.click(points[1].x, points[1].y);
+    await page.getByRole('button', { name: x.terminer }).click();
+    await expect.poll(() => page.getByRole('alert').filter({ hasText: x.auMoins }).count()).toBe(1);
+    await expect.poll(() => page.locator('.compte-sommets').textContent()).toBe(x.deux);
+    await page.mouse.click(points[2].x, points[2].y);
+    await page.getByRole('button', { name: x.terminer }).click();
+    const ligneZone = page.locator('.elements-carte li').filter({ hasText: x.nomZone });
+    await ligneZone.waitFor();
+    expect(await ligneZone.locator('.mesure').textContent()).toMatch(x.mesureZone);
+
+    // Restarted bridge, page opened again: the zone is still listed.
+    expect(sansChargements(erreurs)).toEqual([]);
+    expect(echecs).toEqual([]);
+    await contexte.close();
+    expect(await pont.arreter()).toBe(0);
+    pont = await demarrerPont({ racine });
+    ({ page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue }));
+    echecs = suivreEchecs(page);
+    await contexte.grantPermissions(['geolocation']);
+    await contexte.setGeolocation({ latitude: 48.117, longitude: -1.677, accuracy: 12 });
+    await ouvrirCarte(page, x);
+    await page.locator('.elements-carte li').filter({ hasText: x.nomZone }).waitFor();
+
+    // A point, moved by a long press and put back.
+    await carteRendue(page);
+    await page.getByRole('button', { name: x.point, exact: true }).click();
+    const ici = { x: centre.x - 40, y: centre.y + 110 };
+    await page.mouse.click(ici.x, ici.y);
+    await page.getByRole('button', { name: x.terminer }).click();
+    await page.locator('.elements-carte li').filter({ hasText: x.nomPoint }).first().waitFor();
+    const avant = (await appel<Element[]>(pont, 'elements_carte')).find((e) => e.genre === 'point')!;
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await page.mouse.move(ici.x, ici.y);
+    await page.mouse.down();
+    await page.locator('.point-saisi').waitFor({ state: 'attached' });
+    await page.mouse.move(ici.x + 60, ici.y - 30, { steps: 5 });
+    await page.mouse.up();
+    await page.getByRole('status').filter({ hasText: x.deplace }).waitFor();
+    const deplace = (await appel<Element[]>(pont, 'elements_carte')).find((e) => e.id === avant.id)!;
+    expect(deplace.geometrie).not.toBe(avant.geometrie);
+    await page.getByRole('status').filter({ hasText: x.deplace }).getByRole('button', { name: x.annuler }).click();
+    await expect.poll(async () => (await appel<Element[]>(pont, 'elements_carte')).find((e) => e.id === avant.id)!.geometrie)
+      .toBe(avant.geometrie);
+
+    // GPX import: the counts, and the first new element selected.
+    await page.locator('input[type="file"]').setInputFiles({ name: 'essai.gpx', mimeType: 'application/gpx+xml', buffer: Buffer.from(GPX) });
+    await page.getByRole('status').filter({ hasText: x.importes }).waitFor();
+    await expect.poll(() => page.locator('.fiche-element input.nom').inputValue()).toBe('Source du test');
+    await page.getByRole('button', { name: x.toutExporter }).click();
+    await page.getByText(x.ecrit).waitFor();
+
+    // The place search.
+    await page.getByPlaceholder(x.recherche).fill('sai');
+    const resultat = page.locator('.resultats-lieux li').filter({ hasText: 'Saint-Malo' }).first();
+    await resultat.waitFor();
+    expect(await resultat.locator('.genre-lieu').textContent()).toBe(x.ville);
+    await resultat.getByRole('button').click();
+    await page.locator('.resultats-lieux').waitFor({ state: 'detached' });
+
+    // The browser's position reaches the back end.
+    await page.getByRole('button', { name: x.position }).click();
+    await expect.poll(async () => {
+      const e = await appel<{ appareil_point: { latitude: number; longitude: number } | null }>(pont, 'etat_localisation');
+      return e.appareil_point ? [e.appareil_point.latitude, e.appareil_point.longitude] : null;
+    }).toEqual([48.117, -1.677]);
+    await page.screenshot({ path: join(captures, `carte-${langue}-elements.png`) });
+
+    expect(sansChargements(erreurs)).toEqual([]);
+    expect(echecs).toEqual([]);
+    await contexte.close();
+  }, 300_000);
+
+  test('with a damaged archive the map stays up without tiles', async () => {
+    const r = racineCarte(['france'], 'france');
+    const p = await demarrerPont({ racine: r });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue });
+      await ouvrirCarte(page, x);
+      await carteRendue(page);
+      await page.getByRole('button', { name: x.zone, exact: true }).waitFor();
+      // Range reads past the cut end are refused by the server; the page itself raises nothing.
+      expect(sansChargements(erreurs)).toEqual([]);
+      await contexte.close();
+    } finally {
+      await p.arreter();
+      rmSync(r, { recursive: true, force: true });
+    }
+  }, 120_000);
+
+  test('with no archive the screen says what is missing', async () => {
+    const r = racineCarte([]);
+    const p = await demarrerPont({ racine: r });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue });
+      await ouvrirCarte(page, x);
+      await page.getByText(x.absente).waitFor();
+      expect(await page.locator('.carte-absente code').textContent()).toBe(x.chemin);
+      await page.screenshot({ path: join(captures, `carte-${langue}-absente.png`) });
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await p.arreter();
+      rmSync(r, { recursive: true, force: true });
+    }
+  }, 120_000);
+});
