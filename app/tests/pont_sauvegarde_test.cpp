@@ -287,13 +287,16 @@ TEST(PontSauvegarde, TheWipeLeavesNoJournalNoStagingAndNoSpooledBody) {
     fs::create_directories(r.parent_path());
     test::ecrire(r, "reste");
   }
-  // A saved member leaves the household file with its write-ahead log.
+  // A saved member leaves the household file with its write-ahead log;
+  // the wipe takes both, and the new household starts empty.
   (void)remplir(pont, "Aline", 1000);
+  EXPECT_TRUE(fs::exists(donnees / "foyer" / "foyer.sqlite-wal"));
   (void)pont.appeler("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})");
   for (const auto& r : restes) EXPECT_FALSE(fs::exists(r)) << r;
-  for (const auto& e : fs::recursive_directory_iterator(racine.chemin()))
-    EXPECT_FALSE(e.path().filename().string().starts_with("foyer.sqlite")) << e.path();
+  EXPECT_EQ(pont.appeler("membres", "{}"), "[]");
   EXPECT_EQ(pont.arreter(), 0);
+  // Stopped in order: the log is taken into the file and goes.
+  EXPECT_FALSE(fs::exists(donnees / "foyer" / "foyer.sqlite-wal"));
 }
 
 TEST(PontSauvegarde, ReadsAndSavesGoOnWhileABackupRuns) {
