@@ -1093,9 +1093,10 @@ TEST(PontCoupure, WhatWasAnsweredSurvivesAKillAtAnyMomentAndNothingRefusedLeaves
       pendant_image += k == static_cast<int>(Envoi::Image);
       pendant_reglages += k == static_cast<int>(Envoi::Reglages);
     }
-    // A hot journal left behind: the kill came inside a transaction.
+    // Frames left in the write-ahead log: the kill came while the household
+    // was being written, before a checkpoint took them in.
     std::error_code ec;
-    if (fs::file_size(donnees / "foyer" / "foyer.sqlite-journal", ec) > 0 && !ec) ++au_milieu;
+    if (fs::file_size(donnees / "foyer" / "foyer.sqlite-wal", ec) > 0 && !ec) ++au_milieu;
 
     pont.redemarrer();
     ASSERT_TRUE(pont.pret()) << "the bridge did not start again after the kill";

@@ -57,10 +57,15 @@ std::string envoi_fichier(std::int64_t papier, const std::string& fichier) {
   return test::envoi_fichier(papier, fichier, image('m', 300));
 }
 
-// Every file under the folder with its bytes.
+// Every file under the folder with its bytes. The household file's log and
+// its index are left out: a refused write may leave frames that were never
+// committed, and readers move the index; what the household holds is checked
+// through its reads.
 std::map<std::string, std::string> fichiers(const fs::path& dossier) {
   std::map<std::string, std::string> tous;
   for (const auto& e : fs::recursive_directory_iterator(dossier)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.ends_with(".sqlite-wal") || nom.ends_with(".sqlite-shm")) continue;
     if (e.is_regular_file()) tous[fs::relative(e.path(), dossier).string()] = test::lire(e.path());
   }
   return tous;

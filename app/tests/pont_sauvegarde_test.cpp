@@ -7,7 +7,9 @@
 #include <openssl/evp.h>
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -285,8 +287,55 @@ TEST(PontSauvegarde, TheWipeLeavesNoJournalNoStagingAndNoSpooledBody) {
     fs::create_directories(r.parent_path());
     test::ecrire(r, "reste");
   }
+  // A saved member leaves the household file with its write-ahead log;
+  // the wipe takes both, and the new household starts empty.
+  (void)remplir(pont, "Aline", 1000);
+  EXPECT_TRUE(fs::exists(donnees / "foyer" / "foyer.sqlite-wal"));
   (void)pont.appeler("effacer_donnees_personnelles", R"({"confirmation":"EFFACER"})");
   for (const auto& r : restes) EXPECT_FALSE(fs::exists(r)) << r;
+  EXPECT_EQ(pont.appeler("membres", "{}"), "[]");
+  EXPECT_EQ(pont.arreter(), 0);
+  // Stopped in order: the log is taken into the file and goes.
+  EXPECT_FALSE(fs::exists(donnees / "foyer" / "foyer.sqlite-wal"));
+}
+
+TEST(PontSauvegarde, ReadsAndSavesGoOnWhileABackupRuns) {
+  test::DossierTemporaire racine;
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  // Enough paper files that the backup lasts well beyond a read.
+  const Foyer f = remplir(pont, "Aline", 4 << 20, 16);
+
+  std::atomic<bool> fini{false};
+  std::thread sauvegarde([&] {
+    const auto [statut, corps] = pont.essayer(
+        "creer_sauvegarde", R"({"phrase":")" + std::string(kPhrase) + R"(","documents":true})");
+    EXPECT_EQ(statut, 200) << corps;
+    fini = true;
+  });
+  // Reads answer while the backup is still being written, and a save made
+  // meanwhile is kept.
+  int pendant = 0;
+  std::int64_t ajoute = 0;
+  while (!fini) {
+    const auto [statut, corps] = pont.essayer("membres", "{}");
+    ASSERT_EQ(statut, 200) << corps;
+    if (!fini) ++pendant;
+    if (ajoute == 0 && pendant > 0 && !fini) {
+      ajoute = id_de(pont.appeler("enregistrer_membre",
+                                  R"({"membre":{"prenom":"Basile","categorie":"adulte",)"
+                                  R"("traitements":"","allergies":"","notes":""}})"));
+    }
+  }
+  sauvegarde.join();
+  EXPECT_GT(pendant, 0) << "no read answered while the backup ran";
+  const Json membres = Json::parse(pont.appeler("membres", "{}"));
+  ASSERT_EQ(membres.size(), 2u);
+  std::vector<std::string> prenoms;
+  for (const Json& m : membres) prenoms.push_back(m["prenom"]);
+  std::sort(prenoms.begin(), prenoms.end());
+  EXPECT_EQ(prenoms, (std::vector<std::string>{f.prenom, "Basile"}));
+  EXPECT_GT(ajoute, 0);
   EXPECT_EQ(pont.arreter(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "langue.hpp"
 
+#include "taches.hpp"
 #include "url.hpp"
 
 #include <fcntl.h>
@@ -490,6 +491,20 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
     terminer(statut, std::move(e), std::move(octets));
   });
   coquille.appeler(std::move(nom), entetes, corps, std::move(appelant), repondeur, std::move(depose));
+}
+
+void appeler_ipc_hors_boucle(Coquille& coquille, std::string origine_page, std::string methode,
+                             std::string chemin, Entetes entetes,
+                             std::function<CorpsRecu()> lire_corps,
+                             std::shared_ptr<Appelant> appelant, TerminerIpc terminer) {
+  executer_bloquant(std::move(lire_corps),
+                    [&coquille, origine_page = std::move(origine_page), methode = std::move(methode),
+                     chemin = std::move(chemin), entetes = std::move(entetes),
+                     appelant = std::move(appelant),
+                     terminer = std::move(terminer)](CorpsRecu corps) mutable {
+                      appeler_ipc(coquille, origine_page, methode, chemin, entetes, corps.octets,
+                                  std::move(appelant), std::move(terminer), std::move(corps.depose));
+                    });
 }
 
 }  // namespace kavelo::plateforme

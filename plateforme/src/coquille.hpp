@@ -358,6 +358,21 @@ void appeler_ipc(Coquille& coquille, std::string_view origine_page, std::string_
                  std::shared_ptr<Appelant> appelant, TerminerIpc terminer,
                  std::shared_ptr<CorpsDepose> depose = nullptr);
 
+// A request body as read: in memory, or spooled to a file when large.
+struct CorpsRecu {
+  Octets octets;
+  std::shared_ptr<CorpsDepose> depose;
+};
+
+// The same call as it arrives on the window's main loop, which must never
+// wait for it: `lire_corps` (which may block on the body) runs on the
+// blocking pool, then the call on the task pool. `terminer` is called once,
+// on the thread that answers; the window posts it back to its loop.
+void appeler_ipc_hors_boucle(Coquille& coquille, std::string origine_page, std::string methode,
+                             std::string chemin, Entetes entetes,
+                             std::function<CorpsRecu()> lire_corps,
+                             std::shared_ptr<Appelant> appelant, TerminerIpc terminer);
+
 // The HTTP status of a call's answer: 200, or 400 for a refusal. A page that
 // sends `X-Kavelo-Refus: 200` gets its refusals as 200 marked with the header
 // `X-Kavelo-Refus: 1`, so that an expected refusal is not logged by the web

@@ -99,15 +99,10 @@ Entetes lire_entetes(SoupMessageHeaders* entetes) {
   return resultat;
 }
 
-struct CorpsLu {
-  Octets octets;
-  std::shared_ptr<CorpsDepose> depose;
-};
-
 // The body in memory; a raw one that grows past the threshold goes on into
 // a file of `depot` instead.
-CorpsLu lire_corps(GInputStream* flux, const std::optional<std::filesystem::path>& depot, bool brut) {
-  CorpsLu corps;
+CorpsRecu lire_corps(GInputStream* flux, const std::optional<std::filesystem::path>& depot, bool brut) {
+  CorpsRecu corps;
   if (flux == nullptr) return corps;
   std::uint8_t tampon[65536];
   int fichier = -1;
@@ -204,22 +199,30 @@ void servir_page(WebKitURISchemeRequest* requete, gpointer donnees) {
 
 void servir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
   auto* f = static_cast<Fenetre*>(donnees);
-  const Entetes entetes = lire_entetes(webkit_uri_scheme_request_get_http_headers(requete));
+  Entetes entetes = lire_entetes(webkit_uri_scheme_request_get_http_headers(requete));
   const char* methode = webkit_uri_scheme_request_get_http_method(requete);
   const char* chemin = webkit_uri_scheme_request_get_path(requete);
   const std::string* type = trouver_entete(entetes, "content-type");
-  CorpsLu corps = lire_corps(webkit_uri_scheme_request_get_http_body(requete), f->coquille->dossier_depot(),
-                             type != nullptr && type->starts_with("application/octet-stream"));
+  const bool brut = type != nullptr && type->starts_with("application/octet-stream");
+  // Only what belongs to GTK is taken here; the body is read, and the call
+  // runs, off the main loop, which only carries the answer back.
+  GInputStream* flux = webkit_uri_scheme_request_get_http_body(requete);
+  if (flux != nullptr) g_object_ref(flux);
   g_object_ref(requete);
-  appeler_ipc(*f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", entetes,
-              corps.octets, f->appelant,
-              [requete](int statut, Entetes e, Octets octets) {
-                sur_fil_principal([requete, statut, e = std::move(e), octets = std::move(octets)]() mutable {
-                  terminer(requete, statut, e, std::move(octets));
-                  g_object_unref(requete);
-                });
-              },
-              std::move(corps.depose));
+  appeler_ipc_hors_boucle(
+      *f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", std::move(entetes),
+      [flux, depot = f->coquille->dossier_depot(), brut] {
+        CorpsRecu corps = lire_corps(flux, depot, brut);
+        if (flux != nullptr) g_object_unref(flux);
+        return corps;
+      },
+      f->appelant,
+      [requete](int statut, Entetes e, Octets octets) {
+        sur_fil_principal([requete, statut, e = std::move(e), octets = std::move(octets)]() mutable {
+          terminer(requete, statut, e, std::move(octets));
+          g_object_unref(requete);
+        });
+      });
 }
 
 struct Schema {

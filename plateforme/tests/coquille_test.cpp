@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace kavelo::plateforme {
 namespace {
@@ -328,6 +334,67 @@ TEST(Repondeur, TheFirstAnswerWinsAcrossCopies) {
   EXPECT_FALSE(a.repondre(ReponseAppel{}));
   EXPECT_TRUE(a.a_repondu());
   EXPECT_EQ(nombre, 1);
+}
+
+TEST(AppelerIpcHorsBoucle, TheLoopOnlyDeliversAndReceivesTheAnswer) {
+  Shell s;
+  const std::thread::id boucle = std::this_thread::get_id();
+  std::promise<void> liberee;
+  std::shared_future<void> liberation = liberee.get_future().share();
+  std::atomic<std::thread::id> fil_lecture{}, fil_commande{};
+  s.coquille->installer_commandes([&](AppelPage& appel) {
+    fil_commande = std::this_thread::get_id();
+    // Had the call run on the loop, the loop could never free it.
+    const bool libre = liberation.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // The body read off the loop reached the command.
+    const bool lu = std::get<Json>(appel.corps) == Json{{"a", 1}};
+    appel.repondeur.repondre(
+        ReponseAppel{true, libre && lu ? std::string("\"libre\"") : "\"bloquee\"", {}});
+    return true;
+  });
+
+  // What the window's loop runs: the closures posted back to it.
+  std::mutex mutex;
+  std::condition_variable signal;
+  std::deque<std::function<void()>> file;
+  auto vers_boucle = [&](std::function<void()> f) {
+    {
+      std::lock_guard v(mutex);
+      file.push_back(std::move(f));
+    }
+    signal.notify_one();
+  };
+
+  std::optional<std::tuple<int, Octets, std::thread::id>> fin;
+  appeler_ipc_hors_boucle(
+      *s.coquille, "kavelo://localhost", "POST", "/membres", {{"origin", "kavelo://localhost"}},
+      [&] {
+        fil_lecture = std::this_thread::get_id();
+        const std::string_view json = R"({"a":1})";
+        return CorpsRecu{Octets(json.begin(), json.end()), nullptr};
+      },
+      std::make_shared<PageDeTest>(),
+      [&](int statut, Entetes, Octets octets) {
+        vers_boucle([&, statut, octets = std::move(octets)] {
+          fin.emplace(statut, octets, std::this_thread::get_id());
+        });
+      });
+  liberee.set_value();
+  while (!fin) {
+    std::unique_lock v(mutex);
+    ASSERT_TRUE(signal.wait_for(v, std::chrono::seconds(20), [&] { return !file.empty(); }));
+    auto f = std::move(file.front());
+    file.pop_front();
+    v.unlock();
+    f();
+  }
+  EXPECT_EQ(std::get<0>(*fin), 200);
+  const Octets& o = std::get<1>(*fin);
+  EXPECT_EQ(std::string(o.begin(), o.end()), "\"libre\"");
+  EXPECT_EQ(std::get<2>(*fin), boucle);
+  EXPECT_NE(fil_lecture.load(), boucle);
+  EXPECT_NE(fil_commande.load(), boucle);
+  EXPECT_NE(fil_commande.load(), std::thread::id{});
 }
 
 }  // namespace

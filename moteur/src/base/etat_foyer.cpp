@@ -1,12 +1,19 @@
 #include "base/etat_foyer.hpp"
 
+#include <algorithm>
+#include <thread>
+
 #include "base/foyer.hpp"
+#include "synchro/journal.hpp"
 
 namespace kavelo::moteur {
 
 namespace {
-// Idle reading connections kept open; more are opened while reads pile up.
-constexpr std::size_t kLecteursGardes = 8;
+// Each reading connection keeps its own page cache: no more are open than
+// reads can run side by side.
+std::size_t lecteurs_au_plus() {
+  return std::max<std::size_t>(2, std::thread::hardware_concurrency());
+}
 }  // namespace
 
 Refus refus_donnees_verrouillees() {
@@ -37,10 +44,16 @@ bool EtatFoyer::en_memoire() {
   return base_.en_memoire();
 }
 
+void EtatFoyer::sceller_apres_ecriture(Base& base) { (void)sceller_journal(base); }
+
 std::optional<Base> EtatFoyer::prendre_lecteur() {
   OuvreurLecture ouvrir;
   {
-    std::lock_guard verrou(mutex_lecteurs_);
+    std::unique_lock verrou(mutex_lecteurs_);
+    if (!ouvrir_lecture_) return std::nullopt;
+    lecteur_rendu_.wait(verrou, [&] {
+      return !ouvrir_lecture_ || !lecteurs_.empty() || lecteurs_ouverts_ < lecteurs_au_plus();
+    });
     if (!ouvrir_lecture_) return std::nullopt;
     if (!lecteurs_.empty()) {
       Base lecteur = std::move(lecteurs_.back());
@@ -48,23 +61,47 @@ std::optional<Base> EtatFoyer::prendre_lecteur() {
       return lecteur;
     }
     ouvrir = ouvrir_lecture_;
+    ++lecteurs_ouverts_;
   }
   // Opened outside the pool's lock: other reads go on meanwhile. A failure
   // leaves the read to the writing connection.
   auto ouvert = ouvrir();
-  if (!ouvert) return std::nullopt;
+  if (!ouvert) {
+    oublier_lecteur();
+    return std::nullopt;
+  }
   return std::move(*ouvert);
 }
 
 void EtatFoyer::rendre_lecteur(Base lecteur) {
-  std::lock_guard verrou(mutex_lecteurs_);
-  if (ouvrir_lecture_ && lecteurs_.size() < kLecteursGardes) lecteurs_.push_back(std::move(lecteur));
+  {
+    std::lock_guard verrou(mutex_lecteurs_);
+    if (!ouvrir_lecture_) return;
+    lecteurs_.push_back(std::move(lecteur));
+  }
+  lecteur_rendu_.notify_one();
+}
+
+void EtatFoyer::oublier_lecteur() {
+  {
+    std::lock_guard verrou(mutex_lecteurs_);
+    if (lecteurs_ouverts_ > 0) --lecteurs_ouverts_;
+  }
+  lecteur_rendu_.notify_one();
 }
 
 void EtatFoyer::fermer_lecteurs(OuvreurLecture suivant) {
-  std::lock_guard verrou(mutex_lecteurs_);
-  lecteurs_.clear();
-  ouvrir_lecture_ = std::move(suivant);
+  {
+    std::lock_guard verrou(mutex_lecteurs_);
+    lecteurs_.clear();
+    lecteurs_ouverts_ = 0;
+    ouvrir_lecture_ = std::move(suivant);
+  }
+  lecteur_rendu_.notify_all();
+  // The writer about to be swapped out takes its log into the file and
+  // empties it, so that nothing of the household is left in the log when the
+  // file is locked, replaced or wiped.
+  if (!base_.en_memoire()) (void)base_.executer("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace kavelo::moteur

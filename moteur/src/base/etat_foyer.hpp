@@ -6,6 +6,7 @@
 // schema, so reads find an empty household; writes are then refused, since
 // they would be lost when the real file is swapped in.
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -39,20 +40,17 @@ class EtatFoyer {
   // writing connection under the lock when there is none (in memory).
   template <class F>
   auto lire(F&& travail) -> std::invoke_result_t<F&, Base&> {
+    using R = std::invoke_result_t<F&, Base&>;
     std::shared_lock bascule(bascule_);
     if (std::optional<Base> lecteur = prendre_lecteur()) {
       Lecture lecture{*this, std::move(*lecteur)};
+      // Reading outside a snapshot could mix two commits: the failure is
+      // the answer.
+      if constexpr (std::is_constructible_v<R, std::unexpected<Erreur>>) {
+        if (!lecture.debut) return echec(std::move(lecture.debut.error()));
+      }
       return travail(lecture.base);
     }
-    std::lock_guard verrou(mutex_);
-    return travail(base_);
-  }
-
-  // A read that also keeps the file's own bookkeeping (the change journal's
-  // seals): on the writing connection under the lock, as every read once
-  // was, in memory too. Nothing else may write outside `ecrire`.
-  template <class F>
-  auto lire_sur_ecrivain(F&& travail) -> std::invoke_result_t<F&, Base&> {
     std::lock_guard verrou(mutex_);
     return travail(base_);
   }
@@ -67,7 +65,14 @@ class EtatFoyer {
     // Should `travail` throw, the transaction must not stay open for the
     // next holder of the lock.
     GardeTransaction garde{base_};
-    return base_.transaction(travail);
+    return base_.transaction([&](Base& b) -> std::invoke_result_t<F&, Base&> {
+      auto resultat = travail(b);
+      // The journal rows this write added are sealed with it, so that reads
+      // of the journal have nothing left to write. A seal that fails leaves
+      // them pending, as a broken chain always has, without losing the save.
+      if (resultat) sceller_apres_ecriture(b);
+      return resultat;
+    });
   }
 
   // Swaps in another connection (the opened file at unlock, or a fresh
@@ -80,6 +85,11 @@ class EtatFoyer {
 
   // True while the in-memory stand-in is held.
   bool en_memoire();
+
+  // Held by work that reads the household's file through a connection of
+  // its own (a backup): reads and saves go on meanwhile, but the file is not
+  // swapped (lock, restore, wipe) until it is dropped.
+  std::shared_lock<std::shared_mutex> garder_fichier() { return std::shared_lock(bascule_); }
 
   // The lock held until the access is dropped, for work that spans several
   // steps around a swap of the connection (the wipe): no household command
@@ -115,18 +125,28 @@ class EtatFoyer {
   struct Lecture {
     EtatFoyer& etat;
     Base base;
-    Lecture(EtatFoyer& e, Base b) : etat(e), base(std::move(b)) { (void)base.executer("BEGIN"); }
+    Resultat<void> debut;
+    Lecture(EtatFoyer& e, Base b) : etat(e), base(std::move(b)), debut(base.executer("BEGIN")) {}
     ~Lecture() {
-      if (!base.executer("COMMIT")) (void)base.executer("ROLLBACK");
-      // One still inside a transaction would hold its snapshot, and the
-      // writer's commit, for ever: it is closed instead.
-      if (!base.en_transaction()) etat.rendre_lecteur(std::move(base));
+      if (base.en_transaction() && !base.executer("COMMIT")) (void)base.executer("ROLLBACK");
+      // One still inside a transaction would hold its snapshot for ever: it
+      // is closed instead.
+      if (base.en_transaction()) {
+        etat.oublier_lecteur();
+      } else {
+        etat.rendre_lecteur(std::move(base));
+      }
     }
   };
 
-  // A reading connection from the pool, or a new one; none without a file.
+  static void sceller_apres_ecriture(Base& base);
+
+  // A reading connection from the pool, a new one while fewer than the
+  // bound are open, or else the next one given back; none without a file.
   std::optional<Base> prendre_lecteur();
   void rendre_lecteur(Base lecteur);
+  // A reading connection closed instead of given back.
+  void oublier_lecteur();
   // Under the exclusive hold of `bascule_`: the pool emptied, and the next
   // reading connections opened by `suivant`.
   void fermer_lecteurs(OuvreurLecture suivant = {});
@@ -138,8 +158,10 @@ class EtatFoyer {
   std::mutex mutex_;  // the writing connection
   Base base_;
   std::mutex mutex_lecteurs_;
+  std::condition_variable lecteur_rendu_;
   OuvreurLecture ouvrir_lecture_;
   std::vector<Base> lecteurs_;  // idle reading connections
+  std::size_t lecteurs_ouverts_ = 0;  // idle or lent out
 };
 
 }  // namespace kavelo::moteur

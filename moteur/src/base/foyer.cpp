@@ -33,6 +33,24 @@ Resultat<void> appliquer_cle_base(Base& base, const Cle32& cle_coffre) {
 
 namespace {
 
+// Appends the "file:" URI of `chemin`, every byte outside the unreserved
+// set escaped.
+void ajouter_uri_fichier(std::string& uri, const fs::path& chemin) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  uri += "file:";
+  for (unsigned char c : chemin.native()) {
+    const bool libre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    if (libre) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0x0F];
+    }
+  }
+}
+
 // Each page read from the file is authenticated and decrypted again; a cache
 // that holds a large household's tables keeps repeated reads off that path.
 Resultat<void> garder_pages_en_cache(Base& base) {
@@ -60,7 +78,22 @@ Resultat<Base> ouvrir_base_foyer_en_lecture(const fs::path& chemin, const Cle32&
   if (!base) return base;
   // A reader waits out a long write's commit rather than fail.
   sqlite3_busy_timeout(base->brut(), kAttenteLectureMs);
-  KAVELO_ESSAYER(appliquer_cle_base(*base, cle_coffre));
+  if (auto cle = appliquer_cle_base(*base, cle_coffre); !cle) {
+    // A file in WAL mode needs its shared-memory index beside it, which a
+    // folder that cannot be written cannot hold. With no log left to take
+    // in, nobody can change the file there: it is read as it stands.
+    std::error_code ec;
+    fs::path journal = chemin;
+    journal += "-wal";
+    if (fs::exists(journal, ec) || ::access(chemin.parent_path().c_str(), W_OK) == 0)
+      return echec(std::move(cle.error()));
+    std::string uri;
+    ajouter_uri_fichier(uri, chemin);
+    uri += "?immutable=1";
+    base = Base::ouvrir_en_lecture(fs::path(uri));  // URIs are on in this build
+    if (!base) return base;
+    KAVELO_ESSAYER(appliquer_cle_base(*base, cle_coffre));
+  }
   KAVELO_ESSAYER(garder_pages_en_cache(*base));
   auto version = base->entier("PRAGMA user_version");
   if (!version) return echec(std::move(version.error()));
@@ -144,22 +177,10 @@ Resultat<void> verifier_chemin_utf8(const fs::path& chemin) {
 // The "file:" URI that opens `chemin` under the raw key of `cle`. It holds
 // the key: built in place in a buffer that is wiped, never copied around.
 TexteSecret uri_avec_cle(const fs::path& chemin, const Cle32& cle) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   const TexteSecret texte_cle = cle_base_sqlcipher(cle);
   std::string uri;
   uri.reserve(5 + 3 * chemin.native().size() + 40 + 3 * texte_cle.size());
-  uri += "file:";
-  for (unsigned char c : chemin.native()) {
-    const bool libre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
-    if (libre) {
-      uri += static_cast<char>(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0x0F];
-    }
-  }
+  ajouter_uri_fichier(uri, chemin);
   uri += "?cipher=sqlcipher&legacy=4&key=";
   for (char c : texte_cle.vue()) {
     if (c == '\'')
@@ -269,7 +290,21 @@ Resultat<void> exporter_base_chiffree(const fs::path& source, const Cle32& cle_s
     KAVELO_ESSAYER(appliquer_cle_base(*base, cle_source));
     // Another connection to the same file may be writing: wait for it.
     sqlite3_busy_timeout(base->brut(), 10000);
-    return copier_base_chiffree(*base, copie, cle_copie);
+    // The copy is one snapshot, but its check counts the live file: a save
+    // that lands in between makes them differ without any fault. Such a
+    // copy is made again; a difference with no save in between is a fault.
+    constexpr int kEssais = 5;
+    Resultat<void> copie_faite;
+    for (int essai = 0; essai < kEssais; ++essai) {
+      auto avant = base->entier("PRAGMA data_version");
+      if (!avant) return echec(std::move(avant.error()));
+      copie_faite = copier_base_chiffree(*base, copie, cle_copie);
+      if (copie_faite) return copie_faite;
+      auto apres = base->entier("PRAGMA data_version");
+      if (!apres) return echec(std::move(apres.error()));
+      if (*apres == *avant) return copie_faite;
+    }
+    return copie_faite;
   }();
   if (!resultat) (void)effacer_fichier_surement(copie);
   return resultat;

@@ -8,6 +8,7 @@
 #include "base/migrations_objets.hpp"
 #include "base/migrations_sac.hpp"
 #include "base/migrations_stocks.hpp"
+#include "synchro/journal.hpp"
 #include "synchro/synchro_foyer.hpp"
 
 // How the household schema changes. There is no numbered history: the whole
@@ -371,6 +372,7 @@ CREATE TABLE IF NOT EXISTS journal (
 CREATE INDEX IF NOT EXISTS journal_sujet ON journal(sujet, sujet_uid);
 CREATE INDEX IF NOT EXISTS journal_chaine ON journal(appareil, rang);
 CREATE INDEX IF NOT EXISTS journal_date ON journal(le_ms);
+CREATE INDEX IF NOT EXISTS journal_a_sceller ON journal(appareil, id) WHERE empreinte IS NULL;
 CREATE TABLE IF NOT EXISTS journal_etat (
   id INTEGER PRIMARY KEY CHECK (id = 1),
   suspendu INTEGER NOT NULL DEFAULT 0,
@@ -723,7 +725,13 @@ Refus refus_version_plus_recente() {
 }
 
 Resultat<void> appliquer_schema_foyer(Base& base) {
-  KAVELO_ESSAYER(base.executer("PRAGMA journal_mode = DELETE; PRAGMA foreign_keys = ON;"));
+  // WAL lets reads go on beside a commit; a full sync keeps every answered
+  // save through a power cut, as the rollback journal did. A file written in
+  // rollback mode is converted here, at its first opening.
+  // A newer file is refused before its mode is touched.
+  KAVELO_ESSAYER(verifier_version(base));
+  KAVELO_ESSAYER(base.executer(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"));
 
   // Each phase is one transaction: one journal and a few syncs instead of
   // one per statement, and a failure leaves the file as it was. The rebuild
@@ -773,6 +781,9 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
     // current columns, and the principal-place rule reads the registry.
     KAVELO_ESSAYER(creer_registre_synchro(b));
     KAVELO_ESSAYER(garder_un_lieu_principal(b));
+    // Rows an earlier version left for its reads to seal are sealed once
+    // here; a broken chain stays as it is, for the journal's check to show.
+    (void)sceller_journal(b);
 
     return b.executer("PRAGMA user_version = " + std::to_string(kVersionSchemaFoyer) + ";");
   });

@@ -54,7 +54,8 @@ bool existe(const fs::path& chemin) {
 Resultat<void> deplacer_en_chiffre(const fs::path& base, const fs::path& copie,
                                    const fs::path& clair, const Cle32& cle) {
   KAVELO_ESSAYER(supprimer_fichier(copie));
-  KAVELO_ESSAYER(supprimer_fichier(avec_suffixe(copie, "-journal")));
+  for (std::string_view compagnon : {"-journal", "-wal", "-shm"})
+    KAVELO_ESSAYER(supprimer_fichier(avec_suffixe(copie, compagnon)));
   {
     auto source = Base::ouvrir(base, true);
     if (!source) return echec(std::move(source.error()));

@@ -94,7 +94,12 @@ Resultat<std::vector<std::string>> scenarios_habitation(Base& base, std::int64_t
   return requete->lire_lignes([](const Requete& r) -> Resultat<std::string> { return r.texte(0); });
 }
 
-Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
+namespace {
+
+// Walks what seeding the place would do: with `ecrire`, does it; without,
+// writes nothing and stops at the first change due. True when a change was
+// due (an unknown place counts as one, so that the seeding refuses it).
+Resultat<bool> parcourir_semis(Base& base, std::int64_t habitation_id, bool ecrire) {
   std::vector<std::string> choisis;
   KAVELO_LIRE(choisis, scenarios_habitation(base, habitation_id));
   if (choisis.empty()) {
@@ -105,8 +110,11 @@ Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
     existe->lier(1, habitation_id);
     bool trouve = false;
     KAVELO_LIRE(trouve, existe->pas());
-    if (!trouve) return echec(refus_lieu_introuvable());
-    return {};
+    if (!trouve) {
+      if (!ecrire) return true;
+      return echec(refus_lieu_introuvable());
+    }
+    return false;
   }
   Habitation lieu;
   KAVELO_LIRE(lieu, lire_habitation(base, habitation_id));
@@ -116,33 +124,62 @@ Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
 
   auto inserer = base.preparer(
-      "INSERT INTO taches (habitation_id, scenario, cle, texte) SELECT ?1, ?2, ?3, ?4 "
-      "WHERE NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = ?2 "
-      "AND cle = ?3)");
+      ecrire ? "INSERT INTO taches (habitation_id, scenario, cle, texte) SELECT ?1, ?2, ?3, ?4 "
+               "WHERE NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = "
+               "?2 AND cle = ?3)"
+             : "SELECT NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = "
+               "?2 AND cle = ?3)");
   if (!inserer) return echec(std::move(inserer.error()));
   auto retirer = base.preparer(
-      "DELETE FROM taches WHERE habitation_id = ?1 AND scenario = ?2 AND cle = ?3 "
-      "AND fait_le IS NULL");
+      ecrire ? "DELETE FROM taches WHERE habitation_id = ?1 AND scenario = ?2 AND cle = ?3 "
+               "AND fait_le IS NULL"
+             : "SELECT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = ?2 "
+               "AND cle = ?3 AND fait_le IS NULL)");
   if (!retirer) return echec(std::move(retirer.error()));
+  // True when the check's single row says a change is due.
+  auto du = [](Requete& r) -> Resultat<bool> {
+    bool ligne = false;
+    KAVELO_LIRE(ligne, r.pas());
+    return ligne && r.entier(0) != 0;
+  };
 
+  bool change = false;
   for (const auto& scenario : choisis) {
     for (const auto& tache : catalogue->taches) {
       if (tache.scenario != scenario || tache.phase != Phase::Avant) continue;
       if (condition_remplie(contexte, tache.condition)) {
         inserer->reinitialiser();
-        KAVELO_ESSAYER(inserer->lier(1, habitation_id)
-                           .lier(2, tache.scenario)
-                           .lier(3, tache.cle)
-                           .lier(4, tache.texte)
-                           .executer());
+        inserer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
+        if (ecrire) {
+          KAVELO_ESSAYER(inserer->lier(4, tache.texte).executer());
+        } else {
+          KAVELO_LIRE(change, du(*inserer));
+        }
       } else {
         retirer->reinitialiser();
-        KAVELO_ESSAYER(
-            retirer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle).executer());
+        retirer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
+        if (ecrire) {
+          KAVELO_ESSAYER(retirer->executer());
+        } else {
+          KAVELO_LIRE(change, du(*retirer));
+        }
       }
+      if (change) return true;
     }
   }
+  return false;
+}
+
+}  // namespace
+
+Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id) {
+  auto fait = parcourir_semis(base, habitation_id, true);
+  if (!fait) return echec(std::move(fait.error()));
   return {};
+}
+
+Resultat<bool> taches_a_semer(Base& base, std::int64_t habitation_id) {
+  return parcourir_semis(base, habitation_id, false);
 }
 
 Resultat<void> activer_scenario_habitation(Base& base, std::int64_t habitation_id,
@@ -171,6 +208,10 @@ Resultat<void> desactiver_scenario(Base& base, std::int64_t habitation_id,
 
 Resultat<std::vector<GroupeTaches>> check_list(Base& base, std::int64_t habitation_id) {
   KAVELO_ESSAYER(semer_taches_scenarios(base, habitation_id));
+  return lire_check_list(base, habitation_id);
+}
+
+Resultat<std::vector<GroupeTaches>> lire_check_list(Base& base, std::int64_t habitation_id) {
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
   std::vector<std::string> choisis;

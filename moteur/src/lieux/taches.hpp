@@ -40,6 +40,10 @@ Resultat<std::vector<std::string>> scenarios_habitation(Base& base, std::int64_t
 // household added are never touched.
 Resultat<void> semer_taches_scenarios(Base& base, std::int64_t habitation_id);
 
+// Whether semer_taches_scenarios would change anything, found without
+// writing, so on a reading connection; an unknown place answers true.
+Resultat<bool> taches_a_semer(Base& base, std::int64_t habitation_id);
+
 // Chooses a scenario of the catalogue in force for the place and seeds it.
 Resultat<void> activer_scenario_habitation(Base& base, std::int64_t habitation_id,
                                            std::string_view scenario);
@@ -50,6 +54,8 @@ Resultat<void> desactiver_scenario(Base& base, std::int64_t habitation_id,
 
 // Seeds the place, then gives its tasks grouped by chosen scenario.
 Resultat<std::vector<GroupeTaches>> check_list(Base& base, std::int64_t habitation_id);
+// The same on a place already seeded: it writes nothing.
+Resultat<std::vector<GroupeTaches>> lire_check_list(Base& base, std::int64_t habitation_id);
 
 // Ticks (today's UTC date) or unticks a task; an unknown id changes nothing.
 Resultat<void> cocher_tache(Base& base, std::int64_t id, bool fait);

@@ -136,6 +136,20 @@ Resultat<void> semer_listes_des_lieux(Base& base) {
   return {};
 }
 
+Resultat<bool> listes_des_lieux_a_semer(Base& base) {
+  auto requete = base.preparer("SELECT id FROM habitations ORDER BY id");
+  if (!requete) return echec(std::move(requete.error()));
+  std::vector<std::int64_t> ids;
+  KAVELO_LIRE(ids, requete->lire_lignes(
+                       [](const Requete& r) -> Resultat<std::int64_t> { return r.entier(0); }));
+  for (const std::int64_t id : ids) {
+    bool du = false;
+    KAVELO_LIRE(du, taches_a_semer(base, id));
+    if (du) return true;
+  }
+  return false;
+}
+
 Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::int64_t aujourdhui) {
   const SourcesEtatGeneral sources = sources_etat_general();
   EtatGeneral e;

@@ -76,6 +76,8 @@ Resultat<std::optional<ResumePlansCrise>> resumer_plans_crise(Base& base);
 
 // Brings every place's check-list up to date; writes nothing when they are.
 Resultat<void> semer_listes_des_lieux(Base& base);
+// Whether semer_listes_des_lieux would change anything, found without writing.
+Resultat<bool> listes_des_lieux_a_semer(Base& base);
 
 // Runs every place's review with the map layers, then reads the figures.
 // It writes nothing: the check-lists are seeded first by

@@ -196,12 +196,13 @@ Resultat<SauvegardeEcrite> ecrire_sauvegarde(EtatFoyer& foyer, const DemandeSauv
   std::uint64_t taille_archive = 0;
   std::optional<Archive> archive;
 
-  // Under the household lock: the date, the copies, the files.
+  // The date, the copies, the files: read beside the household's commands,
+  // the database from a snapshot on a connection of its own. Only a swap of
+  // the file waits for the end.
   Resultat<void> sous_verrou = [&]() -> Resultat<void> {
-    EtatFoyer::Acces tenu = foyer.acceder();
-    Base& base = tenu.base();
-    auto date = base.texte("SELECT datetime('now', 'localtime')");
+    auto date = foyer.lire([](Base& b) { return b.texte("SELECT datetime('now', 'localtime')"); });
     if (!date) return echec(std::move(date.error()));
+    const auto tenu = foyer.garder_fichier();
     entete.cree_le = date->value_or("");
     entete.sel = encoder_base64(sel);
     entete.memoire_kib = demande.memoire_kib;

@@ -181,6 +181,8 @@ Resultat<void> sceller_journal(Base& base) {
   auto maillon = dernier_maillon(base, *appareil);
   if (!maillon) return echec(std::move(maillon.error()));
 
+  // Every write seals its rows, so this is nearly always empty: the partial
+  // index journal_a_sceller answers it without reading the journal.
   std::vector<LigneJournal> lignes;
   {
     auto requete =

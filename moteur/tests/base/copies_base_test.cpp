@@ -161,7 +161,8 @@ TEST(CopiesBase, ACopyReplacesALeftoverAndKeepsTheSchemaVersion) {
   test::ecrire(d / "copie.sqlite", "ancienne copie");
   test::ecrire(d / "copie.sqlite.provisoire", "reste");
   ASSERT_TRUE(copier_base_chiffree(base, d / "copie.sqlite", cle_essai(4)));
-  EXPECT_EQ(fichiers(d.chemin()), (std::vector<std::string>{"copie.sqlite", "foyer.sqlite"}));
+  // The open household file has its write-ahead log beside it.
+  EXPECT_EQ(fichiers(d.chemin()), (std::vector<std::string>{"copie.sqlite", "foyer.sqlite", "foyer.sqlite-shm", "foyer.sqlite-wal"}));
   auto copie = ouvrir_base_chiffree(d / "copie.sqlite", cle_essai(4));
   ASSERT_TRUE(copie) << copie.error().texte();
   EXPECT_EQ(*lire_version_schema(*copie), 1);
@@ -176,7 +177,7 @@ TEST(CopiesBase, ACopyReplacesALeftoverAndKeepsTheSchemaVersion) {
   EXPECT_FALSE(copier_base_chiffree(base, d / "copie.sqlite", cle_essai(5)));
   executer(base, "ROLLBACK");
   EXPECT_TRUE(ouvrir_base_chiffree(d / "copie.sqlite", cle_essai(4)));
-  EXPECT_EQ(fichiers(d.chemin()), (std::vector<std::string>{"copie.sqlite", "foyer.sqlite"}));
+  EXPECT_EQ(fichiers(d.chemin()), (std::vector<std::string>{"copie.sqlite", "foyer.sqlite", "foyer.sqlite-shm", "foyer.sqlite-wal"}));
 }
 
 TEST(CopiesBase, TheCheckComparesEveryTablesRows) {

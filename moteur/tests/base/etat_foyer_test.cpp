@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "base/foyer.hpp"
 #include "base/schema_foyer.hpp"
 #include "dossier_temporaire.hpp"
+#include "synchro/journal.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -188,6 +190,123 @@ TEST(EtatFoyer, AReadRunsBesideAnOpenWriteAndSeesOnlyWhatWasCommitted) {
   // Locked again: the reading connections are closed with the file.
   ASSERT_TRUE(etat.revenir_en_memoire());
   EXPECT_EQ(nombre_membres(etat), 0);
+}
+
+// A reading connection of the household file, as the program opens them.
+OuvreurLecture lecteurs_de(const fs::path& chemin) {
+  return [chemin] { return ouvrir_base_foyer_en_lecture(chemin, cle_essai(1)); };
+}
+
+TEST(EtatFoyer, ASaveCommitsWhileAReadHoldsItsSnapshot) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(base_fichier(chemin), lecteurs_de(chemin));
+  ASSERT_TRUE(etat.ecrire([](Base& b) { return ajouter_membre(b, "Aline"); }));
+
+  std::promise<void> commence, enregistre;
+  std::shared_future<void> fin = enregistre.get_future().share();
+  auto lecture = std::async(std::launch::async, [&] {
+    return etat.lire([&](Base& b) -> std::pair<std::int64_t, std::int64_t> {
+      const std::int64_t avant = compter(b, "SELECT count(*) FROM membres");
+      commence.set_value();
+      // The snapshot is held until the save has answered.
+      fin.wait_for(std::chrono::seconds(20));
+      return {avant, compter(b, "SELECT count(*) FROM membres")};
+    });
+  });
+  commence.get_future().wait();
+  auto sauvegarde =
+      std::async(std::launch::async, [&] { return etat.ecrire([](Base& b) { return ajouter_membre(b, "Léo"); }); });
+  const bool a_temps = sauvegarde.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  enregistre.set_value();
+  ASSERT_TRUE(a_temps) << "the save waited for the read";
+  EXPECT_TRUE(sauvegarde.get());
+  // The long read saw the household as of its start, before and after.
+  EXPECT_EQ(lecture.get(), (std::pair<std::int64_t, std::int64_t>{1, 1}));
+  EXPECT_EQ(nombre_membres(etat), 2);
+}
+
+TEST(EtatFoyer, ReadsStartedWhileSavesCommitAreWholeAndConsistent) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(base_fichier(chemin), lecteurs_de(chemin));
+
+  // Each save adds two members at once: a read that saw half a save would
+  // count an odd number.
+  std::atomic<bool> fini = false;
+  std::thread ecrivain([&] {
+    for (int i = 0; i < 60; ++i) {
+      auto r = etat.ecrire([&](Base& b) -> Resultat<void> {
+        KAVELO_ESSAYER(ajouter_membre(b, "A" + std::to_string(i)));
+        KAVELO_ESSAYER(ajouter_membre(b, "B" + std::to_string(i)));
+        return {};
+      });
+      EXPECT_TRUE(r) << r.error().texte();
+    }
+    fini = true;
+  });
+  std::vector<std::future<bool>> lectures;
+  for (int i = 0; i < 16; ++i) {
+    lectures.push_back(std::async(std::launch::async, [&] {
+      bool sain = true;
+      do {
+        auto lu = etat.lire([](Base& b) -> Resultat<std::pair<std::int64_t, std::int64_t>> {
+          auto n = b.entier("SELECT count(*) FROM membres");
+          if (!n) return echec(std::move(n.error()));
+          auto m = b.entier("SELECT count(*) FROM membres WHERE prenom LIKE 'B%'");
+          if (!m) return echec(std::move(m.error()));
+          return std::pair(n->value_or(-1), m->value_or(-1));
+        });
+        sain = sain && lu && lu->first % 2 == 0 && lu->second * 2 == lu->first;
+      } while (!fini && sain);
+      return sain;
+    }));
+  }
+  ecrivain.join();
+  for (auto& l : lectures) EXPECT_TRUE(l.get());
+  EXPECT_EQ(nombre_membres(etat), 120);
+}
+
+TEST(EtatFoyer, TheFileIsInWalAndARollbackFileIsConvertedWhole) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  {
+    // As an earlier version left it: rollback journal, change journal rows
+    // never sealed.
+    Base base = base_fichier(chemin);
+    ASSERT_TRUE(base.executer("PRAGMA journal_mode = DELETE"));
+    ASSERT_TRUE(base.executer(
+        "UPDATE synchro_horloge SET appareil = 42;"
+        "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+        "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
+        "UPDATE membres SET notes = 'lunettes' WHERE id = 1;"));
+    EXPECT_EQ(liste(base, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+    EXPECT_GT(compter(base, "SELECT count(*) FROM journal WHERE empreinte IS NULL"), 0);
+  }
+  EXPECT_FALSE(fs::exists(d / "foyer.sqlite-wal"));
+  for (int ouverture = 0; ouverture < 2; ++ouverture) {
+    EtatFoyer etat(base_memoire());
+    etat.remplacer_base(base_fichier(chemin), lecteurs_de(chemin));
+    etat.lire([&](Base& b) {
+      EXPECT_EQ(liste(b, "PRAGMA journal_mode"), std::vector<std::string>{"wal"}) << ouverture;
+      EXPECT_EQ(liste(b, "SELECT prenom || '/' || notes FROM membres"),
+                std::vector<std::string>{"Aline/lunettes"});
+      EXPECT_EQ(compter(b, "SELECT count(*) FROM cave_vins"), 1);
+      // Sealed once at the opening, the chain whole: a plain read now.
+      auto bilan = verifier_chaines(b);
+      EXPECT_TRUE(bilan) << bilan.error().texte();
+      if (bilan) {
+        EXPECT_EQ(bilan->entrees, 3);
+        EXPECT_EQ(bilan->non_scellees, 0);
+        EXPECT_TRUE(bilan->intact);
+      }
+      return 0;
+    });
+  }
+  // Every connection closed: the log was taken into the file.
+  EXPECT_FALSE(fs::exists(d / "foyer.sqlite-wal"));
 }
 
 }  // namespace

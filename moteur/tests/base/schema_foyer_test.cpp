@@ -113,6 +113,7 @@ const std::map<std::string, std::string> kIndex = {
     {"journal_sujet", "journal(sujet,sujet_uid)"},
     {"journal_chaine", "journal(appareil,rang)"},
     {"journal_date", "journal(le_ms)"},
+    {"journal_a_sceller", "journal(appareil,id) partial"},
     {"papiers_membre", "papiers(membre_id)"},
     {"papiers_images_papier", "papiers_images(papier_id,rang)"},
     {"entretiens_faits_objet", "entretiens_faits(objet_id,geste)"},
@@ -200,7 +201,7 @@ TEST_F(SchemaFoyer, NewFileHasEveryTableIndexAndTrigger) {
             std::set<std::string>{});
 
   EXPECT_EQ(compter(base, "PRAGMA user_version"), 1);
-  EXPECT_EQ(liste(base, "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+  EXPECT_EQ(liste(base, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
   EXPECT_EQ(compter(base, "PRAGMA foreign_keys"), 1);
 
   // Only the journal's state row; every other table is empty.
@@ -655,7 +656,8 @@ TEST_F(SchemaFoyer, TheStepCommitsTwiceWhateverTheFile) {
         &commits);
     auto prete = preparer_base_foyer(std::move(*base));
     ASSERT_TRUE(prete) << prete.error().texte();
-    EXPECT_EQ(commits, 2) << "opening " << ouverture;
+    // A new file's first opening also turns it to WAL: one commit more.
+    EXPECT_EQ(commits, ouverture == 0 ? 3 : 2) << "opening " << ouverture;
     sqlite3_commit_hook(prete->brut(), nullptr, nullptr);
   }
 }

@@ -43,7 +43,7 @@ struct Installation {
   ~Installation() { enregistrer_dossier_protege(donnees, nullptr); }
 
   void sql(std::string_view texte) {
-    auto r = foyer->lire([&](Base& b) { return b.executer(texte); });
+    auto r = foyer->ecrire([&](Base& b) { return b.executer(texte); });
     ASSERT_TRUE(r) << r.error().texte();
   }
 

@@ -16,9 +16,8 @@ void journal(RequetePage requete) {
   if (!filtre) return rejeter(requete, filtre.error());
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  // Listing seals this device's new rows first: a write.
-  repondre(requete, foyer->lire_sur_ecrivain(
-                        [&](Base& base) { return moteur::lister_journal(base, *filtre); }));
+  repondre(requete,
+           foyer->lire([&](Base& base) { return moteur::lister_journal(base, *filtre); }));
 }
 
 void historique(RequetePage requete) {
@@ -35,9 +34,7 @@ void historique(RequetePage requete) {
 void verifier_journal(RequetePage requete) {
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  // Verifying seals this device's new rows first: a write.
-  repondre(requete,
-           foyer->lire_sur_ecrivain([](Base& base) { return moteur::verifier_chaines(base); }));
+  repondre(requete, foyer->lire([](Base& base) { return moteur::verifier_chaines(base); }));
 }
 
 void auteur_journal(RequetePage requete) {

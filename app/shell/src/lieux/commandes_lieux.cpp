@@ -60,7 +60,15 @@ void supprimer_habitation(RequetePage requete, EtatFoyer& foyer) {
 void check_list(RequetePage requete, EtatFoyer& foyer) {
   auto id = lire_argument_strict<std::int64_t>(requete, "habitationId");
   if (!id) return rejeter(requete, id.error());
-  auto groupes = foyer.ecrire([&](Base& b) { return moteur::check_list(b, *id); });
+  // Seeded under the household lock only when a reading connection finds
+  // it behind: a view of an up-to-date place writes nothing.
+  const Resultat<bool> retard =
+      foyer.lire([&](Base& b) { return moteur::taches_a_semer(b, *id); });
+  if (!retard || *retard) {
+    auto seme = foyer.ecrire([&](Base& b) { return moteur::semer_taches_scenarios(b, *id); });
+    if (!seme) return rejeter(requete, seme.error());
+  }
+  auto groupes = foyer.lire([&](Base& b) { return moteur::lire_check_list(b, *id); });
   if (!groupes) return rejeter(requete, groupes.error());
   requete.canal.succes_json(moteur::ecrire_json_groupes_taches(*groupes));
 }

@@ -236,9 +236,16 @@ Resultat<EtatNotifications> calculer_etat_notifications(moteur::EtatFoyer& foyer
 
   // The only write: the places' check-lists brought up to date, as the
   // reviews expect them; nothing to seed while the vault is locked.
+  // Found out on a reading connection first: the lock is taken only when
+  // something is behind.
   if (reglages.preparation_active) {
-    auto seme = foyer.ecrire([](moteur::Base& b) { return moteur::semer_listes_des_lieux(b); });
-    if (!seme && !foyer.en_memoire()) return echec(std::move(seme.error()));
+    const Resultat<bool> retard =
+        foyer.lire([](moteur::Base& b) { return moteur::listes_des_lieux_a_semer(b); });
+    if (!retard || *retard) {
+      auto seme =
+          foyer.ecrire([](moteur::Base& b) { return moteur::semer_listes_des_lieux(b); });
+      if (!seme && !foyer.en_memoire()) return echec(std::move(seme.error()));
+    }
   }
 
   const std::filesystem::path base = donnees / "foyer" / "foyer.sqlite";

@@ -296,6 +296,8 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
       *coquille, [&]() { return preparer_demarrage(*coquille, choix.chemins); },
       [&]() { arreter_services(*coquille); });
   plateforme::arreter_taches();
+  // The household file closed in order: its log taken in and emptied.
+  if (auto* foyer = coquille->etats().trouver<moteur::EtatFoyer>()) (void)foyer->revenir_en_memoire();
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(code);

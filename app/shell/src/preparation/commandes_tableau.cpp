@@ -9,6 +9,7 @@
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
 #include "inventaire_objets/peremptions_lieux.hpp"
+#include "lieux/taches.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/chemins.hpp"
 #include "noyau/etats.hpp"
@@ -28,14 +29,20 @@ using moteur::EtatFoyer;
 
 namespace {
 
-// The seeding, the only write, under the household lock; then the reads on a
-// snapshot of their own, so that no other command waits for the reviews.
-// While the vault is locked there is nothing to seed: the stand-in is read.
-template <class Semer, class Lire>
-auto semer_puis_lire(EtatFoyer& foyer, Semer semer, Lire lire)
+// The seeding, the only write: found out on a reading connection first, and
+// only when something is behind taken under the household lock; then the
+// reads on a snapshot of their own, so that no other command waits for the
+// reviews. While the vault is locked there is nothing to seed: the stand-in
+// is read.
+template <class EnRetard, class Semer, class Lire>
+auto semer_puis_lire(EtatFoyer& foyer, EnRetard en_retard, Semer semer, Lire lire)
     -> std::invoke_result_t<Lire&, Base&> {
-  auto seme = foyer.ecrire(semer);
-  if (!seme && !foyer.en_memoire()) return echec(std::move(seme.error()));
+  // A check that fails leaves the answer to the seeding, as before.
+  const Resultat<bool> retard = foyer.lire(en_retard);
+  if (!retard || *retard) {
+    auto seme = foyer.ecrire(semer);
+    if (!seme && !foyer.en_memoire()) return echec(std::move(seme.error()));
+  }
   return foyer.lire(lire);
 }
 
@@ -50,7 +57,8 @@ void lancer_etat_general(RequetePage requete) {
     Resultat<moteur::EtatGeneral> etat = [&] {
       const moteur::CartesRevue cartes = moteur::preparer_cartes_revue(chemins->donnees);
       return semer_puis_lire(
-          *foyer, [](Base& b) { return moteur::semer_listes_des_lieux(b); },
+          *foyer, [](Base& b) { return moteur::listes_des_lieux_a_semer(b); },
+          [](Base& b) { return moteur::semer_listes_des_lieux(b); },
           [&](Base& b) { return moteur::etat_general(b, cartes, moteur::aujourdhui_en_jours()); });
     }();
     if (!etat) return rejeter(requete, etat.error());
@@ -71,7 +79,8 @@ void lancer_analyser_habitation(RequetePage requete) {
       // A place that is none fails the seeding with the review's own "not
       // found"; locked, the stand-in holds no place and the review says so.
       return semer_puis_lire(
-          *foyer, [&](Base& b) { return moteur::semer_revue(b, *id); },
+          *foyer, [&](Base& b) { return moteur::taches_a_semer(b, *id); },
+          [&](Base& b) { return moteur::semer_revue(b, *id); },
           [&](Base& b) {
             return moteur::evaluer_habitation_semee(b, *id, cartes.sites, cartes.zones_inondables,
                                                     cartes.aleas_us, moteur::aujourdhui_en_jours());

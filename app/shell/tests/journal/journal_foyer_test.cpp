@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "appel.hpp"
 #include "base/etat_foyer.hpp"
 #include "base/foyer.hpp"
@@ -24,29 +27,45 @@ using test::Appel;
 
 class CommandesJournal : public ::testing::Test {
  protected:
-  CommandesJournal() : foyer_(std::make_shared<EtatFoyer>(ouvrir())) {
+  CommandesJournal() : foyer_(std::make_shared<EtatFoyer>(ouvrir(), ouvreur_lecture())) {
     registre_.enregistrer(foyer_);
     installer_registre_etats(&registre_);
+    // Written as the program writes: through `ecrire`, which seals.
+    EXPECT_TRUE(foyer_->ecrire([](Base& b) {
+      return b.executer(
+          "UPDATE synchro_horloge SET appareil = 42;"
+          "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+          "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
+          "UPDATE cave_vins SET cuvee = 'Grande réserve';");
+    }));
   }
   ~CommandesJournal() override {
     installer_registre_etats(nullptr);
     choisir_langue("fr");
   }
 
+  Cle32 cle() const {
+    Cle32 c;
+    c.data()[0] = 7;
+    return c;
+  }
+
+  // The household file with reading connections beside its writer, as the
+  // program opens it.
   Base ouvrir() {
-    Cle32 cle;
-    cle.data()[0] = 7;
-    auto base = moteur::ouvrir_base_chiffree(dossier_ / "foyer.sqlite", cle);
+    auto base = moteur::ouvrir_base_chiffree(dossier_ / "foyer.sqlite", cle());
     EXPECT_TRUE(base) << base.error().texte();
     EXPECT_TRUE(base->executer("PRAGMA synchronous = OFF"));
     auto prete = moteur::preparer_base_foyer(std::move(*base));
     EXPECT_TRUE(prete) << prete.error().texte();
-    EXPECT_TRUE(
-        prete->executer("UPDATE synchro_horloge SET appareil = 42;"
-                        "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
-                        "INSERT INTO cave_vins (id, cuvee) VALUES (1, 'Réserve');"
-                        "UPDATE cave_vins SET cuvee = 'Grande réserve';"));
+    EXPECT_TRUE(prete->executer("PRAGMA synchronous = OFF"));
     return std::move(*prete);
+  }
+
+  moteur::OuvreurLecture ouvreur_lecture() {
+    return [chemin = dossier_ / "foyer.sqlite", c = cle()] {
+      return moteur::ouvrir_base_foyer_en_lecture(chemin, c);
+    };
   }
 
   Appel appeler(const char* nom, Json corps = Json::object()) {
@@ -69,7 +88,7 @@ TEST_F(CommandesJournal, VerifierJournalSealsAndAnswersTheReport) {
             R"("dernier_rang":3,"manquantes":0,"rompue_au_rang":null}],"intact":true})");
 
   // A row changed behind the triggers' back shows as the broken rank.
-  foyer_->lire([](Base& b) {
+  foyer_->ecrire([](Base& b) {
     return b.executer(
         "UPDATE journal_etat SET suspendu = 1;"
         "UPDATE journal SET apres = '{}' WHERE rang = 2;"
@@ -103,6 +122,65 @@ TEST_F(CommandesJournal, JournalAndHistoriqueList) {
   EXPECT_EQ(Json::parse(a.texte()), entrees);
   a = appeler("historique", {{"table", "cave_vins"}, {"id", 2}});
   EXPECT_EQ(a.texte(), "[]");
+}
+
+TEST_F(CommandesJournal, HistoriqueAnswersRightAfterASaveOnAReadingConnection) {
+  Json membre = {{"prenom", "Basile"},
+                 {"categorie", "adulte"},
+                 {"traitements", ""},
+                 {"allergies", ""},
+                 {"notes", ""}};
+  Appel a = appeler("enregistrer_membre", {{"membre", membre}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  const std::int64_t id = Json::parse(a.texte()).get<std::int64_t>();
+
+  a = appeler("historique", {{"table", "membres"}, {"id", id}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  Json entrees = Json::parse(a.texte());
+  ASSERT_EQ(entrees.size(), 1u);
+  EXPECT_EQ(entrees[0]["action"], "ajout");
+  EXPECT_EQ(entrees[0]["scellee"], true);
+
+  membre["id"] = id;
+  membre["notes"] = "lunettes";
+  ASSERT_TRUE(appeler("enregistrer_membre", {{"membre", membre}}).succes());
+  a = appeler("historique", {{"table", "membres"}, {"id", id}});
+  ASSERT_TRUE(a.succes()) << a.texte();
+  entrees = Json::parse(a.texte());
+  ASSERT_EQ(entrees.size(), 2u);
+  EXPECT_EQ(entrees[0]["action"], "modification");
+  EXPECT_EQ(entrees[1]["action"], "ajout");
+}
+
+TEST_F(CommandesJournal, TheJournalIsReadWhileASaveHoldsTheWritersLock) {
+  std::promise<void> tenu, relache;
+  std::shared_future<void> fin = relache.get_future().share();
+  std::thread ecriture([&] {
+    (void)foyer_->ecrire([&](Base& b) -> Resultat<void> {
+      KAVELO_ESSAYER(b.executer("INSERT INTO cave_vins (id, cuvee) VALUES (2, 'Pendant')"));
+      tenu.set_value();
+      fin.wait();
+      return {};
+    });
+  });
+  tenu.get_future().wait();
+  // Each answers with the last committed state while the save is open.
+  Appel a = appeler("verifier_journal");
+  EXPECT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(Json::parse(a.texte())["entrees"], 3);
+  a = appeler("journal", {{"filtre", {{"sujet", "cave_vins"}}}});
+  EXPECT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(Json::parse(a.texte()).size(), 2u);
+  a = appeler("historique", {{"table", "cave_vins"}, {"id", 1}});
+  EXPECT_TRUE(a.succes()) << a.texte();
+  EXPECT_EQ(Json::parse(a.texte()).size(), 2u);
+  relache.set_value();
+  ecriture.join();
+
+  a = appeler("verifier_journal");
+  EXPECT_EQ(Json::parse(a.texte())["entrees"], 4);
+  EXPECT_EQ(Json::parse(a.texte())["non_scellees"], 0);
+  EXPECT_EQ(Json::parse(a.texte())["intact"], true);
 }
 
 TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
@@ -144,11 +222,8 @@ TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
   EXPECT_EQ(Json::parse(double_cle.texte()),
             "invalid args `filtre` for command `journal`: duplicate field `sujet`");
 
-  // Nothing was sealed by the refused calls.
-  EXPECT_EQ(foyer_->lire([](Base& b) {
-    return *b.entier("SELECT count(*) FROM journal WHERE empreinte IS NULL");
-  }),
-            3);
+  // The refused calls wrote nothing.
+  EXPECT_EQ(foyer_->lire([](Base& b) { return *b.entier("SELECT count(*) FROM journal"); }), 3);
 }
 
 TEST_F(CommandesJournal, TheAuthorIsSetReadAndRefusedInTheInterfaceLanguage) {

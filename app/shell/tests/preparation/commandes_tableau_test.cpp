@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include "commandes_foyer_essai.hpp"
 #include "langue.hpp"
@@ -141,6 +143,75 @@ TEST_F(CommandesTableau, PollingWritesNothingUntilACheckListMustChange) {
   EXPECT_NE(apres, avant);
   EXPECT_EQ(taches(), resemes);
   EXPECT_EQ(envoyer("journal", filtre), apres);
+}
+
+TEST_F(CommandesTableau, AnUpToDateHouseholdIsViewedWithoutWritingOrWaitingForASave) {
+  membre("adulte", 40);
+  const std::int64_t maison =
+      ligne("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')");
+  ligne("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (" +
+        std::to_string(maison) + ", 'socle')");
+  const Json lieu{{"habitationId", maison}};
+  // The first views seed.
+  const std::string etat = envoyer("etat_general");
+  const std::string revue = envoyer("analyser_habitation", lieu);
+  const std::string liste = envoyer("check_list", lieu);
+  ASSERT_FALSE(liste.starts_with("REJET")) << liste;
+
+  // A connection of its own sees every commit of the others.
+  auto temoin = moteur::ouvrir_base_foyer_en_lecture(dossier / "foyer" / "foyer.sqlite", test::cle());
+  ASSERT_TRUE(temoin) << temoin.error().texte();
+  auto version = [&] { return temoin->entier("PRAGMA data_version")->value_or(-1); };
+  const std::int64_t avant = version();
+
+  std::promise<void> tenu, relache;
+  std::shared_future<void> fin = relache.get_future().share();
+  std::thread sauvegarde([&] {
+    (void)foyer.ecrire([&](Base&) -> Resultat<void> {
+      tenu.set_value();
+      fin.wait_for(std::chrono::seconds(60));
+      return {};
+    });
+  });
+  tenu.get_future().wait();
+  // Each answers while the save holds the lock, as it did before.
+  EXPECT_EQ(envoyer("etat_general"), etat);
+  EXPECT_EQ(envoyer("analyser_habitation", lieu), revue);
+  EXPECT_EQ(envoyer("check_list", lieu), liste);
+  EXPECT_EQ(version(), avant) << "a view wrote to the household";
+  relache.set_value();
+  sauvegarde.join();
+}
+
+TEST_F(CommandesTableau, TheCheckListFollowsChangesMadeWithoutSeeding) {
+  membre("adulte", 40);
+  const std::int64_t maison =
+      ligne("INSERT INTO habitations (nom, role) VALUES ('Maison', 'principal')");
+  const Json lieu{{"habitationId", maison}};
+  auto cles = [&](std::string_view scenario) {
+    std::vector<std::string> trouvees;
+    for (const Json& g : Json::parse(envoyer("check_list", lieu)))
+      if (g["scenario"]["id"] == scenario)
+        for (const Json& t : g["taches"])
+          if (t["cle"].is_string()) trouvees.push_back(t["cle"]);
+    return trouvees;
+  };
+  EXPECT_TRUE(cles("feu-foret").empty());
+  ligne("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (" +
+        std::to_string(maison) + ", 'socle')");
+  ASSERT_FALSE(cles("socle").empty());
+
+  // A scenario chosen by a write that seeds nothing shows its tasks.
+  ligne("INSERT INTO habitation_scenarios (habitation_id, scenario) VALUES (" +
+        std::to_string(maison) + ", 'feu-foret')");
+  EXPECT_FALSE(cles("feu-foret").empty());
+
+  // So does a baby for the tasks that apply to babies.
+  const auto sans_bebe = cles("socle");
+  EXPECT_EQ(std::count(sans_bebe.begin(), sans_bebe.end(), "bebe"), 0);
+  membre("bebe", 0);
+  const auto avec_bebe = cles("socle");
+  EXPECT_EQ(std::count(avec_bebe.begin(), avec_bebe.end(), "bebe"), 1);
 }
 
 }  // namespace
