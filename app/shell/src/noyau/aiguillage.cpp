@@ -43,6 +43,7 @@
 #include "preparation/commandes_preparation.hpp"
 #include "preparation/commandes_tableau.hpp"
 #include "reactions/commandes_reactions.hpp"
+#include "relief/commandes_relief.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
@@ -302,6 +303,12 @@ constexpr Commande kCommandes[] = {
     // Map data: the position of this terminal
     {"etat_localisation", etat_localisation},
     {"signaler_position_appareil", signaler_position_appareil},
+    // Terrain: elevation, contour lines, viewshed, radio links and coverage
+    {"altitude_point", altitude_point},
+    {"courbes_niveau_carte", lancer_courbes_niveau_carte},
+    {"vue_depuis_point", lancer_vue_depuis_point},
+    {"liaisons_radio", lancer_liaisons_radio},
+    {"couverture_radio", lancer_couverture_radio},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
