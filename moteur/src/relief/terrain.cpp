@@ -16,7 +16,14 @@ constexpr std::size_t kPointsMaxCourbes = 250000;
 constexpr double kAbaissementVue = 14865687.2;
 constexpr std::int8_t kSansValeur = -128;
 
-GrilleAltitudes echantillonner(Relief& relief, const std::array<double, 4>& emprise) {
+// The crossing's slot in the flat index: two per node (horizontal, vertical).
+std::size_t rang_arete(const GrilleAltitudes& g, const AreteGrille& a) {
+  return static_cast<std::size_t>((a.ligne * g.colonnes + a.colonne) * 2 + (a.verticale ? 1 : 0));
+}
+
+}  // namespace
+
+GrilleAltitudes grille_courbes(Relief& relief, const std::array<double, 4>& emprise) {
   const auto [ouest, sud, est, nord] = emprise;
   const double w = std::max(std::cos((sud + nord) / 2 * kRadiansParDegre), 0.05);
   const double ew = (est - ouest) / kDegresParMetre * w;
@@ -41,15 +48,8 @@ GrilleAltitudes echantillonner(Relief& relief, const std::array<double, 4>& empr
   return g;
 }
 
-using Segment = std::pair<AreteGrille, AreteGrille>;
-
-// The crossing's slot in the flat index: two per node (horizontal, vertical).
-std::size_t rang_arete(const GrilleAltitudes& g, const AreteGrille& a) {
-  return static_cast<std::size_t>((a.ligne * g.colonnes + a.colonne) * 2 + (a.verticale ? 1 : 0));
-}
-
-std::vector<Segment> segments_niveau(const GrilleAltitudes& g, double niveau) {
-  std::vector<Segment> segments;
+std::vector<SegmentCourbe> segments_niveau(const GrilleAltitudes& g, double niveau) {
+  std::vector<SegmentCourbe> segments;
   for (std::uint64_t r = 0; r + 1 < g.lignes; ++r) {
     for (std::uint64_t c = 0; c + 1 < g.colonnes; ++c) {
       const double tl = g.valeur(r, c), tr = g.valeur(r, c + 1);
@@ -94,8 +94,6 @@ std::vector<Segment> segments_niveau(const GrilleAltitudes& g, double niveau) {
   return segments;
 }
 
-}  // namespace
-
 Refus refus_sans_relief_ici() {
   return Refus{"Pas de relief installé à cet endroit.", "No elevation data installed at this place."};
 }
@@ -112,7 +110,7 @@ PointTerrain point_sur_arete(const GrilleAltitudes& g, double niveau, const Aret
 }
 
 std::vector<std::vector<AreteGrille>> tracer_niveau(const GrilleAltitudes& g, double niveau) {
-  const std::vector<Segment> segments = segments_niveau(g, niveau);
+  const std::vector<SegmentCourbe> segments = segments_niveau(g, niveau);
   // At most two segments end at one crossing (the two cells beside its edge).
   constexpr std::uint32_t kAucun = std::numeric_limits<std::uint32_t>::max();
   std::vector<std::array<std::uint32_t, 2>> index(g.lignes * g.colonnes * 2, {kAucun, kAucun});
@@ -152,7 +150,7 @@ std::vector<CourbeNiveau> calculer_courbes_niveau(Relief& relief, const std::arr
   if (!(equidistance_m >= 5) || !(est > ouest) || !(nord > sud)) return {};
   if (!std::isfinite(equidistance_m) || !std::isfinite(est - ouest) || !std::isfinite(nord - sud))
     return {};
-  const GrilleAltitudes g = echantillonner(relief, emprise);
+  const GrilleAltitudes g = grille_courbes(relief, emprise);
   if (g.lignes < 2 || g.colonnes < 2) return {};
   double minimum = std::numeric_limits<double>::infinity();
   double maximum = -minimum;

@@ -49,7 +49,14 @@ struct GrilleAltitudes {
 std::vector<CourbeNiveau> calculer_courbes_niveau(Relief& relief, const std::array<double, 4>& emprise,
                                                   double equidistance_m);
 
-// The lines of one level over a grid, joined, in scan order (exposed for the tests).
+// The sampled grid of a box: about 360 steps on its longer side, never under 30 m.
+GrilleAltitudes grille_courbes(Relief& relief, const std::array<double, 4>& emprise);
+
+// A cell's crossing segments (first end, second end), cells in scan order.
+using SegmentCourbe = std::pair<AreteGrille, AreteGrille>;
+std::vector<SegmentCourbe> segments_niveau(const GrilleAltitudes& grille, double niveau);
+
+// The lines of one level joined from its segments (lone segments dropped).
 std::vector<std::vector<AreteGrille>> tracer_niveau(const GrilleAltitudes& grille, double niveau);
 PointTerrain point_sur_arete(const GrilleAltitudes& grille, double niveau, const AreteGrille& arete);
 
