@@ -185,8 +185,12 @@ TEST_F(Vue, AWallHidesThePlainBehindIt) {
       vues += c == 1;
       // Beyond the wall the plain is hidden; west of it, seen (a cell off the band edges).
       const double mur_a = 2100 * d / est;  // how far along this bearing the wall's far face lies
-      if (est > 2300 && d > mur_a + 200) EXPECT_EQ(c, 0) << r << "," << k;
-      if (est < 1800) EXPECT_EQ(c, 1) << r << "," << k;
+      if (est > 2300 && d > mur_a + 200) {
+        EXPECT_EQ(c, 0) << r << "," << k;
+      }
+      if (est < 1800) {
+        EXPECT_EQ(c, 1) << r << "," << k;
+      }
     }
   }
   EXPECT_DOUBLE_EQ(v->part_vue, static_cast<double>(vues) / comptees);

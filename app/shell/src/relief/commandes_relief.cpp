@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "cartes/bases_carte.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/points.hpp"
@@ -280,7 +281,8 @@ void servir_relief(plateforme::RequeteSchema requete, plateforme::RepondeurSchem
 
 moteur::RechercheAltitude recherche_altitude_relief() {
   auto relief = registre_etats().partage<Relief>();
-  if (!relief) return {};
+  // Without any tile the checks keep saying that the relief is absent.
+  if (!relief || !moteur::verifier_relief_installe(relief->dossier())) return {};
   auto lecteur = std::make_shared<moteur::LecteurRelief>(*relief);
   return [relief, lecteur](double lon, double lat) { return moteur::altitude_relief(*lecteur, lat, lon); };
 }
