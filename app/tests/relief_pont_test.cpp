@@ -88,6 +88,7 @@ TEST(PontRelief, CommandsAnswerFromTilesInstalledByTheScript) {
     ASSERT_TRUE(pont.pret());
     EXPECT_EQ(erreur(pont.essayer("vue_depuis_point", vue)), "Pas de relief installé à cet endroit.");
     EXPECT_EQ(pont.appeler("altitude_point", R"({"point":[6.5,45.5]})"), "null");
+    EXPECT_EQ(Json::parse(pont.appeler("statut", "{}"))["relief"], false);
     EXPECT_EQ(pont.arreter(), 0);
   }
   // A tile the household already has, packed in an archive.
@@ -102,6 +103,7 @@ TEST(PontRelief, CommandsAnswerFromTilesInstalledByTheScript) {
 
   PontFoyer pont(racine.chemin());
   ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(Json::parse(pont.appeler("statut", "{}"))["relief"], true);
   const Json v = Json::parse(pont.appeler("vue_depuis_point", vue));
   EXPECT_EQ(v["altitude_observateur_m"], 700.0);
   EXPECT_EQ(v["largeur"], 400);
