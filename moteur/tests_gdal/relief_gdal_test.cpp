@@ -47,7 +47,8 @@ class ReliefGdal : public ::testing::Test {
     if (!gdal_present()) GTEST_SKIP() << "gdal-bin absent (apt-get install gdal-bin): oracle not run";
     tuile = test::ecrire_tuile_hgt(d.chemin(), 45, 6, kCote, collines);
   }
-  static constexpr int kCote = 241;
+  // GDAL reads only the SRTM sizes.
+  static constexpr int kCote = 1201;
   test::DossierTemporaire d;
   fs::path tuile;
 };
@@ -55,8 +56,10 @@ class ReliefGdal : public ::testing::Test {
 TEST_F(ReliefGdal, EverySamplePositionReadsAsGdallocationinfoReadsIt) {
   std::ostringstream points;
   std::vector<std::pair<double, double>> positions;
-  for (int r = 0; r < kCote; ++r) {
-    for (int c = 0; c < kCote; ++c) {
+  // The northern row and the eastern column lie on the next squares' edges
+  // (46° is N46, 7° is E007), which the store reads there: not this tile.
+  for (int r = 1; r < kCote; ++r) {
+    for (int c = 0; c + 1 < kCote; ++c) {
       const double lat = 46 - static_cast<double>(r) / (kCote - 1);
       const double lon = 6 + static_cast<double>(c) / (kCote - 1);
       positions.emplace_back(lat, lon);

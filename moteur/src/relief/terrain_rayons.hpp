@@ -2,6 +2,7 @@
 // The split of rays over scoped worker threads, shared by the viewshed and
 // the radio coverage.
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 #include <optional>

@@ -79,7 +79,9 @@ TEST(ReliefTuiles, PathsOutsideZoomsTenToTwelveOrMalformedAreRefused) {
   for (const auto& c : cas) {
     const auto t = lire_chemin_tuile_relief(c.chemin);
     EXPECT_EQ(t.has_value(), c.accepte) << c.chemin;
-    if (t && c.accepte) EXPECT_EQ(t->x, c.x) << c.chemin;
+    if (t && c.accepte) {
+      EXPECT_EQ(t->x, c.x) << c.chemin;
+    }
   }
 }
 
