@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "dossier_temporaire.hpp"
@@ -73,6 +76,52 @@ void BM_ReliefCouvertureTroisPostes40Km(benchmark::State& etat) {
   mesurer(etat, [&] { return calculer_couverture(relief, postes, 40, h).has_value(); });
 }
 BENCHMARK(BM_ReliefCouvertureTroisPostes40Km)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// GDAL on the same terrain, for comparison where gdal-bin is installed: the
+// contours of one tile, and the viewshed on the tiles warped to 30 m around
+// the observer (the warp timed apart).
+bool gdal_present() { return std::system("command -v gdal_viewshed >/dev/null 2>&1") == 0; }
+
+void BM_GdalContourTuileEntiere(benchmark::State& etat) {
+  if (!gdal_present()) return etat.SkipWithError("gdal-bin absent");
+  const auto d = jeu().dossier.chemin();
+  const std::string commande = "gdal_contour -q -i 20 '" + (d / "N45" / "N45E006.hgt").string() + "' '" +
+                               (d / "courbes.gpkg").string() + "'";
+  mesurer(etat, [&] {
+    std::filesystem::remove(d / "courbes.gpkg");
+    return std::system(commande.c_str()) == 0;
+  });
+}
+BENCHMARK(BM_GdalContourTuileEntiere)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::string tuiles_gdal() {
+  std::string liste;
+  for (int i = 44; i <= 46; ++i)
+    for (int j = 5; j <= 7; ++j)
+      liste += " '" + (jeu().dossier.chemin() / test::nom_tuile_hgt(i, 0).substr(0, 3) /
+                       (test::nom_tuile_hgt(i, j) + ".hgt")).string() + "'";
+  return liste;
+}
+
+void BM_GdalWarp30m(benchmark::State& etat) {
+  if (!gdal_present()) return etat.SkipWithError("gdal-bin absent");
+  const auto d = jeu().dossier.chemin();
+  const std::string commande =
+      "gdalwarp -q -overwrite -r bilinear -t_srs '+proj=aeqd +lat_0=45.5 +lon_0=6.5 +R=6371008.8' "
+      "-te -20100 -20100 20100 20100 -tr 30 30" + tuiles_gdal() + " '" + (d / "vue.tif").string() + "'";
+  mesurer(etat, [&] { return std::system(commande.c_str()) == 0; });
+}
+BENCHMARK(BM_GdalWarp30m)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GdalViewshed20Km(benchmark::State& etat) {
+  if (!gdal_present()) return etat.SkipWithError("gdal-bin absent");
+  const auto d = jeu().dossier.chemin();
+  if (!std::filesystem::exists(d / "vue.tif")) return etat.SkipWithError("run BM_GdalWarp30m first");
+  const std::string commande = "gdal_viewshed -q -ox 0 -oy 0 -oz 1.7 -tz 0 -md 20000 -cc 0.857142857 '" +
+                               (d / "vue.tif").string() + "' '" + (d / "vue-resultat.tif").string() + "'";
+  mesurer(etat, [&] { return std::system(commande.c_str()) == 0; });
+}
+BENCHMARK(BM_GdalViewshed20Km)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace kavelo::bench

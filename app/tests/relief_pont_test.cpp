@@ -106,8 +106,8 @@ TEST(PontRelief, CommandsAnswerFromTilesInstalledByTheScript) {
   EXPECT_EQ(Json::parse(pont.appeler("statut", "{}"))["relief"], true);
   const Json v = Json::parse(pont.appeler("vue_depuis_point", vue));
   EXPECT_EQ(v["altitude_observateur_m"], 700.0);
-  EXPECT_EQ(v["largeur"], 400);
-  EXPECT_EQ(v["vues"].size(), 400u * 400u);
+  EXPECT_EQ(v["largeur"], 334);  // ceil(20 km / 60 m cells)
+  EXPECT_EQ(v["vues"].size(), 334u * 334u);
   std::vector<std::string> cles;
   for (const auto& [cle, valeur] : v.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"nord_ouest", "pas_lon", "pas_lat", "largeur", "hauteur",
