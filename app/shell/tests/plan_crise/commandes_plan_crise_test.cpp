@@ -256,7 +256,7 @@ TEST_F(PlansCriseCarte, LaHauteurDuPointSeCompareParLeRelief) {
   };
   // Registered but nothing installed: still said to be absent.
   EXPECT_EQ(constats().back(), "Relief absent : la hauteur du point n'est pas comparée à celle du lieu");
-  test::ecrire_tuile_hgt(dossier_relief, 45, 2, 1001,
+  kavelo::test::ecrire_tuile_hgt(dossier_relief, 45, 2, 1001,
                          [](double lat, double) { return 100 + (lat - 45) * 10000; });
   EXPECT_EQ(constats().back(), "90 m plus haut que le lieu");
 }
