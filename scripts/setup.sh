@@ -26,6 +26,7 @@ paquets=(
   clang-19 libclang-rt-19-dev
   curl ca-certificates
   gpsbabel libxml2-utils
+  gdal-bin
 )
 
 manquants=()

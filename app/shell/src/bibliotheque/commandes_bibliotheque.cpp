@@ -9,12 +9,14 @@
 #include "bibliotheque/ouverture_bibliotheque.hpp"
 #include "bibliotheque/references.hpp"
 #include "calendrier/territoire.hpp"
+#include "cartes/bases_carte.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/chemins.hpp"
 #include "noyau/etats.hpp"
+#include "relief/relief.hpp"
 #include "sauvegarde/documents_personnels.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
@@ -214,9 +216,10 @@ void statut(RequetePage requete) {
           a["memoire_octets"] = json_optionnel(assistant->memoire_installee);
           j["assistant"] = std::move(a);
           j["fonds_de_carte"] = fonds_de_carte(chemins.donnees);
-          // Routing, elevation and dictation are not part of this build: none is usable.
+          // Routing and dictation are not part of this build: neither is usable.
           j["itineraires"] = false;
-          j["relief"] = false;
+          const auto* relief = registre_etats().trouver<moteur::Relief>();
+          j["relief"] = relief != nullptr && moteur::verifier_relief_installe(relief->dossier());
           j["dictee"] = false;
           return j;
         },

@@ -47,6 +47,7 @@
 #include "reactions/commandes_reactions.hpp"
 #include "compte_rendu/compte_rendu.hpp"
 #include "saisie_vocale/commandes_saisie_vocale.hpp"
+#include "relief/commandes_relief.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "stocks/commandes_stocks.hpp"
@@ -318,6 +319,12 @@ constexpr Commande kCommandes[] = {
     {"interpreter_article_dicte", interpreter_article_dicte},
     {"interpreter_foyer_dicte", interpreter_foyer_dicte},
     {"interpreter_consommations_dictees", avec_foyer<interpreter_consommations_dictees>},
+    // Terrain: elevation, contour lines, viewshed, radio links and coverage
+    {"altitude_point", altitude_point},
+    {"courbes_niveau_carte", lancer_courbes_niveau_carte},
+    {"vue_depuis_point", lancer_vue_depuis_point},
+    {"liaisons_radio", lancer_liaisons_radio},
+    {"couverture_radio", lancer_couverture_radio},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

@@ -28,6 +28,8 @@
 #include "parametres/parametres_appareil.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "preparation/commandes_tableau.hpp"
+#include "relief/commandes_relief.hpp"
+#include "relief/relief.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
 #include "taches.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
@@ -94,6 +96,7 @@ void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.enregistrer_schema("tembra", servir_fichiers_carte);
   coquille.enregistrer_schema("wikipedia", servir_wikipedia);
+  coquille.enregistrer_schema("relief", servir_relief);
   coquille.installer_commandes(traiter_appel);
 }
 
@@ -177,10 +180,12 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // 16 EtatPacks, 17 EtatPartage, 18 EtatAppareil, 19 Verrou, 20 Coffre,
   // 21 EtatWikipedia, 22 EtatFoyer, 23 EtatLiaison.
   auto wikipedia = std::make_shared<EtatWikipedia>(chemins.racine, chemins.donnees);
+  const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
   auto& etats = coquille.etats();
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
+  etats.enregistrer(std::make_shared<moteur::Relief>(dossier_relief));        // 7
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::move(parametres));                                  // 11
   etats.enregistrer(std::move(radio));                                       // 13

@@ -3,6 +3,7 @@
 #include "cartes/bases_carte.hpp"
 #include "cartes/sites_risque.hpp"
 #include "preparation/aleas_carte.hpp"
+#include "relief/commandes_relief.hpp"
 
 namespace kavelo::app {
 
@@ -17,6 +18,7 @@ moteur::CouchesRisque couches_risque_carte(const std::filesystem::path& donnees)
     for (moteur::BaseLecture& b : *bases) (void)b.base().executer("BEGIN");
   }
   couches.zones = moteur::recherche_zones(std::move(bases));
+  couches.altitude = recherche_altitude_relief();
   return couches;
 }
 

@@ -8,9 +8,9 @@
 
 namespace kavelo::app {
 
-// Hazard sites (none when no source could be read) and the flood-zone
-// lookup over the installed databases (failing when none opens). No
-// altitude lookup: with no elevation store, the checks say so.
+// Hazard sites (none when no source could be read), the flood-zone lookup
+// over the installed databases (failing when none opens) and the altitude
+// through the elevation store (none where no tile is installed).
 moteur::CouchesRisque couches_risque_carte(const std::filesystem::path& donnees);
 
 }  // namespace kavelo::app

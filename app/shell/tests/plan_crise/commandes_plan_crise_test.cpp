@@ -14,6 +14,8 @@
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
+#include "relief/relief.hpp"
+#include "tuiles_hgt.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -238,6 +240,25 @@ TEST_F(PlansCriseCarte, LesCouchesDuDossierDeDonneesArriventALAnalyse) {
   EXPECT_TRUE(appel("plans_crise", Json{{"habitationId", "1"}})
                   .rejet()
                   .starts_with("invalid args `habitationId` for command `plans_crise`"));
+}
+
+TEST_F(PlansCriseCarte, LaHauteurDuPointSeCompareParLeRelief) {
+  avec_chemins();
+  ASSERT_TRUE(
+      foyer.ecrire([&](Base& b) { return moteur::activer_scenario_habitation(b, lieu, "inondation"); }));
+  // 100 m at the place, 10 m more every 1/1000 degree northwards: the meeting place is 90 m higher.
+  const auto dossier_relief = donnees / "carte" / "relief";
+  registre_.enregistrer(std::make_shared<moteur::Relief>(dossier_relief));
+  auto constats = [&] {
+    auto a = appel("plan_crise", Json{{"habitationId", lieu}, {"scenario", "inondation"}});
+    EXPECT_TRUE(a.succes()) << a.texte();
+    return constats_point(Json::parse(a.texte()));
+  };
+  // Registered but nothing installed: still said to be absent.
+  EXPECT_EQ(constats().back(), "Relief absent : la hauteur du point n'est pas comparée à celle du lieu");
+  kavelo::test::ecrire_tuile_hgt(dossier_relief, 45, 2, 1001,
+                         [](double lat, double) { return 100 + (lat - 45) * 10000; });
+  EXPECT_EQ(constats().back(), "90 m plus haut que le lieu");
 }
 
 }  // namespace
