@@ -123,7 +123,11 @@ std::vector<std::int64_t> plus_proches_vecteurs(const VecteursPassages& vecteurs
   std::vector<Note> tas;
   tas.reserve(n);
   const float* bloc = vecteurs.composantes.data();
-  const auto garder = [&](float somme, std::size_t i) {
+  for (std::size_t i = 0; i < total; ++i) {
+    const std::size_t debut = vecteurs.debuts[i];
+    const std::size_t longueur = std::min(vecteurs.debuts[i + 1] - debut, requete.size());
+    float somme = 0;
+    for (std::size_t k = 0; k < longueur; ++k) somme += bloc[debut + k] * requete[k];
     const Note note{cle_totale(somme), i};
     if (tas.size() < n) {
       tas.push_back(note);
@@ -133,38 +137,6 @@ std::vector<std::int64_t> plus_proches_vecteurs(const VecteursPassages& vecteurs
       tas.back() = note;
       std::push_heap(tas.begin(), tas.end(), meilleure);
     }
-  };
-  const auto longueur = [&](std::size_t i) { return std::min(vecteurs.debuts[i + 1] - vecteurs.debuts[i], requete.size()); };
-  // Rows of one length are scored side by side, each summing its products in
-  // the same order as alone (so the same score to the bit): one row's sum is
-  // a chain of dependent additions, and several chains keep the processor busy.
-  constexpr std::size_t kRangees = 8;
-  std::size_t i = 0;
-  for (; i + kRangees <= total; i += kRangees) {
-    const std::size_t l = longueur(i);
-    bool egales = true;
-    for (std::size_t r = 1; r < kRangees; ++r) egales = egales && longueur(i + r) == l;
-    std::array<float, kRangees> sommes{};
-    if (egales) {
-      std::array<const float*, kRangees> lignes;
-      for (std::size_t r = 0; r < kRangees; ++r) lignes[r] = bloc + vecteurs.debuts[i + r];
-      for (std::size_t k = 0; k < l; ++k) {
-        const float q = requete[k];
-        for (std::size_t r = 0; r < kRangees; ++r) sommes[r] += lignes[r][k] * q;
-      }
-    } else {
-      for (std::size_t r = 0; r < kRangees; ++r) {
-        const float* ligne = bloc + vecteurs.debuts[i + r];
-        for (std::size_t k = 0, lr = longueur(i + r); k < lr; ++k) sommes[r] += ligne[k] * requete[k];
-      }
-    }
-    for (std::size_t r = 0; r < kRangees; ++r) garder(sommes[r], i + r);
-  }
-  for (; i < total; ++i) {
-    const float* ligne = bloc + vecteurs.debuts[i];
-    float somme = 0;
-    for (std::size_t k = 0, l = longueur(i); k < l; ++k) somme += ligne[k] * requete[k];
-    garder(somme, i);
   }
   std::sort(tas.begin(), tas.end(), meilleure);
   std::vector<std::int64_t> ids;
