@@ -184,15 +184,24 @@ std::string texte_lzma(lzma_ret code) {
 
 using ContexteZstd = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
 
-// A zstd context and the output buffer of an evicted cluster, handed to the
-// next cluster decoded: the buffer's pages are already in memory and the
-// context's tables already allocated, which a fresh pair costs on each miss.
+// zstd contexts and output buffers of evicted clusters, handed to the next
+// clusters decoded: a buffer's pages are already in memory and a context's
+// tables already allocated, which a fresh pair costs on each miss. Several
+// are kept, since the excerpts of one search decode clusters on several
+// threads at once.
 struct ReserveDecodage {
-  static constexpr std::size_t kContextesGardes = 2;
-  static constexpr std::size_t kTamponGarde = 8u << 20;  // larger buffers go back to the system
+  static constexpr std::size_t kContextesGardes = 4;
+  static constexpr std::size_t kTamponsGardes = 4;
+  // A buffer that has held more goes back to the system, so that one large
+  // cluster does not stay resident.
+  static constexpr std::size_t kTamponGarde = 8u << 20;
+  struct Tampon {
+    std::string octets;
+    std::size_t ecrit = 0;  // bytes ever written to it, resident since
+  };
   std::mutex verrou;
   std::vector<ContexteZstd> contextes;
-  std::optional<std::string> tampon;
+  std::vector<Tampon> tampons;
 
   ContexteZstd prendre_contexte() {
     {
@@ -212,22 +221,42 @@ struct ReserveDecodage {
     if (contextes.size() < kContextesGardes) contextes.push_back(std::move(c));
   }
   // A buffer of at least `taille` bytes of room, if one is kept.
-  std::optional<std::string> prendre_tampon(std::size_t taille) {
+  std::optional<Tampon> prendre_tampon(std::size_t taille) {
     std::lock_guard v(verrou);
-    if (!tampon || tampon->capacity() < taille) return std::nullopt;
-    std::optional<std::string> t = std::move(tampon);
-    tampon.reset();
-    return t;
+    for (auto it = tampons.begin(); it != tampons.end(); ++it) {
+      if (it->octets.capacity() < taille) continue;
+      std::optional<Tampon> t = std::move(*it);
+      tampons.erase(it);
+      return t;
+    }
+    return std::nullopt;
   }
-  void rendre_tampon(std::string t) {
-    if (t.capacity() > kTamponGarde) return;
+  void rendre_tampon(std::string octets, std::size_t ecrit) {
+    if (ecrit > kTamponGarde) return;
     std::lock_guard v(verrou);
-    if (!tampon || tampon->capacity() < t.capacity()) tampon = std::move(t);
+    if (tampons.size() < kTamponsGardes) tampons.push_back({std::move(octets), ecrit});
   }
 };
 
 ArchiveZim::~ArchiveZim() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+Resultat<void> lire_dans(const ArchiveZim& a, std::uint64_t position, char* destination,
+                         std::uint64_t nombre) {
+  std::uint64_t fait = 0;
+  while (fait < nombre) {
+    const std::uint64_t ici = position + fait;
+    if (ici > static_cast<std::uint64_t>(INT64_MAX)) return echec(fin_inattendue(ici));
+    const ssize_t n = ::pread(a.fd_, destination + fait, nombre - fait, static_cast<off_t>(ici));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return echec(Erreur::systeme(std::error_code(errno, std::generic_category())));
+    }
+    if (n == 0) return echec(fin_inattendue(ici));
+    fait += static_cast<std::uint64_t>(n);
+  }
+  return {};
 }
 
 Resultat<std::string> lire_exactement(const ArchiveZim& a, std::uint64_t position,
@@ -243,19 +272,7 @@ Resultat<std::string> lire_exactement(const ArchiveZim& a, std::uint64_t positio
     // Not zero-filled first: the read overwrites every byte, or fails whole.
     const std::size_t taille = avant + static_cast<std::size_t>(morceau);
     sortie.resize_and_overwrite(taille, [taille](char*, std::size_t) { return taille; });
-    std::uint64_t fait = 0;
-    while (fait < morceau) {
-      const std::uint64_t ici = position + lu + fait;
-      if (ici > static_cast<std::uint64_t>(INT64_MAX)) return echec(fin_inattendue(ici));
-      const ssize_t n = ::pread(a.fd_, sortie.data() + avant + fait, morceau - fait,
-                                static_cast<off_t>(ici));
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return echec(Erreur::systeme(std::error_code(errno, std::generic_category())));
-      }
-      if (n == 0) return echec(fin_inattendue(ici));
-      fait += static_cast<std::uint64_t>(n);
-    }
+    KAVELO_ESSAYER(lire_dans(a, position + lu, sortie.data() + avant, morceau));
     lu += morceau;
   }
   return sortie;
@@ -401,17 +418,19 @@ std::string type_mime(const ArchiveZim& a, const EntreeZim& entree) {
 
 // A compressed cluster in the cache, decoded only as far as its readers have
 // needed. zstd resumes where it stopped, straight into a buffer that never
-// moves (the bound of its frames, capped), so that a blob near the head costs
-// only the bytes before it and two blobs of one cluster one decoding.
+// moves, so that a blob near the head costs only the bytes before it and two
+// blobs of one cluster one decoding. An archive's clusters are read from the
+// file only as far as they are decoded.
 struct DecodageCluster {
   ~DecodageCluster() {
     if (!reserve) return;
     reserve->rendre_contexte(std::move(contexte));
-    reserve->rendre_tampon(std::move(sortie));
+    reserve->rendre_tampon(std::move(sortie), ecrit);
   }
   // Done with zstd: the context goes back for the next cluster.
   void liberer_zstd() {
     compresse = std::string();
+    position = 0;
     if (reserve) reserve->rendre_contexte(std::move(contexte));
     contexte.reset();
   }
@@ -420,12 +439,19 @@ struct DecodageCluster {
   std::uint64_t plafond = kTailleMaxClusterDecode;
   std::string sortie;  // its size is the room; [0, produit) is decoded
   std::size_t produit = 0;
+  std::size_t ecrit = 0;  // bytes ever written to `sortie`, earlier clusters' included
   bool fini = false;
   std::optional<Erreur> erreur;  // the decoding failed there: later bytes stay out of reach
-  // zstd in progress, released at the end.
+  // zstd in progress, released at the end. `compresse` holds the compressed
+  // bytes not yet decoded from `position` on: all of them, or, for a cluster
+  // of an archive, the next ones read from its file.
   std::string compresse;
-  std::size_t position = 0;   // next byte of `compresse`
-  std::size_t fin_trame = 0;  // end of the frame in progress, 0 between frames
+  std::size_t position = 0;
+  const ArchiveZim* archive = nullptr;
+  std::uint64_t a_lire = 0;      // next byte of the file to read
+  std::uint64_t fin_source = 0;  // end of the cluster's bytes in the file
+  bool lecture_en_echec = false;  // the last failure was the file's, not the data's
+  bool en_trame = false;
   bool trame_a_verifier = false;  // its bytes are handed out only once its checksum is checked
   std::size_t debut_trame = 0;    // where its output starts
   ContexteZstd contexte{nullptr, ZSTD_freeDCtx};
@@ -435,9 +461,11 @@ struct DecodageCluster {
 namespace {
 
 constexpr std::uint32_t kMagiqueZstd = 0xFD2FB528u;
-// Compressed bytes given to zstd at a time: reading stops at most about one
+// Compressed bytes given to zstd at a time: decoding stops at most about one
 // block past the bytes asked for.
 constexpr std::size_t kMorceauZstd = 16 << 10;
+// Compressed bytes read from the file at a time.
+constexpr std::size_t kMorceauFichier = 64 << 10;
 
 // Room for the frames' output: their declared sizes, or their blocks'
 // largest, and `capacite` when that is more.
@@ -456,11 +484,19 @@ Resultat<std::size_t> borne_trames_zstd(std::string_view donnees, std::size_t ca
   return borne;
 }
 
-Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(
-    std::string compresse, std::uint64_t plafond, std::shared_ptr<ReserveDecodage> reserve = nullptr) {
+Resultat<void> preparer_zstd(DecodageCluster& d) {
+  d.contexte = d.reserve ? d.reserve->prendre_contexte() : ContexteZstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  if (!d.contexte) return echec(Erreur("zstd : mémoire insuffisante"));
+  // Decoding into the output needs no window of its own.
+  const std::size_t reglage = ZSTD_DCtx_setParameter(d.contexte.get(), ZSTD_d_stableOutBuffer, 1);
+  if (ZSTD_isError(reglage)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(reglage))));
+  return {};
+}
+
+// Compressed bytes held whole.
+Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(std::string compresse, std::uint64_t plafond) {
   auto d = std::make_shared<DecodageCluster>();
   d->plafond = plafond;
-  d->reserve = std::move(reserve);
   // At most one byte past the cap, so that an output that would pass it is
   // seen. The room is not filled beforehand: only the pages written to
   // become resident.
@@ -470,40 +506,79 @@ Resultat<std::shared_ptr<DecodageCluster>> commencer_decodage_zstd(
   if (borne == 0) return echec(Erreur("cluster zstd vide ou illisible"));
   // The size asked for is returned, not the one given to the callback: this
   // standard library hands it the grown capacity instead.
-  if (d->reserve) {
-    if (auto t = d->reserve->prendre_tampon(borne)) d->sortie = std::move(*t);
-  }
   d->sortie.resize_and_overwrite(borne, [borne](char*, std::size_t) { return borne; });
-  d->contexte = d->reserve ? d->reserve->prendre_contexte() : ContexteZstd(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  if (!d->contexte) return echec(Erreur("zstd : mémoire insuffisante"));
-  // Decoding into the output needs no window of its own.
-  const std::size_t reglage = ZSTD_DCtx_setParameter(d->contexte.get(), ZSTD_d_stableOutBuffer, 1);
-  if (ZSTD_isError(reglage)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(reglage))));
+  KAVELO_ESSAYER(preparer_zstd(*d));
   d->compresse = std::move(compresse);
   return d;
+}
+
+// Compressed bytes read from the archive's file as the decoding needs them.
+// Their frames' sizes are not known before they are read, so the room is the
+// cap's: address space only, whose pages become resident as they are written,
+// and which is handed on from one cluster to the next.
+Resultat<std::shared_ptr<DecodageCluster>> commencer_lecture_zstd(const ArchiveZim& a, std::uint64_t debut,
+                                                                  std::uint64_t taille,
+                                                                  std::shared_ptr<ReserveDecodage> reserve) {
+  auto d = std::make_shared<DecodageCluster>();
+  d->reserve = std::move(reserve);
+  d->archive = &a;
+  d->a_lire = debut;
+  d->fin_source = debut + taille;
+  const std::size_t capacite = static_cast<std::size_t>(d->plafond) + 1;
+  if (d->reserve) {
+    if (auto t = d->reserve->prendre_tampon(capacite)) {
+      d->sortie = std::move(t->octets);
+      d->ecrit = t->ecrit;
+    }
+  }
+  d->sortie.resize_and_overwrite(capacite, [capacite](char*, std::size_t) { return capacite; });
+  KAVELO_ESSAYER(preparer_zstd(*d));
+  return d;
+}
+
+// At least `minimum` compressed bytes ahead of `position`, or all that are left.
+Resultat<void> remplir(DecodageCluster& d, std::size_t minimum) {
+  if (d.compresse.size() - d.position >= minimum || !d.archive || d.a_lire >= d.fin_source) return {};
+  d.compresse.erase(0, d.position);
+  d.position = 0;
+  const std::size_t avant = d.compresse.size();
+  const auto n = static_cast<std::size_t>(
+      std::min<std::uint64_t>(std::max(kMorceauFichier, minimum - avant), d.fin_source - d.a_lire));
+  const std::size_t taille = avant + n;
+  d.compresse.resize_and_overwrite(taille, [taille](char*, std::size_t) { return taille; });
+  auto lu = lire_dans(*d.archive, d.a_lire, d.compresse.data() + avant, n);
+  if (!lu) {
+    d.compresse.resize(avant);
+    d.lecture_en_echec = true;
+    return lu;
+  }
+  d.a_lire += n;
+  return {};
 }
 
 Resultat<void> etendre_zstd(DecodageCluster& d, std::size_t voulu) {
   const bool au_plafond = d.sortie.size() == static_cast<std::size_t>(d.plafond) + 1;
   while ((d.produit < voulu || d.trame_a_verifier) && !d.fini) {
-    const std::string_view c = d.compresse;
-    if (d.fin_trame == 0) {
+    if (!d.en_trame) {
+      KAVELO_ESSAYER(remplir(d, ZSTD_FRAMEHEADERSIZE_MAX));
+      const std::string_view c = std::string_view(d.compresse).substr(d.position);
       // Bytes after the last frame are ignored.
-      if (c.size() - d.position < 4 || u32(c, d.position) != kMagiqueZstd) {
+      if (c.size() < 4 || u32(c, 0) != kMagiqueZstd) {
         d.fini = true;
         break;
       }
-      const std::size_t trame = ZSTD_findFrameCompressedSize(c.data() + d.position, c.size() - d.position);
-      if (ZSTD_isError(trame)) return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorName(trame))));
       ZSTD_frameHeader entete{};
-      if (ZSTD_getFrameHeader(&entete, c.data() + d.position, trame) == 0) d.trame_a_verifier = entete.checksumFlag != 0;
-      d.fin_trame = d.position + trame;
+      d.trame_a_verifier = ZSTD_getFrameHeader(&entete, c.data(), c.size()) == 0 && entete.checksumFlag != 0;
+      d.en_trame = true;
       d.debut_trame = d.produit;
       ZSTD_DCtx_reset(d.contexte.get(), ZSTD_reset_session_only);
     }
-    ZSTD_inBuffer entree{c.data() + d.position, std::min(d.fin_trame - d.position, kMorceauZstd), 0};
+    KAVELO_ESSAYER(remplir(d, kMorceauZstd));
+    // zstd stops at the end of a frame: what follows is looked at above.
+    ZSTD_inBuffer entree{d.compresse.data() + d.position, std::min(d.compresse.size() - d.position, kMorceauZstd), 0};
     ZSTD_outBuffer sortie{d.sortie.data(), d.sortie.size(), d.produit};
     const std::size_t reste = ZSTD_decompressStream(d.contexte.get(), &sortie, &entree);
+    d.ecrit = std::max(d.ecrit, sortie.pos);
     if (ZSTD_isError(reste)) {
       if (ZSTD_getErrorCode(reste) == ZSTD_error_dstSize_tooSmall && au_plafond)
         return echec(Erreur("cluster décompressé trop grand"));
@@ -514,7 +589,7 @@ Resultat<void> etendre_zstd(DecodageCluster& d, std::size_t voulu) {
     d.produit = sortie.pos;
     if (d.produit > d.plafond) return echec(Erreur("cluster décompressé trop grand"));
     if (reste == 0) {
-      d.fin_trame = 0;
+      d.en_trame = false;
       d.trame_a_verifier = false;
     } else if (!avance) {
       return echec(Erreur(composer_message("zstd : {}", ZSTD_getErrorString(ZSTD_error_srcSize_wrong))));
@@ -527,17 +602,28 @@ Resultat<void> etendre_zstd(DecodageCluster& d, std::size_t voulu) {
   return {};
 }
 
-// Decodes until `voulu` bytes are there or the cluster ends. A failure stays:
-// every later call that needs more bytes gives it again.
-Resultat<void> etendre_decodage(DecodageCluster& d, std::size_t voulu) {
+// Decodes until `voulu` bytes are there or the cluster ends. A failure of the
+// data stays: every later call that needs more bytes gives it again, in the
+// context of cluster `numero` when one is given. A failed read of the file
+// is given as it is and tried again by the next call.
+Resultat<void> etendre_decodage(DecodageCluster& d, std::size_t voulu,
+                                std::optional<std::uint32_t> numero = std::nullopt) {
+  auto du_cluster = [&](Erreur e) {
+    return numero ? std::move(e).contexte(composer_message("cluster {}", *numero)) : std::move(e);
+  };
   if (d.produit >= voulu || (d.fini && !d.erreur)) return {};
-  if (d.erreur) return echec(*d.erreur);
+  if (d.erreur) return echec(du_cluster(*d.erreur));
   auto r = etendre_zstd(d, voulu);
   if (!r) {
+    if (d.lecture_en_echec) {
+      d.lecture_en_echec = false;
+      return r;
+    }
     // Bytes past the cap, or of a frame whose checksum was not checked, are not handed out.
     d.produit = std::min<std::size_t>(d.trame_a_verifier ? d.debut_trame : d.produit, d.plafond);
     d.erreur = r.error();
     d.liberer_zstd();
+    return echec(du_cluster(std::move(r.error())));
   }
   return r;
 }
@@ -689,10 +775,8 @@ namespace {
 // The blob out of a cluster decoded as far as it needs, with the texts of
 // `decouper_blob`; a failure to decode is the cluster's.
 Resultat<std::string> blob_decode(DecodageCluster& d, std::uint32_t numero, std::uint32_t blob) {
-  auto etendre = [&](std::uint64_t voulu) -> Resultat<void> {
-    auto r = etendre_decodage(d, static_cast<std::size_t>(std::min<std::uint64_t>(voulu, SIZE_MAX)));
-    if (!r) return echec(std::move(r.error()).contexte(composer_message("cluster {}", numero)));
-    return {};
+  auto etendre = [&](std::uint64_t voulu) {
+    return etendre_decodage(d, static_cast<std::size_t>(std::min<std::uint64_t>(voulu, SIZE_MAX)), numero);
   };
   const std::size_t w = d.etendu ? 8 : 4;
   const std::string_view o = d.sortie;
@@ -740,15 +824,15 @@ Resultat<std::string> lire_blob(const ArchiveZim& a, std::uint32_t cluster, std:
         return echec(Erreur(composer_message("blob trop grand ({} octets)", taille)));
       return lire_exactement(a, b.debut, taille);
     }
-    std::string brut;
-    KAVELO_LIRE(brut, lire_exactement(a, p.debut, p.taille));
     const auto du_cluster = [&](Erreur e) { return std::move(e).contexte(composer_message("cluster {}", cluster)); };
     if (p.compression == 5) {
-      auto commence = commencer_decodage_zstd(std::move(brut), kTailleMaxClusterDecode, a.reserve_);
+      auto commence = commencer_lecture_zstd(a, p.debut, p.taille, a.reserve_);
       if (!commence) return echec(du_cluster(std::move(commence.error())));
       d = std::move(*commence);
     } else {
-      // xz is decoded whole.
+      // xz is read and decoded whole.
+      std::string brut;
+      KAVELO_LIRE(brut, lire_exactement(a, p.debut, p.taille));
       auto decode = decoder_cluster(p.compression, brut);
       if (!decode) return echec(du_cluster(std::move(decode.error())));
       d = std::make_shared<DecodageCluster>();

@@ -99,6 +99,7 @@ class ArchiveZim {
  private:
   friend Resultat<std::shared_ptr<ArchiveZim>> ouvrir_archive_zim(const std::filesystem::path&);
   friend Resultat<std::string> lire_exactement(const ArchiveZim&, std::uint64_t, std::uint64_t);
+  friend Resultat<void> lire_dans(const ArchiveZim&, std::uint64_t, char*, std::uint64_t);
   friend Resultat<std::string> lire_blob(const ArchiveZim&, std::uint32_t, std::uint32_t);
   friend Resultat<ClusterZim> lire_cluster(const ArchiveZim&, std::uint32_t);
   ArchiveZim() = default;

@@ -63,6 +63,27 @@ TEST(Recherche, NearestVectorsEqualTheFullSort) {
   EXPECT_TRUE(plus_proches_vecteurs(VecteursPassages{}, q, 5).empty());
 }
 
+TEST(Recherche, NearestVectorsSumEachRowInItsOwnOrder) {
+  // 1e8 + 1 - 1e8 is 0 in floats summed in order, and 1 in any other order:
+  // a scan that reorders a row's sum ranks these rows otherwise. Rows of the
+  // full dimension go side by side; one shorter row breaks a group.
+  VecteursPassages v;
+  for (std::int64_t r = 0; r < 21; ++r) {
+    std::vector<float> x(r == 11 ? 512 : 1024, 0.0f);
+    const std::size_t p = static_cast<std::size_t>(r * 7) % 500;
+    x[p] = 1e8f;
+    x[p + 1] = 1.0f;
+    x[p + 2] = -1e8f;
+    x[(r == 11 ? 300 : 600) - static_cast<std::size_t>(r) % 90] = 0.25f * static_cast<float>(r % 3);
+    v.ajouter(r + 1, x);
+  }
+  const std::vector<float> q(1024, 1.0f);
+  for (std::size_t n : {5u, 21u}) EXPECT_EQ(plus_proches_vecteurs(v, q, n), classement_complet(v, q, n)) << n;
+  const auto tous = plus_proches_vecteurs(v, q, 21);
+  ASSERT_EQ(tous.size(), 21u);
+  EXPECT_EQ(tous.front(), 3);  // 0.5, first of its score in load order
+}
+
 TEST(Recherche, FusedRanksKeepFirstMetOrderOnTies) {
   const std::vector<std::int64_t> texte = {1, 2, 3};
   const std::vector<std::int64_t> vecteurs = {1, 2, 4};

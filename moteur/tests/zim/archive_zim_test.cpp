@@ -444,6 +444,45 @@ TEST(ArchiveZim, ClustersSuccessifsSurLesMemesTampons) {
   EXPECT_EQ(z->decodages(), 40u);
 }
 
+TEST(ArchiveZim, ClusterLuDuFichierAuFilDuDecodage) {
+  // A cluster whose second half is cut from the file: its head is read and
+  // served, since the file is read only as far as the decoding goes; a blob
+  // past the cut fails with the end of file, and once the bytes are back the
+  // same open archive reads it, the failed read having left no trace.
+  test::DossierTemporaire d;
+  const auto blobs = blobs_varies(300, 3000, 2000);
+  ArchiveEssai a;
+  a.clusters.push_back({5, zstd_sans_taille(test::donnees_cluster(blobs))});
+  a.article("x", "", 0, 0);
+  const std::string octets = a.ecrire();
+  test::ecrire(d / "f.zim", octets);
+  auto z = ouvrir(d / "f.zim");
+  ASSERT_TRUE(z);
+  const std::uint64_t debut = z->debuts_clusters[0];
+  const std::uint64_t compresse = a.clusters[0].octets.size();
+  ASSERT_GT(compresse, 400'000u);
+  ASSERT_EQ(::truncate((d / "f.zim").c_str(), static_cast<off_t>(debut + compresse / 2)), 0);
+
+  for (std::uint32_t b : {0u, 1u, 2u}) {
+    auto lu = lire_blob(*z, 0, b);
+    ASSERT_TRUE(lu.has_value()) << b << ": " << lu.error().texte();
+    EXPECT_TRUE(*lu == blobs[b]) << b;
+  }
+  for (int fois = 0; fois < 2; ++fois) {
+    auto fin = lire_blob(*z, 0, 299);
+    ASSERT_FALSE(fin.has_value());
+    EXPECT_TRUE(fin.error().texte().starts_with("fin de fichier inattendue à l'octet ")) << fin.error().texte();
+  }
+
+  test::ecrire(d / "f.zim", octets);
+  for (std::uint32_t b : {299u, 150u, 3u}) {
+    auto lu = lire_blob(*z, 0, b);
+    ASSERT_TRUE(lu.has_value()) << b << ": " << lu.error().texte();
+    EXPECT_TRUE(*lu == blobs[b]) << b;
+  }
+  EXPECT_EQ(z->decodages(), 1u);
+}
+
 TEST(ArchiveZim, SommeDeControleNonVerifiee) {
   test::DossierTemporaire d;
   std::string octets = archive_simple().ecrire();
