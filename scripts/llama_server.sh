@@ -8,6 +8,8 @@
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/paquet_npm.sh
+. "$racine/scripts/lib/paquet_npm.sh"
 version=3.22.3
 integrite='sha512-B1gM/ra5WwXFSd40fdiFCMC4+HHYz+1000Muoj7FBMdhsSuSxcbwbRNNvq9opgBLYYEqMu6Zo9BP/aIhq1XFLw=='
 options=(
@@ -30,17 +32,7 @@ if [ -x "$dossier/bin/llama-server" ] && [ -f "$dossier/lib/libllama.a" ]; then
   exit 0
 fi
 
-archive="$cache/node-llama-cpp-$version.tgz"
-if [ ! -f "$archive" ]; then
-  (cd "$cache" && npm pack --silent "node-llama-cpp@$version" >/dev/null)
-fi
-calcule="sha512-$(openssl dgst -sha512 -binary "$archive" | base64 -w0)"
-if [ "$calcule" != "$integrite" ]; then
-  echo "setup: integrity check failed for $archive" >&2
-  echo "  expected $integrite" >&2
-  echo "  got      $calcule" >&2
-  exit 1
-fi
+archive=$(paquet_npm_verifie node-llama-cpp "$version" "$integrite" "$cache")
 
 mkdir -p "$depot"
 travail=$(mktemp -d "$depot/.travail-XXXXXX")

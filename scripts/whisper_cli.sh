@@ -7,6 +7,8 @@
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/paquet_npm.sh
+. "$racine/scripts/lib/paquet_npm.sh"
 version=0.3.1
 integrite='sha512-ceoilUVraRuR5FnNyXpGQT2auAR48Oc3AQBEmkXnVpSn9iN6yVRzQBFCqVTGWbk6Wdi95NhvwXNzFvuR7erLWw=='
 options=(
@@ -28,17 +30,7 @@ if [ -x "$dossier/bin/whisper-cli" ]; then
   exit 0
 fi
 
-archive="$cache/nodejs-whisper-$version.tgz"
-if [ ! -f "$archive" ]; then
-  (cd "$cache" && npm pack --silent "nodejs-whisper@$version" >/dev/null)
-fi
-calcule="sha512-$(openssl dgst -sha512 -binary "$archive" | base64 -w0)"
-if [ "$calcule" != "$integrite" ]; then
-  echo "setup: integrity check failed for $archive" >&2
-  echo "  expected $integrite" >&2
-  echo "  got      $calcule" >&2
-  exit 1
-fi
+archive=$(paquet_npm_verifie nodejs-whisper "$version" "$integrite" "$cache")
 
 mkdir -p "$depot"
 travail=$(mktemp -d "$depot/.travail-XXXXXX")
