@@ -277,6 +277,9 @@ TEST(AidesPontReel, EachAidStreamsJsonStringsAndAnswersItsRecord) {
       EXPECT_EQ(j["lignes_ignorees"], 0);
     }
   }
+  // The orderly stop ends the bridge's servers first: the next test finds
+  // their ports free.
+  EXPECT_EQ(pont.arreter(), 0);
   // Every progress message is one JSON string; the reaction list's are
   // already in the final shape.
   std::size_t total = 0;

@@ -50,12 +50,29 @@ bool existe(const fs::path& chemin) {
   return fs::exists(fs::symlink_status(chemin, ec));
 }
 
+// The set-aside plain file goes with the log and index a reading of it may
+// have left beside it: they hold household pages in the clear too.
+Resultat<void> effacer_clair(const fs::path& clair) {
+  for (std::string_view compagnon : {"-wal", "-shm", "-journal"})
+    KAVELO_ESSAYER(effacer_fichier_surement(avec_suffixe(clair, compagnon)));
+  return effacer_fichier_surement(clair);
+}
+
 // B: the plain database is copied, checked, and the copy takes its name.
 Resultat<void> deplacer_en_chiffre(const fs::path& base, const fs::path& copie,
                                    const fs::path& clair, const Cle32& cle) {
   KAVELO_ESSAYER(supprimer_fichier(copie));
   for (std::string_view compagnon : {"-journal", "-wal", "-shm"})
     KAVELO_ESSAYER(supprimer_fichier(avec_suffixe(copie, compagnon)));
+  {
+    // The plain file takes its log back first: a log left beside the
+    // encrypted file would hold household pages in the clear, and would be
+    // read as the new file's own.
+    auto ecrivain = Base::ouvrir(base, false);
+    if (!ecrivain) return echec(std::move(ecrivain.error()));
+    KAVELO_ESSAYER(ecrivain->executer("PRAGMA busy_timeout = 10000"));
+    KAVELO_ESSAYER(ecrivain->executer("PRAGMA journal_mode = DELETE"));
+  }
   {
     auto source = Base::ouvrir(base, true);
     if (!source) return echec(std::move(source.error()));
@@ -69,7 +86,7 @@ Resultat<void> deplacer_en_chiffre(const fs::path& base, const fs::path& copie,
   KAVELO_ESSAYER(synchroniser_fichier(copie));
   KAVELO_ESSAYER(renommer(base, clair));
   KAVELO_ESSAYER(renommer(copie, base));
-  return effacer_fichier_surement(clair);
+  return effacer_clair(clair);
 }
 
 }  // namespace
@@ -98,7 +115,7 @@ Resultat<void> chiffrer_base_en_place(const fs::path& base, const Cle32& cle) {
                     .contexte(texte_chemin(base) + " n'a pas pu être relue après chiffrement"));
           }
         }
-        KAVELO_ESSAYER(effacer_fichier_surement(clair));
+        KAVELO_ESSAYER(effacer_clair(clair));
         return supprimer_fichier(copie);
       }
       case EtatBase::EnClair:
@@ -108,9 +125,15 @@ Resultat<void> chiffrer_base_en_place(const fs::path& base, const Cle32& cle) {
       case EtatBase::Absente:
         if (existe(copie) && controler_base_chiffree(clair, copie, cle)) {
           KAVELO_ESSAYER(renommer(copie, base));
-          return effacer_fichier_surement(clair);
+          return effacer_clair(clair);
         }
-        // No sound copy: the plain file takes its name back and moves again.
+        // No sound copy: the plain file takes its name back, with its log,
+        // and moves again.
+        for (std::string_view compagnon : {"-wal", "-journal"}) {
+          if (existe(avec_suffixe(clair, compagnon)))
+            KAVELO_ESSAYER(renommer(avec_suffixe(clair, compagnon), avec_suffixe(base, compagnon)));
+        }
+        KAVELO_ESSAYER(supprimer_fichier(avec_suffixe(clair, "-shm")));
         KAVELO_ESSAYER(renommer(clair, base));
         break;
     }

@@ -120,15 +120,18 @@ class ChiffrerBase : public ::testing::Test {
   }
   void verifier_chiffree(const Photo& attendue) {
     EXPECT_EQ(base_est_en_clair(chemin).value(), EtatBase::Chiffree);
-    auto base = ouvrir_base_chiffree(chemin, cle);
-    ASSERT_TRUE(base) << base.error().texte();
-    const Photo p = photographier(*base);
-    EXPECT_EQ(p.tables, attendue.tables);
-    EXPECT_EQ(p.lignes, attendue.lignes);
-    EXPECT_EQ(p.version, attendue.version);
-    EXPECT_EQ(
-        test_foyer::textes(*base, "SELECT texte FROM notes_fts WHERE notes_fts MATCH 'reserve'"),
-        std::set<std::string>{"réserve d'eau potable"});
+    {
+      auto base = ouvrir_base_chiffree(chemin, cle);
+      ASSERT_TRUE(base) << base.error().texte();
+      const Photo p = photographier(*base);
+      EXPECT_EQ(p.tables, attendue.tables);
+      EXPECT_EQ(p.lignes, attendue.lignes);
+      EXPECT_EQ(p.version, attendue.version);
+      EXPECT_EQ(
+          test_foyer::textes(*base, "SELECT texte FROM notes_fts WHERE notes_fts MATCH 'reserve'"),
+          std::set<std::string>{"réserve d'eau potable"});
+    }
+    // Once closed, a household in WAL leaves neither its log nor its index.
     EXPECT_EQ(fichiers(chemin.parent_path()), std::vector<std::string>{"foyer.sqlite"});
   }
 };
@@ -144,6 +147,35 @@ TEST_F(ChiffrerBase, APlainDatabaseBecomesOneEncryptedFileWithTheSameTablesRowsA
   const std::string empreinte = empreinte_fichier(chemin);
   ASSERT_TRUE(chiffrer_base_en_place(chemin, cle));
   EXPECT_EQ(empreinte_fichier(chemin), empreinte);
+}
+
+// A plain household stopped with saves still in its log, as a power cut
+// leaves it: the log's rows are encrypted with the rest, and no log in the
+// clear stays beside the encrypted file.
+TEST_F(ChiffrerBase, SavesStillInThePlainLogAreEncryptedAndTheLogIsGone) {
+  creer_foyer_en_clair(chemin);
+  const fs::path instantane = d / "instantane";
+  fs::create_directories(instantane);
+  {
+    auto base = Base::ouvrir(chemin, false);
+    ASSERT_TRUE(base);
+    executer(*base, "PRAGMA wal_autocheckpoint = 0");
+    executer(*base, "INSERT INTO membres(prenom, categorie) VALUES ('Soizic', 'adulte')");
+    ASSERT_TRUE(fs::exists(chemin.string() + "-wal"));
+    // The files as they are on disk at the cut, before any checkpoint.
+    fs::copy_file(chemin, instantane / "foyer.sqlite");
+    fs::copy_file(chemin.string() + "-wal", instantane / "foyer.sqlite-wal");
+  }
+  fs::remove_all(chemin.parent_path());
+  fs::create_directories(chemin.parent_path());
+  fs::copy_file(instantane / "foyer.sqlite", chemin);
+  fs::copy_file(instantane / "foyer.sqlite-wal", chemin.string() + "-wal");
+
+  ASSERT_TRUE(chiffrer_base_en_place(chemin, cle));
+  EXPECT_EQ(fichiers(chemin.parent_path()), std::vector<std::string>{"foyer.sqlite"});
+  auto chiffree = ouvrir_base_chiffree(chemin, cle);
+  ASSERT_TRUE(chiffree) << chiffree.error().texte();
+  EXPECT_EQ(compter(*chiffree, "SELECT count(*) FROM membres WHERE prenom = 'Soizic'"), 1);
 }
 
 TEST_F(ChiffrerBase, AnyUserVersionIsKept) {
