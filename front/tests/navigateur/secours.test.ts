@@ -286,6 +286,16 @@ describe('first-aid tools under the page clock', () => {
     expect(await page.locator('.secours-sources-textes li').allTextContents()).toContainEqual(
       expect.stringContaining('(https://www.redcross.ie/blog/2018/03/how-to-perform-cpr/)'),
     );
+    // Its precision on a chest that does not rise is whole too, and its page is listed.
+    const precisions = page.locator('.secours-precisions li');
+    expect(await precisions.allTextContents()).toContainEqual(
+      expect.stringMatching(/^Si la poitrine ne se soulève pas, .+\.$/),
+    );
+    expect(await page.locator('.secours-precisions .secours-abrege').count()).toBe(0);
+    expect(await page.locator('.secours-sources-textes li').allTextContents()).toContainEqual(
+      expect.stringMatching(/^Textes rédigés d'après : DGSCGC .+ \(https:\/\/actu112\.fr\/tag\/fiches-procedures-suap\), consulté le .+\.$/),
+    );
+    await page.screenshot({ path: join(captures, 'secours-fiche-insufflations.png'), fullPage: true });
     await page.clock.install({ time: new Date('2030-05-04T10:00:00') });
     await page.clock.pauseAt(new Date('2030-05-04T10:01:00'));
     const outil = page.locator('.metronome');
