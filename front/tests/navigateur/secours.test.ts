@@ -272,6 +272,13 @@ describe('first-aid tools under the page clock', () => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
     await ouvrirSecours(page);
     await ouvrirFiche(page, 'Arrêt cardiaque');
+    // The first step's notes on alerting and fetching the defibrillator alone are whole.
+    await page.getByRole('button', { name: "Aller à l'étape 1", exact: true }).click();
+    expect(await page.locator('.secours-precisions li').allTextContents()).toEqual([
+      expect.stringMatching(/^Sans téléphone ni réseau : quitter .+\.$/),
+      expect.stringMatching(/^Aller chercher soi-même le défibrillateur seulement .+\.$/),
+    ]);
+    expect(await page.locator('.secours-precisions .secours-abrege').count()).toBe(0);
     // A step still cut says where to read it.
     await page.getByRole('button', { name: "Aller à l'étape 9" }).click();
     expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(

@@ -133,7 +133,7 @@ const std::vector<Fiche> kFiches = {
      "vitale",
      E("Elle ne répond pas, ne réagit pas, et ne respire pas ou respire de façon lente, bruyante et inefficace."),
      {
-         {R("Faire alerter les secours par un témoin et"), 27, {A("Sans téléphone ni réseau : quitter"), R("Aller chercher soi-même le défibrillateur seulement")}, {}},
+         {R("Faire alerter les secours par un témoin et"), 27, {R("Sans téléphone ni réseau : quitter"), R("Aller chercher soi-même le défibrillateur seulement")}, {}},
          {R("La victime sur le dos, sur un plan"), 30, {}, {}},
          {R("Compressions : talon d'une main au centre de"), 30, {R("Adulte : l'autre main par-dessus, doigts"), R("Enfant : une seule main ;")}, {}},
          {R("Nourrisson : entourer le thorax avec les mains,"), 31, {}, {}},
