@@ -113,7 +113,7 @@ const std::vector<Fiche> kFiches = {
          {R("Si elle peut parler, crier ou tousser :"), 21, {}, {}},
          {R("Si elle ne peut plus parler, crier ni"), 22, {R("Adulte, grand enfant : se placer"), R("Enfant qui tient sur la cuisse"), R("Nourrisson : à califourchon sur l'avant-bras,")}, {}},
          {R("Si les claques ne suffisent pas, chez l'adulte"), 23, {R("Se placer derrière, contre son dos"), R("Poing fermé juste au-dessus du nombril,")}, {}},
-         {R("Nourrisson, femme enceinte, personne obèse ou alitée :"), 24, {A("Femme enceinte, personne obèse : derrière"), R("Nourrisson : le retourner sur le"), R("Personne alitée ou allongée : compressions")}, {}},
+         {R("Nourrisson, femme enceinte, personne obèse ou alitée :"), 24, {R("Femme enceinte, personne obèse : derrière"), R("Nourrisson : le retourner sur le"), R("Personne alitée ou allongée : compressions")}, {}},
          {R("Répéter claques puis compressions. S'arrêter dès qu'elle tousse,"), 21, {}, {}},
          {R("Ensuite : l'installer confortablement, desserrer ses vêtements, faire"), 21, {}, {{"Alerter les secours", "alerter"}}},
          {R("Si elle perd connaissance : l'accompagner au sol"), 21, {}, {{"Elle a perdu connaissance", "arret-cardiaque"}}},
