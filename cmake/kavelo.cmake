@@ -8,19 +8,21 @@ set(KAVELO_AVERTISSEMENTS -Wall -Wextra -Wpedantic -Wno-missing-field-initialize
 # kavelo_pch_de(<base> <targets...>): the targets compile against the base's
 # precompiled header instead of each making its own copy of it (120 MB and
 # about 9 s apiece). The compiler takes it only where the flags that define
-# macros match the base's: -Wpedantic (__cpp_runtime_arrays) and -pthread
-# (_REENTRANT) for g++, which otherwise warns (-Winvalid-pch) and reads the
-# headers; for clang also the sanitizers, where a mismatch stops the build.
+# macros match the base's: -Wpedantic (__cpp_runtime_arrays), -pthread
+# (_REENTRANT) and -O0 against -O1 or more (__OPTIMIZE__) for g++, which
+# otherwise warns (-Winvalid-pch) and reads the headers; for clang also the
+# sanitizers, where a mismatch stops the build.
 function(kavelo_pch_de base)
   foreach(cible ${ARGN})
     set_property(TARGET ${cible} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${base})
   endforeach()
 endfunction()
 
-# Test programs are optimised less than the code they test: at -O1 a test
-# unit compiles in about half the time of -O2, and what a test measures runs
-# in the libraries, which keep the build type's flags.
-set(KAVELO_OPTIONS_TESTS -O1 CACHE STRING "Extra compile options of the test programs")
+# Test programs are not optimised and carry no debug information: what a
+# test measures runs in the libraries, which keep the build type's flags, and
+# their units compile in about 0.65 of the time they take at -O1 -g1, more
+# than the tests lose at run time.
+set(KAVELO_OPTIONS_TESTS "-O0;-g0" CACHE STRING "Extra compile options of the test programs")
 function(kavelo_options_tests)
   foreach(cible ${ARGN})
     target_compile_options(${cible} PRIVATE ${KAVELO_OPTIONS_TESTS})

@@ -25,9 +25,13 @@ using test::envoi_fichier;
 using test::id_de;
 using test::PontFoyer;
 
+// The mark doubled rather than appended once per turn: megabytes of a short
+// mark would otherwise be a call per copy in a test program built without
+// optimisation.
 std::string image(std::string_view marque, std::size_t taille) {
-  std::string o = "\xFF\xD8\xFF";
-  while (o.size() < taille) o += marque;
+  std::string repetee(marque);
+  while (repetee.size() < taille) repetee += repetee;
+  std::string o = "\xFF\xD8\xFF" + repetee;
   o.resize(taille);
   return o;
 }

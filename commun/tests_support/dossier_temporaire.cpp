@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace kavelo::test {
 
@@ -29,9 +28,15 @@ void ecrire(const fs::path& chemin, std::string_view contenu) {
   f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
 }
 
+// Read by blocks: a character iterator costs a call per byte in a test
+// program built without optimisation, and tests read files of 100 MiB.
 std::string lire(const fs::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  std::string contenu;
+  std::string bloc(1 << 16, '\0');
+  while (f.read(bloc.data(), static_cast<std::streamsize>(bloc.size())) || f.gcount() > 0)
+    contenu.append(bloc.data(), static_cast<std::size_t>(f.gcount()));
+  return contenu;
 }
 
 std::vector<std::uint8_t> lire_octets(const fs::path& chemin) {
