@@ -412,7 +412,9 @@ TEST(PontFoyer, AMembersHistoryAnswersRightAfterEachSave) {
   EXPECT_EQ(entrees[0]["apres"]["poids_kg"], 61);
   EXPECT_EQ(entrees[0]["avant"]["notes"], false);
   EXPECT_EQ(entrees[0]["apres"]["notes"], true);
-  EXPECT_EQ(reponse.find("4512"), std::string::npos);
+  // The note itself never enters the history; its digits alone could match a
+  // time or an id of the answer.
+  EXPECT_EQ(reponse.find("portail"), std::string::npos);
 
   EXPECT_EQ(pont.appeler("historique", Json{{"table", "membres"}, {"id", id + 1}}.dump()), "[]");
   const Json verification = Json::parse(pont.appeler("verifier_journal", "{}"));
