@@ -491,6 +491,13 @@ constexpr std::string_view kIndexEnPlace =
     "CREATE INDEX IF NOT EXISTS objets_en_place ON objets(id, habitation_id, piece_uid, genre, x, "
     "y, quantite, range_dans, retire_le) WHERE piece_uid != '' AND retire_le IS NULL AND "
     "genre != 'abri';";
+// The same objects led by their place, in id order within it: a save of a
+// place matches its rooms against its own objects without reading every
+// place's entries.
+constexpr std::string_view kIndexEnPlaceDuLieu =
+    "CREATE INDEX IF NOT EXISTS objets_en_place_du_lieu ON objets(habitation_id, id, piece_uid, "
+    "genre, x, y, quantite, range_dans, retire_le) WHERE piece_uid != '' AND retire_le IS NULL AND "
+    "genre != 'abri';";
 
 constexpr std::string_view kGroupeArmes = R"sql(
 CREATE TABLE IF NOT EXISTS stock_armes (
@@ -829,6 +836,7 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
     KAVELO_ESSAYER(b.executer(kIndexContenus));
     KAVELO_ESSAYER(b.executer(kIndexEnService));
     KAVELO_ESSAYER(b.executer(kIndexEnPlace));
+    KAVELO_ESSAYER(b.executer(kIndexEnPlaceDuLieu));
     KAVELO_ESSAYER(migrer_donnees_objets(b));
     KAVELO_ESSAYER(compter_bouteilles(b));
     KAVELO_ESSAYER(dater_ajouts(b));

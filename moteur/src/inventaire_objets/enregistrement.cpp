@@ -6,6 +6,7 @@
 #include "inventaire_objets/chargement.hpp"
 #include "inventaire_objets/mouvements.hpp"
 #include "inventaire_objets/verification.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur::objets {
 
@@ -50,9 +51,7 @@ Resultat<std::string> cle_de_rangement(Base& base, std::int64_t contenant_id) {
   std::string cle;
   KAVELO_LIRE(cle, colonnes::texte(*lecture, 0));
   if (!cle.empty()) return cle;
-  auto nouvelle = base.texte("SELECT lower(hex(randomblob(16)))");
-  if (!nouvelle) return echec(std::move(nouvelle.error()));
-  cle = nouvelle->value_or("");
+  KAVELO_LIRE(cle, nouvel_uid(base));
   auto ecriture = base.preparer("UPDATE objets SET rangement = ?1 WHERE id = ?2");
   if (!ecriture) return echec(std::move(ecriture.error()));
   KAVELO_ESSAYER(ecriture->lier(1, cle).lier(2, contenant_id).executer());

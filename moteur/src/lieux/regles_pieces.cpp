@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "synchro/synchro_foyer.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -221,13 +222,6 @@ std::vector<Piece> normaliser_pieces(const std::vector<Piece>& pieces, std::int6
     resultat.push_back(std::move(n));
   }
   return resultat;
-}
-
-Resultat<std::string> nouvel_uid(Base& base) {
-  auto uid = base.texte("SELECT lower(hex(randomblob(16)))");
-  if (!uid) return echec(std::move(uid.error()));
-  if (!*uid) return echec(Erreur("identifiant de pièce non tiré"));
-  return std::move(**uid);
 }
 
 namespace {

@@ -50,9 +50,6 @@ Resultat<void> attribuer_uid_pieces(Base& base, std::vector<Piece>& pieces,
 // stored rooms.
 bool uids_a_attribuer(const std::vector<Piece>& pieces);
 
-// 32 lower-case hexadecimal digits drawn by the database.
-Resultat<std::string> nouvel_uid(Base& base);
-
 // A width as the refusals write it: "4.01", "5", "NaN".
 std::string texte_nombre(double valeur);
 

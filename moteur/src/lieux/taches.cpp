@@ -131,19 +131,18 @@ Resultat<bool> parcourir_semis(Base& base, std::int64_t habitation_id, bool ecri
   const CataloguePreparation* catalogue = nullptr;
   KAVELO_LIRE(catalogue, catalogue_preparation_du_foyer(base));
 
-  auto inserer = base.preparer(
+  // Both kept prepared: every save and view of a place runs the checks.
+  const char* sql_inserer =
       ecrire ? "INSERT INTO taches (habitation_id, scenario, cle, texte) SELECT ?1, ?2, ?3, ?4 "
                "WHERE NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = "
                "?2 AND cle = ?3)"
              : "SELECT NOT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = "
-               "?2 AND cle = ?3)");
-  if (!inserer) return echec(std::move(inserer.error()));
-  auto retirer = base.preparer(
+               "?2 AND cle = ?3)";
+  const char* sql_retirer =
       ecrire ? "DELETE FROM taches WHERE habitation_id = ?1 AND scenario = ?2 AND cle = ?3 "
                "AND fait_le IS NULL"
              : "SELECT EXISTS (SELECT 1 FROM taches WHERE habitation_id = ?1 AND scenario = ?2 "
-               "AND cle = ?3 AND fait_le IS NULL)");
-  if (!retirer) return echec(std::move(retirer.error()));
+               "AND cle = ?3 AND fait_le IS NULL)";
   // True when the check's single row says a change is due.
   auto du = [](Requete& r) -> Resultat<bool> {
     bool ligne = false;
@@ -151,31 +150,35 @@ Resultat<bool> parcourir_semis(Base& base, std::int64_t habitation_id, bool ecri
     return ligne && r.entier(0) != 0;
   };
 
-  bool change = false;
-  for (const auto& scenario : choisis) {
-    for (const auto& tache : catalogue->taches) {
-      if (tache.scenario != scenario || tache.phase != Phase::Avant) continue;
-      if (condition_remplie(contexte, tache.condition)) {
-        inserer->reinitialiser();
-        inserer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
-        if (ecrire) {
-          KAVELO_ESSAYER(inserer->lier(4, tache.texte).executer());
-        } else {
-          KAVELO_LIRE(change, du(*inserer));
-        }
-      } else {
-        retirer->reinitialiser();
-        retirer->lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
-        if (ecrire) {
-          KAVELO_ESSAYER(retirer->executer());
-        } else {
-          KAVELO_LIRE(change, du(*retirer));
+  return base.avec_requete_gardee(sql_inserer, [&](Requete& inserer) -> Resultat<bool> {
+    return base.avec_requete_gardee(sql_retirer, [&](Requete& retirer) -> Resultat<bool> {
+      bool change = false;
+      for (const auto& scenario : choisis) {
+        for (const auto& tache : catalogue->taches) {
+          if (tache.scenario != scenario || tache.phase != Phase::Avant) continue;
+          if (condition_remplie(contexte, tache.condition)) {
+            inserer.reinitialiser();
+            inserer.lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
+            if (ecrire) {
+              KAVELO_ESSAYER(inserer.lier(4, tache.texte).executer());
+            } else {
+              KAVELO_LIRE(change, du(inserer));
+            }
+          } else {
+            retirer.reinitialiser();
+            retirer.lier(1, habitation_id).lier(2, tache.scenario).lier(3, tache.cle);
+            if (ecrire) {
+              KAVELO_ESSAYER(retirer.executer());
+            } else {
+              KAVELO_LIRE(change, du(retirer));
+            }
+          }
+          if (change) return true;
         }
       }
-      if (change) return true;
-    }
-  }
-  return false;
+      return false;
+    });
+  });
 }
 
 }  // namespace

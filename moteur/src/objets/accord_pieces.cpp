@@ -1,10 +1,10 @@
 #include "objets/accord_pieces.hpp"
 
 #include <cmath>
-#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "calendrier/dates.hpp"
@@ -16,6 +16,19 @@ namespace kavelo::moteur {
 namespace {
 
 constexpr double kEcart = 1e-9;
+
+struct HachageGenreAccord {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
+};
+
+// A room and an equipment, as the objects of a place are gathered by them.
+struct HachagePieceGenre {
+  std::size_t operator()(const std::pair<std::string_view, std::string_view>& c) const {
+    const std::size_t a = std::hash<std::string_view>()(c.first);
+    return a ^ (std::hash<std::string_view>()(c.second) + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+  }
+};
 
 // One statement of the accord, prepared at its first use and kept: an update
 // of the objects compiles their journal triggers, which cost more than the
@@ -30,12 +43,16 @@ class Instruction {
       requete_.emplace(std::move(*r));
     }
     requete_->reinitialiser();
+    servie_ = true;
     return &*requete_;
   }
+  // Whether it was taken to run at least once.
+  bool servie() const { return servie_; }
 
  private:
   const char* sql_;
   std::optional<Requete> requete_;
+  bool servie_ = false;
 };
 
 Resultat<void> poser_position(Base& base, Instruction& instruction, std::int64_t id,
@@ -114,7 +131,7 @@ Resultat<void> placer_ou_creer(Base& base, std::int64_t habitation_id, const Equ
 Resultat<std::vector<ObjetPose>> objets_poses_du_lieu(Base& base, std::int64_t habitation_id) {
   std::vector<ObjetPose> poses;
   // A place holds few genres for its many objects: each is looked up once.
-  std::map<std::string, bool, std::less<>> equipements;
+  std::unordered_map<std::string, bool, HachageGenreAccord, std::equal_to<>> equipements;
   const auto equipement = [&](std::string_view genre) {
     auto it = equipements.find(genre);
     if (it == equipements.end())
@@ -137,11 +154,13 @@ Resultat<std::vector<ObjetPose>> objets_poses_du_lieu(Base& base, std::int64_t h
     return Resultat<void>{};
   };
   // Only objects standing in a room count (the shelter mark is none), so
-  // the narrow index of those answers in id order without reading any
-  // object's row; SQLite would rather fetch each of the place's rows. Kept
-  // prepared: every save of a place reads it.
+  // the narrow index of those, led by the place, answers in id order with
+  // the place's entries alone and without reading any object's row; SQLite
+  // would rather fetch each of the place's rows. Kept prepared: every save
+  // of a place reads it.
   KAVELO_ESSAYER(base.avec_requete_gardee(
-      "SELECT id, piece_uid, genre, x, y, quantite FROM objets AS o INDEXED BY objets_en_place "
+      "SELECT id, piece_uid, genre, x, y, quantite FROM objets AS o INDEXED BY "
+      "objets_en_place_du_lieu "
       "WHERE habitation_id = ?1 AND piece_uid != '' AND retire_le IS NULL AND genre != 'abri' AND "
       "NOT (o.range_dans != '' AND EXISTS (SELECT 1 FROM objets AS c WHERE c.rangement != '' AND "
       "c.rangement = o.range_dans AND c.id != o.id AND c.retire_le IS NULL)) ORDER BY id",
@@ -174,7 +193,10 @@ Resultat<void> accorder_objets_aux_pieces(Base& base, std::int64_t habitation_id
     return repartir_avec(base, quantite, groupe, cible);
   };
   // Each room's objects by equipment, in id order, gathered in one pass.
-  std::map<std::pair<std::string_view, std::string_view>, std::vector<std::size_t>> par_piece;
+  std::unordered_map<std::pair<std::string_view, std::string_view>, std::vector<std::size_t>,
+                     HachagePieceGenre>
+      par_piece;
+  par_piece.reserve(presents.size());
   for (std::size_t i = 0; i < presents.size(); ++i)
     par_piece[{presents[i].piece_uid, presents[i].genre}].push_back(i);
   std::vector<const EquipementPlace*> a_placer;
@@ -198,6 +220,7 @@ Resultat<void> accorder_objets_aux_pieces(Base& base, std::int64_t habitation_id
 
   // Equipment that moved to another room keeps its objects and their ids.
   Instruction deplacement("UPDATE objets SET piece_uid = ?1, x = ?2, y = ?3 WHERE id = ?4");
+  bool places = false;
   for (const EquipementPlace* w : a_placer) {
     std::optional<std::size_t> premier;
     for (std::size_t i = 0; i < presents.size() && !premier; ++i) {
@@ -205,6 +228,7 @@ Resultat<void> accorder_objets_aux_pieces(Base& base, std::int64_t habitation_id
     }
     if (!premier) {
       KAVELO_ESSAYER(placer_ou_creer(base, habitation_id, *w));
+      places = true;
       continue;
     }
     const std::string origine = presents[*premier].piece_uid;
@@ -238,6 +262,11 @@ Resultat<void> accorder_objets_aux_pieces(Base& base, std::int64_t habitation_id
     KAVELO_LIRE(requete, retrait.pour(base));
     KAVELO_ESSAYER(requete->lier(1, aujourdhui).lier(2, presents[i].id).executer());
   }
+  // Stored objects follow their containers; when no object of the place
+  // moved, stood up or was withdrawn, no container did either.
+  if (!places && !position.servie() && !quantite.servie() && !deplacement.servie() &&
+      !retrait.servie())
+    return {};
   return objets::suivre_contenants(base);
 }
 

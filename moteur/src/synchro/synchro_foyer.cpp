@@ -122,7 +122,6 @@ std::string identifiant(std::string_view nom) {
   return s + "\"";
 }
 
-constexpr std::string_view kUidAleatoire = "lower(hex(randomblob(16)))";
 constexpr std::string_view kLamport = "(SELECT lamport FROM synchro_horloge)";
 constexpr std::string_view kAppareil = "(SELECT appareil FROM synchro_horloge)";
 constexpr std::string_view kMaintenantMs =
@@ -153,12 +152,12 @@ std::string uid_naturel(const TableSynchro& t, std::string_view p) {
 std::string expression_uid(const TableSynchro& t, std::string_view p) {
   switch (t.identite) {
     case Aleatoire:
-      return std::string(kUidAleatoire);
+      return std::string(sql_nouvel_uid());
     case Naturelle:
       return uid_naturel(t, p);
     case NaturelleConditionnelle:
       return "CASE WHEN " + std::string(p) + std::string(t.cles.front()) + " IS NULL THEN " +
-             std::string(kUidAleatoire) + " ELSE " + uid_naturel(t, p) + " END";
+             std::string(sql_nouvel_uid()) + " ELSE " + uid_naturel(t, p) + " END";
   }
   return {};
 }
@@ -380,6 +379,20 @@ Resultat<bool> declencheurs_en_place(Base& base, std::span<const Declencheur> vo
 }
 
 }  // namespace
+
+std::string_view sql_nouvel_uid() {
+  // The same clock as the journal's rows, read once per statement.
+  static const std::string sql =
+      "(printf('%012x', " + std::string(kMaintenantMs) + ") || lower(hex(randomblob(10))))";
+  return sql;
+}
+
+Resultat<std::string> nouvel_uid(Base& base) {
+  auto uid = base.texte("SELECT " + std::string(sql_nouvel_uid()));
+  if (!uid) return echec(std::move(uid.error()));
+  if (!*uid) return echec(Erreur("identifiant non tiré"));
+  return std::move(**uid);
+}
 
 std::optional<std::string_view> TableSynchro::reference(std::string_view colonne) const {
   for (const ReferenceSynchro& r : references) {

@@ -55,6 +55,19 @@ const TableSynchro* table_synchronisee(std::string_view nom);
 // Columns whose content never enters the journal (only whether it is filled).
 bool colonne_masquee(std::string_view table, std::string_view colonne);
 
+// ---- New identifiers
+
+// An SQL expression giving a new identifier: 32 lower-case hexadecimal
+// digits, the first 12 the time of its drawing in milliseconds since 1970
+// (most significant first), the other 20 random. Identifiers drawn later sort
+// after earlier ones, so that the indexes keyed by them grow at their end
+// instead of on a random page; within one millisecond only the random part
+// tells them apart. Nothing relies on one being unguessable.
+std::string_view sql_nouvel_uid();
+
+// A new identifier drawn by the database, as above.
+Resultat<std::string> nouvel_uid(Base& base);
+
 // ---- The registry
 
 // Creates the registry tables (drawing this device's number the first time).

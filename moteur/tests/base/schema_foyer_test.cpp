@@ -138,6 +138,8 @@ const std::map<std::string, std::string> kIndex = {
     {"objets_en_service", "objets(habitation_id,retire_le) partial"},
     {"objets_en_place",
      "objets(id,habitation_id,piece_uid,genre,x,y,quantite,range_dans,retire_le) partial"},
+    {"objets_en_place_du_lieu",
+     "objets(habitation_id,id,piece_uid,genre,x,y,quantite,range_dans,retire_le) partial"},
 };
 
 const std::set<std::string> kDeclencheurs = [] {

@@ -96,6 +96,46 @@ TEST_F(AccordPieces, LeParcoursDUnExtincteurAuFilDesPlans) {
                                 "2|" + cave + "|-|-|1.0|" + aujourdhui + "|retire-du-plan"}));
 }
 
+// What a container holds follows it when a save of the plan moves it to
+// another room, stays when it is withdrawn, and a save that changes no
+// object writes none, the stored ones included.
+TEST_F(AccordPieces, CeQuUnContenantRangeLeSuitQuandLePlanLeDeplace) {
+  Habitation h = maison();
+  h.pieces = {piece_de("cuisine", 0, {"caisse-rangement"}), piece_de("cave", -1)};
+  const std::int64_t id = sauver(h);
+  h = lire(id);
+  const std::string cuisine = h.pieces[0].uid, cave = h.pieces[1].uid;
+  sql("UPDATE objets SET rangement = 'k1' WHERE genre = 'caisse-rangement'");
+  const auto boite = objet(id, cuisine, "piles", 4, ", range_dans", ", 'k1'");
+  const auto dedans = objet(id, cuisine, "bougie", 2, ", range_dans", ", 'k2'");
+  sql("UPDATE objets SET rangement = 'k2' WHERE id = " + std::to_string(boite));
+  const auto ou = [&](std::int64_t o) {
+    return liste(base, "SELECT piece_uid || '|' || coalesce(retire_le, '-') FROM objets WHERE "
+                       "id = " + std::to_string(o));
+  };
+
+  const auto avant = ecritures();
+  sauver(lire(id));
+  EXPECT_EQ(ecritures(), avant);
+
+  // Listed in the cellar: the box inside and what the box holds go with it.
+  h = lire(id);
+  h.pieces[0].equipements.clear();
+  h.pieces[1].equipements = {"caisse-rangement"};
+  sauver(h);
+  EXPECT_EQ(ou(boite), std::vector<std::string>{cave + "|-"});
+  EXPECT_EQ(ou(dedans), std::vector<std::string>{cave + "|-"});
+
+  // Left out of the plan: withdrawn, and what it held stays where it was.
+  h = lire(id);
+  h.pieces[1].equipements.clear();
+  sauver(h);
+  EXPECT_EQ(lignes("caisse-rangement").size(), 1u);
+  EXPECT_NE(lignes("caisse-rangement")[0].find("retire-du-plan"), std::string::npos);
+  EXPECT_EQ(ou(boite), std::vector<std::string>{cave + "|-"});
+  EXPECT_EQ(ou(dedans), std::vector<std::string>{cave + "|-"});
+}
+
 // Two rooms holding the same equipment, their objects' ids interleaved:
 // each room shares its own count over its own objects in id order.
 TEST_F(AccordPieces, ChaquePieceRepartitSonNombreSurSesPropresObjets) {

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <set>
+#include <thread>
 
 #include "aide_foyer.hpp"
 #include "base/foyer.hpp"
@@ -416,6 +420,106 @@ TEST_F(RegistreAOuverture, RowsThatMissedTheRegistryAreCaughtUpAtTheNextOpening)
     Base base = rouvrir();
     c.verifier(base);
   }
+}
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The creation time a new uid carries in its first 12 hex digits.
+std::int64_t temps_de(const std::string& uid) {
+  return std::stoll(uid.substr(0, 12), nullptr, 16);
+}
+
+// New uids, drawn by the triggers and by the code alike, on the real
+// encrypted file: well formed, unique within one millisecond, carrying their
+// creation time (the journal's time for the same row), ordered by it across
+// saves.
+TEST_F(RegistreAOuverture, NewUidsCarryTheirCreationTimeAndStayUnique) {
+  Base base = rouvrir();
+  const std::int64_t debut = maintenant_ms();
+  // One statement: 300 members and their 300 journal rows in the same
+  // millisecond or close to it.
+  executer(base,
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+           "INSERT INTO membres (prenom, categorie) SELECT 'M' || i, 'adulte' FROM n");
+  const std::int64_t fin = maintenant_ms();
+  const auto uids =
+      liste(base, "SELECT uid FROM synchro_lignes WHERE tab IN ('membres', 'journal')");
+  ASSERT_EQ(uids.size(), 600u);
+  EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), 600u);
+  for (const std::string& uid : uids) {
+    ASSERT_TRUE(aleatoire(uid)) << uid;
+    EXPECT_GE(temps_de(uid), debut - 1) << uid;
+    EXPECT_LE(temps_de(uid), fin + 1) << uid;
+  }
+  // Each member's uid holds the time its journal row gives the addition.
+  for (const std::string& ligne : liste(base,
+                                        "SELECT s.uid || '|' || j.le_ms FROM synchro_lignes s "
+                                        "JOIN journal j ON j.sujet = 'membres' AND "
+                                        "j.sujet_uid = s.uid WHERE s.tab = 'membres'")) {
+    const auto barre = ligne.find('|');
+    EXPECT_EQ(temps_de(ligne.substr(0, barre)), std::stoll(ligne.substr(barre + 1))) << ligne;
+  }
+
+  // Saves one after the other: each uid sorts after every earlier save's.
+  std::string precedent = *std::max_element(uids.begin(), uids.end());
+  for (int i = 0; i < 5; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    executer(base, "INSERT INTO cave_vins DEFAULT VALUES");
+    const std::string vin = uid_de(base, "cave_vins", compter(base, "SELECT max(id) FROM cave_vins"));
+    EXPECT_GT(vin, precedent);
+    precedent = vin;
+  }
+
+  // The uids the code draws for rooms and containers follow the same form.
+  const std::int64_t avant = maintenant_ms();
+  auto premier = nouvel_uid(base);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  auto second = nouvel_uid(base);
+  ASSERT_TRUE(premier && second);
+  EXPECT_TRUE(aleatoire(*premier) && aleatoire(*second)) << *premier << " " << *second;
+  EXPECT_GE(temps_de(*premier), avant - 1);
+  EXPECT_LE(temps_de(*second), maintenant_ms() + 1);
+  EXPECT_LT(*premier, *second);
+}
+
+// A file whose triggers still draw wholly random uids gets the new triggers
+// at its next opening; the uids it already gave stay as they are.
+TEST_F(RegistreAOuverture, TheOpeningReplacesTriggersThatDrawWhollyRandomUids) {
+  const std::string ancien = "lower(hex(randomblob(16)))";
+  std::vector<std::string> avant;
+  {
+    Base base = rouvrir();
+    executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte')");
+    for (const std::string& nom : liste(base,
+                                        "SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                        "AND name GLOB 'synchro_*'")) {
+      std::string sql = texte_de(base, nom);
+      for (auto p = sql.find(sql_nouvel_uid()); p != std::string::npos;
+           p = sql.find(sql_nouvel_uid(), p + ancien.size()))
+        sql.replace(p, sql_nouvel_uid().size(), ancien);
+      executer(base, "DROP TRIGGER " + nom + ";\n" + sql);
+    }
+    executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (2, 'Léo', 'enfant')");
+    ASSERT_TRUE(sceller_journal(base));
+    avant = entrees(base);
+  }
+  Base base = rouvrir();
+  EXPECT_EQ(compter(base,
+                    "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND sql LIKE "
+                    "'%randomblob(16)%'"),
+            0);
+  // Every entry as it was: uids, stamps and all.
+  EXPECT_EQ(entrees(base), avant);
+  const std::int64_t debut = maintenant_ms();
+  executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (3, 'Maé', 'enfant')");
+  const std::string nouveau = uid_de(base, "membres", 3);
+  ASSERT_TRUE(aleatoire(nouveau)) << nouveau;
+  EXPECT_GE(temps_de(nouveau), debut - 1);
+  EXPECT_LE(temps_de(nouveau), maintenant_ms() + 1);
 }
 
 TEST(RegistreSynchro, OnlyTheNewestPrincipalPlaceKeepsItsRole) {

@@ -1,7 +1,7 @@
-// The queries behind the screens use their indexes: every statement the
-// screen commands run on a populated household is planned with EXPLAIN QUERY
-// PLAN, and a full scan of a large table is a failure unless the command
-// needs the whole table.
+// The queries behind the screens and the heaviest saves use their indexes:
+// every statement those commands run on a populated household is planned
+// with EXPLAIN QUERY PLAN, and a full scan of a large table is a failure
+// unless the command needs the whole table.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -55,8 +55,10 @@ int brancher_trace(sqlite3* base, const char**, const void*) {
 // Table name by the name the statement gives it (itself or an alias).
 std::map<std::string, std::string> noms_des_tables(const std::string& sql) {
   std::map<std::string, std::string> noms;
+  // An alias is never a keyword: the last column of a select list would
+  // otherwise take the FROM that follows it, and its table go unseen.
   static const kavelo::test::Motif kSource(
-      R"(\b(?:FROM|JOIN|,)\s+([A-Za-z_]\w*)(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)",
+      R"(\b(?:FROM|JOIN|,)\s+([A-Za-z_]\w*)(?:\s+(?:AS\s+)?(?!(?:FROM|WHERE|JOIN|LEFT|INNER|CROSS|ON|GROUP|ORDER|LIMIT|USING|NATURAL|UNION|EXCEPT|INTERSECT|WINDOW|HAVING|SET|INDEXED|NOT|AS)\b)([A-Za-z_]\w*))?)",
       kavelo::test::Casse::ignoree);
   static const std::set<std::string> kMotsCles = {"where", "join", "left", "inner", "cross", "on",
                                                   "group", "order", "limit", "using", "natural", "union",
@@ -174,6 +176,15 @@ TEST(PlansRequetes, TheScreenCommandsReadNoLargeTableWholeWhereAnIndexCanServe) 
     auto& foyer = etat<moteur::EtatFoyer>();
     ASSERT_TRUE(foyer.ecrire(remplir));
 
+    // A place saved as the listing gives it: matching its rooms to its
+    // objects reads that place's objects only.
+    const Reponse lieux = app.appeler("habitations", Json::object());
+    ASSERT_TRUE(lieux.succes) << std::get<std::string>(lieux.contenu);
+    Json lieu;
+    for (const Json& l : Json::parse(std::get<std::string>(lieux.contenu)))
+      if (l.value("id", 0) == 1) lieu = l;
+    ASSERT_TRUE(lieu.is_object());
+
     // What each screen reads whole by design: the needs weigh the whole
     // stock (so do the place review and the reaction sheet, which weigh the
     // household's days of water and food); the home screen, the equipment
@@ -199,6 +210,7 @@ TEST(PlansRequetes, TheScreenCommandsReadNoLargeTableWholeWhereAnIndexCanServe) 
          {{"habitationId", 1}, {"scenario", "inondation"}, {"depart", "rester"}, {"situation", "Eau qui monte"}},
          kStock},
         {"objets", {{"retires", false}}, {"objets"}},
+        {"enregistrer_habitation", {{"habitation", lieu}}, {}},
     };
     std::vector<std::string> fautes;
     for (const Cas& c : cas) {
