@@ -124,13 +124,6 @@ Erreur erreur_errno(int code) {
   return Erreur::systeme(std::error_code(code, std::generic_category()));
 }
 
-// The same path with a suffix added to its file name.
-fs::path avec_suffixe(const fs::path& chemin, std::string_view suffixe) {
-  fs::path resultat = chemin;
-  resultat += suffixe;
-  return resultat;
-}
-
 // The first row of "PRAGMA quick_check": "ok" for a sound database.
 Resultat<std::string> controle_rapide(Base& base) {
   auto texte = base.texte("PRAGMA quick_check");

@@ -25,11 +25,6 @@ class PhotosAcces : public FoyerObjets {
   }
 };
 
-Octets webp(std::size_t taille) {
-  Octets o = test_foyer::fichier_essai("RIFF\0\0\0\0WEBP", taille);
-  return o;
-}
-
 TEST_F(PhotosAcces, PhotoVerifieeAvantLObjetPuisRemplacee) {
   Octets grande(1'048'577, 0x20);
   std::copy_n("RIFF\0\0\0\0WEBP", 12, grande.begin());

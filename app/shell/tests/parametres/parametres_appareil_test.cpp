@@ -127,7 +127,9 @@ TEST(AppareilAuDemarrage, ReadsTheFileAllOrNothing) {
     EXPECT_EQ(economie(), c.economie) << c.nom;
     // The assistant starts on automatic: only a chosen tier is handed over.
     EXPECT_EQ(b.assistant.paliers.size(), attendu.palier_ia ? 1u : 0u) << c.nom;
-    if (attendu.palier_ia) EXPECT_EQ(b.assistant.paliers[0], attendu.palier_ia) << c.nom;
+    if (attendu.palier_ia) {
+      EXPECT_EQ(b.assistant.paliers[0], attendu.palier_ia) << c.nom;
+    }
     // The start never writes the file.
     EXPECT_EQ(fs::exists(b.dossier / "appareil.json"), c.fichier.has_value()) << c.nom;
     if (c.fichier) {
