@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calendrier/dates.hpp"
+#include "hachage_texte.hpp"
 #include "inventaire_objets/mouvements.hpp"
 #include "objets/equipements_pieces.hpp"
 
@@ -16,11 +17,6 @@ namespace kavelo::moteur {
 namespace {
 
 constexpr double kEcart = 1e-9;
-
-struct HachageGenreAccord {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
-};
 
 // A room and an equipment, as the objects of a place are gathered by them.
 struct HachagePieceGenre {
@@ -131,7 +127,7 @@ Resultat<void> placer_ou_creer(Base& base, std::int64_t habitation_id, const Equ
 Resultat<std::vector<ObjetPose>> objets_poses_du_lieu(Base& base, std::int64_t habitation_id) {
   std::vector<ObjetPose> poses;
   // A place holds few genres for its many objects: each is looked up once.
-  std::unordered_map<std::string, bool, HachageGenreAccord, std::equal_to<>> equipements;
+  std::unordered_map<std::string, bool, HachageTexte, std::equal_to<>> equipements;
   const auto equipement = [&](std::string_view genre) {
     auto it = equipements.find(genre);
     if (it == equipements.end())

@@ -15,6 +15,7 @@
 #include "besoins/ressources_foyer.hpp"
 #include "calendrier/dates.hpp"
 #include "ecrivain_json.hpp"
+#include "hachage_texte.hpp"
 #include "inventaire_objets/echeances_objets.hpp"
 #include "inventaire_objets/objet.hpp"
 #include "json.hpp"
@@ -111,11 +112,6 @@ Resultat<std::optional<PeremptionsEtatGeneral>> compter_peremptions(
 // or due within 30 days, by place then id, each with the fields those points
 // show), the named genres held, quantity above 0, the objects that complete
 // the places' plans and, given a reader, the expiry entries.
-struct HachageTexte {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>()(t); }
-};
-
 struct ObjetsLus {
   std::vector<objets::Objet> dates;
   std::vector<std::string> genres;
