@@ -474,7 +474,9 @@ TEST(AidesPontReel, ASecondAidStartedWhileTheFirstStreamsAnswersAfterIt) {
   std::thread premier([&] {
     const auto [statut, reponse] = pont.essayer("rediger_compte_rendu", corps(201));
     ordre_premier = ++fini;
-    if (statut != 200) EXPECT_EQ(reponse, Json(kRienFr).dump());
+    if (statut != 200) {
+      EXPECT_EQ(reponse, Json(kRienFr).dump());
+    }
   });
   ASSERT_TRUE(kavelo::test::FluxEvenements::attendre(
       [&] { return !evenements.messages(201).empty() || fini > 0; }, 60s));
@@ -482,7 +484,9 @@ TEST(AidesPontReel, ASecondAidStartedWhileTheFirstStreamsAnswersAfterIt) {
   std::thread second([&] {
     const auto [statut, reponse] = pont.essayer("rediger_compte_rendu", corps(202));
     ordre_second = ++fini;
-    if (statut != 200) EXPECT_EQ(reponse, Json(kRienFr).dump());
+    if (statut != 200) {
+      EXPECT_EQ(reponse, Json(kRienFr).dump());
+    }
   });
   premier.join();
   second.join();
@@ -496,8 +500,9 @@ TEST(AidesPontReel, ASecondAidStartedWhileTheFirstStreamsAnswersAfterIt) {
   const auto dernier_premier = std::find(canaux.rbegin(), canaux.rend(), 201);
   const auto premier_second = std::find(canaux.begin(), canaux.end(), 202);
   ASSERT_NE(dernier_premier, canaux.rend());
-  if (premier_second != canaux.end())
+  if (premier_second != canaux.end()) {
     EXPECT_GT(premier_second - canaux.begin(), canaux.rend() - dernier_premier - 1);
+  }
   EXPECT_EQ(pont.arreter(), 0);
 }
 

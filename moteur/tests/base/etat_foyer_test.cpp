@@ -50,6 +50,15 @@ Resultat<std::int64_t> ajouter_membre(Base& base, std::string_view prenom) {
   return base.dernier_id();
 }
 
+// Saves member number `n` with long notes, as one save of its own.
+Resultat<void> enregistrer_membre_notes(EtatFoyer& etat, int n, const std::string& notes) {
+  return etat.ecrire([&](Base& b) -> Resultat<void> {
+    auto ins = b.preparer("INSERT INTO membres (prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
+    if (!ins) return echec(ins.error());
+    return ins->lier(1, "M" + std::to_string(n)).lier(2, notes).executer();
+  });
+}
+
 std::int64_t nombre_membres(EtatFoyer& etat) {
   return etat.lire([](Base& b) { return compter(b, "SELECT count(*) FROM membres"); });
 }
@@ -482,12 +491,7 @@ TEST(EtatFoyer, TheLogIsTakenIntoTheFileAsSavesGoOnAndNothingIsLeftAtLock) {
     std::uintmax_t plus_long_journal = 0;
     int enregistres = 0;
     for (std::int64_t ecrit = 0; ecrit < voulu; ecrit += static_cast<std::int64_t>(notes.size())) {
-      auto r = etat.ecrire([&](Base& b) -> Resultat<void> {
-        auto ins =
-            b.preparer("INSERT INTO membres (prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
-        if (!ins) return echec(ins.error());
-        return ins->lier(1, "M" + std::to_string(enregistres)).lier(2, notes).executer();
-      });
+      auto r = enregistrer_membre_notes(etat, enregistres, notes);
       ASSERT_TRUE(r) << r.error().texte();
       ++enregistres;
       std::error_code ec;
@@ -543,12 +547,7 @@ TEST(EtatFoyer, APauseInTheSavesLetsTheLogBeTakenInWholeAndStartAgain) {
   const std::string notes(64 * 1024, 'n');
   int enregistres = 0;
   while (lire_index_journal(shm).pages < 5 * kPagesAvantReport / 2) {
-    auto r = etat.ecrire([&](Base& b) -> Resultat<void> {
-      auto ins =
-          b.preparer("INSERT INTO membres (prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
-      if (!ins) return echec(ins.error());
-      return ins->lier(1, "M" + std::to_string(enregistres)).lier(2, notes).executer();
-    });
+    auto r = enregistrer_membre_notes(etat, enregistres, notes);
     ASSERT_TRUE(r) << r.error().texte();
     ++enregistres;
   }
@@ -586,12 +585,7 @@ TEST(EtatFoyer, SavesAFewMillisecondsApartLetTheLogStartAgainShortOfItsBound) {
   int enregistres = 0;
   int departs = 0;
   for (std::int64_t ecrit = 0; ecrit < voulu; ecrit += static_cast<std::int64_t>(notes.size())) {
-    auto r = etat.ecrire([&](Base& b) -> Resultat<void> {
-      auto ins =
-          b.preparer("INSERT INTO membres (prenom, categorie, notes) VALUES (?1, 'adulte', ?2)");
-      if (!ins) return echec(ins.error());
-      return ins->lier(1, "M" + std::to_string(enregistres)).lier(2, notes).executer();
-    });
+    auto r = enregistrer_membre_notes(etat, enregistres, notes);
     ASSERT_TRUE(r) << r.error().texte();
     ++enregistres;
     const std::uint32_t pages = lire_index_journal(shm).pages;

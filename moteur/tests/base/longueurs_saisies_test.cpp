@@ -136,11 +136,15 @@ TEST_F(LongueursSaisies, EachFieldTakesItsLimitRefusesOneMoreAndStoresTheTrimmed
     SCOPED_TRACE(c.champ);
     const std::string juste = accents(c.maximum);
     EXPECT_TRUE(c.enregistrer(base, juste)) << "the limit itself is taken";
-    if (c.relire) EXPECT_EQ(c.relire(base), juste);
+    if (c.relire) {
+      EXPECT_EQ(c.relire(base), juste);
+    }
 
     // Surrounding white space does not count and is not stored.
     EXPECT_TRUE(c.enregistrer(base, "  \n" + juste + " \t"));
-    if (c.relire) EXPECT_EQ(c.relire(base), juste);
+    if (c.relire) {
+      EXPECT_EQ(c.relire(base), juste);
+    }
 
     auto trop = c.enregistrer(base, juste + "e");
     ASSERT_FALSE(trop);

@@ -375,13 +375,17 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
        aujourdhui, {"habitations", "ressources"}},
   };
   for (const Etape& e : etapes) {
-    if (e.ecrire) ASSERT_TRUE(etat.ecrire(e.ecrire)) << e.quoi;
+    if (e.ecrire) {
+      ASSERT_TRUE(etat.ecrire(e.ecrire)) << e.quoi;
+    }
     for (std::size_t i = 0; i < lectures.size(); ++i) {
       const LectureGardeeEssai& l = lectures[i];
       const auto vu = par_l_etat(l, e.jour);
       ASSERT_TRUE(vu) << l.nom << " " << e.quoi;
       EXPECT_EQ(*vu, a_neuf(l, e.jour)) << l.nom << " " << e.quoi;
-      if (e.changent.contains(l.nom)) EXPECT_NE(*vu, precedents[i]) << l.nom << " " << e.quoi;
+      if (e.changent.contains(l.nom)) {
+        EXPECT_NE(*vu, precedents[i]) << l.nom << " " << e.quoi;
+      }
       EXPECT_EQ(par_l_etat(l, e.jour).get(), vu.get()) << l.nom << " " << e.quoi;
       precedents[i] = *vu;
     }

@@ -133,7 +133,9 @@ TEST(CataloguePreparation, EveryWrittenWordingNamesItsPublicPageAndNoPlaceholder
   // The catalogue serves the file's wordings, not its own markers.
   const auto& fr = catalogue_preparation(Territoire::France);
   for (const auto& t : *textes) {
-    if (t.territoire == "fr") EXPECT_EQ(fr.tache(t.scenario, t.cle)->texte, t.texte);
+    if (t.territoire == "fr") {
+      EXPECT_EQ(fr.tache(t.scenario, t.cle)->texte, t.texte);
+    }
   }
 }
 

@@ -44,7 +44,8 @@ std::int64_t aujourdhui_local() {
   const std::time_t maintenant = std::time(nullptr);
   std::tm local{};
   localtime_r(&maintenant, &local);
-  char tampon[16];
+  // Room for any int the fields could hold, which the compiler checks.
+  char tampon[40];
   std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday);
   return moteur::jours_depuis_date(tampon).value_or(0);

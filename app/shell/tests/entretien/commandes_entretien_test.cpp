@@ -83,7 +83,9 @@ TEST_F(CommandesEntretien, GesturesAreRecordedWithTheirDateAndRefusedInTheInterf
       Json::parse(texte(appeler(plan_entretien, "plan_entretien", Json{{"habitationId", 5}})));
   // Serviced today: due in a year, no longer ranked, but counted from today.
   for (const Json& item : plan) {
-    if (item["geste"] == "chaudiere") EXPECT_EQ(item["dernier_le"], dans(0));
+    if (item["geste"] == "chaudiere") {
+      EXPECT_EQ(item["dernier_le"], dans(0));
+    }
   }
   EXPECT_EQ(plan[0]["genre"], "voiture");
 }
