@@ -93,6 +93,8 @@ bool schema_permis(std::string_view valeur) {
 char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// Angle brackets are escaped in attribute values too, so that no value can be
+// read back as markup by a reader that parses the fragment again.
 void echapper(std::string_view texte, bool attribut, std::string& sortie) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     const char c = texte[i];
@@ -103,9 +105,9 @@ void echapper(std::string_view texte, bool attribut, std::string& sortie) {
       ++i;
     } else if (attribut && c == '"') {
       sortie += "&quot;";
-    } else if (!attribut && c == '<') {
+    } else if (c == '<') {
       sortie += "&lt;";
-    } else if (!attribut && c == '>') {
+    } else if (c == '>') {
       sortie += "&gt;";
     } else {
       sortie += c;

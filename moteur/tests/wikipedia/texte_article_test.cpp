@@ -107,6 +107,8 @@ TEST(NettoyageArticle, ListeAutoriseeEtLiens) {
            {"<svg><script>alert(1)</script><text>t</text></svg>", "t"},
            {"<head><title>Titre</title></head><body><p>x</p></body>", "<p>x</p>"},
            {"<p>a &amp; b &lt;c&gt;</p>", "<p>a &amp; b &lt;c&gt;</p>"},
+           // A value holding markup stays a value, even read again by another parser.
+           {"<img alt=\"x<script>y\" title='a\"b>'>", "<img alt=\"x&lt;script&gt;y\" title=\"a&quot;b&gt;\">"},
            {"<section><h2>Histoire</h2><details><summary>s</summary>d</details></section>",
             "<section><h2>Histoire</h2><details><summary>s</summary>d</details></section>"},
        }) {

@@ -2,6 +2,8 @@
 // Reading a command's named arguments from its JSON body, with the texts the
 // page sees when an argument is missing or of the wrong type.
 
+#include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +44,13 @@ Resultat<std::optional<T>> lire_argument_par(const RequetePage& requete, std::st
   }
 }
 
+// The library converts any number to an integer by a plain cast, undefined
+// for a value out of range: such a value is refused instead.
+void verifier_i64_representable(const Json& valeur);
+
 template <class T>
 T lire_par_bibliotheque(const Json& valeur) {
+  if constexpr (std::same_as<T, std::int64_t>) verifier_i64_representable(valeur);
   return valeur.template get<T>();
 }
 

@@ -244,6 +244,24 @@ TEST_F(CommandesJournal, ArgumentsAreCheckedBeforeAnyWork) {
        {{"membreId", "1"}},
        "invalid args `membreId` for command `definir_auteur_journal`: type must be number, but is "
        "string"},
+      // Numbers no 64-bit id can hold: the library's cast would be undefined
+      // (a float) or wrap to a negative id (an unsigned).
+      {"definir_auteur_journal",
+       Json::parse(R"({"membreId":92233720368547758084})"),
+       "invalid args `membreId` for command `definir_auteur_journal`: invalid value: floating "
+       "point `9.223372036854776e+19`, expected i64"},
+      {"definir_auteur_journal",
+       Json::parse(R"({"membreId":-1e300})"),
+       "invalid args `membreId` for command `definir_auteur_journal`: invalid value: floating "
+       "point `-1e+300`, expected i64"},
+      {"historique",
+       Json::parse(R"({"table":"membres","id":18446744073709551615})"),
+       "invalid args `id` for command `historique`: invalid value: integer "
+       "`18446744073709551615`, expected i64"},
+      {"historique",
+       Json::parse(R"({"table":"membres","id":9223372036854775808.0})"),
+       "invalid args `id` for command `historique`: invalid value: floating point "
+       "`9.223372036854776e+18`, expected i64"},
   };
   for (const Cas& c : cas) {
     Appel a = appeler(c.nom, c.corps);
