@@ -82,6 +82,8 @@ class Lecteur {
     }
     return depose.terminer();
   }
+  // Frees what was read and not used.
+  void liberer() { std::string().swap(tampon_); }
 
  private:
   bool remplir() {
@@ -334,6 +336,9 @@ void ServeurHttp::servir_connexion(int fd) {
     }
     if (!ok || !garder || arret_.load()) break;
   }
+  // Before the peer sees the end: nothing of its connection is left in memory
+  // once it has.
+  lecteur.liberer();
   ::shutdown(fd, SHUT_RDWR);
 }
 
