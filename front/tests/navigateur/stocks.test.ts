@@ -1,6 +1,6 @@
 // The inventory's stocks and cellar tabs as a household uses them, against a
 // real tembra_pont, in French then in English.
-import { mkdirSync, readdirSync } from 'node:fs';
+import { mkdirSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
@@ -122,9 +122,15 @@ async function parcoursStocks(page: Page, x: typeof FR, langue: string) {
   await page.screenshot({ path: join(captures, `stocks-${langue}-liste.png`), fullPage: true });
 
   // The CSV button under the list writes the day's file under the data root.
+  const avant = Date.now();
   await page.getByRole('button', { name: x.exporterCsv }).click();
   await page.getByText(x.exporte).waitFor();
-  expect(readdirSync(join(pont.racine, 'exports')).filter((f) => f.startsWith('inventaire-stocks-'))).toHaveLength(1);
+  // One file written by this export; a run across midnight leaves the
+  // French run's file of the day before beside it.
+  const exports = join(pont.racine, 'exports');
+  const ecrits = readdirSync(exports)
+    .filter((f) => f.startsWith('inventaire-stocks-') && statSync(join(exports, f)).mtimeMs >= avant - 2000);
+  expect(ecrits).toHaveLength(1);
 }
 
 async function parcoursCave(page: Page, x: typeof FR, langue: string) {

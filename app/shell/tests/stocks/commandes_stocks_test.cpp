@@ -139,12 +139,18 @@ TEST_F(ExportStocks, TheInventoryLandsInExportsUnderTheDataRoot) {
   }
   EXPECT_FALSE(std::filesystem::exists(dossier / "racine" / "exports"));
   enregistrer(eau(12));
+  // The day is read on either side of the export: it may pass midnight.
+  const auto chemin_du_jour = [&] {
+    const std::string date =
+        foyer.lire([](Base& b) { return b.texte("SELECT date('now')").value().value(); });
+    return (dossier / "racine" / "exports" / ("inventaire-stocks-" + date + ".csv")).string();
+  };
+  const std::string avant = chemin_du_jour();
   const test::Appel a = exporter();
   ASSERT_TRUE(a.succes()) << a.texte();
-  const std::string date =
-      foyer.lire([](Base& b) { return b.texte("SELECT date('now')").value().value(); });
-  const auto chemin = dossier / "racine" / "exports" / ("inventaire-stocks-" + date + ".csv");
-  EXPECT_EQ(Json::parse(a.texte()), chemin.string());
+  const std::string apres = chemin_du_jour();
+  const std::string chemin = Json::parse(a.texte()).get<std::string>();
+  EXPECT_TRUE(chemin == avant || chemin == apres) << chemin;
   EXPECT_TRUE(std::filesystem::exists(chemin));
 }
 
