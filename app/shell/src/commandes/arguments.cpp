@@ -1,7 +1,6 @@
 #include "commandes/arguments.hpp"
 
 #include <cmath>
-#include <cstdint>
 
 namespace kavelo::app::detail {
 
@@ -29,16 +28,12 @@ Resultat<const Json*> valeur_argument(const RequetePage& requete, std::string_vi
   return &*it;
 }
 
-void verifier_i64_representable(const Json& valeur) {
+void verifier_flottant_i64(const Json& valeur) {
+  if (!valeur.is_number_float()) return;
   constexpr double kBorne = 9223372036854775808.0;  // 2^63, exact in a double
-  bool dedans = true;
-  if (valeur.is_number_unsigned()) {
-    dedans = valeur.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
-  } else if (valeur.is_number_float()) {
-    const double tronque = std::trunc(valeur.get<double>());
-    dedans = tronque >= -kBorne && tronque < kBorne;  // false for NaN too
-  }
-  if (!dedans) refuser_json("invalid value: " + decrire_valeur_json(valeur) + ", expected i64");
+  const double tronque = std::trunc(valeur.get<double>());
+  if (!(tronque >= -kBorne && tronque < kBorne))
+    refuser_json("invalid value: " + decrire_valeur_json(valeur) + ", expected i64");
 }
 
 }  // namespace kavelo::app::detail

@@ -44,13 +44,18 @@ Resultat<std::optional<T>> lire_argument_par(const RequetePage& requete, std::st
   }
 }
 
-// The library converts any number to an integer by a plain cast, undefined
-// for a value out of range: such a value is refused instead.
-void verifier_i64_representable(const Json& valeur);
+// The library converts a float to an integer by a plain cast, undefined for
+// a value out of range: such a value is refused instead.
+void verifier_flottant_i64(const Json& valeur);
 
 template <class T>
 T lire_par_bibliotheque(const Json& valeur) {
-  if constexpr (std::same_as<T, std::int64_t>) verifier_i64_representable(valeur);
+  if constexpr (std::same_as<T, std::int64_t>) {
+    // An integer is read as the records read it (an unsigned past the
+    // signed maximum is refused, not wrapped); a float is still cut.
+    if (valeur.is_number_integer()) return lire_i64(valeur);
+    verifier_flottant_i64(valeur);
+  }
   return valeur.template get<T>();
 }
 
