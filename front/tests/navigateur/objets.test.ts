@@ -28,8 +28,9 @@ afterAll(async () => {
 });
 
 // Saves the sheet's form and gives the id of the object it added, read back
-// through the bridge.
-async function enregistrer(fiche: Locator, pont: Pont, lieu: number, genre: string): Promise<number> {
+// through the bridge. The object is saved before its access notes: the sheet
+// says it is saved only once both are, so the next step waits for that too.
+async function enregistrer(fiche: Locator, pont: Pont, lieu: number, genre: string, enregistre: string): Promise<number> {
   const avant = new Set((await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: true })).map((o) => o.id));
   await fiche.locator('.formulaire-objet button[type=submit]').click();
   let id = 0;
@@ -38,6 +39,7 @@ async function enregistrer(fiche: Locator, pont: Pont, lieu: number, genre: stri
     id = apres.find((o) => !avant.has(o.id) && o.genre === genre)?.id ?? 0;
     return id;
   }, { timeout: 20_000 }).toBeGreaterThan(0);
+  await fiche.locator('.message-fiche').filter({ hasText: enregistre }).waitFor({ timeout: 20_000 });
   return id;
 }
 
@@ -66,7 +68,7 @@ const premierDuMois = () => `${aujourdhui().slice(0, 8)}01`;
 const LANGUES = [
   {
     langue: 'fr-FR', code: 'fr', oui: "Oui, aujourd’hui", mois: "Non, choisir le mois et l’année", quantite: 'Quantité',
-    enregistrer: 'Enregistrer', estimee: /jusqu'au .+ \(estimée\)/, codeNote: 'Code noté', afficher: 'Afficher',
+    enregistrer: 'Enregistrer', enregistre: 'Objet enregistré.', estimee: /jusqu'au .+ \(estimée\)/, codeNote: 'Code noté', afficher: 'Afficher',
     choisirPhoto: 'Choisir une photo', retirer: 'Retirer', aEcrire: 'La description de cet objet reste à écrire.', ecrit: 'Un détecteur autonome avertisseur de fumée', redige: 'Rédigé d’après : ',
     territoire: 'fr', noticeAbsente: 'Document absent de cet appareil', previsionLampe: 'Prévision : 90 g, à sourcer.', prevision: 'Prévision : 450 g, 60 kcal, à sourcer.', total: 'En tout : 1,35 kg, 180 kcal',
     poids: 'Poids à l’unité (g)', reprendre: 'Reprendre la prévision', puissance: 'Puissance (W)',
@@ -79,7 +81,7 @@ const LANGUES = [
   },
   {
     langue: 'en-US', code: 'en', oui: 'Yes, today', mois: 'No, choose the month and year', quantite: 'Quantity',
-    enregistrer: 'Save', estimee: /until .+ \(estimated\)/, codeNote: 'Code noted', afficher: 'Show',
+    enregistrer: 'Save', enregistre: 'Item saved.', estimee: /until .+ \(estimated\)/, codeNote: 'Code noted', afficher: 'Show',
     choisirPhoto: 'Choose a photo', retirer: 'Remove', aEcrire: 'The description of this item has yet to be written.', ecrit: 'A smoke alarm, which sounds', redige: 'Written from: ',
     territoire: 'us', noticeAbsente: 'Document not on this device', previsionLampe: 'Estimate: 3.2 oz (90 g), to be sourced.', prevision: 'Estimate: 15.9 oz (450 g), 60 kcal, to be sourced.', total: 'lb (1.35 kg), 180 kcal',
     poids: 'Weight per unit (g)', reprendre: 'Use the estimate again', puissance: 'Power (W)',
@@ -111,7 +113,7 @@ describe.each(LANGUES)('object form ($code)', (l) => {
       expect(desactives).toEqual(desactives.map((_, i) => i > mois));
       await formulaire.getByRole('button', { name: l.oui }).click();
       await formulaire.getByLabel(l.quantite, { exact: true }).fill('2');
-      const eau = await enregistrer(fiche, pont, lieu, 'eau');
+      const eau = await enregistrer(fiche, pont, lieu, 'eau', l.enregistre);
       const liste = await appel<Objet[]>(pont, 'objets', { habitationId: lieu, retires: false });
       expect(liste.find((o) => o.id === eau)).toMatchObject({ quantite: 2, acquis_le: aujourdhui() });
 
@@ -123,7 +125,7 @@ describe.each(LANGUES)('object form ($code)', (l) => {
       // A padlock with its code: masked once saved, shown on request.
       fiche = await changerDeFiche(page, l.code, 'cadenas');
       await fiche.locator('.code-objet').fill('1234');
-      const cadenas = await enregistrer(fiche, pont, lieu, 'cadenas');
+      const cadenas = await enregistrer(fiche, pont, lieu, 'cadenas', l.enregistre);
       fiche = await ouvrirFiche(page, l.code, 'cadenas');
       const masque = fiche.locator('.code-masque');
       await expect.poll(() => masque.textContent()).toContain(`${l.codeNote} ••••`);
@@ -284,7 +286,7 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       const niveaux = await utilite.locator('li').allTextContents();
       expect(niveaux.map((n) => n.split(' · ')[1])).toEqual([l.indispensable, l.indispensable, l.indispensable]);
       await page.screenshot({ path: join(captures, `objet-lampe-${l.code}.png`), fullPage: true });
-      const lampe = await enregistrer(fiche, pont, lieu, 'lampe-frontale');
+      const lampe = await enregistrer(fiche, pont, lieu, 'lampe-frontale', l.enregistre);
       expect((await liste()).find((o) => o.id === lampe)).toMatchObject({
         puissance_w: 3, prix: 25, marque: 'Lumen', modele: 'HL-200', numero_serie: 'SN-0042',
       });
@@ -307,7 +309,7 @@ describe.each(LANGUES)('object form, further blocks ($code)', (l) => {
       formulaire = fiche.locator('.formulaire-objet');
       await formulaire.getByLabel(l.longueur).fill('25');
       await formulaire.getByLabel(l.section).fill('1.5');
-      const rallonge = await enregistrer(fiche, pont, lieu, 'rallonge');
+      const rallonge = await enregistrer(fiche, pont, lieu, 'rallonge', l.enregistre);
       expect((await liste()).find((o) => o.id === rallonge)).toMatchObject({ longueur_m: 25, section_mm2: 1.5 });
 
       // A safe's access card, on the containers page its contents open:
