@@ -4,6 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
 import { animationsFinies, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
 
 let pont: Pont;
@@ -189,6 +190,9 @@ describe('start and frame', () => {
     const suite = await ouvrir(navigateur, propre);
     await passerLancement(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('fr');
+    // The start reads the settings from the back end and keeps them for the
+    // next load: the reload waits for that copy, or it would start in French.
+    await expect.poll(() => suite.page.evaluate(() => JSON.parse(localStorage.getItem('tembra.appareil') ?? '{}').langue)).toBe('en');
     await recharger(suite.page);
     await expect.poll(() => suite.page.locator('html').getAttribute('lang')).toBe('en');
     await suite.contexte.close();
@@ -208,6 +212,9 @@ describe('start and frame', () => {
     const { PNG } = await import('./png');
     const pixels = PNG(capture);
     expect(pixels.some(([, v, b]) => v > 8 || b > 8)).toBe(false);
+    // The page turns red before the back end has the setting: a reload before
+    // it lands would read the day setting back.
+    await expect.poll(async () => (await appel<{ nuit: boolean }>(propre, 'lire_appareil')).nuit).toBe(true);
     await recharger(page);
     await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe('nuit');
     await page.getByRole('button', { name: 'Nuit' }).click();

@@ -80,12 +80,14 @@ describe.each(['fr', 'en'] as const)('household values of this device in %s', (l
       langue: x.locale,
       stockage: { [JOURNAL]: ancien, [reflexes]: '["inondation/eau"]', 'tembra.carnet.auteur': 'Ancien auteur' },
     });
+    // The keys move one after the other, in the web storage's own order,
+    // which changes with the operation's start: each is waited for.
     await expect.poll(() => appel(pont, 'lire_memoire_page', { cle: JOURNAL })).toBe(ancien);
-    expect(await appel(pont, 'lire_memoire_page', { cle: reflexes })).toBe('["inondation/eau"]');
+    await expect.poll(() => appel(pont, 'lire_memoire_page', { cle: reflexes })).toBe('["inondation/eau"]');
     const webStorage = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage)));
     await expect.poll(webStorage).not.toContain(ANCIEN);
+    await expect.poll(webStorage).not.toContain(reflexes);
     expect(await webStorage()).not.toContain('Ancien auteur');
-    expect(await webStorage()).not.toContain(reflexes);
 
     // A ticked basic action of the running operation.
     await passerLancement(page);

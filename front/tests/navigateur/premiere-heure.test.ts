@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -69,6 +69,9 @@ const boitesPointillees = (zone: Locator) =>
 async function nuit(page: Page, active: boolean) {
   if ((await page.locator('html').getAttribute('data-theme')) === 'nuit' !== active) await page.keyboard.press('Control+Shift+N');
   await expect.poll(() => page.locator('html').getAttribute('data-theme').then((v) => v === 'nuit')).toBe(active);
+  // The theme changes before the back end has the setting: the next toggle
+  // or a reload waits for it, or the back end could keep the other one.
+  await auRepos(page);
 }
 
 async function capturerJourNuit(page: Page, nom: string) {
