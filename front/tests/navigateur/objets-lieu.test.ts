@@ -3,8 +3,10 @@
 // free object whose room left the plan, its withdrawal as lost, a new object
 // in the filtered room, and storing a loose object in a trunk; a safe with
 // its cash sum, an object dragged into it, its access card and what it
-// proposes to store; the bags' contents; the stocks tab without a microphone
-// while dictation is unavailable; a dictated consumption and its undo.
+// proposes to store; the keys and code typed in the form of an object added
+// or updated in the place, kept and shown masked when it reopens; the bags'
+// contents; the stocks tab without a microphone while dictation is
+// unavailable; a dictated consumption and its undo.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -46,6 +48,7 @@ const TEXTES = {
     aucunContenant: 'Aucun coffre ni contenant dans le logement', ajouterContenant: 'Ajouter',
     dicteeTitre: 'Dicter une consommation', zero: "Il n'en reste que 2 : la réserve passera à zéro.", incomprises: "Rapproché d'aucune réserve : « une boîte de raviolis ». Décomptez-le depuis sa carte.",
     decompter: 'Décompter', decomptee: 'Consommation décomptée.', annulerDecompte: 'Annuler', annule: 'Décompte annulé : les quantités sont remises.',
+    mettreAJour: 'Mettre à jour', clesEtCode: 'Clés et code', codeNote: 'Code noté', afficher: 'Afficher',
   },
   en: {
     langue: 'en-US', hors: 'Kept in no room', retirer: 'Remove from the home', perdu: 'Lost', confirmer: 'Remove', ajouter: 'Add an item', enregistrer: 'Save', piece: 'Room',
@@ -55,6 +58,7 @@ const TEXTES = {
     aucunContenant: 'No safe or container in the home', ajouterContenant: 'Add',
     dicteeTitre: 'Dictate what was used', zero: 'Only 2 left: the supply will go down to zero.', incomprises: 'Matched to no supply: “une boîte de raviolis”. Subtract it from its card.',
     decompter: 'Subtract', decomptee: 'Use subtracted.', annulerDecompte: 'Undo', annule: 'Subtraction undone: the quantities are back.',
+    mettreAJour: 'Update', clesEtCode: 'Keys and code', codeNote: 'Code noted', afficher: 'Show',
   },
 };
 
@@ -219,6 +223,52 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 120_000);
+
+  // A free object added here, and a padlock updated here: the two forms of
+  // the place that offer the keys-and-code block.
+  test.each([
+    { cas: 'ajouté', nom: 'Cadenas du portail', genre: null, code: '2468' },
+    { cas: 'mis à jour', nom: 'Cadenas de la remise', genre: 'cadenas', code: '1357' },
+  ])('le code d’un objet $cas depuis le lieu est gardé, puis masqué quand sa fiche se rouvre', async ({ nom, genre, code }) => {
+    const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;
+    if (genre) await appeler('enregistrer_objet', { objet: { habitation_id: lieu, genre, nom, piece_uid: cuisine } });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    await aller(page, pont, `vue/${lieu}`);
+    const tuile = page.locator('.tuile-objet-lieu button', { hasText: nom });
+    const formulaire = page.locator('form.formulaire-objet');
+    if (genre) {
+      await tuile.click({ timeout: 20_000 });
+      await page.getByRole('button', { name: x.mettreAJour }).click();
+    } else {
+      await page.locator('.maison-lieu .dessin-maison').waitFor({ timeout: 20_000 });
+      await page.getByRole('button', { name: x.ajouter }).click();
+      await formulaire.locator('input[name="nom"]').fill(nom);
+      // Folded for a free object until something is noted.
+      await formulaire.getByText(x.clesEtCode, { exact: true }).click();
+    }
+    await formulaire.locator('input.code-objet').fill(code);
+    await formulaire.getByRole('button', { name: x.enregistrer, exact: true }).click();
+    // The place closes the form once the object and its code are both
+    // kept, and says nothing else: read at once, not polled.
+    await formulaire.waitFor({ state: 'detached', timeout: 20_000 });
+    await tuile.waitFor({ timeout: 20_000 });
+    expect(await page.getByRole('alert').count()).toBe(0);
+    const id = (await objets()).find((o) => o.nom === nom)!.id;
+    expect((await appeler<{ code: string }>('acces_objet', { objetId: id })).code).toBe(code);
+
+    await page.reload();
+    await tuile.click({ timeout: 20_000 });
+    await page.getByRole('button', { name: x.mettreAJour }).click();
+    const masque = formulaire.locator('.code-masque');
+    await masque.waitFor({ timeout: 20_000 });
+    expect(await masque.textContent()).toContain(x.codeNote);
+    expect(await masque.textContent()).not.toContain(code);
+    expect(await formulaire.locator('input.code-objet').count()).toBe(0);
+    await masque.getByRole('button', { name: x.afficher }).click();
+    expect(await formulaire.locator('input.code-objet').inputValue()).toBe(code);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
 
   test('le contenu des sacs depuis la fiche des sacs du logement', async () => {
     const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;

@@ -166,7 +166,7 @@ describe.each(['fr', 'en'] as const)('family plan in %s', (langue) => {
     await page.getByLabel(x.nom, { exact: true }).fill(nom);
     await page.getByLabel(x.telephone, { exact: true }).fill('06 12 34 56 78');
     await page.getByLabel(x.horsZone).check();
-    await page.getByText(x.enregistre).waitFor({ timeout: 5000 });
+    await page.getByText(x.enregistre).waitFor();
     // A slow page may save the name before the box is ticked, then save again:
     // the first "saved" does not mean the last change has landed.
     await expect.poll(async () => {

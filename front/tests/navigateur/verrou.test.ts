@@ -93,6 +93,10 @@ describe('lock, in French', () => {
     for (const k of ['1', '2', '3']) await clavier.getByRole('button', { name: k, exact: true }).click();
     await clavier.getByRole('button', { name: 'Effacer un chiffre' }).click();
     expect(await champ.inputValue()).toBe('12');
+    // The countdown runs on the page's clock, held still from here: it is
+    // read when the third answer comes, however slow the machine.
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 1000);
     for (let i = 0; i < 3; i += 1) {
       await champ.fill(`faux${i}`);
       await page.getByRole('button', { name: 'Ouvrir' }).click();
@@ -100,7 +104,9 @@ describe('lock, in French', () => {
       // The check is done when the button reads "Ouvrir" again.
       await expect.poll(() => page.getByRole('button', { name: 'Ouvrir' }).count(), { timeout: 20_000 }).toBe(1);
     }
-    await page.getByText('Nouvel essai possible dans 30 s.').or(page.getByText('Nouvel essai possible dans 29 s.')).first().waitFor();
+    await page.getByText('Nouvel essai possible dans 30 s.').waitFor();
+    await page.clock.runFor(1000);
+    await page.getByText('Nouvel essai possible dans 29 s.').waitFor();
     expect(await page.getByText('Code incorrect.').count()).toBe(1);
     await page.screenshot({ path: join(captures, 'verrou-fr-attente.png') });
     expect(erreurs).toEqual([]);

@@ -10,6 +10,7 @@ import { poids as textePoids } from '../foyer/mesures';
 import { formats, t } from '../../langues';
 import { FormulaireObjet, textesLibelles } from '../../objets/FormulaireObjet';
 import { VignetteObjet } from '../../objets/VignetteObjet';
+import { enregistrerAvecAcces } from '../../objets/enregistrement';
 import {
   contenantsPossibles, devise, etatEcheance, GENRES_CONTENANTS, GENRES_TOIT, GRANDS_CONTENANTS, libelleFormat, libelleObjet,
   MOTIFS_RETRAIT, nouvelObjet, quantiteEffective, aujourdhui, type GenreCatalogue, type Objet, type TerritoireId, type TextesLibelles,
@@ -211,7 +212,7 @@ export function VueObjetsLieu(props: {
             lieux={lieu.pieces.map((p) => ({ uid: p.uid, nom: p.nom, usage: p.usage }))}
             contenants={contenantsPossibles(objets, null).map((c) => ({ id: c.id!, nom: libelleObjet(c, libelles), piece_uid: c.piece_uid }))}
             maison={lieu.logement === 'maison'}
-            enregistrer={(o) => changer(() => apiObjets.enregistrerObjet(o), o.genre)}
+            enregistrer={(o, acces) => changer(() => enregistrerAvecAcces(o, acces), o.genre)}
             annuler={() => setNouveau(null)}
           />
         </div>
@@ -301,7 +302,7 @@ function FicheObjetLieu(props: {
           genre={genre}
           lieux={pieces.map((p) => ({ uid: p.uid, nom: p.nom, usage: p.usage }))}
           contenants={contenantsPossibles(objets, o.id).map((c) => ({ id: c.id!, nom: libelleObjet(c, libelles), piece_uid: c.piece_uid }))}
-          enregistrer={(x) => changer(() => apiObjets.enregistrerObjet(x), x.genre).then(() => setEdition(false))}
+          enregistrer={(x, acces) => changer(() => enregistrerAvecAcces(x, acces), x.genre).then(() => setEdition(false))}
           annuler={() => setEdition(false)}
         />
       </div>

@@ -10,6 +10,7 @@ import { FormulaireObjet, textesLibelles } from '../../../objets/FormulaireObjet
 import type { NotesAcces } from '../../../objets/OuvertureObjet';
 import { PhotoObjet } from '../../../objets/PhotoObjet';
 import { VignetteObjet } from '../../../objets/VignetteObjet';
+import { enregistrerAvecAcces } from '../../../objets/enregistrement';
 import {
   contenantsPossibles, devise, libelleObjet, nouvelObjet, type GenreCatalogue, type Objet, type TerritoireId,
 } from '../../../objets/regles';
@@ -367,8 +368,7 @@ function Exemplaires(props: {
 
   const enregistrer = (objet: Objet, acces: NotesAcces | null) =>
     operer(async () => {
-      const id = (await apiObjets.enregistrerObjet(objet)) as number;
-      if (acces) await apiObjets.enregistrerAcces({ objet_id: id, ...acces });
+      const id = await enregistrerAvecAcces(objet, acces);
       setEtat({ ok: true, texte: tf.objetEnregistre });
       if (objet.id == null) setOuverte(id);
     });
