@@ -251,8 +251,10 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     await page.getByRole('button', { name: x.point, exact: true }).click();
     await page.mouse.click(ici.x, ici.y);
     await page.getByRole('button', { name: x.terminer }).click();
-    await page.locator('.elements-carte li').filter({ hasText: x.nomPoint }).first().waitFor();
+    // By its exact name: "Danger" is also a piece of the zone's name, listed already.
+    await page.locator('.elements-carte li').getByRole('button', { name: x.nomPoint, exact: true }).waitFor();
     const avant = (await appel<Element[]>(pont, 'elements_carte')).find((e) => e.genre === 'point')!;
+    expect(avant).toBeDefined();
     // A press finds the point only once the map has drawn it, which a busy machine delays.
     const ecart = (a: [number, number, number], b: [number, number, number]) =>
       Math.abs(a[0] - b[0]) + Math.abs(a[1] - b[1]) + Math.abs(a[2] - b[2]);
