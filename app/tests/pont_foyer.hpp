@@ -7,6 +7,7 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -31,6 +32,11 @@ struct OptionsPont {
 
 class PontFoyer {
  public:
+  // How long a call may take to answer: a model's answer queued behind
+  // another one took over 30 s on a loaded machine. A hang is bounded by
+  // the test entry's own limit.
+  static constexpr std::chrono::seconds kAttenteReponse{120};
+
   explicit PontFoyer(const std::filesystem::path& racine, OptionsPont options = {})
       : racine_(racine), options_(std::move(options)) {
     demarrer();
@@ -45,7 +51,7 @@ class PontFoyer {
   std::string appeler(const std::string& nom, const std::string& corps,
                       const std::string& type = "application/json", httplib::Headers entetes = {}) {
     httplib::Client c("127.0.0.1", port_);
-    c.set_read_timeout(30, 0);
+    c.set_read_timeout(kAttenteReponse);
     entetes.emplace("X-Jeton", jeton_);
     const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
     EXPECT_TRUE(r) << nom;
@@ -59,7 +65,7 @@ class PontFoyer {
                                       const std::string& type = "application/json",
                                       httplib::Headers entetes = {}) {
     httplib::Client c("127.0.0.1", port_);
-    c.set_read_timeout(30, 0);
+    c.set_read_timeout(kAttenteReponse);
     entetes.emplace("X-Jeton", jeton_);
     const auto r = c.Post(("/ipc/" + nom).c_str(), entetes, corps, type.c_str());
     if (!r) return {0, {}};
