@@ -264,6 +264,8 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     expect(await masque.textContent()).toContain(x.codeNote);
     expect(await masque.textContent()).not.toContain(code);
     expect(await formulaire.locator('input.code-objet').count()).toBe(0);
+    await masque.scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(captures, `objets-lieu-code-${genre ?? 'libre'}-${langue}.png`) });
     await masque.getByRole('button', { name: x.afficher }).click();
     expect(await formulaire.locator('input.code-objet').inputValue()).toBe(code);
     expect(erreurs).toEqual([]);
