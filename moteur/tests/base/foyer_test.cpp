@@ -1,9 +1,17 @@
 #include "base/foyer.hpp"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "aide_foyer.hpp"
 #include "base/schema_foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
 #include "dossier_temporaire.hpp"
 
 namespace kavelo::moteur {
@@ -36,6 +44,78 @@ TEST(OuvrirBaseChiffree, CreatesMissingFoldersAndAnEncryptedFile) {
   auto base = ouvrir_base_chiffree(chemin, cle_essai(1));
   ASSERT_TRUE(base) << base.error().texte();
   EXPECT_EQ(compter(*base, "SELECT count(*) FROM membres WHERE prenom = 'Aline'"), 1);
+}
+
+// The file keeps SQLCipher 4's page layout, checked with OpenSSL alone: each
+// page ends with its IV and the HMAC-SHA-512 of its ciphertext, IV and number,
+// under a key drawn from the database key and the file's salt, and the first
+// page decrypts to SQLite's header. The database's own crypto could change
+// and still agree with itself; files written before would then not open.
+TEST(OuvrirBaseChiffree, EveryPageCarriesTheIvAndHmacOfTheCipherFormat) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  const Cle32 cle = cle_essai(4);
+  {
+    auto base = ouvrir_base_chiffree(chemin, cle);
+    ASSERT_TRUE(base) << base.error().texte();
+    // Leaves and interior pages of a table and an index, and blobs' overflow chains.
+    executer(*base,
+             "CREATE TABLE t (x TEXT, y BLOB); CREATE INDEX t_x ON t (x);"
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+             "INSERT INTO t SELECT 'ligne ' || i, randomblob(i * 25) FROM n");
+  }
+  const std::vector<std::uint8_t> f = test::lire_octets(chemin);
+  constexpr std::size_t kPage = 4096, kIv = 16, kHmac = 64, kSel = 16;
+  constexpr std::size_t kDonnees = kPage - kIv - kHmac;
+  ASSERT_GT(f.size(), 100 * kPage);
+  ASSERT_EQ(f.size() % kPage, 0u);
+
+  // The raw key the connection is given: x'<64 hex digits>'.
+  const TexteSecret texte = cle_base_sqlcipher(cle);
+  ASSERT_EQ(texte.size(), 67u);
+  std::array<unsigned char, 32> cle_base{};
+  for (std::size_t i = 0; i < cle_base.size(); ++i)
+    cle_base[i] = static_cast<unsigned char>(
+        std::stoi(std::string(texte.vue().substr(2 + 2 * i, 2)), nullptr, 16));
+  std::array<unsigned char, kSel> sel_hmac{};
+  for (std::size_t i = 0; i < kSel; ++i) sel_hmac[i] = f[i] ^ 0x3a;
+  std::array<unsigned char, 32> cle_hmac{};
+  ASSERT_EQ(PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(cle_base.data()), 32, sel_hmac.data(),
+                              kSel, 2, EVP_sha512(), 32, cle_hmac.data()),
+            1);
+
+  std::size_t justes = 0;
+  std::vector<unsigned char> message;
+  for (std::size_t p = 0; p < f.size() / kPage; ++p) {
+    const unsigned char* page = f.data() + p * kPage;
+    const std::size_t debut = p == 0 ? kSel : 0;  // the salt stands before the first page
+    message.assign(page + debut, page + kDonnees + kIv);
+    const std::uint32_t numero = static_cast<std::uint32_t>(p + 1);
+    for (int o = 0; o < 4; ++o) message.push_back(static_cast<unsigned char>(numero >> (8 * o)));
+    unsigned char hmac[kHmac];
+    unsigned int taille = 0;
+    ASSERT_NE(
+        HMAC(EVP_sha512(), cle_hmac.data(), 32, message.data(), message.size(), hmac, &taille),
+        nullptr);
+    if (taille == kHmac && std::memcmp(hmac, page + kDonnees + kIv, kHmac) == 0) ++justes;
+  }
+  EXPECT_EQ(justes, f.size() / kPage);
+
+  // The first page, AES-256-CBC under the raw key and its IV: SQLite's header
+  // from byte 16 on, 4096-byte pages, the IV and the HMAC's 80 bytes reserved.
+  std::array<unsigned char, kDonnees - kSel> clair{};
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                      &EVP_CIPHER_CTX_free);
+  int ecrits = 0;
+  ASSERT_EQ(EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, cle_base.data(),
+                               f.data() + kDonnees),
+            1);
+  EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+  ASSERT_EQ(EVP_DecryptUpdate(ctx.get(), clair.data(), &ecrits, f.data() + kSel,
+                              static_cast<int>(clair.size())),
+            1);
+  EXPECT_EQ((clair[0] << 8) | clair[1], 4096);
+  EXPECT_EQ(clair[4], kIv + kHmac);
 }
 
 TEST(OuvrirBaseChiffree, BareFileNameCreatesNoFolder) {
