@@ -5,14 +5,11 @@
 function(kavelo_sqlite_sha512_openssl source sortie)
   file(READ ${source} texte)
   set(entete "static\nvoid sha512_transf(sha512_ctx *ctx, const unsigned char *message,\n                   unsigned int block_nb)\n{")
-  string(LENGTH "${texte}" avant)
-  string(REPLACE "${entete}" "" sans "${texte}")
-  string(LENGTH "${sans}" apres)
-  string(LENGTH "${entete}" taille)
-  math(EXPR trouves "(${avant} - ${apres}) / ${taille}")
-  if(NOT trouves EQUAL 1)
-    message(FATAL_ERROR "${source}: the SHA-512 block function was found ${trouves} times, "
-                        "not once: see cmake/sqlite_sha512.cmake")
+  string(FIND "${texte}" "${entete}" premier)
+  string(FIND "${texte}" "${entete}" dernier REVERSE)
+  if(premier EQUAL -1 OR NOT premier EQUAL dernier)
+    message(FATAL_ERROR "${source}: the SHA-512 block function is not found exactly once: "
+                        "see cmake/sqlite_sha512.cmake")
   endif()
   # The state is the eight words both keep; OpenSSL runs its own block loop
   # over whole blocks and keeps nothing else between calls.
