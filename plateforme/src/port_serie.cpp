@@ -1,13 +1,17 @@
 #include "port_serie.hpp"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace kavelo::plateforme {
@@ -34,7 +38,7 @@ Resultat<PortSerie> PortSerie::ouvrir(const std::string& chemin, int debit) {
   t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
   t.c_cc[VMIN] = 0;
   t.c_cc[VTIME] = 0;
-  const speed_t vitesse = debit == 4800 ? B4800 : B9600;
+  const speed_t vitesse = debit == 115200 ? B115200 : debit == 4800 ? B4800 : B9600;
   if (::cfsetispeed(&t, vitesse) != 0 || ::cfsetospeed(&t, vitesse) != 0 ||
       ::tcsetattr(fd, TCSANOW, &t) != 0)
     return echec(Erreur(texte_errno(errno)));
@@ -69,6 +73,41 @@ PortSerie::Lecture PortSerie::lire(std::uint8_t* tampon, std::size_t taille, int
   if (errno == EINTR) return {Genre::Interrompue, 0, {}};
   if (errno == EAGAIN || errno == EWOULDBLOCK) return {Genre::Delai, 0, {}};
   return {Genre::Echec, 0, texte_errno(errno)};
+}
+
+Resultat<void> PortSerie::ecrire(const std::uint8_t* octets, std::size_t taille, int delai_ms) {
+  using horloge = std::chrono::steady_clock;
+  const auto fin = horloge::now() + std::chrono::milliseconds(delai_ms);
+  const auto reste_ms = [&] {
+    const auto r = std::chrono::duration_cast<std::chrono::milliseconds>(fin - horloge::now());
+    return static_cast<int>(std::max<std::int64_t>(r.count(), 0));
+  };
+  const Erreur trop_long("écriture impossible en " + std::to_string(delai_ms) +
+                         " ms : le périphérique ne lit plus la ligne");
+  std::size_t fait = 0;
+  while (fait < taille) {
+    const ssize_t n = ::write(fd_, octets + fait, taille - fait);
+    if (n > 0) {
+      fait += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return echec(Erreur(texte_errno(errno)));
+    const int attente = reste_ms();
+    if (attente == 0) return echec(trop_long);
+    pollfd p{fd_, POLLOUT, 0};
+    const int pret = ::poll(&p, 1, attente);
+    if (pret < 0 && errno != EINTR) return echec(Erreur(texte_errno(errno)));
+    if (pret > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 && (p.revents & POLLOUT) == 0)
+      return echec(Erreur(texte_errno(EIO)));
+  }
+  // The drain: what the driver still holds. tcdrain would wait without end.
+  for (;;) {
+    int en_file = 0;
+    if (::ioctl(fd_, TIOCOUTQ, &en_file) != 0 || en_file <= 0) return {};
+    if (reste_ms() == 0) return echec(trop_long);
+    ::poll(nullptr, 0, 1);
+  }
 }
 
 }  // namespace kavelo::plateforme

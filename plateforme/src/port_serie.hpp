@@ -1,8 +1,9 @@
 #pragma once
-// A serial port read as a GPS receiver is: raw 8N1 without flow control at a
-// given rate, reads with a wait. Our own layer over termios: the serial-port
-// library finds ports through sysfs and cannot open a pseudo-terminal, which
-// the tests use as the receiver.
+// A serial port as a GPS receiver or a mesh radio module uses it: raw 8N1
+// without flow control at a given rate, the modem lines left as they are,
+// reads with a wait and whole writes within a time limit. Our own layer over
+// termios: the serial-port library finds ports through sysfs and cannot open
+// a pseudo-terminal, which the tests use as the device.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace kavelo::plateforme {
 
 class PortSerie {
  public:
-  // Opens the device at `chemin` (a character device only) at 9600 or 4800
-  // bauds. The error's text says why it could not.
+  // Opens the device at `chemin` (a character device only) at 115200, 9600
+  // or 4800 bauds. The error's text says why it could not.
   static Resultat<PortSerie> ouvrir(const std::string& chemin, int debit);
 
   PortSerie(PortSerie&& autre) noexcept;
@@ -33,6 +34,10 @@ class PortSerie {
 
   // Up to `taille` bytes, waiting at most `attente_ms` for the first.
   Lecture lire(std::uint8_t* tampon, std::size_t taille, int attente_ms);
+
+  // Writes the whole buffer, then waits until the line has sent it, both
+  // within `delai_ms`: a device that stops reading cannot hold the writer.
+  Resultat<void> ecrire(const std::uint8_t* octets, std::size_t taille, int delai_ms);
 
  private:
   explicit PortSerie(int fd) : fd_(fd) {}

@@ -6,13 +6,19 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "maillage/canal.hpp"
+#include "poste_radio/commande_poste.hpp"
 #include "poste_radio/positions.hpp"
 #include "poste_radio/poste.hpp"
+#include "poste_radio/transport_module.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
@@ -22,11 +28,68 @@ struct PosteVerrouille {
   Poste poste;
 };
 
+// A running connection: the sending end of its command channel and its
+// link thread. The link runs while the handle is there and its thread has not
+// ended; a thread that ended by itself is joined when its handle goes.
+struct LiaisonPoste {
+  CanalPoste::Emetteur emetteur;
+  std::thread fil;
+  std::shared_ptr<std::atomic<bool>> fini = std::make_shared<std::atomic<bool>>(false);
+
+  LiaisonPoste() = default;
+  LiaisonPoste(LiaisonPoste&&) noexcept = default;
+  LiaisonPoste& operator=(LiaisonPoste&& autre) noexcept {
+    if (this != &autre) {
+      joindre();
+      emetteur = std::move(autre.emetteur);
+      fil = std::move(autre.fil);
+      fini = std::move(autre.fini);
+    }
+    return *this;
+  }
+  ~LiaisonPoste() { joindre(); }
+  bool en_cours() const { return fil.joinable() && !fini->load(); }
+
+ private:
+  // Only an ended thread is joined here: a running one is stopped first by
+  // whoever takes the handle out (arreter_poste_radio).
+  void joindre() {
+    if (fil.joinable() && fini->load()) fil.join();
+    if (fil.joinable()) fil.detach();
+  }
+};
+
+// Where the local Wi-Fi group of the station lives, when it is not the
+// default: the group's socket address and the peers to send to, as
+// "address:port" texts.
+struct AdressesWifiLocal {
+  std::string groupe;
+  std::vector<std::string> pairs;
+};
+
+// The four operations other parts of the program install in the radio
+// state; empty at load, copied by each connection.
+using ConnecteurBle =
+    std::function<Resultat<std::unique_ptr<TransportModule>>(const std::string& adresse)>;
+using FournisseurCleWifi = std::function<std::optional<kavelo::radio::Octets>()>;
+using FournisseurCanalVoulu = std::function<std::optional<kavelo::radio::CanalMaillage>()>;
+using CrochetConnexion = std::function<void(bool)>;
+
+struct OperationsRadio {
+  ConnecteurBle connecteur_ble;
+  FournisseurCleWifi cle_groupe_wifi;
+  FournisseurCanalVoulu canal_voulu;
+  CrochetConnexion crochet_connexion;
+};
+
 struct EtatRadio {
   std::filesystem::path dossier;  // <data>/radio
+  // Held by a whole connection (and by a stop): one at a time.
+  std::mutex verrou_connexion;
   // Taken before the station record's lock; guards the running link, once
   // there is one.
   std::mutex verrou_liaison;
+  std::optional<LiaisonPoste> liaison;
   std::shared_ptr<PosteVerrouille> poste = std::make_shared<PosteVerrouille>();
   // The station's own node number (identite.json).
   std::uint32_t noeud = 0;
@@ -36,10 +99,29 @@ struct EtatRadio {
   std::shared_ptr<LecteurGps> lecteur_gps;
   // The local Wi-Fi switch, set by its page command.
   std::shared_ptr<std::atomic<bool>> wifi_local = std::make_shared<std::atomic<bool>>(false);
-  // The group address given at connection ("address:port"); 48868 when none.
-  std::optional<std::string> adresse_groupe;
+  // The local Wi-Fi group's addresses, when they are not the default ones
+  // (port 48868 to every terminal of the network).
+  std::optional<AdressesWifiLocal> adresses_wifi;
   // The station is to be kept connected (the marker `poste-maintenu`).
   std::shared_ptr<std::atomic<bool>> maintenu = std::make_shared<std::atomic<bool>>(false);
+
+  // The household's territory is the United States: the wider airtime
+  // budget and the 915 MHz region.
+  std::mutex verrou_territoire;
+  bool territoire_us = false;
+
+  std::mutex verrou_operations;
+  OperationsRadio operations;
+
+  // The start-up thread that reconnects a station left connected; owned
+  // here so that the exit stops and joins it.
+  std::jthread maintien;
+
+  // Whether a link is running, under the link lock.
+  bool liaison_en_cours() {
+    std::lock_guard verrou(verrou_liaison);
+    return liaison && liaison->en_cours();
+  }
 };
 
 // Reads the identity, the journal, the node table and the objects of

@@ -23,7 +23,7 @@ std::unique_ptr<EtatRadio> charger(const fs::path& donnees) {
                                 std::make_shared<LecteurGps>());
 }
 
-MessageRadio message(std::uint64_t id) {
+MessageRadio message_etat(std::uint64_t id) {
   MessageRadio m;
   m.id = id;
   m.le_ms = id;
@@ -55,7 +55,7 @@ TEST(EtatRadio, AfterAnUnlockTheMessagesOfTheLockedTimeAreKeptAndSaved) {
   for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i * 7);
   enregistrer_dossier_protege(radio, &cle);
   Poste sur_disque;
-  for (std::uint64_t id = 1; id <= 10; ++id) sur_disque.journal_messages.push_back(message(id));
+  for (std::uint64_t id = 1; id <= 10; ++id) sur_disque.journal_messages.push_back(message_etat(id));
   ASSERT_TRUE(stockage_messages_radio(radio, sur_disque));
 
   // Started locked: the files cannot be read.
@@ -65,7 +65,7 @@ TEST(EtatRadio, AfterAnUnlockTheMessagesOfTheLockedTimeAreKeptAndSaved) {
   EXPECT_TRUE(poste.journal_messages.empty());
   std::vector<std::uint64_t> donnes;
   for (int i = 0; i < 3; ++i) {
-    poste.journal_messages.push_back(message(nouvel_id_journal(poste, 1'700'000'000'000)));
+    poste.journal_messages.push_back(message_etat(nouvel_id_journal(poste, 1'700'000'000'000)));
     donnes.push_back(poste.journal_messages.back().id);
   }
   EXPECT_FALSE(stockage_messages_radio(radio, poste));
@@ -85,7 +85,7 @@ TEST(EtatRadio, AfterAWipeTheJournalNodesAndObjectsAreEmpty) {
   DossierTemporaire d;
   auto etat = charger(d.chemin());
   auto& poste = etat->poste->poste;
-  poste.journal_messages = {message(4)};
+  poste.journal_messages = {message_etat(4)};
   poste.dernier_id = 4;
   poste.noeuds[3] = Contact{3, "B", 1};
   poste.connecte = true;

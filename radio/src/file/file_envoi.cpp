@@ -33,17 +33,20 @@ void mettre_en_file(FileEnvoi& file, std::uint32_t destinataire, ContenuRadio co
   file.envois.push_back({std::move(contenu), maintenant_ms, destinataire});
 }
 
-std::optional<std::size_t> choisir_envoi(FileEnvoi& file, std::uint64_t maintenant_ms) {
-  std::erase_if(file.envois, [&](const Envoi& e) {
-    return !std::holds_alternative<contenu::Sos>(e.contenu) &&
-           age(maintenant_ms, e.depose_le_ms) >= file.age_max_ms;
+std::optional<std::size_t> choisir_envoi(FileEnvoi& file, std::uint64_t maintenant_ms,
+                                         std::vector<Envoi>* retires) {
+  std::erase_if(file.envois, [&](Envoi& e) {
+    const bool trop_vieux = !std::holds_alternative<contenu::Sos>(e.contenu) &&
+                            age(maintenant_ms, e.depose_le_ms) >= file.age_max_ms;
+    if (trop_vieux && retires != nullptr) retires->push_back(std::move(e));
+    return trop_vieux;
   });
   if (file.envois.empty()) return std::nullopt;
   std::size_t meilleur = 0;
   for (std::size_t i = 1; i < file.envois.size(); ++i) {
     const auto p = priorite_contenu(file.envois[i].contenu);
     const auto pm = priorite_contenu(file.envois[meilleur].contenu);
-    if (p > pm || (p == pm && file.envois[i].depose_le_ms <= file.envois[meilleur].depose_le_ms)) {
+    if (p > pm || (p == pm && file.envois[i].depose_le_ms < file.envois[meilleur].depose_le_ms)) {
       meilleur = i;
     }
   }

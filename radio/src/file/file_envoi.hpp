@@ -35,7 +35,11 @@ bool est_envoi_prioritaire(const ContenuRadio& contenu);
 
 void mettre_en_file(FileEnvoi& file, std::uint32_t destinataire, ContenuRadio contenu,
                     std::uint64_t maintenant_ms);
-std::optional<std::size_t> choisir_envoi(FileEnvoi& file, std::uint64_t maintenant_ms);
+// Drops the sends too old to leave (distress never), handing them to
+// `retires` when given, then picks the highest priority; among equals the
+// first queued.
+std::optional<std::size_t> choisir_envoi(FileEnvoi& file, std::uint64_t maintenant_ms,
+                                         std::vector<Envoi>* retires = nullptr);
 
 struct ParametresLora {
   std::uint32_t sf = 11;

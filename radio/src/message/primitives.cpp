@@ -136,4 +136,58 @@ std::uint64_t fnv1a(VueOctets octets, std::uint64_t etat) {
   return etat;
 }
 
+namespace {
+
+constexpr std::uint64_t rotation(std::uint64_t x, int b) {
+  return (x << b) | (x >> (64 - b));
+}
+
+struct EtatSip {
+  std::uint64_t v0, v1, v2, v3;
+  void tour() {
+    v0 += v1;
+    v1 = rotation(v1, 13);
+    v1 ^= v0;
+    v0 = rotation(v0, 32);
+    v2 += v3;
+    v3 = rotation(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = rotation(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = rotation(v1, 17);
+    v1 ^= v2;
+    v2 = rotation(v2, 32);
+  }
+  void bloc(std::uint64_t m) {
+    v3 ^= m;
+    tour();
+    v0 ^= m;
+  }
+};
+
+}  // namespace
+
+std::uint64_t siphash13(VueOctets octets, std::uint64_t k0, std::uint64_t k1) {
+  EtatSip e{0x736f6d6570736575ULL ^ k0, 0x646f72616e646f6dULL ^ k1, 0x6c7967656e657261ULL ^ k0,
+            0x7465646279746573ULL ^ k1};
+  const std::size_t entiers = octets.size() / 8;
+  for (std::size_t i = 0; i < entiers; ++i) {
+    std::uint64_t m = 0;
+    for (int k = 7; k >= 0; --k) m = (m << 8) | octets[i * 8 + static_cast<std::size_t>(k)];
+    e.bloc(m);
+  }
+  std::uint64_t fin = static_cast<std::uint64_t>(octets.size()) << 56;
+  for (std::size_t k = entiers * 8; k < octets.size(); ++k) {
+    fin |= static_cast<std::uint64_t>(octets[k]) << (8 * (k - entiers * 8));
+  }
+  e.bloc(fin);
+  e.v2 ^= 0xff;
+  e.tour();
+  e.tour();
+  e.tour();
+  return e.v0 ^ e.v1 ^ e.v2 ^ e.v3;
+}
+
 }  // namespace kavelo::radio

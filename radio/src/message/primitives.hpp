@@ -59,4 +59,7 @@ Erreur erreur_hors_limites(std::uint64_t valeur);
 inline constexpr std::uint64_t kFnvBase = 0xcbf29ce484222325ULL;
 std::uint64_t fnv1a(VueOctets octets, std::uint64_t etat = kFnvBase);
 
+// SipHash-1-3 under a 128-bit key (both halves 0 by default).
+std::uint64_t siphash13(VueOctets octets, std::uint64_t k0 = 0, std::uint64_t k1 = 0);
+
 }  // namespace kavelo::radio

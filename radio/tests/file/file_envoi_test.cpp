@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kavelo::radio {
 namespace {
 
@@ -36,11 +39,19 @@ TEST(FileEnvoi, DistressThenStatusThenText) {
   EXPECT_EQ(ordre_de_depart(file, t + 20), (std::vector<std::uint8_t>{3, 2, 4}));
 }
 
-TEST(FileEnvoi, WithinOnePriorityTheOldestGoesAndTiesGoToTheLastQueued) {
+TEST(FileEnvoi, WithinOnePriorityTheOldestGoesAndTiesGoToTheFirstQueued) {
+  // Two texts queued in one pass leave in the order they were sent.
   FileEnvoi file;
   mettre_en_file(file, 1, contenu::Texte{"a"}, 5);
   mettre_en_file(file, 1, contenu::Texte{"b"}, 5);
-  EXPECT_EQ(choisir_envoi(file, 6), 1u);
+  mettre_en_file(file, 1, contenu::Texte{"c"}, 5);
+  EXPECT_EQ(choisir_envoi(file, 6), 0u);
+  std::vector<std::string> ordre;
+  while (const auto i = choisir_envoi(file, 6)) {
+    ordre.push_back(std::get<contenu::Texte>(file.envois[*i].contenu).texte);
+    file.envois.erase(file.envois.begin() + static_cast<std::ptrdiff_t>(*i));
+  }
+  EXPECT_EQ(ordre, (std::vector<std::string>{"a", "b", "c"}));
   FileEnvoi autre;
   mettre_en_file(autre, 1, contenu::Texte{"a"}, 4);
   mettre_en_file(autre, 1, contenu::Texte{"b"}, 5);
@@ -53,6 +64,14 @@ TEST(FileEnvoi, SixHoursDropAStatusButNeverADistress) {
   mettre_en_file(file, kTousLesNoeuds, sos(), 0);
   mettre_en_file(file, kTousLesNoeuds, texte(), 1);
   EXPECT_EQ(ordre_de_depart(file, 21'600'000), (std::vector<std::uint8_t>{3, 4}));
+  FileEnvoi rendus;  // the dropped sends are handed back, the distress kept
+  mettre_en_file(rendus, 9, texte(), 0);
+  mettre_en_file(rendus, kTousLesNoeuds, sos(), 0);
+  std::vector<Envoi> retires;
+  EXPECT_EQ(choisir_envoi(rendus, 21'600'000, &retires), 0u);
+  ASSERT_EQ(retires.size(), 1u);
+  EXPECT_EQ(retires[0].destinataire, 9u);
+  EXPECT_EQ(genre_contenu(retires[0].contenu), 4);
   FileEnvoi recule;  // a clock gone backwards ages nothing
   mettre_en_file(recule, kTousLesNoeuds, texte(), 50'000'000);
   EXPECT_EQ(choisir_envoi(recule, 0), 0u);

@@ -2,41 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
-
-#include "processus.hpp"
+#include "scripts_essai.hpp"
 
 namespace kavelo::radio::test {
 
 using nlohmann::json;
 
-namespace {
-
-std::vector<json> interroger(const std::string& programme, const std::string& script,
-                             const std::vector<json>& requetes) {
-  std::string entree;
-  for (const auto& r : requetes) entree += r.dump() + "\n";
-  const char* source = std::getenv("KAVELO_SOURCE");
-  const std::string chemin = std::string(source ? source : ".") + "/radio/tests/" + script;
-  const auto sortie = kavelo::test::executer_programme({programme, chemin}, entree);
-  EXPECT_EQ(sortie.statut, 0) << sortie.sortie;
-  std::vector<json> reponses;
-  std::istringstream lignes(sortie.sortie);
-  for (std::string ligne; std::getline(lignes, ligne);) reponses.push_back(json::parse(ligne));
-  EXPECT_EQ(reponses.size(), requetes.size());
-  reponses.resize(requetes.size());
-  return reponses;
-}
-
-}  // namespace
-
 std::vector<json> interroger_codec(const std::vector<json>& requetes) {
-  return interroger("python3", "outils/codec_radio.py", requetes);
+  return kavelo::test::interroger_codec_radio(requetes);
 }
 
 std::vector<json> interroger_oracle(const std::vector<json>& requetes) {
-  return interroger("node", "oracle/oracle_maillage.mjs", requetes);
+  return kavelo::test::interroger_oracle_maillage(requetes);
 }
 
 std::string en_hex(VueOctets octets) {
