@@ -86,6 +86,8 @@ struct EtatRadio {
   std::filesystem::path dossier;  // <data>/radio
   // Held by a whole connection (and by a stop): one at a time.
   std::mutex verrou_connexion;
+  // Set by the program's exit under the connection lock: no link starts after.
+  bool arrete = false;
   // Taken before the station record's lock; guards the running link, once
   // there is one.
   std::mutex verrou_liaison;

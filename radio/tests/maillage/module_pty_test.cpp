@@ -1,5 +1,6 @@
 // The library's requests and radio frames through a real tty, as a mesh
-// module on a serial line sees them: a stand-in module (outils/module_simule.py)
+// module on a serial line sees them, framed and read back by the serial
+// line's own frame code: a stand-in module (outils/module_simule.py)
 // on the other end of a socat pty pair checks them with the published
 // definitions and answers a configuration dump and the frames, shuffled.
 
@@ -18,6 +19,7 @@
 #include "dossier_temporaire.hpp"
 #include "file/file_envoi.hpp"
 #include "fragment/fragment.hpp"
+#include "liaison/trame_serie.hpp"
 #include "maillage/module.hpp"
 #include "processus_enfant.hpp"
 
@@ -30,27 +32,9 @@ constexpr std::uint32_t kModule = 0x11223344;
 constexpr std::uint32_t kVoisin = 0x55667788;
 
 bool ecrire_trame(int fd, const Octets& message) {
-  Octets trame{0x94, 0xC3, static_cast<std::uint8_t>(message.size() >> 8),
-               static_cast<std::uint8_t>(message.size() & 0xFF)};
-  trame.insert(trame.end(), message.begin(), message.end());
+  const Octets trame = encadrer_message_serie(message).value();
   return ::write(fd, trame.data(), trame.size()) == static_cast<ssize_t>(trame.size());
 }
-
-// Just enough of the serial frame to read the answers: magic, length, bytes.
-struct DeTrameur {
-  Octets tampon;
-  std::optional<Octets> suivante() {
-    while (tampon.size() >= 2 && !(tampon[0] == 0x94 && tampon[1] == 0xC3)) {
-      tampon.erase(tampon.begin());
-    }
-    if (tampon.size() < 4) return std::nullopt;
-    const std::size_t n = (static_cast<std::size_t>(tampon[2]) << 8) | tampon[3];
-    if (tampon.size() < 4 + n) return std::nullopt;
-    Octets message(tampon.begin() + 4, tampon.begin() + 4 + static_cast<std::ptrdiff_t>(n));
-    tampon.erase(tampon.begin(), tampon.begin() + 4 + static_cast<std::ptrdiff_t>(n));
-    return message;
-  }
-};
 
 TEST(ModulePty, RequestsAndFragmentsGoThroughATtyAndTheAnswersReadBack) {
   kavelo::test::DossierTemporaire dossier;
@@ -108,7 +92,7 @@ TEST(ModulePty, RequestsAndFragmentsGoThroughATtyAndTheAnswersReadBack) {
   std::optional<Octets> recu;
   int refusees = 0;
   Reassembleur table;
-  DeTrameur lecteur;
+  LecteurTramesSerie lecteur;
   const auto fin = std::chrono::steady_clock::now() + 120s;
   while (!(config_finie && recu) && std::chrono::steady_clock::now() < fin &&
          !module.attendre(0ms).has_value()) {
@@ -117,9 +101,10 @@ TEST(ModulePty, RequestsAndFragmentsGoThroughATtyAndTheAnswersReadBack) {
     std::uint8_t bloc[1024];
     const auto n = ::read(fd, bloc, sizeof bloc);
     if (n <= 0) continue;
-    lecteur.tampon.insert(lecteur.tampon.end(), bloc, bloc + n);
-    while (auto message = lecteur.suivante()) {
-      const auto fait = lire_depuis_radio(*message);
+    std::vector<Octets> messages;
+    lecteur.ajouter(VueOctets(bloc, static_cast<std::size_t>(n)), messages);
+    for (const auto& message : messages) {
+      const auto fait = lire_depuis_radio(message);
       ASSERT_TRUE(fait.has_value()) << fait.error().texte();
       if (const auto* m = std::get_if<recu::MonNoeud>(&*fait)) mon_noeud = m->noeud;
       if (const auto* i = std::get_if<recu::InfoNoeud>(&*fait)) nom_voisin = i->nom;

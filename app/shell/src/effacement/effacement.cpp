@@ -19,6 +19,7 @@
 #include "noyau/etats.hpp"
 #include "noyau/lib.hpp"
 #include "parametres/parametres.hpp"
+#include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
@@ -138,6 +139,14 @@ void remettre_parametres(Contexte& c) {
     avertir(c, RangAvertissement::Parametres, "Paramètres : ", r.error());
 }
 
+// 3. The radio station: its link stopped, so that nothing it hears is
+// written after the wipe. Its choice to stay connected goes with its folder.
+void arreter_poste_radio_effacement(Contexte&) {
+  if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    arreter_poste_radio(*radio);
+  }
+}
+
 // 5. Listening: stopped, and its worker writes nothing more; what it had
 // written goes with the data folder.
 void arreter_ecoute_effacement(Contexte&) {
@@ -214,6 +223,7 @@ struct Etape {
 // paths of chemins_effaces join that list.
 constexpr Etape kEtapes[] = {
     {2, detruire_cle},
+    {3, arreter_poste_radio_effacement},
     {5, arreter_ecoute_effacement},
     {5, arreter_dictee_effacement},
     {5, arreter_assistant_effacement},

@@ -59,6 +59,7 @@
 #include "territoire/commandes_territoire.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
+#include "poste_radio/commandes_poste_radio.hpp"
 
 namespace kavelo::app {
 
@@ -343,6 +344,11 @@ constexpr Commande kCommandes[] = {
     {"vue_depuis_point", lancer_vue_depuis_point},
     {"liaisons_radio", lancer_liaisons_radio},
     {"couverture_radio", lancer_couverture_radio},
+    // Radio station: connection, state and journal
+    {"connecter_radio", lancer_connecter_radio},
+    {"deconnecter_radio", lancer_deconnecter_radio},
+    {"etat_radio", etat_radio},
+    {"messages_radio", messages_radio},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

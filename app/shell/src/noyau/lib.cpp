@@ -28,7 +28,9 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
+#include "poste_radio/station_notifications.hpp"
 #include "preparation/commandes_tableau.hpp"
 #include "relief/commandes_relief.hpp"
 #include "relief/relief.hpp"
@@ -207,7 +209,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
                                                           assistant));                   // 10
   etats.enregistrer(std::move(parametres));                                  // 11
   etats.enregistrer(std::make_shared<EtatEcoute>(outils_dictee));            // 12
-  etats.enregistrer(std::move(radio));                                       // 13
+  etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
@@ -229,6 +231,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   crochets_restauration().recharger_index_assistant = [assistant] {
     (void)recharger_index_assistant(*assistant);
   };
+  // The radio station: reconnected when it was left connected, stopped
+  // before a restore swaps its files, read by the notifications.
+  lancer_maintien_connexion(*radio);
+  crochets_restauration().arreter_poste_radio = [radio] { arreter_poste_radio(*radio); };
+  brancher_poste_radio_notifications(radio);
 
   // Then the background threads, each handed the states it needs.
   relancer_lecteur_gps(*localisation, port_gps);
@@ -269,6 +276,11 @@ void arreter_services(plateforme::Coquille& coquille) {
   }
   if (auto* dictee = coquille.etats().trouver<EtatDictee>()) arreter_dictee_en_fermant(*dictee);
   if (auto* ecoute = coquille.etats().trouver<EtatEcoute>()) arreter_ecoute_en_fermant(*ecoute);
+  if (auto* radio = coquille.etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    radio->maintien.request_stop();
+    if (radio->maintien.joinable()) radio->maintien.join();
+    arreter_poste_radio(*radio, true);
+  }
   if (auto* localisation = coquille.etats().trouver<Localisation>()) {
     arreter_lecteur_gps(*localisation);
   }

@@ -1,0 +1,195 @@
+#include "poste_radio/connexion_poste.hpp"
+
+#include <condition_variable>
+#include <fstream>
+#include <system_error>
+
+#include "base/etat_foyer.hpp"
+#include "calendrier/territoire.hpp"
+#include "coffre/coffre.hpp"
+#include "localisation/localisation.hpp"
+#include "noyau/etats.hpp"
+#include "parametres/parametres.hpp"
+#include "poste_radio/evenements_radio.hpp"
+#include "saisie_vocale/emissions.hpp"
+#include "territoire/territoire_foyer.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<radio::ParametresLora> lora_du_prereglage(const std::string& nom) {
+  if (nom == "long-fast") return radio::parametres_preset(radio::PresetModem::LongFast);
+  if (nom == "long-slow") return radio::parametres_preset(radio::PresetModem::LongSlow);
+  if (nom == "medium-fast") return radio::parametres_preset(radio::PresetModem::MediumFast);
+  return std::nullopt;
+}
+
+// Sleeps `ms`, woken at once by a stop request; false when stopped.
+bool dormir(std::stop_token arret, std::uint64_t ms) {
+  std::mutex m;
+  std::condition_variable_any reveil;
+  std::unique_lock verrou(m);
+  return !reveil.wait_for(verrou, arret, std::chrono::milliseconds(ms), [] { return false; });
+}
+
+}  // namespace
+
+void maintenir_poste(pr::EtatRadio& etat, bool maintenu) {
+  etat.maintenu->store(maintenu);
+  std::error_code code;
+  const fs::path marque = etat.dossier / "poste-maintenu";
+  if (maintenu) {
+    std::ofstream(marque, std::ios::trunc);
+  } else {
+    fs::remove(marque, code);
+  }
+}
+
+Resultat<void> connecter_poste() {
+  auto radio = registre_etats().partage<pr::EtatRadio>();
+  auto parametres = registre_etats().partage<EtatParametres>();
+  auto& foyer = etat<moteur::EtatFoyer>();
+  if (!radio || !parametres) std::abort();  // registered by the set-up
+
+  auto territoire = foyer.lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
+  if (!territoire) return echec(std::move(territoire.error()));
+  {
+    std::lock_guard verrou(radio->verrou_territoire);
+    radio->territoire_us = *territoire == moteur::Territoire::EtatsUnis;
+  }
+  const Messagerie messagerie = copier_parametres(*parametres).messagerie;
+  auto foyer_complet = foyer.lire([](moteur::Base& base) { return moteur::charger_territoire_foyer(base); });
+  if (!foyer_complet) return echec(std::move(foyer_complet.error()));
+
+  auto gestionnaire = std::make_shared<GestionnaireEvenementsRadio>(parametres, radio, emettre_page,
+                                                                    alerte_batterie_module());
+
+  std::lock_guard connexion(radio->verrou_connexion);
+  if (radio->arrete) return echec(Erreur("Le poste radio s'arrête avec Kavelo."));
+  if (radio->liaison_en_cours()) return echec(Erreur("Le poste radio est déjà connecté."));
+
+  std::string port(rogner_blancs(messagerie.port));
+  if (port.empty()) {
+    if (!messagerie.wifi_local) {
+      return echec(Erreur("Choisissez d'abord le port du module dans Paramètres, Messagerie."));
+    }
+    port = "wifi";
+    radio->wifi_local->store(true);
+  } else {
+    radio->wifi_local->store(messagerie.wifi_local);
+  }
+  const auto lora = lora_du_prereglage(messagerie.prereglage);
+  if (!lora) return echec(Erreur("préréglage radio inconnu : " + messagerie.prereglage));
+  std::error_code code;
+  fs::create_directories(radio->dossier, code);
+  if (code) return echec(Erreur::systeme(code));
+  {
+    std::lock_guard verrou(radio->poste->verrou);
+    pr::Poste& poste = radio->poste->poste;
+    poste.erreur.reset();
+    poste.port = port;
+    poste.station_de_base = messagerie.station_de_base;
+    poste.canal_module.reset();
+    poste.lora_module.reset();
+    poste.mode_licencie.reset();
+    poste.batterie_module.reset();
+    poste.canal_applique_le_ms.reset();
+  }
+
+  auto [emetteur, recepteur] = pr::creer_canal_poste();
+  auto [rapport, attente] = pr::CanalReponse::creer();
+  pr::OperationsRadio operations;
+  {
+    std::lock_guard verrou(radio->verrou_operations);
+    operations = radio->operations;
+  }
+  ContexteLiaison contexte;
+  contexte.messagerie = messagerie;
+  contexte.emetteur = emetteur;
+  contexte.dossier = radio->dossier;
+  contexte.adresses_wifi = radio->adresses_wifi;
+  contexte.notifier = [gestionnaire](const pr::MessageRadio* m) { gestionnaire->traiter_evenement_radio(m); };
+  contexte.poste = radio->poste;
+  contexte.positions = radio->positions;
+  contexte.lecteur_gps = radio->lecteur_gps;
+  contexte.wifi_local = radio->wifi_local;
+  contexte.maintenu = radio->maintenu;
+  contexte.cle_groupe_wifi = operations.cle_groupe_wifi;
+  contexte.canal_voulu = operations.canal_voulu;
+  {
+    std::lock_guard verrou(radio->verrou_territoire);
+    contexte.territoire_us = radio->territoire_us;
+  }
+  contexte.recepteur.emplace(std::move(recepteur));
+  contexte.rapport = std::move(rapport);
+  contexte.port = port;
+  contexte.lora = *lora;
+  contexte.connecteur_ble = operations.connecteur_ble;
+  if (port != "simulation") contexte.crochet = operations.crochet_connexion;
+  pr::LiaisonPoste liaison;
+  liaison.emetteur = std::move(emetteur);
+  contexte.fini = liaison.fini;
+  liaison.fil = std::thread(boucle_liaison, std::move(contexte));
+
+  auto recu = attente.attendre(std::nullopt);
+  if (recu.issue != pr::CanalReponse::Issue::Valeur) {
+    liaison.fil.join();
+    return echec(Erreur("Le poste radio s'est arrêté au démarrage."));
+  }
+  if (*recu.valeur) {
+    // The thread is at its end: what is left is its save and its notice.
+    liaison.fil.join();
+    return echec(std::move(**recu.valeur));
+  }
+  {
+    std::lock_guard verrou(radio->verrou_liaison);
+    radio->liaison = std::move(liaison);
+  }
+  if (port != "simulation") maintenir_poste(*radio, true);
+  if (operations.crochet_connexion && port != "simulation") operations.crochet_connexion(true);
+  return {};
+}
+
+void arreter_poste_radio(pr::EtatRadio& etat, bool fermer) {
+  std::lock_guard connexion(etat.verrou_connexion);
+  if (fermer) etat.arrete = true;
+  std::lock_guard verrou(etat.verrou_liaison);
+  if (!etat.liaison) return;
+  pr::LiaisonPoste liaison = std::move(*etat.liaison);
+  etat.liaison.reset();
+  (void)pr::envoyer_commande_poste(liaison.emetteur, pr::commande::Arreter{});
+  if (liaison.fil.joinable()) liaison.fil.join();
+}
+
+void lancer_maintien_connexion(pr::EtatRadio& etat) {
+  etat.maintien = std::jthread([&etat](std::stop_token arret) {
+    if (!dormir(arret, 2'000)) return;
+    unsigned echecs = 0;
+    bool vu_verrouille = false;
+    while (etat.maintenu->load() && !arret.stop_requested()) {
+      if (etat.liaison_en_cours()) return;
+      Coffre* coffre = registre_etats().trouver<Coffre>();
+      const bool ouvert = coffre != nullptr && coffre->ouvert();
+      if (!ouvert) {
+        vu_verrouille = true;
+        if (!dormir(arret, 2'000)) return;
+        continue;
+      }
+      if (vu_verrouille) {
+        // Time for the unlock to reload the settings and the radio data.
+        vu_verrouille = false;
+        if (!dormir(arret, 3'000)) return;
+        continue;
+      }
+      if (connecter_poste()) return;
+      ++echecs;
+      if (!dormir(arret, echecs < 5 ? 15'000 : 30'000)) return;
+    }
+  });
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,425 @@
+// The radio station of a real tembra_pont on a mesh module stand-in at the
+// far end of a socat pty pair: connecting, the first exchange and the set-up
+// of the module as the stand-in reads them through the published
+// definitions, what the module hears reaching the journal, the contacts and
+// the page's events, unplugging and plugging back, restarts and the lock.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "flux_evenements.hpp"
+#include "json.hpp"
+#include "module_pty.hpp"
+#include "motif.hpp"
+#include "pont_foyer.hpp"
+#include "scripts_essai.hpp"
+
+namespace kavelo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+using test::FluxEvenements;
+using test::ModulePty;
+using test::PontFoyer;
+
+constexpr std::uint32_t kModule = 0x11223344;
+constexpr std::uint32_t kRuche = 0x55667788;
+constexpr std::uint32_t kTous = 0xFFFFFFFF;
+
+std::uint64_t horloge_ms() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+}
+
+// A station and its module: the bridge on a data root of its own, the
+// stand-in on a pty, the bridge's event stream.
+struct Station {
+  test::DossierTemporaire dossier;
+  fs::path radio = dossier / "donnees" / "radio";
+  ModulePty module;
+  std::unique_ptr<PontFoyer> pont;
+  std::unique_ptr<FluxEvenements> flux;
+
+  explicit Station(const json& config = json::object()) : module(dossier.chemin(), config) {
+    demarrer_pont();
+  }
+  void demarrer_pont() {
+    flux.reset();
+    pont = std::make_unique<PontFoyer>(dossier.chemin());
+    if (pont->pret()) flux = std::make_unique<FluxEvenements>(pont->port(), pont->jeton());
+  }
+  void redemarrer_pont() {
+    flux.reset();
+    pont->redemarrer();
+    if (pont->pret()) flux = std::make_unique<FluxEvenements>(pont->port(), pont->jeton());
+  }
+  json etat() { return json::parse(pont->appeler("etat_radio", "{}")); }
+  json attendre_etat(const std::function<bool(const json&)>& condition, std::chrono::milliseconds delai = 20s) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    json e = etat();
+    while (!condition(e) && std::chrono::steady_clock::now() < fin) {
+      std::this_thread::sleep_for(50ms);
+      e = etat();
+    }
+    EXPECT_TRUE(condition(e)) << e.dump();
+    return e;
+  }
+  void regler(const std::function<void(json&)>& changer) {
+    json p = json::parse(pont->appeler("lire_parametres", "{}"));
+    changer(p);
+    EXPECT_EQ(pont->appeler("enregistrer_parametres", json{{"valeur", p}}.dump()), "null");
+  }
+  void regler_port(const std::string& port, const std::string& indicatif = "Maison") {
+    regler([&](json& p) {
+      p["messagerie"]["port"] = port;
+      p["messagerie"]["indicatif"] = indicatif;
+    });
+  }
+  std::pair<int, std::string> connecter() { return pont->essayer("connecter_radio", "{}"); }
+  json contact(const json& e, std::uint32_t noeud) {
+    for (const auto& c : e["contacts"]) {
+      if (c["noeud"] == noeud) return c;
+    }
+    return nullptr;
+  }
+  json messages() { return json::parse(pont->appeler("messages_radio", R"({"limite":1000})")); }
+  json attendre_messages(const std::function<bool(const json&)>& condition) {
+    const auto fin = std::chrono::steady_clock::now() + 20s;
+    json m = messages();
+    while (!condition(m) && std::chrono::steady_clock::now() < fin) {
+      std::this_thread::sleep_for(50ms);
+      m = messages();
+    }
+    EXPECT_TRUE(condition(m)) << m.dump();
+    return m;
+  }
+  // The stand-in's ToRadio entries that satisfy `filtre`, once `n` of them are there.
+  std::vector<json> ecrits(const std::function<bool(const json&)>& filtre, std::size_t n = 1,
+                           std::chrono::milliseconds delai = 20s) {
+    const auto tri = [&](const std::vector<json>& entrees) {
+      std::vector<json> choisis;
+      for (const auto& e : entrees) {
+        if (e.contains("toradio") && filtre(e)) choisis.push_back(e);
+      }
+      return choisis;
+    };
+    return tri(module.attendre([&](const std::vector<json>& e) { return tri(e).size() >= n; }, delai));
+  }
+};
+
+bool est_admin(const json& e) { return e.contains("admin"); }
+bool demande_config(const json& e) { return e["toradio"].contains("wantConfigId"); }
+
+// The system's own payload of a written packet, as the independent codec read it.
+bool contenu_genre(const json& e, int genre) {
+  return e.contains("contenu") && e["contenu"].value("genre", 0) == genre;
+}
+
+void attendre_connecte(Station& s) {
+  s.attendre_etat([](const json& e) { return e["connecte"] == true; });
+}
+
+TEST(PontLiaisonRadio, AConnectionThatCannotStartSaysWhyAndKeepsNothing) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret()) << s.module.erreurs();
+  EXPECT_EQ(s.connecter(), (std::pair<int, std::string>{400, json("Choisissez d'abord le port du module dans "
+                                                                    "Paramètres, Messagerie.")
+                                                                   .dump()}));
+  EXPECT_EQ(s.etat()["wifi"]["actif"], false);
+  s.regler([](json& p) {
+    p["messagerie"]["port"] = "/dev/ttyUSB0";
+    p["messagerie"]["wifi_local"] = true;
+    p["messagerie"]["prereglage"] = "Long-Fast";
+  });
+  EXPECT_EQ(s.connecter().second, json("préréglage radio inconnu : Long-Fast").dump());
+  EXPECT_EQ(s.etat()["wifi"]["actif"], true) << "set before the preset is looked at";
+  const std::string absent = (s.dossier / "aucun-port").string();
+  s.regler([&](json& p) {
+    p["messagerie"]["port"] = absent;
+    p["messagerie"]["wifi_local"] = false;
+    p["messagerie"]["prereglage"] = "long-fast";
+  });
+  const auto [statut, corps] = s.connecter();
+  EXPECT_EQ(statut, 400);
+  const std::string attendu = "Impossible d'ouvrir " + absent +
+                              " : module débranché, ou port déjà utilisé par une autre application: No "
+                              "such file or directory";
+  EXPECT_EQ(corps, json(attendu).dump());
+  const json e = s.etat();
+  EXPECT_EQ(e["connecte"], false);
+  EXPECT_EQ(e["reconnexion"], false);
+  EXPECT_EQ(e["erreur"], attendu);
+  EXPECT_FALSE(fs::exists(s.radio / "poste-maintenu"));
+  // The view's members, in their order.
+  std::vector<std::string> cles;
+  const Json dans_l_ordre = Json::parse(s.pont->appeler("etat_radio", "{}"));
+  for (const auto& [cle, valeur] : dans_l_ordre.items()) cles.push_back(cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"connecte", "port", "liaison", "noeud", "en_attente",
+                                            "temps_disponible_s", "erreur", "station_de_base", "contacts",
+                                            "wifi", "mode_licencie", "batterie_module", "reconnexion",
+                                            "maintenu"}));
+  EXPECT_EQ(e["wifi"], json::parse(R"({"actif":false,"en_service":false,"groupe":false,"port":48868,"erreur":null,"terminaux":[]})"));
+}
+
+TEST(PontLiaisonRadio, TheFirstExchangeSetsTheModuleUpForTheHousehold) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret()) << s.module.erreurs();
+  s.regler_port("  " + s.module.port().string() + "  ");
+  const std::uint64_t avant = horloge_ms();
+  ASSERT_EQ(s.connecter(), (std::pair<int, std::string>{200, "null"}));
+  const std::uint64_t apres = horloge_ms();
+  EXPECT_EQ(s.connecter().second, json("Le poste radio est déjà connecté.").dump());
+  ASSERT_TRUE(fs::exists(s.radio / "poste-maintenu"));
+  EXPECT_EQ(fs::file_size(s.radio / "poste-maintenu"), 0u);
+
+  // The wake-up, then a configuration request named after the wall clock.
+  const auto premiers = s.ecrits(demande_config);
+  ASSERT_FALSE(premiers.empty());
+  EXPECT_EQ(premiers[0].value("bruit", ""), [] {
+    std::string h;
+    for (int i = 0; i < 32; ++i) h += "c3";
+    return h;
+  }());
+  const std::uint64_t id = premiers[0]["toradio"]["wantConfigId"];
+  EXPECT_GE(id, avant & 0xFFFFFFFF);
+  EXPECT_LE(id, apres & 0xFFFFFFFF);
+
+  const json e = s.attendre_etat([](const json& e) { return e["batterie_module"].is_object(); });
+  EXPECT_EQ(e["port"], s.module.port().string());
+  EXPECT_EQ(e["liaison"], "usb");
+  EXPECT_EQ(e["noeud"], kModule);
+  EXPECT_EQ(e["mode_licencie"], false);
+  EXPECT_EQ(e["maintenu"], true);
+  EXPECT_EQ(e["batterie_module"]["charge"], 76);
+  EXPECT_EQ(e["batterie_module"]["secteur"], false);
+  EXPECT_EQ(e["batterie_module"]["tension_v"], 3.95);
+  EXPECT_EQ(e["batterie_module"]["autonomie_min"], nullptr);
+  const json voisin = s.contact(e, 0x0A0B0C0D);
+  EXPECT_EQ(voisin["indicatif"], "Voisin");
+  EXPECT_EQ(voisin["tembra"], false);
+  EXPECT_EQ(voisin["position"], json::array({48.86, 2.34}));
+  const json localisation = json::parse(s.pont->appeler("etat_localisation", "{}"));
+  EXPECT_EQ(localisation["module_point"]["latitude"], 48.8566);
+  EXPECT_EQ(localisation["module_point"]["source"], "module");
+
+  // The household's callsign, to every node.
+  const auto indicatif = s.ecrits([](const json& e) { return contenu_genre(e, 8); });
+  ASSERT_FALSE(indicatif.empty());
+  EXPECT_EQ(indicatif[0]["contenu"]["texte"], "Maison");
+  const json& p = indicatif[0]["toradio"]["packet"];
+  EXPECT_EQ(p["to"], kTous);
+  EXPECT_EQ(p.value("hopLimit", 0), 3);
+  EXPECT_EQ(p.value("wantAck", false), false);
+  EXPECT_EQ(p.value("priority", 0), 10);
+
+  // France: the passkey asked, then LoRa on EU_868, then a fresh dump.
+  const auto admins = s.ecrits(est_admin, 2);
+  ASSERT_GE(admins.size(), 2u);
+  const json& demande = admins[0]["toradio"]["packet"];
+  EXPECT_EQ(admins[0]["admin"].value("getConfigRequest", 0), 8);
+  EXPECT_EQ(demande["to"], kModule);
+  EXPECT_EQ(demande.value("channel", 0), 0);
+  EXPECT_EQ(demande["decoded"].value("portnum", 0), 6);
+  EXPECT_EQ(demande["decoded"].value("wantResponse", false), true);
+  EXPECT_EQ(demande.value("hopLimit", 0), 0);
+  EXPECT_EQ(demande.value("wantAck", false), true);
+  EXPECT_EQ(demande.value("priority", 0), 70);
+  const json& lora = admins[1]["admin"]["setConfig"]["lora"];
+  EXPECT_EQ(lora.value("usePreset", false), true);
+  EXPECT_EQ(lora.value("modemPreset", -1), -1) << "LONG_FAST is the default, not written";
+  EXPECT_EQ(lora["region"], 3);
+  EXPECT_EQ(lora["txPower"], 17);
+  EXPECT_EQ(admins[1]["admin"]["sessionPasskey"], "obLD1A==");
+  const std::uint32_t id_config = admins[1]["toradio"]["packet"]["id"];
+  const auto dumps = s.ecrits(demande_config, 2);
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[1]["toradio"]["wantConfigId"], id_config + 1);
+  // The set-up runs once per connection, whatever the module says next.
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(s.ecrits(est_admin, 3, 100ms).size(), 2u);
+  EXPECT_EQ(s.ecrits(demande_config, 3, 100ms).size(), 2u);
+
+  EXPECT_EQ(s.pont->appeler("deconnecter_radio", "{}"), "null");
+  EXPECT_FALSE(fs::exists(s.radio / "poste-maintenu"));
+  const json fin = s.etat();
+  EXPECT_EQ(fin["connecte"], false);
+  EXPECT_EQ(fin["maintenu"], false);
+  EXPECT_EQ(fin["batterie_module"], nullptr);
+  EXPECT_EQ(fin["mode_licencie"], false);
+  EXPECT_TRUE(s.contact(fin, 0x0A0B0C0D).is_object()) << "the contacts stay listed";
+}
+
+TEST(PontLiaisonRadio, ALicensedModuleGetsNoAdminMessageAndAUnitedStatesOneRegion1) {
+  Station licencie(json{{"licencie", true}});
+  ASSERT_TRUE(licencie.pont->pret() && licencie.module.pret());
+  licencie.regler_port(licencie.module.port().string());
+  ASSERT_EQ(licencie.connecter().second, "null");
+  const json e = licencie.attendre_etat([](const json& e) { return e["mode_licencie"] == true; });
+  EXPECT_EQ(e["mode_licencie"], true);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(licencie.ecrits(est_admin, 1, 100ms).empty());
+
+  // A United States household that never gets the passkey: region 1, applied
+  // 5 s after the request without it, and twice the airtime.
+  Station us(json{{"passkey", nullptr}});
+  ASSERT_TRUE(us.pont->pret() && us.module.pret());
+  ASSERT_EQ(us.pont->appeler("choisir_territoire", R"({"id":"us","etat":"TX"})").empty(), false);
+  us.regler_port(us.module.port().string());
+  ASSERT_EQ(us.connecter().second, "null");
+  EXPECT_EQ(us.attendre_etat([](const json& e) { return e["noeud"].is_number(); })["temps_disponible_s"], 720);
+  const auto admins = us.ecrits(est_admin, 2, 20s);
+  ASSERT_EQ(admins.size(), 2u);
+  const double ecart = admins[1].value("le", 0.0) - admins[0].value("le", 0.0);
+  EXPECT_GE(ecart, 4.5);
+  EXPECT_LE(ecart, 7.0);
+  EXPECT_EQ(admins[1]["admin"]["setConfig"]["lora"]["region"], 1);
+  EXPECT_FALSE(admins[1]["admin"].contains("sessionPasskey"));
+}
+
+TEST(PontLiaisonRadio, WhatTheModuleHearsReachesTheJournalTheContactsAndThePage) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret());
+  s.regler_port(s.module.port().string());
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  s.attendre_etat([](const json& e) { return e["noeud"].is_number(); });
+
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"valeur", {{"genre", 8}, {"texte", "Ruche"}}}});
+  json e = s.attendre_etat([&](const json& e) { return s.contact(e, kRuche).is_object(); });
+  EXPECT_EQ(s.contact(e, kRuche)["indicatif"], "Ruche");
+  EXPECT_EQ(s.contact(e, kRuche)["tembra"], true);
+
+  const json position = {{"lat", 488'500'000}, {"lon", 23'500'000}, {"alt", 35}, {"heure", 1}, {"batterie", 40}};
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"valeur", {{"genre", 3}, {"code", 7}, {"position", position}}}});
+  ASSERT_TRUE(FluxEvenements::attendre([&] { return !s.flux->donnees("sos-radio").empty(); }, 20s));
+  const json sos = s.flux->donnees("sos-radio")[0];
+  EXPECT_EQ(sos["genre"], "sos");
+  EXPECT_EQ(sos["texte"], "Blessé");
+  EXPECT_EQ(sos["de"], kRuche);
+  EXPECT_EQ(sos["etat"], "recu");
+  EXPECT_EQ(sos["lu"], false);
+  EXPECT_FALSE(s.flux->donnees("radio-maj").empty());
+  e = s.attendre_etat([&](const json& e) { return s.contact(e, kRuche)["statut"] == "SOS : Blessé"; });
+  EXPECT_EQ(s.contact(e, kRuche)["batterie"], 40);
+
+  // A group text of 699 bytes in four fragments, shuffled, one twice.
+  const std::string long_texte(696, 'g');
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"id", 44}, {"melange", true}, {"repetes", {2}},
+                  {"valeur", {{"genre", 11}, {"numero", 9}, {"texte", long_texte}}}});
+  // A fragment "3 of 3" alone and a payload no decoder takes.
+  s.module.ordre({{"op", "trames"}, {"de", kRuche}, {"trames", {"0101000503036162", "0100ff00"}}});
+  // A question to this station: journaled, never answered here.
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"vers", kModule},
+                  {"valeur", {{"genre", 6}, {"numero", 3}, {"texte", "Où est l'eau ?"}}}});
+  const json journal = s.attendre_messages([](const json& m) { return m.size() >= 3; });
+  int groupe = 0;
+  for (const auto& m : journal) {
+    if (m["texte"] == long_texte) {
+      ++groupe;
+      EXPECT_EQ(m["numero"], 9);
+      EXPECT_EQ(m["vers"], kTous);
+    }
+  }
+  EXPECT_EQ(groupe, 1);
+  EXPECT_EQ(journal.back()["genre"], "question");
+  EXPECT_EQ(journal.size(), 3u) << journal.dump();
+
+  // The module's reports: names, positions, battery.
+  s.module.ordre({{"op", "nom"}, {"noeud", kRuche}, {"nom", "Autre nom"}});
+  s.module.ordre({{"op", "nom"}, {"noeud", 0x0A0B0C0D}, {"nom", "Voisine"}});
+  e = s.attendre_etat([&](const json& e) { return s.contact(e, 0x0A0B0C0D)["indicatif"] == "Voisine"; });
+  EXPECT_EQ(s.contact(e, kRuche)["indicatif"], "Ruche");
+  const std::uint64_t t0 = horloge_ms();
+  s.module.ordre({{"op", "position"}, {"noeud", 0x0B000001}, {"lat", 47.0}, {"lon", 1.0}});
+  e = s.attendre_etat([&](const json& e) { return s.contact(e, 0x0B000001).is_object(); });
+  EXPECT_EQ(s.contact(e, 0x0B000001)["indicatif"], "!0b000001");
+  EXPECT_GE(s.contact(e, 0x0B000001)["position_le_ms"].get<std::uint64_t>(), t0) << "time 0 is now";
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche},
+                  {"valeur", {{"genre", 1}, {"position", {{"lat", 1}, {"lon", 1}, {"alt", 0}, {"heure", 1}, {"batterie", 101}}}}}});
+  e = s.attendre_etat([&](const json& e) { return s.contact(e, kRuche)["secteur"] == true; });
+  EXPECT_EQ(s.contact(e, kRuche)["batterie"], nullptr);
+}
+
+TEST(PontLiaisonRadio, APulledCableIsShownThenTheStationComesBackByItself) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret());
+  s.regler_port(s.module.port().string());
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  const std::size_t avant = s.flux->donnees("radio-maj").size();
+  s.module.debrancher();
+  const json coupe = s.attendre_etat([](const json& e) { return e["reconnexion"] == true; }, 2s);
+  EXPECT_EQ(coupe["connecte"], false);
+  EXPECT_EQ(coupe["erreur"], "Liaison perdue avec le module sur " + s.module.port().string() +
+                                 " : câble débranché ou module éteint");
+  EXPECT_GT(s.flux->donnees("radio-maj").size(), avant);
+  const json absent = s.attendre_etat(
+      [](const json& e) { return e["erreur"].get<std::string>().starts_with("Impossible d'ouvrir"); }, 5s);
+  EXPECT_EQ(absent["reconnexion"], true);
+  ASSERT_TRUE(s.module.rebrancher());
+  const json revenu = s.attendre_etat([](const json& e) { return e["connecte"] == true; }, 4s);
+  EXPECT_EQ(revenu["reconnexion"], false);
+  EXPECT_EQ(revenu["erreur"], nullptr);
+  EXPECT_FALSE(s.ecrits(demande_config).empty()) << "the stand-in saw the wake-up and a request";
+}
+
+TEST(PontLiaisonRadio, ARestartReconnectsAndTheLockedVaultKeepsListening) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret());
+  s.regler_port(s.module.port().string());
+  const std::string code = "phare-de-sein-29";
+  ASSERT_EQ(s.pont->essayer("definir_code_verrou", json{{"actuel", nullptr}, {"nouveau", code}}.dump()).first, 200);
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"valeur", {{"genre", 8}, {"texte", "Ruche"}}}});
+  s.attendre_etat([&](const json& e) { return s.contact(e, kRuche).is_object(); });
+  ASSERT_EQ(s.pont->arreter(), 0);
+
+  // The next start finds the vault locked: nothing is tried until the unlock.
+  const std::size_t demandes = s.ecrits(demande_config).size();
+  s.redemarrer_pont();
+  ASSERT_TRUE(s.pont->pret());
+  std::this_thread::sleep_for(4s);
+  EXPECT_EQ(s.ecrits(demande_config, demandes + 1, 100ms).size(), demandes);
+  const auto ouverture = std::chrono::steady_clock::now();
+  ASSERT_EQ(s.pont->essayer("deverrouiller", json{{"code", code}}.dump()).first, 200);
+  attendre_connecte(s);
+  const auto delai = std::chrono::steady_clock::now() - ouverture;
+  EXPECT_GE(delai, 2500ms);
+  EXPECT_LE(delai, 8s);
+  EXPECT_EQ(s.contact(s.etat(), kRuche)["indicatif"], "Ruche") << "the contacts read back";
+
+  // Connected with the vault locked: an SOS still reaches the page.
+  ASSERT_EQ(s.pont->arreter(), 0);
+  s.redemarrer_pont();
+  ASSERT_TRUE(s.pont->pret());
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche},
+                  {"valeur", {{"genre", 3}, {"code", 6}, {"position", {{"lat", 1}, {"lon", 1}, {"alt", 0}, {"heure", 1}, {"batterie", 255}}}}}});
+  ASSERT_TRUE(FluxEvenements::attendre([&] { return !s.flux->donnees("sos-radio").empty(); }, 20s));
+  EXPECT_EQ(s.etat()["connecte"], true);
+  ASSERT_EQ(s.pont->essayer("deverrouiller", json{{"code", code}}.dump()).first, 200);
+  const json journal = s.attendre_messages([](const json& m) {
+    for (const auto& x : m) {
+      if (x["genre"] == "sos") return true;
+    }
+    return false;
+  });
+  ASSERT_EQ(s.pont->arreter(), 0);
+  s.redemarrer_pont();
+  ASSERT_EQ(s.pont->essayer("deverrouiller", json{{"code", code}}.dump()).first, 200);
+  bool relu = false;
+  for (const auto& x : s.messages()) relu |= x["genre"] == "sos" && x["texte"] == "Besoin de soins";
+  EXPECT_TRUE(relu) << "read back from the files";
+}
+
+}  // namespace
+}  // namespace kavelo
