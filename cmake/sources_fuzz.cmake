@@ -7,6 +7,7 @@
 set(KAVELO_FUZZ_SOURCES_commun
   src/casse_unicode.cpp
   src/donnees_integrees.cpp
+  src/economie.cpp
   src/ecrivain_json.cpp
   src/erreur.cpp
   src/fichier_atomique.cpp
@@ -24,7 +25,9 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/texte_unicode.cpp)
 
 set(KAVELO_FUZZ_SOURCES_radio
+  src/file/file_envoi.cpp
   src/fragment/fragment.cpp
+  src/liaison/trame_serie.cpp
   src/maillage/canal.cpp
   src/maillage/module.cpp
   src/maillage/protobuf.cpp
@@ -61,6 +64,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/calendrier/territoire.cpp
   src/carnet/carnet.cpp
   src/cartes/bases_carte.cpp
+  src/cartes/recherche_lieux.cpp
   src/cartes/sites_risque.cpp
   src/cartes/zones.cpp
   src/chiffrement/chiffrement.cpp
@@ -85,6 +89,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/lieux/regles_pieces.cpp
   src/lieux/taches.cpp
   src/localisation/nmea.cpp
+  src/localisation/positions.cpp
   src/membres/membres.cpp
   src/membres/tranches.cpp
   src/objets/articles.cpp
@@ -104,7 +109,18 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/plan_crise/risques_carte.cpp
   src/plan_crise/trace.cpp
   src/plan_familial/elements_carte.cpp
+  src/poste_radio/accuses.cpp
+  src/poste_radio/batterie_module.cpp
+  src/poste_radio/boucle_module.cpp
+  src/poste_radio/commande_poste.cpp
+  src/poste_radio/etat_module.cpp
+  src/poste_radio/horloge_poste.cpp
+  src/poste_radio/journal_poste.cpp
+  src/poste_radio/lecture_module.cpp
+  src/poste_radio/poste.cpp
+  src/poste_radio/reglage_module.cpp
   src/poste_radio/stockage.cpp
+  src/poste_radio/table_noeuds.cpp
   src/preparation/catalogue_preparation.cpp
   src/preparation/catalogue_preparation_donnees.cpp
   src/preparation/taches_lieu.cpp

@@ -423,3 +423,53 @@ TEST(PontLiaisonRadio, ARestartReconnectsAndTheLockedVaultKeepsListening) {
 
 }  // namespace
 }  // namespace kavelo
+
+namespace kavelo {
+namespace {
+
+std::uint64_t memoire_residente_ko(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string ligne; std::getline(f, ligne);) {
+    if (ligne.rfind("VmRSS:", 0) == 0) return std::stoull(ligne.substr(6));
+  }
+  return 0;
+}
+
+TEST(PontLiaisonRadio, AHostileModuleNeitherStopsTheStationNorGrowsItWithoutBound) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret());
+  s.regler_port(s.module.port().string());
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"valeur", {{"genre", 8}, {"texte", "Ruche"}}}});
+  s.attendre_etat([&](const json& e) { return s.contact(e, kRuche).is_object(); });
+  const std::uint64_t avant = memoire_residente_ko(s.pont->pid());
+
+  s.module.ordre({{"op", "hostile"}, {"genre", "aleatoire"}, {"n", 200'000}});
+  s.module.ordre({{"op", "hostile"}, {"genre", "longueurs"}, {"n", 2'000}});
+  s.module.ordre({{"op", "hostile"}, {"genre", "octet_par_octet"}, {"noeud", 0x0C0C0C0C}, {"nom", "Lent"}});
+  s.module.ordre({{"op", "hostile"}, {"genre", "noeuds"}, {"n", 50'000}});
+  s.module.ordre({{"op", "hostile"}, {"genre", "telemetrie"}, {"n", 10'000}});
+  s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"valeur", {{"genre", 4}, {"texte", "toujours là"}}}});
+  // The station keeps answering while the flood goes through.
+  const auto fin = std::chrono::steady_clock::now() + 240s;
+  bool recu = false;
+  while (!recu && std::chrono::steady_clock::now() < fin) {
+    ASSERT_EQ(s.pont->essayer("etat_radio", "{}").first, 200);
+    for (const auto& m : s.messages()) recu |= m["texte"] == "toujours là";
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_TRUE(recu) << "a text sent after the flood is journaled";
+  const json e = s.etat();
+  EXPECT_EQ(e["connecte"], true);
+  EXPECT_LE(e["contacts"].size(), 4'096u);
+  EXPECT_EQ(s.contact(e, kRuche)["indicatif"], "Ruche");
+  int lents = 0;
+  for (const auto& c : e["contacts"]) lents += c["indicatif"] == "Lent";
+  EXPECT_LE(lents, 1) << "the report written one byte at a time is read once";
+  const std::uint64_t apres = memoire_residente_ko(s.pont->pid());
+  EXPECT_LT(apres, avant + 50 * 1024) << avant << " kB before, " << apres << " kB after";
+}
+
+}  // namespace
+}  // namespace kavelo
