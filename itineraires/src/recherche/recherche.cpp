@@ -426,12 +426,24 @@ void relier(VueRecherche& vue, const PointAccroche& depart, const PointAccroche*
   const Graphe& g = *vue.g;
   const Couts& c = *vue.couts;
   const Troncon& td = g.troncon(depart.troncon);
+  // A point on a junction is that junction, whichever way its segment runs.
+  constexpr double kSurJonction = 0.01;
+  if (depart.le_long_m <= kSurJonction) {
+    ajouter_virtuel(vue, vue.depart(), td.a, passage_partiel(g, c, depart.troncon, 0, 0));
+  } else if (depart.le_long_m >= td.longueur_m - kSurJonction) {
+    ajouter_virtuel(vue, vue.depart(), td.b, passage_partiel(g, c, depart.troncon, td.longueur_m, td.longueur_m));
+  }
   if (c.ouvert(td, true)) ajouter_virtuel(vue, vue.depart(), td.a, passage_partiel(g, c, depart.troncon, depart.le_long_m, 0));
   if (c.ouvert(td, false)) {
     ajouter_virtuel(vue, vue.depart(), td.b, passage_partiel(g, c, depart.troncon, depart.le_long_m, td.longueur_m));
   }
   if (arrivee == nullptr) return;
   const Troncon& ta = g.troncon(arrivee->troncon);
+  if (arrivee->le_long_m <= kSurJonction) {
+    ajouter_virtuel(vue, ta.a, vue.arrivee(), passage_partiel(g, c, arrivee->troncon, 0, 0));
+  } else if (arrivee->le_long_m >= ta.longueur_m - kSurJonction) {
+    ajouter_virtuel(vue, ta.b, vue.arrivee(), passage_partiel(g, c, arrivee->troncon, ta.longueur_m, ta.longueur_m));
+  }
   if (c.ouvert(ta, false)) {
     ajouter_virtuel(vue, ta.a, vue.arrivee(), passage_partiel(g, c, arrivee->troncon, 0, arrivee->le_long_m));
   }
