@@ -102,7 +102,10 @@ bool traiter_appel(plateforme::AppelPage& appel) {
 void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
-  coquille.enregistrer_schema("tembra", servir_fichiers_carte);
+  coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
+                                                   plateforme::RepondeurSchema repondeur) {
+    servir_fichiers_carte(coquille, std::move(requete), std::move(repondeur));
+  });
   coquille.enregistrer_schema("wikipedia", servir_wikipedia);
   coquille.enregistrer_schema("relief", servir_relief);
   coquille.installer_commandes(traiter_appel);
