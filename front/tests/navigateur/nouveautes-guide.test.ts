@@ -62,9 +62,10 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   packs: ['catalogue_packs'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
-// Sections another part of the work is writing with the screen they describe
-// (GPX import and export exist, the map's printing comes with them).
-const EN_REDACTION = new Set(['gpx-impression']);
+// Sections the map's own work is writing with the screens they describe
+// (routing, GPX import and export exist; the route screen and the map's
+// printing come with them).
+const EN_REDACTION = new Set(['itineraires', 'gpx-impression']);
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.
