@@ -52,6 +52,7 @@
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
 #include "saisie_vocale/journal_radio.hpp"
+#include "itineraires/commandes_itineraires.hpp"
 #include "relief/commandes_relief.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
@@ -344,6 +345,9 @@ constexpr Commande kCommandes[] = {
     {"vue_depuis_point", lancer_vue_depuis_point},
     {"liaisons_radio", lancer_liaisons_radio},
     {"couverture_radio", lancer_couverture_radio},
+    // Routing: routes and reachable zones through the routing service
+    {"calculer_itineraire", lancer_calculer_itineraire},
+    {"zone_atteignable", lancer_zone_atteignable},
     // Radio station: connection, state and journal
     {"connecter_radio", lancer_connecter_radio},
     {"deconnecter_radio", lancer_deconnecter_radio},
