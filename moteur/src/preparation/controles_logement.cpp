@@ -12,7 +12,7 @@ namespace kavelo::moteur {
 
 namespace {
 
-using G = ActionRecommandation::Genre;
+using GenreAction = ActionRecommandation::Genre;
 using N = NiveauRecommandation;
 
 const std::string& selon(Territoire t, const std::string& fr, const std::string& uk,
@@ -28,7 +28,7 @@ Recommandation point(std::string cle, std::string texte, N niveau,
                         std::move(source), std::move(action), std::move(valeurs));
 }
 
-const ActionRecommandation kLieu{G::Lieu, std::nullopt};
+const ActionRecommandation kLieu{GenreAction::Lieu, std::nullopt};
 
 bool une_piece_a(std::span<const Piece> pieces, std::string_view equipement) {
   return std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) {
@@ -112,7 +112,7 @@ std::vector<Recommandation> points_logement(const ContexteLogement& c) {
                         "{} supply item(s) stored in the basement, where you must stay out during "
                         "a flood: move food and at least the emergency kit to a higher place."),
                   {std::to_string(n)}),
-          N::Prioritaire, guide(10), ActionRecommandation{G::Stocks, std::nullopt}, std::move(v)));
+          N::Prioritaire, guide(10), ActionRecommandation{GenreAction::Stocks, std::nullopt}, std::move(v)));
     }
   }
   if (h.chauffage_combustion && !tache_faite(c.taches, "coupure", "entretien-chauffage")) {

@@ -179,7 +179,7 @@ bool un_trouve_lois_etats_unis(const std::string& texte, const Mots& mots) {
                      [&](std::string_view m) { return trouve_lois_etats_unis(texte, m); });
 }
 
-void ajouter(std::vector<std::string>& liste, std::string_view cle) {
+void ajouter_cle_loi(std::vector<std::string>& liste, std::string_view cle) {
   if (std::find(liste.begin(), liste.end(), cle) == liste.end()) liste.emplace_back(cle);
 }
 
@@ -220,7 +220,7 @@ std::vector<std::string> themes_loi_us_question(std::string_view question) {
       cles.insert(cles.end(), i.par_defaut.begin(), i.par_defaut.end());
     cles.insert(cles.end(), specifiques.begin(), specifiques.end());
     cles.insert(cles.end(), terrains.begin(), terrains.end());
-    for (std::string_view c : cles) ajouter(est_theme_federal(c) ? federaux : etats, c);
+    for (std::string_view c : cles) ajouter_cle_loi(est_theme_federal(c) ? federaux : etats, c);
   }
   etats.insert(etats.end(), federaux.begin(), federaux.end());
   return etats;
