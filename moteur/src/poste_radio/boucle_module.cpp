@@ -11,6 +11,7 @@
 #include "localisation/positions.hpp"
 #include "maillage/protobuf.hpp"
 #include "poste_radio/batterie_module.hpp"
+#include "poste_radio/envoi_poste.hpp"
 #include "poste_radio/journal_poste.hpp"
 #include "poste_radio/lecture_module.hpp"
 #include "poste_radio/reglage_module.hpp"
@@ -42,20 +43,6 @@ constexpr const char* kWifiSeulement =
 thread_local HorlogePoste* t_horloge_boucle = nullptr;
 std::uint64_t heure_boucle() {
   return t_horloge_boucle != nullptr ? t_horloge_boucle->maintenant_ms() : heure_poste_ms();
-}
-
-std::int32_t arrondi_sature(double v) {
-  if (std::isnan(v)) return 0;
-  const double r = std::round(v);
-  if (r >= 2147483647.0) return 2147483647;
-  if (r <= -2147483648.0) return -2147483647 - 1;
-  return static_cast<std::int32_t>(r);
-}
-
-std::uint8_t octet_batterie(const Poste& poste) {
-  if (!poste.connecte || !poste.batterie_module) return 255;
-  if (poste.batterie_module->secteur) return 101;
-  return poste.batterie_module->charge.value_or(255);
 }
 
 // The locked vault refuses every save; the loop keeps listening and saves
@@ -170,15 +157,10 @@ void BouclePosteModule::balise_position(Passe& p) {
   std::uint8_t batterie = 255;
   {
     std::lock_guard verrou(ctx_.poste->verrou);
-    batterie = octet_batterie(ctx_.poste->poste);
+    batterie = octet_batterie_module(ctx_.poste->poste);
   }
-  PositionRadio radio;
-  radio.latitude = arrondi_sature(position->latitude * 1e7);
-  radio.longitude = arrondi_sature(position->longitude * 1e7);
-  radio.altitude = arrondi_sature(position->altitude_m.value_or(0));
-  radio.heure = static_cast<std::uint32_t>(p.maintenant / 1000);
-  radio.batterie = batterie;
-  p.nouveaux.push_back({std::nullopt, contenu::Position{radio}, kTousLesNoeuds});
+  p.nouveaux.push_back(
+      {std::nullopt, contenu::Position{position_radio_poste(*position, batterie, p.maintenant)}, kTousLesNoeuds});
   derniere_balise_ms_ = p.maintenant;
   derniere_balise_position_ = {position->latitude, position->longitude};
 }

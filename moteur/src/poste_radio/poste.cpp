@@ -47,6 +47,12 @@ std::uint16_t prochain_numero_texte(Poste& poste) {
   return poste.compteur_textes;
 }
 
+std::uint8_t octet_batterie_module(const Poste& poste) {
+  if (!poste.connecte || !poste.batterie_module) return 255;
+  if (poste.batterie_module->secteur) return 101;
+  return poste.batterie_module->charge.value_or(255);
+}
+
 std::vector<ContenuRadio> objets_a_diffuser(const Poste& poste) {
   std::vector<ContenuRadio> liste;
   for (auto& objet : objets_manquants(poste.table_objets, {})) {

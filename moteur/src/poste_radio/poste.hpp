@@ -136,6 +136,10 @@ std::uint16_t prochain_numero_question(Poste& poste);
 // Wraps from 65535 to 0.
 std::uint16_t prochain_numero_texte(Poste& poste);
 
+// The module's battery as a position's battery byte: 101 on mains, else
+// its charge, 255 when unknown or while no module link is up.
+std::uint8_t octet_batterie_module(const Poste& poste);
+
 // The objects still to broadcast, as kind-5 payloads, ascending by key.
 std::vector<ContenuRadio> objets_a_diffuser(const Poste& poste);
 

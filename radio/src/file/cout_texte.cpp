@@ -1,5 +1,6 @@
 #include "file/cout_texte.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,27 @@ Resultat<CoutTexte> cout_texte(std::string_view prereglage, std::string_view tex
   cout.trames = trames.size();
   cout.temps_ms = temps_antenne(longueurs, parametres_preset(preset));
   return cout;
+}
+
+Resultat<double> temps_messages_types(const ContenuRadio& contenu, const ParametresLora& lora) {
+  std::vector<Octets> trames;
+  KAVELO_LIRE(trames, fragmenter_message(encoder_contenu_radio(contenu), 0));
+  std::vector<std::size_t> longueurs;
+  for (const auto& t : trames) longueurs.push_back(t.size());
+  return temps_antenne(longueurs, lora);
+}
+
+std::uint64_t compter_envois_budget(double temps_ms, bool large) {
+  // A send of no airtime would fit without end; nothing real costs nothing.
+  if (!(temps_ms > 0)) return 0;
+  const double budget = 3'600'000.0 * part_antenne(large);
+  double utilise = 0;
+  std::uint64_t n = 0;
+  while (temps_ms <= std::max(budget - utilise, 0.0) - 0.25 * budget) {
+    utilise += temps_ms;
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace kavelo::radio

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "erreur.hpp"
+#include "file/file_envoi.hpp"
+#include "message/contenu.hpp"
 
 namespace kavelo::radio {
 
@@ -19,5 +21,13 @@ struct CoutTexte {
 // text is priced as the numbered text that would carry it (to one node when
 // `prive`), with its number at its longest; no length limit applies here.
 Resultat<CoutTexte> cout_texte(std::string_view prereglage, std::string_view texte, bool prive);
+
+// The time on air of any payload, cut as the radio cuts it: the sum over its
+// frames with these LoRa settings, or the cutting's error.
+Resultat<double> temps_messages_types(const ContenuRadio& contenu, const ParametresLora& lora);
+
+// How many sends of `temps_ms` fit in one hour's budget (10 %, or 20 % for a
+// wide territory) once a quarter of it is kept for status and distress.
+std::uint64_t compter_envois_budget(double temps_ms, bool large);
 
 }  // namespace kavelo::radio

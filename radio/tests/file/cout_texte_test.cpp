@@ -72,5 +72,24 @@ TEST(CoutTexte, RefusesAnUnknownPresetAndATextTooLongForTheRadio) {
   EXPECT_EQ(cout_texte("long-fast", std::string(1000, 'a'), false)->trames, 5u);
 }
 
+TEST(CoutTexte, AnyPayloadIsPricedAndTheHourHoldsAsManyAsFitInThreeQuarters) {
+  const ParametresLora long_fast = parametres_preset(PresetModem::LongFast);
+  const PositionRadio position{481'234'567, 64'568'914, 342, 1'795'000'000, 80};
+  const auto statut = temps_messages_types(contenu::Statut{1, std::nullopt}, long_fast);
+  ASSERT_TRUE(statut);
+  EXPECT_NEAR(*statut, 436.224, 0.001);
+  const auto texte = temps_messages_types(contenu::Texte{std::string(100, 'x')}, long_fast);
+  EXPECT_NEAR(*texte, 1173.504, 0.001);
+  EXPECT_TRUE(temps_messages_types(contenu::Sos{7, position}, long_fast));
+  EXPECT_FALSE(temps_messages_types(contenu::Texte{std::string(8000, 'x')}, long_fast));
+  const struct {
+    double temps;
+    bool large;
+    std::uint64_t n;
+  } cas[] = {{139.776, false, 1931}, {139.776, true, 3863}, {2760.704, false, 97}, {2760.704, true, 195},
+             {270'000.0, false, 1},  {270'000.1, false, 0}, {540'000.1, true, 0},  {0, false, 0}};
+  for (const auto& c : cas) EXPECT_EQ(compter_envois_budget(c.temps, c.large), c.n) << c.temps << " " << c.large;
+}
+
 }  // namespace
 }  // namespace kavelo::radio
