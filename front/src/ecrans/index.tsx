@@ -4,21 +4,15 @@ import type { Operations } from '../cadre/operations';
 import type { CibleLieu } from '../navigation/cibles';
 import type { CiblePlansCrise } from './planscrise/types';
 import type { IdPage } from '../navigation/pages';
-import { EcranAVenir } from './AVenir';
 
 // `cible` is the place and tab the frame was asked to open, for the screens that take one;
 // `ciblePlan` the place and scenario the crisis plans were opened on.
 type Ecran = ComponentType<{ ops: Operations; onglet?: string; cible?: CibleLieu; ciblePlan?: CiblePlansCrise }>;
-const simple = (page: IdPage, image?: 'membres' | 'messagerie' | 'plan' | 'stocks'): Ecran =>
-  function EcranSimple() {
-    return <EcranAVenir page={page} image={image} />;
-  };
-
 export const ECRANS: Record<IdPage, Ecran> = {
   accueil: lazy(() => import('./accueil/PageAccueil')),
   foyer: lazy(() => import('./foyer/PageFoyer')),
   situation: lazy(() => import('./situation/PageSituation')),
-  messagerie: simple('messagerie', 'messagerie'),
+  messagerie: lazy(() => import('./messagerie/PageMessagerie')),
   parametres: lazy(() => import('./parametres/PageParametres')),
   inventaire: lazy(() => import('./inventaire/PageInventaire')),
   site: lazy(() => import('./site/PageSite')),

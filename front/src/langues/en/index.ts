@@ -7,6 +7,7 @@ import { besoins } from './besoins';
 import { calculateurs } from './calculateurs';
 import { app } from './app';
 import { carnet } from './carnet';
+import { messagerie } from './messagerie';
 import { consignes } from './consignes';
 import { catalogueInventaire } from './catalogueInventaire';
 import { objetsLieu } from './objetsLieu';
@@ -74,6 +75,7 @@ export const en: Textes = {
   calculateurs,
   sauvegarde, chiffrement, support,
   carnet,
+  messagerie,
   consignes,
   catalogueInventaire,
   objetsLieu,

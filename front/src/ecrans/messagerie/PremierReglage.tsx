@@ -1,0 +1,159 @@
+// The first set-up of the messaging: how the household wants to exchange (a
+// LoRa module, none yet, or the phone alone), then the branch that sets it up.
+import { useCallback, useEffect, useState } from 'react';
+import { api, apiTerrain } from '../../client/api';
+import { commandeAbsente } from '../../client/absente';
+import { texteErreur } from '../../coquille';
+import { useEvenement } from '../../cadre/Indicateurs';
+import { t } from '../../langues';
+import { chercherModulesRadio } from '../parametres/regles-parametres';
+import type { Reglages } from './donnees';
+
+const x = () => t.messagerie.premierReglage;
+const CLE_FAIT = 'kavelo.messagerie.premierReglage';
+// The maker's step-by-step guide of the module: no address is known yet, so
+// the link stays a visible placeholder rather than an invented address.
+const ADRESSE_GUIDE_MODULE: string | null = null;
+
+export function premierReglageFait(): boolean {
+  try {
+    return localStorage.getItem(CLE_FAIT) === 'fait';
+  } catch {
+    return false;
+  }
+}
+function marquerFait() {
+  try {
+    localStorage.setItem(CLE_FAIT, 'fait');
+  } catch {
+    // the choice lasts for this run
+  }
+}
+
+type Branche = 'choix' | 'module' | 'achat' | 'telephone';
+
+export function PremierReglage({ reglages, ouvrirReglages, fermer }: { reglages: Reglages; ouvrirReglages: () => void; fermer: () => void }) {
+  const [branche, setBranche] = useState<Branche>('choix');
+  const [choix, setChoix] = useState<'module' | 'achat' | 'telephone'>('module');
+  const [indicatif, setIndicatif] = useState(reglages.messagerie.indicatif ?? '');
+  const [occupe, setOccupe] = useState(false);
+  const [erreur, setErreur] = useState<string | null>(null);
+  const [canal, setCanal] = useState<'absent' | boolean>(false);
+  const lireCanal = useCallback(() => {
+    api.canalPrive<{ groupe: unknown }>().then((c) => setCanal(Boolean(c?.groupe)), (e) => {
+      if (commandeAbsente(e, 'canal_prive')) setCanal('absent');
+    });
+  }, []);
+  useEffect(lireCanal, [lireCanal]);
+  useEvenement('radio-maj', lireCanal);
+
+  const sauverIndicatif = async (prereglage?: string) => {
+    const r = await api.parametres<Reglages>();
+    r.messagerie.indicatif = indicatif.trim();
+    if (prereglage) r.messagerie.prereglage = prereglage;
+    await api.enregistrerParametres(r);
+  };
+  const executer = async (travail: () => Promise<void>) => {
+    setOccupe(true);
+    setErreur(null);
+    try {
+      await travail();
+    } catch (e) {
+      setErreur(texteErreur(e));
+    } finally {
+      setOccupe(false);
+    }
+  };
+  const champIndicatif = (
+    <label className="champ-indicatif">
+      {x().indicatif}
+      <input type="text" maxLength={20} placeholder={x().exempleIndicatif} value={indicatif} onChange={(e) => setIndicatif(e.target.value)} />
+    </label>
+  );
+  const retour = <button type="button" disabled={occupe} onClick={() => setBranche('choix')}>{x().retour}</button>;
+
+  return (
+    <section className="premier-reglage">
+      {branche === 'choix' && (
+        <>
+          <h2>{x().titre}</h2>
+          <p>{x().introduction}</p>
+          <h3>{x().portees}</h3>
+          <table className="portees">
+            <tbody>
+              {x().lignes.map((l) => (
+                <tr key={l.nom}><th scope="row">{l.nom}</th><td>{l.portee}</td><td>{l.detail}</td></tr>
+              ))}
+            </tbody>
+          </table>
+          <p className="note">{x().explication}</p>
+          <div className="choix" role="radiogroup">
+            {(['module', 'achat', 'telephone'] as const).map((c) => (
+              <label key={c} className={choix === c ? 'choisi' : ''}>
+                <input type="radio" name="echange" checked={choix === c} onChange={() => setChoix(c)} />
+                <strong>{x().choix[c].titre}</strong>
+                <small>{x().choix[c].detail}</small>
+              </label>
+            ))}
+          </div>
+          <div className="actions">
+            <button type="button" onClick={() => { marquerFait(); fermer(); }}>{x().plusTard}</button>
+            <button type="button" className="principal" onClick={() => setBranche(choix)}>{x().continuer}</button>
+          </div>
+        </>
+      )}
+      {branche === 'module' && (
+        <>
+          <h2>{x().module.titre}</h2>
+          {champIndicatif}
+          <ol>{x().module.etapes.map((e) => <li key={e}>{e}</li>)}</ol>
+          <p>
+            {ADRESSE_GUIDE_MODULE
+              ? <button type="button" className="lien" onClick={() => apiTerrain.ouvrirLien(ADRESSE_GUIDE_MODULE).catch((e) => setErreur(texteErreur(e)))}>{x().module.guide}</button>
+              : <span className="note">{t.app.aVenir.panneau(x().guideModule)}</span>}
+          </p>
+          <div className="actions">
+            {retour}
+            <button type="button" className="principal" disabled={occupe} onClick={() => void executer(async () => {
+              await sauverIndicatif();
+              marquerFait();
+              chercherModulesRadio();
+              ouvrirReglages();
+            })}>{x().module.choisir}</button>
+          </div>
+        </>
+      )}
+      {branche === 'achat' && (
+        <>
+          <h2>{x().achat.titre}</h2>
+          <ul>{x().achat.conseils.map((c) => <li key={c}>{c}</li>)}</ul>
+          <div className="actions">
+            {retour}
+            <button type="button" onClick={() => setBranche('telephone')}>{x().achat.telephone}</button>
+          </div>
+        </>
+      )}
+      {branche === 'telephone' && (
+        <>
+          <h2>{x().telephone.titre}</h2>
+          {champIndicatif}
+          <ol>{x().telephone.etapes.map((e) => <li key={e}>{e}</li>)}</ol>
+          <p className="note">{t.app.aVenir.panneau(x().telephone.canalPrive)}</p>
+          <p className="note">{x().telephone.note}</p>
+          {canal !== true && <p className="note ambre">{x().telephone.sansCanal}</p>}
+          <div className="actions">
+            {retour}
+            <button type="button" className="principal" disabled={occupe || canal !== true} onClick={() => void executer(async () => {
+              await sauverIndicatif(reglages.messagerie.prereglage);
+              await api.reglerWifiLocal(true);
+              await api.connecterRadio();
+              marquerFait();
+              fermer();
+            })}>{x().telephone.activer}</button>
+          </div>
+        </>
+      )}
+      {erreur && <p className="alerte" role="alert">{erreur}</p>}
+    </section>
+  );
+}

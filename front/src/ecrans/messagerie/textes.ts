@@ -1,0 +1,15 @@
+// The messaging texts shared by the screen and its side panel.
+import { formats, t } from '../../langues';
+
+// The quick statuses as the journal keeps them, French whatever the language.
+const STATUTS_JOURNAL = ['Tout va bien', 'En route', 'Arrivé au point prévu', "Besoin d'eau", 'Besoin de nourriture',
+  'Besoin de soins', 'Blessé', 'Danger, ne pas approcher', 'Retour à la base', 'Restez sur place'];
+
+// A quick status in the interface language; any other text as stored.
+export function libelleStatut(texte: string): string {
+  const i = STATUTS_JOURNAL.indexOf(texte);
+  return i < 0 ? texte : (t.messagerie.libellesStatuts[i] ?? texte);
+}
+
+export const textesTemps = () => ({ ...t.messagerie.temps, date: (ms: number) => formats.date(new Date(ms)) });
+export const nomTransport = (liaison: string) => t.messagerie.transports[liaison] ?? liaison;
