@@ -24,6 +24,9 @@ const char* texte_source(SourcePosition s) {
 
 bool utile(const std::optional<double>& v) { return v && std::isfinite(*v); }
 
+// An accuracy radius is usable when finite and not below zero; else absent.
+bool precision_utile(const std::optional<double>& v) { return utile(v) && *v >= 0; }
+
 }  // namespace
 
 std::uint64_t maintenant_ms() {
@@ -77,7 +80,7 @@ bool enregistrer_position_appareil(EtatPositions& positions, const PositionAppar
   const auto& avant = positions.appareil;
   if (avant && age(*avant, maintenant) <= 120'000) {
     const bool precis_avant = avant->precision_m && *avant->precision_m <= 120;
-    if (utile(p.precision_m) && *p.precision_m >= 0 && *p.precision_m > 120 && precis_avant) return false;
+    if (precision_utile(p.precision_m) && *p.precision_m > 120 && precis_avant) return false;
     if (age(*avant, maintenant) < 15'000) {
       constexpr double kRad = 0.017453292519943295;
       const double p1 = avant->latitude * kRad, p2 = p.latitude * kRad;
@@ -87,7 +90,7 @@ bool enregistrer_position_appareil(EtatPositions& positions, const PositionAppar
       const double d = 12742017.6 * std::asin(std::sqrt(std::min(1.0, h)));
       const double v = d / std::max(static_cast<double>(age(*avant, maintenant)) / 1000.0, 0.05);
       const bool saut = d > 80 && v > 120;
-      if (p.precision_m && avant->precision_m && *p.precision_m < *avant->precision_m / 2) {
+      if (precision_utile(p.precision_m) && avant->precision_m && *p.precision_m < *avant->precision_m / 2) {
         if (saut && *avant->precision_m <= 40) return false;
       } else if (saut) {
         return false;
@@ -100,7 +103,7 @@ bool enregistrer_position_appareil(EtatPositions& positions, const PositionAppar
   n.le_ms = maintenant;
   n.source = SourcePosition::Appareil;
   if (utile(p.altitude_m)) n.altitude_m = p.altitude_m;
-  if (utile(p.precision_m) && *p.precision_m >= 0) n.precision_m = p.precision_m;
+  if (precision_utile(p.precision_m)) n.precision_m = std::fabs(*p.precision_m);
   if (utile(p.vitesse_ms) && *p.vitesse_ms >= 0) n.vitesse_ms = p.vitesse_ms;
   if (utile(p.cap_deg)) {
     double c = std::fmod(*p.cap_deg, 360.0);

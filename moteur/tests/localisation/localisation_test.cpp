@@ -3,8 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include <limits>
+#include <vector>
+
 #include "localisation/nmea.hpp"
 #include "localisation/positions.hpp"
+#include "plan_familial/elements_carte.hpp"
 
 namespace kavelo::moteur::localisation {
 namespace {
@@ -127,6 +131,116 @@ TEST(Positions, DevicePositionsOutOfRangeOrJumpingTooFastAreRefused) {
   floue.precision_m = 500;
   EXPECT_FALSE(enregistrer_position_appareil(p, floue, 21'000));
   EXPECT_TRUE(enregistrer_position_appareil(p, floue, 200'000));
+}
+
+
+// A point `metres` north of `latitude`, on the sphere the filter measures on.
+double au_nord(double latitude, double metres) {
+  return latitude + metres / (12742017.6 / 2 * 0.017453292519943295);
+}
+
+PositionAppareil point(double latitude, std::optional<double> precision = std::nullopt) {
+  PositionAppareil p{latitude, 2.0};
+  p.precision_m = precision;
+  return p;
+}
+
+// The device positions' edge cases, each a run of reports on a fresh slot:
+// when each comes (ms) and whether it is kept.
+TEST(Positions, TheDeviceFilterKeepsAndRefusesAsItsRulesSay) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Rapport {
+    PositionAppareil p;
+    std::uint64_t le_ms;
+    bool garde;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Rapport> rapports;
+  };
+  const double a = 48.0;
+  const std::vector<Cas> cas = {
+      {"the limits themselves", {{{90, -180}, 1000, true}}},
+      {"the other limits", {{{-90, 180}, 1000, true}}},
+      {"just past a pole", {{{90.0000001, 0}, 1000, false}}},
+      {"a latitude that is not a number", {{{kNaN, 0}, 1000, false}}},
+      {"an infinite longitude", {{{0, -kInf}, 1000, false}}},
+      {"the first report, however imprecise", {{point(a, 5000), 1000, true}}},
+      {"200 m in 1 s, then the same 15 s after the kept one",
+       {{point(a), 1000, true}, {point(au_nord(a, 200)), 2000, false}, {point(au_nord(a, 200)), 16'000, true}}},
+      {"70 m in half a second", {{point(a), 1000, true}, {point(au_nord(a, 70)), 1500, true}}},
+      {"a much better fix 500 m away after 30 m",
+       {{point(a, 30), 1000, true}, {point(au_nord(a, 500), 10), 2000, false}}},
+      {"a much better fix 500 m away after 60 m",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 500), 10), 2000, true}}},
+      {"150 m accuracy after 100 m, not moving, within 120 s then at 121 s",
+       {{point(a, 100), 1000, true},
+        {point(a, 150), 60'000, false},
+        {point(a, 150), 121'000, false},
+        {point(a, 150), 122'000, true}}},
+      {"no accuracy after one: the plain jump test, refused",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 500)), 2000, false}}},
+      {"no accuracy after one: the plain jump test, kept",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 70)), 2000, true}}},
+      // An accuracy that is not usable counts as absent in the much-better-fix
+      // rule too: these would pass it as "better" than 60 m.
+      {"a negative accuracy is no better fix",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 500), -5), 2000, false}}},
+      {"an accuracy of minus infinity is no better fix",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 500), -kInf), 2000, false}}},
+      {"a not-a-number accuracy is no better fix",
+       {{point(a, 60), 1000, true}, {point(au_nord(a, 500), kNaN), 2000, false}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EtatPositions positions;
+    for (std::size_t i = 0; i < c.rapports.size(); ++i) {
+      const Rapport& r = c.rapports[i];
+      EXPECT_EQ(enregistrer_position_appareil(positions, r.p, r.le_ms), r.garde) << "report " << i;
+    }
+  }
+}
+
+TEST(Positions, TheKeptValuesTheirJsonAndTheIdentifiers) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Valeurs {
+    std::optional<double> cap, vitesse, precision;
+    std::optional<double> cap_garde, vitesse_garde, precision_garde;
+  };
+  const std::vector<Valeurs> valeurs = {
+      {-90, std::nullopt, std::nullopt, 270, std::nullopt, std::nullopt},
+      {720, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt},
+      {kInf, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {std::nullopt, -1, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+      {std::nullopt, 0, std::nullopt, std::nullopt, 0, std::nullopt},
+      {std::nullopt, std::nullopt, -0.0, std::nullopt, std::nullopt, 0},
+      {std::nullopt, std::nullopt, -3, std::nullopt, std::nullopt, std::nullopt},
+  };
+  for (const Valeurs& v : valeurs) {
+    EtatPositions positions;
+    PositionAppareil p{45, 5};
+    p.cap_deg = v.cap;
+    p.vitesse_ms = v.vitesse;
+    p.precision_m = v.precision;
+    ASSERT_TRUE(enregistrer_position_appareil(positions, p, 1000));
+    EXPECT_EQ(positions.appareil->cap_deg, v.cap_garde) << v.cap.value_or(-1);
+    EXPECT_EQ(positions.appareil->vitesse_ms, v.vitesse_garde) << v.vitesse.value_or(-1);
+    EXPECT_EQ(positions.appareil->precision_m, v.precision_garde) << v.precision.value_or(-1);
+  }
+
+  EtatPositions positions;
+  ASSERT_TRUE(enregistrer_position_appareil(positions, {48.5, 2.25}, 1'700'000'000'123));
+  EXPECT_EQ(ecrire_position_json(*positions.appareil).dump(),
+            R"({"latitude":48.5,"longitude":2.25,"altitude_m":null,"le_ms":1700000000123,)"
+            R"("source":"appareil","satellites":null,"precision_m":null,"vitesse_ms":null,"cap_deg":null})");
+
+  EXPECT_EQ(lire_cle_objet_radio(std::string("+42")).value(), 42u);
+  for (const std::string texte : {"", "-1", " 42", "18446744073709551616"}) {
+    const auto r = lire_cle_objet_radio(texte);
+    ASSERT_FALSE(r.has_value()) << texte;
+    EXPECT_EQ(r.error().texte(), "Identifiant invalide : " + texte);
+  }
 }
 
 }  // namespace

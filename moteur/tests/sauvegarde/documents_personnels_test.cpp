@@ -29,7 +29,11 @@ TEST(DocumentsPersonnels, TheListingKeepsDocumentsOnly) {
       {"index, journal, temporaries and hidden files",
        {"index.sqlite", "index.sqlite-journal", "acte.pdf", "acte.pdf.provisoire", "._acte.pdf"},
        {"acte.pdf"}},
+      {"the write-ahead log of the index", {"a.pdf", "index.sqlite", "index.sqlite-wal", "b.pdf.provisoire", "._a.pdf"},
+       {"a.pdf"}},
       {"the registry is a document", {"registre.csv"}, {"registre.csv"}},
+      // The endings compare byte for byte: an upper-case one is a document's name.
+      {"an ending in upper case", {"notes.CLAIR", "photo.PROVISOIRE"}, {"notes.CLAIR", "photo.PROVISOIRE"}},
       {"names made only of an excluded ending", {".recue", ".clair", "clair"}, {"clair"}},
       {"staging and move leftovers",
        {"b.jpg.chiffrement", "c.txt.restauration", "d.odt.clair", "e.png.recue", "f.pdf"},
@@ -41,6 +45,7 @@ TEST(DocumentsPersonnels, TheListingKeepsDocumentsOnly) {
     test::DossierTemporaire d;
     fs::create_directories(d / "import-personnel" / "sous-dossier");
     for (const auto& f : c.fichiers) test::ecrire(d / "import-personnel" / f, "x");
+    test::ecrire(d / "import-personnel" / "sous-dossier" / "cache.pdf", "x");
     fs::create_symlink(d / "import-personnel" / c.fichiers.front(), d / "import-personnel" / "lien.pdf");
     EXPECT_EQ(noms(lister_documents_personnels(d.chemin())), c.attendus) << c.nom;
   }

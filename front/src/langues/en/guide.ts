@@ -249,8 +249,39 @@ export const guide: Textes['guide'] = {
       titre: 'Communicating without a network',
       sections: [
         aVenir('groupe', 'The group', 'The people to exchange with without a network.'),
-        aVenir('module-radio', 'The radio module', 'The LoRa module linked to Kavelo.'),
-        aVenir('messagerie', 'Messaging', 'Written messages without a network.'),
+        {
+          id: 'module-radio',
+          titre: 'The radio module',
+          resume: 'The LoRa module linked to Kavelo, and what its lamp shows.',
+          texte: [
+            'A LoRa radio module plugged in over USB carries the group\'s messages several kilometres, from module to module, with no mobile network or Internet. The first time you open [messaging](messagerie), Kavelo asks how you want to exchange; "Later" lets you set the station up whenever you like.',
+            'Once the module\'s port is chosen, "Connect" opens the link. Kavelo sets a new module\'s radio region by itself, then keeps it connected: at the next start it reconnects on its own, and if the cable is pulled it tries again as soon as the module answers, without losing the messages waiting.',
+            [
+              'The radio lamp of the menu says whether the station is connected and how many devices are in range.',
+              'The messaging header shows the link, the queue, the airtime left in the hour and the module\'s battery, with its estimated run time.',
+              'A module in amateur-radio mode sends only SOS and statuses, its channel being in the clear.',
+            ],
+          ],
+          actions: ['[Open messaging](messagerie)'],
+          voirAussi: ['messagerie'],
+        },
+        {
+          id: 'messagerie',
+          titre: 'Messaging',
+          resume: 'Messages, statuses and SOS to the group or one device, without a network.',
+          texte: [
+            'The "Group" thread broadcasts to every device in range; one private exchange per device carries delivery and read receipts. Write up to 200 characters: the line under the field says how many frames and how much airtime the message will take. Enter sends, Shift + Enter starts a new line.',
+            [
+              'The "Status" menu sends one of the ten quick statuses in two bytes, the message that carries furthest.',
+              '"SOS" asks for confirmation, then broadcasts your position with the chosen reason; it goes before any other message, even when the airtime is used up.',
+              'An SOS received shows as a banner at the top of the screen, with its distance; "Hide" puts it away until that device\'s next SOS.',
+              'The search goes through every conversation, ignoring accents.',
+            ],
+            'The "Info" button opens the details of the station, of the group in range, of your position, and lets you ask a base station a question. Messages stay on this machine after a restart; "Delete" removes a conversation from this machine only.',
+          ],
+          actions: ['[Open messaging](messagerie)'],
+          voirAussi: ['module-radio'],
+        },
         aVenir('wifi-local', 'Local Wi-Fi', 'Exchanges between nearby devices.'),
         aVenir('transcription', 'Transcription', 'Radio messages put in writing.'),
       ],

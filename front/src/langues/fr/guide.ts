@@ -268,8 +268,39 @@ export const guide = {
       titre: 'Communiquer sans réseau',
       sections: [
         aVenir('groupe', 'Le groupe', 'Les proches avec qui échanger sans réseau.'),
-        aVenir('module-radio', 'Le module radio', 'Le module LoRa relié à Kavelo.'),
-        aVenir('messagerie', 'La messagerie', 'Les messages écrits sans réseau.'),
+        {
+          id: 'module-radio',
+          titre: 'Le module radio',
+          resume: 'Le module LoRa relié à Kavelo, et ce que montre son voyant.',
+          texte: [
+            "Un module radio LoRa, branché en USB, porte les messages du groupe à plusieurs kilomètres, de module en module, sans réseau mobile ni Internet. À la première ouverture de la [messagerie](messagerie), Kavelo demande comment vous voulez échanger ; « Plus tard » vous laisse régler le poste quand vous voulez.",
+            "Une fois le port du module choisi, « Connecter » ouvre la liaison. Kavelo règle de lui-même la région radio d'un module neuf, puis le garde connecté : au prochain démarrage il se reconnecte seul, et si le câble est débranché il réessaie dès que le module répond, sans perdre les messages en attente.",
+            [
+              'Le voyant radio du menu dit si le poste est connecté et combien de terminaux sont à portée.',
+              "L'en-tête de la messagerie montre la liaison, la file d'attente, le temps d'antenne restant sur l'heure et la batterie du module, avec son autonomie estimée.",
+              "Un module en mode radioamateur n'envoie que les SOS et les statuts, le canal y étant en clair.",
+            ],
+          ],
+          actions: ['[Ouvrir la messagerie](messagerie)'],
+          voirAussi: ['messagerie'],
+        },
+        {
+          id: 'messagerie',
+          titre: 'La messagerie',
+          resume: 'Messages, statuts et SOS au groupe ou à un terminal, sans réseau.',
+          texte: [
+            "Le fil « Groupe » diffuse à tous les terminaux à portée ; un échange privé par terminal porte des accusés de réception et de lecture. Écrivez jusqu'à 200 caractères : la ligne sous le champ dit combien de trames et de temps d'antenne le message prendra. Entrée envoie, Maj + Entrée va à la ligne.",
+            [
+              "Le menu « Statut » envoie en deux octets l'un des dix statuts rapides, le message qui porte le plus loin.",
+              "« SOS » demande confirmation, puis diffuse votre position avec le motif choisi ; il passe avant tout autre message, même quand le temps d'antenne est épuisé.",
+              "Un SOS reçu s'affiche en bandeau en haut de l'écran, avec la distance ; « Masquer » le range jusqu'au SOS suivant de ce terminal.",
+              "La recherche parcourt toutes les conversations, sans tenir compte des accents.",
+            ],
+            "Le bouton « Infos » ouvre le détail du poste, du groupe à portée, de votre position, et permet de poser une question à une station de base. Les messages restent sur cette machine après un redémarrage ; « Effacer » retire une conversation de cette machine seulement.",
+          ],
+          actions: ['[Ouvrir la messagerie](messagerie)'],
+          voirAussi: ['module-radio'],
+        },
         aVenir('wifi-local', 'Le Wi-Fi local', 'Les échanges entre appareils proches.'),
         aVenir('transcription', 'La transcription', 'Les messages radio mis par écrit.'),
       ],
