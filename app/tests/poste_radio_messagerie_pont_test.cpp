@@ -5,6 +5,8 @@
 // their wipe record, restarts, and an SOS sent with the vault locked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -421,6 +423,109 @@ TEST(PontMessagerieRadio, AnSosWithTheVaultLockedLeavesAndIsSavedAfterTheUnlock)
   ASSERT_TRUE(relu.is_object()) << "saved after the unlock";
   EXPECT_EQ(relu["genre"], "sos");
   EXPECT_EQ(s.pont->arreter(), 0);
+}
+
+
+// A /sys/class/tty of the test's own, as the kernel lays it out: USB ports
+// of the cdc_acm kind (the class entry's device is the USB interface, whose
+// parent holds the bus numbers) and of the usb-serial kind (one level more),
+// a built-in port, a virtual console and a stray file. The links are
+// absolute, into the fixture, so that they resolve once it is bound over
+// the real folder.
+void ecrire_arbre_tty(const fs::path& f) {
+  const fs::path hub = f / "devices" / "pci0000:00" / "0000:00:14.0" / "usb1";
+  const auto usb = [&](const std::string& tty, const std::string& appareil, bool usb_serie, int devnum) {
+    const fs::path dispositif = hub / appareil;
+    fs::create_directories(dispositif);
+    test::ecrire(dispositif / "busnum", "1\n");
+    test::ecrire(dispositif / "devnum", std::to_string(devnum) + "\n");
+    test::ecrire(dispositif / "idVendor", "239a\n");
+    test::ecrire(dispositif / "idProduct", "8029\n");
+    const fs::path interface = dispositif / (appareil + ":1.0");
+    const fs::path parent = usb_serie ? interface / tty : interface;
+    const fs::path classe = parent / "tty" / tty;
+    fs::create_directories(classe);
+    fs::create_symlink(parent, classe / "device");
+    fs::create_symlink(classe, f / "class" / "tty" / tty);
+  };
+  fs::create_directories(f / "class" / "tty");
+  usb("ttyACM3", "1-2", false, 4);
+  usb("ttyACM10", "1-4", false, 6);
+  usb("ttyUSB1", "1-3", true, 5);
+  usb("ttyS0", "1-5", false, 7);  // the pty stands behind this one
+  const fs::path plateforme = f / "devices" / "platform" / "serial0";
+  fs::create_directories(plateforme / "tty" / "ttyAMA0");
+  fs::create_symlink(plateforme, plateforme / "tty" / "ttyAMA0" / "device");
+  fs::create_symlink(plateforme / "tty" / "ttyAMA0", f / "class" / "tty" / "ttyAMA0");
+  fs::create_directories(f / "devices" / "virtual" / "tty" / "tty1");
+  fs::create_symlink(f / "devices" / "virtual" / "tty" / "tty1", f / "class" / "tty" / "tty1");
+  test::ecrire(f / "class" / "tty" / "fichier", "x");
+}
+
+// The serial-port library's real enumeration in a private mount namespace:
+// the fixture bound over /sys/class/tty, a fresh /dev with a serial node
+// that the pty of the stand-in is bound over. The bridge started there lists
+// the fixture's four USB names and connects through the pty's.
+TEST(PontMessagerieRadio, InAMountNamespaceThePortsListedAreTheUsbOnesAndTheStationConnectsThroughOne) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a mount namespace needs root";
+  // The kind of a port is read from its link's text: the fixture's own
+  // folder must not name one.
+  std::unique_ptr<test::DossierTemporaire> dossier;
+  for (int essai = 0; essai < 20; ++essai) {
+    dossier = std::make_unique<test::DossierTemporaire>();
+    const std::string c = dossier->chemin().string();
+    if (c.find("usb") == std::string::npos && c.find("virtual") == std::string::npos &&
+        c.find("bluetooth") == std::string::npos && c.find("serial8250") == std::string::npos)
+      break;
+  }
+  const fs::path f = *dossier / "arbre";
+  ecrire_arbre_tty(f);
+  test::ModulePty module(dossier->chemin(), kSansCapteurs);
+  ASSERT_TRUE(module.pret()) << module.erreurs();
+  const fs::path tenue = *dossier / "pty-tenu";
+  test::ecrire(tenue, "");
+  const std::string script =
+      "set -e\n"
+      "pty=$(readlink -f '" + module.port().string() + "')\n"
+      "mount --bind \"$pty\" '" + tenue.string() + "'\n"
+      "mount --bind '" + (f / "class" / "tty").string() + "' /sys/class/tty\n"
+      "mount -t tmpfs -o mode=755 tmpfs /dev\n"
+      "mknod -m 666 /dev/null c 1 3\n"
+      "mknod -m 666 /dev/zero c 1 5\n"
+      "mknod -m 666 /dev/random c 1 8\n"
+      "mknod -m 666 /dev/urandom c 1 9\n"
+      "mknod -m 600 /dev/ttyS0 c 4 64\n"
+      "mount --bind '" + tenue.string() + "' /dev/ttyS0\n"
+      "exec \"$@\"\n";
+  test::OptionsPont options;
+  options.prefixe = {"unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", script, "espace"};
+  PontFoyer pont(dossier->chemin(), options);
+  ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(pont.appeler("ports_series", "{}"), R"(["/dev/ttyACM10","/dev/ttyACM3","/dev/ttyS0","/dev/ttyUSB1"])");
+  json p = json::parse(pont.appeler("lire_parametres", "{}"));
+  p["messagerie"]["port"] = "/dev/ttyS0";
+  ASSERT_EQ(pont.appeler("enregistrer_parametres", json{{"valeur", p}}.dump()), "null");
+  ASSERT_EQ(pont.appeler("connecter_radio", "{}"), "null");
+  const auto fin = std::chrono::steady_clock::now() + 20s;
+  json etat = json::parse(pont.appeler("etat_radio", "{}"));
+  while (!(etat["connecte"] == true && etat["noeud"] == kModule) && std::chrono::steady_clock::now() < fin) {
+    std::this_thread::sleep_for(50ms);
+    etat = json::parse(pont.appeler("etat_radio", "{}"));
+  }
+  EXPECT_EQ(etat["noeud"], kModule) << etat.dump();
+  EXPECT_EQ(etat["port"], "/dev/ttyS0");
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
+// Outside any namespace: the machine's own USB serial ports, none on most test machines.
+TEST(PontMessagerieRadio, OutsideTheMachinesOwnPortsAreListed) {
+  test::DossierTemporaire dossier;
+  PontFoyer pont(dossier.chemin());
+  ASSERT_TRUE(pont.pret());
+  const json ports = json::parse(pont.appeler("ports_series", "{}"));
+  ASSERT_TRUE(ports.is_array());
+  for (const auto& nom : ports) EXPECT_EQ(nom.get<std::string>().rfind("/dev/", 0), 0u) << nom;
+  EXPECT_EQ(pont.arreter(), 0);
 }
 
 }  // namespace
