@@ -9,8 +9,9 @@ import { t } from '../langues';
 
 // One command of each tool's part: its refusal as unknown says the part is absent.
 // The assistant's probe is its question command: sent without a question it
-// is refused before doing anything.
-const SONDES = { carte: 'elements_carte', radio: 'etat_radio', ia: 'demander' } as const;
+// is refused before doing anything. The radio's is the messaging screen's list
+// of statuses: the station's own commands come before the screen that sends.
+const SONDES = { carte: 'elements_carte', radio: 'statuts_radio', ia: 'demander' } as const;
 type Outil = keyof typeof SONDES;
 // Tools whose screen is not built yet, whatever their commands answer.
 const ECRANS_A_VENIR: readonly Outil[] = [];
