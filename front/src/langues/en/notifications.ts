@@ -268,6 +268,7 @@ export const notifications: Textes['notifications'] = {
     intitule: 'Title',
     precision: 'Details (optional)',
     dateHeure: 'Date and time',
+    echeancePassee: 'This date has already passed: the reminder will show as soon as it is saved.',
     recurrence: 'Repeat',
     pas: 'Every (step)',
     ecran: 'Screen to open (optional)',

@@ -266,6 +266,7 @@ export const notifications = {
     intitule: 'Intitulé',
     precision: 'Précision (facultatif)',
     dateHeure: 'Date et heure',
+    echeancePassee: "Cette date est déjà passée : le rappel s'affichera dès qu'il sera enregistré.",
     recurrence: 'Récurrence',
     pas: 'Tous les (pas)',
     ecran: 'Écran à ouvrir (facultatif)',
