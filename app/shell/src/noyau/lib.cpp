@@ -18,6 +18,7 @@
 #include "documents_personnels/chargeur.hpp"
 #include "documents_personnels/import_documents.hpp"
 #include "effacement/effacement.hpp"
+#include "itineraires/etat_itineraires.hpp"
 #include "fichier_atomique.hpp"
 #include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
@@ -200,9 +201,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
   auto& etats = coquille.etats();
   const Chemins chemins_import = chemins;
+  auto itineraires = std::make_shared<EtatItineraires>(chemins.racine, chemins.donnees);
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
+  etats.enregistrer(itineraires);                                            // 6
   etats.enregistrer(std::make_shared<moteur::Relief>(dossier_relief));        // 7
   etats.enregistrer(std::make_shared<EtatDictee>(outils_dictee));            // 8
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
@@ -248,7 +251,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
-  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant));
+  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
+                                                            ReglagesSurveillance{}, itineraires));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
   etats.enregistrer(std::shared_ptr<plateforme::Parole>(plateforme::Parole::depuis_environnement()));
 
@@ -274,6 +278,9 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* ecoute = coquille.etats().trouver<EtatEcoute>()) arreter_ecoute_en_fermant(*ecoute);
   if (auto* localisation = coquille.etats().trouver<Localisation>()) {
     arreter_lecteur_gps(*localisation);
+  }
+  if (auto* itineraires = coquille.etats().trouver<EtatItineraires>()) {
+    arreter_service_itineraires(*itineraires);
   }
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
