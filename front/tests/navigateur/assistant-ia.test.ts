@@ -46,7 +46,7 @@ const TEXTES = {
     journal: 'Answer journal', cites: /^([1-9]\d*) sources? cited$/, zero: '0 source cited',
     aucuneCitation: 'This answer cites no excerpt: check it against the excerpts below.',
     bloquee: 'Blocked: unsourced figures', nombres: /^The drafted answer contained numbers missing from the sources \(.+\)\./,
-    le: /^\d\d\/\d\d at \d\d:\d\d$/, pied: /^discussion · \d+\.\d s$/, foyer: 'your data', ecouter: 'Listen',
+    le: /^(0[1-9]|1[0-2])\/\d\d at \d\d?:\d\d [AP]M$/, pied: /^discussion · \d+\.\d s$/, foyer: 'your data', ecouter: 'Listen',
     etat: 'AI status', active: 'Active', veille: 'Idle', eteindre: 'Switch off the AI',
     sansModele: 'No language model is installed to write an answer: here are the library passages closest to the question.',
     aucunInstalle: 'none installed', extraits: /^\d+ excerpts?$/,

@@ -161,6 +161,13 @@ describe.each(['fr', 'en'] as const)('notifications in %s', (langue) => {
     // The assistant's and the map's commands answer and their screens exist: their lines carry no note.
     for (const outil of [x.ia, x.carte]) expect(texte).not.toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
     expect(await briefing.locator('.numeros-briefing li').count()).toBeGreaterThan(0);
+    // Each tool's icon is drawn by the page, not an emoji a machine may lack; no number repeats its label.
+    expect(await briefing.locator('.outils-briefing li svg').count()).toBe(3);
+    expect(texte).not.toMatch(/\p{Extended_Pictographic}/u);
+    for (const ligne of await briefing.locator('.numeros-briefing li').allInnerTexts()) {
+      const repete = /^\S+ (.+?)(?: — .*)? \((.+)\)$/.exec(ligne);
+      expect(repete && repete[1].includes(repete[2]), ligne).toBeFalsy();
+    }
     await page.screenshot({ path: join(captures, `notifications-${langue}-briefing.png`) });
     await page.keyboard.press('Escape');
     await briefing.waitFor({ state: 'detached' });
