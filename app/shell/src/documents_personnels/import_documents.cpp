@@ -1,4 +1,5 @@
 #include "documents_personnels/import_documents.hpp"
+#include "documents_personnels/lecteur_pdftotext.hpp"
 
 #include <signal.h>
 
@@ -175,6 +176,11 @@ Resultat<std::vector<std::vector<float>>> vecteurs_document(
 
 Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
                                                    std::span<const std::uint8_t> corps) {
+  return ajouter_document_bloquant(etat, SourceOctets::en_memoire(corps));
+}
+
+Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
+                                                   const SourceOctets& corps) {
   auto envoi = moteur::lire_envoi_document(corps);
   if (!envoi) return echec(std::move(envoi.error()));
   std::unique_lock verrou(etat->verrou, std::try_to_lock);
@@ -216,7 +222,7 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   if (!extension)
     return echec(Erreur(
         "Format non pris en charge : seuls les fichiers PDF, TXT et MD peuvent être ajoutés."));
-  if (envoi->document.empty()) return echec(Erreur("Le document est vide."));
+  if (envoi->document.taille == 0) return echec(Erreur("Le document est vide."));
 
   auto registre = moteur::lire_registre_personnel(donnees, &*cle);
   if (!registre) return echec(std::move(registre.error()));
@@ -230,16 +236,17 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   fs::create_directories(dossier, ec);
   if (ec) return echec(Erreur::systeme(ec).contexte("création de " + dossier.string()));
 
+  const LecteurPdftotext pdftotext;
   moteur::OptionsExtraction options;
   options.arret = arret;
+  options.pdf = &pdftotext;
   auto passages = moteur::extraire_passages(*id, *extension, envoi->document, options);
   if (!passages) return echec(std::move(passages.error()));
 
   if (arret.stop_requested()) return echec(interrompu());
   const fs::path stocke = dossier / (*id + "." + *extension);
-  const std::span<const std::uint8_t> octets(
-      reinterpret_cast<const std::uint8_t*>(envoi->document.data()), envoi->document.size());
-  if (auto r = moteur::ecrire_fichier_atomique(stocke, octets, &*cle); !r)
+  // Copied from where the upload lies, piece by piece, under the vault key.
+  if (auto r = moteur::ecrire_fichier_atomique_depuis(stocke, envoi->document, &*cle); !r)
     return echec(std::move(r.error()));
   const auto retirer_stocke = [&](Erreur e) -> Resultat<moteur::Source> {
     std::error_code ignore;
@@ -326,14 +333,15 @@ void ajouter_document(RequetePage requete) {
     plateforme::executer_bloquant(
         [etat, appel]() -> Resultat<moteur::Source> {
           try {
-            // Extraction needs the document whole.
-            auto octets = lecteur_corps(*appel)->tout();
-            if (!octets) return echec(Erreur("envoi du document incomplet"));
-            struct Effacement {
-              Octets& o;
-              ~Effacement() { effacer_memoire(o.data(), o.size()); }
-            } effacement{*octets};
-            return ajouter_document_bloquant(etat, *octets);
+            // Read where the transport keeps it (a large upload on disk),
+            // never gathered whole but for a text's extraction.
+            const auto lecteur = lecteur_corps(*appel);
+            if (!lecteur) return echec(Erreur("envoi du document incomplet"));
+            const SourceOctets corps{lecteur->taille(),
+                                     [&lecteur](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                                       return lecteur->lire(position, sortie);
+                                     }};
+            return ajouter_document_bloquant(etat, corps);
           } catch (const std::exception& e) {
             return echec(Erreur(std::string("l'ajout s'est arrêté : ") + e.what()));
           }
