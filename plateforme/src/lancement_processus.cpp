@@ -309,16 +309,18 @@ Resultat<Processus> lancer_processus(const LancementProcessus& l) {
                                                   ? -1
                                                   : ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     const DescripteurLancement fichier_erreurs(
-        ::open(erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+        l.erreurs_sur_sortie ? -1 : ::open(erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
     const DescripteurLancement nul(l.entree < 0 && l.sans_entree ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1);
-    if ((l.sortie_descripteur < 0 && fichier_sortie.get() < 0) || fichier_erreurs.get() < 0 ||
+    if ((l.sortie_descripteur < 0 && fichier_sortie.get() < 0) || (!l.erreurs_sur_sortie && fichier_erreurs.get() < 0) ||
         (l.entree < 0 && l.sans_entree && nul.get() < 0))
       return echec(erreur_systeme(errno));
     const DescripteurLancement entree =
         au_dessus_des_standards(l.entree >= 0 ? l.entree : nul.get() >= 0 ? nul.get() : -1);
     const DescripteurLancement vers_sortie =
         au_dessus_des_standards(l.sortie_descripteur >= 0 ? l.sortie_descripteur : fichier_sortie.get());
-    const DescripteurLancement vers_erreurs = au_dessus_des_standards(fichier_erreurs.get());
+    // Onto 2 from the same open file as 1: one offset for both.
+    const DescripteurLancement vers_erreurs =
+        au_dessus_des_standards(l.erreurs_sur_sortie ? vers_sortie.get() : fichier_erreurs.get());
     const bool avec_entree = l.entree >= 0 || l.sans_entree;
     if ((avec_entree && entree.get() < 0) || vers_sortie.get() < 0 || vers_erreurs.get() < 0)
       return echec(erreur_systeme(errno));

@@ -183,6 +183,24 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
                                                    const SourceOctets& corps) {
   auto envoi = moteur::lire_envoi_document(corps);
   if (!envoi) return echec(std::move(envoi.error()));
+  // A text is read whole, its decoding needs it; a PDF stays where the
+  // transport keeps it and is read piece by piece.
+  std::string texte;
+  struct Effacement {
+    std::string& t;
+    ~Effacement() { effacer_memoire(t.data(), t.size()); }
+  } effacement{texte};
+  SourceOctets document = envoi->document;
+  if (const auto extension = moteur::extension_document(envoi->fiche.nom_fichier);
+      extension && *extension != "pdf" && envoi->document.taille > 0) {
+    texte.resize(static_cast<std::size_t>(envoi->document.taille));
+    if (!envoi->document.lire(0, std::span(reinterpret_cast<std::uint8_t*>(texte.data()), texte.size())))
+      return echec(Erreur("envoi du document incomplet"));
+    // A text file that is not text is refused before the model starts: it
+    // would give thousands of meaningless passages to read for minutes.
+    KAVELO_ESSAYER(moteur::verifier_texte_lisible(texte));
+    document = SourceOctets::en_memoire(texte);
+  }
   std::unique_lock verrou(etat->verrou, std::try_to_lock);
   if (!verrou.owns_lock()) return echec(Erreur("Un document est déjà en cours d'ajout."));
   const std::stop_token arret = etat->nouvel_arret();
@@ -222,7 +240,7 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   if (!extension)
     return echec(Erreur(
         "Format non pris en charge : seuls les fichiers PDF, TXT et MD peuvent être ajoutés."));
-  if (envoi->document.taille == 0) return echec(Erreur("Le document est vide."));
+  if (document.taille == 0) return echec(Erreur("Le document est vide."));
 
   auto registre = moteur::lire_registre_personnel(donnees, &*cle);
   if (!registre) return echec(std::move(registre.error()));
@@ -240,13 +258,13 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   moteur::OptionsExtraction options;
   options.arret = arret;
   options.pdf = &pdftotext;
-  auto passages = moteur::extraire_passages(*id, *extension, envoi->document, options);
+  auto passages = moteur::extraire_passages(*id, *extension, document, options);
   if (!passages) return echec(std::move(passages.error()));
 
   if (arret.stop_requested()) return echec(interrompu());
   const fs::path stocke = dossier / (*id + "." + *extension);
   // Copied from where the upload lies, piece by piece, under the vault key.
-  if (auto r = moteur::ecrire_fichier_atomique_depuis(stocke, envoi->document, &*cle); !r)
+  if (auto r = moteur::ecrire_fichier_atomique_depuis(stocke, document, &*cle); !r)
     return echec(std::move(r.error()));
   const auto retirer_stocke = [&](Erreur e) -> Resultat<moteur::Source> {
     std::error_code ignore;
