@@ -6,6 +6,7 @@ import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { ONGLETS_A_VENIR, type OngletParametres } from '../../src/ecrans/parametres/regles-parametres';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -54,14 +55,18 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   bibliotheque: ['rechercher_bibliotheque', 'documents', 'livres_wikipedia', 'documents_personnels', 'ajouter_document'],
   signalements: ['objets_radio'],
   groupe: ['foyers_radio'],
-  'module-radio': ['etat_radio'],
-  messagerie: ['messages_radio'],
+  // The station's view and journal come before the screens: a section
+  // follows its screen's own commands (the port listing, the statuses).
+  'module-radio': ['ports_series'],
+  messagerie: ['statuts_radio'],
   'wifi-local': ['regler_wifi_local'],
-  transcription: ['etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
   packs: ['catalogue_packs'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
+// Sections whose commands came before their screen, a settings tab: they
+// follow that tab, "not available" while it is one of those to come.
+const PAR_ONGLET: Record<string, OngletParametres> = { transcription: 'transcription' };
 // Sections the map's own work is writing with the screens they describe
 // (routing, GPX import and export exist; the route screen and the map's
 // printing come with them).
@@ -170,6 +175,11 @@ describe.each(['fr', 'en'] as const)('news, guide and project in %s', (langue) =
       const absente = s.textes.includes(x.absent);
       const commandes = COMMANDES_DES_SECTIONS[s.id];
       if (EN_REDACTION.has(s.id)) continue;
+      const onglet = PAR_ONGLET[s.id];
+      if (onglet) {
+        if (absente !== ONGLETS_A_VENIR.has(onglet)) ecarts.push(`${s.id}: ${absente ? 'says not available though its tab is built' : 'describes a tab still to come'}`);
+        continue;
+      }
       if (!commandes) {
         if (absente) ecarts.push(`${s.id}: says not available and names no command`);
         continue;

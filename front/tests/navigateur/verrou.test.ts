@@ -115,7 +115,7 @@ describe('lock, in French', () => {
 });
 
 describe('quick SOS and the update notice, over the lock screen', () => {
-  test('a French household: "SOS non envoyé" with the radio not available yet, the phone line, "Réessayer"', async () => {
+  test('a French household: "SOS non envoyé" with no radio module chosen yet, the phone line, "Réessayer"', async () => {
     const pont = await demarrerPont();
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
     await page.reload();
@@ -133,7 +133,8 @@ describe('quick SOS and the update notice, over the lock screen', () => {
     await page.keyboard.up('Shift');
     await page.keyboard.up('Control');
     await sos.getByText('SOS non envoyé').waitFor();
-    expect(await sos.getByText('La radio : pas encore disponible dans cette version.').count()).toBe(1);
+    // The station answers: the SOS could not connect it, and says why.
+    expect(await sos.getByText("Choisissez d'abord le port du module dans Paramètres, Messagerie.").count()).toBe(1);
     expect(await sos.getByText('Si le réseau téléphonique fonctionne : 112.').count()).toBe(1);
     expect(await sos.getByRole('button', { name: 'Réessayer' }).count()).toBe(1);
     expect(await sos.textContent()).not.toMatch(/not found/);
