@@ -137,6 +137,7 @@ describe('the station', () => {
     expect(cap(paris, [49.8566, 2.3522])).toBe('N');
     expect(cap(paris, [48.8566, 1.3522])).toBe('O');
     expect(cap(paris, [47.9, 3.3])).toBe('SE');
+    expect(cap(paris, [49.8566, 1.3522], ['N', 'NE', 'E', 'SE', 'S', 'SW', 'W', 'NW'])).toBe('NW');
     const f = (n: number, dec: number) => n.toFixed(dec).replace('.', ',');
     expect(distanceEtCap(paris, [48.8566, 2.3552], f, (d, p) => `${d} au ${p}`)).toBe('219 m au E');
     expect(distanceEtCap(paris, [48.95, 2.3522], f, (d, p) => `${d} au ${p}`)).toBe('10,4 km au N');

@@ -224,42 +224,47 @@ describe('start and frame', () => {
     expect(await propre.arreter()).toBe(0);
   });
 
-  // No radio or module command is built in this version: its lamp says so.
-  // The status command answers, so the assistant's lamp shows it on standby
-  // (no library is open), and nothing a command did not give.
+  // No station connected: the lamp says whether a module is plugged in (the
+  // machine's USB serial ports, none on most test machines). The status
+  // command answers, so the assistant's lamp shows it on standby (no library
+  // is open), and nothing a command did not give.
   test.each([
     {
       langue: 'fr-FR', entrer: 'Entrer en préparation', navigation: 'Navigation principale',
-      radio: 'La radio : pas encore disponible dans cette version.',
+      absente: ['Radio absente', 'Aucun module LoRa branché en USB'],
+      detecte: ['Module détecté', 'Branché en USB, liaison non établie'],
       assistant: 'IA en veille',
-      jamais: ['Radio absente', 'Aucun module LoRa', 'Module détecté', 'IA active', 'terminal'],
+      jamais: ['pas encore disponible', 'Radio connectée', 'IA active', 'terminal'],
     },
     {
       langue: 'en-US', entrer: 'Enter preparation', navigation: 'Main navigation',
-      radio: 'Radio: not available yet in this version.',
+      absente: ['No radio', 'No LoRa module plugged in by USB'],
+      detecte: ['Module detected', 'Plugged in by USB, link not established'],
       assistant: 'AI on standby',
-      jamais: ['No radio', 'No LoRa module', 'Module detected', 'AI active', 'in range'],
+      jamais: ['not available yet', 'Radio connected', 'AI active', 'in range'],
     },
-  ])('the radio lamp reads "not available yet" and the assistant\'s standby ($langue)', async (c) => {
+  ])('the radio lamp tells whether a module is plugged in, and the assistant\'s standby ($langue)', async (c) => {
+    const ports = await appel<string[]>(pont, 'ports_series');
+    const [libelle, detail] = ports.length > 0 ? c.detecte : c.absente;
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: c.langue });
     await passerLancement(page);
     await page.getByRole('button', { name: c.entrer }).click();
     const nav = page.getByRole('navigation', { name: c.navigation });
     const radio = nav.locator('.voyant-radio');
     const assistant = nav.locator('.voyant-ia');
-    await expect.poll(() => radio.locator('small').textContent()).toBe(c.radio);
+    await expect.poll(() => radio.locator('small').textContent()).toBe(detail);
     await expect.poll(() => assistant.locator(':scope > span:not(.voyant)').textContent()).toBe(c.assistant);
-    expect(await radio.locator('strong').textContent()).toBe('Radio');
-    expect(await radio.locator('.voyant').getAttribute('class')).toBe('voyant ');
+    expect(await radio.locator('strong').textContent()).toBe(libelle);
+    expect(await radio.locator('.voyant').getAttribute('class')).toBe(ports.length > 0 ? 'voyant ambre' : 'voyant ');
     expect(await assistant.locator('.voyant').getAttribute('class')).toBe('voyant');
     expect(await assistant.getByRole('button').count()).toBe(0);
     const pied = (await nav.locator('.pied-navigation').textContent()) ?? '';
     for (const phrase of c.jamais) expect(pied, phrase).not.toContain(phrase);
     await nav.locator('.pied-navigation').screenshot({ path: join(captures, `page-${c.langue.slice(0, 2)}-voyants.png`) });
-    // Folded, only the lamps show; their tooltips keep the note.
+    // Folded, only the lamps show; their tooltips keep the detail.
     await page.keyboard.press('Control+b');
     await expect.poll(() => nav.getAttribute('class')).toContain('repliee');
-    await expect.poll(() => radio.getAttribute('title')).toBe(`Radio · ${c.radio}`);
+    await expect.poll(() => radio.getAttribute('title')).toBe(`${libelle} · ${detail}`);
     expect(await assistant.getAttribute('title')).toBeNull();
     expect(erreurs).toEqual([]);
     await contexte.close();

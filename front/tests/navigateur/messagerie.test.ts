@@ -33,11 +33,11 @@ const TEXTES = {
     consignes: 'Consignes', accueil: "Retour à l'écran d'accueil", aPortee: 'À portée radio',
     premier: 'Comment voulez-vous échanger ?', plusTard: 'Plus tard', modeEchange: "Mode d'échange",
     statut: 'Statut', sos: 'SOS', infos: 'Infos', connecter: 'Connecter',
-    antenne: /^\d+,\d min d'antenne$/, trame: '1 trame', temps: " · ≈ 0,5 s d'antenne",
+    antenne: /^\d+(,\d)? min d'antenne$/, trame: '1 trame', temps: " · ≈ 0,5 s d'antenne",
     sansPosition: 'Sans position connue, le SOS ne peut pas partir.',
     confirmerSos: 'Diffuser un SOS ?', texteSos: 'SOS « Besoin de soins » avec votre position, à tout le groupe.', diffuser: 'Diffuser',
     prive: 'Échange privé avec Voisin', bandeau: /^SOS de Voisin à .+ : Blessé \(3 SOS en 6 h\)$/, masquer: 'Masquer',
-    au: ' au ', coupure: /^Liaison USB perdue.* : reconnexion automatique dès que le module répond\./,
+    au: / · \d+ m au NO$/, coupure: /^Liaison USB perdue.* : reconnexion automatique dès que le module répond\./,
     ongletPoste: 'Poste', ongletGroupe: 'Groupe', ongletBase: 'Base', ongletFichiers: 'Fichiers',
     noeud: 'Nœud', file: '0 message en attente', batterie: /^76 % \(3,95 V\)/, poser: 'Poser la question',
     aVenir: ': pas encore disponible dans cette version.', fenetreSos: 'SOS de Voisin', fermer: 'Fermer',
@@ -47,11 +47,11 @@ const TEXTES = {
     consignes: 'Guidance', accueil: 'Back to the home screen', aPortee: 'In radio range',
     premier: 'How do you want to exchange?', plusTard: 'Later', modeEchange: 'Exchange mode',
     statut: 'Status', sos: 'SOS', infos: 'Info', connecter: 'Connect',
-    antenne: /^\d+\.\d min of airtime$/, trame: '1 frame', temps: ' · ≈ 0.5 s of airtime',
+    antenne: /^\d+(\.\d)? min of airtime$/, trame: '1 frame', temps: ' · ≈ 0.5 s of airtime',
     sansPosition: 'Without a known position, the SOS cannot leave.',
     confirmerSos: 'Broadcast an SOS?', texteSos: 'SOS “Need care” with your position, to the whole group.', diffuser: 'Broadcast',
     prive: 'Private exchange with Voisin', bandeau: /^SOS from Voisin at .+: Injured \(3 SOS in 6 h\)$/, masquer: 'Hide',
-    au: ' to the ', coupure: /^USB link lost.*: reconnecting automatically as soon as the module answers\./,
+    au: / · \d+ m NW$/, coupure: /^USB link lost.*: reconnecting automatically as soon as the module answers\./,
     ongletPoste: 'Station', ongletGroupe: 'Group', ongletBase: 'Base', ongletFichiers: 'Files',
     noeud: 'Node', file: '0 messages waiting', batterie: /^76% \(3\.95 V\)/, poser: 'Ask the question',
     aVenir: ': not available yet in this version.', fenetreSos: 'SOS from Voisin', fermer: 'Close',
@@ -145,9 +145,9 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
       await page.locator('.etat-liaison').getByRole('button', { name: x.connecter, exact: true }).click();
       const indicateur = page.locator('.poste-indicateur');
       await expect.poll(() => indicateur.locator('strong').textContent(), { timeout: 20_000 }).toBe('Maison');
-      const morceaux = await indicateur.locator(':scope > span:not(.voyant)').allTextContents();
-      expect(morceaux[0]).toBe('USB');
-      expect(morceaux[1]).toMatch(x.antenne);
+      const morceaux = () => indicateur.locator(':scope > span:not(.voyant)').allTextContents();
+      expect((await morceaux())[0]).toBe('USB');
+      await expect.poll(async () => (await morceaux()).some((m) => x.antenne.test(m)), { timeout: 10_000 }).toBe(true);
 
       // "Bonjour" and Enter: its cost line, then the exact frame on the air.
       const champ = page.locator('.saisie textarea');
@@ -157,7 +157,7 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
       await champ.press('Enter');
       const textes = () => envois(module).filter((e) => e.contenu.genre === 11);
       await expect.poll(() => textes().length, { timeout: 15_000 }).toBe(1);
-      const lignes = await appel<Ligne[]>(pont, 'messages_radio', { limite: 0 });
+      const lignes = await appel<Ligne[]>(pont, 'messages_radio', { limite: 500 });
       const envoye = lignes.find((l) => l.texte === 'Bonjour')!;
       const [bonjour] = textes();
       expect(bonjour.trame).toBe(`01000b${varint(envoye.numero!)}${Buffer.from('Bonjour').toString('hex')}`);
@@ -227,7 +227,7 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
       // The SOS window of the frame comes first; closed, the banner stays.
       await expect.poll(() => bandeau.locator('p').first().textContent(), { timeout: 20_000 }).toMatch(x.bandeau);
       expect(await bandeau.count()).toBe(1);
-      expect(await bandeau.locator('.meta').textContent()).toContain(x.au);
+      expect(await bandeau.locator('.meta').textContent()).toMatch(x.au);
       await page.screenshot({ path: join(captures, `messagerie-${langue}-bandeau-sos.png`) });
       await fermerFenetresSos(page, x);
       await bandeau.getByRole('button', { name: x.masquer, exact: true }).click();

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -56,11 +56,12 @@ describe('guided set-up', () => {
         // A step that needs a place first creates the main residence, then
         // reads what it shows: its note comes once those reads have answered.
         // The territory chooser (step 1) and the object catalogue (step 3) show
-        // their content, no note. The places step (5) opens the main
+        // their content, no note; the safety briefing (step 2) lists its three
+        // tools, each built in this version, so it carries none either. The places step (5) opens the main
         // residence's editor instead, the risks step (7) shows the place's
         // analysis and the conducts step (8) the conduct chooser; the plans
         // step (6) offers the room-by-room configurator.
-        const sansNote = [1, 3, 4, 5, 6, 7, 8].includes(n);
+        const sansNote = [1, 2, 3, 4, 5, 6, 7, 8].includes(n);
         if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
         if (n === 8) {
           // The conducts are read from the equipment review: the boxes are usable once it answers.
@@ -68,10 +69,15 @@ describe('guided set-up', () => {
           await expect.poll(() => rester.isEnabled(), { timeout: 20_000 }).toBe(true);
           expect(await fenetre.locator('.choix-conduites input[type=checkbox]').count()).toBe(3);
         }
+        // The briefing's tools are known once the page has heard from each of them.
+        if (n === 2) await auRepos(page);
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
-        if (n === 2) expect(await plusTard.count()).toBe(0);
+        if (n === 2) {
+          expect(await plusTard.count()).toBe(0);
+          expect(corps, 'the briefing').not.toContain(note);
+        }
         if (n === 4) {
           // The household: "+ Adulte" stores a member under its default name.
           await fenetre.getByRole('button', { name: fr ? '+ Adulte' : '+ Adult', exact: true }).click();

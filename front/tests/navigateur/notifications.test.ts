@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -153,13 +153,14 @@ describe.each(['fr', 'en'] as const)('notifications in %s', (langue) => {
     await parLaPalette(page, x.briefing, 1);
     const briefing = page.locator('.avertissement.briefing');
     await briefing.waitFor();
-    await expect.poll(() => briefing.locator('.note-a-venir').count(), { timeout: 20_000 }).toBe(1);
+    // Every tool's commands answer and its screen exists: no line carries a note.
+    await auRepos(page);
+    expect(await briefing.locator('.note-a-venir').count()).toBe(0);
     const texte = await briefing.innerText();
     expect(texte).toContain(x.bonUsage);
     expect(await briefing.locator('.regles-briefing li').count()).toBe(4);
-    for (const outil of x.outils) expect(texte).toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
-    // The assistant's and the map's commands answer and their screens exist: their lines carry no note.
-    for (const outil of [x.ia, x.carte]) expect(texte).not.toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
+    for (const outil of [...x.outils, x.ia, x.carte]) expect(texte).toContain(outil);
+    expect(texte).not.toContain(x.note);
     expect(await briefing.locator('.numeros-briefing li').count()).toBeGreaterThan(0);
     // Each tool's icon is drawn by the page, not an emoji a machine may lack; no number repeats its label.
     expect(await briefing.locator('.outils-briefing li svg').count()).toBe(3);

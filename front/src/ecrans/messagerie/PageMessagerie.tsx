@@ -350,7 +350,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
         {[
           x().echangePrive(nomOuvert),
           ...(contactOuvert ? [contactOuvert.vu_le_ms > 0 ? x().entendu(tempsRelatif(contactOuvert.vu_le_ms, maintenant, textesTemps())) : x().pasEntendu] : []),
-          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position, formats.nombre, x().au)] : []),
+          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position, formats.nombre, x().au, x().points)] : []),
         ].join(' · ')}
       </span>
     );
@@ -400,7 +400,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
               {b.dernier.position && (
                 <p className="meta">
                   {texteCoordonnees(b.dernier.position[0], b.dernier.position[1], territoire.id)}
-                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position, formats.nombre, x().au)}`}
+                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position, formats.nombre, x().au, x().points)}`}
                 </p>
               )}
               <div className="actions">
@@ -594,7 +594,7 @@ function BulleMessage(p: {
         <p className="meta">
           {[
             ...(m.position ? [texteCoordonnees(m.position[0], m.position[1], p.territoire)] : []),
-            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position, formats.nombre, x().au)] : []),
+            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position, formats.nombre, x().au, x().points)] : []),
             ...(recu && m.snr != null ? [x().signal(formats.nombre(m.snr, 1))] : []),
           ].join(' · ')}
         </p>

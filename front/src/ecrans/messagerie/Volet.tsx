@@ -159,7 +159,7 @@ function OngletPoste(p: Props) {
 function LigneContact({ c, p, cliquable }: { c: Contact; p: Props; cliquable: boolean }) {
   const ma = p.localisation?.position;
   const position = c.position
-    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position, formats.nombre, x().au) : texteCoordonnees(c.position[0], c.position[1], p.territoire))
+    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position, formats.nombre, x().au, x().points) : texteCoordonnees(c.position[0], c.position[1], p.territoire))
     : null;
   const batterieVue = c.batterie_le_ms != null && p.maintenant - c.batterie_le_ms < BATTERIE_VISIBLE_MS;
   const wifi = p.etat?.wifi.terminaux.some((w) => w.noeud === c.noeud);

@@ -201,20 +201,24 @@ export function distanceM(a: [number, number], b: [number, number]): number {
 
 const POINTS = ['N', 'NE', 'E', 'SE', 'S', 'SO', 'O', 'NO'];
 
-export function cap(a: [number, number], b: [number, number]): string {
+// The nearest of the eight points from `a` to `b`, named by `points` (N first, clockwise).
+export function cap(a: [number, number], b: [number, number], points: readonly string[] = POINTS): string {
   const [la1, la2] = [rad(a[0]), rad(b[0])];
   const dl = rad(b[1] - a[1]);
   const y = Math.sin(dl) * Math.cos(la2);
   const x = Math.cos(la1) * Math.sin(la2) - Math.sin(la1) * Math.cos(la2) * Math.cos(dl);
   const degres = ((Math.atan2(y, x) * 180) / Math.PI + 360) % 360;
-  return POINTS[Math.round(degres / 45) % 8];
+  return points[Math.round(degres / 45) % 8];
 }
 
 // "{distance} au {point}"; `nombre` formats a number in the page's language.
-export function distanceEtCap(de: [number, number], vers: [number, number], nombre: (n: number, d: number) => string, au: (d: string, p: string) => string): string {
+export function distanceEtCap(
+  de: [number, number], vers: [number, number], nombre: (n: number, d: number) => string, au: (d: string, p: string) => string,
+  points: readonly string[] = POINTS,
+): string {
   const d = distanceM(de, vers);
   const texte = d >= 1000 ? `${nombre(Math.round(d / 100) / 10, 1)} km` : `${Math.round(d)} m`;
-  return au(texte, cap(de, vers));
+  return au(texte, cap(de, vers, points));
 }
 
 export type TextesTemps = { instant: string; minutes: (n: number) => string; heures: (n: number) => string; date: (ms: number) => string };

@@ -59,6 +59,7 @@ export const messagerie: Textes['messagerie'] = {
   renvoyer: 'Send again',
   signal: (snr) => `signal ${snr} dB`,
   au: (distance, point) => `${distance} ${point}`,
+  points: ['N', 'NE', 'E', 'SE', 'S', 'SW', 'W', 'NW'],
   alaQuestion: (question) => `To the question “${question}”`,
   sansSource: 'The base has no source to answer from.',
   lirePassage: 'Read the cited passage',

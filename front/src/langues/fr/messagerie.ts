@@ -59,6 +59,7 @@ export const messagerie = {
   renvoyer: 'Renvoyer',
   signal: (snr: string) => `signal ${snr} dB`,
   au: (distance: string, point: string) => `${distance} au ${point}`,
+  points: ['N', 'NE', 'E', 'SE', 'S', 'SO', 'O', 'NO'] as readonly string[],
   alaQuestion: (question: string) => `À la question « ${question} »`,
   sansSource: "La base n'a pas de source pour répondre.",
   lirePassage: 'Lire le passage cité',
