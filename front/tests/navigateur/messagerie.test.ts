@@ -33,7 +33,7 @@ const TEXTES = {
     consignes: 'Consignes', accueil: "Retour à l'écran d'accueil", aPortee: 'À portée radio',
     premier: 'Comment voulez-vous échanger ?', plusTard: 'Plus tard', modeEchange: "Mode d'échange",
     statut: 'Statut', sos: 'SOS', infos: 'Infos', connecter: 'Connecter',
-    antenne: /^\d+(,\d)? min d'antenne$/, trame: '1 trame', temps: " · ≈ 0,5 s d'antenne",
+    antenne: /^\d+(,\d)? min d'antenne$/, trame: '1 trame', deuxTrames: ' · 2 trames', temps: " · ≈ 0,5 s d'antenne",
     sansPosition: 'Sans position connue, le SOS ne peut pas partir.',
     confirmerSos: 'Diffuser un SOS ?', texteSos: 'SOS « Besoin de soins » avec votre position, à tout le groupe.', diffuser: 'Diffuser',
     prive: 'Échange privé avec Voisin', bandeau: /^SOS de Voisin à .+ : Blessé \(3 SOS en 6 h\)$/, masquer: 'Masquer',
@@ -47,7 +47,7 @@ const TEXTES = {
     consignes: 'Guidance', accueil: 'Back to the home screen', aPortee: 'In radio range',
     premier: 'How do you want to exchange?', plusTard: 'Later', modeEchange: 'Exchange mode',
     statut: 'Status', sos: 'SOS', infos: 'Info', connecter: 'Connect',
-    antenne: /^\d+(\.\d)? min of airtime$/, trame: '1 frame', temps: ' · ≈ 0.5 s of airtime',
+    antenne: /^\d+(\.\d)? min of airtime$/, trame: '1 frame', deuxTrames: ' · 2 frames', temps: ' · ≈ 0.5 s of airtime',
     sansPosition: 'Without a known position, the SOS cannot leave.',
     confirmerSos: 'Broadcast an SOS?', texteSos: 'SOS “Need care” with your position, to the whole group.', diffuser: 'Broadcast',
     prive: 'Private exchange with Voisin', bandeau: /^SOS from Voisin at .+: Injured \(3 SOS in 6 h\)$/, masquer: 'Hide',
@@ -165,6 +165,12 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
       expect(bonjour.paquet.wantAck ?? false).toBe(false);
       expect(await champ.inputValue()).toBe('');
       await page.locator('.bulle.envoyee', { hasText: 'Bonjour' }).waitFor();
+
+      // Two frames, and no model on this machine: no shortening offered.
+      await champ.fill('Évacués à l’étage, réserve d’eau épuisée ; élève blessé, fièvre élevée, hélicoptère espéré. ' +
+        'Déjà à l’abri, étage ouvert côté forêt. Prévenez l’hôpital : sérum, bâches et thé nécessaires à côté.');
+      await expect.poll(() => cout.textContent(), { timeout: 10_000 }).toContain(x.deuxTrames);
+      expect(await cout.getByRole('button').count()).toBe(0);
 
       // The field holds 200 characters: a 201st typed is not taken.
       await champ.fill('a'.repeat(200));
