@@ -61,6 +61,10 @@ import { guide } from './guide';
 import { projet } from './projet';
 import { carte } from './carte';
 import { relief } from './relief';
+import {
+  carteAriane, carteGuidage, carteItineraire, carteItineraireBase, carteSymboles, cheminsEnregistres, ephemerides, pointChoisi,
+  zoneAtteignable,
+} from './itineraires';
 import { boutonDictee, voixLecture } from './saisieVocale';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -92,6 +96,8 @@ export const en: Textes = {
   projet,
   carte,
   relief,
+  carteSymboles, carteItineraireBase, carteItineraire, pointChoisi, zoneAtteignable, ephemerides,
+  carteGuidage, carteAriane, cheminsEnregistres,
   boutonDictee,
   voixLecture,
 };
