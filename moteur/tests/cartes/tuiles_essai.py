@@ -132,7 +132,7 @@ def geometrie(anneaux, fermer):
 
 
 def couche(nom, entites):
-    """entites: (type, commands, {key: str or number value})."""
+    """entites: (type, commands, {key: str, int or float value})."""
     cles, valeurs, corps = [], [], b""
     for i, (type_, commandes, proprietes) in enumerate(entites, 1):
         etiquettes = []
@@ -153,6 +153,8 @@ def couche(nom, entites):
     for genre, v in valeurs:
         if genre == "str":
             message += champ(4, 2, champ(1, 2, v.encode()))
+        elif genre == "int":
+            message += champ(4, 2, champ(5, 0, v))
         else:
             message += champ(4, 2, varint((3 << 3) | 1) + struct.pack("<d", float(v)))
     message += champ(5, 0, ETENDUE)
@@ -215,7 +217,7 @@ def tuile(z, x, y, archive, routes=False):
     donnees += couche("roads", routes_tuile)
     if 0 <= centre[0] < ETENDUE and 0 <= centre[1] < ETENDUE:
         donnees += couche("places", [(1, [9, zigzag(centre[0]), zigzag(centre[1])],
-                                      {"kind": "locality", "name": nom})])
+                                      {"kind": "locality", "name": nom, "min_zoom": 4})])
         donnees += couche("survie", [(1, [9, zigzag(centre[0]), zigzag(centre[1])],
                                       {"theme": "eau", "genre": "drinking_water", "nom": "Source d'essai"})])
     return donnees

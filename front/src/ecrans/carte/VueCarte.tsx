@@ -15,7 +15,7 @@ import { ExportFichier, type ResultatExport } from '../../composants/ExportFichi
 import { t } from '../../langues';
 import {
   COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
-  entiteBrouillon, entitesElements, entitesFoyer, fondEssentiel, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
+  entiteBrouillon, entitesElements, entitesFoyer, fichierImporte, fondEssentiel, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
   type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
 import { texteGrille, texteMesure } from './mesures';
@@ -62,6 +62,12 @@ const COUCHES_ELEMENTS = ['elements-icones', 'elements-lignes', 'elements-lignes
   'elements-zones', 'elements-hachures'];
 const APPUI_LONG_MS = 450;
 const ANNULATION_MS = 10_000;
+
+// How a track without a route came: imported from its file, or drawn by hand.
+const provenanceTrace = (notes: string) => {
+  const fichier = fichierImporte(notes);
+  return fichier ? t.carte.elements.importe(fichier) : t.carte.elements.libre;
+};
 
 const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 'geometrie' | 'categorie'>): ElementCarte => ({
   id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,
@@ -136,6 +142,7 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
       zoom: fond.zoom,
       maxBounds: empriseMaximale(fond, extras),
       attributionControl: { compact: true },
+      locale: t.carte.controles,
     });
     carte.current = m;
     m.addControl(new maplibregl.NavigationControl({ visualizePitch: false }), 'top-right');
@@ -342,6 +349,18 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
   const allerA = (lon: number, lat: number, zoom: number) => {
     carte.current?.flyTo({ center: [lon, lat], zoom, duration: 550 });
   };
+
+  // The place last chosen in the search keeps a marker until another is chosen.
+  const repere = useRef<maplibregl.Marker | null>(null);
+  const marquerLieu = (l: Lieu) => {
+    const m = carte.current;
+    if (!m) return;
+    repere.current?.remove();
+    repere.current = new maplibregl.Marker({ color: '#c92a2a', className: 'repere-recherche' }).setLngLat([l.lon, l.lat]).addTo(m);
+    repere.current.getElement().setAttribute('aria-label', l.nom);
+    repere.current.getElement().title = l.nom;
+  };
+  useEffect(() => () => { repere.current?.remove(); repere.current = null; }, [fond, extras]);
 
   const cadrer = (e: ElementCarte) => {
     const b = emprise(e.geometrie);
@@ -569,7 +588,7 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
           <p className="indicatif">{t.entetePage.indicatif(t.carte.entete.section, t.carte.entete.nom)}</p>
           <h1>{t.carte.entete.titre}</h1>
         </header>
-        <RechercheLieu allerA={allerA} yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
+        <RechercheLieu allerA={allerA} marquer={marquerLieu} yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
         {fondEssentiel(fond.fichier, extras) && (
           <section className="bandeau-pack">
             <p className="note">{t.carte.essentiel.note}</p>
@@ -821,12 +840,16 @@ function ajouterCouchesElements(m: maplibregl.Map) {
 
 // ---------------------------------------------------------------- panel parts
 
-function RechercheLieu({ allerA, yAller, preparation }: {
-  allerA: (lon: number, lat: number, zoom: number) => void; yAller: (nom: string, p: Sommet) => void; preparation: boolean;
+function RechercheLieu({ allerA, marquer, yAller, preparation }: {
+  allerA: (lon: number, lat: number, zoom: number) => void; marquer: (l: Lieu) => void;
+  yAller: (nom: string, p: Sommet) => void; preparation: boolean;
 }) {
   const [texte, setTexte] = useState('');
   const [resultats, setResultats] = useState<Lieu[]>([]);
+  // The text whose search answered with nothing: said under the field.
+  const [sansResultat, setSansResultat] = useState<string | null>(null);
   useEffect(() => {
+    setSansResultat(null);
     if (texte.trim().length < 2) {
       setResultats([]);
       return;
@@ -834,7 +857,11 @@ function RechercheLieu({ allerA, yAller, preparation }: {
     let vivant = true;
     const minuterie = window.setTimeout(() => {
       api.rechercherLieux<Lieu[]>(texte)
-        .then((r) => vivant && setResultats(r))
+        .then((r) => {
+          if (!vivant) return;
+          setResultats(r);
+          setSansResultat(r.length ? null : texte.trim());
+        })
         .catch(() => vivant && setResultats([]));
     }, 200);
     return () => {
@@ -852,7 +879,7 @@ function RechercheLieu({ allerA, yAller, preparation }: {
         <ul className="resultats-lieux">
           {resultats.map((l, i) => (
             <li key={`${l.nom}-${i}`}>
-              <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); setResultats([]); }}>
+              <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); marquer(l); setResultats([]); }}>
                 <span className="nom-lieu">{l.nom}</span> <span className="genre-lieu">{t.carte.genresLieu[l.genre] ?? l.genre}</span>
               </button>
               <button type="button" className="y-aller" disabled={preparation} onClick={() => { setResultats([]); yAller(l.nom, [l.lon, l.lat]); }}>
@@ -862,6 +889,7 @@ function RechercheLieu({ allerA, yAller, preparation }: {
           ))}
         </ul>
       )}
+      {sansResultat !== null && <p className="note aucun-lieu" role="status">{t.carte.recherche.aucun(sansResultat)}</p>}
     </section>
   );
 }
@@ -1056,7 +1084,7 @@ function FicheElement({ element, fermer, relire, setErreur, modifierContour, exp
       <p className="mesure-fiche">
         {texteMesure(mesurer(element.geometrie))}
         {element.genre === 'trace' && element.trajet !== null && ` · ${t.carteItineraire.calcule}`}
-        {element.genre === 'trace' && element.trajet === null && ` · ${textes.libre}`}
+        {element.genre === 'trace' && element.trajet === null && ` · ${provenanceTrace(element.notes)}`}
         {element.genre === 'point' && element.lieu === null && ` · ${textes.deplacer}`}
         {barrage && ` · ${t.carte.survie.barreSurCarte(t.carte.genresLieu[lieuBarre.genre] ?? lieuBarre.genre)}`}
       </p>
