@@ -40,7 +40,8 @@ export default function Carte({ ops }: { ops?: Operations }) {
   const survie = useMemo(() => survieInstallees(installes ?? []), [installes]);
   if (installes === null) return <Chargement />;
   if (!fond) return <CarteAbsente erreur={erreur} />;
-  return <VueCarte fond={fond} extras={extras} survie={survie} service={services.itineraires} relief={services.relief} ops={ops} />;
+  return <VueCarte fond={fond} extras={extras} survie={survie} service={services.itineraires} relief={services.relief} ops={ops}
+    installes={installes} />;
 }
 
 // The base archive of each territory (France, United States, United Kingdom),

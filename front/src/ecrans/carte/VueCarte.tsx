@@ -45,12 +45,17 @@ import { CheminsEnregistres } from './ariane/CheminsEnregistres';
 import { estChemin } from './ariane/logique';
 import { entiteCalcul, entitesPassages } from './logique';
 import { useAppareil } from '../../appareil/appareil';
+import { CouchesRisques } from './risques/CouchesRisques';
+import { ImpressionCarte } from './impression/ImpressionCarte';
+import { SousLeVent } from './risques/SousLeVent';
+import type { SiteSousLeVent } from './risques/popups';
 import type { Operations } from '../../cadre/operations';
 import { CouchesTerrain } from './relief/CouchesTerrain';
 import { PorteeRadio } from './relief/PorteeRadio';
 import { VueDepuisPoint } from './relief/VueDepuisPoint';
 import './relief/relief.css';
 import './itineraires/itineraires.css';
+import './risques/outils.css';
 
 maplibregl.setWorkerUrl(urlTravailleur);
 
@@ -73,8 +78,9 @@ const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 
   id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,
 });
 
-export function VueCarte({ fond, extras, survie = [], service = false, relief = false, ops }: {
+export function VueCarte({ fond, extras, survie = [], service = false, relief = false, ops, installes = [] }: {
   fond: FondCatalogue; extras: string[]; survie?: string[]; service?: boolean; relief?: boolean; ops?: Operations;
+  installes?: readonly string[];
 }) {
   const conteneur = useRef<HTMLDivElement>(null);
   const carte = useRef<maplibregl.Map | null>(null);
@@ -107,6 +113,9 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
   const [modeCourant, setModeCourant] = useState<Profil>('pied');
   const [zoneCalculee, setZoneCalculee] = useState<ZoneCalculee | null>(null);
   const [preparation, setPreparation] = useState(false);
+  const [site, setSite] = useState<SiteSousLeVent | null>(null);
+  const [risquesCoches, setRisquesCoches] = useState<string[]>([]);
+  const [lieuxFoyer, setLieuxFoyer] = useState<LieuFoyer[]>([]);
   const appareil = useAppareil();
 
   // The click handler and the long press read the current state through these.
@@ -561,8 +570,8 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
   };
 
   // The household's trips, routed by car once the routing service answers.
-  const rappelsFoyer = useRef({ yAller, voirSite: (id: number) => ops?.ouvrirEtape({ page: 'site', habitationId: id }) });
-  rappelsFoyer.current = { yAller, voirSite: (id: number) => ops?.ouvrirEtape({ page: 'site', habitationId: id }) };
+  const rappelsFoyer = useRef<RappelsFoyer>({ yAller, voirSite: () => undefined, lieux: setLieuxFoyer });
+  rappelsFoyer.current = { yAller, voirSite: (id: number) => ops?.ouvrirEtape({ page: 'site', habitationId: id }), lieux: setLieuxFoyer };
 
   const barrer = async (element: ElementCarte): Promise<string | null> => {
     try {
@@ -595,6 +604,10 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
             <NoteAVenir quoi={t.carte.essentiel.installation} />
           </section>
         )}
+        {site && (
+          <SousLeVent carte={prete ? carte.current : null} site={site} fermer={() => setSite(null)} lieux={lieuxFoyer}
+            enregistrer={enregistrerEtSelectionner} />
+        )}
         <AutourDeMoi carte={carte} prete={prete} fichiers={survie} elements={elements} allerA={allerA}
           yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
         <section className="couches-carte">
@@ -607,12 +620,16 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
           ))}
           <CouchesSurvie carte={carte} prete={prete} fichiers={survie} elements={elements} dessinEnCours={dessin !== null}
             barre={barrer} yAller={(nom, p) => void yAller(nom, p)} />
+          <CouchesRisques carte={carte} prete={prete} installes={installes} sousLeVent={(s) => { setSite(s); setPanneauOuvert(true); }}
+            imprimees={setRisquesCoches} />
         </section>
         <label className="case-couche fond-nuit" title={t.carte.couches.fondNuitDetail}>
           <input type="checkbox" checked={fondNuit.permis} onChange={(e) => fondNuit.setPermis(e.target.checked)} />
           <span className="pastille" style={{ background: '#22211b' }} /> {t.carte.couches.fondNuit}
         </label>
         <CouchesTerrain carte={prete ? carte.current : null} />
+        <ImpressionCarte carte={prete ? carte.current : null} elements={elements} risquesCoches={risquesCoches}
+          couchesCochees={(Object.keys(COUCHES_THEMES) as (keyof typeof COUCHES_THEMES)[]).filter((c) => couches[c]).map((c) => t.carte.couches[c])} />
         <CheminsEnregistres elements={elements} relire={relire} cadrer={cadrer} guider={demarrerGuidage}
           guidageEnCours={guidage !== null || preparation} partage={null} />
         <VueDepuisPoint carte={prete ? carte.current : null} />
@@ -704,7 +721,7 @@ function DansBarreAppareil({ children }: { children: ReactNode }) {
   return fente ? createPortal(children, fente) : <>{children}</>;
 }
 
-type RappelsFoyer = { yAller: (nom: string, p: Sommet) => Promise<void>; voirSite: (id: number) => void };
+type RappelsFoyer = { yAller: (nom: string, p: Sommet) => Promise<void>; voirSite: (id: number) => void; lieux: (l: LieuFoyer[]) => void };
 
 // The household's places with coordinates and the trips between them: routed
 // by car with the routing service, else (or on failure) straight.
@@ -717,6 +734,7 @@ async function ajouterLieuxFoyer(m: maplibregl.Map, service: boolean, rappels: {
     return;
   }
   if (!m.getStyle()) return;
+  rappels.current.lieux(lieux);
   const { points, trajets } = entitesFoyer(lieux);
   const avecTextes = trajets.map((f) => ({
     ...f, properties: { texte: t.carte.foyer.volOiseau(texteMesure({ genre: 'longueur', m: f.properties.m as number })) },

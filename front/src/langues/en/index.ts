@@ -65,6 +65,7 @@ import {
   carteAriane, carteGuidage, carteItineraire, carteItineraireBase, carteSymboles, cheminsEnregistres, ephemerides, pointChoisi,
   zoneAtteignable,
 } from './itineraires';
+import { carteRisques, impressionCarte, sousLeVent } from './carteOutils';
 import { boutonDictee, voixLecture } from './saisieVocale';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -98,6 +99,7 @@ export const en: Textes = {
   relief,
   carteSymboles, carteItineraireBase, carteItineraire, pointChoisi, zoneAtteignable, ephemerides,
   carteGuidage, carteAriane, cheminsEnregistres,
+  carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
 };

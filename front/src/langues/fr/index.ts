@@ -64,6 +64,7 @@ import {
   carteAriane, carteGuidage, carteItineraire, carteItineraireBase, carteSymboles, cheminsEnregistres, ephemerides, pointChoisi,
   zoneAtteignable,
 } from './itineraires';
+import { carteRisques, impressionCarte, sousLeVent } from './carteOutils';
 import { boutonDictee, voixLecture } from './saisieVocale';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -97,6 +98,7 @@ export const fr = {
   relief,
   carteSymboles, carteItineraireBase, carteItineraire, pointChoisi, zoneAtteignable, ephemerides,
   carteGuidage, carteAriane, cheminsEnregistres,
+  carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
 };
