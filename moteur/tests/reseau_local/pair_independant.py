@@ -497,9 +497,12 @@ def session_client(req):
             sess.ecrire(encoder_trame_foyer(2, bytes.fromhex(lot)))
             if req.get("rejouer_lot") == i:
                 s.sendall(sess.envoyees[-1])
-                r = lire_exact(s, 4, 10)
-                return {"lots": lots, "sommaire": sommaire.hex(), "rejoue": True,
-                        "apres": r}
+                try:
+                    sess.lire()
+                    return {"lots": lots, "sommaire": sommaire.hex(), "rejoue": True}
+                except Echec as e:
+                    return {"lots": lots, "sommaire": sommaire.hex(), "rejoue": True,
+                            "erreur_serveur": str(e)}
         sess.ecrire(encoder_trame_foyer(3))
         try:
             genre, _ = sess.lire()
@@ -705,6 +708,14 @@ def traiter(req):
         s.bind(adresse(req["adresse"]))
         s.listen(16)
         return {"id": garder(s), "port": s.getsockname()[1]}
+    if op == "tcp_accepter":
+        ecoute = PRISES[req["id"]]
+        ecoute.settimeout(req.get("delai", 5))
+        try:
+            s, de = ecoute.accept()
+        except socket.timeout:
+            return {"erreur": "personne"}
+        return {"id": garder(s), "de": "%s:%d" % de}
     if op == "tcp_envoyer":
         try:
             PRISES[req["id"]].sendall(h(req["hex"]))
