@@ -63,6 +63,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/cartes/bases_carte.cpp
   src/cartes/sites_risque.cpp
   src/cartes/zones.cpp
+  src/chiffrement/aes_gcm.cpp
   src/chiffrement/chiffrement.cpp
   src/coffre/codes_verrou.cpp
   src/coffre/dossiers_proteges.cpp
