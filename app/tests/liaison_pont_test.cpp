@@ -317,6 +317,39 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
   EXPECT_EQ(a.json("verifier_journal")["intact"], true);
 }
 
+TEST_F(PontLiaison, ABackupRestoredOnAnotherTerminalSyncsWithTheOneItCameFrom) {
+  EspacesReseau espaces("kvr", 2);
+  const std::string cle = cle_jetable();
+  PontEspace a(espaces, 1, dossier / "a");
+  ASSERT_TRUE(a.pret());
+  provisionner(a, cle, "Salon");
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  const Json ecrite = a.json("creer_sauvegarde", R"({"phrase":"cheval pile agrafe correcte","documents":false})");
+  const std::string fichier = ecrite["chemin"];
+  std::ifstream f(fichier, std::ios::binary);
+  const std::string sauvegarde((std::istreambuf_iterator<char>(f)), {});
+  const std::string entete = R"({"phrase":"cheval pile agrafe correcte"})";
+  std::string corps;
+  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
+  corps += entete + sauvegarde;
+
+  PontEspace b(espaces, 2, dossier / "b");
+  ASSERT_TRUE(b.pret());
+  ASSERT_FALSE(b.appeler("restaurer_sauvegarde", corps, "application/octet-stream").empty());
+  EXPECT_EQ(prenoms(b), std::set<std::string>{"Alice"});
+  const Json chaine_a = *chaine(a.json("verifier_journal"), true);
+  const Json* locale_b = chaine(b.json("verifier_journal"), true);
+  EXPECT_TRUE(locale_b == nullptr || (*locale_b)["appareil"] != chaine_a["appareil"])
+      << "the restored device keeps the number of the one it came from";
+
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Arthur"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Arthur"); }, 20s));
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Béa"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Béa"); }, 20s));
+  EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+  EXPECT_EQ(b.json("verifier_journal")["intact"], true);
+}
+
 TEST_F(PontLiaison, TheLocalWiFiSwitchIsSavedAndItsArgumentChecked) {
   test::PontFoyer pont(dossier / "r");
   ASSERT_TRUE(pont.pret());

@@ -32,9 +32,10 @@ class PontEspace {
   std::filesystem::path donnees() const { return racine_ / "donnees"; }
   std::string erreurs() const { return options_.erreurs; }
 
-  std::string appeler(const std::string& nom, const std::string& corps = "{}") {
+  std::string appeler(const std::string& nom, const std::string& corps = "{}",
+                      const std::string& type = "application/json") {
     std::string r;
-    espaces_.dans(terminal_, [&] { r = pont_->appeler(nom, corps); });
+    espaces_.dans(terminal_, [&] { r = pont_->appeler(nom, corps, type); });
     return r;
   }
   Json json(const std::string& nom, const std::string& corps = "{}") {
