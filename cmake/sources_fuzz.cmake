@@ -101,6 +101,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/objets/sources_locales.cpp
   src/objets/valeurs_genres.cpp
   src/objets/valeurs_genres_donnees.cpp
+  src/packs/zones_itineraires.cpp
   src/papiers/papiers.cpp
   src/plan_crise/risques_carte.cpp
   src/plan_crise/trace.cpp

@@ -53,6 +53,7 @@
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
 #include "saisie_vocale/journal_radio.hpp"
+#include "itineraires/commandes_itineraires.hpp"
 #include "relief/commandes_relief.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
@@ -346,6 +347,9 @@ constexpr Commande kCommandes[] = {
     {"couverture_radio", lancer_couverture_radio},
     // Radio station
     {"regler_wifi_local", regler_wifi_local},
+    // Routing: routes and reachable zones through the routing service
+    {"calculer_itineraire", lancer_calculer_itineraire},
+    {"zone_atteignable", lancer_zone_atteignable},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},
