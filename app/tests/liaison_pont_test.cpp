@@ -248,7 +248,9 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
   const Json tenue = pair->demander(
       {{"op", "tenir"}, {"vers", espaces.adresse(1) + ":48871"}, {"nombre", 4}, {"reouvrir", false}});
   ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Berthe"))), 0);
-  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Berthe"); }, 15s))
+  // When B is the one to connect, its first try may find A's places held
+  // and wait the 30 s before the next.
+  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Berthe"); }, 45s))
       << "B's edit reaches A through the flood";
   const Json accepte = pair->demander({{"op", "tcp_accepter"}, {"id", ecoute_tcp["id"]}, {"delai", 1}});
   EXPECT_TRUE(accepte.contains("erreur")) << "A connected to the forged announce";

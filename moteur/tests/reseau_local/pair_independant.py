@@ -558,15 +558,16 @@ def inonder(ident, destination, contenus, periode, diffusion):
     if diffusion:
         s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
     s.setsockopt(socket.IPPROTO_IP, socket.IP_TTL, 1)
+    tache = TACHES[ident]
     i = 0
-    while not TACHES[ident]["arret"]:
+    while not tache["arret"]:
         try:
             s.sendto(contenus[i % len(contenus)], destination)
         except OSError:
             pass
         i += 1
         time.sleep(periode)
-    TACHES[ident]["envoyes"] = i
+    tache["envoyes"] = i
     s.close()
 
 
