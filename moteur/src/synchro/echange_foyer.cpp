@@ -96,12 +96,27 @@ Resultat<Octets> sommaire_synchro(Base& base) {
 
 Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
                                                             std::span<const std::uint8_t> pair) {
-  std::vector<std::pair<std::string, VersionPair>> entrees;
-  KAVELO_LIRE(entrees, lire_sommaire_synchro(pair));
-  std::unordered_map<std::string, VersionPair> connues;
-  connues.reserve(entrees.size());
-  for (auto& [uid, version] : entrees) connues.insert_or_assign(std::move(uid), version);
-  entrees.clear();
+  // The peer's summary straight into a map; a uid listed twice keeps its
+  // last values. The room reserved is capped whatever count it announces.
+  LecteurSynchro lecteur{pair, 0};
+  std::uint64_t nombre = 0;
+  KAVELO_LIRE(nombre, lire_entier_synchro(lecteur));
+  // Keys are views into the summary, which outlives the map.
+  std::unordered_map<std::string_view, VersionPair> connues;
+  connues.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(nombre, kReserveSommaireMax)));
+  for (std::uint64_t i = 0; i < nombre; ++i) {
+    std::uint64_t longueur = 0;
+    KAVELO_LIRE(longueur, lire_entier_synchro(lecteur));
+    if (longueur > pair.size() - lecteur.position) return echec(Erreur(std::string(kDonneesTronquees)));
+    const std::string_view uid(reinterpret_cast<const char*>(pair.data() + lecteur.position),
+                               static_cast<std::size_t>(longueur));
+    lecteur.position += static_cast<std::size_t>(longueur);
+    if (!texte_est_utf8(uid)) return echec(Erreur("texte non UTF-8 dans les données de synchronisation"));
+    VersionPair v;
+    KAVELO_LIRE(v.lamport, lire_entier_signe_synchro(lecteur));
+    KAVELO_LIRE(v.appareil, lire_entier_signe_synchro(lecteur));
+    connues.insert_or_assign(uid, v);
+  }
 
   const std::size_t n_tables = tables_synchronisees().size();
   std::vector<Choisie> choisies;
@@ -114,7 +129,7 @@ Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
     if (!ligne) break;
     if (requete->genre(0) != GenreSql::Texte)
       return echec(Erreur("registre de synchronisation : uid qui n'est pas un texte"));
-    std::string uid = requete->texte(0);
+    const std::string_view uid = requete->vue(0);
     const VersionPair locale{requete->entier(2), requete->entier(3)};
     if (auto it = connues.find(uid); it != connues.end()) {
       const VersionPair& p = it->second;
@@ -128,7 +143,7 @@ Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
     } else {
       ordre = rang ? *rang : n_tables;
     }
-    choisies.push_back({std::move(uid), supprimee, ordre});
+    choisies.push_back({std::string(uid), supprimee, ordre});
   }
   std::sort(choisies.begin(), choisies.end(), [](const Choisie& a, const Choisie& b) {
     if (a.supprimee != b.supprimee) return a.supprimee;
