@@ -35,6 +35,12 @@ std::error_code code_errno() {
   return {errno, std::generic_category()};
 }
 
+// A GCM stream sealed piece by piece.
+struct LibererCtx {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
+
 
 }  // namespace
 
