@@ -59,7 +59,7 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   // follows its screen's own commands (the port listing, the statuses).
   'module-radio': ['ports_series'],
   messagerie: ['statuts_radio'],
-  'wifi-local': ['regler_wifi_local'],
+  'wifi-local': ['regler_wifi_local', 'etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
   packs: ['catalogue_packs'],
   'mises-a-jour': ['installer_mise_a_jour'],
@@ -67,10 +67,9 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
 // Sections whose commands came before their screen, a settings tab: they
 // follow that tab, "not available" while it is one of those to come.
 const PAR_ONGLET: Record<string, OngletParametres> = { transcription: 'transcription' };
-// Sections the map's own work is writing with the screens they describe
-// (routing, GPX import and export exist; the route screen and the map's
-// printing come with them).
-const EN_REDACTION = new Set(['itineraires', 'gpx-impression']);
+// Sections another part of the work is still writing with the screens they describe:
+// the local Wi-Fi panel comes with the linked devices, after its commands.
+const EN_REDACTION = new Set<string>(['wifi-local']);
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.
