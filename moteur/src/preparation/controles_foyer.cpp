@@ -19,17 +19,17 @@ namespace kavelo::moteur {
 
 namespace {
 
-using G = ActionRecommandation::Genre;
+using GenreControle = ActionRecommandation::Genre;
 using N = NiveauRecommandation;
-using T = ThemeRecommandation;
+using ThemeControle = ThemeRecommandation;
 
 std::string selon_controles_foyer(Territoire t, std::string_view fr, std::string_view uk,
                                   std::string_view us) {
   return std::string(t == Territoire::France ? fr : t == Territoire::RoyaumeUni ? uk : us);
 }
 
-Recommandation point_controles_foyer(std::string cle, std::string texte, N niveau, T theme,
-                                     std::optional<ReferenceSource> source,
+Recommandation point_controles_foyer(std::string cle, std::string texte, N niveau,
+                                     ThemeControle theme, std::optional<ReferenceSource> source,
                                      std::optional<ActionRecommandation> action,
                                      Json valeurs = nullptr) {
   return recommandation(std::move(cle), std::move(texte), niveau, theme, std::move(source),
@@ -37,10 +37,10 @@ Recommandation point_controles_foyer(std::string cle, std::string texte, N nivea
 }
 
 ActionRecommandation onglet(std::string_view nom) {
-  return {G::Foyer, std::string(nom)};
+  return {GenreControle::Foyer, std::string(nom)};
 }
-const ActionRecommandation kStocks{G::Stocks, std::nullopt};
-const ActionRecommandation kPlanFamilial{G::PlanFamilial, std::nullopt};
+const ActionRecommandation kStocks{GenreControle::Stocks, std::nullopt};
+const ActionRecommandation kPlanFamilial{GenreControle::PlanFamilial, std::nullopt};
 
 std::string joindre(const std::vector<std::string>& morceaux, std::string_view separateur) {
   std::string texte;
@@ -174,7 +174,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
              "de l'autonomie."
            : "Add the members of your household to adapt the checklists, the actions to take, "
              "and the supply estimates.",
-        N::Conseille, T::Foyer, std::nullopt, onglet("membres")));
+        N::Conseille, ThemeControle::Foyer, std::nullopt, onglet("membres")));
   }
   if (bebe && !en_stock_mentionne(c.stocks, {"lait infantile", "petit pot", "petits pots",
                                              "formula", "baby food"})) {
@@ -188,7 +188,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "formula, baby bottles, nappies, and wipes.",
             "Infant in the household: no infant formula in your supplies. Store ready-to-feed "
             "formula, bottles, diapers, and wipes."),
-        N::Conseille, T::Foyer, guide(4), kStocks));
+        N::Conseille, ThemeControle::Foyer, guide(4), kStocks));
   }
   if (!lignes_traitements.empty()) {
     const std::string liste = joindre(lignes_traitements, fr ? " ; " : "; ");
@@ -205,7 +205,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                     "emergency supply in the kit, with a written list of medicines, dosage, and "
                     "allergies."),
                 {liste}),
-        N::Conseille, T::Foyer, guide(5), onglet("sacs"), Json{{"traitements", traitements}}));
+        N::Conseille, ThemeControle::Foyer, guide(5), onglet("sacs"),
+        Json{{"traitements", traitements}}));
   }
   if (!allergiques.empty()) {
     points.push_back(point_controles_foyer(
@@ -215,7 +216,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                    : "Allergies ({}): note them on the written list in the kit, with the "
                      "medicines to grab at the last minute if you evacuate.",
                 {joindre(allergiques, ", ")}),
-        N::Conseille, T::Foyer, guide(5), onglet("sacs"), Json{{"prenoms", allergiques}}));
+        N::Conseille, ThemeControle::Foyer, guide(5), onglet("sacs"),
+        Json{{"prenoms", allergiques}}));
   }
   if (!animaux.empty()) {
     points.push_back(point_controles_foyer(
@@ -229,7 +231,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                     "Pets ({}): many public shelters and hotels do not allow pets. Find a safe "
                     "place to take them ahead of time, and keep copies of their records."),
                 {joindre(animaux, ", ")}),
-        N::Conseille, T::Foyer, guide(4), std::nullopt, Json{{"prenoms", animaux}}));
+        N::Conseille, ThemeControle::Foyer, guide(4), std::nullopt, Json{{"prenoms", animaux}}));
     if (!en_stock_mentionne(c.stocks, {"animal", "animaux", "croquette", "pâtée", "chien", "chat",
                                        "pet", "dog", "cat", "kibble"})) {
       points.push_back(point_controles_foyer(
@@ -241,7 +243,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
               "No pet food in your supplies: keep pet food and bottled water for your pets.",
               "No pet food in your supplies: keep several days of it in an airtight, waterproof "
               "container, with several days of water."),
-          N::Conseille, T::Stocks, guide(4), kStocks));
+          N::Conseille, ThemeControle::Stocks, guide(4), kStocks));
     }
   }
   if (t != Territoire::RoyaumeUni &&
@@ -253,7 +255,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
              "radioactif menace le plus."
            : "Children in the household: with pregnant and nursing women, infants and children "
              "are the groups the FDA lists at highest risk from radioactive iodine.",
-        N::Conseille, T::Foyer, guide(14), std::nullopt));
+        N::Conseille, ThemeControle::Foyer, guide(14), std::nullopt));
   }
 
   // The family plan.
@@ -265,7 +267,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
              "qui habite une autre commune, que chacun joindra si le foyer est séparé."
            : "No out-of-area contact in the family plan: choose an out-of-state contact through "
              "whom everyone shares updates if the household is separated.",
-        N::Conseille, T::Foyer, guide(18), kPlanFamilial));
+        N::Conseille, ThemeControle::Foyer, guide(18), kPlanFamilial));
   }
   const bool lieu_evacuation = tache_faite(c.taches, "socle", "lieu-evacuation");
   if (c.plan.rendez_vous == 0 && !lieu_evacuation) {
@@ -280,7 +282,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "other.",
             "No meeting place in the family plan: pick one in your neighborhood and another "
             "farther away, and agree on where the household will reunite."),
-        N::Conseille, T::Foyer, guide(fr ? 18 : 26), kPlanFamilial));
+        N::Conseille, ThemeControle::Foyer, guide(fr ? 18 : 26), kPlanFamilial));
   } else if (c.plan.rendez_vous > 0 && c.plan.trajets_faits == 0 && !lieu_evacuation) {
     points.push_back(point_controles_foyer(
         "plan-trajet",
@@ -292,7 +294,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "mobile apps, such as a different bus route or road.",
             "Practice the trip to a meeting place at least once with your household, and learn "
             "an alternate route."),
-        N::Info, T::Foyer, guide(t == Territoire::RoyaumeUni ? 26 : 18), kPlanFamilial));
+        N::Info, ThemeControle::Foyer, guide(t == Territoire::RoyaumeUni ? 26 : 18),
+        kPlanFamilial));
   }
   if (c.plan.bases_arriere == 0) {
     points.push_back(point_controles_foyer(
@@ -307,7 +310,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "No place to go in the family plan: choose, away from the hazards where you live, a "
             "place where the household could stay several days, such as a friend's or "
             "relative's home."),
-        N::Conseille, T::Foyer, guide(26), kPlanFamilial));
+        N::Conseille, ThemeControle::Foyer, guide(26), kPlanFamilial));
   }
 
   // The place's crisis plans.
@@ -321,8 +324,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                    : "Where to go, which way, with what? No meeting place chosen for: {}. Make "
                      "the plan for each hazard.",
                 {joindre(titres, ", ")}),
-        N::Conseille, T::Lieu, guide(27),
-        ActionRecommandation{G::PlanCrise, std::string(c.plans.sans_point.front()->id)},
+        N::Conseille, ThemeControle::Lieu, guide(27),
+        ActionRecommandation{GenreControle::PlanCrise, std::string(c.plans.sans_point.front()->id)},
         Json{{"titres", titres}}));
   }
   for (const MenacePoint& m : c.plans.menaces) {
@@ -334,8 +337,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                    : "“{}”, chosen for “{}”, is at risk: {}. Choose a place that is safer than "
                      "home.",
                 {m.point, titre, m.raison}),
-        N::Prioritaire, T::Lieu, guide(26),
-        ActionRecommandation{G::PlanCrise, std::string(m.scenario->id)},
+        N::Prioritaire, ThemeControle::Lieu, guide(26),
+        ActionRecommandation{GenreControle::PlanCrise, std::string(m.scenario->id)},
         Json{{"point", m.point}, {"titre", titre}, {"raison", m.raison}, {"constat", m.constat}}));
   }
 
@@ -362,7 +365,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                     "No go-bag for {}: build one ahead of time in something easy to carry, and "
                     "make sure everyone knows where it is stored."),
                 {joindre(sans_sac, ", ")}),
-        N::Conseille, T::Stocks, guide(fr ? 2 : 28), onglet("sacs"), Json{{"prenoms", sans_sac}}));
+        N::Conseille, ThemeControle::Stocks, guide(fr ? 2 : 28), onglet("sacs"),
+        Json{{"prenoms", sans_sac}}));
   }
   if (!incomplets.empty()) {
     points.push_back(point_controles_foyer(
@@ -371,7 +375,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                                       "Incomplete grab bags, missing items: {}.",
                                       "Incomplete go-bags, missing items: {}."),
                 {joindre(incomplets, ", ")}),
-        N::Conseille, T::Stocks, guide(fr ? 2 : 28), onglet("sacs"), Json{{"sacs", manquants}}));
+        N::Conseille, ThemeControle::Stocks, guide(fr ? 2 : 28), onglet("sacs"),
+        Json{{"sacs", manquants}}));
   }
   if (!a_verifier.empty()) {
     points.push_back(point_controles_foyer(
@@ -385,7 +390,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                     "Go-bags to check (at least every six months): {}. Replace anything that "
                     "has expired, and update the bag when your needs change."),
                 {joindre(a_verifier, ", ")}),
-        N::Conseille, T::Stocks, guide(2), onglet("sacs"), Json{{"prenoms", a_verifier}}));
+        N::Conseille, ThemeControle::Stocks, guide(2), onglet("sacs"),
+        Json{{"prenoms", a_verifier}}));
   }
   if (fr) points.insert(points.end(), c.armes.begin(), c.armes.end());
 
@@ -410,8 +416,8 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                          : "Water: {} in storage for {} person(s); store at least {} (1 gallon per "
                            "person per day for 3 days, and a 2-week supply if possible).",
                      {anglais(c.litres_eau), std::to_string(personnes), anglais(besoin)});
-    points.push_back(point_controles_foyer("eau", texte, N::Prioritaire, T::Stocks, guide(3),
-                                           kStocks,
+    points.push_back(point_controles_foyer("eau", texte, N::Prioritaire, ThemeControle::Stocks,
+                                           guide(3), kStocks,
                                            Json{{"litres", json_reel(c.litres_eau)},
                                                 {"besoin_litres", json_reel(besoin)},
                                                 {"personnes", personnes}}));
@@ -428,7 +434,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "opener.",
             "No food in your supplies: keep at least a several-day supply of non-perishable food "
             "that needs no refrigeration or cooking, and a manual can opener."),
-        N::Prioritaire, T::Stocks, guide(4), kStocks));
+        N::Prioritaire, ThemeControle::Stocks, guide(4), kStocks));
   }
   if (!categorie_en_stock(c.stocks, "medicaments")) {
     points.push_back(point_controles_foyer(
@@ -441,7 +447,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "medication your household needs for several days.",
             "No medicines in your supplies: keep a first aid kit and an emergency supply of the "
             "medicines your household takes."),
-        N::Conseille, T::Stocks, guide(5), kStocks));
+        N::Conseille, ThemeControle::Stocks, guide(5), kStocks));
   }
   if (!categorie_en_stock(c.stocks, "energie")) {
     points.push_back(point_controles_foyer(
@@ -454,7 +460,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "radio, charged power bank for your phone.",
             "Nothing in the power category: flashlight and extra batteries, battery-powered or "
             "hand-crank radio, charged backup battery for your phone."),
-        N::Conseille, T::Stocks, guide(6), kStocks));
+        N::Conseille, ThemeControle::Stocks, guide(6), kStocks));
   }
   if (!categorie_en_stock(c.stocks, "hygiene")) {
     points.push_back(point_controles_foyer(
@@ -466,19 +472,19 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
             "Nothing in the hygiene category: hand sanitiser, wet wipes, and bathroom products.",
             "Nothing in the hygiene category: soap, hand sanitizer, masks, and other personal "
             "hygiene items."),
-        N::Info, T::Stocks, guide(5), kStocks));
+        N::Info, ThemeControle::Stocks, guide(5), kStocks));
   }
   const auto perimes = std::count_if(c.echeances.begin(), c.echeances.end(),
                                      [](const EcheanceStock& e) { return e.jours_restants < 0; });
   const auto bientot = static_cast<std::int64_t>(c.echeances.size()) - perimes;
-  const ActionRecommandation peremptions{G::Peremptions, std::nullopt};
+  const ActionRecommandation peremptions{GenreControle::Peremptions, std::nullopt};
   if (perimes > 0) {
     points.push_back(point_controles_foyer(
         "perimes",
         remplir(fr ? "{} article(s) périmé(s) dans les stocks ou les sacs : à remplacer."
                    : "{} expired item(s) in your supplies or go-bags: replace them.",
                 {std::to_string(perimes)}),
-        N::Prioritaire, T::Stocks, guide(2), peremptions, Json{{"n", perimes}}));
+        N::Prioritaire, ThemeControle::Stocks, guide(2), peremptions, Json{{"n", perimes}}));
   }
   if (bientot > 0) {
     points.push_back(point_controles_foyer(
@@ -487,7 +493,7 @@ std::vector<Recommandation> points_foyer(const ContexteFoyer& c) {
                      "prévoyez leur remplacement."
                    : "{} item(s) expire within 30 days: use them first and plan to replace them.",
                 {std::to_string(bientot)}),
-        N::Conseille, T::Stocks, guide(2), peremptions, Json{{"n", bientot}}));
+        N::Conseille, ThemeControle::Stocks, guide(2), peremptions, Json{{"n", bientot}}));
   }
   return points;
 }
