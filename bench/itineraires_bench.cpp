@@ -160,7 +160,8 @@ void mesurer_requetes(benchmark::State& etat, const std::string& chemin, int n,
         return;
       }
       durees.push_back(ms);
-      recherches.push_back(std::stod(r->get_header_value("X-Duree-Recherche-Ms", "0")));
+      const std::string recherche = r->get_header_value("X-Duree-Recherche-Ms");
+      recherches.push_back(recherche.empty() ? 0.0 : std::stod(recherche));
     }
   }
   publier_rangs(etat, durees);

@@ -510,10 +510,8 @@ std::optional<Chemin> chercher_chemin(const Graphe& g, const Couts& couts, const
   return chemin;
 }
 
-std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Couts& couts,
-                                                       const Exclusions& exclus,
-                                                       const PointAccroche& depart, double limite_s,
-                                                       EspaceRecherche& espace) {
+PointsAtteints points_atteints(const Graphe& g, const Couts& couts, const Exclusions& exclus,
+                               const PointAccroche& depart, double limite_s, EspaceRecherche& espace) {
   VueRecherche vue{&g, &couts, g.nb_noeuds(), {}};
   relier(vue, depart, nullptr);
   const GrapheFiltre filtre(vue, FiltreArcs{&vue, &exclus});
@@ -527,15 +525,16 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
         boost::closed_plus<double>(kInfini), 0.0, VisiteurDijkstra(&espace, limite_s), CarteCouleur{&espace});
   } catch (const Limite&) {
   }
-  std::vector<std::pair<double, double>> points;
-  points.emplace_back(depart.lat, depart.lon);
+  PointsAtteints atteints;
+  atteints.bord.emplace_back(depart.lat, depart.lon);
   const CartePoids poids{&vue};
   const FiltreArcs ouvert{&vue, &exclus};
   const std::vector<std::uint32_t> touches = espace.touches;
   for (const std::uint32_t u : touches) {
     const double du = get(distance, u);
     if (!(du <= limite_s)) continue;
-    if (u < vue.n) points.emplace_back(degres(g.noeud(u).lat_e7), degres(g.noeud(u).lon_e7));
+    std::size_t sorties = 0;
+    bool partielle = false;
     for (auto [it, fin] = out_edges(u, vue); it != fin; ++it) {
       const ArcRecherche e = *it;
       if (!ouvert(e)) continue;
@@ -545,6 +544,9 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
       // How far along the passage the time lasts.
       const double part = w > 0 ? std::min(1.0, (limite_s - du) / w) : 1.0;
       const double jusqua = p.depuis_m + part * (p.jusqua_m - p.depuis_m);
+      ++sorties;
+      if (part < 1.0) partielle = true;
+      auto& destination = part < 1.0 ? atteints.bord : atteints.interieur;
       // The shape points passed, then where the time runs out.
       const auto forme = g.forme(t);
       double le_long = 0;
@@ -553,13 +555,18 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
         const bool passe = p.inverse ? (le_long <= p.depuis_m && le_long >= jusqua)
                                      : (le_long >= p.depuis_m && le_long <= jusqua);
         if (passe && k + 2 < forme.size()) {
-          points.emplace_back(degres(forme[k + 1].lat_e7), degres(forme[k + 1].lon_e7));
+          destination.emplace_back(degres(forme[k + 1].lat_e7), degres(forme[k + 1].lon_e7));
         }
       }
-      if (part < 1.0) points.push_back(position_le_long(g, t, jusqua));
+      if (part < 1.0) atteints.bord.push_back(position_le_long(g, t, jusqua));
+    }
+    // A dead end, or a junction some way leaves unfinished, lies on the edge.
+    const bool au_bord = sorties <= 1 || partielle;
+    if (u < vue.n) {
+      (au_bord ? atteints.bord : atteints.interieur).emplace_back(degres(g.noeud(u).lat_e7), degres(g.noeud(u).lon_e7));
     }
   }
-  return points;
+  return atteints;
 }
 
 }  // namespace kavelo::itineraires

@@ -300,7 +300,7 @@ ReponseService Service::isochrone(std::string_view corps) {
     const Evitement evitement = preparer_evitement(graphe_, j, lieux, en);
     const auto depart = accrocher(graphe_, couts, lieux[0].lat, lieux[0].lon, kRayonAccrochageM, evitement.exclus);
     if (!depart) throw Refus400{texte_sans_voie(1, en)};
-    std::vector<std::pair<double, double>> points;
+    PointsAtteints points;
     const auto debut_recherche = std::chrono::steady_clock::now();
     {
       auto espace = espaces_.emprunter();
