@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "dossier_temporaire.hpp"
@@ -64,12 +65,29 @@ bool vivant(pid_t pid) {
   // A zombie waiting for its parent counts as ended.
   const std::string etat = lire("/proc/" + std::to_string(pid) + "/stat");
   const auto p = etat.rfind(')');
-  return p != std::string::npos && p + 2 < etat.size() && etat[p + 2] != 'Z';
+  // Unreadable while it exits: not yet a zombie, so not yet ended for its parent.
+  if (p == std::string::npos || p + 2 >= etat.size()) return true;
+  return etat[p + 2] != 'Z';
 }
 
+// Whether something listens on 127.0.0.1:8095 (or any address).
+bool port_service_ecoute() {
+  std::ifstream table("/proc/net/tcp");
+  std::string ligne;
+  std::getline(table, ligne);
+  while (std::getline(table, ligne)) {
+    std::istringstream champs(ligne);
+    std::string numero, locale, distante, etat;
+    champs >> numero >> locale >> distante >> etat;
+    if (etat == "0A" && locale.ends_with(":1F9F")) return true;
+  }
+  return false;
+}
+
+// Ended: a zombie whose threads are all gone, its listening socket closed.
 bool fini_bientot(pid_t pid) {
-  for (int i = 0; i < 100 && vivant(pid); ++i) std::this_thread::sleep_for(50ms);
-  return !vivant(pid);
+  for (int i = 0; i < 100 && (vivant(pid) || port_service_ecoute()); ++i) std::this_thread::sleep_for(50ms);
+  return !vivant(pid) && !port_service_ecoute();
 }
 
 Json demande_route(const Trie& lieux, const std::vector<std::string>& noms, const std::vector<std::string>& profils) {

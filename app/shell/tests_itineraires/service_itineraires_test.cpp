@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -38,7 +39,9 @@ bool vivant(pid_t pid) {
   if (pid <= 0 || ::kill(pid, 0) != 0) return false;
   const std::string etat = lire("/proc/" + std::to_string(pid) + "/stat");
   const auto p = etat.rfind(')');
-  return p != std::string::npos && p + 2 < etat.size() && etat[p + 2] != 'Z';
+  // Unreadable while it exits: not yet a zombie, so not yet ended for its parent.
+  if (p == std::string::npos || p + 2 >= etat.size()) return true;
+  return etat[p + 2] != 'Z';
 }
 
 // A data root with the fixture town, and the environment naming the program.
@@ -128,8 +131,14 @@ TEST(ServiceItineraires, TheFirstRequestWritesTheConfigurationAndStartsTheRealSe
 
   // Killed: the next request starts a new one, whose pid the file names.
   ::kill(pid, SIGKILL);
-  for (int i = 0; i < 100 && vivant(pid); ++i) std::this_thread::sleep_for(20ms);
-  ASSERT_TRUE(gerer_service_itineraires(etat, "route", r.route("gare_ouest", "gare_est")));
+  // Until the child can be reaped: its other threads, holding the socket, gone too.
+  for (int i = 0; i < 250; ++i) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) == 0 && info.si_pid == pid) break;
+    std::this_thread::sleep_for(20ms);
+  }
+  auto relance = gerer_service_itineraires(etat, "route", r.route("gare_ouest", "gare_est"));
+  ASSERT_TRUE(relance) << relance.error().texte() << "\n" << lire(r.journal());
   const pid_t nouveau = service_de(etat);
   EXPECT_NE(nouveau, pid);
   EXPECT_EQ(lire(r.pid()), std::to_string(nouveau) + " " + std::to_string(::getpid()));

@@ -227,7 +227,14 @@ Resultat<std::optional<nlohmann::json>> contour_atteint(const PointsAtteints& po
     }
   };
   retenir(points.bord, cellule, 0);
-  retenir(points.interieur, std::max(250.0, 10 * cellule), 0x5555);
+  // Inside, a grid of about a sixtieth of the zone's width: enough to keep
+  // the hull from cutting in, few enough points for a wide zone.
+  double sud = lat0, nord = lat0, ouest = points.bord.front().second, est = ouest;
+  for (const auto& [lat, lon] : points.bord) {
+    sud = std::min(sud, lat), nord = std::max(nord, lat), ouest = std::min(ouest, lon), est = std::max(est, lon);
+  }
+  const double largeur_m = std::hypot((nord - sud) / ky, (est - ouest) / kx);
+  retenir(points.interieur, std::max(cellule, largeur_m / 60), 0x5555);
   if (retenus.size() < 3) return std::optional<nlohmann::json>{};
 
   Contexte c;
