@@ -22,7 +22,7 @@ paquets=(
   chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   img2pdf libopenjp2-tools icc-profiles-free
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
-  python3-cryptography python3-argon2
+  python3-cryptography python3-argon2 python3-ephem
   clang-19 libclang-rt-19-dev
   curl ca-certificates
   gpsbabel libxml2-utils
@@ -30,6 +30,7 @@ paquets=(
   libpulse-dev pulseaudio espeak-ng sox
   libosmium2-dev libprotozero-dev libexpat1-dev zlib1g-dev libbz2-dev liblz4-dev
   libboost-graph-dev libgeos-dev routino osmium-tool python3-ephem
+  iproute2
 )
 
 manquants=()
