@@ -117,6 +117,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/poste_radio/batterie_module.cpp
   src/poste_radio/boucle_module.cpp
   src/poste_radio/commande_poste.cpp
+  src/poste_radio/envoi_poste.cpp
   src/poste_radio/etat_module.cpp
   src/poste_radio/horloge_poste.cpp
   src/poste_radio/journal_poste.cpp
