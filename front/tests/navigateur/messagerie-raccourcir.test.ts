@@ -3,12 +3,13 @@
 // mesh module stand-in on a pty: a draft of two frames offers it, and the
 // proposal streams in, then tells its frames and bytes against the draft's.
 // The model's words are random: only the shapes are checked.
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { ENV_ASSISTANT } from './bibliotheque-essai';
+import { ENV_ASSISTANT, PASSAGES_EAU, preparerBibliotheque } from './bibliotheque-essai';
 import { demarrerModule, type Module } from './module-essai';
 import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
@@ -44,21 +45,26 @@ const BROUILLON =
 
 describe.each(['fr', 'en'] as const)('shortening a radio message in %s', (langue) => {
   const x = TEXTES[langue];
+  let racine: string;
   let pont: Pont;
   let module: Module;
 
   beforeAll(async () => {
-    pont = await demarrerPont({ environnement: ENV_ASSISTANT });
+    // The writing aids are offered once the assistant has a library to open.
+    racine = mkdtempSync(join(tmpdir(), 'kavelo-messagerie-raccourcir-'));
+    preparerBibliotheque(join(racine, 'donnees'), PASSAGES_EAU);
+    pont = await demarrerPont({ racine, environnement: ENV_ASSISTANT });
     module = await demarrerModule();
     const reglages = await appel<Record<string, Record<string, unknown>>>(pont, 'lire_parametres');
     reglages.messagerie.port = module.port;
     reglages.messagerie.indicatif = 'Maison';
     await appel(pont, 'enregistrer_parametres', { valeur: reglages });
-  }, 60_000);
+  }, 180_000);
 
   afterAll(async () => {
     await module?.arreter();
     expect(await pont?.arreter()).toBe(0);
+    rmSync(racine, { recursive: true, force: true });
   });
 
   test('a draft of two frames is offered a shorter one, told in frames and bytes', async () => {
