@@ -1,6 +1,7 @@
 #include "poste_radio/stockage.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -25,7 +26,9 @@ constexpr std::size_t kMaxRecord = 1 << 20;
 constexpr int kMaxProfondeur = 4;
 
 void naturel(EcrivainJson& e, std::uint64_t v) {
-  e.brut(std::to_string(v));
+  char tampon[24];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, v).ptr;
+  e.brut(std::string_view(tampon, static_cast<std::size_t>(fin - tampon)));
 }
 
 template <class T>
@@ -112,26 +115,27 @@ void ecrire_message_radio_json(const MessageRadio& m, std::string& sortie) {
 }
 
 void ecrire_noeud_radio_json(const Contact& c, std::string& sortie) {
+  // Plain keys: written without the escaping check, once per contact.
   EcrivainJson e;
   e.reserver(128);
   e.debut_objet();
-  e.cle("noeud");
+  e.cle_simple("noeud");
   naturel(e, c.noeud);
-  e.champ("indicatif", c.indicatif);
-  e.cle("vu_le_ms");
+  e.champ_simple("indicatif", c.indicatif);
+  e.cle_simple("vu_le_ms");
   naturel(e, c.vu_le_ms);
-  e.cle("position");
+  e.cle_simple("position");
   position_stockage(e, c.position);
-  e.champ("statut", c.statut);
-  e.champ("tembra", c.tembra);
-  e.cle("position_le_ms");
+  e.champ_simple("statut", c.statut);
+  e.champ_simple("tembra", c.tembra);
+  e.cle_simple("position_le_ms");
   naturel(e, c.position_le_ms);
-  e.cle("snr");
+  e.cle_simple("snr");
   reel(e, c.snr);
-  e.cle("batterie");
+  e.cle_simple("batterie");
   naturel(e, c.batterie);
-  e.champ("secteur", c.secteur);
-  e.cle("batterie_le_ms");
+  e.champ_simple("secteur", c.secteur);
+  e.cle_simple("batterie_le_ms");
   naturel(e, c.batterie_le_ms);
   e.fin_objet();
   sortie += e.sortie();
