@@ -247,7 +247,9 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   XFlush(d);
   // Behind it, the home page (its preparation card's heading: the device
   // bar's small capitals are not read reliably next to the dashboard).
-  passer_porte(d, w, racine.chemin(), "Effacement d'urgence", false, "Préparation");
+  // Tesseract drops the apostrophe of "d'urgence" on some captures: the
+  // lock screen is known by the words around it.
+  passer_porte(d, w, racine.chemin(), "Effacement d", false, "Préparation");
 
   // Then the home page and its olive mode buttons.
   Image img;
