@@ -309,10 +309,13 @@ void mettre_journal_de_cote(const PlaceStockage& place, const Erreur& erreur) {
                       erreur);
 }
 
-void reprendre_installation_tenue(const PlaceStockage& place) {
+// Fails only when a journal past its commit could not be finished: no other
+// installation may then start in the place, or its journal would replace
+// the one that still knows which files are new.
+Resultat<void> reprendre_installation_tenue(const PlaceStockage& place) {
   const fs::path chemin = chemin_journal_installation(place);
   struct stat etat {};
-  if (::lstat(chemin.c_str(), &etat) != 0) return;
+  if (::lstat(chemin.c_str(), &etat) != 0) return {};
   Resultat<JournalInstallation> journal = [&]() -> Resultat<JournalInstallation> {
     auto fd = ouvrir_fichier_ordinaire(chemin);
     if (!fd) return echec(std::move(fd.error()));
@@ -321,7 +324,10 @@ void reprendre_installation_tenue(const PlaceStockage& place) {
     if (octets->size() > kTailleMaxJournalInstallation) return echec(Erreur("journal d'installation trop grand"));
     return lire_journal_installation(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
   }();
-  if (!journal) return mettre_journal_de_cote(place, journal.error());
+  if (!journal) {
+    mettre_journal_de_cote(place, journal.error());
+    return {};
+  }
 
   // Every destination follows again from the path policy: a journal can
   // name nothing the policy refuses.
@@ -333,9 +339,11 @@ void reprendre_installation_tenue(const PlaceStockage& place) {
   std::vector<Pose> poses;
   for (const PoseFichier& p : journal->poses) {
     auto destination = verifier_chemin_paquet(place, p.chemin);
-    if (!destination) return mettre_journal_de_cote(place, destination.error());
     auto composants = composants_chemin_paquet(p.chemin);
-    if (!composants) return mettre_journal_de_cote(place, composants.error());
+    if (!destination || !composants) {
+      mettre_journal_de_cote(place, destination ? composants.error() : destination.error());
+      return {};
+    }
     poses.push_back(Pose{&p, std::move(*destination), std::move(*composants)});
   }
   const fs::path dossier(journal->dossier);
@@ -345,7 +353,7 @@ void reprendre_installation_tenue(const PlaceStockage& place) {
       if (p.pose->genre != GenrePose::deplacement) ::unlink(provisoire_de(p.destination).c_str());
     }
     supprimer_journal_place(place);
-    return;
+    return {};
   }
 
   std::set<fs::path> dossiers;
@@ -354,8 +362,7 @@ void reprendre_installation_tenue(const PlaceStockage& place) {
     struct stat s {};
     if (::lstat(source.c_str(), &s) != 0) continue;  // already in place
     if (auto pose = poser_fichier(source, p.destination, *p.pose); !pose) {
-      ecrire_ligne_erreur("installation interrompue non terminée : ", pose.error());
-      return;
+      return echec(std::move(pose.error()).contexte("installation interrompue non terminée"));
     }
     dossiers.insert(p.destination.parent_path());
   }
@@ -365,13 +372,18 @@ void reprendre_installation_tenue(const PlaceStockage& place) {
   }
   bool interrompue = false;
   achever_installation(place, *journal, true, {}, interrompue);
+  if (::lstat(chemin.c_str(), &etat) == 0) {
+    return echec(Erreur("l'historique des installations n'a pas pu être écrit")
+                     .contexte("installation interrompue non terminée"));
+  }
+  return {};
 }
 
 }  // namespace
 
 void reprendre_installation(const PlaceStockage& place) {
   const std::lock_guard tenue(verrou_place_installation(place));
-  reprendre_installation_tenue(place);
+  if (auto repris = reprendre_installation_tenue(place); !repris) ecrire_ligne_erreur("", repris.error());
 }
 
 Resultat<void> ajouter_ligne_installation(const fs::path& donnees, std::string_view ligne) {
@@ -414,7 +426,7 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
                                         const ProgressionPaquet& progression, std::span<const Signataire> signataires,
                                         const OptionsInstallation& options) {
   const std::lock_guard tenue(verrou_place_installation(place));
-  reprendre_installation_tenue(place);
+  KAVELO_ESSAYER(reprendre_installation_tenue(place));
 
   auto lu = lire_paquet(place, dossier, signataires);
   if (!lu) return echec(std::move(lu.error()));
