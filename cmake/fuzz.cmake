@@ -18,7 +18,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # SQLite itself is only checked for memory errors, built lighter: with -O2
   # and debug information it alone takes minutes under the sanitizer.
   target_compile_options(sqlite3mc PRIVATE -fsanitize=address -fno-omit-frame-pointer -O1 -g0)
-  foreach(cible commun moteur plateforme kavelo_shell radio)
+  foreach(cible commun moteur plateforme kavelo_shell radio itineraires)
     target_compile_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer-no-link)
   endforeach()
 

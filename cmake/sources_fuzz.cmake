@@ -107,6 +107,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/packs/journal_installation.cpp
   src/packs/manifeste.cpp
   src/packs/signature.cpp
+  src/packs/zones_itineraires.cpp
   src/papiers/papiers.cpp
   src/plan_crise/risques_carte.cpp
   src/plan_crise/trace.cpp

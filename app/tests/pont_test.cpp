@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +34,7 @@ struct Pont {
     for (int i = 0; i < 1000; ++i) mille += static_cast<char>(i % 251);
     test::ecrire(racine / "donnees/carte/tuiles.pmtiles", mille);
     test::ecrire(racine / "donnees/foyer/foyer.sqlite", "secret");
+    test::ecrire(racine / "donnees/carte/style/sprites/dark.json", R"({"du-foyer":{}})");
     processus = std::make_unique<test::ProcessusEnfant>(test::dossier_build() + "/tembra_pont",
                                                        std::vector<std::pair<std::string, std::string>>{
                                                            {"TEMBRA_RACINE", racine.chemin().string()}});
@@ -269,6 +271,115 @@ TEST_F(PontTest, EventsReachTheEventStreamAndListenersCallbacks) {
   EXPECT_TRUE(flux.attendre("event: kavelo:rappel\ndata: {\"rappel\":5,\"donnee\":{\"event\":\"essai\",\"id\":" +
                             ecoute->body + ",\"payload\":{\"n\":1}}}\n\n"))
       << flux.recu();
+}
+
+// The glyph ids of one range file, with the bitmap size of each glyph
+// against its width and height (3 pixels of border on each side).
+struct PileGlyphes {
+  std::string nom, plage;
+  std::map<std::uint32_t, bool> glyphes;  // id -> bitmap of the announced size
+};
+std::uint64_t lire_varint(std::string_view& t) {
+  std::uint64_t v = 0;
+  for (int decalage = 0; !t.empty(); decalage += 7) {
+    const auto o = static_cast<unsigned char>(t.front());
+    t.remove_prefix(1);
+    v |= static_cast<std::uint64_t>(o & 0x7F) << decalage;
+    if (!(o & 0x80)) break;
+  }
+  return v;
+}
+// Field number and content of each field of a message (varints as their value text).
+std::vector<std::pair<int, std::string>> champs(std::string_view t) {
+  std::vector<std::pair<int, std::string>> sortie;
+  while (!t.empty()) {
+    const std::uint64_t cle = lire_varint(t);
+    if ((cle & 7) == 0) {
+      sortie.emplace_back(static_cast<int>(cle >> 3), std::to_string(lire_varint(t)));
+    } else {
+      const std::size_t n = lire_varint(t);
+      sortie.emplace_back(static_cast<int>(cle >> 3), std::string(t.substr(0, n)));
+      t.remove_prefix(std::min(n, t.size()));
+    }
+  }
+  return sortie;
+}
+PileGlyphes lire_pile(std::string_view fichier) {
+  PileGlyphes p;
+  for (const auto& [n, pile] : champs(fichier)) {
+    if (n != 1) continue;
+    for (const auto& [m, v] : champs(pile)) {
+      if (m == 1) p.nom = v;
+      if (m == 2) p.plage = v;
+      if (m != 3) continue;
+      std::uint64_t id = 0, largeur = 0, hauteur = 0, octets = 0;
+      for (const auto& [k, w] : champs(v)) {
+        if (k == 1) id = std::stoull(w);
+        if (k == 2) octets = w.size();
+        if (k == 3) largeur = std::stoull(w);
+        if (k == 4) hauteur = std::stoull(w);
+      }
+      p.glyphes[static_cast<std::uint32_t>(id)] =
+          largeur == 0 || hauteur == 0 ? octets == 0 : octets == (largeur + 6) * (hauteur + 6);
+    }
+  }
+  return p;
+}
+
+TEST_F(PontTest, TheMapStyleGlyphsAndSpriteComeWithThePageUnlessTheDataDirectoryHoldsThem) {
+  auto get = [&](const std::string& chemin) {
+    return pont_->client().Get(("/schemes/tembra/" + chemin).c_str(), pont_->avec_jeton());
+  };
+  struct Cas {
+    std::string chemin, pile, plage;
+    std::vector<std::uint32_t> glyphes;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"style/fonts/Noto%20Sans%20Regular/0-255.pbf", "Noto Sans Regular", "0-255", {'A', 'z', ' ', 0xE9, 0xE7}},
+           {"style/fonts/Noto%20Sans%20Medium/256-511.pbf", "Noto Sans Medium", "256-511", {0x153, 0x178}},
+           {"style/fonts/Noto%20Sans%20Medium/8192-8447.pbf", "Noto Sans Medium", "8192-8447", {0x2019, 0x2026}},
+           {"style/fonts/Noto%20Sans%20Regular/1024-1279.pbf", "Noto Sans Regular", "1024-1279", {0x416}},
+           // A range the font has nothing in is still a valid, empty file: no failed load.
+           {"style/fonts/Noto%20Sans%20Regular/57344-57599.pbf", "Noto Sans Regular", "57344-57599", {}},
+       }) {
+    const auto r = get(c.chemin);
+    ASSERT_TRUE(r) << c.chemin;
+    ASSERT_EQ(r->status, 200) << c.chemin;
+    EXPECT_EQ(r->get_header_value("Access-Control-Allow-Origin"), "*");
+    const PileGlyphes p = lire_pile(r->body);
+    EXPECT_EQ(p.nom, c.pile);
+    EXPECT_EQ(p.plage, c.plage);
+    if (c.glyphes.empty()) {
+      EXPECT_TRUE(p.glyphes.empty()) << c.chemin;
+    }
+    for (std::uint32_t g : c.glyphes) {
+      ASSERT_TRUE(p.glyphes.contains(g)) << c.chemin << " U+" << std::hex << g;
+      EXPECT_TRUE(p.glyphes.at(g)) << c.chemin << " U+" << std::hex << g << ": bitmap size";
+    }
+  }
+  for (const std::string ratio : {"", "@2x"}) {
+    const auto index = get("style/sprites/light" + ratio + ".json");
+    ASSERT_TRUE(index);
+    ASSERT_EQ(index->status, 200);
+    const Json images = Json::parse(index->body);
+    for (const char* nom : {"townspot", "capital", "arrow", "generic_shield-3char", "US:I-2char", "train_station"}) {
+      ASSERT_TRUE(images.contains(nom)) << nom;
+      EXPECT_EQ(images[nom]["pixelRatio"], ratio.empty() ? 1 : 2) << nom;
+    }
+    const auto png = get("style/sprites/light" + ratio + ".png");
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->status, 200);
+    EXPECT_TRUE(png->body.starts_with("\x89PNG\r\n\x1a\n"));
+  }
+  // A style the household installed wins; nothing else of the page is reached this way.
+  const auto foyer = get("style/sprites/dark.json");
+  ASSERT_TRUE(foyer);
+  EXPECT_EQ(foyer->body, R"({"du-foyer":{}})");
+  for (const std::string chemin : {"style/absente.pbf", "index.html", "style/../index.html", "style/%2E%2E/index.html"}) {
+    const auto r = get(chemin);
+    ASSERT_TRUE(r) << chemin;
+    EXPECT_NE(r->status, 200) << chemin;
+  }
 }
 
 TEST_F(PontTest, WithoutTheTokenOrFromAForeignOriginEverythingAnswers403AndNothingIsDone) {

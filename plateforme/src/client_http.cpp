@@ -115,7 +115,7 @@ std::size_t recevoir_morceau(char* donnees, std::size_t taille, std::size_t n, v
 
 Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adresse,
                         const std::string_view* corps, std::string_view type_contenu,
-                        const EntetesHttp& entetes, Reception& r) {
+                        const EntetesHttp& entetes, Reception& r, bool tout_statut = false) {
   initialiser_curl();
   Curl curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return echec(Erreur("client HTTP indisponible"));
@@ -145,6 +145,9 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adres
   const long lecture_s = std::max<long>(1, static_cast<long>((delais.lecture.count() + 999) / 1000));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lecture_s);
+  if (delais.total.count() > 0) {
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(delais.total.count()));
+  }
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_morceau);
@@ -155,7 +158,7 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adres
     return echec(Erreur(curl_easy_strerror(code)).contexte("requête vers " + adresse));
   }
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
-  if (r.statut >= 400) {
+  if (r.statut >= 400 && !tout_statut) {
     return echec(Erreur(adresse + " a répondu avec le statut HTTP " + std::to_string(r.statut)));
   }
   // The last line, when the body does not end with a line feed.
@@ -182,6 +185,20 @@ Resultat<ReponseClientHttp> ClientHttp::poster(const std::string& adresse, std::
                                                const EntetesHttp& entetes) const {
   Reception r;
   KAVELO_ESSAYER(executer(delais_, adresse, &corps, type_contenu, entetes, r));
+  return ReponseClientHttp{r.statut, std::move(r.corps)};
+}
+
+Resultat<ReponseClientHttp> ClientHttp::obtenir_brut(const std::string& adresse) const {
+  Reception r;
+  KAVELO_ESSAYER(executer(delais_, adresse, nullptr, {}, {}, r, true));
+  return ReponseClientHttp{r.statut, std::move(r.corps)};
+}
+
+Resultat<ReponseClientHttp> ClientHttp::poster_brut(const std::string& adresse,
+                                                    std::string_view corps,
+                                                    std::string_view type_contenu) const {
+  Reception r;
+  KAVELO_ESSAYER(executer(delais_, adresse, &corps, type_contenu, {}, r, true));
   return ReponseClientHttp{r.statut, std::move(r.corps)};
 }
 

@@ -27,10 +27,12 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
 // A client with its own time-outs, for a local service that may be slow to
 // answer: a connection that is not made within `connexion`, or a reply that
 // sends nothing for `lecture`, fails. A status of 400 or more is an error
-// naming the address and the status.
+// naming the address and the status. `total`, when not zero, bounds the
+// whole exchange from its start to the end of the reply.
 struct DelaisClientHttp {
   std::chrono::milliseconds connexion{5000};
   std::chrono::milliseconds lecture{600000};
+  std::chrono::milliseconds total{0};
 };
 
 using EntetesHttp = std::vector<std::pair<std::string, std::string>>;
@@ -52,6 +54,11 @@ class ClientHttp {
   Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view corps,
                                      std::string_view type_contenu,
                                      const EntetesHttp& entetes = {}) const;
+  // The reply whatever its status, for a service whose error replies carry
+  // their reason in the body.
+  Resultat<ReponseClientHttp> obtenir_brut(const std::string& adresse) const;
+  Resultat<ReponseClientHttp> poster_brut(const std::string& adresse, std::string_view corps,
+                                          std::string_view type_contenu) const;
   // The reply's body goes to `lignes` as it arrives, never held whole.
   Resultat<void> poster_en_lignes(const std::string& adresse, std::string_view corps,
                                   std::string_view type_contenu, const EntetesHttp& entetes,

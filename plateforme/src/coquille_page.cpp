@@ -123,7 +123,7 @@ std::string_view type_contenu_page(std::string_view chemin) {
       {"html", "text/html"},         {"js", "text/javascript"},   {"mjs", "text/javascript"},
       {"css", "text/css"},           {"wasm", "application/wasm"}, {"svg", "image/svg+xml"},
       {"webp", "image/webp"},        {"png", "image/png"},         {"woff2", "font/woff2"},
-      {"woff", "font/woff"},         {"json", "application/json"},
+      {"woff", "font/woff"},         {"json", "application/json"},  {"pbf", "application/x-protobuf"},
   };
   for (const auto& t : types) {
     if (t.extension == ext) return t.type;

@@ -111,8 +111,12 @@ Resultat<Processus> lancer_processus(const LancementProcessus& l) {
   if (l.entree >= 0) posix_spawn_file_actions_adddup2(&actions.a, l.entree, STDIN_FILENO);
   else if (l.sans_entree) posix_spawn_file_actions_addopen(&actions.a, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   const std::string erreurs = l.erreurs.string();
-  posix_spawn_file_actions_addopen(&actions.a, STDERR_FILENO, erreurs.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (l.erreurs_sur_sortie) {
+    posix_spawn_file_actions_adddup2(&actions.a, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions.a, STDERR_FILENO, erreurs.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+  }
   // Whatever other descriptor another thread opened without O_CLOEXEC.
   posix_spawn_file_actions_addclosefrom_np(&actions.a, 3);
   Attributs attributs;

@@ -24,6 +24,10 @@ struct LancementProcessus {
   std::filesystem::path sortie;  // standard output when named, else discarded
   bool sans_entree = false;      // standard input from /dev/null instead of ours
   int entree = -1;  // standard input from this descriptor (a pipe's end) when set
+  // Standard error a duplicate of standard output (one open file, one
+  // offset), so that both streams go into one log without overwriting each
+  // other; `erreurs` is then unused.
+  bool erreurs_sur_sortie = false;
 };
 
 // How a child ended, as the wait reported it.

@@ -144,18 +144,27 @@ ServeurHttp::~ServeurHttp() {
   }
 }
 
-Resultat<int> ServeurHttp::ecouter() {
+Resultat<int> ServeurHttp::ecouter() { return ecouter(INADDR_LOOPBACK, 0); }
+
+void ServeurHttp::limiter_corps(std::uint64_t limite, std::string refus) {
+  limite_corps_ = limite;
+  refus_corps_ = std::move(refus);
+}
+
+Resultat<int> ServeurHttp::ecouter(std::uint32_t adresse_hote, std::uint16_t port) {
   socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (socket_ < 0) return echec(Erreur::systeme({errno, std::generic_category()}));
   const int oui = 1;
   ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
   sockaddr_in adresse{};
   adresse.sin_family = AF_INET;
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  adresse.sin_port = 0;
+  adresse.sin_addr.s_addr = htonl(adresse_hote);
+  adresse.sin_port = htons(port);
   if (::bind(socket_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
       ::listen(socket_, 64) != 0) {
-    return echec(Erreur::systeme({errno, std::generic_category()}).contexte("écoute sur 127.0.0.1"));
+    char hote[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &adresse.sin_addr, hote, sizeof hote);
+    return echec(Erreur::systeme({errno, std::generic_category()}).contexte(std::string("écoute sur ") + hote));
   }
   socklen_t taille = sizeof adresse;
   ::getsockname(socket_, reinterpret_cast<sockaddr*>(&adresse), &taille);
@@ -272,6 +281,13 @@ void ServeurHttp::servir_connexion(int fd) {
       const auto [p, ec] = std::from_chars(longueur->data(), longueur->data() + longueur->size(), n);
       if (ec != std::errc() || p != longueur->data() + longueur->size() || n > kCorpsDeposeMax) {
         envoyer_tout(fd, tete_reponse(413, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+        break;
+      }
+      if (limite_corps_ && n > *limite_corps_) {
+        envoyer_tout(fd, tete_reponse(400, {{"Content-Type", "application/json"},
+                                            {"Content-Length", std::to_string(refus_corps_.size())},
+                                            {"Connection", "close"}}) +
+                             "\r\n" + refus_corps_);
         break;
       }
       const std::string* type = requete.entete("content-type");

@@ -51,6 +51,11 @@ class ServeurHttp {
 
   // Listens on 127.0.0.1 on a free port; gives the port.
   Resultat<int> ecouter();
+  // Listens on the given IPv4 address (host order) and port; gives the port.
+  Resultat<int> ecouter(std::uint32_t adresse, std::uint16_t port);
+  // A body announced above `limite` bytes is not read: the request is
+  // answered 400 with `refus` as its JSON body, and the connection closed.
+  void limiter_corps(std::uint64_t limite, std::string refus);
   // Serves until arreter() is called; on the calling thread.
   void servir();
   // Any thread, also from a signal-waiting thread.
@@ -69,6 +74,8 @@ class ServeurHttp {
   Gestionnaire gestionnaire_;
   DossierDepot dossier_depot_;
   std::uint64_t seuil_depot_ = kSeuilDepot;
+  std::optional<std::uint64_t> limite_corps_;
+  std::string refus_corps_;
   int socket_ = -1;
   int reveil_[2] = {-1, -1};
   std::atomic<bool> arret_{false};

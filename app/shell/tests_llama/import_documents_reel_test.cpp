@@ -311,6 +311,16 @@ TEST(ImportDocumentsReel, RefusalsLeaveNothing) {
     EXPECT_EQ(evenements.progression().front()["etape"], "demarrage");
   }
   const test::DossierTemporaire fixtures;
+  // Binary data named as text is refused before the model starts.
+  const auto hasard = [](std::size_t n) {
+    std::string o(n, '\0');
+    std::uint32_t g = 29;
+    for (char& c : o) c = static_cast<char>((g = g * 1664525u + 1013904223u) >> 24);
+    return o;
+  };
+  const std::string binaire =
+      "Ce fichier ne contient pas de texte lisible : une grande part de ses octets ne forme aucun caractère "
+      "en UTF-8, UTF-16 ou windows-1252. Ajoutez plutôt la version texte ou PDF du document.";
   const std::string ocr =
       "Aucun texte lisible dans ce document. S'il s'agit d'un PDF scanné, il faut d'abord le "
       "passer à la reconnaissance de caractères (OCR).";
@@ -323,6 +333,8 @@ TEST(ImportDocumentsReel, RefusalsLeaveNothing) {
       {".md", ajouter(pont, fiche("T", ".md"), texte), format},
       {"vide", ajouter(pont, fiche("T", "a.txt"), ""), "Le document est vide."},
       {"illisible", ajouter(pont, fiche("T", "a.txt"), "court"), ocr},
+      {"2 Mo d'octets au hasard", ajouter(pont, fiche("Bruit", "bruit.txt"), hasard(2 * 1024 * 1024)), binaire},
+      {"un .md binaire", ajouter(pont, fiche("Bruit", "notes.MD"), hasard(64 * 1024)), binaire},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(c.reponse.first, 400) << c.nom;

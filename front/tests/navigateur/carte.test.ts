@@ -65,6 +65,8 @@ const TEXTES = {
     importer: 'Importer un GPX', importes: '1 point et 2 tracés importés de « essai.gpx ».',
     toutExporter: 'Tout exporter en GPX', ecrit: 'Fichier GPX écrit : mes-elements.gpx.',
     recherche: 'Commune, hameau, sommet…', ville: 'ville', position: 'Ma position',
+    zoomAvant: 'Zoom avant', zoomArriere: 'Zoom arrière', credits: 'Afficher ou masquer les crédits',
+    importeDe: /· importé de « essai\.gpx »$/, aucunLieu: 'Aucun lieu trouvé pour « zzqx » dans les bases de la carte.',
     outils: 'Outils ▸', resume: 'Couches, dessin, itinéraires', dessinEnCours: 'Dessin en cours', abandonner: 'Abandonner',
     absente: 'Aucune carte installée : la carte de France et de Corse, ses couches de risques et la recherche de communes font partie de la base Kavelo.',
     chemin: 'donnees/carte/tuiles/france.pmtiles',
@@ -85,6 +87,8 @@ const TEXTES = {
     importer: 'Import a GPX', importes: '1 point and 2 tracks imported from “essai.gpx”.',
     toutExporter: 'Export all as GPX', ecrit: 'GPX file written: mes-elements.gpx.',
     recherche: 'Town, hamlet, peak…', ville: 'city', position: 'My position',
+    zoomAvant: 'Zoom in', zoomArriere: 'Zoom out', credits: 'Show or hide the credits',
+    importeDe: /· imported from “essai\.gpx”$/, aucunLieu: 'No place found for “zzqx” in the map’s databases.',
     outils: 'Tools ▸', resume: 'Layers, drawing, routes', dessinEnCours: 'Drawing in progress', abandonner: 'Discard',
     absente: 'No map installed: the map of France and Corsica, its risk layers and the town search are part of the Kavelo base pack.',
     chemin: 'donnees/carte/tuiles/france.pmtiles',
@@ -108,12 +112,11 @@ const GPX = `<?xml version="1.0" encoding="UTF-8"?>
 
 type Element = { id: number; nom: string; genre: string; geometrie: string };
 
-// The fixtures carry no glyphs or sprite: those requests fail and the map
-// goes on without labels or pictures. Any other failed load is a fault.
+// Every failed load is a fault: the glyphs and the sprite come with the page.
 function suivreEchecs(page: Page): string[] {
   const echecs: string[] = [];
   page.on('response', (r) => {
-    if (r.status() >= 400 && !r.url().includes('/schemes/tembra/style/')) echecs.push(`${r.status()} ${r.url()}`);
+    if (r.status() >= 400) echecs.push(`${r.status()} ${r.url()}`);
   });
   return echecs;
 }
@@ -204,6 +207,18 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     const rougi = async () => (await carre(page, centre.x, centre.y, 4)).every(([r, , b]) => r - b > 0x8f - 0xc4 + 15);
     expect(await rougi()).toBe(false);
     await page.screenshot({ path: join(captures, `carte-${langue}-fond.png`) });
+    // The map reaches the window's foot: no empty band under it.
+    const vue = page.viewportSize()!;
+    expect(Math.abs(boite.y + boite.height - vue.height)).toBeLessThanOrEqual(1);
+    expect(await page.locator('.contenu').evaluate((c) => c.scrollHeight - c.clientHeight)).toBe(0);
+    // The controls speak the household's language.
+    for (const [bouton, titre] of [['zoom-in', x.zoomAvant], ['zoom-out', x.zoomArriere], ['attrib-button', x.credits]]) {
+      expect(await page.locator(`.maplibregl-ctrl-${bouton}`).getAttribute('title'), bouton).toBe(titre);
+    }
+    // The labels' glyphs were asked of the page's own set, and came.
+    const glyphes = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((r) => r.name.includes('/schemes/tembra/style/')).map((r) => decodeURIComponent(new URL(r.name).pathname)));
+    expect(glyphes.some((g) => g.endsWith('/style/sprites/light.json') || g.endsWith('/style/sprites/light@2x.json'))).toBe(true);
     const fichiers = new Set(plages.map((r) => r.url().split('/').pop()));
     expect(fichiers).toEqual(new Set(['france.pmtiles', 'benelux.pmtiles']));
     expect(plages.every((r) => /^bytes=\d+-\d+$/.test(r.headers()['range'] ?? ''))).toBe(true);
@@ -223,7 +238,7 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     expect(await ligneZone.locator('.mesure').textContent()).toMatch(x.mesureZone);
 
     // Restarted bridge, page opened again: the zone is still listed.
-    expect(sansChargements(erreurs)).toEqual([]);
+    expect(erreurs).toEqual([]);
     expect(echecs).toEqual([]);
     await contexte.close();
     expect(await pont.arreter()).toBe(0);
@@ -282,16 +297,22 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     await page.locator('input[type="file"]').setInputFiles({ name: 'essai.gpx', mimeType: 'application/gpx+xml', buffer: Buffer.from(GPX) });
     await page.getByRole('status').filter({ hasText: x.importes }).waitFor();
     await expect.poll(() => page.locator('.fiche-element input.nom').inputValue()).toBe('Source du test');
+    // An imported track says where it came from, not that it was drawn by hand.
+    await page.locator('.elements-carte li').getByRole('button', { name: 'Boucle', exact: true }).click();
+    await expect.poll(() => page.locator('.fiche-element .mesure-fiche').textContent()).toMatch(x.importeDe);
     await page.getByRole('button', { name: x.toutExporter }).click();
     await page.getByText(x.ecrit).waitFor();
 
-    // The place search.
+    // The place search: nothing found is said, a place found gets its marker.
+    await page.getByPlaceholder(x.recherche).fill('zzqx');
+    await expect.poll(() => page.locator('.recherche-carte .aucun-lieu').textContent()).toBe(x.aucunLieu);
     await page.getByPlaceholder(x.recherche).fill('sai');
     const resultat = page.locator('.resultats-lieux li').filter({ hasText: 'Saint-Malo' }).first();
     await resultat.waitFor();
     expect(await resultat.locator('.genre-lieu').textContent()).toBe(x.ville);
     await resultat.getByRole('button').click();
     await page.locator('.resultats-lieux').waitFor({ state: 'detached' });
+    expect(await page.locator('.repere-recherche').getAttribute('aria-label')).toMatch(/Saint-Malo/);
     // The map flies to the town at zoom 12 (a 1 km scale bar there) and holds it
     // at its centre, as the pointer's readout says.
     await expect.poll(() => echelleAuRepos(page), { timeout: 30_000 }).toBe('1 km');
@@ -314,7 +335,7 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     expect(lonIci).toBeCloseTo(-1.677, 4);
     await page.screenshot({ path: join(captures, `carte-${langue}-elements.png`) });
 
-    expect(sansChargements(erreurs)).toEqual([]);
+    expect(erreurs).toEqual([]);
     expect(echecs).toEqual([]);
     await contexte.close();
   }, 300_000);
@@ -608,3 +629,48 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     }
   }, 120_000);
 });
+
+test('a household in Montana with no map is told the archive its territory needs', async () => {
+  const p = await demarrerPont({ reglages: { territoire: 'us', etat: 'MT' } });
+  try {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: 'en-US', stockage: JOUR });
+    await ouvrirCarte(page, TEXTES.en);
+    await page.getByText('No map installed: the map of the United States and the town search are part of the Kavelo base pack for the United States.').waitFor();
+    expect(await page.locator('.carte-absente code').textContent()).toBe('donnees/carte/tuiles/us-essentiel.pmtiles');
+    await page.screenshot({ path: join(captures, 'carte-en-us-absente.png') });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  } finally {
+    await p.arreter();
+  }
+}, 120_000);
+
+test('a track of 437,000 points is selected, framed and deleted', async () => {
+  const r = racineCarte(['france']);
+  const p = await demarrerPont({ racine: r });
+  try {
+    const n = 437_000;
+    const coordonnees = Array.from({ length: n }, (_, i) => [+(2 + (i % 1000) * 1e-4).toFixed(5), +(46.5 + i * 1e-6).toFixed(6)]);
+    await appel(p, 'enregistrer_element_carte', {
+      element: {
+        id: null, genre: 'trace', nom: 'Longue randonnée', notes: 'Importé de longue.gpx', couleur: '#7048e8', categorie: 'autre',
+        geometrie: JSON.stringify({ type: 'LineString', coordinates: coordonnees }), trajet: null, objet_radio: null, lieu: null, infos: null,
+      },
+    });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: 'fr-FR', stockage: JOUR });
+    await ouvrirCarte(page, TEXTES.fr);
+    await carteRendue(page);
+    await page.locator('.elements-carte li').getByRole('button', { name: 'Longue randonnée', exact: true }).click();
+    await expect.poll(() => page.locator('.fiche-element .mesure-fiche').textContent(), { timeout: 30_000 })
+      .toMatch(/· importé de « longue\.gpx »$/);
+    await page.locator('.fiche-element').getByRole('button', { name: 'Supprimer', exact: true }).click();
+    await page.getByRole('alertdialog').getByRole('button', { name: 'Supprimer', exact: true }).click();
+    await expect.poll(async () => (await appel<Element[]>(p, 'elements_carte')).length, { timeout: 30_000 }).toBe(0);
+    await page.locator('.elements-carte li').getByRole('button', { name: 'Longue randonnée', exact: true }).waitFor({ state: 'detached' });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  } finally {
+    await p.arreter();
+    rmSync(r, { recursive: true, force: true });
+  }
+}, 180_000);

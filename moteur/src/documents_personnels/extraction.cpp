@@ -48,6 +48,13 @@ std::string decoder_document(std::string_view octets) {
   return decoder_texte(octets);
 }
 
+// Not a character of a text: C0 and C1 controls other than the tab, line and
+// page breaks, DEL, and the replacement mark of a malformed sequence.
+bool hors_texte(char32_t c) {
+  if (c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') return false;
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD;
+}
+
 std::optional<std::uint32_t> numero_entete(std::string_view ligne) {
   if (!ligne.starts_with("## ")) return std::nullopt;
   std::string_view reste = ligne.substr(3);
@@ -374,9 +381,34 @@ std::optional<std::string> renumeroter_ligne_suivante(RenumerotationLignes& etat
   return std::nullopt;
 }
 
+bool est_texte_lisible(std::string_view octets) {
+  const std::string texte = decoder_document(octets);
+  std::size_t caracteres = 0, hors = 0;
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = caractere_a(texte, i);
+    if (!c) return false;  // the decoding always gives valid UTF-8
+    ++caracteres;
+    if (hors_texte(c->point)) ++hors;
+    i += c->longueur;
+  }
+  return hors * 100 <= caracteres;
+}
+
+Resultat<void> verifier_texte_lisible(std::string_view octets) {
+  if (est_texte_lisible(octets)) return {};
+  return echec(Erreur(Refus{
+      "Ce fichier ne contient pas de texte lisible : une grande part de ses octets ne forme aucun caractère "
+      "en UTF-8, UTF-16 ou windows-1252. Ajoutez plutôt la version texte ou PDF du document.",
+      "This file holds no readable text: much of it forms no character in UTF-8, UTF-16 or windows-1252. "
+      "Add the document's text or PDF version instead."}));
+}
+
 Resultat<std::vector<PassageExtrait>> extraire_passages(std::string_view identifiant, std::string_view extension,
                                                         std::string_view octets, const OptionsExtraction& options) {
-  if (extension != "pdf") return passages_texte(octets);
+  if (extension != "pdf") {
+    KAVELO_ESSAYER(verifier_texte_lisible(octets));
+    return passages_texte(octets);
+  }
   const std::string nom = "import-personnel/" + std::string(identifiant) + ".pdf";
   auto sortie = executer_pdftotext(octets, nom, options);
   if (!sortie) return echec(std::move(sortie.error()));

@@ -33,6 +33,15 @@ struct OptionsExtraction {
   std::stop_token arret;  // a stop request ends pdftotext and fails the extraction
 };
 
+// Whether the bytes of a .txt or .md file read as text: decoded as the
+// import decodes them, at most one character in a hundred may be a control
+// character (tabs, line and page breaks aside), an unassigned byte or a
+// replacement mark. Binary data decodes to about one in eight.
+bool est_texte_lisible(std::string_view octets);
+
+// The refusal of a text file that does not read as text (`est_texte_lisible`).
+Resultat<void> verifier_texte_lisible(std::string_view octets);
+
 // `extension` is lower-cased by the caller: "pdf" reads a PDF, anything else
 // a text. The identifier names the document in pdftotext's failure
 // ("import-personnel/<identifier>.pdf"). A PDF is handed to pdftotext on its

@@ -72,7 +72,7 @@ def geometrie(anneaux, fermer):
 
 
 def couche(nom, entites):
-    """entites: (type, commands, {key: str value})."""
+    """entites: (type, commands, {key: str or int value})."""
     cles, valeurs, corps = [], [], b""
     for i, (type_, commandes, proprietes) in enumerate(entites, 1):
         etiquettes = []
@@ -90,7 +90,7 @@ def couche(nom, entites):
     for k in cles:
         message += champ(3, 2, k.encode())
     for v in valeurs:
-        message += champ(4, 2, champ(1, 2, v.encode()))
+        message += champ(4, 2, champ(5, 0, v) if isinstance(v, int) else champ(1, 2, v.encode()))
     message += champ(5, 0, ETENDUE)
     return champ(3, 2, message)
 
@@ -124,7 +124,7 @@ def tuile(z, x, y, archive):
     donnees += couche("roads", [(2, geometrie([route], False), {"kind": "major_road", "name": "Route d'essai"})])
     if 0 <= centre[0] < ETENDUE and 0 <= centre[1] < ETENDUE:
         donnees += couche("places", [(1, [9, zigzag(centre[0]), zigzag(centre[1])],
-                                      {"kind": "locality", "name": nom})])
+                                      {"kind": "locality", "name": nom, "min_zoom": 4})])
         donnees += couche("survie", [(1, [9, zigzag(centre[0]), zigzag(centre[1])],
                                       {"theme": "eau", "genre": "drinking_water", "nom": "Source d'essai"})])
     return donnees

@@ -110,6 +110,45 @@ TEST(ExtrairePassages, DecodageDesFichiersTexte) {
   EXPECT_TRUE(w1252->front().texte.starts_with("Caf\xC3\xA9 Le"));
 }
 
+// Bytes of a fixed pseudo-random sequence, as a file of binary data.
+std::string octets_au_hasard(std::size_t n, std::uint32_t graine) {
+  std::string o(n, '\0');
+  for (char& c : o) {
+    graine = graine * 1664525u + 1013904223u;
+    c = static_cast<char>(graine >> 24);
+  }
+  return o;
+}
+
+TEST(TexteLisible, BinaryDataIsNoTextInAnyEncodingTheReaderAccepts) {
+  const std::string phrase = "Réserve d'eau : 6 bidons de 10 L, à tourner tous les six mois.\n";
+  std::string long_texte;
+  for (int i = 0; i < 200; ++i) long_texte += phrase;
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    bool lisible;
+  };
+  const std::vector<Cas> cas = {
+      {"UTF-8", long_texte, true},
+      {"windows-1252", "Caf\xE9 cr\xE8me, \x93guillemets\x94 et \x80 20.\r\n\tTabulation, saut de page \f.", true},
+      {"UTF-16LE", std::string("\xFF\xFE" "A\0b\0c\0\n\0", 10), true},
+      {"a stray escape in a long text", long_texte + "\x1B[0m" + long_texte, true},
+      {"random bytes", octets_au_hasard(2 * 1024 * 1024, 7), false},
+      {"random bytes after a UTF-16 mark", "\xFF\xFE" + octets_au_hasard(4096, 11), false},
+      {"NUL-padded", std::string(400, '\0') + phrase, false},
+      {"text with one control in five", "abcd\x01" "abcd\x02" "abcd\x03" "abcd\x04" "abcd\x05", false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(est_texte_lisible(c.octets), c.lisible) << c.nom;
+    const auto r = extraire_passages("perso-x", "txt", c.octets);
+    EXPECT_EQ(r.has_value(), c.lisible) << c.nom;
+    if (!c.lisible && !r) {
+      EXPECT_NE(r.error().texte().find("pas de texte lisible"), std::string::npos) << c.nom;
+    }
+  }
+}
+
 TEST(ExtrairePassages, SectionsNumerotees) {
   const std::string phrase = " suffisamment de mots pour atteindre quatre-vingts octets dans ce passage.";
   const std::string texte =

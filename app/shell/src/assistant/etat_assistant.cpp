@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "economie.hpp"
+#include "itineraires/etat_itineraires.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {
@@ -106,14 +107,18 @@ std::chrono::seconds limite_inactivite(bool economie, std::uint32_t veille_ia_mi
   return std::chrono::minutes(minutes);
 }
 
+std::chrono::seconds limite_surveillance(const EtatAppareil* appareil,
+                                         std::optional<std::chrono::seconds> limite) {
+  if (limite) return *limite;
+  const bool economie = kavelo::economie();
+  std::uint32_t veille = 2;
+  if (economie && appareil != nullptr) veille = copier_reglages_appareil(*appareil).veille_ia_min;
+  return limite_inactivite(economie, veille);
+}
+
 void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
                          std::optional<std::chrono::seconds> limite) {
-  if (!limite) {
-    const bool economie = kavelo::economie();
-    std::uint32_t veille = 2;
-    if (economie && appareil != nullptr) veille = copier_reglages_appareil(*appareil).veille_ia_min;
-    limite = limite_inactivite(economie, veille);
-  }
+  limite = limite_surveillance(appareil, limite);
   const auto maintenant = std::chrono::steady_clock::now();
   const Instant derniere = assistant.lire_derniere_utilisation();
   const auto inactif = maintenant > derniere ? maintenant - derniere : Instant::duration::zero();
@@ -127,9 +132,10 @@ void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
 
 SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil> appareil,
                                              std::shared_ptr<EtatAssistant> assistant,
-                                             ReglagesSurveillance reglages)
+                                             ReglagesSurveillance reglages,
+                                             std::shared_ptr<EtatItineraires> itineraires)
     : fil_([appareil = std::move(appareil), assistant = std::move(assistant),
-            reglages](std::stop_token arret) {
+            itineraires = std::move(itineraires), reglages](std::stop_token arret) {
         std::mutex m;
         std::condition_variable_any reveil;
         for (;;) {
@@ -138,7 +144,9 @@ SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil>
             if (reveil.wait_for(garde, arret, reglages.tic, [] { return false; })) return;
             if (arret.stop_requested()) return;
           }
-          verifier_inactivite(appareil.get(), *assistant, reglages.limite);
+          const auto limite = limite_surveillance(appareil.get(), reglages.limite);
+          if (assistant) verifier_inactivite(appareil.get(), *assistant, limite);
+          if (itineraires) verifier_inactivite_itineraires(*itineraires, limite);
         }
       }) {}
 

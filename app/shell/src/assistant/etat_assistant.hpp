@@ -24,6 +24,8 @@
 
 namespace kavelo::app {
 
+struct EtatItineraires;
+
 // The library's own parts, defined by the library opening.
 struct IndexBibliotheque;
 struct VecteursPassages;
@@ -108,6 +110,11 @@ ChangementPalier passage_palier(std::weak_ptr<EtatAssistant> etat);
 // `veille_ia_min` minutes (0 counts as 1), at most 300 s.
 std::chrono::seconds limite_inactivite(bool economie, std::uint32_t veille_ia_min);
 
+// The watchdog's limit now: `limite` when given, else the one the device's
+// power saving sets.
+std::chrono::seconds limite_surveillance(const EtatAppareil* appareil,
+                                         std::optional<std::chrono::seconds> limite);
+
 // One tick of the watchdog: closes the library when idle longer than the
 // limit and nobody holds the assistant lock. `limite` overrides the computed one.
 void verifier_inactivite(const EtatAppareil* appareil, EtatAssistant& assistant,
@@ -118,11 +125,13 @@ struct ReglagesSurveillance {
   std::optional<std::chrono::seconds> limite;  // tests only
 };
 
-// The idle watchdog's thread, stopped at exit after the services.
+// The idle watchdog's thread, stopped at exit after the services. With the
+// same limit it stops the routing service once unused that long.
 class SurveillanceAssistant {
  public:
   SurveillanceAssistant(std::shared_ptr<const EtatAppareil> appareil,
-                        std::shared_ptr<EtatAssistant> assistant, ReglagesSurveillance reglages = {});
+                        std::shared_ptr<EtatAssistant> assistant, ReglagesSurveillance reglages = {},
+                        std::shared_ptr<EtatItineraires> itineraires = nullptr);
   ~SurveillanceAssistant() { arreter(); }
   void arreter();
 

@@ -153,6 +153,25 @@ bool port_occupe(std::uint16_t port) {
   return occupe;
 }
 
+Resultat<TexteSecret> tirer_cle() {
+  std::uint8_t octets[16];
+  if (!moteur::tirer_aleatoire(octets, sizeof octets)) {
+    return echec(Erreur("tirage de la clé de llama-server impossible"));
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string texte(32, '0');
+  for (std::size_t i = 0; i < sizeof octets; ++i) {
+    texte[2 * i] = kHex[octets[i] >> 4];
+    texte[2 * i + 1] = kHex[octets[i] & 0xF];
+  }
+  effacer_memoire(octets, sizeof octets);
+  return TexteSecret(std::move(texte));
+}
+
+}  // namespace
+
+namespace {
+
 // The inodes of the sockets listening on 127.0.0.1:port (or any address).
 std::vector<std::string> inodes_ecoute(std::uint16_t port) {
   std::vector<std::string> inodes;
@@ -173,8 +192,10 @@ std::vector<std::string> inodes_ecoute(std::uint16_t port) {
   return inodes;
 }
 
+}  // namespace
+
 // Whether the socket listening on the port is one of the child's descriptors.
-bool ecoute_par(pid_t pid, std::uint16_t port) {
+bool ecoute_par_processus(pid_t pid, std::uint16_t port) {
   const auto inodes = inodes_ecoute(port);
   if (inodes.empty()) return false;
   std::error_code ec;
@@ -193,22 +214,6 @@ bool ecoute_par(pid_t pid, std::uint16_t port) {
   return false;
 }
 
-Resultat<TexteSecret> tirer_cle() {
-  std::uint8_t octets[16];
-  if (!moteur::tirer_aleatoire(octets, sizeof octets)) {
-    return echec(Erreur("tirage de la clé de llama-server impossible"));
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string texte(32, '0');
-  for (std::size_t i = 0; i < sizeof octets; ++i) {
-    texte[2 * i] = kHex[octets[i] >> 4];
-    texte[2 * i + 1] = kHex[octets[i] & 0xF];
-  }
-  effacer_memoire(octets, sizeof octets);
-  return TexteSecret(std::move(texte));
-}
-
-}  // namespace
 
 Resultat<ServeurLlama> lancer_llama_server(const fs::path& fichier_modele, std::uint16_t port,
                                           ModeServeur mode, const ReglagesServeur& reglages,
@@ -273,7 +278,7 @@ Resultat<ServeurLlama> lancer_llama_server(const fs::path& fichier_modele, std::
                           "), voir " + fichier_journal.string()));
     }
     auto reponse = sante.obtenir(url_base + "/health");
-    if (reponse && reponse->statut == 200 && ecoute_par(serveur.processus().pid(), port)) {
+    if (reponse && reponse->statut == 200 && ecoute_par_processus(serveur.processus().pid(), port)) {
       return serveur;
     }
     std::this_thread::sleep_for(delais.pause);

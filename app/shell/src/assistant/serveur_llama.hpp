@@ -91,6 +91,10 @@ Resultat<ServeurLlama> lancer_llama_server(const std::filesystem::path& fichier_
                                           const std::filesystem::path& fichier_journal,
                                           const DelaisDemarrage& delais = {});
 
+// Whether the socket listening on 127.0.0.1:port (or any address) is one of
+// the process's own descriptors: another program on the port is not it.
+bool ecoute_par_processus(pid_t pid, std::uint16_t port);
+
 // Kills the server's process, waits for it and removes its pid file when the
 // file names it. Errors are ignored: the stop always completes.
 void arreter_serveur_llama(ServeurLlama& serveur);

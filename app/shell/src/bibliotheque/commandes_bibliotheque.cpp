@@ -8,6 +8,7 @@
 #include "bibliotheque/lecture.hpp"
 #include "bibliotheque/ouverture_bibliotheque.hpp"
 #include "bibliotheque/references.hpp"
+#include "itineraires/commandes_itineraires.hpp"
 #include "calendrier/territoire.hpp"
 #include "cartes/bases_carte.hpp"
 #include "commandes/arguments.hpp"
@@ -231,8 +232,7 @@ void statut(RequetePage requete) {
           a["memoire_octets"] = json_optionnel(assistant->memoire_installee);
           j["assistant"] = std::move(a);
           j["fonds_de_carte"] = fonds_de_carte(chemins.donnees);
-          // Routing is not part of this build.
-          j["itineraires"] = false;
+          j["itineraires"] = itineraires_disponibles(chemins.racine, chemins.donnees);
           const auto* relief = registre_etats().trouver<moteur::Relief>();
           j["relief"] = relief != nullptr && moteur::verifier_relief_installe(relief->dossier());
           j["dictee"] = dictee_disponible();

@@ -39,4 +39,18 @@ Resultat<std::vector<moteur::PointTerrain>> lire_points_argument(const RequetePa
   return std::move(**lu);
 }
 
+Resultat<std::vector<std::vector<moteur::PointTerrain>>> lire_polygones_argument(const RequetePage& requete,
+                                                                                 std::string_view cle) {
+  auto lu = detail::lire_argument_par<std::vector<std::vector<moteur::PointTerrain>>>(
+      requete, cle, true, [](const Json& valeur) {
+        if (!valeur.is_array()) refuser_type_json(valeur, "a sequence of polygons");
+        std::vector<std::vector<moteur::PointTerrain>> polygones;
+        polygones.reserve(valeur.size());
+        for (const Json& p : valeur) polygones.push_back(points_json(p));
+        return polygones;
+      });
+  if (!lu) return echec(std::move(lu.error()));
+  return std::move(**lu);
+}
+
 }  // namespace kavelo::app

@@ -16,4 +16,8 @@ Resultat<moteur::PointTerrain> lire_point_argument(const RequetePage& requete, s
 Resultat<std::vector<moteur::PointTerrain>> lire_points_argument(const RequetePage& requete,
                                                                  std::string_view cle);
 
+// Polygons as a JSON array of arrays of number pairs, longitude first.
+Resultat<std::vector<std::vector<moteur::PointTerrain>>> lire_polygones_argument(const RequetePage& requete,
+                                                                                 std::string_view cle);
+
 }  // namespace kavelo::app

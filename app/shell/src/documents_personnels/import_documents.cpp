@@ -177,6 +177,11 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
                                                    std::span<const std::uint8_t> corps) {
   auto envoi = moteur::lire_envoi_document(corps);
   if (!envoi) return echec(std::move(envoi.error()));
+  // A text file that is not text is refused before the model starts: it
+  // would give thousands of meaningless passages to read for minutes.
+  if (const auto extension = moteur::extension_document(envoi->fiche.nom_fichier);
+      extension && *extension != "pdf" && !envoi->document.empty())
+    KAVELO_ESSAYER(moteur::verifier_texte_lisible(envoi->document));
   std::unique_lock verrou(etat->verrou, std::try_to_lock);
   if (!verrou.owns_lock()) return echec(Erreur("Un document est déjà en cours d'ajout."));
   const std::stop_token arret = etat->nouvel_arret();

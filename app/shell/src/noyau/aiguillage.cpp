@@ -52,6 +52,7 @@
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
 #include "saisie_vocale/journal_radio.hpp"
+#include "itineraires/commandes_itineraires.hpp"
 #include "relief/commandes_relief.hpp"
 #include "sacs/commandes_sacs.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
@@ -345,6 +346,9 @@ constexpr Commande kCommandes[] = {
     {"vue_depuis_point", lancer_vue_depuis_point},
     {"liaisons_radio", lancer_liaisons_radio},
     {"couverture_radio", lancer_couverture_radio},
+    // Routing: routes and reachable zones through the routing service
+    {"calculer_itineraire", lancer_calculer_itineraire},
+    {"zone_atteignable", lancer_zone_atteignable},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

@@ -147,11 +147,24 @@ ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view ch
   return r;
 }
 
-void servir_fichiers_carte(plateforme::RequeteSchema requete,
+ReponseSchema style_de_la_page(const plateforme::Coquille& page, std::string_view chemin_url,
+                               ReponseSchema reponse) {
+  if (reponse.statut != 404) return reponse;
+  while (!chemin_url.empty() && chemin_url.front() == '/') chemin_url.remove_prefix(1);
+  const auto relatif = chemin_relatif_sur(plateforme::decoder_pourcent(chemin_url));
+  if (!relatif || relatif->empty() || *relatif->begin() != "style") return reponse;
+  ReponseSchema copie = page.servir_page("/" + relatif->generic_string());
+  if (copie.statut != 200) return reponse;
+  copie.entetes.emplace_back("Access-Control-Allow-Origin", "*");
+  return copie;
+}
+
+void servir_fichiers_carte(const plateforme::Coquille& page, plateforme::RequeteSchema requete,
                            plateforme::RepondeurSchema repondeur) {
   const Chemins& chemins = etat<Chemins>();
-  repondeur(
-      reponse_fichier_carte(chemins.donnees / "carte", requete.chemin, requete.entete("range")));
+  repondeur(style_de_la_page(
+      page, requete.chemin,
+      reponse_fichier_carte(chemins.donnees / "carte", requete.chemin, requete.entete("range"))));
 }
 
 }  // namespace kavelo::app

@@ -12,7 +12,15 @@
 namespace kavelo::app {
 
 // The scheme handler, registered by the start-up; uses the state `Chemins`.
-void servir_fichiers_carte(plateforme::RequeteSchema requete, plateforme::RepondeurSchema repondeur);
+// A style file (`style/…`: glyphs, sprite) that the data directory does not
+// hold is the page's own copy from `page`.
+void servir_fichiers_carte(const plateforme::Coquille& page, plateforme::RequeteSchema requete,
+                           plateforme::RepondeurSchema repondeur);
+
+// The page's copy of the style file at `chemin_url`, when it is one
+// (`style/…`) and the page has it; any other answer is `reponse` unchanged.
+plateforme::ReponseSchema style_de_la_page(const plateforme::Coquille& page, std::string_view chemin_url,
+                                           plateforme::ReponseSchema reponse);
 
 // The answer for `chemin_url` (the URL path, still encoded) under `dossier`,
 // with the request's Range header when it has one.

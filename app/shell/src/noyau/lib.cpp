@@ -18,6 +18,7 @@
 #include "documents_personnels/chargeur.hpp"
 #include "documents_personnels/import_documents.hpp"
 #include "effacement/effacement.hpp"
+#include "itineraires/etat_itineraires.hpp"
 #include "fichier_atomique.hpp"
 #include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
@@ -104,7 +105,10 @@ void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.ajouter_greffon(creer_greffon_stockage(coquille));
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
-  coquille.enregistrer_schema("tembra", servir_fichiers_carte);
+  coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
+                                                   plateforme::RepondeurSchema repondeur) {
+    servir_fichiers_carte(coquille, std::move(requete), std::move(repondeur));
+  });
   coquille.enregistrer_schema("wikipedia", servir_wikipedia);
   coquille.enregistrer_schema("relief", servir_relief);
   coquille.installer_commandes(traiter_appel);
@@ -202,9 +206,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
   auto& etats = coquille.etats();
   const Chemins chemins_import = chemins;
+  auto itineraires = std::make_shared<EtatItineraires>(chemins.racine, chemins.donnees);
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
+  etats.enregistrer(itineraires);                                            // 6
   etats.enregistrer(std::make_shared<moteur::Relief>(dossier_relief));        // 7
   etats.enregistrer(std::make_shared<EtatDictee>(outils_dictee));            // 8
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
@@ -250,7 +256,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
-  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant));
+  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
+                                                            ReglagesSurveillance{}, itineraires));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
   etats.enregistrer(std::shared_ptr<plateforme::Parole>(plateforme::Parole::depuis_environnement()));
 
@@ -276,6 +283,9 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* ecoute = coquille.etats().trouver<EtatEcoute>()) arreter_ecoute_en_fermant(*ecoute);
   if (auto* localisation = coquille.etats().trouver<Localisation>()) {
     arreter_lecteur_gps(*localisation);
+  }
+  if (auto* itineraires = coquille.etats().trouver<EtatItineraires>()) {
+    arreter_service_itineraires(*itineraires);
   }
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kPrefixesOutils[] = {"llama-server", "valhalla_service"};
+constexpr std::string_view kPrefixesOutils[] = {"llama-server", "valhalla_service",
+                                                "tembra_itineraires"};
 
 std::optional<std::uint32_t> lire_nombre(std::string_view texte) {
   if (texte.starts_with('+')) texte.remove_prefix(1);

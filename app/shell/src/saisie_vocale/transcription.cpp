@@ -1,5 +1,7 @@
 #include "saisie_vocale/transcription.hpp"
 
+#include "dossier_prive.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -142,19 +144,8 @@ std::optional<fs::path> choisir_modele_dictee(const fs::path& donnees) {
 }
 
 Resultat<fs::path> dossier_sons_prives() {
-  fs::path base;
-  if (auto v = variable("XDG_RUNTIME_DIR"); v && !v->empty())
-    base = *v;
-  else
-    base = fs::temp_directory_path();
-  const fs::path dossier = base / ("tembra-sons-" + std::to_string(::getuid()));
-  if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST)
-    return echec(Erreur::systeme(std::error_code(errno, std::generic_category())).contexte("écriture du son dicté"));
-  struct stat st {};
-  if (::lstat(dossier.c_str(), &st) != 0)
-    return echec(Erreur::systeme(std::error_code(errno, std::generic_category())).contexte("écriture du son dicté"));
-  if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 0777) != 0700)
-    return echec(Erreur(dossier.string() + " n'est pas un dossier privé").contexte("écriture du son dicté"));
+  auto dossier = dossier_prive("tembra-sons");
+  if (!dossier) return echec(std::move(dossier.error()).contexte("écriture du son dicté"));
   return dossier;
 }
 

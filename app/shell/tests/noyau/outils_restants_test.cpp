@@ -86,13 +86,13 @@ TEST(ArreterOutilsRestants, StopsOnlyHelpersOfRunsThatAreOver) {
   const fs::path journaux = d / "index" / "journaux";
   fs::create_directories(journaux);
   // Helper programs are copies of `sleep` under the helpers' names.
-  for (const std::string nom : {"llama-server", "valhalla_service-x86_64"}) {
+  for (const std::string nom : {"llama-server", "tembra_itineraires"}) {
     fs::copy_file("/bin/sleep", d / nom);
     fs::permissions(d / nom, fs::perms::owner_all);
   }
   const pid_t termine = pid_termine();
   const pid_t llama = lancer(d / "llama-server", {"100"});
-  const pid_t valhalla = lancer(d / "valhalla_service-x86_64", {"100"});
+  const pid_t valhalla = lancer(d / "tembra_itineraires", {"100"});
   const pid_t garde = lancer(d / "llama-server", {"100"});
   const pid_t etranger = lancer("/bin/sleep", {"100"});
   // Another running instance of this program: same executable as this one.

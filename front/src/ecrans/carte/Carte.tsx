@@ -37,6 +37,10 @@ export default function Carte() {
   return <VueCarte fond={fond} extras={extras} survie={survie} />;
 }
 
+// The base archive of each territory (France, United States, United Kingdom),
+// as its base pack installs it.
+const ARCHIVES_DE_BASE = ['france.pmtiles', 'us-essentiel.pmtiles', 'uk-essentiel.pmtiles'] as const;
+
 function CarteAbsente({ erreur }: { erreur: string | null }) {
   const textes = t.carte.absente;
   return (
@@ -49,7 +53,7 @@ function CarteAbsente({ erreur }: { erreur: string | null }) {
       {/* The base pack would be offered here; packs are not installable from the page yet. */}
       <NoteAVenir quoi={textes.installationBase} />
       <p className="note">
-        {textes.enPreparation} <code>donnees/carte/tuiles/france.pmtiles</code>{textes.enPreparationFin}
+        {textes.enPreparation} <code>donnees/carte/tuiles/{parTerritoire(...ARCHIVES_DE_BASE)}</code>{textes.enPreparationFin}
       </p>
     </div>
   );

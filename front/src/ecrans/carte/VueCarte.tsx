@@ -16,7 +16,7 @@ import { ExportFichier, type ResultatExport } from '../../composants/ExportFichi
 import { t } from '../../langues';
 import {
   COULEUR_TRACE, COULEURS_POINT, COULEURS_ZONE, contourModifiable, couleurElement, emprise, empriseMaximale,
-  entiteBrouillon, entitesElements, entitesFoyer, fondEssentiel, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
+  entiteBrouillon, entitesElements, entitesFoyer, fichierImporte, fondEssentiel, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
   type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
 import { referenceMgrs, referenceOs } from './coordonnees';
@@ -47,6 +47,12 @@ const COUCHES_ELEMENTS = ['elements-icones', 'elements-lignes', 'elements-lignes
   'elements-zones', 'elements-hachures'];
 const APPUI_LONG_MS = 450;
 const ANNULATION_MS = 10_000;
+
+// How a track without a route came: imported from its file, or drawn by hand.
+const provenanceTrace = (notes: string) => {
+  const fichier = fichierImporte(notes);
+  return fichier ? t.carte.elements.importe(fichier) : t.carte.elements.libre;
+};
 
 const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 'geometrie' | 'categorie'>): ElementCarte => ({
   id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,
@@ -109,6 +115,7 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
       zoom: fond.zoom,
       maxBounds: empriseMaximale(fond, extras),
       attributionControl: { compact: true },
+      locale: t.carte.controles,
     });
     carte.current = m;
     m.addControl(new maplibregl.NavigationControl({ visualizePitch: false }), 'top-right');
@@ -276,6 +283,18 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
     carte.current?.flyTo({ center: [lon, lat], zoom, duration: 550 });
   };
 
+  // The place last chosen in the search keeps a marker until another is chosen.
+  const repere = useRef<maplibregl.Marker | null>(null);
+  const marquerLieu = (l: Lieu) => {
+    const m = carte.current;
+    if (!m) return;
+    repere.current?.remove();
+    repere.current = new maplibregl.Marker({ color: '#c92a2a', className: 'repere-recherche' }).setLngLat([l.lon, l.lat]).addTo(m);
+    repere.current.getElement().setAttribute('aria-label', l.nom);
+    repere.current.getElement().title = l.nom;
+  };
+  useEffect(() => () => { repere.current?.remove(); repere.current = null; }, [fond, extras]);
+
   const cadrer = (e: ElementCarte) => {
     const b = emprise(e.geometrie);
     if (b) carte.current?.fitBounds(b, { padding: 80, maxZoom: 15 });
@@ -399,7 +418,7 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
           <p className="indicatif">{t.entetePage.indicatif(t.carte.entete.section, t.carte.entete.nom)}</p>
           <h1>{t.carte.entete.titre}</h1>
         </header>
-        <RechercheLieu allerA={allerA} />
+        <RechercheLieu allerA={allerA} marquer={marquerLieu} />
         {fondEssentiel(fond.fichier, extras) && (
           <section className="bandeau-pack">
             <p className="note">{t.carte.essentiel.note}</p>
@@ -584,10 +603,15 @@ function ajouterCouchesElements(m: maplibregl.Map) {
 
 // ---------------------------------------------------------------- panel parts
 
-function RechercheLieu({ allerA }: { allerA: (lon: number, lat: number, zoom: number) => void }) {
+function RechercheLieu({ allerA, marquer }: {
+  allerA: (lon: number, lat: number, zoom: number) => void; marquer: (l: Lieu) => void;
+}) {
   const [texte, setTexte] = useState('');
   const [resultats, setResultats] = useState<Lieu[]>([]);
+  // The text whose search answered with nothing: said under the field.
+  const [sansResultat, setSansResultat] = useState<string | null>(null);
   useEffect(() => {
+    setSansResultat(null);
     if (texte.trim().length < 2) {
       setResultats([]);
       return;
@@ -595,7 +619,11 @@ function RechercheLieu({ allerA }: { allerA: (lon: number, lat: number, zoom: nu
     let vivant = true;
     const minuterie = window.setTimeout(() => {
       api.rechercherLieux<Lieu[]>(texte)
-        .then((r) => vivant && setResultats(r))
+        .then((r) => {
+          if (!vivant) return;
+          setResultats(r);
+          setSansResultat(r.length ? null : texte.trim());
+        })
         .catch(() => vivant && setResultats([]));
     }, 200);
     return () => {
@@ -613,13 +641,14 @@ function RechercheLieu({ allerA }: { allerA: (lon: number, lat: number, zoom: nu
         <ul className="resultats-lieux">
           {resultats.map((l, i) => (
             <li key={`${l.nom}-${i}`}>
-              <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); setResultats([]); }}>
+              <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); marquer(l); setResultats([]); }}>
                 <span className="nom-lieu">{l.nom}</span> <span className="genre-lieu">{t.carte.genresLieu[l.genre] ?? l.genre}</span>
               </button>
             </li>
           ))}
         </ul>
       )}
+      {sansResultat !== null && <p className="note aucun-lieu" role="status">{t.carte.recherche.aucun(sansResultat)}</p>}
     </section>
   );
 }
@@ -812,7 +841,7 @@ function FicheElement({ element, fermer, relire, setErreur, modifierContour, exp
       </label>
       <p className="mesure-fiche">
         {texteMesure(mesurer(element.geometrie))}
-        {element.genre === 'trace' && element.trajet === null && ` · ${textes.libre}`}
+        {element.genre === 'trace' && element.trajet === null && ` · ${provenanceTrace(element.notes)}`}
         {element.genre === 'point' && element.lieu === null && ` · ${textes.deplacer}`}
         {barrage && ` · ${t.carte.survie.barreSurCarte(t.carte.genresLieu[lieuBarre.genre] ?? lieuBarre.genre)}`}
       </p>

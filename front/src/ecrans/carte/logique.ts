@@ -289,16 +289,30 @@ export function emprise(geometrie: string): Emprise | null {
     return null;
   }
   if (!points.length) return null;
-  const lons = points.map((p) => p[0]);
-  const lats = points.map((p) => p[1]);
-  return [[Math.min(...lons), Math.min(...lats)], [Math.max(...lons), Math.max(...lats)]];
+  // A loop, not a spread: a track of hundreds of thousands of points would
+  // overflow the call's arguments.
+  let [o, s, e, n] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const [lon, lat] of points) {
+    o = Math.min(o, lon);
+    e = Math.max(e, lon);
+    s = Math.min(s, lat);
+    n = Math.max(n, lat);
+  }
+  return [[o, s], [e, n]];
 }
 
 // The ids a GPX import created that the list did not hold before, in id order.
 export function premierNouveau(avant: readonly ElementCarte[], apres: readonly ElementCarte[], ids: readonly number[]): number | null {
   const connus = new Set(avant.map((e) => e.id));
   const nouveaux = ids.filter((id) => !connus.has(id) && apres.some((e) => e.id === id));
-  return nouveaux.length ? Math.min(...nouveaux) : null;
+  return nouveaux.length ? nouveaux.reduce((a, b) => Math.min(a, b)) : null;
+}
+
+// The file a GPX import noted as the source of an element ("Importé de
+// <file>" on a line of its notes), none for what was drawn here.
+export function fichierImporte(notes: string): string | null {
+  const ligne = /^Importé de (.+)$/m.exec(notes);
+  return ligne ? ligne[1].trim() : null;
 }
 
 // ---------------------------------------------------------------- household places
