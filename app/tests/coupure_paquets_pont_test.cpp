@@ -23,7 +23,7 @@ namespace kavelo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::PontFoyer;
+using kavelo::test::PontFoyer;
 
 std::uint64_t graine_coupure_paquets() {
   if (const char* g = std::getenv("KAVELO_COUPURE_GRAINE")) return std::stoull(g);
@@ -36,7 +36,7 @@ std::string version_installee(const fs::path& donnees, const std::vector<std::st
   std::set<std::string> vues;
   for (std::size_t i = 0; i < chemins.size(); ++i) {
     const fs::path f = donnees / chemins[i].substr(8);
-    const std::string octets = fs::exists(f) ? test::lire(f) : std::string();
+    const std::string octets = fs::exists(f) ? kavelo::test::lire(f) : std::string();
     std::string v = "mix";
     for (const auto& [nom, contenus] : versions) {
       if (contenus[i] == octets) v = nom;
@@ -59,10 +59,10 @@ TEST(PontCoupure, AnInstallationKilledAtAnyMomentLeavesTheOldPackOrTheNewOne) {
   std::printf("KAVELO_COUPURE_GRAINE=%llu\n", static_cast<unsigned long long>(semence));
   std::mt19937_64 hasard(semence);
 
-  test::DossierTemporaire racine;
+  kavelo::test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
   fs::create_directories(donnees);
-  const test::CleEssai cle = test::cle_essai(racine / "cle");
+  const kavelo::test::CleEssai cle = kavelo::test::cle_essai(racine / "cle");
   std::vector<std::string> chemins;
   for (int i = 0; i < 6; ++i) chemins.push_back("donnees/carte/tuiles/partie-" + std::to_string(i) + ".pmtiles");
   std::map<std::string, std::vector<std::string>> versions;
@@ -70,9 +70,9 @@ TEST(PontCoupure, AnInstallationKilledAtAnyMomentLeavesTheOldPackOrTheNewOne) {
     Json fichiers = Json::array();
     for (const std::string& c : chemins) fichiers.push_back({{"chemin", c}, {"octets", 16 << 20}, {"graine", c + v}});
     const fs::path dossier = racine / "mises-a-jour" / ("carte-" + v);
-    test::ecrire_paquet_essai({{"dossier", dossier.string()}, {"nom", "Carte"}, {"version", v},
+    kavelo::test::ecrire_paquet_essai({{"dossier", dossier.string()}, {"nom", "Carte"}, {"version", v},
                                {"cle", cle.prive.string()}, {"fichiers", fichiers}});
-    for (const std::string& c : chemins) versions[v].push_back(test::lire(dossier / c));
+    for (const std::string& c : chemins) versions[v].push_back(kavelo::test::lire(dossier / c));
   }
   const auto installer = [&](const std::string& v) {
     return Json{{"dossier", (racine / "mises-a-jour" / ("carte-" + v)).string()}}.dump();
@@ -80,13 +80,13 @@ TEST(PontCoupure, AnInstallationKilledAtAnyMomentLeavesTheOldPackOrTheNewOne) {
   const auto lignes_de = [&](const std::string& v) {
     const fs::path h = donnees / "mises-a-jour.jsonl";
     if (!fs::exists(h)) return 0;
-    const std::string t = test::lire(h);
+    const std::string t = kavelo::test::lire(h);
     int n = 0;
     for (std::size_t i = t.find(R"("version":")" + v + "\""); i != std::string::npos; i = t.find(R"("version":")" + v + "\"", i + 1)) ++n;
     return n;
   };
 
-  test::OptionsPont options;
+  kavelo::test::OptionsPont options;
   options.environnement = {{"TEMBRA_CLE_PAQUETS", cle.publique_hex}};
   PontFoyer pont(racine.chemin(), options);
   ASSERT_TRUE(pont.pret());
@@ -97,11 +97,13 @@ TEST(PontCoupure, AnInstallationKilledAtAnyMomentLeavesTheOldPackOrTheNewOne) {
   std::string en_place = "1";
   std::map<std::string, int> lignes{{"1", 1}, {"2", 0}};
 
+  // A later installation also hashes what is in place, so it lasts longer:
+  // the kills fall from early in the copies to past the end.
   for (int tour = 0; tour < 3; ++tour) {
     const std::string autre = en_place == "1" ? "2" : "1";
     SCOPED_TRACE("round " + std::to_string(tour) + ", installing version " + autre);
     const auto attente = std::chrono::duration_cast<std::chrono::microseconds>(duree) *
-                         std::uniform_real_distribution<double>(0.05, 1.0)(hasard);
+                         std::uniform_real_distribution<double>(0.3, 1.5)(hasard);
     std::thread appel([&] { (void)pont.essayer("installer_mise_a_jour", installer(autre)); });
     std::this_thread::sleep_for(attente);
     pont.tuer();

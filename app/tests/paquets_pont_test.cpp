@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "dossier_temporaire.hpp"
@@ -26,7 +27,7 @@ namespace kavelo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::PontFoyer;
+using kavelo::test::PontFoyer;
 
 std::string erreur_paquet(const std::pair<int, std::string>& r) {
   EXPECT_EQ(r.first, 400) << r.second;
@@ -39,7 +40,12 @@ std::map<std::string, std::string> fichiers_sous(const fs::path& dossier) {
   for (const auto& e : fs::recursive_directory_iterator(dossier)) {
     const std::string nom = e.path().filename().string();
     if (nom.ends_with("-wal") || nom.ends_with("-shm")) continue;
-    if (e.is_regular_file()) tous[fs::relative(e.path(), dossier).string()] = test::lire(e.path());
+    // The size and a digest of each file keep a failure's report readable.
+    if (e.is_regular_file()) {
+      const std::string octets = kavelo::test::lire(e.path());
+      tous[fs::relative(e.path(), dossier).string()] =
+          std::to_string(octets.size()) + ":" + std::to_string(std::hash<std::string>{}(octets));
+    }
   }
   return tous;
 }
@@ -49,18 +55,18 @@ std::map<std::string, std::string> fichiers_sous(const fs::path& dossier) {
 struct FixturesSuisse {
   explicit FixturesSuisse(const fs::path& dossier) : dossier(dossier) {
     fs::create_directories(dossier);
-    const auto lieux = test::executer_programme(
+    const auto lieux = kavelo::test::executer_programme(
         {"python3", "-c",
          "import sys; sys.path.insert(0, sys.argv[1]); import bases_carte_essai as b; "
          "b.lieux(sys.argv[2], [('Genève', 'city', 6.1432, 46.2044, 1, 203000), ('Lausanne', 'city', 6.6323, 46.5197, 1, 140000)])",
          std::string(KAVELO_SOURCE_DIR) + "/moteur/tests/cartes", (dossier / "lieux-suisse.sqlite").string()});
     EXPECT_EQ(lieux.statut, 0) << lieux.sortie;
-    EXPECT_EQ(test::executer_programme({"python3", std::string(KAVELO_SOURCE_DIR) + "/moteur/tests/cartes/tuiles_essai.py",
+    EXPECT_EQ(kavelo::test::executer_programme({"python3", std::string(KAVELO_SOURCE_DIR) + "/moteur/tests/cartes/tuiles_essai.py",
                                         dossier.string(), "suisse"})
                   .statut,
               0);
-    test::ecrire(dossier / "zone-suisse", "Construction du graphe : reseau 2026-03-01\n");
-    tuile = test::ecrire_tuile_hgt(dossier / "relief", 46, 6, 121, [](double lat, double lon) {
+    kavelo::test::ecrire(dossier / "zone-suisse", "Construction du graphe : reseau 2026-03-01\n");
+    tuile = kavelo::test::ecrire_tuile_hgt(dossier / "relief", 46, 6, 121, [](double lat, double lon) {
       return 400.0 + 300.0 * (lat - 46.0) + 100.0 * (lon - 6.0);
     });
   }
@@ -96,7 +102,7 @@ class PontPaquets : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!espace_montage_paquets()) std::printf("no mount namespace here: the machine's own drives are searched too\n");
-    cle_ = test::cle_essai(cles_.chemin());
+    cle_ = kavelo::test::cle_essai(cles_.chemin());
     options_.environnement = {{"TEMBRA_CLE_PAQUETS", cle_.publique_hex}};
   }
 
@@ -105,20 +111,20 @@ class PontPaquets : public ::testing::Test {
             {"cle", cle_.prive.string()}, {"forme", "HEX-crlf"}, {"fichiers", std::move(fichiers)}};
   }
 
-  test::DossierTemporaire cles_;
-  test::CleEssai cle_;
-  test::OptionsPont options_;
+  kavelo::test::DossierTemporaire cles_;
+  kavelo::test::CleEssai cle_;
+  kavelo::test::OptionsPont options_;
 };
 
 const std::string kVueGeneve = R"({"point":[6.15,46.2],"hauteurM":1.7,"hauteurCibleM":0,"rayonKm":5})";
 
 TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheElevation) {
-  test::DossierTemporaire racine;
+  kavelo::test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
   fs::create_directories(donnees);
   FixturesSuisse fixtures(racine / "fixtures");
   const fs::path dossier = racine / "mises-a-jour" / "suisse-1";
-  test::ecrire_paquet_essai(description(dossier, "1", fixtures.fichiers()));
+  kavelo::test::ecrire_paquet_essai(description(dossier, "1", fixtures.fichiers()));
 
   PontFoyer pont(racine.chemin(), options_);
   ASSERT_TRUE(pont.pret());
@@ -134,7 +140,7 @@ TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheEl
   EXPECT_EQ(trouves[0]["probleme"], nullptr);
   EXPECT_EQ(trouves[0]["fichiers"][0]["action"], "ajout");
 
-  test::FluxEvenements flux(pont.port(), pont.jeton());
+  kavelo::test::FluxEvenements flux(pont.port(), pont.jeton());
   const Json installation =
       Json::parse(pont.appeler("installer_mise_a_jour", Json{{"dossier", dossier.string()}}.dump()));
   std::vector<std::string> cles;
@@ -144,7 +150,7 @@ TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheEl
   EXPECT_EQ(installation["fichiers"], 4);
   const std::uint64_t total = trouves[0]["octets"].get<std::uint64_t>();
   EXPECT_EQ(installation["octets"], total);
-  ASSERT_TRUE(test::FluxEvenements::attendre([&] {
+  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
     const auto p = flux.donnees("progression-mise-a-jour");
     return !p.empty() && p.back()["fait"] == total;
   })) << flux.recu();
@@ -163,13 +169,13 @@ TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheEl
     EXPECT_GT(vue["altitude_observateur_m"].get<double>(), 400.0);
   };
   verifier_installe();
-  EXPECT_EQ(test::lire(donnees / "mises-a-jour.jsonl"), installation.dump() + "\n");
+  EXPECT_EQ(kavelo::test::lire(donnees / "mises-a-jour.jsonl"), installation.dump() + "\n");
   std::vector<fs::path> gardes;
   for (const auto& e : fs::directory_iterator(donnees / "paquets-installes")) gardes.push_back(e.path());
   ASSERT_EQ(gardes.size(), 1u);
-  EXPECT_EQ(test::lire(gardes[0] / "manifeste-tembra.json"), test::lire(dossier / "manifeste-tembra.json"));
-  EXPECT_EQ(test::lire(gardes[0] / "manifeste-tembra.sig"), test::lire(dossier / "manifeste-tembra.sig"));
-  EXPECT_TRUE(test::lire(dossier / "manifeste-tembra.sig").ends_with("\r\n"));
+  EXPECT_EQ(kavelo::test::lire(gardes[0] / "manifeste-tembra.json"), kavelo::test::lire(dossier / "manifeste-tembra.json"));
+  EXPECT_EQ(kavelo::test::lire(gardes[0] / "manifeste-tembra.sig"), kavelo::test::lire(dossier / "manifeste-tembra.sig"));
+  EXPECT_TRUE(kavelo::test::lire(dossier / "manifeste-tembra.sig").ends_with("\r\n"));
   // The package on the user's medium stays as it was.
   EXPECT_TRUE(fs::exists(dossier / "donnees/carte/lieux-suisse.sqlite"));
 
@@ -183,8 +189,12 @@ TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheEl
   // A version 2 signed, then one byte of a file changed: refused by the copy's
   // check, and what is installed stays byte for byte.
   Json fichiers_v2 = fixtures.fichiers();
+  const fs::path tuile_v2 = kavelo::test::ecrire_tuile_hgt(racine / "fixtures-v2", 46, 6, 121, [](double lat, double) {
+    return 900.0 + 100.0 * (lat - 46.0);
+  });
+  fichiers_v2[3]["source"] = tuile_v2.string();
   const fs::path v2 = racine / "mises-a-jour" / "suisse-2";
-  test::ecrire_paquet_essai(description(v2, "2", fichiers_v2));
+  kavelo::test::ecrire_paquet_essai(description(v2, "2", fichiers_v2));
   {
     std::fstream f(v2 / "donnees/carte/relief/N46/N46E006.hgt", std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(1000);
@@ -204,14 +214,14 @@ TEST_F(PontPaquets, ASignedPackageIsInstalledAndSeenAtOnceByPlacesTheMapAndTheEl
 }
 
 TEST_F(PontPaquets, UnsignedAndMissingPackagesAreRefusedAndInstallingTwiceWritesNothing) {
-  test::DossierTemporaire racine;
+  kavelo::test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";
   fs::create_directories(donnees);
   const Json un = Json::array({{{"chemin", "donnees/carte/x.txt"}, {"texte", "x"}}});
   Json sans = description(racine / "choisi" / "non-signe", "1", un);
   sans["forme"] = "aucune";
-  test::ecrire_paquet_essai(sans);
-  test::ecrire_paquet_essai(description(racine / "mises-a-jour" / "signe", "1", un));
+  kavelo::test::ecrire_paquet_essai(sans);
+  kavelo::test::ecrire_paquet_essai(description(racine / "mises-a-jour" / "signe", "1", un));
 
   PontFoyer pont(racine.chemin(), options_);
   ASSERT_TRUE(pont.pret());
@@ -236,7 +246,7 @@ TEST_F(PontPaquets, UnsignedAndMissingPackagesAreRefusedAndInstallingTwiceWrites
   const std::string signe = Json{{"dossier", (racine / "mises-a-jour" / "signe").string()}}.dump();
   EXPECT_EQ(Json::parse(pont.appeler("installer_mise_a_jour", signe))["fichiers"], 1);
   EXPECT_EQ(Json::parse(pont.appeler("installer_mise_a_jour", signe))["fichiers"], 0);
-  const std::string historique = test::lire(donnees / "mises-a-jour.jsonl");
+  const std::string historique = kavelo::test::lire(donnees / "mises-a-jour.jsonl");
   EXPECT_EQ(std::count(historique.begin(), historique.end(), '\n'), 2);
   EXPECT_EQ(pont.arreter(), 0);
 }
@@ -246,18 +256,18 @@ TEST_F(PontPaquets, APackageOnAReadOnlyUsbKeyIsFoundWithoutArgumentAndInstalledB
     GTEST_SKIP() << "this test may not mount here: the removable drives are covered by the mountinfo table test "
                     "and the folder searches alone";
   }
-  test::DossierTemporaire racine;
+  kavelo::test::DossierTemporaire racine;
   fs::create_directories(racine / "donnees");
   const Json un = Json::array({{{"chemin", "donnees/carte/tuiles/cle.pmtiles"}, {"octets", 200000}}});
   // The key's content, made into an ext2 image and mounted read-only by loop.
   const fs::path contenu = racine / "contenu-cle";
-  test::ecrire_paquet_essai(description(contenu / "paquets" / "suisse-1", "1", un));
+  kavelo::test::ecrire_paquet_essai(description(contenu / "paquets" / "suisse-1", "1", un));
   const fs::path point = "/media/essai/CLE";
   fs::create_directories(point);
   bool monte = false;
   const fs::path image = racine / "cle.img";
-  if (test::executer_programme({"mke2fs", "-q", "-t", "ext2", "-d", contenu.string(), image.string(), "4M"}).statut == 0 &&
-      test::executer_programme({"mount", "-o", "loop,ro", image.string(), point.string()}).statut == 0) {
+  if (kavelo::test::executer_programme({"mke2fs", "-q", "-t", "ext2", "-d", contenu.string(), image.string(), "4M"}).statut == 0 &&
+      kavelo::test::executer_programme({"mount", "-o", "loop,ro", image.string(), point.string()}).statut == 0) {
     monte = true;
     std::printf("USB key: a loop-mounted read-only ext2 image\n");
   } else if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=8m") == 0) {

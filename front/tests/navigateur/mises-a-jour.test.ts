@@ -6,7 +6,7 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { parLaPalette } from './appels';
@@ -34,8 +34,10 @@ afterAll(async () => {
 // A package folder written by the independent script.
 function paquet(dossier: string, description: Record<string, unknown>) {
   const fichier = `${dossier}.description.json`;
+  mkdirSync(dirname(dossier), { recursive: true });
   writeFileSync(fichier, JSON.stringify({ dossier, cle: join(cles, 'cle.pem'), ...description }));
   execFileSync('python3', [SCRIPT, 'paquet', fichier]);
+  rmSync(fichier);
 }
 
 const TEXTES = {
@@ -113,7 +115,7 @@ describe.each(['fr', 'en'] as const)('update packages (%s)', (langue) => {
       await page.screenshot({ path: join(captures, `mises-a-jour-${langue}-paquets.png`) });
 
       await signe.getByRole('button', { name: x.installer, exact: true }).click();
-      const dialogue = page.getByRole('dialog');
+      const dialogue = page.getByRole('alertdialog');
       await dialogue.getByText(x.confirmerTitre).waitFor();
       expect(await dialogue.innerText()).toContain(x.arret);
       await dialogue.getByRole('button', { name: x.installer, exact: true }).click();

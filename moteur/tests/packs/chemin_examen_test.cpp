@@ -76,7 +76,7 @@ TEST(CheminPaquet, EachPathLandsInItsFolderOrIsRefusedWithItsExactText) {
 class ExamenPaquet : public ::testing::Test {
  protected:
   void SetUp() override {
-    cle_ = test::cle_essai(d_ / "cle");
+    cle_ = kavelo::test::cle_essai(d_ / "cle");
     confiance_ = {Signataire{"Équipe Kavelo (2026)", *lire_cle_publique_hex(cle_.publique_hex)}};
     place_ = PlaceStockage{d_ / "racine", d_ / "racine" / "donnees"};
     fs::create_directories(place_.donnees);
@@ -87,7 +87,7 @@ class ExamenPaquet : public ::testing::Test {
     Json description = {{"dossier", (d_ / nom).string()}, {"nom", nom}, {"version", "1"},
                         {"cle", cle_.prive.string()}, {"fichiers", std::move(fichiers)}};
     description.update(plus);
-    test::ecrire_paquet_essai(description);
+    kavelo::test::ecrire_paquet_essai(description);
     return d_ / nom;
   }
 
@@ -97,8 +97,8 @@ class ExamenPaquet : public ::testing::Test {
     return r ? *r : PaquetTrouve{};
   }
 
-  test::DossierTemporaire d_;
-  test::CleEssai cle_;
+  kavelo::test::DossierTemporaire d_;
+  kavelo::test::CleEssai cle_;
   std::vector<Signataire> confiance_;
   PlaceStockage place_;
 };
@@ -130,7 +130,7 @@ TEST_F(ExamenPaquet, TheFirstProblemFollowsTheFixedOrder) {
        "Format de paquet 3 : cette version de Kavelo ne lit que le format 1."},
   };
   // A second key, trusted by nobody.
-  (void)test::cle_essai(d_ / "autre");
+  (void)kavelo::test::cle_essai(d_ / "autre");
   fs::rename(d_ / "autre" / "cle.pem", d_ / "autre-cle.pem");
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -143,8 +143,8 @@ TEST_F(ExamenPaquet, TheFirstProblemFollowsTheFixedOrder) {
 TEST_F(ExamenPaquet, ALinkAPipeOrAFolderAboveALinkCountsAsMissing) {
   const fs::path dehors = d_ / "dehors";
   fs::create_directories(dehors / "carte");
-  test::ecrire(dehors / "secret", "abc");
-  test::ecrire(dehors / "carte" / "x", "abc");
+  kavelo::test::ecrire(dehors / "secret", "abc");
+  kavelo::test::ecrire(dehors / "carte" / "x", "abc");
   struct Cas {
     std::string nom;
     std::function<void(const fs::path&)> preparer;  // replaces the file donnees/carte/x of the package
@@ -171,7 +171,7 @@ TEST_F(ExamenPaquet, ALinkAPipeOrAFolderAboveALinkCountsAsMissing) {
 
 TEST_F(ExamenPaquet, ActionSaysWhatIsReplacedAndTheRecordKeepsItsKeyOrder) {
   fs::create_directories(place_.donnees / "carte" / "dossier");
-  test::ecrire(place_.donnees / "carte" / "present", "vieux");
+  kavelo::test::ecrire(place_.donnees / "carte" / "present", "vieux");
   const fs::path p = paquet("actions", Json::array({{{"chemin", "donnees/carte/present"}, {"texte", "n"}},
                                                     {{"chemin", "donnees/carte/dossier"}, {"texte", "n"}},
                                                     {{"chemin", "donnees/carte/nouveau"}, {"texte", "nn"}},
@@ -197,7 +197,7 @@ TEST_F(ExamenPaquet, ActionSaysWhatIsReplacedAndTheRecordKeepsItsKeyOrder) {
   ASSERT_FALSE(vide);
   EXPECT_TRUE(vide.error().texte().starts_with("aucun manifeste-tembra.json dans " + (d_ / "vide").string() + ": "))
       << vide.error().texte();
-  test::ecrire(d_ / "vide" / "manifeste-tembra.json", "{pas du JSON");
+  kavelo::test::ecrire(d_ / "vide" / "manifeste-tembra.json", "{pas du JSON");
   auto casse = examiner_paquet(place_, d_ / "vide", confiance_);
   ASSERT_FALSE(casse);
   EXPECT_TRUE(casse.error().texte().starts_with("manifeste illisible: ")) << casse.error().texte();

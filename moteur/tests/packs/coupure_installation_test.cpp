@@ -49,14 +49,14 @@ bool reste_provisoire(const fs::path& dossier) {
 class CoupureInstallation : public ::testing::Test {
  protected:
   void SetUp() override {
-    cle_ = test::cle_essai(d_ / "cle");
+    cle_ = kavelo::test::cle_essai(d_ / "cle");
     confiance_ = {Signataire{"Équipe Kavelo (2026)", *lire_cle_publique_hex(cle_.publique_hex)}};
     for (const char* version : {"1", "2"}) {
       Json fichiers = Json::array();
       for (const std::string& c : chemins_) {
         fichiers.push_back({{"chemin", c}, {"texte", c + " version " + version}});
       }
-      test::ecrire_paquet_essai({{"dossier", (d_ / (std::string("v") + version)).string()},
+      kavelo::test::ecrire_paquet_essai({{"dossier", (d_ / (std::string("v") + version)).string()},
                                  {"nom", "Carte"},
                                  {"version", version},
                                  {"cle", cle_.prive.string()},
@@ -78,7 +78,7 @@ class CoupureInstallation : public ::testing::Test {
     std::set<std::string> versions;
     for (const std::string& c : chemins_) {
       const fs::path f = c.starts_with("outils") ? place.racine / c : place.donnees / c.substr(8);
-      const std::string t = test::lire(f);
+      const std::string t = kavelo::test::lire(f);
       versions.insert(t.substr(t.rfind(' ') + 1));
     }
     return versions.size() == 1 ? *versions.begin() : "mix";
@@ -94,8 +94,8 @@ class CoupureInstallation : public ::testing::Test {
     return p;
   }
 
-  test::DossierTemporaire d_;
-  test::CleEssai cle_;
+  kavelo::test::DossierTemporaire d_;
+  kavelo::test::CleEssai cle_;
   std::vector<Signataire> confiance_;
   const std::vector<std::string> chemins_ = {"donnees/carte/lieux-suisse.sqlite", "donnees/carte/tuiles/suisse.pmtiles",
                                              "donnees/carte/zones/suisse.json", "outils/itineraires/tembra_itineraires"};
@@ -112,7 +112,7 @@ TEST_F(CoupureInstallation, EveryStepCutLeavesTheOldPackOrTheNewOneNeverAMix) {
       const PlaceStockage place = place_v1(nom);
       const fs::path source = d_ / (nom + "-v2");
       fs::copy(d_ / "v2", source, fs::copy_options::recursive);
-      const auto lignes_avant = test::lire(place.donnees / "mises-a-jour.jsonl");
+      const auto lignes_avant = kavelo::test::lire(place.donnees / "mises-a-jour.jsonl");
 
       OptionsInstallation o;
       o.deplacer = deplacer;
@@ -126,7 +126,7 @@ TEST_F(CoupureInstallation, EveryStepCutLeavesTheOldPackOrTheNewOneNeverAMix) {
       EXPECT_EQ(version_en_place(place), arret.nouveau ? "2" : "1");
       EXPECT_FALSE(reste_provisoire(place.racine));
       EXPECT_FALSE(fs::exists(place.donnees / "installation-en-cours.json"));
-      const std::string lignes = test::lire(place.donnees / "mises-a-jour.jsonl");
+      const std::string lignes = kavelo::test::lire(place.donnees / "mises-a-jour.jsonl");
       ASSERT_TRUE(lignes.starts_with(lignes_avant));
       const std::string ajout = lignes.substr(lignes_avant.size());
       if (arret.nouveau) {
@@ -153,10 +153,10 @@ TEST_F(CoupureInstallation, AJournalThatCannotBeReadIsSetAsideAndTheStartGoesOn)
   for (const std::string& contenu : {std::string("{pas du JSON"),
                                      std::string(R"({"etat":"mise en place","dossier":"2f","poses":[{"chemin":"donnees/foyer/foyer.sqlite","genre":"copie"}],"ligne":"{}","manifeste":"{}","signature":null})")}) {
     SCOPED_TRACE(contenu);
-    test::ecrire(place.donnees / "installation-en-cours.json", contenu);
+    kavelo::test::ecrire(place.donnees / "installation-en-cours.json", contenu);
     reprendre_installation(place);
     EXPECT_FALSE(fs::exists(place.donnees / "installation-en-cours.json"));
-    EXPECT_EQ(test::lire(place.donnees / "installation-en-cours.json.illisible"), contenu);
+    EXPECT_EQ(kavelo::test::lire(place.donnees / "installation-en-cours.json.illisible"), contenu);
     EXPECT_EQ(version_en_place(place), "1");
   }
 }
@@ -176,8 +176,8 @@ TEST_F(CoupureInstallation, AMoveAcrossVolumesKilledMidCopyLeavesTheOldFileWhole
   const PlaceStockage place{d_ / "disque", d_ / "disque" / "donnees"};
   fs::create_directories(place.donnees / "carte");
   const std::string ancien(40 << 20, 'a');
-  test::ecrire(place.donnees / "carte" / "gros", ancien);
-  test::ecrire_paquet_essai({{"dossier", (volume / "telechargement").string()},
+  kavelo::test::ecrire(place.donnees / "carte" / "gros", ancien);
+  kavelo::test::ecrire_paquet_essai({{"dossier", (volume / "telechargement").string()},
                              {"nom", "Gros"},
                              {"version", "2"},
                              {"cle", cle_.prive.string()},
@@ -200,13 +200,13 @@ TEST_F(CoupureInstallation, AMoveAcrossVolumesKilledMidCopyLeavesTheOldFileWhole
   ASSERT_EQ(WEXITSTATUS(statut), 9) << "the copy was under way when it stopped";
   EXPECT_TRUE(fs::exists(place.donnees / "installation-en-cours.json"));
   reprendre_installation(place);
-  EXPECT_EQ(test::lire(place.donnees / "carte" / "gros"), ancien);
+  EXPECT_EQ(kavelo::test::lire(place.donnees / "carte" / "gros"), ancien);
   EXPECT_FALSE(reste_provisoire(place.racine));
   EXPECT_FALSE(fs::exists(place.donnees / "installation-en-cours.json"));
   // The download is still whole on its volume, and installs on a new try.
   auto r = installer_paquet(place, volume / "telechargement", {}, confiance_, false, true);
   ASSERT_TRUE(r) << r.error().texte();
-  EXPECT_NE(test::lire(place.donnees / "carte" / "gros"), ancien);
+  EXPECT_NE(kavelo::test::lire(place.donnees / "carte" / "gros"), ancien);
   EXPECT_FALSE(fs::exists(volume / "telechargement" / "donnees/carte/gros"));
   ::umount2(volume.c_str(), MNT_DETACH);
 }

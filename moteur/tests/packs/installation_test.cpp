@@ -30,7 +30,7 @@ std::map<std::string, std::string> contenu_dossier(const fs::path& dossier) {
   std::map<std::string, std::string> tous;
   if (!fs::exists(dossier)) return tous;
   for (const auto& e : fs::recursive_directory_iterator(dossier)) {
-    if (e.is_regular_file()) tous[fs::relative(e.path(), dossier).string()] = test::lire(e.path());
+    if (e.is_regular_file()) tous[fs::relative(e.path(), dossier).string()] = kavelo::test::lire(e.path());
   }
   return tous;
 }
@@ -47,7 +47,7 @@ std::vector<std::string> lignes_historique(const fs::path& donnees) {
   std::vector<std::string> lignes;
   const fs::path f = donnees / "mises-a-jour.jsonl";
   if (!fs::exists(f)) return lignes;
-  const std::string t = test::lire(f);
+  const std::string t = kavelo::test::lire(f);
   std::size_t debut = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
     if (t[i] == '\n') {
@@ -62,7 +62,7 @@ std::vector<std::string> lignes_historique(const fs::path& donnees) {
 class InstallationPaquet : public ::testing::Test {
  protected:
   void SetUp() override {
-    cle_ = test::cle_essai(d_ / "cle");
+    cle_ = kavelo::test::cle_essai(d_ / "cle");
     confiance_ = {Signataire{"Équipe Kavelo (2026)", *lire_cle_publique_hex(cle_.publique_hex)}};
     place_ = PlaceStockage{d_ / "racine", d_ / "racine" / "donnees"};
     fs::create_directories(place_.donnees);
@@ -72,7 +72,7 @@ class InstallationPaquet : public ::testing::Test {
     Json description = {{"dossier", (d_ / "paquets" / nom).string()}, {"nom", nom}, {"version", "1"},
                         {"cle", cle_.prive.string()}, {"fichiers", std::move(fichiers)}};
     description.update(plus);
-    test::ecrire_paquet_essai(description);
+    kavelo::test::ecrire_paquet_essai(description);
     return d_ / "paquets" / nom;
   }
 
@@ -81,8 +81,8 @@ class InstallationPaquet : public ::testing::Test {
     return installer_paquet(place_, dossier, progression, confiance_, options);
   }
 
-  test::DossierTemporaire d_;
-  test::CleEssai cle_;
+  kavelo::test::DossierTemporaire d_;
+  kavelo::test::CleEssai cle_;
   std::vector<Signataire> confiance_;
   PlaceStockage place_;
 };
@@ -96,8 +96,8 @@ Json trois_fichiers() {
 
 TEST_F(InstallationPaquet, AWrongDigestInTheThirdFileChangesNothingInPlace) {
   fs::create_directories(place_.donnees / "carte");
-  test::ecrire(place_.donnees / "carte" / "a.txt", "ancien a");
-  test::ecrire(place_.donnees / "carte" / "c.txt", "ancien c");
+  kavelo::test::ecrire(place_.donnees / "carte" / "a.txt", "ancien a");
+  kavelo::test::ecrire(place_.donnees / "carte" / "c.txt", "ancien c");
   const auto avant = contenu_dossier(place_.racine);
   for (const bool deplacer : {false, true}) {
     SCOPED_TRACE(deplacer ? "moving" : "copying");
@@ -212,9 +212,9 @@ TEST_F(InstallationPaquet, UnsignedPackagesAreRefusedAndAcceptedOnesNeverTouchTo
   EXPECT_TRUE(contenu_dossier(place_.racine).empty());
   // Accepted and with no tool, it installs.
   ASSERT_TRUE(installer(donnees, accepte));
-  EXPECT_EQ(test::lire(place_.donnees / "x"), "x");
+  EXPECT_EQ(kavelo::test::lire(place_.donnees / "x"), "x");
   // A bad signature is refused even when unsigned ones are accepted.
-  test::ecrire(donnees / "manifeste-tembra.sig", std::string(64, 'z'));
+  kavelo::test::ecrire(donnees / "manifeste-tembra.sig", std::string(64, 'z'));
   r = installer(donnees, accepte);
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().texte(), kSignatureInvalide);
@@ -246,13 +246,13 @@ os.wait()
 assert os.path.exists(ancienne + "-journal")
 )PY";
   fs::create_directories(d_ / "neuve");
-  ASSERT_EQ(test::executer_programme({"python3", "-c", script, base.string(), (d_ / "neuve" / "lieux.sqlite").string()}).statut, 0);
+  ASSERT_EQ(kavelo::test::executer_programme({"python3", "-c", script, base.string(), (d_ / "neuve" / "lieux.sqlite").string()}).statut, 0);
   ASSERT_TRUE(fs::exists(fs::path(base.string() + "-journal")));
   const fs::path p = paquet("lieux", Json::array({{{"chemin", "donnees/carte/lieux.sqlite"},
                                                    {"source", (d_ / "neuve" / "lieux.sqlite").string()}}}));
   ASSERT_TRUE(installer(p));
   EXPECT_FALSE(fs::exists(fs::path(base.string() + "-journal")));
-  const auto lu = test::executer_programme(
+  const auto lu = kavelo::test::executer_programme(
       {"python3", "-c",
        "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); print(c.execute('pragma integrity_check').fetchone()[0], "
        "c.execute('select count(*) from lieux').fetchone()[0], c.execute('select nom from lieux limit 1').fetchone()[0])",
@@ -293,11 +293,11 @@ TEST_F(InstallationPaquet, KeptManifestsFollowWhatIsInstalled) {
                              {{"forme", "HEX-crlf"}});
   ASSERT_TRUE(installer(v1));
   ASSERT_TRUE(installer(v1));
-  const std::string id1 = identifiant_paquet_installe(test::lire_octets(v1 / "manifeste-tembra.json"));
+  const std::string id1 = identifiant_paquet_installe(kavelo::test::lire_octets(v1 / "manifeste-tembra.json"));
   ASSERT_EQ(dossiers_gardes(), std::vector<std::string>{id1});
   EXPECT_EQ(id1.size(), 16u);
-  EXPECT_EQ(test::lire(racine / id1 / "manifeste-tembra.json"), test::lire(v1 / "manifeste-tembra.json"));
-  EXPECT_EQ(test::lire(racine / id1 / "manifeste-tembra.sig"), test::lire(v1 / "manifeste-tembra.sig"));
+  EXPECT_EQ(kavelo::test::lire(racine / id1 / "manifeste-tembra.json"), kavelo::test::lire(v1 / "manifeste-tembra.json"));
+  EXPECT_EQ(kavelo::test::lire(racine / id1 / "manifeste-tembra.sig"), kavelo::test::lire(v1 / "manifeste-tembra.sig"));
 
   // Another package with no common path stays beside it.
   const fs::path autre = paquet("autre", Json::array({{{"chemin", "donnees/autre"}, {"texte", "a"}}}));
@@ -326,29 +326,29 @@ TEST_F(InstallationPaquet, KeptManifestsFollowWhatIsInstalled) {
   const std::size_t avant = dossiers_gardes().size();
   fs::create_directories(racine / ".cache");
   fs::copy_file(v1 / "manifeste-tembra.json", racine / ".cache" / "manifeste-tembra.json");
-  test::ecrire(racine / "fichier", "x");
+  kavelo::test::ecrire(racine / "fichier", "x");
   fs::create_directories(racine / "sans-manifeste");
   fs::create_directories(racine / "illisible");
-  test::ecrire(racine / "illisible" / "manifeste-tembra.json", "{");
+  kavelo::test::ecrire(racine / "illisible" / "manifeste-tembra.json", "{");
   EXPECT_EQ(dossiers_gardes().size(), avant);
   const auto liste = lister_paquets_installes(place_.donnees);
   EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](auto& a, auto& b) { return a.dossier < b.dossier; }));
 }
 
 TEST_F(InstallationPaquet, AHistoryCutByAKillIsNotGluedToTheNextLine) {
-  test::ecrire(place_.donnees / "mises-a-jour.jsonl", R"({"le":1,"nom":"a","version":"1","fichiers":1,"octets":1})" "\n"
+  kavelo::test::ecrire(place_.donnees / "mises-a-jour.jsonl", R"({"le":1,"nom":"a","version":"1","fichiers":1,"octets":1})" "\n"
                                                       R"({"le":2,"nom":"cou)");
   ASSERT_TRUE(ajouter_ligne_installation(place_.donnees, R"({"le":3})"));
-  EXPECT_EQ(test::lire(place_.donnees / "mises-a-jour.jsonl"),
+  EXPECT_EQ(kavelo::test::lire(place_.donnees / "mises-a-jour.jsonl"),
             R"({"le":1,"nom":"a","version":"1","fichiers":1,"octets":1})" "\n" R"({"le":2,"nom":"cou)" "\n" R"({"le":3})" "\n");
 }
 
 TEST(OctetsPresentsPaquet, CountsWhatLiesInTheFolderUpToEachDeclaredSize) {
-  test::DossierTemporaire d;
+  kavelo::test::DossierTemporaire d;
   fs::create_directories(d / "donnees/carte");
-  test::ecrire(d / "donnees/carte/a", "0123456789");
-  test::ecrire(d / "donnees/carte/b", "01234");
-  test::ecrire(d.chemin().parent_path() / "voisin-kavelo-essai", "0123456789");
+  kavelo::test::ecrire(d / "donnees/carte/a", "0123456789");
+  kavelo::test::ecrire(d / "donnees/carte/b", "01234");
+  kavelo::test::ecrire(d.chemin().parent_path() / "voisin-kavelo-essai", "0123456789");
   const std::vector<FichierPaquet> fichiers = {
       {"donnees/carte/a", 4, ""},         // capped at its size
       {"donnees/carte/b", 100, ""},       // partly there

@@ -106,7 +106,7 @@ TEST(ManifestePaquet, ReadsWhatThePublisherMayWriteAndRefusesEveryFaultWithItsPl
 }
 
 TEST(ManifestePaquet, ALargeManifestIsRefusedWithoutBeingReadInFull) {
-  test::DossierTemporaire d;
+  kavelo::test::DossierTemporaire d;
   const fs::path fichier = d / "manifeste-tembra.json";
   {
     std::ofstream f(fichier, std::ios::binary);
@@ -140,15 +140,15 @@ std::string majuscules(std::string t) {
 Signataire signataire(std::string nom, std::string_view hex) { return Signataire{std::move(nom), *lire_cle_publique_hex(hex)}; }
 
 TEST(SignatureManifeste, BothFormsVerifyAndEveryOtherContentIsUnreadable) {
-  test::DossierTemporaire d;
-  const test::CleEssai cle = test::cle_essai(d / "cle");
+  kavelo::test::DossierTemporaire d;
+  const kavelo::test::CleEssai cle = kavelo::test::cle_essai(d / "cle");
   const std::string manifeste = manifeste_avec("");
-  test::ecrire(d / "m.json", manifeste);
-  ASSERT_EQ(std::system(("python3 " + test::script_paquets_essai().string() + " signer " + cle.prive.string() + " " +
+  kavelo::test::ecrire(d / "m.json", manifeste);
+  ASSERT_EQ(std::system(("python3 " + kavelo::test::script_paquets_essai().string() + " signer " + cle.prive.string() + " " +
                          (d / "m.json").string() + " " + (d / "brut.sig").string() + " brut")
                             .c_str()),
             0);
-  const auto brut = test::lire_octets(d / "brut.sig");
+  const auto brut = kavelo::test::lire_octets(d / "brut.sig");
   ASSERT_EQ(brut.size(), 64u);
   const std::string hex = hex_minuscules(brut);
   const std::vector<Signataire> confiance = {signataire("Équipe Kavelo (2026)", cle.publique_hex)};
@@ -179,7 +179,7 @@ TEST(SignatureManifeste, BothFormsVerifyAndEveryOtherContentIsUnreadable) {
     const fs::path dossier = d / "p";
     fs::remove_all(dossier);
     fs::create_directories(dossier);
-    if (c.fichier) test::ecrire(dossier / "manifeste-tembra.sig", *c.fichier);
+    if (c.fichier) kavelo::test::ecrire(dossier / "manifeste-tembra.sig", *c.fichier);
     auto r = verifier_signature_manifeste(dossier, octets_de(manifeste), confiance);
     if (c.issue == "signe") {
       ASSERT_TRUE(r) << r.error().texte();
@@ -214,12 +214,12 @@ TEST(SignatureManifeste, BothFormsVerifyAndEveryOtherContentIsUnreadable) {
 }
 
 TEST(SignatureManifeste, OpenSslSignaturesAndTheRfc8032VectorsVerifyAndOneFlippedBitDoesNot) {
-  test::DossierTemporaire d;
+  kavelo::test::DossierTemporaire d;
   const std::string manifeste = manifeste_avec(R"("notes":"signé par OpenSSL",)");
-  test::ecrire(d / "m.json", manifeste);
-  const std::string publique = test::signer_openssl(d / "cle", d / "m.json", d / "m.sig");
+  kavelo::test::ecrire(d / "m.json", manifeste);
+  const std::string publique = kavelo::test::signer_openssl(d / "cle", d / "m.json", d / "m.sig");
   const std::vector<Signataire> openssl = {signataire("OpenSSL", publique)};
-  EXPECT_EQ(**verifier_signature_octets(test::lire_octets(d / "m.sig"), octets_de(manifeste), openssl), "OpenSSL");
+  EXPECT_EQ(**verifier_signature_octets(kavelo::test::lire_octets(d / "m.sig"), octets_de(manifeste), openssl), "OpenSSL");
 
   struct Vecteur {
     std::string_view publique, message, signature;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class RechercheMisesAJour : public ::testing::Test {
  protected:
   void SetUp() override {
-    cle_ = test::cle_essai(d_ / "cle");
+    cle_ = kavelo::test::cle_essai(d_ / "cle");
     confiance_ = {moteur::packs::Signataire{"Équipe Kavelo (2026)", *moteur::packs::lire_cle_publique_hex(cle_.publique_hex)}};
     chemins_ = Chemins{d_ / "racine", d_ / "racine" / "donnees"};
     fs::create_directories(chemins_.donnees);
@@ -29,7 +29,7 @@ class RechercheMisesAJour : public ::testing::Test {
     Json d = {{"dossier", dossier.string()}, {"nom", dossier.filename().string()}, {"version", "1"},
               {"cle", cle_.prive.string()}, {"fichiers", Json::array({{{"chemin", "donnees/x"}, {"texte", "x"}}})}};
     d.update(plus);
-    test::ecrire_paquet_essai(d);
+    kavelo::test::ecrire_paquet_essai(d);
   }
 
   std::vector<std::string> noms(const RacinesRecherche& r) {
@@ -38,8 +38,8 @@ class RechercheMisesAJour : public ::testing::Test {
     return n;
   }
 
-  test::DossierTemporaire d_;
-  test::CleEssai cle_;
+  kavelo::test::DossierTemporaire d_;
+  kavelo::test::CleEssai cle_;
   std::vector<moteur::packs::Signataire> confiance_;
   Chemins chemins_;
 };
@@ -81,9 +81,9 @@ TEST_F(RechercheMisesAJour, EachPackageIsAnsweredOnceUnderItsFirstPathAndUnreada
   paquet(mises / "signe");
   paquet(mises / "non-signe", {{"forme", "aucune"}});
   paquet(mises / "abime");
-  test::ecrire(mises / "abime" / "manifeste-tembra.sig", std::string(128, 'f'));
+  kavelo::test::ecrire(mises / "abime" / "manifeste-tembra.sig", std::string(128, 'f'));
   fs::create_directories(mises / "pas-json");
-  test::ecrire(mises / "pas-json" / "manifeste-tembra.json", "pas du JSON");
+  kavelo::test::ecrire(mises / "pas-json" / "manifeste-tembra.json", "pas du JSON");
   // The same package through a chosen link, and again on a drive.
   const fs::path volume = d_ / "volume";
   paquet(volume / "paquets" / "sur-cle");
