@@ -217,14 +217,21 @@ void verifier_jeu_france(const std::string& reponse) {
   EXPECT_TRUE(hemorragie["etapes"][0]["texte"].get<std::string>().ends_with(
       "en écartant ses vêtements si besoin pour voir d'où vient le sang."));
   ASSERT_FALSE(hemorragie["sources_textes"].empty());
+  // Each source is an https page, or the official document named with its
+  // edition and no address.
   for (const auto& s : hemorragie["sources_textes"]) {
-    EXPECT_TRUE(s["adresse"].get<std::string>().starts_with("http")) << s;
+    if (s["adresse"].is_null()) {
+      EXPECT_FALSE(s["edition"].get<std::string>().empty()) << s;
+    } else {
+      EXPECT_TRUE(s["adresse"].get<std::string>().starts_with("https://")) << s;
+      EXPECT_TRUE(s["edition"].is_null()) << s;
+    }
     EXPECT_FALSE(s["editeur"].get<std::string>().empty()) << s;
     EXPECT_FALSE(s["titre"].get<std::string>().empty()) << s;
     EXPECT_EQ(s["consulte_le"].get<std::string>().size(), 10u) << s;
   }
-  EXPECT_EQ(hemorragie["sources_textes"][0]["adresse"],
-            "https://premiers-secours.pc35135.fr/2022/12/17/gqs-hemorragies");
+  EXPECT_TRUE(hemorragie["sources_textes"][0]["adresse"].is_null());
+  EXPECT_EQ(hemorragie["sources_textes"][0]["edition"], "décembre 2023");
   // alerter, step 2: neither precision nor link.
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["precisions"], Json::array());
   EXPECT_EQ(jeu["fiches"][0]["etapes"][1]["suites"], Json::array());

@@ -3,10 +3,13 @@
 the source entries of a set (scripts/lois-uk/sources.json,
 scripts/lois-us/sources.json).
 
-Every provision is the program's own restatement, never the statute's words;
-its entry must say where and when it was consulted (`source`: publisher,
-address, date consulted), and an absence or an agency must carry its official
-address. An entry without them is refused, and nothing is written.
+Every provision is quoted word for word from the dated official copy named
+beside it (a line "[…]" marks an omitted passage), since the answers say that
+Kavelo quotes the law; the summary of a sheet is our own wording. Each entry
+must say where and when it was consulted (`source`: publisher, address, date
+consulted), and an absence or an agency must carry its official address. An
+entry without them is refused, and nothing is written. The United Kingdom's
+texts come from legislation.gov.uk under the Open Government Licence v3.0.
 
     python3 scripts/lois/generer.py uk     # or us
 """
@@ -63,7 +66,10 @@ def ecrire(nom, j):
     lignes.append(f"# Kavelo : textes de loi, {LIEU[jeu]}, juridiction {j['juridiction']} ({j['nom']}), "
                   f"écrits par scripts/lois/generer.py depuis scripts/lois-{jeu}/sources.json.")
     lignes.append("# Textes officiels cités : " + ("; ".join(cites) if cites else "aucun pour l'instant")
-                  + " (chaque disposition reformulée, avec son adresse officielle et ses dates).")
+                  + " (chaque disposition citée mot pour mot, avec son adresse officielle et ses dates).")
+    if jeu == "uk":
+        lignes.append("# Contains public sector information licensed under the Open Government Licence v3.0"
+                      " (legislation.gov.uk).")
     lignes.append("# Information, pas un conseil juridique : vérifier auprès de l'autorité nommée.")
     lignes.append(f"juridiction = {chaine(j['juridiction'])}")
     lignes.append(f"nom = {chaine(j['nom'])}")
@@ -90,6 +96,8 @@ def ecrire(nom, j):
             s = source(a, f"{ou}, {a.get('reference')}")
             if a["url"] != s["url"]:
                 refuser(f"{ou} : l'article ne cite pas la page consultée")
+            if jeu == "uk" and not a["url"].startswith("https://www.legislation.gov.uk/"):
+                refuser(f"{ou} : une disposition du Royaume-Uni se cite depuis legislation.gov.uk")
             lignes += ["", "[[fiches.articles]]", f"reference = {chaine(a['reference'])}",
                        f"numero = {chaine(a['numero'])}"]
             if a.get("titre"):

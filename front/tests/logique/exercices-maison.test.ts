@@ -1,5 +1,8 @@
 // The house's exercises: the evacuation drill's trials, the crisis
 // simulation's trials and debrief, and the best results kept between runs.
+import { FICHES_EN } from '../../src/ecrans/consignes/fiches/en';
+import { FICHES_FR } from '../../src/ecrans/consignes/fiches/fr';
+import { ficheDuTerritoire, territoireDeSource } from '../../src/ecrans/consignes/logique';
 import { describe, expect, test } from 'vitest';
 import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
@@ -7,8 +10,8 @@ import type { EtatGeneral } from '../../src/parcours/regles-parcours';
 import { nouveauLieu } from '../../src/ecrans/situation/regles-situation';
 import { apparenceAvatar, type Avatar, type Membre } from '../../src/ecrans/foyer/regles-foyer';
 import {
-  bilanEpreuves, ciel, cleSimulation, crisesDuFoyer, decorScene, echelleFigures, epreuvesEvacuation, figuresScene, FIGURES_EXEMPLE,
-  lireMeilleurs, lumiereScene, niveauJauge, simuler, texteDuree, voyants,
+  bilanEpreuves, ciel, cleSimulation, CRISES, crisesDuFoyer, decorScene, echelleFigures, epreuvesEvacuation, figuresScene, FIGURES_EXEMPLE,
+  lireMeilleurs, lumiereScene, niveauJauge, SCENARIO_DE_CRISE, simuler, texteDuree, voyants,
   type EntreeSimulation, type Epreuve, type RessourcesSimulation,
 } from '../../src/ecrans/site/maison/regles-exercices';
 
@@ -218,5 +221,31 @@ describe('the gauges', () => {
     ['past its end', 40, 30, 0],
   ])('%s', (_, heure, tenues, attendu) => {
     expect(niveauJauge(heure, tenues)).toBe(attendu);
+  });
+});
+
+describe('what the drill and the simulation say', () => {
+  test('each simulated crisis shows the conduct of a decision sheet of its own, in both languages', () => {
+    for (const crise of CRISES) {
+      const scenario = SCENARIO_DE_CRISE[crise];
+      for (const jeu of [FICHES_FR, FICHES_EN]) {
+        expect(Object.hasOwn(jeu.fiches, scenario)).toBe(true);
+        expect(ficheDuTerritoire(jeu, scenario, 'fr').conduite.length).toBeGreaterThan(20);
+      }
+    }
+    // The page shown follows the household's territory, and is never another territory's.
+    for (const territoire of ['us', 'uk'] as const) {
+      for (const crise of CRISES) {
+        const source = ficheDuTerritoire(FICHES_EN, SCENARIO_DE_CRISE[crise], territoire).source;
+        if (source) expect(territoireDeSource(source.adresse)).toBe(territoire);
+      }
+    }
+  });
+
+  test('the drill and the simulation carry no text still to write', () => {
+    for (const textes of [fr.maison, en.maison]) {
+      const tout = JSON.stringify(textes);
+      expect(tout).not.toMatch(/À rédiger|To be written/);
+    }
   });
 });

@@ -16,7 +16,7 @@ const animal = (id: number, prenom: string) => ({
 test('with only animals the bag row is not drawn but the animal sub-tabs are', async () => {
   await chargerPage('fr');
   const sac = (m: ReturnType<typeof animal>) => ({
-    membre: m, tranche: 'animal', articles: [], affaires_portees: [], porteur: null, porteurs_possibles: [], poids_dans_le_sac_g: 0,
+    membre: m, tranche: 'animal', articles: [], affaires_portees: [], porteur: null, porteurs_possibles: [], poids_total_g: 0,
     part_du_poids: null, poids_confie_g: 0, litres_eau: 0, energies_dues: 0, piles_du_foyer: [], verification_due: false, volume_l: null,
   });
   const membres = [animal(1, 'Rex'), animal(2, 'Mina')];

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import {
-  barreMinuterie, battre, BATTEMENT_INITIAL, catalogueAbrege, derniereEntree, duree, enPause, instantTic, lireJournal,
+  barreMinuterie, battre, BATTEMENT_INITIAL, textesACompleter, derniereEntree, duree, enPause, instantTic, lireJournal,
   ouvrirDansPile, pagesDeFiche, relaisPasses, rythme, type Catalogue, type EtatBattement, type Fiche,
 } from '../../src/ecrans/secours/regles';
 import { en } from '../../src/langues/en';
@@ -113,13 +113,19 @@ describe('abridged texts', () => {
     territoire: 'fr', fiches: [f], conseils: [{ texte: conseil, source: source(7), source_publique: null }],
   });
 
-  test('a set is incomplete while one of its texts ends with a space and "…"', () => {
-    expect(catalogueAbrege(catalogue(fiche('Signes.', 'Étape.')))).toBe(false);
-    expect(catalogueAbrege(catalogue(fiche('Signes.', 'Premiers mots …')))).toBe(true);
-    expect(catalogueAbrege(catalogue(fiche('Douleur dans …', 'Étape.')))).toBe(true);
-    expect(catalogueAbrege(catalogue(fiche('Signes.', 'Étape.'), 'Se former …'))).toBe(true);
-    // An ellipsis inside a whole text is not a mark.
-    expect(catalogueAbrege(catalogue(fiche('Signes.', 'Objet planté (verre…) : ne pas le retirer.')))).toBe(false);
+  test('the texts still to complete are the ones the engine marks, each named where it stands', () => {
+    expect(textesACompleter(catalogue(fiche('Signes.', 'Étape.')))).toEqual([]);
+    expect(textesACompleter(catalogue(fiche('Signes.', 'Premiers mots [à compléter]')))).toEqual([
+      { genre: 'etape', fiche: 'F', etape: 1, precision: false },
+    ]);
+    expect(textesACompleter(catalogue(fiche('Douleur dans [à compléter]', 'Étape.')))).toEqual([{ genre: 'signes', fiche: 'F' }]);
+    expect(textesACompleter(catalogue(fiche('Signes.', 'Étape.'), 'Se former [à compléter]'))).toEqual([{ genre: 'conseil', conseil: 1 }]);
+    const precision = fiche('Signes.', 'Étape.');
+    precision.etapes[2] = { ...precision.etapes[2], precisions: ['Entière.', 'De brefs mouvements [à compléter]'] };
+    expect(textesACompleter(catalogue(precision))).toEqual([{ genre: 'etape', fiche: 'F', etape: 3, precision: true }]);
+    // An ellipsis, or brackets inside a whole text, are no mark.
+    expect(textesACompleter(catalogue(fiche('Signes.', 'Objet planté (verre…) : ne pas le retirer.')))).toEqual([]);
+    expect(textesACompleter(catalogue(fiche('Signes.', 'Premiers mots …')))).toEqual([]);
   });
 
   test('signs point to the pages their sheet cites', () => {
@@ -129,22 +135,30 @@ describe('abridged texts', () => {
   test('the marks as the screen writes them, in the three languages', () => {
     const gb = fusion<Textes>(en, enGB);
     expect(fr.premiersSecours.abrege(10)).toBe(
-      'Texte abrégé : lisez la page 10 du référentiel « Premiers secours citoyen » (DGSCGC).',
+      'Suite à compléter : lisez la page 10 du référentiel « Premiers secours citoyen » (DGSCGC).',
     );
     expect(en.premiersSecours.abrege(10)).toBe(
-      'Abridged text: read page 10 of the DGSCGC “Premiers secours citoyen” reference.',
+      'Still to be completed: read page 10 of the DGSCGC “Premiers secours citoyen” reference.',
     );
     expect(gb.premiersSecours.abrege(10)).toBe(
-      'Abridged text: read page 10 of the DGSCGC ‘Premiers secours citoyen’ reference.',
+      'Still to be completed: read page 10 of the DGSCGC ‘Premiers secours citoyen’ reference.',
     );
     expect(fr.premiersSecours.abregePages([40, 41])).toBe(
-      'Texte abrégé : lisez les pages 40 et 41 du référentiel « Premiers secours citoyen » (DGSCGC).',
+      'Suite à compléter : lisez les pages 40 et 41 du référentiel « Premiers secours citoyen » (DGSCGC).',
     );
     expect(en.premiersSecours.abregePages([27, 28, 30])).toBe(
-      'Abridged text: read pages 27, 28 and 30 of the DGSCGC “Premiers secours citoyen” reference.',
+      'Still to be completed: read pages 27, 28 and 30 of the DGSCGC “Premiers secours citoyen” reference.',
     );
-    expect(fr.premiersSecours.incompletes).toBe(
-      'Ces fiches sont incomplètes : certaines étapes ne donnent que leurs premiers mots. Elles ne remplacent ni une formation ni les secours.',
+    const places = [fr.premiersSecours.etapeACompleter('Ne répond pas', 1, true), fr.premiersSecours.etapeACompleter('Arrêt cardiaque', 9, false)];
+    expect(fr.premiersSecours.incompletes(places)).toBe(
+      'Étapes encore à compléter : Ne répond pas, étape 1 (précision) ; Arrêt cardiaque, étape 9. Elles ne donnent que leurs premiers mots ; lisez-les dans le référentiel « Premiers secours citoyen » (DGSCGC). Ces fiches ne remplacent ni une formation ni les secours.',
+    );
+    expect(gb.premiersSecours.incompletes([en.premiersSecours.etapeACompleter('Arrêt cardiaque', 9, false)])).toBe(
+      'Steps still to be completed: Arrêt cardiaque, step 9. They give only their first words; read them in the DGSCGC ‘Premiers secours citoyen’ reference. These sheets replace neither training nor the emergency services.',
+    );
+    const document = ['DGSCGC', 'Recommandations PSC', 'décembre 2023', '29/12/2026'] as const;
+    expect(fr.premiersSecours.sourcesDocument(...document)).toBe(
+      "Textes rédigés d'après : DGSCGC, « Recommandations PSC », édition : décembre 2023, consulté le 29/12/2026.",
     );
     expect(gb.premiersSecours.revenir('Plaie')).toBe('Back to ‘Plaie’');
     const page = ['DGSCGC', 'Recommandations PSC1', 'https://exemple.gouv.fr/p'] as const;

@@ -74,6 +74,7 @@ const TEXTES = {
     designer: 'Désigner un membre du foyer', enregistre: 'Enregistré.', charges: 'Chargé de couper (plan familial)',
     noterDate: 'Noter la date', dateChaudiere: 'Date du dernier entretien de la chaudière', personne: "Personne n'est encore désigné.",
     lieuxRisques: 'Lieux et risques', configurateur: 'Le logement pièce par pièce', criseCoupure: /^Coupure de courant/,
+    sourceConsigne: /^D'après : Préfecture des Côtes-d’Armor, « .+ »\.$/,
     fumee: 'Aucun détecteur de fumée placé dans les pièces : au moins un, fixé en hauteur, est obligatoire dans tous les logements.',
     placer: 'Placer dans les pièces', scene: /^Le foyer à la maison : Alix, Noé\. Dans le noir\.$/,
     marqueur: (texte: string) => `À sécuriser : ${texte}`,
@@ -89,6 +90,7 @@ const TEXTES = {
     designer: 'Designate a household member', enregistre: 'Saved.', charges: 'In charge of shutting off (family plan)',
     noterDate: 'Enter the date', dateChaudiere: 'Date of the last boiler service', personne: 'Nobody is designated yet.',
     lieuxRisques: 'Places and risks', configurateur: 'The home, room by room', criseCoupure: /^Power cut/,
+    sourceConsigne: /^No page of your territory's authorities backs this instruction yet\.$/,
     fumee: 'No smoke alarm placed in the rooms: at least one, fixed high up, is compulsory in every home.',
     placer: 'Place in the rooms', scene: /^The household at home: Alix, Noé\. In the dark\.$/,
     marqueur: (texte: string) => `To make safe: ${texte}`,
@@ -214,6 +216,10 @@ describe.each(['fr', 'en'] as const)('the house of the household (%s)', (langue)
     const scene = sim.locator('.scene-simulation');
     await scene.waitFor();
     expect(await scene.getAttribute('aria-label')).toMatch(x.scene);
+    // The crisis's conduct is its decision sheet's, with the page it follows for this household.
+    expect((await sim.locator('.consigne-simulation').textContent())?.length).toBeGreaterThan(20);
+    expect(await sim.locator('.consigne-simulation').textContent()).not.toMatch(/À rédiger|To be written/);
+    expect(await sim.locator('.source-consigne').textContent()).toMatch(x.sourceConsigne);
     expect(await scene.locator('.figure-membre').count()).toBe(2);
     await expect.poll(() => scene.getAttribute('class')).toMatch(/ciel-jour/);
     await page.screenshot({ path: join(captures, `maison-scene-${langue}.png`) });

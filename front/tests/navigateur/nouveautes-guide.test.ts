@@ -4,6 +4,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel } from './appels';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
@@ -25,6 +26,7 @@ const TEXTES = {
     trouvees: /^\d+ sections trouvées$/, projet: /^Le projet/, etoile: 'Noter 4 sur 5', secours: 'Les premiers secours',
     sectionPalette: 'La sauvegarde', aucune: 'Aucune section ne parle de « zzzz ». Essayez un autre mot, ou la palette.',
     secrete: 'phrase secrète', securite: 'La sécurité',
+    absent: "Cette partie de Kavelo n'est pas encore disponible dans cette version.",
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', version: /^Version 0\.1\.63/,
@@ -32,6 +34,7 @@ const TEXTES = {
     trouvees: /^(\d+ sections|1 section) found$/, projet: /^The project/, etoile: 'Rate 4 out of 5', secours: 'First aid',
     sectionPalette: 'Backup', aucune: 'No section mentions “zzzz”. Try another word, or the palette.',
     secrete: 'passphrase', securite: 'Security',
+    absent: 'This part of Kavelo is not available yet in this version.',
   },
 };
 
@@ -39,6 +42,40 @@ async function entrer(page: Page, x: (typeof TEXTES)['fr']) {
   await passerLancement(page);
   await entrerDepuisAccueil(page, x.entrer, x.nav);
   await page.getByRole('navigation', { name: x.nav }).waitFor();
+}
+
+// The commands each guide section's screen needs. A section that says it is
+// not available must miss one of them; one that describes its screen must
+// find them all. Every "not available" section must be listed here.
+const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
+  carte: ['rechercher_lieux', 'elements_carte'],
+  itineraires: ['calculer_itineraire'],
+  assistant: ['demander', 'statut'],
+  bibliotheque: ['rechercher_bibliotheque', 'documents', 'livres_wikipedia', 'documents_personnels', 'ajouter_document'],
+  signalements: ['objets_radio'],
+  groupe: ['foyers_radio'],
+  'module-radio': ['etat_radio'],
+  messagerie: ['messages_radio'],
+  'wifi-local': ['regler_wifi_local'],
+  transcription: ['etat_radio'],
+  'plusieurs-appareils': ['lire_lien_liaison'],
+  packs: ['catalogue_packs'],
+  'mises-a-jour': ['installer_mise_a_jour'],
+};
+// Sections the map's own work is writing with the screens they describe
+// (routing, GPX import and export exist; the route screen and the map's
+// printing come with them).
+const EN_REDACTION = new Set(['itineraires', 'gpx-impression']);
+
+// Whether the bridge knows the command: an unknown name is refused as such;
+// any other answer, a refusal of the arguments included, means it exists.
+async function existe(pont: Pont, nom: string): Promise<boolean> {
+  try {
+    await appel(pont, nom, {});
+    return true;
+  } catch (e) {
+    return !String((e as Error).message).includes(`Command ${nom} not found`);
+  }
 }
 
 const nav = (page: Page, x: (typeof TEXTES)['fr']) => page.getByRole('navigation', { name: x.nav });
@@ -115,6 +152,38 @@ describe.each(['fr', 'en'] as const)('news, guide and project in %s', (langue) =
     await page.getByRole('radio', { name: x.etoile }).click();
     await expect.poll(() => page.locator('.ligne-note').textContent()).toBe('4 / 5');
     await page.screenshot({ path: join(captures, `page-${langue}-projet.png`), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
+
+  test('each guide section says what the program does: the commands of its screen exist, or it says it is not available', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await entrer(page, x);
+    await nav(page, x).getByRole('button', { name: x.guide }).first().click();
+    await page.locator('#guide-sauvegarde').waitFor();
+    const sections = await page.locator('.section-guide').evaluateAll((noeuds) =>
+      noeuds.map((n) => ({ id: n.id.replace(/^guide-/, ''), textes: [...n.querySelectorAll('p:not(.resume):not(.renvois)')].map((p) => p.textContent ?? '') })),
+    );
+    expect(sections.length).toBeGreaterThan(10);
+    const ecarts: string[] = [];
+    for (const s of sections) {
+      const absente = s.textes.includes(x.absent);
+      const commandes = COMMANDES_DES_SECTIONS[s.id];
+      if (EN_REDACTION.has(s.id)) continue;
+      if (!commandes) {
+        if (absente) ecarts.push(`${s.id}: says not available and names no command`);
+        continue;
+      }
+      const manquantes: string[] = [];
+      for (const c of commandes) if (!(await existe(pont, c))) manquantes.push(c);
+      if (absente && manquantes.length === 0) ecarts.push(`${s.id}: says not available though ${commandes.join(', ')} exist`);
+      if (!absente && manquantes.length > 0) ecarts.push(`${s.id}: describes its screen though ${manquantes.join(', ')} are missing`);
+    }
+    expect(ecarts).toEqual([]);
+    // The sections of the built screens describe them.
+    for (const id of ['carte', 'assistant', 'bibliotheque']) {
+      expect(sections.find((s) => s.id === id)?.textes).not.toContain(x.absent);
+    }
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);

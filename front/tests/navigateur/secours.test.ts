@@ -87,7 +87,10 @@ describe('first aid in French', () => {
     expect(await urgence.getByText('Position introuvable : décrivez le lieu').count()).toBe(1);
     // The numbers are drawn at once, the sheets once their catalogue is read.
     await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
-    expect(await page.getByText('Ces fiches sont incomplètes : certaines étapes').count()).toBe(1);
+    // The banner names the two steps still to complete, and no other.
+    await expect.poll(() => page.locator('.bandeau').first().textContent()).toMatch(
+      /^Étapes encore à compléter : Ne répond pas, étape 1 \(précision\) ; Arrêt cardiaque, étape 9\. /,
+    );
     const cartes = page.locator('.secours-carte');
     expect(await cartes.count()).toBe(11);
     expect(await page.locator('.secours-carte .secours-gravite').allTextContents()).toEqual([
@@ -132,13 +135,15 @@ describe('first aid in French', () => {
     // Under the sheet, the public pages its written texts come from.
     const sources = page.locator('.secours-sources-textes li');
     expect(await sources.count()).toBeGreaterThan(0);
+    // An authority's https page, or the official document a copy reproduced,
+    // named with its edition: never a copy's address.
     for (const ligne of await sources.allTextContents()) {
-      expect(ligne).toMatch(/^Textes rédigés d'après : .+, « .+ » \(https?:\/\/\S+\), consulté le .+\.$/);
+      expect(ligne).toMatch(/^Textes rédigés d'après : .+, « .+ (» \(https:\/\/\S+\)|», édition : .+), consulté le .+\.$/);
     }
-    expect(await sources.first().textContent()).toContain('premiers-secours.pc35135.fr/2022/12/17/gqs-hemorragies');
-    expect(await sources.allTextContents()).toContainEqual(
-      expect.stringContaining('(https://firedocs.fr/docs/suap/recommandation-pse/05_urgences-vitales/garrot)'),
+    expect(await sources.first().textContent()).toMatch(
+      /^Textes rédigés d'après : Ministère de l'Intérieur, .+ \(DGSCGC\), « Recommandations .+ fiche 02PR02 « Hémorragies externes » », édition : décembre 2023, consulté le .+\.$/,
     );
+    expect((await sources.allTextContents()).join('\n')).not.toMatch(/firedocs|actu112|pc35135|koalife/);
     // Steps written from a public page read whole, with no abridged mark.
     await page.getByRole('button', { name: "Aller à l'étape 2" }).click();
     expect(await page.locator('.secours-etape-texte').textContent()).toMatch(/^Appuyer fortement, en glissant .+\.$/);
@@ -227,7 +232,7 @@ describe('first aid in French', () => {
     }
     expect(await page.locator('.secours-sources-textes li').allTextContents()).toContainEqual(
       expect.stringMatching(
-        /^Textes rédigés d'après : NHS \(Royaume-Uni\), « How to put someone into the recovery position » \(https:\/\/www\.nhs\.uk\/video\/Pages\/recovery-position\.aspx\), consulté le .+\.$/,
+        /^Textes rédigés d'après : Ministère de l'Intérieur, .+, « Recommandations .+ fiche technique « Position latérale de sécurité » », édition : décembre 2023, consulté le .+\.$/,
       ),
     );
     expect(erreurs).toEqual([]);
@@ -279,10 +284,13 @@ describe('first-aid tools under the page clock', () => {
       expect.stringMatching(/^Aller chercher soi-même le défibrillateur seulement .+\.$/),
     ]);
     expect(await page.locator('.secours-precisions .secours-abrege').count()).toBe(0);
-    // A step still cut says where to read it.
+    // A step still to complete is marked so, and says where to read it.
     await page.getByRole('button', { name: "Aller à l'étape 9" }).click();
+    expect(await page.locator('.secours-etape-texte > span').first().textContent()).toBe(
+      'Enfant, nourrisson : électrodes ou réglage adaptés si [à compléter]',
+    );
     expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
-      'Texte abrégé : lisez la page 34 du référentiel « Premiers secours citoyen » (DGSCGC).',
+      'Suite à compléter : lisez la page 34 du référentiel « Premiers secours citoyen » (DGSCGC).',
     );
     // The breaths are written whole from the page named under the sheet.
     await page.getByRole('button', { name: "Aller à l'étape 7" }).click();
@@ -291,7 +299,7 @@ describe('first-aid tools under the page clock', () => {
     );
     expect(await page.locator('.secours-etape-texte .secours-abrege').count()).toBe(0);
     expect(await page.locator('.secours-sources-textes li').allTextContents()).toContainEqual(
-      expect.stringContaining('(https://www.redcross.ie/blog/2018/03/how-to-perform-cpr/)'),
+      expect.stringMatching(/« Recommandations .+ fiche technique « Insufflations » », édition : décembre 2023/),
     );
     // Its precision on a chest that does not rise is whole too, and its page is listed.
     const precisions = page.locator('.secours-precisions li');
@@ -300,7 +308,7 @@ describe('first-aid tools under the page clock', () => {
     );
     expect(await page.locator('.secours-precisions .secours-abrege').count()).toBe(0);
     expect(await page.locator('.secours-sources-textes li').allTextContents()).toContainEqual(
-      expect.stringMatching(/^Textes rédigés d'après : DGSCGC .+ \(https:\/\/actu112\.fr\/tag\/fiches-procedures-suap\), consulté le .+\.$/),
+      expect.stringMatching(/^Textes rédigés d'après : .+ \(DGSCGC\), « Recommandations .+ « Premiers secours en équipe » .+ arrêt cardiaque », édition : mise à jour de décembre 2022, consulté le .+\.$/),
     );
     await page.screenshot({ path: join(captures, 'secours-fiche-insufflations.png'), fullPage: true });
     await page.clock.install({ time: new Date('2030-05-04T10:00:00') });
@@ -438,7 +446,7 @@ describe('first aid elsewhere and in English', () => {
     expect(await page.locator('.secours-etape-texte .secours-abrege').count()).toBe(0);
     await page.getByRole('button', { name: 'Go to step 9' }).click();
     expect(await page.locator('.secours-etape-texte .secours-abrege').textContent()).toBe(
-      'Abridged text: read page 34 of the DGSCGC “Premiers secours citoyen” reference.',
+      'Still to be completed: read page 34 of the DGSCGC “Premiers secours citoyen” reference.',
     );
     expect(await journal(page).first().textContent()).toMatch(/Sheet opened: Arrêt cardiaque$/);
     await page.screenshot({ path: join(captures, 'secours-en-fiche.png'), fullPage: true });
@@ -447,7 +455,7 @@ describe('first aid elsewhere and in English', () => {
     await carte(page, 'Plaie').click();
     await expect.poll(() => titreFiche(page).textContent()).toBe('Plaie');
     const sources = page.locator('.secours-sources-textes li');
-    expect(await sources.first().textContent()).toMatch(/^Texts written from: .+, “.+” \(https?:\/\/\S+\), read on .+\.$/);
+    expect(await sources.first().textContent()).toMatch(/^Texts written from: .+, “.+”(, edition: .+| \(https:\/\/\S+\)), read on .+\.$/);
     await page.screenshot({ path: join(captures, 'secours-en-sources.png'), fullPage: true });
     expect(erreurs).toEqual([]);
     await contexte.close();

@@ -175,7 +175,7 @@ Hypothese hypothese_ensoleillement_pvgis(const LigneEnsoleillement& l, Saison s)
   Hypothese h;
   h.cle = "ensoleillement";
   h.libelle = "Ensoleillement journalier moyen sur le panneau, " + l.libelle + " (" + l.ville +
-              "), " + std::string(kSaisonsFr[s]) + " : " + minuscule_initiale(kMoisFr[mois - 1]) +
+              "), " + std::string(kSaisonsFr[s]) + " : " + std::string(kMoisFr[mois - 1]) +
               ", mois le plus sombre de la saison";
   h.valeur = l.valeur_retenue[s];
   h.unite = "kWh/m²/j";

@@ -48,7 +48,7 @@ std::string ligne_sac(bool en, const Membre& m, const EtatSac& etat) {
   std::vector<std::string> prets, manquants;
   for (const ArticleSacLu& a : etat.articles) (a.present ? prets : manquants).push_back(a.nom);
   const std::string n = std::to_string(etat.articles.size()), p = std::to_string(prets.size());
-  const std::string kg = nombre_lisible(en, etat.poids_dans_le_sac_g / 1000);
+  const std::string kg = nombre_lisible(en, etat.poids_total_g / 1000);
   std::vector<std::string> parties;
   parties.push_back(en ? n + " items, " + p + " ready, " + kg + " kg"
                        : n + " articles dont " + p + " prêts, " + kg + " kg");

@@ -18,7 +18,8 @@ namespace kavelo::moteur {
 enum class StatutFiche { Autorise, Permis, Interdit, Variable };
 std::string_view mot_statut(StatutFiche statut);
 
-// A quoted provision: the program's own restatement with its exact citation.
+// A quoted provision: its own words, verbatim ("[…]" for an omitted passage),
+// with its exact citation and the date of the version quoted.
 struct Article {
   std::string reference;  // law title, then provision: "Criminal Justice Act 1988, s 139"
   std::string numero;

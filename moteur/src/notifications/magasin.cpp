@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 16> kPagesCibles = {
 
 constexpr std::size_t kTitreMax = 140;
 
-std::optional<std::string> texte_optionnel(const Requete& r, int colonne) {
+std::optional<std::string> texte_optionnel_rappel(const Requete& r, int colonne) {
   if (r.est_nulle(colonne)) return std::nullopt;
   return r.texte(colonne);
 }
@@ -62,11 +62,11 @@ Resultat<std::vector<RappelNotification>> lister_rappels(Base& base) {
     rappel.echeance = r.texte(5);
     rappel.recurrence = recurrence_depuis_mot(r.texte(6));
     rappel.intervalle = r.entier(7);
-    rappel.page = texte_optionnel(r, 8);
-    rappel.onglet = texte_optionnel(r, 9);
+    rappel.page = texte_optionnel_rappel(r, 8);
+    rappel.onglet = texte_optionnel_rappel(r, 9);
     rappel.actif = r.entier(10) != 0;
     rappel.cree_le = r.texte(11);
-    rappel.dernier_declenchement = texte_optionnel(r, 12);
+    rappel.dernier_declenchement = texte_optionnel_rappel(r, 12);
     rappel.dans_s = r.entier(13);
     return rappel;
   });

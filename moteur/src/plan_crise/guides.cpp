@@ -11,7 +11,7 @@ namespace {
 
 using TablesGuides = std::array<std::vector<GuideTexte>, 3>;
 
-std::vector<GuideTexte> construire(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
+std::vector<GuideTexte> construire_guides(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
   std::vector<GuideTexte> guides;
   for (auto& l : lignes) {
     if (l.territoire != territoire) continue;
@@ -41,9 +41,9 @@ Resultat<TablesGuides> lire_guides(std::string_view texte) {
   auto lignes = lire_contenu_guides(texte);
   if (!lignes) return echec(lignes.error());
   if (lignes->empty()) return echec(Erreur("aucun guide"));
-  return TablesGuides{construire(Territoire::France, *lignes),
-                      construire(Territoire::EtatsUnis, *lignes),
-                      construire(Territoire::RoyaumeUni, *lignes)};
+  return TablesGuides{construire_guides(Territoire::France, *lignes),
+                      construire_guides(Territoire::EtatsUnis, *lignes),
+                      construire_guides(Territoire::RoyaumeUni, *lignes)};
 }
 
 const TableIntegree<TablesGuides>& table_guides() {

@@ -22,7 +22,7 @@ ThemeQuestion theme_depuis_nom(std::string_view nom) {
 
 using TablesQuestions = std::array<std::vector<QuestionPlan>, 3>;
 
-std::vector<QuestionPlan> construire_questionnaire(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
+std::vector<QuestionPlan> construire_questions(Territoire territoire, std::vector<LigneContenuPlan> lignes) {
   std::vector<QuestionPlan> questions;
   for (auto& l : lignes) {
     if (l.territoire != territoire) continue;
@@ -37,9 +37,9 @@ Resultat<TablesQuestions> lire_questions(std::string_view texte) {
   auto lignes = lire_contenu_questions(texte);
   if (!lignes) return echec(lignes.error());
   if (lignes->empty()) return echec(Erreur("aucune question"));
-  return TablesQuestions{construire_questionnaire(Territoire::France, *lignes),
-                         construire_questionnaire(Territoire::EtatsUnis, *lignes),
-                         construire_questionnaire(Territoire::RoyaumeUni, *lignes)};
+  return TablesQuestions{construire_questions(Territoire::France, *lignes),
+                         construire_questions(Territoire::EtatsUnis, *lignes),
+                         construire_questions(Territoire::RoyaumeUni, *lignes)};
 }
 
 const TableIntegree<TablesQuestions>& table_questions() {

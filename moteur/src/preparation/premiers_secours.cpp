@@ -14,7 +14,8 @@ namespace kavelo::moteur {
 
 namespace {
 
-constexpr std::string_view kPointsSuspension = " …";
+// What follows the known first words of a step still to complete.
+constexpr std::string_view kACompleter = " [à compléter]";
 
 // A fault of the data file, with where it lies; caught at the top of the
 // reading and returned as an error.
@@ -75,33 +76,45 @@ bool finit_par(std::string_view texte, std::string_view fin) {
   return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
 }
 
+// Either a page of an authority, over https, or an official document named
+// with its edition when it was read only through a copy.
 SourcePublique lire_source_publique(const Json& o, const std::string& lieu) {
   const std::string ici = lieu + ", source publique";
   objet(o, ici);
-  cles_connues(o, {"adresse", "editeur", "titre", "consulte_le"}, ici);
-  SourcePublique s{
-      texte_premiers_secours(o, "adresse", ici), texte_premiers_secours(o, "editeur", ici),
-      texte_premiers_secours(o, "titre", ici), texte_premiers_secours(o, "consulte_le", ici)};
+  cles_connues(o, {"adresse", "editeur", "titre", "edition", "consulte_le"}, ici);
+  SourcePublique s;
+  if (o.contains("adresse")) s.adresse = texte_premiers_secours(o, "adresse", ici);
+  if (o.contains("edition")) s.edition = texte_premiers_secours(o, "edition", ici);
+  if (s.adresse.empty() && s.edition.empty()) {
+    refuser(ici, "une page donne son « adresse », un document nommé son « edition »");
+  }
+  s.editeur = texte_premiers_secours(o, "editeur", ici);
+  s.titre = texte_premiers_secours(o, "titre", ici);
+  s.consulte_le = texte_premiers_secours(o, "consulte_le", ici);
   if (const std::string defaut = defaut_source_publique(s); !defaut.empty()) refuser(ici, defaut);
+  if (!s.adresse.empty() && !s.adresse.starts_with("https://")) {
+    refuser(ici, "l'adresse « " + s.adresse + " » doit être une page https");
+  }
   return s;
 }
 
 // A text with the origin of its wording: "entier" (our sheet's wording,
-// whole), "abrege" (its first words only, then " …"), or "redige" (written
-// from the public page it names). A written text's page joins `sources`
-// unless it is there already; where there is no list to show it, a written
-// text is refused rather than shown without its page.
+// whole), "a_completer" (its first words only, answered with the mark
+// " [à compléter]" so that no step reads as whole when it is cut), or
+// "redige" (written from the source it names). A written text's source
+// joins `sources` unless it is there already; where there is no list to
+// show it, a written text is refused rather than shown without its source.
 std::string texte_avec_origine(const Json& o, const std::string& lieu,
                                std::vector<SourcePublique>* sources) {
-  const std::string t = texte_premiers_secours(o, "texte", lieu);
+  std::string t = texte_premiers_secours(o, "texte", lieu);
   const std::string origine = texte_premiers_secours(o, "origine", lieu);
-  if (origine == "abrege") {
-    if (!finit_par(t, kPointsSuspension) || t.size() == kPointsSuspension.size()) {
-      refuser(lieu, "un texte abrégé est fait de ses premiers mots suivis de « …»");
+  if (finit_par(t, "…")) refuser(lieu, "un texte ne finit pas par « … »");
+  if (origine == "a_completer") {
+    if (finit_par(t, ".") || t.find('[') != std::string::npos) {
+      refuser(lieu, "un texte à compléter est fait de ses premiers mots, sans point final ni marque");
     }
-  } else if (origine == "entier" || origine == "redige") {
-    if (finit_par(t, "…")) refuser(lieu, "un texte complet ne finit pas par « … »");
-  } else {
+    t += kACompleter;
+  } else if (origine != "entier" && origine != "redige") {
     refuser(lieu, "origine inconnue « " + origine + " »");
   }
   if (origine == "redige") {
@@ -310,10 +323,11 @@ Resultat<const JeuPremiersSecours*> jeu_premiers_secours(Territoire territoire) 
 
 void to_json(Json& json, const SourcePublique& source) {
   json = Json::object();
-  json["adresse"] = source.adresse;
+  json["adresse"] = source.adresse.empty() ? Json(nullptr) : Json(source.adresse);
   json["editeur"] = source.editeur;
   json["titre"] = source.titre;
   json["consulte_le"] = source.consulte_le;
+  json["edition"] = source.edition.empty() ? Json(nullptr) : Json(source.edition);
 }
 
 void to_json(Json& json, const SuiteEtape& suite) {

@@ -17,7 +17,7 @@
 #include "lois/lois_us.hpp"
 #include "medicaments/bdpm.hpp"
 #include "medicaments/equivalents_france.hpp"
-#include "reponse/equivalents_royaume_uni.hpp"
+#include "medicaments/equivalents_royaume_uni.hpp"
 #include "reponse/lois_etats_unis.hpp"
 #include "reponse/redaction.hpp"
 #include "territoire/territoire_foyer.hpp"

@@ -469,7 +469,7 @@ Resultat<std::optional<EtatSac>> etat_du_sac(Base& base, const FoyerSacs& f,
     if (a.energie_due) ++etat.energies_dues;
   }
   for (const auto& affaires : etat.affaires_portees) etat.litres_eau += affaires.litres_eau;
-  etat.poids_dans_le_sac_g = poids_dans_le_sac(etat.articles, etat.affaires_portees);
+  etat.poids_total_g = poids_dans_le_sac(etat.articles, etat.affaires_portees);
 
   const Porteur porteur = porteur_du_membre(c, membre_id);
   if (porteur.membre != nullptr) etat.porteur = reference(*porteur.membre);
@@ -508,7 +508,7 @@ Resultat<std::optional<EtatSac>> etat_du_sac(Base& base, const FoyerSacs& f,
       etat.porteurs_possibles.push_back(reference(c.membres[i]));
   }
   if (etat.membre.poids_kg && *etat.membre.poids_kg > 0) {
-    etat.part_du_poids = etat.poids_dans_le_sac_g / (*etat.membre.poids_kg * 1000);
+    etat.part_du_poids = etat.poids_total_g / (*etat.membre.poids_kg * 1000);
   }
   return Sortie(std::move(etat));
 }
@@ -639,7 +639,7 @@ void to_json(Json& json, const EtatSac& e) {
   json["membre"] = e.membre;
   json["tranche"] = cle_tranche(e.tranche);
   json["articles"] = e.articles;
-  json["poids_dans_le_sac_g"] = json_reel(e.poids_dans_le_sac_g);
+  json["poids_total_g"] = json_reel(e.poids_total_g);
   json["part_du_poids"] = json_reel(e.part_du_poids);
   json["verification_due"] = e.verification_due;
   json["litres_eau"] = json_reel(e.litres_eau);
@@ -780,7 +780,7 @@ class EcritureSac : public EcritureCommeDump {
     membre(e.membre);
     texte("tranche", cle_tranche(e.tranche));
     articles("articles", e.articles);
-    reel("poids_dans_le_sac_g", e.poids_dans_le_sac_g);
+    reel("poids_total_g", e.poids_total_g);
     reel("part_du_poids", e.part_du_poids);
     booleen("verification_due", e.verification_due);
     reel("litres_eau", e.litres_eau);

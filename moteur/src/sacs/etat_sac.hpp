@@ -93,8 +93,8 @@ struct EtatSac {
   Tranche tranche = Tranche::Adulte;
   std::vector<ArticleSacLu> articles;
   // The one weight every bag screen and the printed sheet show: see
-  // poids_dans_le_sac.
-  double poids_dans_le_sac_g = 0;
+  // poids_dans_le_sac (an article with neither weight nor estimate counts 0).
+  double poids_total_g = 0;
   std::optional<double> part_du_poids;
   bool verification_due = false;
   double litres_eau = 0;

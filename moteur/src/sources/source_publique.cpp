@@ -31,7 +31,10 @@ bool est_jour_iso(std::string_view t) {
 }
 
 std::string defaut_source_publique(const SourcePublique& s) {
-  if (!est_page_precise(s.adresse)) {
+  if (!s.adresse.empty() && !s.edition.empty()) {
+    return "une page a une adresse, un document nommé une édition : pas les deux";
+  }
+  if (!s.document_nomme() && !est_page_precise(s.adresse)) {
     return "l'adresse « " + s.adresse + " » doit être celle d'une page précise (http ou https)";
   }
   if (s.editeur.empty()) return "l'éditeur de la page manque";

@@ -84,7 +84,7 @@ TEST(Ensoleillement, Hypotheses) {
   const Hypothese fr = hypothese_ensoleillement_pvgis(*region_pvgis("nord"), 0);
   EXPECT_EQ(fr.libelle,
             "Ensoleillement journalier moyen sur le panneau, Nord et Île-de-France (Paris), Hiver "
-            "(décembre à février) : décembre, mois le plus sombre de la saison");
+            "(décembre à février) : Décembre, mois le plus sombre de la saison");
   EXPECT_EQ(fr.citation, "Décembre : 1,63 kWh/m²/j sur le panneau");
   EXPECT_EQ(fr.reference, "PVGIS, ensoleillement mensuel de sept villes de France, section 2");
   EXPECT_EQ(fr.unite, "kWh/m²/j");

@@ -17,6 +17,7 @@
 #include "doses/substances.hpp"
 #include "medicaments/correspondances_us.hpp"
 #include "medicaments/equivalents_france.hpp"
+#include "medicaments/equivalents_royaume_uni.hpp"
 #include "plan_crise/guides.hpp"
 #include "plan_crise/questionnaire.hpp"
 #include "potager/base_potager.hpp"
@@ -74,6 +75,9 @@ const std::vector<Cas>& cas() {
       {"medicaments/correspondances_us.csv",
        []() -> const TableIntegreeBase& { return table_correspondances_us_integree(); },
        [] { return verifier_tables_substances(); }, "doses/substances.csv"},
+      {"medicaments/equivalents_royaume_uni.tsv",
+       []() -> const TableIntegreeBase& { return table_equivalents_royaume_uni_integree(); },
+       [] { return sans_valeur(table_equivalents_royaume_uni()); }},
       {"medicaments/substances_france.tsv",
        []() -> const TableIntegreeBase& { return table_substances_france_integree(); },
        [] { return sans_valeur(equivalents_france("paracetamol", catalogue_vide())); }},

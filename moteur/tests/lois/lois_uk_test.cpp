@@ -23,7 +23,7 @@ std::string article(std::string_view reference = "Test Act 2000, s 1",
   return "[[fiches.articles]]\nreference = \"" + std::string(reference) +
          "\"\nnumero = \"1\"\nurl = \"" + std::string(url) + "\"\nversion = \"" +
          std::string(version) + "\"\nverifie_le = \"" + std::string(verifie) +
-         "\"\ntexte = '''\nA restatement.\n'''\n";
+         "\"\ntexte = '''\nThe provision's own words.\n'''\n";
 }
 
 constexpr std::string_view kHuitMots = "one two three four five six seven eight";
@@ -274,7 +274,7 @@ TEST_F(ReponsesUk, TheJsonFormWritesOptionalKeysOnlyWhenSet) {
   EcrivainJson eng;
   ecrire_json_loi_objets_tranchants(eng, repondre_loi_uk(lois, "knife in public", "ENG", "2026-12-01"));
   EXPECT_NE(eng.sortie().find(
-                R"("fiche":{"theme":"couteaux_port","statut":"variable","resume":"one two three four five six seven eight","articles":[{"reference":"Test Act 2000, s 1","numero":"1","url":"https://www.legislation.gov.uk/ukpga/2000/1/section/1","version":"2026-01-01","verifie_le":"2026-06-01","texte":"A restatement.\n"}]},"absence":null,)"),
+                R"("fiche":{"theme":"couteaux_port","statut":"variable","resume":"one two three four five six seven eight","articles":[{"reference":"Test Act 2000, s 1","numero":"1","url":"https://www.legislation.gov.uk/ukpga/2000/1/section/1","version":"2026-01-01","verifie_le":"2026-06-01","texte":"The provision's own words.\n"}]},"absence":null,)"),
             std::string::npos)
       << eng.sortie();
 }

@@ -20,7 +20,7 @@ std::string fiche_us(std::string_view theme, std::string_view version = "2026-01
          "\"\nstatut = \"permis\"\nresume = \"one two three four five six seven eight\"\n"
          "[[fiches.articles]]\nreference = \"Test Act 2000, s 1\"\nnumero = \"1\"\n"
          "url = \"https://code.example.gov/1\"\nversion = \"" + std::string(version) +
-         "\"\nverifie_le = \"" + std::string(verifie) + "\"\ntexte = '''\nA restatement.\n'''\n";
+         "\"\nverifie_le = \"" + std::string(verifie) + "\"\ntexte = '''\nThe provision's own words.\n'''\n";
 }
 
 std::string erreur_us(std::string_view stem, const std::string& texte) {

@@ -36,35 +36,27 @@ TEST(TableCorrespondancesUs, TableLivree) {
   EXPECT_EQ(table.back().generique_us, "zopiclone");
 
   const CorrespondanceUs& a = ligne("acetaminophen");
-  EXPECT_EQ(a.rxcui, "161");
+  EXPECT_FALSE(a.rxcui);
   EXPECT_EQ(a.delivrance, Delivrance::LesDeux);
-  EXPECT_EQ(a.date_verification, "2026-11-23");
-  EXPECT_EQ(textes(a), (std::vector<std::string>{
-                           "acetaminophen", "Tylenol", "Feverall", "Mapap", "Panadol", "Acephen",
-                           "Pharbetol", "paracétamol", "acétaminophène", "Doliprane", "Dafalgan",
-                           "Efferalgan", "Dolko", "Claradol"}));
-  EXPECT_EQ(a.termes[7].mots, (std::vector<std::string>{"paracetamol"}));
-  EXPECT_EQ(a.termes[8].mots, (std::vector<std::string>{"acetaminophene"}));
+  EXPECT_EQ(a.date_verification, "2026-12-29");
+  EXPECT_EQ(textes(a), (std::vector<std::string>{"acetaminophen", "Tylenol", "paracétamol",
+                                                 "acétaminophène", "Doliprane", "Dafalgan",
+                                                 "Efferalgan", "Dolko", "Claradol"}));
+  EXPECT_EQ(a.termes[2].mots, (std::vector<std::string>{"paracetamol"}));
+  EXPECT_EQ(a.termes[3].mots, (std::vector<std::string>{"acetaminophene"}));
 
-  const CorrespondanceUs& sro = ligne("oral rehydration salts");
-  EXPECT_FALSE(sro.rxcui);
-  EXPECT_TRUE(sro.marques_us.empty());
-  EXPECT_EQ(textes(sro).front(), "oral rehydration salts");
-  EXPECT_EQ(textes(sro).size(), 5u);
-  EXPECT_EQ(ligne("ranitidine").marques_us, (std::vector<std::string>{"Zantac"}));
-  EXPECT_EQ(ligne("lindane").delivrance, Delivrance::AVerifier);
-  EXPECT_EQ(ligne("acenocoumarol").delivrance, Delivrance::NonCommercialise);
+  // Withdrawn from the US market on 2020-04-01: no brand, not marketed.
+  const CorrespondanceUs& r = ligne("ranitidine");
+  EXPECT_TRUE(r.marques_us.empty());
+  EXPECT_EQ(r.delivrance, Delivrance::NonCommercialise);
   EXPECT_EQ(mention_delivrance(Delivrance::NonCommercialise), "not marketed in the United States");
   EXPECT_EQ(texte_delivrance(Delivrance::SansOrdonnance), "sans-ordonnance");
 
-  // The lines nobody has checked yet say so, and claim nothing.
-  const std::vector<std::string> donnees = {"acetaminophen", "acenocoumarol",
-                                            "acetaminophen / ascorbic acid / pheniramine",
-                                            "oral rehydration salts", "ranitidine", "calamine",
-                                            "lindane"};
+  // The lines nobody has checked from a named page say so, and claim nothing.
+  const std::vector<std::string> verifiees = {"acetaminophen", "ranitidine"};
   std::size_t a_completer = 0;
   for (const CorrespondanceUs& c : table) {
-    if (std::ranges::find(donnees, c.generique_us) != donnees.end()) continue;
+    if (std::ranges::find(verifiees, c.generique_us) != verifiees.end()) continue;
     ++a_completer;
     EXPECT_EQ(c.delivrance, Delivrance::AVerifier) << c.generique_us;
     EXPECT_FALSE(c.rxcui) << c.generique_us;
@@ -72,7 +64,7 @@ TEST(TableCorrespondancesUs, TableLivree) {
     EXPECT_EQ(c.termes.size(), 1u) << c.generique_us;
     EXPECT_EQ(c.date_verification, "") << c.generique_us;
   }
-  EXPECT_EQ(a_completer, 133u);
+  EXPECT_EQ(a_completer, 138u);
 }
 
 TEST(TableCorrespondancesUs, MotsDesTermes) {

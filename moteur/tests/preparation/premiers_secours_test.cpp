@@ -19,10 +19,10 @@ extern const std::size_t kavelo_jeu_premiers_secours_taille;
 namespace kavelo::moteur {
 namespace {
 
-// A text of our sheets: whole, only its first words so far (stored as those
-// words, a space and "…"), or written from a public page (it begins with
-// those words and goes on to a full stop of its own).
-enum class Forme { Entier, Abrege, Redige };
+// A text of our sheets: whole, only its first words so far (answered as those
+// words and the mark " [à compléter]"), or written from a public source (it
+// begins with those words and goes on to a full stop of its own).
+enum class Forme { Entier, ACompleter, Redige };
 struct Texte {
   std::string_view mots;
   Forme forme;
@@ -31,7 +31,7 @@ Texte E(std::string_view mots) {
   return {mots, Forme::Entier};
 }
 Texte A(std::string_view mots) {
-  return {mots, Forme::Abrege};
+  return {mots, Forme::ACompleter};
 }
 Texte R(std::string_view mots) {
   return {mots, Forme::Redige};
@@ -42,8 +42,8 @@ void verifier(const std::string& texte, const Texte& attendu) {
     case Forme::Entier:
       EXPECT_EQ(texte, attendu.mots);
       break;
-    case Forme::Abrege:
-      EXPECT_EQ(texte, std::string(attendu.mots) + " …");
+    case Forme::ACompleter:
+      EXPECT_EQ(texte, std::string(attendu.mots) + " [à compléter]");
       break;
     case Forme::Redige:
       EXPECT_TRUE(texte.starts_with(attendu.mots)) << texte;
@@ -300,8 +300,9 @@ TEST(PremiersSecours, TheFourTipsCiteTheirPages) {
     const bool redige = kConseils[i].texte.forme == Forme::Redige;
     ASSERT_EQ(jeu.conseils[i].source_publique.has_value(), redige) << i;
     if (redige) {
-      EXPECT_TRUE(jeu.conseils[i].source_publique->adresse.starts_with("https://")) << i;
-      EXPECT_FALSE(jeu.conseils[i].source_publique->editeur.empty()) << i;
+      const SourcePublique& s = *jeu.conseils[i].source_publique;
+      EXPECT_TRUE(s.adresse.starts_with("https://") || s.document_nomme()) << i;
+      EXPECT_FALSE(s.editeur.empty()) << i;
     }
   }
 }
@@ -422,8 +423,11 @@ TEST(PremiersSecours, EveryWrittenTextNamesItsPageWholeAndIsNeitherCutNorAPlaceh
     }
     ASSERT_TRUE(t->contains("source_publique"));
     const Json& source = (*t)["source_publique"];
+    // An authority's https page, or the official document a copy reproduced,
+    // named with its edition: never the copy's address.
     const std::string adresse = source.value("adresse", "");
-    EXPECT_TRUE(adresse.starts_with("https://") || adresse.starts_with("http://")) << adresse;
+    EXPECT_TRUE(adresse.starts_with("https://") || !source.value("edition", "").empty()) << adresse;
+    EXPECT_FALSE(adresse.starts_with("https://") && source.contains("edition")) << adresse;
     EXPECT_FALSE(source.value("editeur", "").empty());
     EXPECT_FALSE(source.value("titre", "").empty());
     EXPECT_EQ(source.value("consulte_le", "").size(), 10u);
@@ -432,8 +436,8 @@ TEST(PremiersSecours, EveryWrittenTextNamesItsPageWholeAndIsNeitherCutNorAPlaceh
   // Each sheet answers the pages of its written texts.
   for (const auto& fiche : france().fiches) {
     for (const auto& s : fiche.sources_textes) {
-      EXPECT_FALSE(s.adresse.empty() || s.editeur.empty() || s.titre.empty() ||
-                   s.consulte_le.empty())
+      EXPECT_FALSE((s.adresse.empty() && s.edition.empty()) || s.editeur.empty() ||
+                   s.titre.empty() || s.consulte_le.empty())
           << fiche.id;
     }
   }
@@ -468,7 +472,7 @@ std::string etape_redigee(std::string_view source) {
 }
 
 // A small valid file; each case below changes one thing in it.
-std::string fichier(std::string_view etape = R"({"texte": "Premiers mots …", "origine": "abrege",
+std::string fichier(std::string_view etape = R"({"texte": "Premiers mots", "origine": "a_completer",
      "page": 3, "precisions": [{"texte": "Entier.", "origine": "entier"}],
      "suites": [{"si": "Ça s'aggrave", "fiche": "b"}]})",
                     std::string_view outil = "null", std::string_view id_b = "b") {
@@ -498,7 +502,7 @@ TEST(PremiersSecoursLecture, ASmallValidFileIsReadInOrder) {
   auto jeu = lire_jeu_premiers_secours(fichier());
   ASSERT_TRUE(jeu) << jeu.error().texte();
   ASSERT_EQ(jeu->fiches.size(), 2u);
-  EXPECT_EQ(jeu->fiches[0].etapes[0].texte, "Premiers mots …");
+  EXPECT_EQ(jeu->fiches[0].etapes[0].texte, "Premiers mots [à compléter]");
   EXPECT_EQ(jeu->fiches[0].etapes[0].source, (ReferenceSource{"doc", "Doc", 3, std::nullopt}));
   EXPECT_EQ(jeu->fiches[1].signes, "Écrit d'après une page.");
   EXPECT_EQ(jeu->conseils[0].source.page, 2);
@@ -514,7 +518,21 @@ TEST(PremiersSecoursLecture, ASmallValidFileIsReadInOrder) {
                 {"https://exemple.gouv.fr/autre", "Agence", "Autre", "2026-11-02"}}));
   EXPECT_EQ(json_compact(Json(jeu->fiches[1])["sources_textes"][1]),
             R"({"adresse":"https://exemple.gouv.fr/autre","editeur":"Agence","titre":"Autre",)"
-            R"("consulte_le":"2026-11-02"})");
+            R"("consulte_le":"2026-11-02","edition":null})");
+}
+
+// An official document read through a copy is named with its edition, and
+// answered with no address: the copy's site is never shown as the source.
+TEST(PremiersSecoursLecture, ANamedDocumentIsAnsweredWithItsEditionAndNoAddress) {
+  auto jeu = lire_jeu_premiers_secours(fichier(etape_redigee(
+      R"({"editeur": "DGSCGC", "titre": "Recommandations PSC", "edition": "décembre 2023",
+          "consulte_le": "2026-12-29"})")));
+  ASSERT_TRUE(jeu) << jeu.error().texte();
+  const SourcePublique& s = jeu->fiches[0].sources_textes.at(0);
+  EXPECT_TRUE(s.document_nomme());
+  EXPECT_EQ(json_compact(Json(jeu->fiches[0])["sources_textes"][0]),
+            R"({"adresse":null,"editeur":"DGSCGC","titre":"Recommandations PSC",)"
+            R"("consulte_le":"2026-12-29","edition":"décembre 2023"})");
 }
 
 TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
@@ -524,16 +542,24 @@ TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
     const char* attendu;
   };
   const std::vector<Cas> cas = {
-      {"abridged without its ellipsis",
-       fichier(R"({"texte": "Premiers mots", "origine": "abrege", "page": 3, "precisions": [],
-                   "suites": []})"),
-       "fiche « a », étape 1 : un texte abrégé"},
-      {"abridged with an ellipsis glued to the words",
-       fichier(R"({"texte": "Premiers mots…", "origine": "abrege", "page": 3, "precisions": [],
-                   "suites": []})"),
-       "fiche « a », étape 1 : un texte abrégé"},
+      {"a text to complete ending with an ellipsis",
+       fichier(R"({"texte": "Premiers mots …", "origine": "a_completer", "page": 3,
+                   "precisions": [], "suites": []})"),
+       "ne finit pas par « … »"},
+      {"a text to complete given as a whole sentence",
+       fichier(R"({"texte": "Premiers mots.", "origine": "a_completer", "page": 3,
+                   "precisions": [], "suites": []})"),
+       "un texte à compléter"},
+      {"a text to complete carrying its own mark",
+       fichier(R"({"texte": "Premiers mots [à compléter]", "origine": "a_completer", "page": 3,
+                   "precisions": [], "suites": []})"),
+       "un texte à compléter"},
       {"a whole text ending with an ellipsis",
        fichier(R"({"texte": "Premiers mots …", "origine": "entier", "page": 3, "precisions": [],
+                   "suites": []})"),
+       "ne finit pas par"},
+      {"the former abridged origin",
+       fichier(R"({"texte": "Premiers mots …", "origine": "abrege", "page": 3, "precisions": [],
                    "suites": []})"),
        "ne finit pas par"},
       {"written with no page",
@@ -572,6 +598,21 @@ TEST(PremiersSecoursLecture, AFaultyFileIsRefusedSayingWhere) {
        fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
                                  "titre": "T", "consulte_le": "2026-13-01"})")),
        "AAAA-MM-JJ"},
+      {"a page over plain http",
+       fichier(etape_redigee(R"({"adresse": "http://exemple.gouv.fr/p", "editeur": "E",
+                                 "titre": "T", "consulte_le": "2026-12-18"})")),
+       "doit être une page https"},
+      {"neither an address nor an edition",
+       fichier(etape_redigee(R"({"editeur": "E", "titre": "T", "consulte_le": "2026-12-18"})")),
+       "son « edition »"},
+      {"both an address and an edition",
+       fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "edition": "2023",
+                                 "editeur": "E", "titre": "T", "consulte_le": "2026-12-18"})")),
+       "pas les deux"},
+      {"a named document with an empty edition",
+       fichier(etape_redigee(R"({"edition": "", "editeur": "E", "titre": "T",
+                                 "consulte_le": "2026-12-18"})")),
+       "« edition » doit être un texte non vide"},
       {"a misspelt key in a page",
        fichier(etape_redigee(R"({"adresse": "https://exemple.gouv.fr/p", "editeur": "E",
                                  "titre": "T", "consulte": "2026-12-18"})")),

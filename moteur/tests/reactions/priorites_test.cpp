@@ -5,10 +5,10 @@
 namespace kavelo::moteur {
 namespace {
 
-constexpr Redaction kFrancaisPriorites{false};
-constexpr Redaction kAnglaisPriorites{true};
+constexpr Redaction kRedactionFrancaise{false};
+constexpr Redaction kRedactionAnglaise{true};
 
-std::string detail_secours(Territoire t, std::string_view situation, Redaction r = kFrancaisPriorites) {
+std::string detail_secours(Territoire t, std::string_view situation, Redaction r = kRedactionFrancaise) {
   std::vector<PrioriteReaction> p;
   ajouter_priorite_secours(p, r, t, situation);
   if (p.empty()) return "";
@@ -45,7 +45,7 @@ TEST(Priorites, TheHouseholdsOwnWordsDecideWhomToCall) {
   EXPECT_EQ(detail_secours(Territoire::France, "Mon fils ne respire plus"),
             "ce qui se passe met une personne en danger : appelez le 15 (SAMU) ou le 112 avant "
             "tout autre geste.");
-  EXPECT_EQ(detail_secours(Territoire::EtatsUnis, "There is a gas leak", kAnglaisPriorites),
+  EXPECT_EQ(detail_secours(Territoire::EtatsUnis, "There is a gas leak", kRedactionAnglaise),
             "what is happening puts someone in danger: call 911 before anything else.");
   EXPECT_EQ(detail_secours(Territoire::France, "Tout va bien"), "");
 }
@@ -68,20 +68,20 @@ TEST(Priorites, TheMostVulnerableAreNamedWithWhatMakesThemSo) {
                                        membre("Anne", "adulte", 1962),
                                        membre("Paul", "adulte", std::nullopt, " insuline "),
                                        membre("Eve", "adulte", std::nullopt)};
-  EXPECT_EQ(personnes_fragiles(membres, kFrancaisPriorites, 2026, {"sans-voiture", "aines", "aines"}),
+  EXPECT_EQ(personnes_fragiles(membres, kRedactionFrancaise, 2026, {"sans-voiture", "aines", "aines"}),
             (std::vector<std::string>{"Léa (enfant, 8 ans)", "Hugo (enfant)", "Filou (animal)",
                                       "Zoé (bébé)", "Jean (76 ans)", "Paul (traitement : insuline)",
                                       "une personne âgée"}));
   std::vector<PrioriteReaction> p;
-  ajouter_priorite_fragiles(p, kAnglaisPriorites,
-                            personnes_fragiles({membres[4], membres[6]}, kAnglaisPriorites, 2026,
+  ajouter_priorite_fragiles(p, kRedactionAnglaise,
+                            personnes_fragiles({membres[4], membres[6]}, kRedactionAnglaise, 2026,
                                                {"sante-electrique", "mobilite-reduite"}));
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].titre, "Most vulnerable first");
   EXPECT_EQ(p[0].detail,
             "Jean (age 76); Paul (treatment: insuline); someone with reduced mobility; someone who "
             "depends on powered medical equipment");
-  ajouter_priorite_fragiles(p, kAnglaisPriorites, {});
+  ajouter_priorite_fragiles(p, kRedactionAnglaise, {});
   EXPECT_EQ(p.size(), 1u);
 }
 
@@ -95,21 +95,21 @@ TEST(Priorites, HoldingOutReadsTheDaysOfWaterAndFoodOfThePlace) {
   const std::vector<Cas> cas = {
       {{6, 2.36},
        {4000, 0.0},
-       kFrancaisPriorites,
+       kRedactionFrancaise,
        "réserves de ce lieu : eau pour 2,3 jours, pas de nourriture en réserve."},
       {{6, 2.36},
        {4000, std::nullopt},
-       kFrancaisPriorites,
+       kRedactionFrancaise,
        "réserves de ce lieu : eau pour 2,3 jours, pas de nourriture en réserve."},
       {{6, 0.05},
        {4000, 1.0},
-       kAnglaisPriorites,
+       kRedactionAnglaise,
        "supplies at this place: no water stored, food for 1 day."},
       {{6, 0.0},
        {4000, 0.0},
-       kFrancaisPriorites,
+       kRedactionFrancaise,
        "aucune réserve d'eau ni de nourriture enregistrée pour ce lieu."},
-      {{0, 3.0}, {0, 3.0}, kFrancaisPriorites, std::nullopt},  // no one to count
+      {{0, 3.0}, {0, 3.0}, kRedactionFrancaise, std::nullopt},  // no one to count
   };
   for (const Cas& c : cas) {
     std::vector<PrioriteReaction> p;
@@ -136,9 +136,9 @@ TEST(Priorites, LeavingNamesTheOutOfAreaContactAndWhoHasABag) {
   cousin.nom = "Cousin";
   cousin.hors_zone = true;
   std::vector<PrioriteReaction> p;
-  ajouter_priorite_prevenir(p, kFrancaisPriorites, {voisin});
+  ajouter_priorite_prevenir(p, kRedactionFrancaise, {voisin});
   EXPECT_TRUE(p.empty());
-  ajouter_priorite_prevenir(p, kFrancaisPriorites, {voisin, tante, cousin});
+  ajouter_priorite_prevenir(p, kRedactionFrancaise, {voisin, tante, cousin});
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].detail,
             "dites à Tante Rose (tante) où vous allez : c'est le contact que chacun joint si le "
@@ -154,21 +154,21 @@ TEST(Priorites, LeavingNamesTheOutOfAreaContactAndWhoHasABag) {
   filou.prenom = "Filou";
   filou.categorie = "animal";
   p.clear();
-  ajouter_priorite_emporter(p, kFrancaisPriorites, {lea, paul, filou}, {"Léa", "Léa"});
+  ajouter_priorite_emporter(p, kRedactionFrancaise, {lea, paul, filou}, {"Léa", "Léa"});
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].titre, "Emporter");
   EXPECT_EQ(p[0].detail, "sacs prêts : Léa ; sans sac : Paul");
   p.clear();
-  ajouter_priorite_emporter(p, kFrancaisPriorites, {filou}, {});
+  ajouter_priorite_emporter(p, kRedactionFrancaise, {filou}, {});
   EXPECT_TRUE(p.empty());
 }
 
 TEST(Priorites, GoingAgainstTheOfficialConductIsCalledOut) {
   std::vector<PrioriteReaction> p;
-  ajouter_priorite_conduite(p, kFrancaisPriorites, Depart::Rester, false);
+  ajouter_priorite_conduite(p, kRedactionFrancaise, Depart::Rester, false);
   EXPECT_TRUE(p.empty());
-  ajouter_priorite_conduite(p, kFrancaisPriorites, Depart::Rester, true);
-  ajouter_priorite_conduite(p, kAnglaisPriorites, Depart::PartirTroisJours, true);
+  ajouter_priorite_conduite(p, kRedactionFrancaise, Depart::Rester, true);
+  ajouter_priorite_conduite(p, kRedactionAnglaise, Depart::PartirTroisJours, true);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(json_compact(Json(p[0])),
             R"({"cle":"conduite","titre":"Suivre la conduite officielle","detail":"elle ne )"

@@ -131,7 +131,7 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   article(aline, "Couverture de survie", "quantite, poids_g", "2, 60");
 
   const EtatSac bebe = etat(zoe);
-  EXPECT_EQ(bebe.poids_dans_le_sac_g, 0);
+  EXPECT_EQ(bebe.poids_total_g, 0);
   EXPECT_EQ(bebe.litres_eau, 0);
   EXPECT_EQ(bebe.poids_confie_g, 2600);
   for (const auto& a : bebe.articles) EXPECT_TRUE(a.confie) << a.nom;
@@ -150,7 +150,7 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   EXPECT_EQ(petit.porteur->id, bruno);
   EXPECT_TRUE(petit.porteur_choisi);
   EXPECT_EQ(petit.poids_confie_g, 120);
-  EXPECT_EQ(petit.poids_dans_le_sac_g, 90);
+  EXPECT_EQ(petit.poids_total_g, 90);
 
   const EtatSac adulte = etat(aline);
   EXPECT_FALSE(le(adulte, "Sifflet").confie);
@@ -162,7 +162,7 @@ TEST_F(EtatSacFoyer, SmallMembersThingsGoToTheirCarrier) {
   EXPECT_EQ(adulte.affaires_portees[0].litres_eau, 1);
   // In the bag: her whistle and the baby's nappies; the blankets and the
   // baby's water are still to get.
-  EXPECT_EQ(adulte.poids_dans_le_sac_g, 15 + 1600);
+  EXPECT_EQ(adulte.poids_total_g, 15 + 1600);
   EXPECT_EQ(adulte.litres_eau, 1);
   EXPECT_DOUBLE_EQ(adulte.part_du_poids.value(), 1615.0 / 50000);
   EXPECT_EQ(etat(bruno).part_du_poids, std::nullopt);
@@ -228,7 +228,7 @@ TEST_F(EtatSacFoyer, TheBagWeighsWhatIsInIt) {
     const std::int64_t id = ajouter_membre("Aline", "adulte", std::nullopt, 60);
     article(id, "Sifflet", c.colonnes, c.valeurs);
     const EtatSac e = etat(id);
-    EXPECT_EQ(e.poids_dans_le_sac_g, c.grammes) << c.cas;
+    EXPECT_EQ(e.poids_total_g, c.grammes) << c.cas;
     EXPECT_DOUBLE_EQ(e.part_du_poids.value(), c.grammes / 60000) << c.cas;
   }
 
@@ -237,7 +237,7 @@ TEST_F(EtatSacFoyer, TheBagWeighsWhatIsInIt) {
   const std::int64_t id = ajouter_membre("Aline");
   article(id, "Boîte à souvenirs de famille", "quantite, present", "1, 1");
   EXPECT_EQ(le(etat(id), "Boîte à souvenirs de famille").poids_previsionnel_g, std::nullopt);
-  EXPECT_EQ(etat(id).poids_dans_le_sac_g, 0);
+  EXPECT_EQ(etat(id).poids_total_g, 0);
 }
 
 TEST_F(EtatSacFoyer, CarrierFallsBackOnATeenagerOrNobody) {
@@ -400,7 +400,7 @@ TEST_F(EtatSacFoyer, WritesTheStateAsCompactJsonInTheRecordsOrder) {
   std::vector<std::string> cles;
   for (const auto& [cle, _] : json.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{
-                      "membre", "tranche", "articles", "poids_dans_le_sac_g", "part_du_poids",
+                      "membre", "tranche", "articles", "poids_total_g", "part_du_poids",
                       "verification_due", "litres_eau", "energies_dues", "piles_du_foyer",
                       "porteur", "porteur_choisi", "porteurs_possibles", "poids_confie_g",
                       "affaires_portees", "volume_l", "leger"}));
@@ -466,7 +466,7 @@ std::vector<EtatSac> sacs_de_toutes_formes() {
   complet.membre = {3, "Zoé \xc3", "enfant", 2019, 21.5, "", "pollen", "a\"b", "2026-01-01", true};
   complet.tranche = Tranche::PetitEnfant;
   complet.articles = {nu, plein, sans_heures};
-  complet.poids_dans_le_sac_g = 1234.5;
+  complet.poids_total_g = 1234.5;
   complet.part_du_poids = nan;
   complet.verification_due = true;
   complet.litres_eau = 3.0;

@@ -49,7 +49,7 @@ export function FeuilleSacs({ sacs, unites }: { sacs: readonly Sac[]; unites: 'm
               {sac.membre.sac_verifie_le ? o.verifieLe(formats.dateJour(sac.membre.sac_verifie_le)) : o.jamaisVerifie}
             </p>
             <p>
-              {o.poidsTotal}{kilos2(sac.poids_dans_le_sac_g, unites)}
+              {o.poidsTotal}{kilos2(sac.poids_total_g, unites)}
               {sansPoids > 0 && o.nonPeses(sansPoids)}
               {sac.part_du_poids !== null && <> · {o.partPorteur(pourcent(sac.part_du_poids))}</>}
               {' · '}{o.articles(presents, sac.articles.length)}

@@ -185,7 +185,7 @@ export type Sac = {
   porteurs_possibles: { id: number; prenom: string }[];
   // The one weight every bag screen shows, computed by the engine: what is in
   // the bag and not handed to a carrier, plus what is carried for others.
-  poids_dans_le_sac_g: number;
+  poids_total_g: number;
   part_du_poids: number | null;
   poids_confie_g: number;
   litres_eau: number;

@@ -14,7 +14,7 @@ import { FicheVue } from './FicheVue';
 import { noter } from './journal';
 import { JournalIntervention } from './JournalIntervention';
 import { Pictogramme } from './Pictogrammes';
-import { catalogueAbrege, ouvrirDansPile, pagesDeFiche, type Catalogue, type Fiche } from './regles';
+import { ouvrirDansPile, pagesDeFiche, textesACompleter, type Catalogue, type Fiche, type PlaceACompleter } from './regles';
 import { Citation, pagesDe, SourcesTextes, TexteFiche } from './Textes';
 import './secours.css';
 
@@ -44,6 +44,14 @@ function CarteFiche({ fiche, ouvrir }: { fiche: Fiche; ouvrir: (id: string) => v
       </button>
     </li>
   );
+}
+
+// The banner's name for a text still to complete.
+function nommerPlace(p: PlaceACompleter): string {
+  const s = t.premiersSecours;
+  if (p.genre === 'signes') return s.signesACompleter(p.fiche);
+  if (p.genre === 'conseil') return s.conseilACompleter(p.conseil);
+  return s.etapeACompleter(p.fiche, p.etape, p.precision);
 }
 
 export default function PremiersSecours() {
@@ -138,7 +146,9 @@ export default function PremiersSecours() {
           {chargement.etat === 'pret' && !catalogue && <p className="bandeau">{s.pasEncoreRedigees}</p>}
           {catalogue && (
             <>
-              {catalogueAbrege(catalogue) && <p className="bandeau">{s.incompletes}</p>}
+              {textesACompleter(catalogue).length > 0 && (
+                <p className="bandeau">{s.incompletes(textesACompleter(catalogue).map(nommerPlace))}</p>
+              )}
               <h2>{s.quePasseTil}</h2>
               <ul className="secours-cartes">
                 {catalogue.fiches.map((f) => (

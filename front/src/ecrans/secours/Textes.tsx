@@ -27,7 +27,11 @@ export function SourcesTextes({ sources }: { sources: SourcePublique[] }) {
   return (
     <ul className="secours-sources-textes">
       {sources.map((x) => (
-        <li key={x.adresse + x.titre}>{s.sourcesTextes(x.editeur, x.titre, x.adresse, formats.dateJour(x.consulte_le))}</li>
+        <li key={(x.adresse ?? x.edition ?? '') + x.titre}>
+          {x.adresse !== null
+            ? s.sourcesTextes(x.editeur, x.titre, x.adresse, formats.dateJour(x.consulte_le))
+            : s.sourcesDocument(x.editeur, x.titre, x.edition ?? '', formats.dateJour(x.consulte_le))}
+        </li>
       ))}
     </ul>
   );

@@ -21,7 +21,9 @@ export type OutilHeure = { genre: 'heure'; libelle: string; source: Source };
 export type Outil = OutilRcp | OutilMinuterie | OutilHeure;
 export type Gravite = 'vitale' | 'grave' | 'courante';
 // A public page some texts of a sheet were written from.
-export type SourcePublique = { adresse: string; editeur: string; titre: string; consulte_le: string };
+// A page of an authority (adresse), or an official document named with its
+// edition when it was read only through a copy (edition, no adresse).
+export type SourcePublique = { adresse: string | null; editeur: string; titre: string; consulte_le: string; edition: string | null };
 export type Fiche = {
   id: string;
   titre: string;
@@ -43,20 +45,34 @@ export function ouvrirDansPile(pile: readonly string[], id: string): { pile: str
   return { pile: [...pile.filter((x) => x !== id), id], journaliser: pile[pile.length - 1] !== id };
 }
 
-// ---------------------------------------------------------------- abridged texts
+// ---------------------------------------------------------------- texts to complete
 
-// A text of which only the first words are known ends with a space and "…".
+// A text of which only the first words are known: the engine ends it with
+// the mark " [à compléter]".
 export function estAbrege(texte: string): boolean {
-  return texte.endsWith(' …');
+  return texte.endsWith(' [à compléter]');
 }
 
-export function catalogueAbrege(c: Catalogue): boolean {
-  return (
-    c.conseils.some((x) => estAbrege(x.texte)) ||
-    c.fiches.some(
-      (f) => estAbrege(f.signes) || f.etapes.some((e) => estAbrege(e.texte) || e.precisions.some(estAbrege)),
-    )
-  );
+// Where the texts still to complete stand, in the set's order, so that the
+// banner names them: a sheet's signs, a step or one of its precisions, a tip.
+export type PlaceACompleter =
+  | { genre: 'signes'; fiche: string }
+  | { genre: 'etape'; fiche: string; etape: number; precision: boolean }
+  | { genre: 'conseil'; conseil: number };
+
+export function textesACompleter(c: Catalogue): PlaceACompleter[] {
+  const places: PlaceACompleter[] = [];
+  for (const f of c.fiches) {
+    if (estAbrege(f.signes)) places.push({ genre: 'signes', fiche: f.titre });
+    f.etapes.forEach((e, i) => {
+      if (estAbrege(e.texte)) places.push({ genre: 'etape', fiche: f.titre, etape: i + 1, precision: false });
+      if (e.precisions.some(estAbrege)) places.push({ genre: 'etape', fiche: f.titre, etape: i + 1, precision: true });
+    });
+  }
+  c.conseils.forEach((x, i) => {
+    if (estAbrege(x.texte)) places.push({ genre: 'conseil', conseil: i + 1 });
+  });
+  return places;
 }
 
 // The pages a sheet's steps cite, in order, each once.

@@ -8,6 +8,7 @@ export const maison: Partiel<Textes['maison']> = {
   },
   simulation: {
     appartement: (etage: string) => `Flat, ${etage}`,
+    consigneSource: (editeur: string, titre: string) => `Following: ${editeur}, ‘${titre}’.`,
     scene: { decors: { appartement: 'in the flat' } },
   },
 };

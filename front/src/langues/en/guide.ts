@@ -168,19 +168,41 @@ export const guide: Textes['guide'] = {
     {
       titre: 'Finding your way and staying informed',
       sections: [
-        aVenir('carte', 'The map', 'The offline map and its layers.'),
+        {
+          id: 'carte',
+          titre: 'The map',
+          resume: 'The offline map, its layers and your own marks.',
+          texte: [
+            'The [map](carte) shows without a network from the base maps installed on this computer; without one, it says which is missing. Search for a town, a village or a peak, and see the nearest water, care, shelter and help around you, as the crow flies.',
+            "Layers add water, woods, paths and main roads, and the map turns dark at night. Draw your points, areas and tracks: they are kept with the household's data and used by the emergency plans.",
+          ],
+          actions: ['[Open the map](carte)'],
+          voirAussi: ['itineraires', 'gpx-impression', 'plans-crise'],
+        },
         aVenir('itineraires', 'Routes', 'Routes computed without a network.'),
         aVenir('gpx-impression', 'GPX and printing', 'Exchanging tracks and printing the map.'),
-        aVenir('assistant', 'The assistant', 'Questions asked to the local AI.'),
+        {
+          id: 'assistant',
+          titre: 'The assistant',
+          resume: 'Questions asked to the local AI, which cites its sources.',
+          texte: [
+            "The [assistant](assistant) answers on this computer, without a network, from the library's documents and your household's data; each answer cites the passages it comes from, and a figure missing from those passages blocks the answer.",
+            "It needs two models installed in Kavelo's models folder, one to write and one to search: while they are missing, the screen says so and the library can still be read without AI.",
+          ],
+          actions: ['[Open the assistant](assistant)'],
+          voirAussi: ['bibliotheque'],
+        },
         {
           id: 'bibliotheque',
           titre: 'The library',
-          resume: 'The preparedness guides to read, pin and annotate.',
+          resume: 'Searching the documents, the guides, the encyclopedia and your own documents.',
           texte: [
+            'The [Search](bibliotheque/recherche) tab finds passages of the installed documents by keywords, without the AI, so with very little power; each passage opens in its original text.',
             "The [Preparedness guides](bibliotheque/fiches) tab lists the guides of your territory. Pin the ones you use; write under each what matters to your household: the note is kept with the household's data.",
-            'Searching the documents, the encyclopedia and your own documents are not available yet in this version.',
+            'The [Wikipedia](bibliotheque/wikipedia) tab opens the installed offline encyclopedia: search by the start of a title, and in the text of the articles once the index is built.',
+            'The [My documents](bibliotheque/mes-documents) tab adds your own PDF, TXT or MD files, or a typed text: they are cut into passages and indexed on this computer, and the assistant can cite them.',
           ],
-          actions: ['[Open the guides](bibliotheque/fiches)'],
+          actions: ['[Open the guides](bibliotheque/fiches)', '[Search the documents](bibliotheque/recherche)'],
           voirAussi: ['checklists'],
         },
       ],

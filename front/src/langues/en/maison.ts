@@ -1,6 +1,5 @@
 import type { Textes } from '../fr';
 
-const AFFICHER = (s: string) => `[To be written from: ${s}]`;
 
 export const maison: Textes['maison'] = {
   titre: "The household's home",
@@ -130,11 +129,27 @@ export const maison: Textes['maison'] = {
     autre: 'Another scenario',
     recommencer: 'Start again',
     epreuves: {
-      alerte: { titre: 'Alert', ok: AFFICHER('a crisis plan ready — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('no crisis plan ready — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      sacs: { titre: '2 min', ok: AFFICHER('bags ready — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      rendezVous: { titre: '5 min', ok: AFFICHER('meeting place — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('no meeting place — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      contact: { titre: '8 min', ok: AFFICHER('out-of-area contact — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('no out-of-area contact — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      repli: { titre: '12 min', ok: AFFICHER('fallback home — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('no fallback home — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
+      alerte: {
+        titre: 'Alert',
+        ok: 'A crisis plan is ready: from the alert on, everyone knows what to do.',
+        ko: 'No crisis plan ready: at the alert, everything is decided in a hurry.',
+      },
+      sacs: { titre: '2 min', ok: 'Every member has a bag ready: the household leaves without searching.' },
+      rendezVous: {
+        titre: '5 min',
+        ok: 'The meeting place is written down: if you are separated, you know where to meet.',
+        ko: 'No meeting place: if you are separated, you do not know where to meet.',
+      },
+      contact: {
+        titre: '8 min',
+        ok: 'A relative outside the area is chosen: everyone can send them news.',
+        ko: "No out-of-area contact: nobody gathers the household's news.",
+      },
+      repli: {
+        titre: '12 min',
+        ok: 'A fallback place is chosen: the household knows where to go tonight.',
+        ko: 'No fallback place: the household does not know where to go tonight.',
+      },
     },
     sacsPasPrets: (n: number) => `${n} ${n === 1 ? 'bag' : 'bags'} not ready: they must be packed now.`,
   },
@@ -161,10 +176,8 @@ export const maison: Textes['maison'] = {
       'feu-foret': 'Wildfire', industriel: 'Industrial accident', nucleaire: 'Nuclear accident',
     },
     horloge: (h: number, hh: number) => `H+${h} · ${String(hh).padStart(2, '0')}:00`,
-    consignes: {
-      abri: AFFICHER('sheltering instructions for the chosen crisis — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'),
-      route: AFFICHER('on-the-road instructions for the chosen crisis — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'),
-    },
+    consigneSource: (editeur: string, titre: string) => `Following: ${editeur}, “${titre}”.`,
+    consigneSansSource: "No page of your territory's authorities backs this instruction yet.",
     epreuves: {
       radio: { nom: 'Radio', ok: 'The radio gives the instructions.', ko: 'No radio: no instruction reaches you.' },
       rendezVous: { nom: 'Meeting place', ok: 'Everyone knows the meeting place.', ko: 'No meeting place: the household looks for each other.' },

@@ -16,13 +16,19 @@ export const premiersSecours: Textes['premiersSecours'] = {
   chargement: 'Loading the sheets…',
   pasEncoreRedigees:
     'The first-aid sheets of this territory are not written yet. In an emergency, call the emergency services.',
-  incompletes:
-    'These sheets are incomplete: some steps give only their first words. They replace neither training nor the emergency services.',
-  abrege: (page: number) => `Abridged text: read page ${page} of the DGSCGC “Premiers secours citoyen” reference.`,
+  incompletes: (etapes: string[]) =>
+    `Steps still to be completed: ${etapes.join('; ')}. They give only their first words; read them in the DGSCGC “Premiers secours citoyen” reference. These sheets replace neither training nor the emergency services.`,
+  etapeACompleter: (fiche: string, etape: number, precision: boolean) =>
+    `${fiche}, step ${etape}${precision ? ' (detail)' : ''}`,
+  signesACompleter: (fiche: string) => `${fiche}, signs`,
+  conseilACompleter: (n: number) => `tip ${n}`,
+  abrege: (page: number) => `Still to be completed: read page ${page} of the DGSCGC “Premiers secours citoyen” reference.`,
   abregePages: (pages: number[]) =>
-    `Abridged text: read pages ${pages.slice(0, -1).join(', ')} and ${pages[pages.length - 1]} of the DGSCGC “Premiers secours citoyen” reference.`,
+    `Still to be completed: read pages ${pages.slice(0, -1).join(', ')} and ${pages[pages.length - 1]} of the DGSCGC “Premiers secours citoyen” reference.`,
   sourcesTextes: (editeur: string, titre: string, adresse: string, date: string) =>
     `Texts written from: ${editeur}, “${titre}” (${adresse}), read on ${date}.`,
+  sourcesDocument: (editeur: string, titre: string, edition: string, date: string) =>
+    `Texts written from: ${editeur}, “${titre}”, edition: ${edition}, read on ${date}.`,
   quePasseTil: 'What is happening?',
   gravites: { vitale: 'Life-threatening', grave: 'Serious', courante: 'Common' },
   avantUrgence: 'Before an emergency',

@@ -187,19 +187,41 @@ export const guide = {
     {
       titre: "S'orienter et s'informer",
       sections: [
-        aVenir('carte', 'La carte', 'La carte hors ligne et ses couches.'),
+        {
+          id: 'carte',
+          titre: 'La carte',
+          resume: 'La carte hors ligne, ses couches et vos propres éléments.',
+          texte: [
+            "La [carte](carte) s'affiche sans réseau à partir des fonds installés sur cet ordinateur ; sans fond installé, elle dit lequel manque. Cherchez une commune, un hameau ou un sommet, et voyez autour de vous l'eau, les soins, les abris et les secours les plus proches, à vol d'oiseau.",
+            "Les couches ajoutent l'eau, les forêts, les sentiers et les grands axes, et la carte passe au fond sombre la nuit. Dessinez vos points, vos zones et vos tracés : ils sont gardés avec les données du foyer et repris par les plans de crise.",
+          ],
+          actions: ['[Ouvrir la carte](carte)'],
+          voirAussi: ['itineraires', 'gpx-impression', 'plans-crise'],
+        },
         aVenir('itineraires', 'Les itinéraires', 'Les trajets calculés sans réseau.'),
         aVenir('gpx-impression', 'GPX et impression', 'Échanger des traces et imprimer la carte.'),
-        aVenir('assistant', "L'assistant", "Les questions posées à l'IA locale."),
+        {
+          id: 'assistant',
+          titre: "L'assistant",
+          resume: "Les questions posées à l'IA locale, qui cite ses sources.",
+          texte: [
+            "L'[assistant](assistant) répond sur cet ordinateur, sans réseau, à partir des documents de la bibliothèque et des données de votre foyer ; chaque réponse cite les passages d'où elle vient, et un chiffre absent de ces passages bloque la réponse.",
+            "Il lui faut deux modèles installés dans le dossier des modèles de Kavelo, l'un pour écrire, l'autre pour chercher : tant qu'ils manquent, l'écran le dit et la bibliothèque reste consultable sans IA.",
+          ],
+          actions: ["[Ouvrir l'assistant](assistant)"],
+          voirAussi: ['bibliotheque'],
+        },
         {
           id: 'bibliotheque',
           titre: 'La bibliothèque',
-          resume: 'Les fiches de préparation à lire, épingler et annoter.',
+          resume: 'Chercher dans les documents, lire les fiches, l’encyclopédie et vos propres documents.',
           texte: [
+            "L'onglet [Rechercher](bibliotheque/recherche) trouve par mots-clés les passages des documents installés, sans l'IA, donc avec très peu d'énergie ; chaque passage s'ouvre dans son texte d'origine.",
             "L'onglet [Fiches de préparation](bibliotheque/fiches) liste les fiches de votre territoire. Épinglez celles qui vous servent ; notez sous chacune ce qui concerne votre foyer : la note est gardée avec les données du foyer.",
-            "La recherche dans les documents, l'encyclopédie et vos propres documents ne sont pas encore disponibles dans cette version.",
+            "L'onglet [Wikipédia](bibliotheque/wikipedia) ouvre l'encyclopédie hors ligne installée : recherche par début de titre, et dans le texte des articles une fois l'index construit.",
+            "L'onglet [Mes documents](bibliotheque/mes-documents) ajoute vos fichiers PDF, TXT ou MD, ou un texte saisi : ils sont découpés en passages et indexés sur cet ordinateur, et l'assistant peut les citer.",
           ],
-          actions: ['[Ouvrir les fiches](bibliotheque/fiches)'],
+          actions: ['[Ouvrir les fiches](bibliotheque/fiches)', '[Rechercher dans les documents](bibliotheque/recherche)'],
           voirAussi: ['checklists'],
         },
       ],

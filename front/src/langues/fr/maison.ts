@@ -1,7 +1,6 @@
 // The house of the household on the place screen: its elements, valves and
 // points to make safe, the "what if" situations, the alert drill and the
 // accelerated crisis simulation.
-const AFFICHER = (s: string) => `[À rédiger d'après : ${s}]`;
 
 export const maison = {
   titre: 'La maison du foyer',
@@ -132,12 +131,29 @@ export const maison = {
     corriger: 'Corriger',
     autre: 'Autre scénario',
     recommencer: 'Recommencer',
+    // What the drill found in the household's own plan: our wording, no advice.
     epreuves: {
-      alerte: { titre: 'Alerte', ok: AFFICHER('plan de crise prêt — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('aucun plan de crise prêt — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      sacs: { titre: '2 min', ok: AFFICHER('sacs prêts — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      rendezVous: { titre: '5 min', ok: AFFICHER('point de rendez-vous — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('pas de point de rendez-vous — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      contact: { titre: '8 min', ok: AFFICHER('contact hors zone — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('pas de contact hors zone — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
-      repli: { titre: '12 min', ok: AFFICHER('lieu de repli — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk'), ko: AFFICHER('pas de lieu de repli — https://www.gouvernement.fr/risques/je-me-protege-en-famille, https://www.ready.gov/, https://prepare.campaign.gov.uk') },
+      alerte: {
+        titre: 'Alerte',
+        ok: "Un plan de crise est prêt : dès l'alerte, chacun sait quoi faire.",
+        ko: "Aucun plan de crise prêt : à l'alerte, tout se décide dans l'urgence.",
+      },
+      sacs: { titre: '2 min', ok: 'Chaque membre a son sac prêt : le foyer part sans chercher.' },
+      rendezVous: {
+        titre: '5 min',
+        ok: 'Le point de rendez-vous est noté : séparés, vous savez où vous retrouver.',
+        ko: 'Aucun point de rendez-vous : séparés, vous ne savez pas où vous retrouver.',
+      },
+      contact: {
+        titre: '8 min',
+        ok: 'Un proche hors de la zone est prévu : chacun peut lui donner de ses nouvelles.',
+        ko: 'Aucun contact hors zone : personne ne rassemble les nouvelles du foyer.',
+      },
+      repli: {
+        titre: '12 min',
+        ok: 'Un lieu de repli est prévu : le foyer sait où aller ce soir.',
+        ko: 'Aucun lieu de repli : le foyer ne sait pas où aller ce soir.',
+      },
     },
     sacsPasPrets: (n: number) => `${n} ${n > 1 ? 'sacs pas prêts' : 'sac pas prêt'} : il faut les faire maintenant.`,
   },
@@ -164,10 +180,10 @@ export const maison = {
       canicule: 'Canicule', 'feu-foret': 'Feu de forêt', industriel: 'Accident industriel', nucleaire: 'Accident nucléaire',
     } as Record<string, string>,
     horloge: (h: number, hh: number) => `H+${h} · ${String(hh).padStart(2, '0')} h`,
-    consignes: {
-      abri: AFFICHER('consignes de mise à l’abri pour la crise choisie — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'),
-      route: AFFICHER('consignes en chemin pour la crise choisie — https://www.gouvernement.fr/risques/, https://www.ready.gov/, https://prepare.campaign.gov.uk'),
-    },
+    // The simulated crisis's conduct comes from its decision sheet (Consignes),
+    // with the page it follows; these say where it comes from.
+    consigneSource: (editeur: string, titre: string) => `D'après : ${editeur}, « ${titre} ».`,
+    consigneSansSource: "Aucune page d'une autorité de votre territoire n'appuie encore cette consigne.",
     epreuves: {
       radio: { nom: 'Radio', ok: 'La radio donne les consignes.', ko: 'Pas de radio : aucune consigne ne vous parvient.' },
       rendezVous: { nom: 'Point de rendez-vous', ok: 'Le point de rendez-vous est connu de tous.', ko: 'Aucun point de rendez-vous : le foyer se cherche.' },

@@ -16,15 +16,23 @@ export const premiersSecours = {
   chargement: 'Chargement des fiches…',
   pasEncoreRedigees:
     "Les fiches de premiers secours de ce territoire ne sont pas encore rédigées. En cas d'urgence, appelez les secours.",
-  incompletes:
-    'Ces fiches sont incomplètes : certaines étapes ne donnent que leurs premiers mots. Elles ne remplacent ni une formation ni les secours.',
+  // Names the steps of which only the first words are written so far.
+  incompletes: (etapes: string[]) =>
+    `Étapes encore à compléter : ${etapes.join(' ; ')}. Elles ne donnent que leurs premiers mots ; lisez-les dans le référentiel « Premiers secours citoyen » (DGSCGC). Ces fiches ne remplacent ni une formation ni les secours.`,
+  etapeACompleter: (fiche: string, etape: number, precision: boolean) =>
+    `${fiche}, étape ${etape}${precision ? ' (précision)' : ''}`,
+  signesACompleter: (fiche: string) => `${fiche}, signes`,
+  conseilACompleter: (n: number) => `conseil ${n}`,
   abrege: (page: number) =>
-    `Texte abrégé : lisez la page ${page} du référentiel « Premiers secours citoyen » (DGSCGC).`,
+    `Suite à compléter : lisez la page ${page} du référentiel « Premiers secours citoyen » (DGSCGC).`,
   // Signs have no page of their own: the pages their sheet cites.
   abregePages: (pages: number[]) =>
-    `Texte abrégé : lisez les pages ${pages.slice(0, -1).join(', ')} et ${pages[pages.length - 1]} du référentiel « Premiers secours citoyen » (DGSCGC).`,
+    `Suite à compléter : lisez les pages ${pages.slice(0, -1).join(', ')} et ${pages[pages.length - 1]} du référentiel « Premiers secours citoyen » (DGSCGC).`,
   sourcesTextes: (editeur: string, titre: string, adresse: string, date: string) =>
     `Textes rédigés d'après : ${editeur}, « ${titre} » (${adresse}), consulté le ${date}.`,
+  // An official document read through a copy: named with its edition, no address.
+  sourcesDocument: (editeur: string, titre: string, edition: string, date: string) =>
+    `Textes rédigés d'après : ${editeur}, « ${titre} », édition : ${edition}, consulté le ${date}.`,
   quePasseTil: 'Que se passe-t-il ?',
   gravites: { vitale: 'Urgence vitale', grave: 'Grave', courante: 'Courant' } as Record<string, string>,
   avantUrgence: "Avant l'urgence",

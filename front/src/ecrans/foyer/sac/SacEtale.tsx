@@ -13,7 +13,7 @@ import { catalogueSac, plier, type ObjetCatalogue } from './catalogue-sac';
 import { libelleGenre, useCatalogueObjets } from './commun-sac';
 import { FicheArticleSac } from './FicheArticleSac';
 
-// `poidsG`: the bag's one weight (the engine's poids_dans_le_sac_g), shown beside the picture and read by the gauge.
+// `poidsG`: the bag's one weight (the engine's poids_total_g), shown beside the picture and read by the gauge.
 export type Charge = { poidsG: number; part: number | null; repere: number | null };
 
 // A picture for an article: the catalogue kind whose label starts its name, else a placeholder.

@@ -66,7 +66,7 @@ export function SacMembre({ membreId, leger, couleur, changer, parametrer }: {
   const imperial = territoire.unites === 'imperial';
   const presents = sac.articles.filter((a) => a.present).length;
   const part = sac.part_du_poids;
-  const poidsSac = sac.poids_dans_le_sac_g;
+  const poidsSac = sac.poids_total_g;
   const portes = sac.affaires_portees.map((x) => x.prenom);
   const note0 = adulte ? (leger ? ts.noteLeger : ts.noteComplet) : f.tranches.sac[sac.tranche];
   const vide = sac.articles.length === 0;

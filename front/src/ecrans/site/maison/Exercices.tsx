@@ -6,7 +6,11 @@ import { commandeAbsente } from '../../../client/absente';
 import { apiCalculateurs } from '../../../client/api';
 import { retourEvenement } from '../../../appareil/retours';
 import { texteErreur } from '../../../coquille';
-import { formats, t } from '../../../langues';
+import { useTerritoire } from '../../../client/territoire';
+import { formats, langueInterface, t } from '../../../langues';
+import { FICHES_EN } from '../../consignes/fiches/en';
+import { FICHES_FR } from '../../consignes/fiches/fr';
+import { ficheDuTerritoire } from '../../consignes/logique';
 import type { Habitation } from '../../../lieux/types';
 import type { CibleEtape } from '../../../navigation/cibles';
 import type { EtatGeneral } from '../../../parcours/regles-parcours';
@@ -14,11 +18,14 @@ import type { Analyse } from '../../situation/regles-situation';
 import { libelleNiveau } from '../libelles';
 import {
   bilanEpreuves, ciel, CLE_EXERCICES, CLE_SIMULATIONS, cleSimulation, CRISES, crisesDuFoyer, decorScene, DUREES, epreuvesEvacuation,
-  heureDuJour, lireMeilleurs, lumiereScene, niveauJauge, simuler, VOYANTS, voyants, type Bilan, type Crise, type Epreuve, type LieuSimulation, type Meilleurs, type RessourcesSimulation,
+  heureDuJour, lireMeilleurs, lumiereScene, niveauJauge, SCENARIO_DE_CRISE, simuler, VOYANTS, voyants, type Bilan, type Crise, type Epreuve, type LieuSimulation, type Meilleurs, type RessourcesSimulation,
   type DecorScene, type Simulation,
 } from './regles-exercices';
 import { SceneSimulation } from './SceneSimulation';
 import type { Membre } from '../../foyer/regles-foyer';
+
+// The decision sheets of the interface's language, as the Consignes screen reads them.
+const FICHES = langueInterface === 'fr' ? FICHES_FR : FICHES_EN;
 
 const mouvementReduit = () => window.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
 
@@ -35,6 +42,20 @@ function ecrireStockage(cle: string, m: Meilleurs) {
   } catch {
     // storage refused: the best result lasts for this run
   }
+}
+
+// The conduct of the simulated crisis, from its decision sheet, with the page
+// of the household's territory it follows, or a word that none backs it yet.
+function ConsigneCrise({ crise }: { crise: Crise }) {
+  const x = t.maison.simulation;
+  const territoire = useTerritoire();
+  const fiche = ficheDuTerritoire(FICHES, SCENARIO_DE_CRISE[crise], territoire.id);
+  return (
+    <>
+      <p className="consigne-simulation">{fiche.conduite}</p>
+      <p className="source-consigne">{fiche.source ? x.consigneSource(fiche.source.editeur, fiche.source.titre) : x.consigneSansSource}</p>
+    </>
+  );
 }
 
 // Plays `duree` ms of a run from 0 to `fin`, calling back on each frame; at once with reduced motion.
@@ -303,7 +324,7 @@ function SimulationCrise({ etat, lieux, lieu, analyse, membres, ouvrirCible, enC
     return (
       <section className={`simulation-en-cours ciel-${ciel(heure)}`}>
         <h3>{x.titre}</h3>
-        <p className="consigne-simulation">{s.consigne}</p>
+        <ConsigneCrise crise={run.crise} />
         <p className="horloge-exercice" role="timer">{x.horloge(Math.floor(heure), heureDuJour(heure))}</p>
         <progress max={1} value={deroule.avance ?? 0} />
         <SceneSimulation

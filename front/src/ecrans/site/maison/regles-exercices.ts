@@ -94,6 +94,12 @@ const CRISE_DE_SCENARIO: Record<string, Crise> = {
   ouragan: 'tempete', tornade: 'tempete', 'tempete-hivernale': 'neige', avalanche: 'neige', chaleur: 'canicule', secheresse: 'canicule',
 };
 
+// The decision sheet (Consignes) whose conduct a simulated crisis shows.
+export const SCENARIO_DE_CRISE: Record<Crise, string> = {
+  coupure: 'coupure', inondation: 'inondation', tempete: 'tempete', neige: 'tempete-hivernale', canicule: 'chaleur',
+  'feu-foret': 'feu-foret', industriel: 'industriel', nucleaire: 'nucleaire',
+};
+
 // The crises the household's active scenarios point at, in the list's order.
 export function crisesDuFoyer(scenariosActifs: readonly string[]): Crise[] {
   const vues = new Set(scenariosActifs.map((s) => CRISE_DE_SCENARIO[s] ?? s));
@@ -127,7 +133,7 @@ export type EntreeSimulation = {
   nombre: (n: number, decimales: number) => string;
 };
 
-export type Simulation = { consigne: string; epreuves: Epreuve[]; heuresEau: number | null; heuresNourriture: number | null; debrief: string[] };
+export type Simulation = { epreuves: Epreuve[]; heuresEau: number | null; heuresNourriture: number | null; debrief: string[] };
 
 // How many hours a reserve lasts (Infinity without a need); null when not counted.
 export function heuresTenues(reserve: number, parJour: number): number {
@@ -194,7 +200,6 @@ export function simuler(s: EntreeSimulation, x: typeof TextesMaison): Simulation
 
   const gardees = epreuves.filter((p) => p.moment <= s.heures).sort((p, q) => p.moment - q.moment);
   return {
-    consigne: route ? sx.consignes.route : sx.consignes.abri,
     epreuves: gardees,
     heuresEau: Number.isFinite(heuresEau) ? heuresEau : null,
     heuresNourriture: heuresNourriture !== null && Number.isFinite(heuresNourriture) ? heuresNourriture : null,

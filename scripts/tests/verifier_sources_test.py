@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""scripts/verifier_sources.py on the shipped data files, then on copies of
+them each spoilt in one way that the check must name."""
+import json
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RACINE = pathlib.Path(__file__).resolve().parent.parent.parent
+SCRIPT = RACINE / "scripts" / "verifier_sources.py"
+FICHIERS = (
+    "moteur/src/preparation/premiers_secours.json",
+    "moteur/donnees/medicaments/correspondances_us.csv",
+    "moteur/donnees/medicaments/equivalents_royaume_uni.tsv",
+    "scripts/lois-uk/sources.json",
+    "scripts/lois-us/sources.json",
+)
+
+
+def lancer(*arguments):
+    return subprocess.run([sys.executable, str(SCRIPT), *arguments], capture_output=True, text=True)
+
+
+def premiers_secours_http(d):
+    d["fiches"][0]["etapes"][1]["source_publique"]["adresse"] = "http://sdis17.fr/page"
+    return d
+
+
+def premiers_secours_copie(d):
+    d["fiches"][0]["etapes"][1]["source_publique"]["adresse"] = "https://www.koalife.fr/recommandation/psc/x"
+    return d
+
+
+def premiers_secours_autre_territoire(d):
+    d["fiches"][0]["etapes"][1]["source_publique"]["adresse"] = "https://www.nhs.uk/conditions/first-aid/"
+    return d
+
+
+def premiers_secours_document_sans_edition(d):
+    s = d["fiches"][1]["etapes"][0]["source_publique"]
+    del s["edition"]
+    return d
+
+
+def premiers_secours_coupe(d):
+    d["fiches"][0]["etapes"][0]["texte"] = "Supprimer ou écarter le danger …"
+    return d
+
+
+def lois_hors_legislation(d):
+    a = d["EAW"]["fiches"][0]["articles"][0]
+    a["url"] = a["source"]["url"] = "https://www.cps.gov.uk/legal-guidance/offensive-weapons"
+    return d
+
+
+def remplacer(texte, avant, apres):
+    assert avant in texte, avant
+    return texte.replace(avant, apres, 1)
+
+
+# (case, file, how it is spoilt, what the check must say)
+CAS = [
+    ("a first-aid page over http", FICHIERS[0], premiers_secours_http, "n'est pas une page https"),
+    ("a first-aid page of a copy site", FICHIERS[0], premiers_secours_copie, "n'est pas la page d'une autorité connue"),
+    ("a first-aid page of another territory's authority", FICHIERS[0], premiers_secours_autre_territoire,
+     "autorité d'un autre territoire (uk)"),
+    ("a named document without its edition", FICHIERS[0], premiers_secours_document_sans_edition,
+     "un document nommé donne"),
+    ("a first-aid text cut", FICHIERS[0], premiers_secours_coupe, "texte coupé"),
+    ("a checked medicine row with no source", FICHIERS[1],
+     lambda t: re.sub(r'(acetaminophen,[^\n]*?les-deux,)"[^"]*"', r"\1rxnorm", t), "ni une page ni un document nommé"),
+    ("a row to check that claims a brand", FICHIERS[1],
+     lambda t: remplacer(t, "lindane,,,,a-verifier", "lindane,,,Kwell,a-verifier"), "une ligne à vérifier ne prétend rien"),
+    ("a UK name marked checked from a shop's page", FICHIERS[2],
+     lambda t: remplacer(t, "https://lancashireandsouthcumbriaformulary.nhs.uk/", "https://www.pharmacie.example/"),
+     "n'est pas la page d'une autorité connue"),
+    ("a provision cited from a prosecutor's guidance", FICHIERS[3], lois_hors_legislation,
+     "n'est pas le site de la législation officielle"),
+]
+
+
+class VerifierSources(unittest.TestCase):
+    def test_the_shipped_files_keep_the_rule(self):
+        r = lancer("--hotes")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertIn("legislation\twww.legislation.gov.uk", r.stdout)
+        self.assertIn("fire service\twww.sdis06.fr", r.stdout)
+
+    def test_each_spoilt_copy_is_refused_naming_the_fault(self):
+        for nom, fichier, abimer, attendu in CAS:
+            with self.subTest(nom), tempfile.TemporaryDirectory() as dossier:
+                for f in FICHIERS:
+                    (pathlib.Path(dossier) / f).parent.mkdir(parents=True, exist_ok=True)
+                    shutil.copy(RACINE / f, pathlib.Path(dossier) / f)
+                cible = pathlib.Path(dossier) / fichier
+                texte = cible.read_text(encoding="utf-8")
+                if fichier.endswith(".json"):
+                    texte = json.dumps(abimer(json.loads(texte)), ensure_ascii=False)
+                else:
+                    texte = abimer(texte)
+                cible.write_text(texte, encoding="utf-8")
+                r = lancer("--racine", dossier)
+                self.assertEqual(r.returncode, 1, r.stdout)
+                self.assertIn(attendu, r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
