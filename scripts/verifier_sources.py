@@ -126,6 +126,19 @@ def correspondances_us(fautes, hotes):
                 fautes.append(f"{ou} : « {morceau.strip()} » n'est ni une page ni un document nommé avec sa date")
 
 
+def substances(fautes, hotes):
+    chemin = "moteur/donnees/doses/substances.csv"
+    for ligne in csv.DictReader(io.StringIO((RACINE / chemin).read_text(encoding="utf-8"))):
+        ou = f"{chemin} {ligne['substance']}"
+        if not (ligne["source"] or ligne["date_verification"] or ligne["rxcui"]):
+            continue
+        adresses = re.findall(r"https?://\S+", ligne["source"])
+        if not adresses or not re.fullmatch(r"\d{4}-\d\d-\d\d", ligne["date_verification"]):
+            fautes.append(f"{ou} : une ligne qui se dit vérifiée nomme sa page et sa date")
+        for adresse in adresses:
+            verifier_adresse(adresse, "us", ou, fautes, hotes)
+
+
 def equivalents_royaume_uni(fautes, hotes):
     chemin = "moteur/donnees/medicaments/equivalents_royaume_uni.tsv"
     for n, ligne in enumerate((RACINE / chemin).read_text(encoding="utf-8").splitlines(), 1):
@@ -160,7 +173,7 @@ def lois(fautes, hotes):
                             fautes.append(f"{ou} : « {adresse} » n'est pas le site de la législation officielle")
 
 
-VERIFIES = (premiers_secours, correspondances_us, equivalents_royaume_uni, lois)
+VERIFIES = (premiers_secours, correspondances_us, substances, equivalents_royaume_uni, lois)
 
 # The other data files of advice: their sources are reported, not yet held to the rule.
 RESTE = (
@@ -173,6 +186,10 @@ RESTE = (
     "front/src/langues/fr/plans.ts",
     "front/src/langues/fr/fichesObjets.ts",
     "front/src/langues/fr/maison.ts",
+    "front/src/ecrans/consignes/fiches/fr.ts",
+    "front/src/ecrans/consignes/fiches/en.ts",
+    "front/src/ecrans/consignes/fiches/uk.ts",
+    "front/src/ecrans/consignes/fiches/us.ts",
 )
 
 

@@ -16,6 +16,7 @@ SCRIPT = RACINE / "scripts" / "verifier_sources.py"
 FICHIERS = (
     "moteur/src/preparation/premiers_secours.json",
     "moteur/donnees/medicaments/correspondances_us.csv",
+    "moteur/donnees/doses/substances.csv",
     "moteur/donnees/medicaments/equivalents_royaume_uni.tsv",
     "scripts/lois-uk/sources.json",
     "scripts/lois-us/sources.json",
@@ -76,10 +77,12 @@ CAS = [
      lambda t: re.sub(r'(acetaminophen,[^\n]*?les-deux,)"[^"]*"', r"\1rxnorm", t), "ni une page ni un document nommé"),
     ("a row to check that claims a brand", FICHIERS[1],
      lambda t: remplacer(t, "lindane,,,,a-verifier", "lindane,,,Kwell,a-verifier"), "une ligne à vérifier ne prétend rien"),
-    ("a UK name marked checked from a shop's page", FICHIERS[2],
+    ("a substance dated checked from no page", FICHIERS[2],
+     lambda t: remplacer(t, "\nwarfarin,,", "\nwarfarin,11289,"), "une ligne qui se dit vérifiée nomme sa page et sa date"),
+    ("a UK name marked checked from a shop's page", FICHIERS[3],
      lambda t: remplacer(t, "https://lancashireandsouthcumbriaformulary.nhs.uk/", "https://www.pharmacie.example/"),
      "n'est pas la page d'une autorité connue"),
-    ("a provision cited from a prosecutor's guidance", FICHIERS[3], lois_hors_legislation,
+    ("a provision cited from a prosecutor's guidance", FICHIERS[4], lois_hors_legislation,
      "n'est pas le site de la législation officielle"),
 ]
 
