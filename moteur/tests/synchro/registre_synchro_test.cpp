@@ -22,7 +22,7 @@ namespace {
 
 using namespace test_foyer;
 
-const std::string US_registre = "\x1f";
+const std::string US_REGISTRE = "\x1f";
 
 Base base_neuve_registre() {
   auto base = ouvrir_base_en_memoire();
@@ -72,14 +72,14 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
     std::string uid;
   };
   const std::vector<Cas> cas = {
-      {"reglages", 1, "reglages" + US_registre + "territoire"},
-      {"membres_photos", 4, "membres_photos" + US_registre + uid_de(base, "membres", 4)},
-      {"habitation_scenarios", 1, "habitation_scenarios" + US_registre + maison + US_registre + "inondation"},
-      {"objets", 2, "objets" + US_registre + "cuisine:placard"},
-      {"taches", 2, "taches" + US_registre + "k" + US_registre + maison + US_registre + "inondation"},
+      {"reglages", 1, "reglages" + US_REGISTRE + "territoire"},
+      {"membres_photos", 4, "membres_photos" + US_REGISTRE + uid_de(base, "membres", 4)},
+      {"habitation_scenarios", 1, "habitation_scenarios" + US_REGISTRE + maison + US_REGISTRE + "inondation"},
+      {"objets", 2, "objets" + US_REGISTRE + "cuisine:placard"},
+      {"taches", 2, "taches" + US_REGISTRE + "k" + US_REGISTRE + maison + US_REGISTRE + "inondation"},
       {"operation", 1, "operation"},
-      {"notes_fiches", 1, "notes_fiches" + US_registre + "guide" + US_registre + "3"},
-      {"objets_reglages", 1, "objets_reglages" + US_registre + "lampe" + US_registre},
+      {"notes_fiches", 1, "notes_fiches" + US_REGISTRE + "guide" + US_REGISTRE + "3"},
+      {"objets_reglages", 1, "objets_reglages" + US_REGISTRE + "lampe" + US_REGISTRE},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(uid_de(base, c.table, c.rid), c.uid) << c.table;
@@ -107,7 +107,7 @@ TEST(RegistreSynchro, AReferenceToAnUnregisteredRowUsesTheLocalId) {
            "DROP TRIGGER synchro_membres_ajout;"
            "INSERT INTO membres (id, prenom, categorie) VALUES (9, 'Léo', 'enfant');"
            "INSERT INTO membres_photos VALUES (9, x'FFD8FF');");
-  EXPECT_EQ(uid_de(base, "membres_photos", 9), "membres_photos" + US_registre + "local-9");
+  EXPECT_EQ(uid_de(base, "membres_photos", 9), "membres_photos" + US_REGISTRE + "local-9");
   EXPECT_EQ(uid_de(base, "membres", 9), "<0 entrées>");
 }
 
@@ -265,7 +265,7 @@ TEST(RegistreSynchro, ANaturalRowTakesOverTheMarkOfItsIdentity) {
   EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE rid IS NULL"), 1);
   executer(base, "INSERT INTO reglages VALUES ('langue', 'en')");
   EXPECT_EQ(liste(base, "SELECT uid || '/' || (rid IS NOT NULL) FROM synchro_lignes"),
-            std::vector<std::string>{"reglages" + US_registre + "langue/1"});
+            std::vector<std::string>{"reglages" + US_REGISTRE + "langue/1"});
 }
 
 TEST(RegistreSynchro, FailuresLeaveTheTriggersAsTheyWere) {
@@ -406,7 +406,7 @@ TEST_F(RegistreAOuverture, RowsThatMissedTheRegistryAreCaughtUpAtTheNextOpening)
        [&](Base& base) {
          EXPECT_EQ(
              liste(base, "SELECT coalesce(rid, 'null') FROM synchro_lignes WHERE uid = 'reglages" +
-                             US_registre + "langue'"),
+                             US_REGISTRE + "langue'"),
              std::vector<std::string>{"null"});
        }},
   };

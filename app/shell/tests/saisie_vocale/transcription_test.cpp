@@ -93,8 +93,8 @@ class Transcription : public ::testing::Test {
     r.pop_back();
     return r;
   }
-  test::DossierTemporaire dossier_;
-  test::DossierTemporaire runtime_;
+  kavelo::test::DossierTemporaire dossier_;
+  kavelo::test::DossierTemporaire runtime_;
   std::optional<std::string> ancien_runtime_;
   OutilsDictee outils_;
   fs::path outil_;
@@ -258,7 +258,7 @@ class SonsOrphelins : public ::testing::Test {
     else
       ::unsetenv("XDG_RUNTIME_DIR");
   }
-  test::DossierTemporaire runtime_;
+  kavelo::test::DossierTemporaire runtime_;
   std::optional<std::string> ancien_;
   pid_t vivant_ = -1;
 };
@@ -278,7 +278,7 @@ TEST_F(SonsOrphelins, OnlyTheLeftoversOfEndedProcessesGo) {
   for (const auto& nom : restent) ecrire(*dossier / nom, "RIFF voix du foyer");
   // A link under a leftover's name goes without its target being touched;
   // a folder under one stays.
-  test::DossierTemporaire ailleurs;
+  kavelo::test::DossierTemporaire ailleurs;
   const fs::path cible = ailleurs / "cible.wav";
   ecrire(cible, "intact");
   const fs::path lien = *dossier / ("tembra-radio-" + mort + "-6000.wav");
@@ -336,16 +336,16 @@ TEST(SortieWhisper, WavHeaderAndSamples) {
 // sox: the header says 16 kHz mono 16-bit and the right length, and the
 // samples come back as they were to within the last bit.
 TEST(SortieWhisper, SoxReadsOurWavOfSpeechAsWritten) {
-  const std::vector<std::int16_t> parole =
-      test::echantillons_s16(test::parole_s16("fr", "Trois boîtes de thon dans le garage.", 16000, 1));
+  const std::vector<std::int16_t> parole = kavelo::test::echantillons_s16(
+      kavelo::test::parole_s16("fr", "Trois boîtes de thon dans le garage.", 16000, 1));
   ASSERT_GT(parole.size(), 16000u) << "espeak-ng or sox failed";
   std::vector<float> reels;
   for (const std::int16_t v : parole) reels.push_back(static_cast<float>(v) / 32768.0f);
-  test::DossierTemporaire dossier;
+  kavelo::test::DossierTemporaire dossier;
   const fs::path wav = dossier.chemin() / "parole.wav";
   ASSERT_TRUE(ecrire_wav(wav, reels));
   const auto soxi = [&](const std::string& option) {
-    std::string s = test::executer_programme({"soxi", option, wav.string()}).sortie;
+    std::string s = kavelo::test::executer_programme({"soxi", option, wav.string()}).sortie;
     while (!s.empty() && s.back() == '\n') s.pop_back();
     return s;
   };
@@ -354,10 +354,10 @@ TEST(SortieWhisper, SoxReadsOurWavOfSpeechAsWritten) {
   EXPECT_EQ(soxi("-b"), "16");
   EXPECT_EQ(soxi("-e"), "Signed Integer PCM");
   EXPECT_EQ(soxi("-s"), std::to_string(parole.size()));
-  const test::SortieProgramme brut = test::executer_programme(
+  const kavelo::test::SortieProgramme brut = kavelo::test::executer_programme(
       {"sox", "-q", wav.string(), "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-"});
   ASSERT_EQ(brut.statut, 0);
-  const std::vector<std::int16_t> relu = test::echantillons_s16(brut.sortie);
+  const std::vector<std::int16_t> relu = kavelo::test::echantillons_s16(brut.sortie);
   ASSERT_EQ(relu.size(), parole.size());
   std::size_t ecarts = 0;
   for (std::size_t i = 0; i < parole.size(); ++i) ecarts += std::abs(relu[i] - parole[i]) > 1;
@@ -370,7 +370,7 @@ TEST(SortieWhisper, TheWavIsPrivateAndNeverWrittenThroughALink) {
   struct stat st {};
   ASSERT_EQ(::stat(dossier->c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  test::DossierTemporaire ailleurs;
+  kavelo::test::DossierTemporaire ailleurs;
   const fs::path cible = ailleurs.chemin() / "cible";
   ecrire(cible, "intact");
   const fs::path lien = *dossier / "tembra-essai-lien.wav";
