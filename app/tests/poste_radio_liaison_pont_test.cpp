@@ -90,7 +90,10 @@ TEST(PontLiaisonRadio, TheFirstExchangeSetsTheModuleUpForTheHousehold) {
   EXPECT_GE(id, avant & 0xFFFFFFFF);
   EXPECT_LE(id, apres & 0xFFFFFFFF);
 
-  const json e = s.attendre_etat([](const json& e) { return e["batterie_module"].is_object(); });
+  // The dump's reports may be applied over more than one pass.
+  const json e = s.attendre_etat([&](const json& e) {
+    return e["batterie_module"].is_object() && s.contact(e, 0x0A0B0C0D).is_object();
+  });
   EXPECT_EQ(e["port"], s.module.port().string());
   EXPECT_EQ(e["liaison"], "usb");
   EXPECT_EQ(e["noeud"], kModule);
@@ -104,7 +107,14 @@ TEST(PontLiaisonRadio, TheFirstExchangeSetsTheModuleUpForTheHousehold) {
   EXPECT_EQ(voisin["indicatif"], "Voisin");
   EXPECT_EQ(voisin["tembra"], false);
   EXPECT_EQ(voisin["position"], json::array({48.86, 2.34}));
-  const json localisation = json::parse(s.pont->appeler("etat_localisation", "{}"));
+  json localisation = json::parse(s.pont->appeler("etat_localisation", "{}"));
+  ASSERT_TRUE(FluxEvenements::attendre(
+      [&] {
+        localisation = json::parse(s.pont->appeler("etat_localisation", "{}"));
+        return localisation["module_point"].is_object();
+      },
+      10s))
+      << localisation.dump();
   EXPECT_EQ(localisation["module_point"]["latitude"], 48.8566);
   EXPECT_EQ(localisation["module_point"]["source"], "module");
 
@@ -258,7 +268,9 @@ TEST(PontLiaisonRadio, APulledCableIsShownThenTheStationComesBackByItself) {
   EXPECT_EQ(coupe["connecte"], false);
   EXPECT_EQ(coupe["erreur"], "Liaison perdue avec le module sur " + s.module.port().string() +
                                  " : câble débranché ou module éteint");
-  EXPECT_GT(s.flux->donnees("radio-maj").size(), avant);
+  // The event travels on its own stream: it may come just after the state.
+  EXPECT_TRUE(
+      FluxEvenements::attendre([&] { return s.flux->donnees("radio-maj").size() > avant; }, 5s));
   const json absent = s.attendre_etat(
       [](const json& e) { return e["erreur"].get<std::string>().starts_with("Impossible d'ouvrir"); }, 5s);
   EXPECT_EQ(absent["reconnexion"], true);

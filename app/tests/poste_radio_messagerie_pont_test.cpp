@@ -300,6 +300,8 @@ TEST(PontMessagerieRadio, TheHourlyBudgetHoldsATextAndDeletionsKeepWhatWaits) {
   });
   ASSERT_EQ(s.connecter().second, "null");
   attendre_connecte(s);
+  // The callsign's announcement leaves first, so that only the eleventh text waits.
+  ASSERT_EQ(s.ecrits([](const json& e) { return contenu_genre(e, 8); }).size(), 1u);
   const std::string texte = repeter("a", 400);
   for (int i = 0; i < 11; ++i) {
     ASSERT_EQ(s.pont->appeler("envoyer_texte_radio", json{{"texte", texte}, {"vers", nullptr}}.dump()), "null");
