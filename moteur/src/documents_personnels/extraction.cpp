@@ -223,10 +223,11 @@ std::optional<std::string> renumeroter_ligne_suivante(RenumerotationLignes& etat
   while (etat.suivante < etat.lignes.size()) {
     const std::string& ligne = etat.lignes[etat.suivante++];
     if (etat.sauter && etat.compteur && etat.sauter(*etat.compteur, ligne)) continue;
-    std::smatch m;
-    if (etat.compteur && std::regex_search(ligne, m, etat.motif)) {
-      ++*etat.compteur;
-      return std::to_string(*etat.compteur) + ". " + m.suffix().str();
+    if (etat.compteur) {
+      if (const auto m = etat.motif.chercher(ligne)) {
+        ++*etat.compteur;
+        return std::to_string(*etat.compteur) + ". " + ligne.substr(m->second);
+      }
     }
     return ligne;
   }
