@@ -9,7 +9,6 @@
 
 #include "base/sql.hpp"
 #include "casse_unicode.hpp"
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 #include "wikipedia/classement_textes.hpp"
 #include "wikipedia/entrees.hpp"

@@ -11,7 +11,6 @@
 #include "zim/texte_message.hpp"
 
 #include "casse_unicode.hpp"
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 #include "wikipedia/classement_textes.hpp"
 #include "wikipedia/entrees.hpp"
