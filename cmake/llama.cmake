@@ -8,25 +8,11 @@
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   return()
 endif()
-set(KAVELO_LLAMA_DIR "" CACHE PATH "Folder of the built llama-server (empty: the one the setup left)")
-set(_llama_dir "${KAVELO_LLAMA_DIR}")
-if(NOT _llama_dir AND EXISTS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier _llama_dir LIMIT_COUNT 1)
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.cache/llama-server-dossier)
-
-if(NOT _llama_dir OR NOT EXISTS ${_llama_dir}/bin/llama-server)
-  message(WARNING "llama-server not found (run scripts/setup.sh): the assistant's server tests are not built")
+kavelo_outil_moteur(llama-server KAVELO_LLAMA_DIR llama-server-dossier llama
+  "the assistant's server tests are not built" _llama_dir _outil)
+if(NOT _llama_dir)
   return()
 endif()
-message(STATUS "llama-server: ${_llama_dir}")
-
-set(_outil ${CMAKE_BINARY_DIR}/outils/llama/llama-server)
-add_custom_command(OUTPUT ${_outil}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/outils/llama
-  COMMAND ${CMAKE_COMMAND} -E copy ${_llama_dir}/bin/llama-server ${_outil}
-  DEPENDS ${_llama_dir}/bin/llama-server
-  COMMENT "llama-server beside the programs")
 
 find_package(OpenMP REQUIRED)
 add_executable(fabriquer_modele_essai app/tests/llama/fabriquer_modele_essai.cpp)

@@ -6,25 +6,11 @@
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   return()
 endif()
-set(KAVELO_WHISPER_DIR "" CACHE PATH "Folder of the built whisper-cli (empty: the one the setup left)")
-set(_whisper_dir "${KAVELO_WHISPER_DIR}")
-if(NOT _whisper_dir AND EXISTS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier _whisper_dir LIMIT_COUNT 1)
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/.cache/whisper-cli-dossier)
-
-if(NOT _whisper_dir OR NOT EXISTS ${_whisper_dir}/bin/whisper-cli)
-  message(WARNING "whisper-cli not found (run scripts/setup.sh): the speech-to-text tool's tests are not built")
+kavelo_outil_moteur(whisper-cli KAVELO_WHISPER_DIR whisper-cli-dossier whisper
+  "the speech-to-text tool's tests are not built" _whisper_dir _outil_whisper)
+if(NOT _whisper_dir)
   return()
 endif()
-message(STATUS "whisper-cli: ${_whisper_dir}")
-
-set(_outil_whisper ${CMAKE_BINARY_DIR}/outils/whisper/whisper-cli)
-add_custom_command(OUTPUT ${_outil_whisper}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/outils/whisper
-  COMMAND ${CMAKE_COMMAND} -E copy ${_whisper_dir}/bin/whisper-cli ${_outil_whisper}
-  DEPENDS ${_whisper_dir}/bin/whisper-cli
-  COMMENT "whisper-cli beside the programs")
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_modele_whisper ${CMAKE_BINARY_DIR}/modeles-essai/dictee-bonjour.bin)

@@ -18,22 +18,6 @@ constexpr std::array<char32_t, 32> kWindows1252 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-std::string utf8_remplace(std::string_view o) {
-  std::string sortie;
-  sortie.reserve(o.size());
-  std::size_t i = 0;
-  while (i < o.size()) {
-    if (const auto c = caractere_a(o, i)) {
-      sortie.append(o.substr(i, c->longueur));
-      i += c->longueur;
-    } else {
-      ajouter_caractere(kRemplacement, sortie);
-      ++i;
-    }
-  }
-  return sortie;
-}
-
 std::string utf16(std::string_view o, bool gros_boutiste) {
   std::string sortie;
   sortie.reserve(o.size());
@@ -86,7 +70,7 @@ std::string windows_1252(std::string_view o) {
 }  // namespace
 
 std::string decoder_texte(std::string_view o) {
-  if (o.starts_with("\xEF\xBB\xBF")) return utf8_remplace(o.substr(3));
+  if (o.starts_with("\xEF\xBB\xBF")) return utf8_avec_remplacement(o.substr(3), RemplacementUtf8::ParOctet);
   if (est_utf8_valide(o)) return std::string(o);
   if (o.starts_with("\xFF\xFE")) return utf16(o.substr(2), false);
   if (o.starts_with("\xFE\xFF")) return utf16(o.substr(2), true);

@@ -1,7 +1,6 @@
 #pragma once
-// Pieces of URLs and stored names as bytes: percent-decoding and the
-// replacement of byte sequences that are not UTF-8. The shell's schemes and
-// the encyclopedia's links decode with the same function.
+// Pieces of URLs as bytes: percent-decoding. The shell's schemes and the
+// encyclopedia's links decode with the same function.
 
 #include <string>
 #include <string_view>
@@ -12,8 +11,5 @@ namespace kavelo {
 // anything else is copied. The bytes are then read as UTF-8, each invalid
 // sequence replaced by U+FFFD.
 std::string decoder_pourcent(std::string_view piece);
-
-// The text with each invalid UTF-8 sequence replaced by U+FFFD.
-std::string utf8_avec_remplacement(std::string_view octets);
 
 }  // namespace kavelo

@@ -9,8 +9,8 @@ namespace kavelo {
 
 namespace {
 
-// The folded form of a lower-case character, or none when it stays.
-const char* replier_caractere(char32_t c) {
+// The search fold of a lower-case character, or none when it stays.
+const char* replier_recherche(char32_t c) {
   switch (c) {
     case U'à':
     case U'á':
@@ -78,7 +78,7 @@ void replier_un(std::string_view texte, std::size_t& i, std::string& sortie) {
       sortie += bas[j++];
       continue;
     }
-    if (const char* r = replier_caractere(b->point))
+    if (const char* r = replier_recherche(b->point))
       sortie += r;
     else
       sortie.append(bas, j, b->longueur);
@@ -128,6 +128,57 @@ void replier_dans(std::string_view texte, std::string& sortie) {
     }
     replier_un(texte, i, sortie);
   }
+}
+
+const char* replier_caractere(char32_t c, JeuRepli jeu) {
+  switch (jeu) {
+    case JeuRepli::Recherche:
+      return replier_recherche(c);
+    case JeuRepli::AccentsFrancais:
+      switch (c) {
+        case U'à': case U'â': case U'ä': return "a";
+        case U'ç': return "c";
+        case U'è': case U'é': case U'ê': case U'ë': return "e";
+        case U'î': case U'ï': return "i";
+        case U'ô': case U'ö': return "o";
+        case U'ù': case U'û': case U'ü': return "u";
+        case U'\u2019': return "'";
+        default: return nullptr;
+      }
+    case JeuRepli::Identifiant:
+      switch (c) {
+        case U'à': case U'á': case U'â': case U'ã': case U'ä': return "a";
+        case U'æ': return "ae";
+        case U'ç': return "c";
+        case U'è': case U'é': case U'ê': case U'ë': return "e";
+        case U'í': case U'î': case U'ï': return "i";
+        case U'ñ': return "n";
+        case U'ó': case U'ô': case U'õ': case U'ö': return "o";
+        case U'ù': case U'ú': case U'û': case U'ü': return "u";
+        case U'ÿ': return "y";
+        case U'œ': return "oe";
+        default: return nullptr;
+      }
+  }
+  return nullptr;
+}
+
+std::string replier_jeu(std::string_view texte, JeuRepli jeu) {
+  std::string sortie;
+  sortie.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = caractere_a(texte, i);
+    if (!c) {
+      sortie += texte[i++];
+      continue;
+    }
+    if (const char* r = replier_caractere(c->point, jeu))
+      sortie += r;
+    else
+      sortie.append(texte.substr(i, c->longueur));
+    i += c->longueur;
+  }
+  return sortie;
 }
 
 std::string replier(std::string_view texte) {

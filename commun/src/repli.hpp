@@ -16,4 +16,21 @@ std::string replier(std::string_view texte);
 // The same, appended to `sortie`: a search folding many texts reuses one buffer.
 void replier_dans(std::string_view texte, std::string& sortie);
 
+// The narrower folds that some readers keep, each on its own set of letters.
+enum class JeuRepli {
+  // The search fold above, character by character.
+  Recherche,
+  // The French accents alone: à â ä ç è é ê ë î ï ô ö ù û ü → their letter,
+  // ’ → '; á í ó ú ñ œ æ ÿ and every capital stay.
+  AccentsFrancais,
+  // The letters of an identifier: à á â ã ä → a, æ → ae, ç → c, è é ê ë → e,
+  // í î ï → i, ñ → n, ó ô õ ö → o, œ → oe, ù ú û ü → u, ÿ → y.
+  Identifiant,
+};
+// The folded form of one character in that set, or none when it stays.
+const char* replier_caractere(char32_t c, JeuRepli jeu);
+// The text with each character of the set folded and nothing else changed:
+// no lower case, bytes that are not UTF-8 kept.
+std::string replier_jeu(std::string_view texte, JeuRepli jeu);
+
 }  // namespace kavelo

@@ -158,4 +158,49 @@ bool est_utf8_valide(std::string_view texte) {
   return true;
 }
 
+namespace {
+
+// The length of the maximal bad subpart at `i` (at least 1).
+std::size_t longueur_mauvaise(std::string_view o, std::size_t i) {
+  const auto b = static_cast<unsigned char>(o[i]);
+  std::size_t attendus = 0;
+  unsigned char bas = 0x80, haut = 0xBF;  // the second byte's range
+  if (b >= 0xC2 && b <= 0xDF) {
+    attendus = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    attendus = 2;
+    if (b == 0xE0) bas = 0xA0;
+    if (b == 0xED) haut = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    attendus = 3;
+    if (b == 0xF0) bas = 0x90;
+    if (b == 0xF4) haut = 0x8F;
+  } else {
+    return 1;
+  }
+  std::size_t n = 1;
+  for (std::size_t k = 0; k < attendus && i + n < o.size(); ++k, ++n) {
+    const auto c = static_cast<unsigned char>(o[i + n]);
+    if (k == 0 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) break;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string utf8_avec_remplacement(std::string_view octets, RemplacementUtf8 regle) {
+  std::string sortie;
+  sortie.reserve(octets.size());
+  for (std::size_t i = 0; i < octets.size();) {
+    if (const auto c = caractere_a(octets, i)) {
+      sortie.append(octets.substr(i, c->longueur));
+      i += c->longueur;
+    } else {
+      sortie += "\xEF\xBF\xBD";
+      i += regle == RemplacementUtf8::ParOctet ? 1 : longueur_mauvaise(octets, i);
+    }
+  }
+  return sortie;
+}
+
 }  // namespace kavelo

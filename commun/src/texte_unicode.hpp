@@ -43,4 +43,16 @@ std::optional<Caractere> caractere_avant(std::string_view texte, std::size_t fin
 // Appends the UTF-8 form of a code point.
 void ajouter_caractere(char32_t point, std::string& sortie);
 
+// How bytes that are not UTF-8 are replaced by U+FFFD.
+enum class RemplacementUtf8 {
+  // One per maximal subpart: a lead byte with the continuation bytes that
+  // could still have completed it, as the web's decoders do.
+  SousPartieMaximale,
+  // One per byte that begins no valid sequence.
+  ParOctet,
+};
+// The bytes as UTF-8 text, what is not UTF-8 replaced by U+FFFD.
+std::string utf8_avec_remplacement(std::string_view octets,
+                                   RemplacementUtf8 regle = RemplacementUtf8::SousPartieMaximale);
+
 }  // namespace kavelo

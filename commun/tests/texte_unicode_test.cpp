@@ -59,6 +59,34 @@ TEST(EstUtf8Valide, RefusesStrayOverlongAndSurrogateSequences) {
   }
 }
 
+TEST(Utf8AvecRemplacement, OneMarkPerMaximalSubpartOrPerByteAsAsked) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Cas {
+    std::string octets;
+    std::string sous_partie;  // the web's rule
+    std::string par_octet;
+  };
+  const std::vector<Cas> cas = {
+      {"", "", ""},
+      {"été 日😀", "été 日😀", "été 日😀"},
+      {"a\xFF" "b", "a" + r + "b", "a" + r + "b"},
+      // A 4-byte start cut short is one subpart, three bytes.
+      {"\xF0\x9F\x98", r, r + r + r},
+      {"\xF0\x9F\x98z", r + "z", r + r + r + "z"},
+      // The second byte outside the lead's range ends the subpart at the lead.
+      {"\xE0\x80\x80", r + r + r, r + r + r},
+      {"\xED\xA0\x80", r + r + r, r + r + r},
+      {"\xF4\x90\x80\x80", r + r + r + r, r + r + r + r},
+      {"\xC0\xAF", r + r, r + r},
+      {"\xE6\x97" "\xE6\x97\xA5", r + "日", r + r + "日"},
+      {"\x80\x80", r + r, r + r},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(utf8_avec_remplacement(c.octets), c.sous_partie) << c.octets;
+    EXPECT_EQ(utf8_avec_remplacement(c.octets, RemplacementUtf8::ParOctet), c.par_octet) << c.octets;
+  }
+}
+
 TEST(Caracteres, DecodesForwardAndBackwardAndEncodesAgain) {
   const std::string texte = "aé日😀";
   const auto e = caractere_a(texte, 1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "pourcent.hpp"
+#include "texte_unicode.hpp"
 #include "wikipedia/nettoyage_article.hpp"
 #include "wikipedia/texte_article.hpp"
 

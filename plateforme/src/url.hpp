@@ -3,6 +3,7 @@
 // engine (commun/pourcent.hpp).
 
 #include "pourcent.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::plateforme {
 

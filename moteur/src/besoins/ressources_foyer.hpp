@@ -58,7 +58,7 @@ Resultat<Habitation> trouver_habitation(Base& base, std::int64_t habitation_id);
 Resultat<Habitation> trouver_habitation_seule(Base& base, std::int64_t habitation_id);
 
 // The needs engine behind the stocks' autonomy and resources.
-class BesoinsFoyerReels : public CalculsBesoins {
+class BesoinsFoyerReels final : public CalculsBesoins {
  public:
   Resultat<std::vector<ArticleStock>> evaluer_besoins_foyer(Base& base) const override;
   Resultat<BesoinsDuJour> calculer_besoins_membres(Territoire territoire,
@@ -66,6 +66,7 @@ class BesoinsFoyerReels : public CalculsBesoins {
                                                    std::span<const ArticleStock> ressources,
                                                    double jours,
                                                    std::int64_t aujourdhui) const override;
+  bool reponses_memorisables() const override { return true; }
 };
 
 }  // namespace kavelo::moteur

@@ -8,6 +8,7 @@
 #include "casse_unicode.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/dossiers_proteges.hpp"
+#include "repli.hpp"
 #include "sauvegarde/documents_personnels.hpp"
 #include "texte_unicode.hpp"
 
@@ -75,24 +76,8 @@ CREATE TEMP VIEW IF NOT EXISTS documents AS
   UNION ALL SELECT id, titre, editeur, edition, annee, licence, langue, domaine, redistribuable FROM perso.documents;
 )";
 
-// The folding of a title into an identifier: one ASCII piece per character,
-// "-" for every character it does not spell.
-std::string_view repli_identifiant(char32_t c) {
-  switch (c) {
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': return "a";
-    case U'æ': return "ae";
-    case U'ç': return "c";
-    case U'è': case U'é': case U'ê': case U'ë': return "e";
-    case U'í': case U'î': case U'ï': return "i";
-    case U'ñ': return "n";
-    case U'ó': case U'ô': case U'õ': case U'ö': return "o";
-    case U'ù': case U'ú': case U'û': case U'ü': return "u";
-    case U'ÿ': return "y";
-    case U'œ': return "oe";
-    default: return {};
-  }
-}
-
+// A title as an identifier: lower case, one ASCII piece per character, "-"
+// for every character it does not spell, runs of "-" made one.
 std::string base_identifiant(std::string_view titre) {
   const std::string bas = minuscules_unicode(titre);
   std::string plie;
@@ -106,7 +91,7 @@ std::string base_identifiant(std::string_view titre) {
     i += c->longueur;
     if ((c->point >= 'a' && c->point <= 'z') || (c->point >= '0' && c->point <= '9')) {
       plie += static_cast<char>(c->point);
-    } else if (auto r = repli_identifiant(c->point); !r.empty()) {
+    } else if (const char* r = replier_caractere(c->point, JeuRepli::Identifiant)) {
       plie += r;
     } else {
       plie += '-';

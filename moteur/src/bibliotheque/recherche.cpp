@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "casse_unicode.hpp"
+#include "requete_fts.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -127,13 +128,10 @@ std::size_t parts_du_balayage(const VecteursPassages& vecteurs) {
 
 std::optional<std::string> requete_fts(std::string_view texte) {
   const std::string bas = minuscules_unicode(texte);
-  std::string requete;
+  std::vector<std::string> mots;
   std::string mot;
   const auto garder = [&] {
-    if (nombre_caracteres(mot) >= 3 && std::ranges::find(kMotsVides, mot) == kMotsVides.end()) {
-      if (!requete.empty()) requete += " OR ";
-      requete += '"' + mot + '"';
-    }
+    if (nombre_caracteres(mot) >= 3 && std::ranges::find(kMotsVides, mot) == kMotsVides.end()) mots.push_back(mot);
     mot.clear();
   };
   for (std::size_t i = 0; i < bas.size();) {
@@ -146,8 +144,8 @@ std::optional<std::string> requete_fts(std::string_view texte) {
     i += n;
   }
   if (!mot.empty()) garder();
-  if (requete.empty()) return std::nullopt;
-  return requete;
+  if (mots.empty()) return std::nullopt;
+  return ecrire_requete_fts(mots, JonctionFts::Ou);
 }
 
 std::vector<std::int64_t> plus_proches_vecteurs(const VecteursPassages& vecteurs, std::span<const float> requete,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "decodage_texte.hpp"
+#include "lignes.hpp"
 #include "secret.hpp"
 #include "texte_unicode.hpp"
 
@@ -17,21 +18,6 @@ constexpr std::size_t kChevauchement = 200;
 constexpr std::size_t kPassageMin = 80;
 constexpr std::string_view kPuce = "\xE2\x80\xA2 ";         // "• "
 constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Lines at "\n", a "\r" before it dropped.
-std::vector<std::string_view> lignes_de(std::string_view texte) {
-  std::vector<std::string_view> lignes;
-  std::size_t debut = 0;
-  while (true) {
-    const std::size_t fin = texte.find('\n', debut);
-    std::string_view l = texte.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut);
-    if (fin != std::string_view::npos && !l.empty() && l.back() == '\r') l.remove_suffix(1);
-    lignes.push_back(l);
-    if (fin == std::string_view::npos) break;
-    debut = fin + 1;
-  }
-  return lignes;
-}
 
 // The UTF-8 text as it is when valid (a byte-order mark kept as U+FEFF);
 // otherwise decoded by its mark, or as windows-1252.
@@ -102,7 +88,7 @@ std::vector<PassageExtrait> passages_texte(std::string_view octets) {
     std::string texte;
   };
   std::vector<Section> sections;
-  for (std::string_view ligne : lignes_de(texte)) {
+  for (std::string_view ligne : couper_lignes(texte, {.ligne_apres_dernier_saut = true})) {
     if (auto n = numero_entete(ligne)) sections.push_back(Section{*n, {}});
     if (sections.empty()) continue;
     sections.back().texte += ligne_markdown(ligne);
@@ -152,7 +138,7 @@ std::string nettoyer_texte_extrait(std::string_view entree) {
   const auto passer_ligne = [&] {
     if (!sortie.empty() && sortie.back() != '\n') sortie.push_back('\n');
   };
-  for (std::string_view brute : lignes_de(texte)) {
+  for (std::string_view brute : couper_lignes(texte, {.ligne_apres_dernier_saut = true})) {
     const std::string_view ligne = rogner_blancs(brute);
     if (ligne.empty()) {
       passer_ligne();
@@ -223,10 +209,11 @@ std::optional<std::string> renumeroter_ligne_suivante(RenumerotationLignes& etat
   while (etat.suivante < etat.lignes.size()) {
     const std::string& ligne = etat.lignes[etat.suivante++];
     if (etat.sauter && etat.compteur && etat.sauter(*etat.compteur, ligne)) continue;
-    std::smatch m;
-    if (etat.compteur && std::regex_search(ligne, m, etat.motif)) {
-      ++*etat.compteur;
-      return std::to_string(*etat.compteur) + ". " + m.suffix().str();
+    if (etat.compteur) {
+      if (const auto m = etat.motif.chercher(ligne)) {
+        ++*etat.compteur;
+        return std::to_string(*etat.compteur) + ". " + ligne.substr(m->second);
+      }
     }
     return ligne;
   }

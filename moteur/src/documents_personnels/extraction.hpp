@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bibliotheque/motif.hpp"
 #include "erreur.hpp"
 #include "source_octets.hpp"
 
@@ -98,7 +98,7 @@ std::string rogner_marques_emphase(std::string_view texte);
 struct RenumerotationLignes {
   std::vector<std::string> lignes;
   std::size_t suivante = 0;
-  std::regex motif;
+  Motif motif;
   std::function<bool(std::int64_t, std::string_view)> sauter;
   std::int64_t* compteur = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "bibliotheque/motif.hpp"
 #include "casse_unicode.hpp"
+#include "repli.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
@@ -162,28 +163,7 @@ bool une_trouve(const Liste& l, std::size_t n, std::string_view texte) {
 
 }  // namespace
 
-std::string replier_accents(std::string_view texte) {
-  std::string sortie;
-  for (std::size_t i = 0; i < texte.size();) {
-    const auto c = caractere_a(texte, i);
-    if (!c) {
-      sortie += texte[i++];
-      continue;
-    }
-    switch (c->point) {
-      case U'à': case U'â': case U'ä': sortie += 'a'; break;
-      case U'ç': sortie += 'c'; break;
-      case U'è': case U'é': case U'ê': case U'ë': sortie += 'e'; break;
-      case U'î': case U'ï': sortie += 'i'; break;
-      case U'ô': case U'ö': sortie += 'o'; break;
-      case U'ù': case U'û': case U'ü': sortie += 'u'; break;
-      case U'\u2019': sortie += '\''; break;
-      default: sortie.append(texte.substr(i, c->longueur));
-    }
-    i += c->longueur;
-  }
-  return sortie;
-}
+std::string replier_accents(std::string_view texte) { return replier_jeu(texte, JeuRepli::AccentsFrancais); }
 
 bool correspond_motif(std::string_view texte, std::string_view motif) { return Motif(motif).trouve(texte); }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::gpx {

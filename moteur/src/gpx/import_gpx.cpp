@@ -10,7 +10,6 @@
 #include "gpx/encodages.hpp"
 #include "gpx/lecteur_xml.hpp"
 #include "nombres.hpp"
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::gpx {

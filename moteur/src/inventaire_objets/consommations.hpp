@@ -37,10 +37,11 @@ Resultat<std::vector<ReserveRecente>> consommations_recentes_et_objets(
     Base& base, std::int64_t fenetre, const FonctionObjetEnService& en_service);
 
 // The resources at the recent pace read the reserves through it.
-class ReservesInventaire : public ReservesRecentes {
+class ReservesInventaire final : public ReservesRecentes {
  public:
   Resultat<std::vector<ReserveRecente>> consommations_recentes(Base& base,
                                                                std::int64_t fenetre) const override;
+  bool reponses_memorisables() const override { return true; }
 };
 
 }  // namespace kavelo::moteur::objets

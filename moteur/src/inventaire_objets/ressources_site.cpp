@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <typeinfo>
 
 #include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
@@ -185,7 +184,7 @@ Resultat<std::shared_ptr<const std::string>> ecrire_ressources_site(Base& base,
                                                                     const SourcesSite& sources,
                                                                     std::int64_t aujourdhui) {
   std::optional<CleSiteEcrit> cle;
-  if (typeid(sources.besoins) == typeid(BesoinsFoyerReels)) {
+  if (sources.besoins.reponses_memorisables()) {
     if (const auto version = EtatFoyer::version_lue(base)) {
       cle = CleSiteEcrit{*version,  habitation_id, aujourdhui, aujourdhui_en_jours(),
                          &sources,  catalogue_genres_branche()};

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::localisation {

@@ -13,6 +13,7 @@
 #include "casse_unicode.hpp"
 #include "decodage_texte.hpp"
 #include "fichier_atomique.hpp"
+#include "lignes.hpp"
 #include "texte_normalise.hpp"
 
 namespace kavelo::moteur {
@@ -62,16 +63,7 @@ Resultat<std::string> octets_du_fichier(const fs::path& chemin) {
 // counts, an empty text has none.
 template <class F>
 void pour_chaque_ligne(std::string_view texte, F&& f) {
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    const std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string_view::npos) {
-      f(texte.substr(debut));
-      return;
-    }
-    f(texte.substr(debut, fin - debut));
-    debut = fin + 1;
-  }
+  for (const std::string_view ligne : couper_lignes(texte, {.sans_retour_chariot = false})) f(ligne);
 }
 
 std::optional<std::string> date_de_modification(const fs::path& chemin) {

@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 #include <span>
-#include <typeinfo>
 #include <utility>
 
 #include "base/derniere_lecture.hpp"
@@ -110,11 +109,10 @@ DerniereLecture<CleRythme, RessourcesAuRythme>& rythme_garde() {
   return garde;
 }
 
-// The household's state for this read, when the calculators plugged in are
-// the real ones: the only ones whose answers a state and a day settle.
+// The household's state for this read, when the calculators plugged in say
+// that a state and a day settle their answers.
 std::optional<std::uint64_t> version_memorisable(Base& base, const ContexteCalcul& contexte) {
-  if (typeid(contexte.besoins) != typeid(BesoinsFoyerReels)) return std::nullopt;
-  if (typeid(contexte.reserves) != typeid(objets::ReservesInventaire)) return std::nullopt;
+  if (!contexte.besoins.reponses_memorisables() || !contexte.reserves.reponses_memorisables()) return std::nullopt;
   return EtatFoyer::version_lue(base);
 }
 

@@ -165,18 +165,8 @@ void deriver_etat(NotificationCalculee& n, const std::vector<EtatNotification>& 
 
 void ajouter_notification(const std::vector<EtatNotification>& etats,
                           std::vector<NotificationCalculee>& liste, ChampsNotification c) {
-  NotificationCalculee n;
-  n.cle = std::move(c.cle);
-  n.empreinte = std::move(c.empreinte);
-  n.mode = c.mode;
-  n.priorite = c.priorite;
-  n.categorie = std::move(c.categorie);
-  n.code = std::move(c.code);
-  n.valeurs = c.valeurs.is_object() ? std::move(c.valeurs) : Json::object();
-  n.page = std::move(c.page);
-  n.onglet = std::move(c.onglet);
-  n.rappel_id = c.rappel_id;
-  n.echeance = std::move(c.echeance);
+  if (!c.valeurs.is_object()) c.valeurs = Json::object();
+  NotificationCalculee n{std::move(c)};
   deriver_etat(n, etats);
   liste.push_back(std::move(n));
 }

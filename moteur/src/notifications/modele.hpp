@@ -35,7 +35,8 @@ ModeNotification lire_mode_notification(const Json& valeur);
 PrioriteNotification lire_priorite_notification(const Json& valeur);
 RecurrenceRappel lire_recurrence_rappel(const Json& valeur);
 
-struct NotificationCalculee {
+// What a rule finds.
+struct ChampsNotification {
   std::string cle;
   std::string empreinte;
   ModeNotification mode = ModeNotification::Preparation;
@@ -47,6 +48,10 @@ struct NotificationCalculee {
   std::optional<std::string> onglet;
   std::optional<std::int64_t> rappel_id;
   std::optional<std::string> echeance;
+};
+
+// The same with what the household made of it.
+struct NotificationCalculee : ChampsNotification {
   bool acquittee = false;
   std::optional<std::string> reportee_jusquau;
 };
@@ -110,19 +115,6 @@ struct ReglagesCalcul {
 void deriver_etat(NotificationCalculee& n, const std::vector<EtatNotification>& etats);
 
 // Builds, derives and appends.
-struct ChampsNotification {
-  std::string cle;
-  std::string empreinte;
-  ModeNotification mode = ModeNotification::Preparation;
-  PrioriteNotification priorite = PrioriteNotification::Info;
-  std::string categorie;
-  std::string code;
-  Json valeurs = Json::object();
-  std::optional<std::string> page;
-  std::optional<std::string> onglet;
-  std::optional<std::int64_t> rappel_id;
-  std::optional<std::string> echeance;
-};
 void ajouter_notification(const std::vector<EtatNotification>& etats,
                           std::vector<NotificationCalculee>& liste, ChampsNotification champs);
 

@@ -9,7 +9,7 @@
 
 #include "base/sql.hpp"
 #include "casse_unicode.hpp"
-#include "pourcent.hpp"
+#include "requete_fts.hpp"
 #include "texte_unicode.hpp"
 #include "wikipedia/classement_textes.hpp"
 #include "wikipedia/entrees.hpp"
@@ -324,8 +324,7 @@ Resultat<std::vector<Passage>> chercher_passages_wikipedia(const std::vector<Arc
     for (auto n : t) candidats.emplace_back(a, n);
   }
   if (!termes.empty()) {
-    std::string requete;
-    for (const auto& t : termes) requete += (requete.empty() ? "\"" : " OR \"") + t + "\"";
+    const std::string requete = ecrire_requete_fts(termes, JonctionFts::Ou);
     for (const auto* a : gardees) {
       if (!a->index) continue;
       // Read-write without creating: a hot journal left by a killed indexing is rolled back.

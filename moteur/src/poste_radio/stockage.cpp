@@ -143,8 +143,8 @@ void ecrire_noeud_radio_json(const Contact& c, std::string& sortie) {
 
 namespace {
 
-// Nesting deeper than the records ever go, counted outside strings.
-bool trop_profond(std::string_view texte) {
+// Nesting deeper than `limite`, counted outside strings.
+bool trop_profond(std::string_view texte, int limite) {
   int profondeur = 0;
   bool chaine = false;
   for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -158,7 +158,7 @@ bool trop_profond(std::string_view texte) {
     } else if (c == '"') {
       chaine = true;
     } else if (c == '[' || c == '{') {
-      if (++profondeur > kMaxProfondeur) return true;
+      if (++profondeur > limite) return true;
     } else if (c == ']' || c == '}') {
       --profondeur;
     }
@@ -167,7 +167,7 @@ bool trop_profond(std::string_view texte) {
 }
 
 std::optional<Json> lire_record(std::string_view texte) {
-  if (texte.size() > kMaxRecord || trop_profond(texte)) return std::nullopt;
+  if (texte.size() > kMaxRecord || trop_profond(texte, kMaxProfondeur)) return std::nullopt;
   auto lu = lire_json_strict(texte);
   if (!lu) return std::nullopt;
   return std::move(*lu);
@@ -418,24 +418,7 @@ Contacts lire_contacts_radio(std::string_view texte_fichier) {
   Contacts contacts;
   // The array's elements sit one level deeper than a record on its own.
   if (texte_fichier.size() > 64 * kMaxRecord) return contacts;
-  int profondeur = 0;
-  bool chaine = false;
-  for (std::size_t i = 0; i < texte_fichier.size(); ++i) {
-    const char c = texte_fichier[i];
-    if (chaine) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        chaine = false;
-      }
-    } else if (c == '"') {
-      chaine = true;
-    } else if (c == '[' || c == '{') {
-      if (++profondeur > kMaxProfondeur + 1) return contacts;
-    } else if (c == ']' || c == '}') {
-      --profondeur;
-    }
-  }
+  if (trop_profond(texte_fichier, kMaxProfondeur + 1)) return contacts;
   const auto lu = lire_json_strict(texte_fichier);
   if (!lu || !lu->is_array()) return contacts;
   for (const auto& element : *lu) {

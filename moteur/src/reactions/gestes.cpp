@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bibliotheque/motif.hpp"
+#include "lignes.hpp"
 #include "objets/articles.hpp"
 #include "territoire/vue_territoire.hpp"
 #include "texte_unicode.hpp"
@@ -77,18 +78,6 @@ std::string_view sans_puces(std::string_view ligne) {
   return rogner_blancs(ligne);
 }
 
-std::vector<std::string_view> couper_lignes(std::string_view texte) {
-  std::vector<std::string_view> lignes;
-  std::size_t debut = 0;
-  while (true) {
-    const std::size_t fin = texte.find('\n', debut);
-    lignes.push_back(texte.substr(debut, fin == std::string_view::npos ? std::string_view::npos : fin - debut));
-    if (fin == std::string_view::npos) break;
-    debut = fin + 1;
-  }
-  return lignes;
-}
-
 std::string joindre_gestes(const std::vector<std::string>& lignes) {
   std::string sortie;
   for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -103,7 +92,7 @@ std::string joindre_gestes(const std::vector<std::string>& lignes) {
 std::string regrouper_gestes(std::string_view texte) {
   std::vector<std::string> gestes;
   std::string ligne;
-  for (std::string_view brute : couper_lignes(texte)) {
+  for (std::string_view brute : couper_lignes(texte, {.ligne_apres_dernier_saut = true, .sans_retour_chariot = false})) {
     if (brute.ends_with('\r')) brute.remove_suffix(1);
     ligne.clear();
     for (std::size_t i = 0; i < brute.size();) {
@@ -145,7 +134,7 @@ bool appelle_secours(std::string_view ligne, Territoire territoire) {
 std::string retirer_appels_secours(std::string_view texte, Territoire territoire) {
   std::vector<std::string> gardees;
   std::uint64_t compteur = 0;
-  for (std::string_view ligne : couper_lignes(texte)) {
+  for (std::string_view ligne : couper_lignes(texte, {.ligne_apres_dernier_saut = true, .sans_retour_chariot = false})) {
     if (appelle_secours(ligne, territoire)) continue;
     if (auto m = motif_numero_liste().chercher(ligne)) {
       ++compteur;

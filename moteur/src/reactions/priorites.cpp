@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <memory>
+#include <vector>
+
+#include "bibliotheque/motif.hpp"
 
 #include "objets/articles.hpp"
 #include "reactions/formulation.hpp"
@@ -86,10 +89,17 @@ void ajouter_priorite(std::vector<PrioriteReaction>& priorites, std::string_view
 std::optional<std::string> detecter_appel_secours(Territoire territoire, std::string_view texte) {
   // Folding blanks apostrophes too, so "s'est coupé" reads "s est coupe".
   std::string replie = objets::replier_texte(texte);
-  static const std::regex saignement_de_nez(R"(\b(saigne du nez|saignement de nez|nose ?bleed))");
-  replie = std::regex_replace(replie, saignement_de_nez, " ");
-  for (const MotifPriorites& m : kMotifs) {
-    if (!std::regex_search(replie, std::regex(m.expression))) continue;
+  static const Motif saignement_de_nez(R"(\b(saigne du nez|saignement de nez|nose ?bleed))");
+  // Compiled once for the program: this runs on every question asked.
+  static const std::vector<std::unique_ptr<Motif>> compiles = [] {
+    std::vector<std::unique_ptr<Motif>> v;
+    for (const MotifPriorites& m : kMotifs) v.push_back(std::make_unique<Motif>(m.expression));
+    return v;
+  }();
+  replie = saignement_de_nez.remplacer_tout(replie, " ");
+  for (std::size_t i = 0; i < std::size(kMotifs); ++i) {
+    const MotifPriorites& m = kMotifs[i];
+    if (!compiles[i]->trouve(replie)) continue;
     if (territoire == Territoire::France) return numero_france(m.service);
     for (const NumeroUrgence& n : numeros_urgence(territoire)) {
       if (n.id == "urgences" && !n.numero.empty()) return std::string(n.numero);

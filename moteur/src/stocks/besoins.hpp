@@ -46,6 +46,9 @@ class CalculsBesoins {
                                                            std::span<const ArticleStock> ressources,
                                                            double jours,
                                                            std::int64_t aujourdhui) const = 0;
+  // True when the answers depend on nothing but the database's committed
+  // state and the day: only then may a reader keep them until the next save.
+  virtual bool reponses_memorisables() const { return false; }
 };
 
 // A reserve of the main place's inventory (a place, genre and format) as a
@@ -69,6 +72,9 @@ class ReservesRecentes {
   virtual ~ReservesRecentes() = default;
   virtual Resultat<std::vector<ReserveRecente>> consommations_recentes(
       Base& base, std::int64_t fenetre) const = 0;
+  // True when the answers depend on nothing but the database's committed
+  // state and the day: only then may a reader keep them until the next save.
+  virtual bool reponses_memorisables() const { return false; }
 };
 
 }  // namespace kavelo::moteur

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "zim/texte_message.hpp"
 
-#include "pourcent.hpp"
+#include "texte_unicode.hpp"
 #include "wikipedia/nettoyage_article.hpp"
 
 namespace kavelo::moteur {

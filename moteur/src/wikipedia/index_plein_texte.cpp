@@ -11,7 +11,7 @@
 #include "zim/texte_message.hpp"
 
 #include "casse_unicode.hpp"
-#include "pourcent.hpp"
+#include "requete_fts.hpp"
 #include "texte_unicode.hpp"
 #include "wikipedia/classement_textes.hpp"
 #include "wikipedia/entrees.hpp"
@@ -530,13 +530,8 @@ Resultat<std::vector<TexteTrouve>> chercher_texte_archive(const ArchiveZim& a, c
   const auto mots = mots_requete(texte);
   std::vector<TexteTrouve> vide;
   if (mots.empty()) return vide;
-  std::string tous, un;
-  for (std::size_t k = 0; k < mots.size(); ++k) {
-    const std::string cite = "\"" + mots[k] + "\"";
-    tous += (k ? " AND " : "") + cite;
-    un += (k ? " OR " : "") + cite;
-  }
-  tous += "*";
+  const std::string tous = ecrire_requete_fts(mots, JonctionFts::Et, true);
+  const std::string un = ecrire_requete_fts(mots, JonctionFts::Ou);
   // The best rows are chosen first and only they are joined to their
   // articles: joining every match before ranking read one article row per
   // match. The ranking keeps its order among equal scores (the order of the

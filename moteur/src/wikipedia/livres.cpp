@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pourcent.hpp"
+#include "texte_unicode.hpp"
 #include "wikipedia/index_plein_texte.hpp"
 
 namespace kavelo::moteur {

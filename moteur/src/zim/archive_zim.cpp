@@ -13,7 +13,6 @@
 #include <cstring>
 #include "zim/texte_message.hpp"
 
-#include "pourcent.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

@@ -215,7 +215,7 @@ TEST(TexteEcriture, RenumeroterLigneSuivante) {
   std::int64_t compteur = 0;
   RenumerotationLignes etat{{"3. Couper le gaz", "Note libre", "[retirer]", "7)   Ouvrir", "12.Sortir"},
                             0,
-                            std::regex(R"(^\d+[.)]\s*)"),
+                            Motif(R"(^\d+[.)]\s*)"),
                             [](std::int64_t, std::string_view l) { return l.starts_with('['); },
                             &compteur};
   std::vector<std::string> sortie;

@@ -82,53 +82,8 @@ Resultat<std::optional<ChampProtobuf>> lire_champ_protobuf(CurseurProtobuf& c) {
   return std::optional<ChampProtobuf>(champ);
 }
 
-namespace {
-
-// The length of the maximal bad subpart starting at `i` (at least 1): the
-// lead byte and the continuation bytes that could still have completed it.
-std::size_t longueur_mauvaise(VueOctets o, std::size_t i) {
-  const std::uint8_t b = o[i];
-  std::size_t attendus = 0;
-  std::uint8_t bas = 0x80;
-  std::uint8_t haut = 0xBF;
-  if (b >= 0xC2 && b <= 0xDF) {
-    attendus = 1;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    attendus = 2;
-    if (b == 0xE0) bas = 0xA0;
-    if (b == 0xED) haut = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    attendus = 3;
-    if (b == 0xF0) bas = 0x90;
-    if (b == 0xF4) haut = 0x8F;
-  } else {
-    return 1;
-  }
-  std::size_t n = 1;
-  for (std::size_t k = 0; k < attendus && i + n < o.size(); ++k, ++n) {
-    const std::uint8_t c = o[i + n];
-    if (k == 0 ? (c < bas || c > haut) : (c < 0x80 || c > 0xBF)) break;
-  }
-  return n;
-}
-
-}  // namespace
-
 std::string texte_remplace(VueOctets octets) {
-  const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
-  std::string sortie;
-  sortie.reserve(texte.size());
-  std::size_t i = 0;
-  while (i < texte.size()) {
-    if (const auto car = caractere_a(texte, i)) {
-      sortie.append(texte.substr(i, car->longueur));
-      i += car->longueur;
-    } else {
-      ajouter_caractere(U'\uFFFD', sortie);
-      i += longueur_mauvaise(octets, i);
-    }
-  }
-  return sortie;
+  return utf8_avec_remplacement(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
 }
 
 Resultat<ReglagesCanal> lire_reglages_canal(VueOctets octets) {

@@ -15,7 +15,7 @@
 #include "noyau/chemins.hpp"
 #include "noyau/etats.hpp"
 #include "plan_familial/spots.hpp"
-#include "pourcent.hpp"
+#include "texte_unicode.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {

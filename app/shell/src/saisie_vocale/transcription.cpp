@@ -14,12 +14,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "casse_unicode.hpp"
+#include "fichier_atomique.hpp"
 #include "lancement_processus.hpp"
+#include "lignes.hpp"
 #include "noyau/chemins.hpp"
 #include "texte_unicode.hpp"
 
@@ -46,42 +47,11 @@ bool fichier_ordinaire(const fs::path& p) {
   return fs::is_regular_file(p, ec);
 }
 
-// UTF-8 with every malformed byte replaced by U+FFFD.
-std::string utf8_avec_remplacement(std::string_view octets) {
-  std::string sortie;
-  sortie.reserve(octets.size());
-  for (std::size_t i = 0; i < octets.size();) {
-    const auto c = caractere_a(octets, i);
-    if (c) {
-      sortie.append(octets.substr(i, c->longueur));
-      i += c->longueur;
-    } else {
-      sortie += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return sortie;
-}
-
-std::vector<std::string_view> lignes(std::string_view texte) {
-  std::vector<std::string_view> sortie;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string_view::npos) fin = texte.size();
-    std::string_view ligne = texte.substr(debut, fin - debut);
-    if (ligne.ends_with('\r')) ligne.remove_suffix(1);
-    sortie.push_back(ligne);
-    debut = fin + 1;
-  }
-  return sortie;
-}
-
+// The tool's whole output file; empty when it wrote none.
 std::string lire_tout(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
+  const auto lu = lire_fichier(chemin);
+  if (!lu || !*lu) return {};
+  return std::string((*lu)->begin(), (*lu)->end());
 }
 
 std::size_t nombre_mots(std::string_view texte) { return couper_blancs(texte).size(); }
@@ -287,7 +257,7 @@ std::uint32_t contexte_audio(std::optional<std::uintmax_t> taille) {
 
 std::string nettoyer_lignes(std::string_view sortie) {
   std::string texte;
-  for (std::string_view brute : lignes(sortie)) {
+  for (std::string_view brute : couper_lignes(sortie)) {
     const std::string_view ligne = rogner_blancs(brute);
     if (ligne.empty()) continue;
     if (ligne.starts_with('(') && ligne.ends_with(')')) continue;
@@ -419,13 +389,13 @@ Resultat<std::string> lancer_whisper(const OutilsDictee& outils, const fs::path&
     return echec(Erreur("La transcription a échoué : délai de " +
                         std::to_string(limite->count()) +
                         " s dépassé"));
-  if (fin && !fin->signal && fin->code == 0) return utf8_avec_remplacement(texte);
-  const auto toutes = lignes(err);
+  if (fin && !fin->signal && fin->code == 0) return utf8_avec_remplacement(texte, RemplacementUtf8::ParOctet);
+  const auto toutes = couper_lignes(err);
   std::string dernieres;
   const std::size_t depuis = toutes.size() > 3 ? toutes.size() - 3 : 0;
   for (std::size_t i = depuis; i < toutes.size(); ++i) {
     if (i > depuis) dernieres += ' ';
-    dernieres += utf8_avec_remplacement(toutes[i]);
+    dernieres += utf8_avec_remplacement(toutes[i], RemplacementUtf8::ParOctet);
   }
   return echec(Erreur("La transcription a échoué : " + dernieres));
 }
