@@ -91,7 +91,7 @@ TEST(PontBibliotheque, FreshRootHasNoLibrary) {
   std::vector<std::string> cles;
   for (const auto& [k, v] : s.items()) cles.push_back(k);
   EXPECT_EQ(cles, (std::vector<std::string>{"chemins", "assistant", "fonds_de_carte", "itineraires", "relief",
-                                            "dictee"}));
+                                            "dictee", "micro"}));
   cles.clear();
   for (const auto& [k, v] : s["assistant"].items()) cles.push_back(k);
   EXPECT_EQ(cles, (std::vector<std::string>{"actif", "modele", "index_present", "modele_recherche", "wikipedia",

@@ -290,7 +290,9 @@ TEST_F(Dictee, TheInputsAndTheMicrophonesRefusals) {
     ASSERT_TRUE(serveur.pret()) << serveur.journal();
     demarrer(&serveur);
     EXPECT_EQ(pont_->appeler("entrees_audio", "{}"), R"(["Carte USB","Micro","Micro"])");
-    EXPECT_TRUE(Json::parse(pont_->appeler("statut", "{}"))["dictee"].get<bool>());
+    const Json statut = Json::parse(pont_->appeler("statut", "{}"));
+    EXPECT_TRUE(statut["dictee"].get<bool>());
+    EXPECT_TRUE(statut["micro"].get<bool>());
     pont_.reset();
   }
   {
@@ -305,7 +307,10 @@ TEST_F(Dictee, TheInputsAndTheMicrophonesRefusals) {
   demarrer(nullptr);
   EXPECT_EQ(pont_->appeler("entrees_audio", "{}"), "[]");
   EXPECT_EQ(refus("commencer_dictee"), "Aucun micro détecté.");
-  EXPECT_FALSE(Json::parse(pont_->appeler("statut", "{}"))["dictee"].get<bool>());
+  // Dictation stays installed: only the microphone is missing, and said so.
+  const Json statut = Json::parse(pont_->appeler("statut", "{}"));
+  EXPECT_TRUE(statut["dictee"].get<bool>());
+  EXPECT_FALSE(statut["micro"].get<bool>());
 }
 
 

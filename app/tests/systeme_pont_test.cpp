@@ -1,7 +1,8 @@
 // Reading aloud through the bridge's `systeme` plug-in with the real espeak-ng,
 // writing each passage to a WAV file of TEMBRA_VOIX_SORTIE: the answers, the
 // events of the event stream in order, a reading replaced or silenced, the
-// chapter stop, the argument errors, and a missing tool.
+// chapter stop, the argument errors, a missing tool, and a machine with no
+// audio output to play on.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -12,12 +13,14 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "flux_evenements.hpp"
 #include "pont_foyer.hpp"
+#include "serveur_son.hpp"
 
 namespace kavelo {
 namespace {
@@ -233,6 +236,46 @@ TEST(PontSystemeSansOutil, AMissingToolAnswersThatTheEngineIsMissing) {
   ASSERT_TRUE(pont.pret());
   EXPECT_EQ(parler(pont, {{"texte", ""}, {"langue", "fr"}}), R"({"manque":"moteur"})");
   EXPECT_EQ(parler(pont, {{"texte", "Bonjour."}, {"langue", "fr"}}), R"({"manque":"moteur"})");
+}
+
+// Played through the sound server, not into files: with nowhere to play the
+// reading is refused, in the interface language, and the probe still finds
+// the voice; with an output it is spoken to its end.
+TEST(PontSystemeSansFichiers, WithNoAudioOutputAReadingSaysItCannotPlay) {
+  struct Cas {
+    std::vector<std::string> sorties;
+    bool joue;
+  };
+  for (const Cas& c : {Cas{{}, false}, Cas{{"auto_null"}, false}, Cas{{"haut-parleurs"}, true}}) {
+    auto serveur = test::ServeurSonEssai::avec_sorties(c.sorties);
+    ASSERT_TRUE(serveur->pret()) << serveur->journal();
+    test::DossierTemporaire racine;
+    test::OptionsPont options;
+    options.environnement.emplace_back("PULSE_SERVER", serveur->adresse());
+    PontFoyer pont(racine.chemin(), options);
+    ASSERT_TRUE(pont.pret());
+    FluxVoix flux(pont);
+    EXPECT_EQ(parler(pont, {{"texte", ""}, {"langue", "fr-FR"}}), R"({"manque":null})");
+    const Json lecture = {{"texte", "Gardez six litres d'eau par personne."}, {"langue", "fr-FR"}, {"lecture", 5}};
+    if (c.joue) {
+      EXPECT_EQ(parler(pont, lecture), R"({"manque":null})");
+      ASSERT_TRUE(flux.attendre_fin(5));
+      EXPECT_EQ(flux.de(5).back()["nom"], "fin");
+      continue;
+    }
+    pont.appeler("definir_langue", R"({"langue":"fr"})");
+    auto [statut, corps] = pont.essayer("plugin:systeme%7Cparler", lecture.dump());
+    EXPECT_EQ(statut, 400);
+    EXPECT_EQ(Json::parse(corps),
+              "Lecture impossible : aucune sortie audio trouvée sur cet ordinateur. Branchez des haut-parleurs ou "
+              "un casque, puis réessayez.");
+    pont.appeler("definir_langue", R"({"langue":"en"})");
+    std::tie(statut, corps) = pont.essayer("plugin:systeme%7Cparler", lecture.dump());
+    EXPECT_EQ(Json::parse(corps),
+              "Could not play: no audio output found on this computer. Plug in speakers or headphones, then try "
+              "again.");
+    EXPECT_TRUE(flux.de(5).empty());
+  }
 }
 
 }  // namespace

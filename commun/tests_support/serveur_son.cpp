@@ -16,13 +16,20 @@ namespace kavelo::test {
 
 namespace fs = std::filesystem;
 
-ServeurSonEssai::ServeurSonEssai(std::vector<SourceEssai> sources, std::string defaut) {
+ServeurSonEssai::ServeurSonEssai(std::vector<SourceEssai> sources, std::string defaut)
+    : ServeurSonEssai(std::move(sources), std::move(defaut), Sorties{{"sortie"}}) {}
+
+std::unique_ptr<ServeurSonEssai> ServeurSonEssai::avec_sorties(std::vector<std::string> sorties) {
+  return std::unique_ptr<ServeurSonEssai>(new ServeurSonEssai({}, "-", Sorties{std::move(sorties)}));
+}
+
+ServeurSonEssai::ServeurSonEssai(std::vector<SourceEssai> sources, std::string defaut, Sorties sorties) {
   const fs::path racine = dossier_.chemin();
   {
     std::ofstream script(racine / "serveur.pa");
     script << "load-module module-native-protocol-unix socket=" << (racine / "socket").string()
            << " auth-anonymous=1\n";
-    script << "load-module module-null-sink sink_name=sortie\n";
+    for (const std::string& sortie : sorties.noms) script << "load-module module-null-sink sink_name=" << sortie << "\n";
     for (const SourceEssai& s : sources) {
       script << "load-module module-pipe-source source_name=" << s.nom << " file=" << (racine / s.nom).string()
              << " format=" << s.format << " rate=" << s.taux << " channels=" << s.canaux

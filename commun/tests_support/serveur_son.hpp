@@ -27,8 +27,12 @@ struct SourceEssai {
 class ServeurSonEssai {
  public:
   // The first source is the default input unless `defaut` names another
-  // (or is "-": the server's own choice, the output's monitor).
+  // (or is "-": the server's own choice, the output's monitor). Its one
+  // output plays nowhere.
   explicit ServeurSonEssai(std::vector<SourceEssai> sources, std::string defaut = {});
+  // A server with no input whose outputs are `sorties` (none for a machine
+  // with nothing to play on).
+  static std::unique_ptr<ServeurSonEssai> avec_sorties(std::vector<std::string> sorties);
   ~ServeurSonEssai();
   ServeurSonEssai(const ServeurSonEssai&) = delete;
   ServeurSonEssai& operator=(const ServeurSonEssai&) = delete;
@@ -42,6 +46,11 @@ class ServeurSonEssai {
   std::string journal() const;
 
  private:
+  struct Sorties {
+    std::vector<std::string> noms;
+  };
+  ServeurSonEssai(std::vector<SourceEssai> sources, std::string defaut, Sorties sorties);
+
   DossierTemporaire dossier_;
   std::unique_ptr<ProcessusEnfant> demon_;
   bool pret_ = false;

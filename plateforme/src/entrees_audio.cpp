@@ -2,7 +2,10 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <cctype>
 #include <chrono>
+#include <fstream>
+#include <string_view>
 #include <utility>
 
 namespace kavelo::plateforme {
@@ -242,6 +245,39 @@ Resultat<ConfigurationAudio> configuration_entree(const EntreeAudio& entree) {
   KAVELO_LIRE(info, lire_source(*c, entree.nom));
   if (!info.trouvee) return echec(Erreur("serveur de son : entrée « " + entree.description + " » disparue"));
   return ConfigurationAudio{info.format_son.channels, info.format_son.rate, format_court(info.format_son.format)};
+}
+
+bool sortie_audio_presente(const std::filesystem::path& cartes) {
+  auto c = connecter();
+  if (!c) {
+    // A card's line starts with its number: " 0 [PCH            ]: HDA-Intel - …".
+    std::ifstream liste(cartes);
+    std::string ligne;
+    while (std::getline(liste, ligne)) {
+      const auto debut = ligne.find_first_not_of(' ');
+      if (debut != std::string::npos && std::isdigit(static_cast<unsigned char>(ligne[debut])) != 0) return true;
+    }
+    return false;
+  }
+  struct Sorties {
+    bool reelle = false;
+    bool erreur = false;
+    pa_threaded_mainloop* boucle;
+  } sorties{false, false, (*c)->boucle};
+  Verrou verrou((*c)->boucle);
+  pa_operation* op = pa_context_get_sink_info_list(
+      (*c)->contexte,
+      [](pa_context*, const pa_sink_info* i, int eol, void* u) {
+        auto* s = static_cast<Sorties*>(u);
+        if (eol < 0) s->erreur = true;
+        if (eol == 0 && i != nullptr && i->name != nullptr && std::string_view(i->name) != "auto_null")
+          s->reelle = true;
+        pa_threaded_mainloop_signal(s->boucle, 0);
+      },
+      &sorties);
+  // A server that cannot list its outputs may still play: no reason to refuse.
+  if (!(*c)->terminer(op) || sorties.erreur) return true;
+  return sorties.reelle;
 }
 
 struct FluxAudio::Interne {

@@ -3,10 +3,12 @@
 // pulse service): the inputs by the names the sound settings show, the
 // default one, its own configuration, and capture streams whose callbacks run
 // on a thread of the library's. A server that does not answer counts as no
-// default input and as a list that cannot be read.
+// default input and as a list that cannot be read. Also whether the machine
+// has an output to play sound on.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +40,12 @@ Resultat<std::vector<EntreeAudio>> lister_entrees_audio();
 std::optional<EntreeAudio> entree_audio_par_defaut();
 
 Resultat<ConfigurationAudio> configuration_entree(const EntreeAudio& entree);
+
+// Whether sound played here can be heard: the sound server has an output
+// other than the stand-in it makes when it has none ("auto_null"), or, with
+// no server to reach, `cartes` (the kernel's list of sound cards) names one.
+// A speech tool with nowhere to play ends at once without a sound.
+bool sortie_audio_presente(const std::filesystem::path& cartes = "/proc/asound/cards");
 
 // One capture stream. `donnees` receives interleaved samples of the
 // configuration's format in this machine's byte order; `incident` a text for

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "entrees_audio.hpp"
 #include "lancement_processus.hpp"
 
 namespace kavelo::plateforme {
@@ -95,6 +96,8 @@ Resultat<bool> Parole::voix_presente(const std::string& voix) {
   if (fin->signal || fin->code > 1) return echec(Erreur("espeak-ng ne répond pas (" + texte_fin(*fin) + ")"));
   return fin->code == 0;
 }
+
+bool Parole::sortie_presente() const { return sortie_.has_value() || sortie_audio_presente(); }
 
 void Parole::parler(LectureParole lecture, RapportsParole rapports) {
   std::lock_guard g(mutex_);

@@ -64,6 +64,10 @@ class Parole {
   // it has `voix` (false when not).
   Resultat<bool> voix_presente(const std::string& voix);
 
+  // Whether what it says can be heard: always when it writes files, else
+  // when the machine has an audio output (`sortie_audio_presente`).
+  bool sortie_presente() const;
+
   // Stops any reading, then speaks this one in the background.
   void parler(LectureParole lecture, RapportsParole rapports);
   // Stops the reading in progress, if any; returns once its child is gone.

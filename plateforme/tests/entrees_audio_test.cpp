@@ -5,9 +5,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "dossier_temporaire.hpp"
 #include "serveur_son.hpp"
 
 namespace kavelo::plateforme {
@@ -111,6 +113,38 @@ TEST_F(EntreesAudio, AStreamDeliversTheFedSamplesAndNothingAfterItIsReleased) {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   std::lock_guard l(verrou);
   EXPECT_FALSE(apres_fin);
+}
+
+// Whether sound can be heard: the server's outputs, its stand-in for none,
+// and with no server the kernel's list of cards.
+TEST_F(EntreesAudio, AnOutputIsOneTheServerPlaysOnOrElseASoundCard) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> sorties;
+    bool attendue;
+  };
+  for (const Cas& c : {Cas{"an output", {"sortie"}, true}, Cas{"its stand-in for none", {"auto_null"}, false},
+                       Cas{"the stand-in and a card", {"auto_null", "carte"}, true}, Cas{"no output", {}, false}}) {
+    auto serveur = ServeurSonEssai::avec_sorties(c.sorties);
+    ASSERT_NO_FATAL_FAILURE(brancher(*serveur));
+    EXPECT_EQ(sortie_audio_presente("/nonexistent"), c.attendue) << c.nom;
+  }
+
+  // No server to reach: the cards the kernel lists.
+  test::DossierTemporaire dossier;
+  ::setenv("PULSE_SERVER", ("unix:" + (dossier.chemin() / "sans-serveur").string()).c_str(), 1);
+  struct Liste {
+    const char* contenu;
+    bool attendue;
+  };
+  for (const Liste& l : {Liste{" 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n"
+                               "                      HDA Intel PCH at 0xf7f10000 irq 32\n",
+                               true},
+                         Liste{"--- no soundcards ---\n", false}, Liste{"", false}}) {
+    std::ofstream(dossier.chemin() / "cards") << l.contenu;
+    EXPECT_EQ(sortie_audio_presente(dossier.chemin() / "cards"), l.attendue) << l.contenu;
+  }
+  EXPECT_FALSE(sortie_audio_presente(dossier.chemin() / "absent"));
 }
 
 }  // namespace

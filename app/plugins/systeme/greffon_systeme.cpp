@@ -8,6 +8,7 @@
 
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/requete.hpp"
+#include "langue.hpp"
 #include "lecture_record.hpp"
 #include "parole.hpp"
 #include "taches.hpp"
@@ -88,6 +89,15 @@ void parler(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur
   if (!*presente) return repondre_json_greffon_systeme(repondeur, {{"manque", "voix"}});
 
   if (passages.empty()) return repondre_json_greffon_systeme(repondeur, {{"manque", nullptr}});
+  // With nowhere to play, the tool would end at once and the reading would
+  // pass for heard.
+  if (!parole->sortie_presente())
+    return (void)repondeur.rejeter(message_erreur_commande(
+        Erreur(Refus{"Lecture impossible : aucune sortie audio trouvée sur cet ordinateur. Branchez des "
+                     "haut-parleurs ou un casque, puis réessayez.",
+                     "Could not play: no audio output found on this computer. Plug in speakers or "
+                     "headphones, then try again."}),
+        anglais()));
 
   plateforme::LectureParole l;
   l.lecture = lecture->value_or(0);

@@ -68,6 +68,17 @@ export type Dependances = {
   textes: () => { indisponible: string };
 };
 
+// The USB receiver's state as the engine notes it, in the household's words:
+// the engine's note names the port and the system's reason, in French only.
+export function etatRecepteurGps(erreur: string | null | undefined): string | null {
+  if (!erreur) return null;
+  const x = t.carte.position.recepteur;
+  if (/^Impossible d'ouvrir/.test(erreur)) return x.introuvable;
+  if (/^Aucune phrase NMEA/.test(erreur)) return x.illisible;
+  if (/^GPS débranché/.test(erreur)) return x.debranche;
+  return erreur;
+}
+
 export const FRAICHEUR_MS = 15_000;
 const RAPPORT_DISTANCE_M = 15;
 const RAPPORT_DELAI_MS = 5000;

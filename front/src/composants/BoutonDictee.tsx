@@ -28,6 +28,8 @@ export type ProprietesBoutonDictee = {
 
 export function BoutonDictee({ disponible, desactive = false, dicter, signaler, titreDicter }: ProprietesBoutonDictee) {
   const tb = t.boutonDictee;
+  // Dictation installed with no microphone to record from says so.
+  const { micro } = useDisponibiliteAssistant();
   const [etat, setEtat] = useState<Etat>('repos');
   const [niveau, setNiveau] = useState(0);
   const [ecoule, setEcoule] = useState(0);
@@ -138,11 +140,12 @@ export function BoutonDictee({ disponible, desactive = false, dicter, signaler, 
       </span>
     );
   }
-  const titre = disponible ? titreDicter ?? tb.dicter : tb.indisponible;
+  const sansMicro = disponible && !micro;
+  const titre = !disponible ? tb.indisponible : sansMicro ? tb.sansMicro : titreDicter ?? tb.dicter;
   return (
     <button
       type="button" className="micro-dictee" title={titre} aria-label={titre}
-      disabled={!disponible || desactive} onClick={() => void commencer()}
+      disabled={!disponible || sansMicro || desactive} onClick={() => void commencer()}
     >
       <Icone nom="micro" />
     </button>

@@ -16,7 +16,7 @@ export function statutPartage(): Promise<Statut> {
 }
 
 export function useDisponibiliteAssistant() {
-  const [d, setD] = useState({ dictee: false, redaction: false });
+  const [d, setD] = useState({ dictee: false, redaction: false, micro: true });
   useEffect(() => {
     let vivant = true;
     statutPartage().then((s) => vivant && setD(disponibilite(s)));

@@ -57,6 +57,7 @@ export function texteANoter(titre: string, texte: string): string {
 // The part of the `statut` answer that says whether the writing aids can run.
 export type Statut = {
   dictee?: boolean;
+  micro?: boolean | null;
   assistant?: { index_present?: boolean; modele_recherche?: boolean | null; palier?: string | null };
 } | null;
 
@@ -64,6 +65,8 @@ export function disponibilite(s: Statut) {
   const a = s?.assistant;
   return {
     dictee: Boolean(s?.dictee),
+    // Only a back end that looked and found none says false.
+    micro: s?.micro !== false,
     redaction: Boolean(a?.index_present) && a?.modele_recherche !== false && a?.palier !== 'extraits-seuls',
   };
 }

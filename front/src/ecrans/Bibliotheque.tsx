@@ -16,6 +16,7 @@ import { lireSession, useOngletDemande } from '../navigation/requetes';
 import { OngletRecherche, type DocumentIndex } from './bibliotheque/OngletRecherche';
 import { CLE_ARTICLE_DEMANDE, OngletWikipedia } from './bibliotheque/OngletWikipedia';
 import { OngletMesDocuments } from './bibliotheque/OngletMesDocuments';
+import { useImportDocument } from './bibliotheque/importDocument';
 
 const ONGLETS = ONGLETS_PAGES.bibliotheque ?? ['fiches'];
 
@@ -27,6 +28,8 @@ export default function Bibliotheque() {
   const [documents, setDocuments] = useState<DocumentIndex[]>([]);
   const [indexPresent, setIndexPresent] = useState<boolean | null>(null);
   const [lecture, setLecture] = useState(0);
+  // A document added, even while its tab was closed, joins the search's list.
+  const { ajoutes } = useImportDocument();
   useEffect(() => {
     let vivant = true;
     api.documents<DocumentIndex[]>().then(
@@ -40,7 +43,7 @@ export default function Bibliotheque() {
     return () => {
       vivant = false;
     };
-  }, [lecture]);
+  }, [lecture, ajoutes]);
   return (
     <div className="page ecran-bibliotheque">
       <EntetePage section={b.section} nom={b.nom} titre={b.titre}>

@@ -68,6 +68,7 @@ export function BarreEcoute({ ouvrirBibliotheque }: { ouvrirBibliotheque: () => 
           <button type="button" aria-label={ec.fermer} title={ec.fermer} onClick={fermerEcoute}>×</button>
         </div>
       </div>
+      {e.erreur && <p className="alerte-texte erreur-ecoute" role="alert">{e.erreur}</p>}
       {options && (
         <div className="options-ecoute">
           {reste && <p className="restes-ecoute">{ec.restes(ec.duree(reste.fiche), ec.duree(reste.document))}</p>}

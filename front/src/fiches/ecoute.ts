@@ -3,6 +3,7 @@
 // while the user moves around. Position, speed and listened sheets are kept
 // on this device (reglages.ts).
 import { useSyncExternalStore } from 'react';
+import { texteErreur } from '../coquille';
 import { t } from '../langues';
 import { abonnerLecture, arreterSiCourante, lectureCourante, parlerListe } from '../voix/lecture';
 import { chargerDocument, LIBELLES } from './documents';
@@ -22,6 +23,8 @@ export type EtatEcoute = {
   enCours: boolean;
   vitesse: number;
   minuteur: Minuteur;
+  // Why the voice would not start (no audio output, no voice), until it starts.
+  erreur: string | null;
 };
 
 let etat: EtatEcoute | null = null;
@@ -103,6 +106,7 @@ function publier(i: number, joue: boolean) {
     enCours: joue,
     vitesse: r.vitesse,
     minuteur,
+    erreur: null,
   };
   ecrireEcoute({ ...r, position: { document: charge.document, numero: pos.numero, passage: pos.passage } });
   notifier();
@@ -140,8 +144,11 @@ function lireDepuis(i: number) {
       etat = null;
       notifier();
     },
-  }).catch(() => {
-    if (etat) publier(index, false);
+  }).catch((e) => {
+    if (!etat) return;
+    publier(index, false);
+    if (etat) etat = { ...etat, erreur: texteErreur(e) };
+    notifier();
   });
 }
 

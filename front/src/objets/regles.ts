@@ -100,6 +100,9 @@ export const GENRES_CONTENANTS = new Set([
   'caisse-metallique', 'caisse-rangement', 'etageres-reserves', 'boite-a-outils', 'sac-a-dos', 'sacs-etanches',
   'porte-cartes', 'tube-cache', 'cachette', 'libre',
 ]);
+// Containers for water of the Water family: what they hold is not counted
+// as water, only the water noted as water.
+export const RECIPIENTS_EAU: ReadonlySet<string> = new Set(['bidon-eau', 'cuve-eau-pluie', 'citerne-souple', 'poche-baignoire']);
 export const GRANDS_CONTENANTS = new Set(['coffre-fort', 'coffre-armes', 'coffre-enterre', 'etageres-reserves', 'fut-etanche']);
 export const GENRES_A_CLE = new Set([
   'coffre-fort', 'coffre-armes', 'coffre-enterre', 'malle-securite', 'cadenas', 'antivol', 'boite-a-cle', 'serrure',

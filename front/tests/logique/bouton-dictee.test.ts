@@ -67,3 +67,20 @@ test('a recording left running stops by itself at 120 s and is transcribed once'
   // The factor learnt from a 120-second recording transcribed in 1 s.
   expect(Number(localStorage.getItem('kavelo.vitesse-dictee'))).toBeCloseTo(0.6 * 1.55 + 0.4 * (1 / 120), 9);
 });
+
+// What the idle button says, from what the back end found: a missing
+// microphone is told as such, never as a missing model.
+test.each([
+  ['fr', { dictee: true, micro: true }, true, 'Dicter la question, transcrite sur cette machine', false],
+  ['fr', { dictee: true, micro: false }, true, 'Aucun micro trouvé : branchez un micro, puis réessayez.', true],
+  ['en', { dictee: true, micro: false }, true, 'No microphone found: plug one in, then try again.', true],
+  ['fr', { dictee: false, micro: null }, false, 'Saisie vocale indisponible : modèle Whisper ou whisper-cli absent.', true],
+  ['en', { dictee: false, micro: null }, false, 'Voice input unavailable: Whisper model or whisper-cli missing.', true],
+] as const)('in %s with %j the button reads its state', async (langue, statut, disponible, titre, desactive) => {
+  await chargerPage(langue);
+  fauxClient({ statut });
+  const { BoutonDictee } = await import('../../src/composants/BoutonDictee');
+  const r = await rendre(createElement(BoutonDictee, { disponible, dicter: vi.fn(), signaler: vi.fn() }));
+  await r.attendre(() => r.hote.querySelector(`button[title="${titre}"]`) !== null);
+  expect((r.hote.querySelector(`button[title="${titre}"]`) as HTMLButtonElement).disabled).toBe(desactive);
+});

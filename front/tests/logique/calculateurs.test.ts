@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, test } from 'vitest';
 import {
   casesBatterie, demandeSolaire, dureeSaisie, ligneSources, lireFormulaireSolaire, lireNombre, plageDemiZone,
   rectanglesPanneaux, regionEnvoyee, SOLAIRE_DEFAUT, texteJours,
@@ -79,7 +79,7 @@ describe('calculateurs', () => {
   });
 });
 
-import { axeFrise, barreFrise, midi } from '../../src/ecrans/calculateurs/logique';
+import { axeFrise, barreFrise, midi, nomLegume } from '../../src/ecrans/calculateurs/logique';
 
 describe('frise des médicaments', () => {
   const jour = 86_400_000;
@@ -107,4 +107,15 @@ describe('frise des médicaments', () => {
     expect(depasse.hachure![1]).toBeGreaterThan(depasse.hachure![0]);
     expect(barreFrise(axe, '2026-10-01', '2026-04-01').hachure).toBeNull();
   });
+});
+
+// The garden base's "PDT" is spelt out as its own cycle lines do; nothing else moves.
+test.each([
+  ['PDT conservation', 'Pomme de terre conservation'],
+  ['PDT primeur', 'Pomme de terre primeur'],
+  ['PDT', 'Pomme de terre'],
+  ['Patate douce', 'Patate douce'],
+  ['PDTX', 'PDTX'],
+])('vegetable %s reads %s', (nom, attendu) => {
+  expect(nomLegume(nom)).toBe(attendu);
 });

@@ -2,7 +2,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import {
-  ageMembre, apparenceAvatar, basculerBesoin, departementDuCodePostal, echelleCharge, estLame, etatSac, hauteurRelative, nomCourt,
+  ageMembre, apparenceAvatar, basculerBesoin, departementDuCodePostal, echelleCharge, estLame, etatSac, hauteurRelative, nomCourt, nomsAffiches,
   nomParDefaut, nouveauMembre, ordreRangee, trancheMembre, type ArticleSac, type Avatar, type Membre, type Sac,
 } from '../../src/ecrans/foyer/regles-foyer';
 import { catalogueSac, GENRES_EXCLUS_ROYAUME_UNI, plier, type ObjetCatalogue } from '../../src/ecrans/foyer/sac/catalogue-sac';
@@ -224,6 +224,34 @@ describe('bag catalogue by theme', () => {
     const orientation = catalogueSac('fr', catalogue, [], libelle).get('orientation')!.map((x) => x.nom);
     expect(orientation[0]).toBe('Boussole');
     expect(orientation).toEqual(['Boussole', 'Carte routière papier', 'Carnet et crayon']);
+  });
+
+  test('papers of the French administration are offered to French households only', () => {
+    const papiers = [objet('livret-famille', 'papiers', 60), objet('carte-identite', 'papiers', 10), objet('passeport', 'papiers', 40)];
+    const offerts = (territoire: 'fr' | 'us' | 'uk') =>
+      tous(catalogueSac(territoire, papiers, [], libelle)).map((x) => x.genre).filter((g) => g !== null).sort();
+    expect(offerts('fr')).toEqual(['carte-identite', 'livret-famille', 'passeport']);
+    expect(offerts('us')).toEqual(['carte-identite', 'passeport']);
+    expect(offerts('uk')).toEqual(['passeport']);
+  });
+
+  // Every list the bag screen shows, built from every basic list with the
+  // whole catalogue's objects: no two tiles of a theme read the same.
+  test.each(['fr', 'us', 'uk'] as const)('no two items of a theme read the same in %s', (territoire) => {
+    for (const [theme, elements] of catalogueSac(territoire, catalogue, [], libelle)) {
+      const noms = nomsAffiches(elements.map((x) => x.nom));
+      expect(noms.filter((n, i) => noms.indexOf(n) !== i), `${territoire} ${theme}`).toEqual([]);
+    }
+  });
+
+  test.each([
+    [['Bottled water (3 litres, for one day)', 'Bottled water (9 litres: 3 litres a day for 3 days)', 'Whistle'],
+      ['Bottled water (3 litres, for one day)', 'Bottled water (9 litres: 3 litres a day for 3 days)', 'Whistle']],
+    [['Refillable water bottle', "Refillable water bottle (the rest of the child's water in an adult's bag)", 'Savon, gel hydroalcoolique'],
+      ['Refillable water bottle', "Refillable water bottle (the rest of the child's water in an adult's bag)", 'Savon']],
+    [['Eau (6 litres en bouteille)'], ['Eau']],
+  ])('names shown for %j', (noms, attendus) => {
+    expect(nomsAffiches(noms)).toEqual(attendus);
   });
 
   test('folding drops case, accents and word-final s', () => {

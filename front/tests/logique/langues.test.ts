@@ -101,3 +101,32 @@ describe('British overlay', () => {
     expect(cles(en).sort()).toEqual(cles(fr).sort());
   });
 });
+
+describe('catalogue labels', () => {
+  const dictionnaires: [string, Textes][] = [['fr', fr], ['en', en], ['en-GB', fusion(en, enGB) as Textes]];
+
+  // The object lists name each kind by its label: two kinds that share one
+  // cannot be told apart. A kind's label is its object label, else its equipment label.
+  test.each(dictionnaires)('no two kinds share a label in %s', (_langue, t) => {
+    const equipements = (t.configurateur as { equipements: Record<string, string> }).equipements;
+    const genres = t.objets.genres as Record<string, string>;
+    const parLibelle = new Map<string, string[]>();
+    for (const g of new Set([...Object.keys(equipements), ...Object.keys(genres)])) {
+      const libelle = genres[g] ?? equipements[g];
+      parLibelle.set(libelle, [...(parLibelle.get(libelle) ?? []), g]);
+    }
+    expect([...parLibelle].filter(([, g]) => g.length > 1)).toEqual([]);
+  });
+
+  test.each(dictionnaires)('no two formats of one kind share a label in %s', (_langue, t) => {
+    const parGenre = new Map<string, Map<string, string[]>>();
+    for (const [cle, libelle] of Object.entries(t.objets.formats as Record<string, string>)) {
+      const genre = cle.split(':')[0];
+      const libelles = parGenre.get(genre) ?? new Map<string, string[]>();
+      libelles.set(libelle, [...(libelles.get(libelle) ?? []), cle]);
+      parGenre.set(genre, libelles);
+    }
+    const doubles = [...parGenre.values()].flatMap((m) => [...m].filter(([, c]) => c.length > 1));
+    expect(doubles).toEqual([]);
+  });
+});

@@ -140,7 +140,7 @@ describe('the points to make safe', () => {
     expect(l.map((r) => r.cle)).toEqual(['detecteur-co', 'extincteur']);
   });
 
-  test('each point stands in its room; several in one room sit side by side', () => {
+  test('each point is one mark, in its room, so that the drawing counts what the header counts; several in one room sit side by side', () => {
     const h = lieu({
       sous_sol: true, chaudiere: 'gaz',
       pieces: [piece('cave', -1), piece('cuisine', 0), piece('chambre', 1), piece('bureau', 1, ['ordinateur-fixe'], 'b1')],
@@ -155,10 +155,11 @@ describe('the points to make safe', () => {
       reco('extincteur'),
     ];
     expect(marqueurs(points, h, scene).map((m) => `${m.cle}@${m.piece}#${m.rang}`)).toEqual([
-      'detecteur-fumee-niveaux@cave#0', 'detecteur-fumee-niveaux@palier#0',
+      // Detectors missing on two floors: one mark, on the first of them.
+      'detecteur-fumee-niveaux@cave#0',
       // A gas boiler with no burning hearth: the boiler room, the cellar of a house with a basement.
       'detecteur-co@cave#1',
-      'refuge@palier#1',
+      'refuge@palier#0',
       'ordinateur-sans-onduleur@chambre#0',
       'objets-perimes@cuisine#0', 'extincteur@cuisine#1',
     ]);
@@ -207,6 +208,16 @@ describe('"what if"', () => {
     ['a house with a cellar and a refuge', lieu({ sous_sol: true, espace_refuge: true }), ['sejour', 'cuisine', 'entree', 'cave'], [
       "Crue : sous l'eau, séjour, cuisine, entrée, cave.", 'Un espace refuge en hauteur est prévu.',
       "Sous l'eau aussi : réserve d'eau, sacs d'évacuation. Montez-les à l'étage.",
+    ]],
+    // A bedroom the household placed upstairs is somewhere to climb to, as the drill counts it.
+    ['a house with a bedroom upstairs', lieu({ pieces: [piece('sejour', 0), piece('chambre', 1)] }), ['sejour', 'cuisine', 'entree'], [
+      "Crue : sous l'eau, séjour, cuisine, entrée.", 'Un espace refuge en hauteur est prévu.',
+      "Sous l'eau aussi : sacs d'évacuation. Montez-les à l'étage.",
+    ]],
+    // Nothing placed upstairs: the drawing's generic upper floor is no refuge, as the place's own point says.
+    ['a house all on the ground floor', lieu({ pieces: [piece('sejour', 0), piece('chambre', 0)] }), ['sejour', 'cuisine', 'entree'], [
+      "Crue : sous l'eau, séjour, cuisine, entrée.", "Aucun espace refuge en hauteur n'est prévu.",
+      "Sous l'eau aussi : sacs d'évacuation. Montez-les à l'étage.",
     ]],
   ])('a flood in %s', (_, h, inondees, lignes) => {
     const elementsFaits = [fait('eau', 'en-cours'), fait('sacs'), fait('gardeManger', 'a-faire'), fait('pharmacie')];

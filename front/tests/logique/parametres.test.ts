@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import composants from '../../../scripts/composants-livres.json';
-import { chiffreEconomie, ongletInitial, optionsTaille, tailleOctets, veilleIa } from '../../src/ecrans/parametres/regles-parametres';
+import { chiffreEconomie, coordonneesSecours, ongletInitial, optionsTaille, tailleOctets, veilleIa } from '../../src/ecrans/parametres/regles-parametres';
 import { en } from '../../src/langues/en';
 import { fr } from '../../src/langues/fr';
 
@@ -50,6 +50,22 @@ describe('settings screen', () => {
   ])('%s minutes read %j', (n, francais, anglais) => {
     expect(fr.notifications.reglagesVue.minutes(n)).toBe(francais);
     expect(en.notifications.reglagesVue.minutes(n)).toBe(anglais);
+  });
+
+  test.each([
+    ['', '', { lat: null, lon: null }],
+    [' 45.8992 ', '6,1294', { lat: 45.8992, lon: 6.1294 }],
+    ['-90', '+180', { lat: -90, lon: 180 }],
+    ['.5', '-0,25', { lat: 0.5, lon: -0.25 }],
+    ['90.0001', '0', 'invalide'],
+    ['0', '-180.5', 'invalide'],
+    ['abc', '2', 'invalide'],
+    ['45.1.2', '2', 'invalide'],
+    ['1e1', '2', 'invalide'],
+    ['45', '', 'invalide'],
+    ['', '6', 'invalide'],
+  ] as const)('fallback position %j, %j reads %j', (lat, lon, attendu) => {
+    expect(coordonneesSecours(lat, lon)).toEqual(attendu);
   });
 
   test('sizes use decimal units', () => {

@@ -43,7 +43,8 @@ async function remplirFoyer(pont: Pont) {
   await appel(pont, 'enregistrer_article_stock', article('nourriture', 'Rations', 20, 'ration', 1000));
 }
 
-// The main home with six 1.5 L bottles of water in its inventory.
+// The main home with six 1.5 L bottles of water in its inventory, and two
+// empty 10 L containers, which hold no water counted.
 async function ajouterBouteilles(pont: Pont) {
   const maison = await appel<number>(pont, 'enregistrer_habitation', {
     habitation: {
@@ -59,6 +60,7 @@ async function ajouterBouteilles(pont: Pont) {
       poids_g: null, kcal: null, entretien_mois: null, entretien_le: null, montant: null,
     },
   });
+  await appel(pont, 'enregistrer_objet', { objet: { habitation_id: maison, genre: 'bidon-eau', nom: '', quantite: 2, format: '' } });
   return maison;
 }
 
@@ -70,6 +72,7 @@ const FR = {
   deuxSemaines: '2 semaines', manque14: 'Il manque 46 L', titreRessources: 'Ressources restantes',
   eauDeBoisson: 'Eau de boisson', moinsUn: '− 1', pris: /1 pris en 7 j/, besoin: /Besoin théorique : 2,5 j pour 2 personnes/,
   noteCatalogue: "Les jauges comptent aussi l'eau et les vivres notés dans le Catalogue du logement principal.",
+  recipients: 'Récipients notés, sans eau comptée : 2 × Bidon à eau vide (10 L).',
   enReserve19: 'En réserve 19 L', bouteilles: "Réserve d'eau · Bouteille d'eau (1,5 L)",
   prisesAbsentes: "Prises dans l'inventaire du logement : pas encore disponible dans cette version.",
   voirEau: 'Voir les bouteilles et réserves (2)', masquer: 'Masquer le détail', autres: 'Autres réserves',
@@ -82,6 +85,7 @@ const EN = {
   deuxSemaines: '2 weeks', manque14: 'Missing 46 L', titreRessources: 'Remaining resources',
   eauDeBoisson: 'Drinking water', moinsUn: '− 1', pris: /1 taken in 7 d/, besoin: /Theoretical need: 2.5 d for 2 people/,
   noteCatalogue: 'The gauges also count the water and food recorded in the main home item catalog.',
+  recipients: 'Containers noted, with no water counted: 2 × Empty water container (10 L).',
   enReserve19: 'In reserve 19 L', bouteilles: 'Water supply · Bottle of water (1.5 L)',
   prisesAbsentes: 'Taking from the home inventory: not available yet in this version.',
   voirEau: 'See the bottles and reserves (2)', masquer: 'Hide the details', autres: 'Other reserves',
@@ -158,7 +162,11 @@ async function parcours(x: typeof FR, langue: string) {
     await recharger(p);
     await ouvrirStocks(p, x);
     await p.getByText(x.noteCatalogue).waitFor();
+    // The containers are named as containers; the reserve holds the bottles only.
+    await p.locator('.note-catalogue', { hasText: x.recipients }).waitFor();
     await carte(p, x.eau).getByText(x.enReserve19, { exact: true }).waitFor();
+    await p.locator('.note-catalogue').scrollIntoViewIfNeeded();
+    await p.screenshot({ path: join(captures, `besoins-${langue}-recipients.png`) });
     await ouvrirRessources(p, x);
     const reserve = p.locator('.carte-ressource', { has: p.getByRole('heading', { name: x.bouteilles, exact: true }) });
     await reserve.locator('.quantite-ressource', { hasText: /^6 / }).waitFor();

@@ -134,6 +134,11 @@ describe.each(['fr', 'en'] as const)('the house of the household (%s)', (langue)
     expect(legende).toBeGreaterThanOrEqual(9);
     await expect.poll(() => page.locator('.coupe-maison .element-maison').count()).toBe(legende);
     await expect.poll(() => page.locator('.coupe-maison .marqueur-maison').count()).toBeGreaterThan(0);
+    // The header's figure, the drawing's marks and the list (or its "see all") give one number.
+    const chiffre = Number((await page.locator('.entete-maison .pastille-maison').textContent())?.match(/\d+/)?.[0]);
+    expect(await page.locator('.coupe-maison .marqueur-maison').count()).toBe(chiffre);
+    if (chiffre > 4) expect(await page.locator('.vigilance-maison > button.lien').textContent()).toContain(String(chiffre));
+    else expect(await page.locator('.vigilance-maison li').count()).toBe(chiffre);
     await page.screenshot({ path: join(captures, `maison-${langue}.png`) });
 
     await page.getByRole('button', { name: x.coupure, exact: true }).click();

@@ -1,13 +1,16 @@
 // The library's "My documents" tab against a real tembra_pont whose import
 // starts the real embeddings server on the tiny test model: a PDF made here
 // is added with its progress, listed, found by the search after a restart,
-// then removed; the typed-text threshold; in French then in English.
+// then removed; the typed-text threshold; an import followed after leaving
+// the tab and coming back; in French then in English.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import type { Route } from 'playwright-core';
+import { appel } from './appels';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement } from './pont';
 import { SCHEMA_INDEX } from './bibliotheque-essai';
 
@@ -61,7 +64,7 @@ const TEXTES = {
     demarrage: 'Démarrage du modèle de recherche…', analyse: /^Analyse du document : \d+ \/ \d+ passages$/,
     succes: "« Guide du puits » a été ajouté à la bibliothèque. L'assistant peut maintenant le consulter et le citer.",
     retirer: 'Retirer', question: '« Guide du puits » sera retiré de la bibliothèque et le fichier copié supprimé.',
-    aucun: 'Aucun document ajouté pour l’instant.',
+    aucun: 'Aucun document ajouté pour l’instant.', enCours: 'Ajout en cours…',
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', page: /^Library/,
@@ -71,7 +74,7 @@ const TEXTES = {
     demarrage: 'Starting the search model…', analyse: /^Analysing the document: \d+ \/ \d+ passages$/,
     succes: '“Guide du puits” has been added to the library. The assistant can now consult and cite it.',
     retirer: 'Remove', question: '“Guide du puits” will be removed from the library and the copied file deleted.',
-    aucun: 'No document added yet.',
+    aucun: 'No document added yet.', enCours: 'Adding…',
   },
 };
 type Textes = (typeof TEXTES)['fr'];
@@ -166,6 +169,69 @@ describe.each(['fr', 'en'] as const)('my documents in %s', (langue) => {
       await page.getByRole('tab', { name: x.rechercher, exact: true }).click();
       await page.locator('table.documents-bibliotheque').getByText("Guide de l'eau").waitFor();
       expect(await page.locator('table.documents-bibliotheque').getByText('Guide du puits').count()).toBe(0);
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+      rmSync(racine, { recursive: true, force: true });
+      rmSync(fixtures, { recursive: true, force: true });
+    }
+  }, 300_000);
+
+  test('an import goes on while the household looks elsewhere, and the tab shows it on return', async () => {
+    const racine = mkdtempSync(join(tmpdir(), 'kavelo-mes-documents-'));
+    const fixtures = mkdtempSync(join(tmpdir(), 'kavelo-pdf-'));
+    preparerDonnees(join(racine, 'donnees'));
+    const pdf = fabriquerPdf(fixtures);
+    const pont = await demarrerPont({ racine });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+      await passerLancement(page);
+      await ouvrirOnglet(page, x);
+      // The upload is held on its way out, so that the import is still
+      // starting however many times the household leaves and comes back.
+      let lacher: () => void = () => undefined;
+      const tenu = new Promise<Route>((ok) => {
+        void page.route('**/ipc/ajouter_document', (r) => ok(r));
+      });
+      await page.locator('input[type=file]').setInputFiles(pdf);
+      await page.getByRole('textbox', { name: x.titre }).fill('Guide du puits');
+      await page.getByRole('button', { name: x.ajouter }).click();
+      const route = await tenu;
+      const envoi = new Promise<void>((ok) => {
+        lacher = () => void route.continue().then(ok);
+      });
+      const progression = page.locator('.progression-document');
+      await progression.getByText(x.demarrage).waitFor();
+
+      // Away and back: the progress, and the form the import left with.
+      await page.getByRole('tab', { name: x.rechercher, exact: true }).click();
+      await page.locator('.onglet-mes-documents').waitFor({ state: 'detached' });
+      await page.getByRole('tab', { name: x.onglet, exact: true }).click();
+      await progression.getByText(x.demarrage).waitFor();
+      expect(await page.getByRole('textbox', { name: x.titre }).inputValue()).toBe('Guide du puits');
+      expect(await page.getByRole('textbox', { name: x.titre }).isDisabled()).toBe(true);
+      expect(await page.getByRole('button', { name: x.enCours }).isDisabled()).toBe(true);
+      await page.screenshot({ path: join(captures, `mes-documents-${langue}-retour-import.png`), fullPage: true });
+
+      // It ends while the tab is closed; coming back shows how it ended, once.
+      await page.getByRole('tab', { name: x.rechercher, exact: true }).click();
+      await page.locator('.onglet-mes-documents').waitFor({ state: 'detached' });
+      lacher();
+      await envoi;
+      await expect.poll(async () => (await appel<{ titre: string }[]>(pont, 'documents_personnels')).map((d) => d.titre), { timeout: 60_000 })
+        .toEqual(['Guide du puits']);
+      await page.locator('table.documents-bibliotheque').getByText('Guide du puits').waitFor();
+      await page.getByRole('tab', { name: x.onglet, exact: true }).click();
+      await page.getByText(x.succes).waitFor();
+      await page.locator('.onglet-mes-documents tbody tr', { hasText: 'Guide du puits' }).waitFor();
+      expect(await progression.count()).toBe(0);
+      expect(await page.getByRole('textbox', { name: x.titre }).inputValue()).toBe('');
+      await page.getByRole('tab', { name: x.rechercher, exact: true }).click();
+      await page.getByRole('tab', { name: x.onglet, exact: true }).click();
+      await page.locator('.onglet-mes-documents tbody tr', { hasText: 'Guide du puits' }).waitFor();
+      await auRepos(page);
+      expect(await page.getByText(x.succes).count()).toBe(0);
       expect(erreurs).toEqual([]);
       await contexte.close();
     } finally {

@@ -98,6 +98,61 @@ describe('settings', () => {
     }
   }, 120_000);
 
+  test('messages tab: the fallback position says why it refuses, keeps what was typed, saves and becomes the current position; the GPS port shows its state', async () => {
+    const pont = await demarrerPont();
+    try {
+      const messagerie = async () => (await appel<{ messagerie: Record<string, unknown> }>(pont, 'lire_parametres')).messagerie;
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
+      await ouvrirParametres(page);
+      await page.getByRole('tab', { name: 'Messagerie', exact: true }).click();
+      const panneau = page.getByRole('tabpanel', { name: 'Messagerie' });
+      await panneau.getByText('Le réglage de la radio (module, indicatif, préréglage et messages rapides) : pas encore disponible dans cette version.').waitFor();
+      await panneau.getByText(/Position actuelle : inconnue\. Ordre de préférence/).waitFor();
+      const lat = panneau.getByRole('textbox', { name: 'Position de secours : latitude' });
+      const lon = panneau.getByRole('textbox', { name: 'Position de secours : longitude' });
+      const enregistrer = panneau.getByRole('button', { name: 'Enregistrer', exact: true });
+      for (const [a, b] of [['abc', '6.1294'], ['91', '6.1294'], ['45.8992', '']] as const) {
+        await lat.fill(a);
+        await lon.fill(b);
+        await enregistrer.click();
+        await panneau.getByRole('alert').getByText(/^Position invalide : latitude entre -90 et 90/).waitFor();
+        expect(await lat.inputValue()).toBe(a);
+        expect((await messagerie()).latitude ?? null, `${a} ${b}`).toBeNull();
+      }
+      // A comma is a decimal point; the saved point is the current position while nothing better is known.
+      await lat.fill('45,8992');
+      await lon.fill('6.1294');
+      await enregistrer.click();
+      await panneau.getByRole('status').getByText('Réglages enregistrés.').waitFor();
+      expect(await messagerie()).toMatchObject({ latitude: 45.8992, longitude: 6.1294 });
+      await panneau.getByText(/Position actuelle : .*45\.8992, 6\.1294 \(position saisie\)/).waitFor();
+
+      await panneau.getByRole('combobox', { name: 'Récepteur GPS USB (facultatif)' }).fill('/dev/kavelo-absent');
+      await enregistrer.click();
+      await expect.poll(async () => (await messagerie()).port_gps).toBe('/dev/kavelo-absent');
+      // The engine's note on the port is told in the household's words.
+      await panneau.getByText(' · GPS USB : aucun récepteur sur ce port (débranché, ou un autre nom de port)').waitFor({ timeout: 15_000 });
+      await page.screenshot({ path: join(captures, 'parametres-fr-messagerie.png') });
+      expect(erreurs).toEqual([]);
+      await contexte.close();
+
+      const anglais = await ouvrir(navigateur, pont, { langue: 'en-US' });
+      await ouvrirParametres(anglais.page, 'en');
+      await anglais.page.getByRole('tab', { name: 'Messages', exact: true }).click();
+      const tab = anglais.page.getByRole('tabpanel', { name: 'Messages' });
+      await tab.getByText('The radio settings (module, callsign, preset and quick messages): not available yet in this version.').waitFor();
+      expect(await tab.getByRole('textbox', { name: 'Fallback position: latitude' }).inputValue()).toBe('45.8992');
+      await tab.getByText(/Current position: .*45\.8992, 6\.1294 \(entered position\)/).waitFor();
+      await tab.getByText(' · USB GPS: no receiver on this port (unplugged, or another port name)').waitFor({ timeout: 15_000 });
+      expect(await tab.innerText()).not.toMatch(/Impossible|No such file/);
+      await anglais.page.screenshot({ path: join(captures, 'parametres-en-messagerie.png') });
+      expect(anglais.erreurs).toEqual([]);
+      await anglais.contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+
   test('display cards: a stored text size outside the list, the assistant stop field, and notes in English', async () => {
     const pont = await demarrerPont();
     try {

@@ -281,7 +281,10 @@ Resultat<void> regle_eau(Travail& t) {
 
 // Rule 5: the places' priority points that no other rule reports. Each
 // place is reviewed with its share of the objects read once for all, which
-// lie side by side by place.
+// lie side by side by place. Only the points of the place itself count, as
+// its address tab lists them: a household-wide point (water, food, bags)
+// would come back once for every place, and the tab the alert opens shows
+// it apart.
 Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> objets) {
   if (t.lieux.empty()) return {};
   const auto du_lieu = [&](std::int64_t lieu) {
@@ -301,7 +304,7 @@ Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> obj
     KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, h, std::nullopt, {}, {}, foyer,
                                                 du_lieu(*h.id)));
     for (const Recommandation& r : revue.recommandations) {
-      if (r.niveau != NiveauRecommandation::Prioritaire) continue;
+      if (r.niveau != NiveauRecommandation::Prioritaire || r.theme != ThemeRecommandation::Lieu) continue;
       if (r.cle == "objets-perimes" || r.cle == "ramonage" || r.cle == "perimes") continue;
       inserer_constat_unique(constats, {*h.id, r.cle});
     }

@@ -256,6 +256,40 @@ TEST_F(CalculEssai, ChimneySweepAndBoilerServiceWithinThirtyDays) {
   EXPECT_EQ(n->valeurs["jours"], 8);
 }
 
+// The alert opens a place's address tab, which counts the priority points of
+// the place itself: the alert's number is their sum over the places, each
+// household-wide point (water, food) left to that tab's other list and
+// never counted once per place.
+TEST_F(CalculEssai, PriorityPointsAreThoseOfThePlacesThemselves) {
+  sql("INSERT INTO membres (prenom, categorie) VALUES ('Léo', 'adulte')");
+  auto h = maison();
+  h.chauffage_combustion = true;
+  h.foyer_chauffage = "ferme";
+  std::vector<std::int64_t> lieux{sauver(h)};
+  std::int64_t attendu = 0;
+  bool foyer = false;
+  for (int tour = 0; tour < 2; ++tour) {
+    const auto r = calculer();
+    attendu = 0;
+    for (const std::int64_t id : lieux) {
+      const auto revue = valeur(evaluer_habitation(base, id, std::nullopt, {}, {}, aujourdhui));
+      for (const Recommandation& rec : revue.recommandations) {
+        if (rec.niveau != NiveauRecommandation::Prioritaire) continue;
+        if (rec.theme == ThemeRecommandation::Lieu) ++attendu;
+        else foyer = true;
+      }
+    }
+    ASSERT_GT(attendu, 0) << tour;
+    const auto* n = trouver(r, "prep-prioritaires");
+    ASSERT_NE(n, nullptr) << tour;
+    EXPECT_EQ(n->valeurs["n"], attendu) << tour;
+    EXPECT_EQ(n->empreinte, "prio:" + std::to_string(attendu)) << tour;
+    // A second place brings its own points and no second copy of the household's.
+    lieux.push_back(sauver(maison("Chalet", "secondaire")));
+  }
+  EXPECT_TRUE(foyer);
+}
+
 TEST_F(CalculEssai, ObjectsExpiringAndWarrantiesEnding) {
   const std::int64_t lieu = sauver(maison());
   struct Cas {

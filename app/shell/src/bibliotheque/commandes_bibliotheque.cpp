@@ -180,13 +180,12 @@ void rechercher_bibliotheque(RequetePage requete) {
 
 namespace {
 
-// The tool, then its model, then a microphone to record from.
+// Dictation is installed: the tool, then its model.
 bool dictee_disponible() {
   const auto* dictee = registre_etats().trouver<EtatDictee>();
   if (dictee == nullptr) return false;
   const OutilsDictee& outils = dictee->outils;
-  return trouver_whisper(outils.racine, outils.dossier_programme) && choisir_modele_dictee(outils.donnees) &&
-         plateforme::entree_audio_par_defaut();
+  return trouver_whisper(outils.racine, outils.dossier_programme) && choisir_modele_dictee(outils.donnees);
 }
 
 }  // namespace
@@ -235,7 +234,11 @@ void statut(RequetePage requete) {
           j["itineraires"] = itineraires_disponibles(chemins.racine, chemins.donnees);
           const auto* relief = registre_etats().trouver<moteur::Relief>();
           j["relief"] = relief != nullptr && moteur::verifier_relief_installe(relief->dossier());
-          j["dictee"] = dictee_disponible();
+          const bool dictee = dictee_disponible();
+          j["dictee"] = dictee;
+          // Apart, so that a missing microphone is not told as a missing
+          // tool; asked of the sound server only where dictation is installed.
+          j["micro"] = dictee ? Json(plateforme::entree_audio_par_defaut().has_value()) : Json(nullptr);
           return j;
         },
         [requete = std::move(requete)](Resultat<Json> resultat) mutable {

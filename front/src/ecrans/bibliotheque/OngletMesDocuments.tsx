@@ -2,15 +2,15 @@
 // import, list what was added and remove it for good.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { api } from '../../client/api';
-import { ecouter, texteErreur } from '../../coquille';
+import { texteErreur } from '../../coquille';
 import { confirmer } from '../../composants/Dialogues';
 import { t } from '../../langues';
+import { etatImport, lancerImport, prendreIssue, useImportDocument } from './importDocument';
 
 type Source = {
   id: string; titre: string; domaine: string; langue: string; editeur: string; edition: string;
   date_verification: string; remarques: string;
 };
-type Progression = { etape: string; fait: number; total: number };
 
 const DOMAINES = ['survie', 'premiers-secours', 'medicaments', 'eau-alimentation', 'chasse-peche', 'armes', 'energie', 'radio', 'foyer', 'divers'];
 const LANGUES = ['fr', 'en', 'de', 'es', 'it'];
@@ -24,18 +24,20 @@ export function titreDuFichier(nom: string): string {
 
 export function OngletMesDocuments({ relireDocuments }: { relireDocuments: () => void }) {
   const m = t.mesDocuments;
-  const [mode, setMode] = useState<'fichier' | 'texte'>('fichier');
+  // Back on the tab while an import runs: the form it left with.
+  const [envoye] = useState(() => etatImport().envoi);
+  const d = envoye?.description;
+  const [mode, setMode] = useState<'fichier' | 'texte'>(envoye?.mode ?? 'fichier');
   const [fichier, setFichier] = useState<File | null>(null);
   const [cleFichier, setCleFichier] = useState(0);
-  const [texte, setTexte] = useState('');
-  const [titre, setTitre] = useState('');
-  const [domaine, setDomaine] = useState('divers');
-  const [langue, setLangue] = useState('fr');
-  const [editeur, setEditeur] = useState('');
-  const [edition, setEdition] = useState('');
-  const [remarques, setRemarques] = useState('');
-  const [enCours, setEnCours] = useState(false);
-  const [progression, setProgression] = useState<Progression | null>(null);
+  const [texte, setTexte] = useState(envoye?.texte ?? '');
+  const [titre, setTitre] = useState(d?.titre ?? '');
+  const [domaine, setDomaine] = useState(d?.domaine ?? 'divers');
+  const [langue, setLangue] = useState(d?.langue ?? 'fr');
+  const [editeur, setEditeur] = useState(d?.editeur ?? '');
+  const [edition, setEdition] = useState(d?.edition ?? '');
+  const [remarques, setRemarques] = useState(d?.remarques ?? '');
+  const { enCours, progression, issue } = useImportDocument();
   const [succes, setSucces] = useState('');
   const [erreur, setErreur] = useState('');
   const [liste, setListe] = useState<Source[] | null>(null);
@@ -51,21 +53,27 @@ export function OngletMesDocuments({ relireDocuments }: { relireDocuments: () =>
       () => undefined,
     );
   }, [relire]);
+  // What an import ended with, here or while the tab was closed. A refusal
+  // keeps what was typed; a document added empties the form.
   useEffect(() => {
-    let vivant = true;
-    let arreter: (() => void) | null = null;
-    ecouter<Progression>('import-progression', (p) => setProgression(p)).then(
-      (f) => {
-        if (vivant) arreter = f;
-        else void f();
-      },
-      () => undefined,
-    );
-    return () => {
-      vivant = false;
-      arreter?.();
-    };
-  }, []);
+    if (!issue) return;
+    prendreIssue();
+    if ('erreur' in issue) {
+      setErreur(issue.erreur);
+      return;
+    }
+    setSucces(m.ajoute(issue.titre));
+    setFichier(null);
+    setCleFichier((c) => c + 1);
+    setTexte('');
+    setTitre('');
+    setDomaine('divers');
+    setLangue('fr');
+    setEditeur('');
+    setEdition('');
+    setRemarques('');
+    relire();
+  }, [issue, m, relire]);
 
   const suggestions = useMemo(() => [...new Set([...DOMAINES, ...domainesSources])].sort(), [domainesSources]);
   const longueur = texte.trim().length;
@@ -77,35 +85,12 @@ export function OngletMesDocuments({ relireDocuments }: { relireDocuments: () =>
     if (f && titre.trim() === '') setTitre(titreDuFichier(f.name));
   };
 
-  const ajouter = async () => {
+  const ajouter = () => {
     setErreur('');
     setSucces('');
-    setProgression(null);
-    setEnCours(true);
-    const description = { titre, domaine, langue, editeur, edition, remarques };
-    try {
-      const ligne =
-        mode === 'fichier' && fichier
-          ? await api.ajouterDocument(description, fichier.name, fichier)
-          : await api.ajouterDocument(description, 'note.txt', new TextEncoder().encode(texte));
-      setSucces(m.ajoute((ligne as Source).titre));
-      setFichier(null);
-      setCleFichier((c) => c + 1);
-      setTexte('');
-      setTitre('');
-      setDomaine('divers');
-      setLangue('fr');
-      setEditeur('');
-      setEdition('');
-      setRemarques('');
-      relire();
-      relireDocuments();
-    } catch (e) {
-      setErreur(texteErreur(e));
-    } finally {
-      setEnCours(false);
-      setProgression(null);
-    }
+    const envoi = { description: { titre, domaine, langue, editeur, edition, remarques }, mode, texte: mode === 'texte' ? texte : '' };
+    if (mode === 'fichier' && fichier) void lancerImport(envoi, fichier.name, fichier);
+    else void lancerImport(envoi, 'note.txt', new TextEncoder().encode(texte));
   };
 
   const retirer = async (s: Source) => {
@@ -136,7 +121,7 @@ export function OngletMesDocuments({ relireDocuments }: { relireDocuments: () =>
         className="formulaire-document"
         onSubmit={(e) => {
           e.preventDefault();
-          if (pret) void ajouter();
+          if (pret) ajouter();
         }}
       >
         <fieldset className="modes-document" aria-label={m.modesAria}>

@@ -9,7 +9,7 @@ import { MaterielConseille } from '../../composants/visuels/MaterielConseille';
 import { texteErreur } from '../../coquille';
 import { comparerNoms, formats, localeInterface, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
-import { jourMois, nomsDesMois, plageDemiZone, type Source } from './logique';
+import { jourMois, nomLegume, nomsDesMois, plageDemiZone, type Source } from './logique';
 import { PlantesToxiques } from './PlantesToxiques';
 import type { Hypothese } from './types';
 
@@ -69,9 +69,9 @@ function LigneCulture({ c }: { c: Culture }) {
   const x = t.calculateurs.potager;
   return (
     <li>
-      <strong>{c.legume}</strong>
+      <strong>{nomLegume(c.legume)}</strong>
       {c.abri && <span className="etiquette">{x.sousAbri}</span>} {c.periodes.join(' ; ')} <LienSource source={c.source} />{' '}
-      <BoutonQuestion question={x.question(c.legume.toLocaleLowerCase())} libelle={x.enSavoirPlus} />
+      <BoutonQuestion question={x.question(nomLegume(c.legume).toLocaleLowerCase())} libelle={x.enSavoirPlus} />
     </li>
   );
 }
@@ -176,7 +176,7 @@ function Annee({ annee, noms, choisir }: { annee: Calendrier[]; noms: string[]; 
         const cle = `${culture.legume}|${culture.abri}`;
         let l = lignes.get(cle);
         if (!l) {
-          l = { legume: culture.legume, abri: culture.abri, mois: MOIS.map(() => [false, false, false]) };
+          l = { legume: nomLegume(culture.legume), abri: culture.abri, mois: MOIS.map(() => [false, false, false]) };
           lignes.set(cle, l);
         }
         l.mois[i][g] = true;
@@ -440,7 +440,7 @@ function Surface({ part, choisir }: { part: number; choisir: (p: number) => void
             <tbody>
               {r.legumes.map((l) => (
                 <tr key={l.legume} className={l.retenu ? undefined : 'marquee'}>
-                  <td>{l.legume}</td>
+                  <td>{nomLegume(l.legume)}</td>
                   <td>{x.fourchette(n(l.min, 2), n(l.max, 2), l.unite)}</td>
                   <td>{l.retenu ? x.oui : x.non}</td>
                   <td><LienSource source={l.source} /></td>

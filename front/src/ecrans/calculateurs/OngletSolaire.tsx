@@ -1,11 +1,11 @@
 // Solar panels and battery for the household's appliances: the form is kept
 // in local storage and every change asks the back end again.
 import { useEffect, useMemo, useState } from 'react';
-import { apiCalculateurs } from '../../client/api';
+import { api, apiCalculateurs } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { MaterielConseille } from '../../composants/visuels/MaterielConseille';
 import { texteErreur } from '../../coquille';
-import { formats, t } from '../../langues';
+import { formats, langueInterface, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
 import {
   casesBatterie, demandeSolaire, lireFormulaireSolaire, lireNombre, rectanglesPanneaux, regionEnvoyee,
@@ -35,6 +35,19 @@ export function OngletSolaire({ catalogue }: { catalogue: CatalogueCalculateurs 
   const [erreur, setErreur] = useState<string | null>(null);
   const [ajout, setAjout] = useState({ nom: '', puissance: '', heures: '', nombre: '1', alternatif: false });
 
+  // A state still missing from the table is still offered, by its name.
+  const [nomsEtats, setNomsEtats] = useState<ReadonlyMap<string, string>>(new Map());
+  useEffect(() => {
+    if (!us) return;
+    let actif = true;
+    api.etatsAmericains<{ code: string; nom: string; nom_francais?: string | null }[]>().then(
+      (l) => actif && setNomsEtats(new Map(l.map((e) => [e.code, (langueInterface === 'fr' && e.nom_francais) || e.nom]))),
+      () => undefined,
+    );
+    return () => {
+      actif = false;
+    };
+  }, [us]);
   const listees = catalogue.regions.map((r) => r.id);
   const avecRegions = listees.length > 0 || catalogue.region_du_foyer !== null;
   const region = regionEnvoyee(f.region, listees, catalogue.region_du_foyer);
@@ -191,7 +204,7 @@ export function OngletSolaire({ catalogue }: { catalogue: CatalogueCalculateurs 
               <label>
                 {us ? x.etat : x.region}
                 <select disabled={saisi} value={region ?? ''} onChange={(e) => changer({ region: e.target.value })}>
-                  {region !== null && !listees.includes(region) && <option value={region}>{region}</option>}
+                  {region !== null && !listees.includes(region) && <option value={region}>{nomsEtats.get(region) ?? region}</option>}
                   {catalogue.regions.map((r) => (
                     <option key={r.id} value={r.id}>{r.libelle}</option>
                   ))}

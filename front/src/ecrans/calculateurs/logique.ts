@@ -212,3 +212,9 @@ export function barreFrise(
     marque: p === null ? null : part(p),
   };
 }
+
+// The French garden base shortens "pomme de terre" to "PDT" in its
+// vegetable names; its own cycle lines spell it out, and so does the page.
+export function nomLegume(nom: string): string {
+  return nom.replace(/^PDT(?=\s|$)/, 'Pomme de terre');
+}

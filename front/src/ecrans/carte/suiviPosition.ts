@@ -3,7 +3,7 @@
 import * as maplibregl from 'maplibre-gl';
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
 import { api } from '../../client/api';
-import { moteurPosition, type EtatLocalisation, type EtatPosition } from '../../appareil/position';
+import { etatRecepteurGps, moteurPosition, type EtatLocalisation, type EtatPosition } from '../../appareil/position';
 import { t } from '../../langues';
 import { flecheCap } from './guidage/dessinGuidage';
 import { tourner } from './guidage/logique';
@@ -103,7 +103,7 @@ export function useMaPosition(carte: RefObject<maplibregl.Map | null>, prete: bo
       }
       // Why nothing came: the receiver set in the settings and its failure, or that none is set.
       const x = t.carte.position;
-      return moteur?.gps_port ? x.sansFixGps(moteur.gps_port, moteur.gps_erreur ?? null) : x.sansSource;
+      return moteur?.gps_port ? x.sansFixGps(moteur.gps_port, etatRecepteurGps(moteur.gps_erreur)) : x.sansSource;
     } finally {
       setEnCours(false);
     }

@@ -298,6 +298,15 @@ export function nomCourt(nom: string): string {
   return (coupe ? nom.slice(0, coupe.index) : nom).trim();
 }
 
+// The names shown for the items of one list: each short name, except where
+// two items would read the same, which keep their full names.
+export function nomsAffiches(noms: readonly string[]): string[] {
+  const courts = noms.map(nomCourt);
+  const compte = new Map<string, number>();
+  for (const c of courts) compte.set(c, (compte.get(c) ?? 0) + 1);
+  return noms.map((n, i) => ((compte.get(courts[i]) ?? 0) > 1 ? n : courts[i]));
+}
+
 // ---------------------------------------------------------------- special needs
 
 export const BESOINS = ['aines', 'mobilite-reduite', 'sante-electrique', 'sans-voiture'] as const;

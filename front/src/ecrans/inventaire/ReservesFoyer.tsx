@@ -3,7 +3,7 @@
 // needs of that duration.
 import { useEffect, useState } from 'react';
 import { commandeAbsente } from '../../client/absente';
-import { apiCalculateurs } from '../../client/api';
+import { api, apiCalculateurs, apiObjets } from '../../client/api';
 import type { Unites } from '../../client/regles-territoire';
 import { useTerritoire } from '../../client/territoire';
 import { ecrireSuivi, OBJECTIFS_EAU, useSuivi } from '../../composants/suiviPreparation';
@@ -11,6 +11,8 @@ import { GardeManger, libelleObjectif } from '../../composants/visuels/GardeMang
 import { QuantitesEau, QuantitesRepas } from '../../composants/visuels/Quantites';
 import { creerUnites } from '../../composants/unites';
 import { formats, localeInterface, t } from '../../langues';
+import { textesLibelles } from '../../objets/FormulaireObjet';
+import { libelleObjet, RECIPIENTS_EAU } from '../../objets/regles';
 import {
   absenceNourriture, dureeAutonomie, etatJauge, frise, type BesoinsFoyer, type Couverture,
 } from './regles-besoins';
@@ -27,6 +29,23 @@ function texteDuree(jours: number): string {
 }
 
 type Genre = 'eau' | 'nourriture';
+type ObjetNote = { genre: string; nom: string; quantite: number; retire_le: string | null };
+
+// The water containers noted in the main home, "2 × label" each, which the
+// gauges leave out; none when the reading fails.
+async function lireRecipients(): Promise<string[]> {
+  const lieux = await api.habitations<{ id: number; role: string }[]>();
+  const principal = lieux.find((h) => h.role === 'principal');
+  if (!principal) return [];
+  const objets = await apiObjets.objets<ObjetNote[]>(principal.id, false);
+  const parNom = new Map<string, number>();
+  for (const o of objets) {
+    if (o.retire_le || !RECIPIENTS_EAU.has(o.genre)) continue;
+    const nom = libelleObjet(o, textesLibelles());
+    parNom.set(nom, (parNom.get(nom) ?? 0) + o.quantite);
+  }
+  return [...parNom].map(([nom, n]) => (n === 1 ? nom : `${formats.nombre(n, 2)} × ${nom}`));
+}
 
 function quantite(genre: Genre, n: number, unites: Unites, decimales = 0): string {
   if (genre === 'nourriture') return unitesTexte.energie(n, unites);
@@ -37,6 +56,14 @@ export function ReservesFoyer({ articles, recharger }: { articles: ArticleStock[
   const { jours_eau: objectif } = useSuivi();
   const [besoins, setBesoins] = useState<BesoinsFoyer | null>(null);
   const [absent, setAbsent] = useState(false);
+  const [recipients, setRecipients] = useState<string[]>([]);
+  useEffect(() => {
+    let vivant = true;
+    lireRecipients().then((l) => vivant && setRecipients(l), () => undefined);
+    return () => {
+      vivant = false;
+    };
+  }, [articles]);
 
   useEffect(() => {
     let vivant = true;
@@ -70,7 +97,10 @@ export function ReservesFoyer({ articles, recharger }: { articles: ArticleStock[
         <CarteReserve genre="eau" besoins={besoins} objectif={objectif} absence={besoins && !(besoins.eau.par_jour > 0) ? 'membres' : null} />
         <CarteReserve genre="nourriture" besoins={besoins} objectif={objectif} absence={nourriture} />
       </div>
-      <p className="note-catalogue">{b().noteCatalogue}</p>
+      <p className="note-catalogue">
+        {b().noteCatalogue} {b().noteCompte}
+        {recipients.length > 0 && <> {b().recipients(recipients.join(', '))}</>}
+      </p>
       {besoins && besoins.eau.par_jour > 0 && (
         <FriseAutonomie objectif={objectif} eau={besoins.eau.autonomie_jours ?? 0}
           nourriture={nourriture === null ? (besoins.nourriture.autonomie_jours ?? 0) : null} />

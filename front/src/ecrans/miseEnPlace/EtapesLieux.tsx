@@ -11,7 +11,7 @@ import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
 import { libelleUsage } from '../../langues/libelles';
 import { textesLibelles } from '../../objets/FormulaireObjet';
-import { libelleFormat } from '../../objets/regles';
+import { libelleFormat, RECIPIENTS_EAU } from '../../objets/regles';
 import { plier } from '../foyer/sac/catalogue-sac';
 import { EditeurLieu } from '../situation/EditeurLieu';
 import { LieuPieceParPiece } from '../site/LieuPieceParPiece';
@@ -176,6 +176,7 @@ export function CatalogueLieu({ habitationId }: { habitationId: number }) {
                 {image('objets', p.genre) ? <img src={image('objets', p.genre)} alt="" /> : <Icone nom="outil" />}
                 <span className="nom">{p.nom}</span>
                 {p.conseille && <small>{c.conseille}</small>}
+                {RECIPIENTS_EAU.has(p.genre) && <small className="recipient">{c.recipient}</small>}
                 {n > 0 && <span className="quantite">{formats.nombre(n, 2)}</span>}
               </button>
               {objets.some((o) => libre(o, p)) && (

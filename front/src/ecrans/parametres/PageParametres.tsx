@@ -16,6 +16,7 @@ import { OngletMisesAJour } from './OngletMisesAJour';
 import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
 import { OngletSupport } from './OngletSupport';
+import { PositionMessagerie } from './PositionMessagerie';
 import { ongletInitial, ONGLETS_A_VENIR, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
 import '../foyer/foyer.css';
 import './parametres.css';
@@ -71,7 +72,9 @@ export default function PageParametres({ ops }: { ops: Operations }) {
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       <Onglets onglets={ONGLETS_PARAMETRES} actif={onglet} choisir={setOnglet} libelle={(o) => p.onglets[o]} aria={p.onglets.aria} />
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
-        {(onglet === 'messagerie' || onglet === 'transcription') && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
+        {onglet === 'transcription' && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
+        {onglet === 'messagerie' && <NoteAVenir quoi={p.messagerie.radioAVenir} />}
+        {onglet === 'messagerie' && record && <PositionMessagerie record={record} enregistrer={enregistrer} />}
         {onglet === 'support' && <OngletSupport />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}
         {onglet === 'notifications' && record && <OngletNotifications record={record} enregistrer={enregistrer} />}

@@ -65,3 +65,22 @@ export function chiffreEconomie(x: number, nombre: (x: number, decimales: number
 
 // The language that goes with a territory.
 export const langueDuTerritoire = (id: string) => (id === 'us' ? 'en' : id === 'uk' ? 'en-GB' : 'fr');
+
+export type Coordonnees = { lat: number | null; lon: number | null };
+
+// The two fallback-position fields: both blank (no position), or each a
+// number written with a point or a comma within its range; anything else,
+// or only one of them, is refused.
+export function coordonneesSecours(lat: string, lon: string): Coordonnees | 'invalide' {
+  const lire = (texte: string, borne: number): number | null | 'invalide' => {
+    const v = texte.trim();
+    if (v === '') return null;
+    if (!/^[-+]?(\d+([.,]\d*)?|[.,]\d+)$/.test(v)) return 'invalide';
+    const n = Number(v.replace(',', '.'));
+    return Math.abs(n) <= borne ? n : 'invalide';
+  };
+  const a = lire(lat, 90);
+  const b = lire(lon, 180);
+  if (a === 'invalide' || b === 'invalide' || (a === null) !== (b === null)) return 'invalide';
+  return { lat: a, lon: b };
+}

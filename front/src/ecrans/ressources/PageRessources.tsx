@@ -28,6 +28,9 @@ import './ressources.css';
 
 const unitesTexte = creerUnites(localeInterface);
 const r = () => t.besoins.ressources;
+// A stock category by its name; the stock screen's names cover those the
+// resources have none for (weapons, ammunition).
+const nomCategorie = (c: string) => r().categories[c] ?? (t.gestionStocks.categories as Record<string, string>)[c] ?? c;
 
 type Operation = { titre: string; debut: string; habitation: string | null } | null;
 
@@ -178,7 +181,7 @@ export default function PageRessources({ ops }: { ops: Operations }) {
                 <div className="onglets-ressources" role="tablist">
                   {[null, ...listees].map((c) => (
                     <button key={c ?? 'tout'} type="button" role="tab" aria-selected={choisi === c} onClick={() => setOnglet(c)}>
-                      {c === null ? r().tout : (r().categories[c] ?? c)}
+                      {c === null ? r().tout : nomCategorie(c)}
                     </button>
                   ))}
                 </div>
@@ -187,7 +190,7 @@ export default function PageRessources({ ops }: { ops: Operations }) {
               {listees.filter((c) => choisi === null || c === choisi).map((c) => (
                 <section key={c} className="categorie-ressources" aria-labelledby={`ressources-${c}`}>
                   <h2 id={`ressources-${c}`}>
-                    <Icone nom={ICONES[c] ?? 'inventaire'} /> {r().categories[c] ?? c}
+                    <Icone nom={ICONES[c] ?? 'inventaire'} /> {nomCategorie(c)}
                     <span className="compte">{r().produits(cartesDe(c).length)}</span>
                   </h2>
                   {cartes(c)}

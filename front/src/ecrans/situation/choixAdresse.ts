@@ -39,6 +39,14 @@ export function texteAdresse(territoire: Territoire, a: Pick<AdresseTrouvee, 'li
   return [a.ligne, a.commune, a.code_postal].filter(Boolean).join(', ');
 }
 
+// A described point in a few words: its address, else its postcode and
+// council, else the nearest town or council; none when nothing is known.
+export function descriptionCourte(territoire: Territoire, d: Description): string | null {
+  if (d.adresse) return texteAdresse(territoire, d.adresse);
+  if (d.code_postal_uk) return d.code_postal_uk.conseil ? `${d.code_postal_uk.code} (${d.code_postal_uk.conseil.nom})` : d.code_postal_uk.code;
+  return d.lieu?.nom ?? d.conseil_uk?.nom ?? null;
+}
+
 export const impliqueAdresse = (a: AdresseTrouvee): Implique | null => (a.departement ? { code: a.departement, comte: null } : null);
 const impliqueConseil = (c: ConseilUk | null | undefined): Implique | null => (c ? { code: c.nation, comte: c.nom } : null);
 

@@ -3,4 +3,6 @@ import type { Partiel } from '../fusion';
 
 export const besoins: Partiel<Textes['besoins']> = {
   noteCatalogue: 'The gauges also count the water and food recorded in the main home item catalogue.',
+  noteCompte:
+    'They count the bottles and containers of water of the Water family and the foods of the Food family; a container to fill (empty container, tank, water butt) is not counted.',
 };

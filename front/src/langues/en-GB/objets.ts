@@ -14,7 +14,7 @@ export const objets: Partiel<Textes['objets']> = {
     "adaptateur-usb-c": "USB-C plug adapter",
     "chargeur-manivelle": "Wind-up charger",
     "convertisseur-12v": "12 V inverter",
-    rallonge: "Extension lead",
+    rallonge: "Extension cable",
     "lampe-frontale": "Head torch",
     "lampe-torche": "Torch",
     "lampe-dynamo": "Wind-up torch",

@@ -6,4 +6,7 @@ export const parametres: Partiel<Textes['parametres']> = {
     voirDocuments: 'See each document, its edition and its licence',
     colonnes: { licence: 'Licence' },
   },
+  messagerie: {
+    detailCentre: (nom: string) => `: centre of ${nom}`,
+  },
 };

@@ -8,6 +8,9 @@ export const besoins: Textes['besoins'] = {
   sansKcal:
     'Kavelo does not put a figure on food energy needs in this territory: no open official source gives one. Follow the food list of the preparedness guides.',
   noteCatalogue: 'The gauges also count the water and food recorded in the main home item catalog.',
+  noteCompte:
+    'They count the bottles and jugs of water of the Water family and the foods of the Food family; a container to fill (empty container, tank, rain barrel) is not counted.',
+  recipients: (liste: string) => `Containers noted, with no water counted: ${liste}.`,
   plusDUnAn: 'over a year',
   mois: (n: number) => `${n} month${n === 1 ? '' : 's'}`,
   jours: (n: string, pluriel: boolean) => `${n} day${pluriel ? 's' : ''}`,

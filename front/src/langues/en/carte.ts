@@ -170,7 +170,12 @@ export const carte: Textes['carte'] = {
   position: {
     bouton: 'My position',
     inconnue: 'My position is unknown: plug in a GPS or enter a fallback position.',
-    sansSource: 'My position is unknown: this device gives no position and no USB GPS is plugged in.',
+    sansSource: 'My position is unknown: this device gives no position and no USB GPS is plugged in. Plug one in, or enter a fallback position in Settings, “Messages” tab.',
+    recepteur: {
+      introuvable: 'no receiver on this port (unplugged, or another port name)',
+      illisible: 'nothing readable received on this port: is it a GPS?',
+      debranche: 'receiver unplugged',
+    },
     sansFixGps: (port: string, erreur: string | null) =>
       `My position is unknown: the USB GPS (${port}) has given no position yet${erreur ? ` (${erreur})` : ''}. Put it under open sky and check its cable.`,
     lat: 'Lat',

@@ -31,7 +31,7 @@ export const catalogueEtendu: typeof catalogueEtenduFr = {
     allumettes: "Matches",
     "briquet-bic": "Disposable lighter",
     "batons-lumineux": "Light sticks",
-    "bidon-eau": "Water container (10 L)",
+    "bidon-eau": "Empty water container (10 L)",
     gourde: "Water bottle",
     "pastilles-eau": "Water purification tablets",
     javel: "Bleach",

@@ -337,6 +337,12 @@ export const guide: Textes['guide'] = {
           texte: ['The [general settings](parametres/general) change the language, the territory and the display. Night mode also toggles with Ctrl+Shift+N.'],
           actions: ['[Toggle night mode](action/nuit)'],
         },
+        {
+          id: 'position',
+          titre: 'My position',
+          resume: 'USB GPS and fallback position.',
+          texte: ['In the [Messages tab of the settings](parametres/messagerie), give the port of a USB GPS receiver and a fallback position: typed in decimal degrees, found by address or town, taken from the current position or pointed on the map. Kavelo takes the USB GPS first, then the radio module’s, then this fallback position.'],
+        },
       ],
     },
     {

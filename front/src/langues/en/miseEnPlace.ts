@@ -48,6 +48,7 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     familles: 'Item families',
     chercher: 'Search for an item',
     conseille: 'Recommended by the guides',
+    recipient: 'Container: the water it holds is not counted',
     unDePlus: (x: string) => `Add 1: ${x}`,
     unDeMoins: (x: string) => `Remove 1: ${x}`,
     aucun: 'No item of that name in the catalog: you can add it under its own name from the Places page.',

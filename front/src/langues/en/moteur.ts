@@ -2,6 +2,7 @@ import type { Textes } from '../fr';
 
 // French scenario titles the engine sends beside a French household's findings.
 const TITRES_SCENARIOS: Record<string, string> = {
+  'Socle commun': 'Common core',
   Inondation: 'Flood',
   'Submersion marine et tsunami': 'Coastal flooding and tsunami',
   'Feu de forêt': 'Forest fire',
@@ -214,7 +215,7 @@ export const moteur: Textes['moteur'] = {
         'plans-crise': (v) =>
           `Where to go, which way, with what? No meeting place chosen for: ${liste(v.titres, (x) => titreScenario(x), ', ')}. Make the plan for each hazard.`,
         'plan-crise-menace': (v) =>
-          `“${String(v.point)}”, chosen for the hazard “${titreScenario(v.titre)}”, is at risk: ${String(v.raison)}. Choose a place that is safer than home.`,
+          `“${String(v.point)}”, chosen for “${titreScenario(v.titre)}”, is at risk: ${String(v.raison)}. Choose a place that is safer than home.`,
         sacs: (v) =>
           `No go-bag for ${prenoms(v)}: prepare one bag per person, stored where it can be grabbed quickly, near the front door for example.`,
         'sacs-incomplets': (v) =>

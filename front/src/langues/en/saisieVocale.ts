@@ -5,6 +5,7 @@ export const boutonDictee: Textes['boutonDictee'] = {
   dicter: 'Dictate the question, transcribed on this machine',
   dicterChamp: 'Dictate, transcribed on this machine',
   indisponible: 'Voice input unavailable: Whisper model or whisper-cli missing.',
+  sansMicro: 'No microphone found: plug one in, then try again.',
   terminer: 'Finish and transcribe (Esc to cancel)',
   transcription: 'Transcribing…',
   enCours: 'Transcription in progress',

@@ -7,6 +7,9 @@ export const besoins = {
   sansKcal:
     "Kavelo ne chiffre pas le besoin en énergie alimentaire sur ce territoire : aucune source officielle ouverte n'en donne. Suivez la liste de nourriture des fiches de préparation.",
   noteCatalogue: "Les jauges comptent aussi l'eau et les vivres notés dans le Catalogue du logement principal.",
+  noteCompte:
+    "Y comptent les bouteilles et bidons d'eau de la famille Eau et les aliments de la famille Vivres ; un récipient à remplir (bidon vide, cuve, citerne) n'y compte pas.",
+  recipients: (liste: string) => `Récipients notés, sans eau comptée : ${liste}.`,
   plusDUnAn: "plus d'un an",
   mois: (n: number) => `${n} mois`,
   jours: (n: string, pluriel: boolean) => `${n} jour${pluriel ? 's' : ''}`,

@@ -109,7 +109,7 @@ export const wikipedia = {
     'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
   pack: 'Le téléchargement du pack Wikipédia médecine',
   ajouterArchive:
-    "Pour ajouter une archive : copiez son fichier .zim dans le dossier donnees/wikipedia de Kavelo. Elle apparaît ici en rouvrant cet onglet, sans redémarrer. Quand les paquets signés s'installeront depuis un dossier ou une clé USB, elle s'ajoutera aussi par Paramètres, Mises à jour, « Installer un paquet ».",
+    "Pour ajouter une archive : installez le paquet signé qui la contient par Paramètres, Mises à jour, « Installer un paquet » (depuis une clé USB ou le dossier mises-a-jour), ou copiez son fichier .zim dans le dossier donnees/wikipedia de Kavelo. Elle apparaît ici en rouvrant cet onglet, sans redémarrer.",
   livreAria: 'Archive',
   version: (date: string, titres: string, taille: string, images: boolean) =>
     `Version de ${date} · ${titres} titres · ${taille}${images ? ' · avec images' : ' · sans images'}`,

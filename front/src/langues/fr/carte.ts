@@ -168,7 +168,12 @@ export const carte = {
   position: {
     bouton: 'Ma position',
     inconnue: 'Ma position est inconnue : branchez un GPS ou saisissez une position de secours.',
-    sansSource: "Ma position est inconnue : cet appareil ne donne pas sa position et aucun GPS USB n'est branché.",
+    sansSource: "Ma position est inconnue : cet appareil ne donne pas sa position et aucun GPS USB n'est branché. Branchez-en un, ou saisissez une position de secours dans Paramètres, onglet « Messagerie ».",
+    recepteur: {
+      introuvable: 'aucun récepteur sur ce port (débranché, ou un autre nom de port)',
+      illisible: "rien de lisible reçu sur ce port : est-ce bien un GPS ?",
+      debranche: 'récepteur débranché',
+    },
     sansFixGps: (port: string, erreur: string | null) =>
       `Ma position est inconnue : le GPS USB (${port}) n'a encore donné aucune position${erreur ? ` (${erreur})` : ''}. Placez-le à ciel ouvert et vérifiez son câble.`,
     lat: 'Lat',

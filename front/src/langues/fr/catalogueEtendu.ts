@@ -30,7 +30,7 @@ export const catalogueEtendu = {
     allumettes: "Allumettes",
     "briquet-bic": "Briquet jetable",
     "batons-lumineux": "Bâtons lumineux",
-    "bidon-eau": "Bidon d'eau (10 L)",
+    "bidon-eau": "Bidon à eau vide (10 L)",
     gourde: "Gourde",
     "pastilles-eau": "Pastilles de purification d'eau",
     javel: "Eau de Javel",

@@ -356,6 +356,12 @@ export const guide = {
           texte: ['Les [réglages généraux](parametres/general) changent la langue, le territoire et l’affichage. Le mode nuit se bascule aussi par Ctrl+Maj+N.'],
           actions: ['[Basculer le mode nuit](action/nuit)'],
         },
+        {
+          id: 'position',
+          titre: 'Ma position',
+          resume: 'GPS USB et position de secours.',
+          texte: ["Dans l'onglet [Messagerie des paramètres](parametres/messagerie), indiquez le port d'un récepteur GPS USB et une position de secours : tapée en degrés décimaux, trouvée par adresse ou commune, reprise de la position actuelle ou pointée sur la carte. Kavelo prend d'abord le GPS USB, puis celui du module radio, puis cette position de secours."],
+        },
       ],
     },
     {

@@ -49,6 +49,7 @@ export const miseEnPlace = {
     familles: "Familles d'objets",
     chercher: 'Chercher un objet',
     conseille: 'Conseillé par les fiches',
+    recipient: "Récipient : l'eau qu'il contient ne compte pas",
     unDePlus: (x: string) => `Ajouter 1 : ${x}`,
     unDeMoins: (x: string) => `Retirer 1 : ${x}`,
     aucun: "Aucun objet de ce nom au catalogue : vous pourrez l'ajouter sous son propre nom depuis la page Lieux.",

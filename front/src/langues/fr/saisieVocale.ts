@@ -3,6 +3,7 @@ export const boutonDictee = {
   dicter: 'Dicter la question, transcrite sur cette machine',
   dicterChamp: 'Dicter, transcrit sur cette machine',
   indisponible: 'Saisie vocale indisponible : modèle Whisper ou whisper-cli absent.',
+  sansMicro: 'Aucun micro trouvé : branchez un micro, puis réessayez.',
   terminer: 'Terminer et transcrire (Échap pour annuler)',
   transcription: 'Transcription…',
   enCours: 'Transcription en cours',

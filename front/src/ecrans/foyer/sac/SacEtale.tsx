@@ -7,7 +7,7 @@ import { image, imageOuNeutre } from '../../../images/images';
 import { t } from '../../../langues';
 import { poids, pourcent } from '../mesures';
 import {
-  dessinSac, echelleCharge, hauteurSacPx, nomCourt, poidsUnitaire, volumeParDefaut, VOLUMES_SAC, type ArticleSac, type Tranche,
+  dessinSac, echelleCharge, hauteurSacPx, nomCourt, nomsAffiches, poidsUnitaire, volumeParDefaut, VOLUMES_SAC, type ArticleSac, type Tranche,
 } from '../regles-foyer';
 import { catalogueSac, plier, type ObjetCatalogue } from './catalogue-sac';
 import { libelleGenre, useCatalogueObjets } from './commun-sac';
@@ -72,6 +72,8 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
   const e = t.foyer.etale;
   const presents = articles.filter((a) => a.present);
   const absents = articles.filter((a) => !a.present);
+  const nomsPresents = nomsAffiches(presents.map((a) => a.nom));
+  const nomsAbsents = nomsAffiches(absents.map((a) => a.nom));
   const volume = volumeL ?? volumeParDefaut(tranche, leger);
   const sansPoids = presents.filter((a) => poidsUnitaire(a) === null).length;
   const parTheme = useMemo(
@@ -106,13 +108,13 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
           <p className="discret">{e.vide}</p>
         ) : (
           <ul className="grille-articles">
-            {presents.map((a) => {
+            {presents.map((a, i) => {
               const p = poidsUnitaire(a);
               return (
                 <li key={a.id}>
                   <button type="button" className={`tuile-article${a.energie_due ? ' a-revoir' : ''}`} onClick={() => setFiche(a)}>
                     <img src={pictureArticle(a.nom, objets)} alt="" />
-                    <span className="nom">{nomCourt(a.nom)}</span>
+                    <span className="nom">{nomsPresents[i]}</span>
                     {p !== null && <span className="poids">{poids(p * a.quantite, territoire.unites)}</span>}
                     {a.quantite > 1 && <span className="quantite">×{a.quantite}</span>}
                     {a.energie_due && <span className="marque-revoir">{e.aRevoir}</span>}
@@ -132,11 +134,11 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
           <p className="discret">{e.toutPreconise}</p>
         ) : (
           <ul className="grille-articles">
-            {absents.map((a) => (
+            {absents.map((a, i) => (
               <li key={a.id}>
                 <button type="button" className="tuile-article a-mettre" aria-label={e.aMettre(a.nom)} title={e.aMettre(a.nom)} onClick={() => basculer(a)}>
                   <img src={pictureArticle(a.nom, objets)} alt="" />
-                  <span className="nom">{nomCourt(a.nom)}</span>
+                  <span className="nom">{nomsAbsents[i]}</span>
                 </button>
               </li>
             ))}
@@ -151,6 +153,8 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
         {parTheme && [...parTheme.entries()].map(([theme, elements]) => {
           const aPorter = elements.filter((x) => x.aPorter);
           const maison = elements.filter((x) => !x.aPorter);
+          // Two items of one theme never read the same.
+          const noms = new Map(nomsAffiches(elements.map((x) => x.nom)).map((n, i) => [elements[i].cle, n]));
           const tuile = (x: (typeof elements)[number]) => (
             <li key={x.cle}>
               <button
@@ -161,7 +165,7 @@ export function SacEtale({ articles, basculer, modifier, charge, volumeL, tranch
                 onClick={() => ajouter(x.nom, x.litres, x.poids_g)}
               >
                 <img src={(x.genre && image('objets', x.genre)) ?? imageOuNeutre('vignettes', 'article')} alt="" />
-                <span className="nom">{nomCourt(x.nom)}</span>
+                <span className="nom">{noms.get(x.cle) ?? nomCourt(x.nom)}</span>
               </button>
             </li>
           );

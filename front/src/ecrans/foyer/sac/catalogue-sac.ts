@@ -35,6 +35,16 @@ export const GENRES_EXCLUS_ROYAUME_UNI: ReadonlySet<string> = new Set([
   'couteau', 'couteau-survie', 'pince-multifonction', 'scie-pliante', 'kit-survie',
 ]);
 
+// Papers of the French administration, offered to French households only;
+// the United Kingdom issues no identity card either.
+const PAPIERS_FRANCAIS: ReadonlySet<string> = new Set(['livret-famille']);
+const PAPIERS_ABSENTS_ROYAUME_UNI: ReadonlySet<string> = new Set(['carte-identite']);
+
+export function papierDuTerritoire(territoire: 'fr' | 'us' | 'uk', genre: string): boolean {
+  if (territoire !== 'fr' && PAPIERS_FRANCAIS.has(genre)) return false;
+  return !(territoire === 'uk' && PAPIERS_ABSENTS_ROYAUME_UNI.has(genre));
+}
+
 const THEME_PAR_GENRE: Record<string, Theme> = {
   allumettes: 'cuisine', 'briquet-bic': 'cuisine', 'pierre-feu': 'cuisine', 'briquet-tempete': 'cuisine',
   'allume-feu': 'cuisine', 'loupe-fresnel': 'cuisine',
@@ -82,6 +92,7 @@ export function catalogueSac(
       (o.utilite?.a_pied ?? 0) > 0 &&
       !GENRES_CONTENANTS.has(o.genre) &&
       !(territoire === 'uk' && GENRES_EXCLUS_ROYAUME_UNI.has(o.genre)) &&
+      papierDuTerritoire(territoire, o.genre) &&
       themeObjet(o) !== null,
   );
   const libelles = pris.map((o) => libelle(o.genre));

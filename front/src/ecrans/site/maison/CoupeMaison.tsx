@@ -56,6 +56,8 @@ export function CoupeMaison(p: Props) {
     const piece = pieceDuBloc(b.cle, scene.pieces);
     if (piece) salles.set(piece, b);
   }
+  const parPiece = new Map<string, number>();
+  for (const m of p.marqueurs) parPiece.set(m.piece, (parPiece.get(m.piece) ?? 0) + 1);
   return (
     <svg className="coupe-maison" viewBox={`0 0 ${scene.largeur * U} ${scene.hauteur * U}`} role="group" aria-label={x.coupe}>
       {scene.blocs.map((b, i) => {
@@ -121,10 +123,12 @@ export function CoupeMaison(p: Props) {
       {p.marqueurs.map((m) => {
         const s = salles.get(m.piece);
         if (!s) return null;
-        // Side by side, then on a new row when the room is full.
-        const parRang = Math.max(1, Math.floor((s.l * U - 6) / 26));
-        const mx = s.x * U + 14 + (m.rang % parRang) * 26;
-        const my = s.y * U + 16 + Math.floor(m.rang / parRang) * 26;
+        // Side by side on the room's ceiling line, above every picture and its
+        // badge; closer together when more than fit, never on a second row.
+        const n = parPiece.get(m.piece) ?? 1;
+        const pas = n > 1 ? Math.min(26, (s.l * U - 28) / (n - 1)) : 0;
+        const mx = s.x * U + 14 + m.rang * pas;
+        const my = s.y * U - 4;
         return (
           <g key={`${m.cle}-${m.piece}`} className="marqueur-maison" data-piece={m.piece}>
             <title>{x.marqueur(m.texte)}</title>

@@ -5,6 +5,7 @@ import type { CibleParcours, EtatGeneral } from '../../../parcours/regles-parcou
 import type { Habitation } from '../../../lieux/types';
 import type { maison as TextesMaison } from '../../../langues/fr/maison';
 import type { Apparence, Membre } from '../../foyer/regles-foyer';
+import { refugeEnHauteur } from './regles-maison';
 
 export type Epreuve = { cle: string; moment: number; titre: string; reussie: boolean; texte: string; cible: CibleParcours | null };
 
@@ -169,8 +170,7 @@ export function simuler(s: EntreeSimulation, x: typeof TextesMaison): Simulation
   if (route && s.crise === 'feu-foret') ajouter('masque', 1, e.masque, a('masque'), materiel);
   if (abri && s.crise === 'inondation') {
     const h = s.habitation;
-    const enHauteur = h !== null && (h.espace_refuge || h.duplex || (h.logement === 'appartement' ? h.etage > 0 : h.pieces.some((p) => p.niveau > 0)));
-    ajouter('refuge', 1, e.refuge, enHauteur, { page: 'site', onglet: 'plan' });
+    ajouter('refuge', 1, e.refuge, h !== null && refugeEnHauteur(h), { page: 'site', onglet: 'plan' });
   }
   if (route) ajouter('repas', 2, e.repas, s.ressources.equipements.some((m) => m.cle === 'aliments_sans_cuisson' && m.dans_sac), SACS);
   if (SANS_COURANT.includes(s.crise) || route) ajouter('lampe', 4, e.lampe, a('lampe'), materiel);

@@ -230,18 +230,18 @@ export function piecesDuPoint(r: Recommandation, lieu: Habitation, scene: readon
 
 export type Marqueur = { cle: string; piece: string; rang: number; texte: string };
 
-// One "!" per point and room, numbered within its room so that several sit side by side.
+// One "!" per point, so that the drawing counts what the header and the list
+// count: a point that concerns several rooms (detectors missing on two floors)
+// stands in the first of them, its title naming them all. Several in one room
+// are numbered within it to sit side by side.
 export function marqueurs(points: readonly Recommandation[], lieu: Habitation, scene: readonly string[]): Marqueur[] {
   const rangs = new Map<string, number>();
-  const r: Marqueur[] = [];
-  for (const p of points) {
-    for (const piece of piecesDuPoint(p, lieu, scene)) {
-      const rang = rangs.get(piece) ?? 0;
-      rangs.set(piece, rang + 1);
-      r.push({ cle: p.cle, piece, rang, texte: p.texte });
-    }
-  }
-  return r;
+  return points.map((p) => {
+    const piece = piecesDuPoint(p, lieu, scene)[0];
+    const rang = rangs.get(piece) ?? 0;
+    rangs.set(piece, rang + 1);
+    return { cle: p.cle, piece, rang, texte: p.texte };
+  });
 }
 
 // ---- Header ----
@@ -276,6 +276,15 @@ export function plancher(lieu: Habitation, piece: string): number {
   if (piece === 'cellier' || piece === 'annexe') return 0;
   const haut = ['chambre', 'salle-de-bain', 'palier'].includes(piece) && !(appartement && !lieu.duplex);
   return base + (haut ? 1 : 0);
+}
+
+// Somewhere dry to climb to: a refuge space, a duplex, a flat above the
+// ground floor, or a room the household placed upstairs. The drawing's
+// generic upper floor is no such room: an undescribed house has none yet.
+export function refugeEnHauteur(lieu: Habitation): boolean {
+  if (lieu.espace_refuge || lieu.duplex) return true;
+  if (lieu.logement === 'appartement') return lieu.etage > 0;
+  return lieu.pieces.some((p) => !p.dependance && p.niveau > 0);
 }
 
 // The water line of a flood, on the same scale as `plancher`.
@@ -339,7 +348,7 @@ export function etSi(
   const inondees = pieces.filter((p) => plancher(lieu, p) < ligne);
   if (inondees.length === 0) return { allumees: [], inondees, niveauEau: ligne, lignes: [x.etSi.rue] };
   const lignes = [x.etSi.sousLEau(liste(inondees.map(nom)))];
-  if (lieu.logement !== 'appartement') lignes.push(lieu.espace_refuge ? x.etSi.refuge : x.etSi.sansRefuge);
+  if (lieu.logement !== 'appartement') lignes.push(refugeEnHauteur(lieu) ? x.etSi.refuge : x.etSi.sansRefuge);
   const exposes = ['eau', 'gardeManger', 'pharmacie', 'sacs', 'radio'].filter((id) => {
     const s = statut.get(id);
     return s !== undefined && s !== 'a-faire' && scene.objets.some((o) => o.id === id && inondees.includes(o.piece));

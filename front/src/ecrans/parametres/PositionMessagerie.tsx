@@ -1,0 +1,273 @@
+// The position part of the messaging settings: the USB GPS receiver, the
+// current position with its source and the receiver's state, and the
+// fallback position, typed, found by address or town, taken from the
+// current position or pointed on a small map. Saved with the whole record.
+import { lazy, Suspense, useEffect, useRef, useState } from 'react';
+import { intervalleVisible } from '../../appareil/appareil';
+import { etatRecepteurGps, moteurPosition, type SourcePosition } from '../../appareil/position';
+import { commandeAbsente } from '../../client/absente';
+import { api } from '../../client/api';
+import { useTerritoire } from '../../client/territoire';
+import { texteErreur } from '../../coquille';
+import { formats, t } from '../../langues';
+import {
+  descriptionCourte, lieuxRetenus, texteAdresse, type AdresseTrouvee, type Description, type LieuTrouve, type Territoire,
+} from '../situation/choixAdresse';
+import type { Parametres } from './PageParametres';
+import { coordonneesSecours, type Coordonnees } from './regles-parametres';
+
+const ChoixPointCarte = lazy(() => import('../carte/ChoixPointCarte'));
+
+type EtatLocalisation = {
+  position: { latitude: number; longitude: number; source: SourcePosition; le_ms?: number } | null;
+  gps_port?: string | null;
+  gps_point?: boolean;
+  gps_erreur?: string | null;
+};
+type Messagerie = Record<string, unknown> & { port_gps?: string; latitude?: number | null; longitude?: number | null };
+
+const cinq = (n: number) => String(Math.round(n * 1e5) / 1e5);
+const texteCoordonnee = (n: number | null | undefined) => (typeof n === 'number' && Number.isFinite(n) ? cinq(n) : '');
+
+export function PositionMessagerie({ record, enregistrer }: { record: Parametres; enregistrer: (v: Parametres) => Promise<void> }) {
+  const x = t.parametres.messagerie;
+  const territoire = useTerritoire().id as Territoire;
+  const messagerie = (record.messagerie ?? {}) as Messagerie;
+  const [port, setPort] = useState(messagerie.port_gps ?? '');
+  const [lat, setLat] = useState(texteCoordonnee(messagerie.latitude));
+  const [lon, setLon] = useState(texteCoordonnee(messagerie.longitude));
+  const [ports, setPorts] = useState<string[]>([]);
+  const [localisation, setLocalisation] = useState<EtatLocalisation | null>(null);
+  const [description, setDescription] = useState<string | null>(null);
+  const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
+  const [recherche, setRecherche] = useState('');
+  const [trouves, setTrouves] = useState<{ adresses: AdresseTrouvee[]; lieux: LieuTrouve[] }>({ adresses: [], lieux: [] });
+  const [carte, setCarte] = useState(false);
+  const [enCours, setEnCours] = useState(false);
+  const arrondie = useRef<string | null>(null);
+
+  // The receiver's suggestions, when the back end lists serial ports.
+  useEffect(() => {
+    api.portsSeries<string[]>().then((l) => setPorts(l.filter((p) => p !== messagerie.port)), (e) => {
+      if (!commandeAbsente(e, 'ports_series')) setPorts([]);
+    });
+  }, [messagerie.port]);
+
+  // The current position, on showing and every 3 s while shown.
+  useEffect(() => {
+    let vivant = true;
+    const lire = () => {
+      api.etatLocalisation<EtatLocalisation>().then((e) => vivant && setLocalisation(e), () => undefined);
+    };
+    lire();
+    const arreter = intervalleVisible(lire, 3000);
+    return () => {
+      vivant = false;
+      arreter();
+    };
+  }, []);
+
+  // Described again only when the position moves by a fourth decimal.
+  const position = localisation?.position ?? null;
+  useEffect(() => {
+    if (!position) {
+      arrondie.current = null;
+      setDescription(null);
+      return;
+    }
+    const cle = `${position.latitude.toFixed(4)},${position.longitude.toFixed(4)}`;
+    if (cle === arrondie.current) return;
+    arrondie.current = cle;
+    api.decrirePosition<Description>(position.latitude, position.longitude).then(
+      (d) => setDescription(descriptionCourte(territoire, d)),
+      () => setDescription(null),
+    );
+  }, [position, territoire]);
+
+  // Address and town search, 250 ms after the last key, from 2 characters.
+  useEffect(() => {
+    const texte = recherche.trim();
+    if (texte.length < 2) {
+      setTrouves({ adresses: [], lieux: [] });
+      return;
+    }
+    let vivant = true;
+    const minuterie = setTimeout(() => {
+      void Promise.all([
+        api.rechercherAdresses<AdresseTrouvee[]>(texte).catch(() => []),
+        api.rechercherLieux<LieuTrouve[]>(texte).catch(() => []),
+      ]).then(([adresses, lieux]) => vivant && setTrouves({ adresses: adresses.slice(0, 6), lieux: lieuxRetenus(lieux) }));
+    }, 250);
+    return () => {
+      vivant = false;
+      clearTimeout(minuterie);
+    };
+  }, [recherche]);
+
+  // The whole record with this part edited; false when the fields are refused.
+  const sauver = async (coordonnees: Coordonnees | null = null): Promise<boolean> => {
+    const lu = coordonnees ?? coordonneesSecours(lat, lon);
+    if (lu === 'invalide') {
+      setMessage({ texte: x.invalide, alerte: true });
+      return false;
+    }
+    try {
+      await enregistrer({ ...record, messagerie: { ...messagerie, port_gps: port.trim(), latitude: lu.lat, longitude: lu.lon } });
+      return true;
+    } catch (e) {
+      setMessage({ texte: texteErreur(e), alerte: true });
+      return false;
+    }
+  };
+
+  // A fallback position from a source, rounded to 5 decimals, saved at once.
+  const retenir = async (p: { lat: number; lon: number }, detail: string, pres: string | null): Promise<boolean> => {
+    const coordonnees = { lat: Number(cinq(p.lat)), lon: Number(cinq(p.lon)) };
+    setLat(cinq(p.lat));
+    setLon(cinq(p.lon));
+    if (!(await sauver(coordonnees))) return false;
+    setMessage({ texte: x.secours(detail, pres ? x.pres(pres) : ''), alerte: false });
+    return true;
+  };
+
+  const decrire = (p: { lat: number; lon: number }) =>
+    api.decrirePosition<Description>(p.lat, p.lon).then((d) => descriptionCourte(territoire, d), () => null);
+
+  const utiliserMaPosition = async () => {
+    setEnCours(true);
+    setMessage({ texte: x.rechercheEnCours, alerte: false });
+    try {
+      const e = await api.etatLocalisation<EtatLocalisation>().catch(() => null);
+      const q = e?.position;
+      let p: { lat: number; lon: number; origine: string; precision: string | null } | null = null;
+      if (q && q.source !== 'manuelle') {
+        p = { lat: q.latitude, lon: q.longitude, origine: t.carte.position.sources[q.source], precision: null };
+      } else {
+        const appareil = await positionAppareil();
+        if ('erreur' in appareil) {
+          setMessage({ texte: appareil.erreur, alerte: true });
+          return;
+        }
+        p = { ...appareil, origine: t.carte.position.sources.appareil };
+      }
+      await retenir(p, x.detailRelevee(p.origine, p.precision), await decrire(p));
+    } finally {
+      setEnCours(false);
+    }
+  };
+
+  const courante = position
+    ? `${description ? `${description} · ` : ''}${cinq(position.latitude)}, ${cinq(position.longitude)} (${t.carte.position.sources[position.source]})`
+    : x.inconnue;
+  const gps = localisation?.gps_port
+    ? `${x.gpsUsb}${etatRecepteurGps(localisation.gps_erreur) ?? (localisation.gps_point ? x.pointRecu : x.rechercheSatellites)}`
+    : '';
+  const saisi = coordonneesSecours(lat, lon);
+  return (
+    <section className="position-messagerie">
+      <label>
+        {x.gps}
+        <input type="text" list="ports-gps" value={port} placeholder={x.aucunGps} onChange={(e) => setPort(e.target.value)} />
+        <datalist id="ports-gps">{ports.map((p) => <option key={p} value={p} />)}</datalist>
+      </label>
+      <p className="position-actuelle">
+        {x.positionActuelle}{courante}
+        {gps && <span className={localisation?.gps_erreur ? 'alerte-texte' : undefined}>{gps}</span>}
+        {x.ordre}
+      </p>
+      <div className="champs">
+        <label>
+          {x.latitude}
+          <input type="text" inputMode="decimal" value={lat} placeholder={x.exempleLatitude} onChange={(e) => setLat(e.target.value)} />
+        </label>
+        <label>
+          {x.longitude}
+          <input type="text" inputMode="decimal" value={lon} placeholder={x.exempleLongitude} onChange={(e) => setLon(e.target.value)} />
+        </label>
+      </div>
+      <label>
+        {x.recherche}
+        <input type="search" value={recherche} onChange={(e) => setRecherche(e.target.value)} />
+      </label>
+      {(trouves.adresses.length > 0 || trouves.lieux.length > 0) && (
+        <ul className="resultats-adresse">
+          {trouves.adresses.map((a) => {
+            const ligne = a.ligne ? texteAdresse(territoire, a) : null;
+            return (
+              <li key={`a-${a.lat},${a.lon},${a.ligne}`}>
+                <button type="button" onClick={() => {
+                  setRecherche('');
+                  void retenir(a, ligne ? x.detailAdresse(ligne) : x.detailCentre(a.commune), ligne ?? a.commune);
+                }}>
+                  {ligne ?? a.commune} <span className="etiquette">{x.adresse}</span>
+                </button>
+              </li>
+            );
+          })}
+          {trouves.lieux.map((l) => (
+            <li key={`l-${l.lat},${l.lon},${l.nom}`}>
+              <button type="button" onClick={() => {
+                setRecherche('');
+                void retenir(l, x.detailCentre(l.nom), l.nom);
+              }}>
+                {l.nom} <span className="etiquette">{t.situation.choixAdresse.genres[l.genre] ?? l.genre}</span>
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+      <div className="actions">
+        <button type="button" disabled={enCours} onClick={() => void utiliserMaPosition()}>{enCours ? x.localisation : x.maPosition}</button>
+        <button type="button" aria-expanded={carte} onClick={() => setCarte((c) => !c)}>{carte ? x.fermerCarte : x.pointer}</button>
+      </div>
+      {carte && (
+        <div className="carte-secours">
+          <p className="discret">{x.noteCarte}</p>
+          <Suspense fallback={<p>{t.commun.chargement}</p>}>
+            <ChoixPointCarte
+              point={saisi !== 'invalide' && saisi.lat !== null && saisi.lon !== null ? { lat: saisi.lat, lon: saisi.lon } : null}
+              choisir={(p) => {
+                setLat(cinq(p.lat));
+                setLon(cinq(p.lon));
+                setMessage(null);
+              }}
+            />
+          </Suspense>
+          <button
+            type="button"
+            disabled={saisi === 'invalide' || saisi.lat === null}
+            onClick={() => {
+              if (saisi === 'invalide' || saisi.lat === null || saisi.lon === null) return;
+              const p = { lat: saisi.lat, lon: saisi.lon };
+              void decrire(p).then(async (d) => {
+                if (await retenir(p, x.detailCarte, d)) setCarte(false);
+              });
+            }}
+          >
+            {x.retenirPoint}
+          </button>
+        </div>
+      )}
+      {message && <p className={message.alerte ? 'bandeau alerte' : 'succes-reglages'} role={message.alerte ? 'alert' : 'status'}>{message.texte}</p>}
+      <button type="button" className="principal" onClick={() => {
+        void sauver().then((ok) => ok && setMessage({ texte: x.enregistres, alerte: false }));
+      }}>
+        {t.parametres.enregistrer}
+      </button>
+    </section>
+  );
+}
+
+// The device's own one-shot location, as the place form asks it.
+async function positionAppareil(): Promise<{ lat: number; lon: number; precision: string | null } | { erreur: string }> {
+  const x = t.situation.choixAdresse;
+  const geo = typeof navigator !== 'undefined' ? navigator.geolocation : undefined;
+  if (!geo) return { erreur: x.pasDePosition };
+  const r = await new Promise<GeolocationPosition | GeolocationPositionError>((ok) => {
+    geo.getCurrentPosition(ok, ok, { enableHighAccuracy: true, timeout: 20_000, maximumAge: 60_000 });
+  });
+  if (!('coords' in r)) return { erreur: r.code === 1 ? x.accesRefuse : x.aucunePosition };
+  const precision = Number.isFinite(r.coords.accuracy) ? r.coords.accuracy : null;
+  moteurPosition.injecterAppareil(r.coords.latitude, r.coords.longitude, precision);
+  return { lat: r.coords.latitude, lon: r.coords.longitude, precision: precision === null ? null : formats.nombre(Math.round(precision), 0) };
+}
