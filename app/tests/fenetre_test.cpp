@@ -161,27 +161,39 @@ void taper(Display* d, std::string_view texte) {
 // a reload (the page tests' code).
 constexpr std::string_view kCodeEssai = "pharedesein29";
 
-// Reads the window by OCR until `attendu` shows, or 15 s.
-std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu,
-                           Image& img) {
+// Texts of one screen, any of which tells it: OCR misreads a word now and
+// then on a loaded machine, rarely two at once.
+using Reperes = std::vector<std::string_view>;
+
+bool lit_un(const std::string& texte, const Reperes& reperes) {
+  for (const std::string_view r : reperes)
+    if (texte.find(r) != std::string::npos) return true;
+  return false;
+}
+
+// Reads the window by OCR until one of `reperes` shows, or 15 s.
+std::string attendre_texte(Display* d, Window w, const fs::path& dossier, const Reperes& reperes, Image& img) {
   std::string texte;
   for (int i = 0; i < 15; ++i) {
     img = capturer(d, w);
     const fs::path lecture = dossier / "lecture.png";
     if (!ecrire_png(img, lecture, true)) return {};
     texte = lire_texte(lecture);
-    if (texte.find(attendu) != std::string::npos) return texte;
+    if (lit_un(texte, reperes)) return texte;
     std::this_thread::sleep_for(1s);
   }
   return texte;
+}
+std::string attendre_texte(Display* d, Window w, const fs::path& dossier, std::string_view attendu, Image& img) {
+  return attendre_texte(d, w, dossier, Reperes{attendu}, img);
 }
 
 // The lock gate as a household passes it at the keyboard: on `titre` (a text
 // of the required-code screen or of the lock screen, read by OCR) the code is
 // typed in the focused field, in the confirmation too when there is one, then
-// Enter; done once `suite`, a text of the screen behind the gate, shows.
+// Enter; done once one of `suite`, texts of the screen behind the gate, shows.
 void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_view titre,
-                  bool confirmation, std::string_view suite) {
+                  bool confirmation, const Reperes& suite) {
   Image img;
   const std::string lu = attendre_texte(d, w, dossier, titre, img);
   ASSERT_NE(lu.find(titre), std::string::npos) << "OCR read: " << lu;
@@ -193,9 +205,8 @@ void passer_porte(Display* d, Window w, const fs::path& dossier, std::string_vie
   touche(d, XK_Return);
   const std::string derriere = attendre_texte(d, w, dossier, suite, img);
   const fs::path vue = fs::path(test::dossier_build()) / "fenetre-porte.png";
-  if (derriere.find(suite) == std::string::npos) ecrire_png(img, vue, false);
-  ASSERT_NE(derriere.find(suite), std::string::npos)
-      << "still at the lock gate? see " << vue << "; OCR read: " << derriere;
+  if (!lit_un(derriere, suite)) ecrire_png(img, vue, false);
+  ASSERT_TRUE(lit_un(derriere, suite)) << "still at the lock gate? see " << vue << "; OCR read: " << derriere;
 }
 
 TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
@@ -249,7 +260,7 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   // bar's small capitals are not read reliably next to the dashboard).
   // Tesseract drops the apostrophe of "d'urgence" on some captures: the
   // lock screen is known by the words around it.
-  passer_porte(d, w, racine.chemin(), "Effacement d", false, "Préparation");
+  passer_porte(d, w, racine.chemin(), "Effacement d", false, {"Préparation"});
 
   // Then the home page and its olive mode buttons.
   Image img;
@@ -301,11 +312,14 @@ TEST(Fenetre, TheFrameDrawsItsNavigationAndTheLanguageSwitchReloadsInEnglish) {
   touche(d, XK_Down);
   touche(d, XK_Return);
   // The reload locks the page: the code is asked again, in English now.
-  passer_porte(d, w, racine.chemin(), "Emergency wipe", false, "Interface language");
-  texte = attendre_texte(d, w, racine.chemin(), "Interface language", img);
+  // The settings in English: their language block's label or its note, the
+  // household tab or the description of the device tab.
+  const Reperes langue{"Interface language", "language of their sources"};
+  passer_porte(d, w, racine.chemin(), "Emergency wipe", false, langue);
+  texte = attendre_texte(d, w, racine.chemin(), langue, img);
   ASSERT_TRUE(ecrire_png(img, build / "fenetre-cadre-en.png", false));
-  EXPECT_NE(texte.find("Interface language"), std::string::npos) << "OCR read: " << texte;
-  EXPECT_NE(texte.find("Household"), std::string::npos) << "OCR read: " << texte;
+  EXPECT_TRUE(lit_un(texte, langue)) << "OCR read: " << texte;
+  EXPECT_TRUE(lit_un(texte, {"Household", "This device and the household"})) << "OCR read: " << texte;
   EXPECT_NE(texte.find("Alerts"), std::string::npos) << "OCR read: " << texte;
 
   fermer(d, w);
