@@ -87,6 +87,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/images/images.cpp
   src/inventaire_objets/chargement.cpp
   src/inventaire_objets/objet.cpp
+  src/itineraires/calcul_itineraire.cpp
   src/lieux/habitation.cpp
   src/lieux/json_habitation.cpp
   src/lieux/liste_habitations.cpp

@@ -369,6 +369,20 @@ TEST(PontItineraires, WhatIsRefusedBeforeAnythingStarts) {
   EXPECT_EQ(pont.essayer("zone_atteignable", R"({"point":[5,45],"profil":"pied","minutes":-1,"eviter":[]})").first, 400);
 }
 
+TEST(PontItineraires, WithTheGraphButNoProgramRoutingIsUnavailable) {
+  test::DossierTemporaire racine;
+  const Trie lieux = installer_ville(racine / "donnees");
+  test::OptionsPont o;
+  o.environnement = {{"TEMBRA_ITINERAIRES", (racine / "nulle-part/tembra_itineraires").string()}};
+  PontFoyer pont(racine.chemin(), o);
+  ASSERT_TRUE(pont.pret());
+  EXPECT_FALSE(Json::parse(pont.appeler("statut", "{}"))["itineraires"].get<bool>());
+  EXPECT_EQ(texte_erreur(pont.essayer("calculer_itineraire",
+                                      demande_route(lieux, {"pasteur_gare", "zola_poste"}, {"voiture"}).dump())),
+            "Le service d'itinéraires n'est pas installé dans outils/itineraires.");
+  EXPECT_FALSE(fs::exists(fichier_pid(racine.chemin())));
+}
+
 TEST(PontItineraires, TwoBuildsOfTheNetworkNameTheZonesToDownloadAgainAndStartNothing) {
   test::DossierTemporaire racine;
   const Trie lieux = installer_ville(racine / "donnees");

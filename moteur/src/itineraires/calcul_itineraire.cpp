@@ -204,8 +204,9 @@ std::vector<PointItineraire> decoder_polyline(std::string_view texte) {
   while (i < texte.size()) {
     std::int64_t dlat = 0, dlon = 0;
     if (!valeur(dlat) || !valeur(dlon)) break;
-    lat += dlat;
-    lon += dlon;
+    // Wrapping sums: a hostile reply may not overflow a signed integer.
+    lat = static_cast<std::int64_t>(static_cast<std::uint64_t>(lat) + static_cast<std::uint64_t>(dlat));
+    lon = static_cast<std::int64_t>(static_cast<std::uint64_t>(lon) + static_cast<std::uint64_t>(dlon));
     points.push_back({static_cast<double>(lon) / 1e6, static_cast<double>(lat) / 1e6});
   }
   return points;
@@ -269,7 +270,7 @@ void lire_reponse_route(Itineraire& it, const JsonTrie& reponse, const std::stri
     const double l = reel(s, "length"), t = reel(s, "time");
     it.longueur_km += l;
     it.duree_s += t;
-    it.troncons.push_back({profil, l, t, decalage});
+    it.troncons.push_back({profil, l, t, std::min(decalage, dernier)});
   }
 }
 
