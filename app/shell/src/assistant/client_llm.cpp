@@ -1,6 +1,7 @@
 #include "assistant/client_llm.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "texte_unicode.hpp"
 
@@ -115,7 +116,14 @@ Resultat<std::vector<std::vector<float>>> lire_reponse_embeddings(const Json& re
     }
     std::vector<float> v;
     v.reserve(vecteur->size());
-    for (const Json& x : *vecteur) v.push_back(x.is_number() ? x.get<float>() : 0.0F);
+    for (const Json& x : *vecteur) {
+      const double d = x.is_number() ? x.get<double>() : 0.0;
+      // Past a float's range a value would be infinity, and the whole vector
+      // not a number once divided by its length.
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return echec(Erreur("réponse d'embeddings inattendue : valeur hors limites"));
+      v.push_back(static_cast<float>(d));
+    }
     vecteurs[position] = std::move(v);
   }
   for (auto& v : vecteurs) {
