@@ -9,6 +9,7 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/csv.cpp
   src/decodage_texte.cpp
   src/donnees_integrees.cpp
+  src/dossier_borne.cpp
   src/dossier_prive.cpp
   src/ecrivain_json.cpp
   src/erreur.cpp
