@@ -56,16 +56,14 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   groupe: ['foyers_radio'],
   'module-radio': ['etat_radio'],
   messagerie: ['messages_radio'],
-  'wifi-local': ['regler_wifi_local'],
+  'wifi-local': ['regler_wifi_local', 'etat_radio'],
   transcription: ['etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
   packs: ['catalogue_packs'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
-// Sections the map's own work is writing with the screens they describe
-// (routing, GPX import and export exist; the route screen and the map's
-// printing come with them).
-const EN_REDACTION = new Set(['itineraires', 'gpx-impression']);
+// Sections another part of the work is still writing with the screens they describe.
+const EN_REDACTION = new Set<string>();
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.
