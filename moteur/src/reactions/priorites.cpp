@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <regex>
+#include <vector>
 
 #include "objets/articles.hpp"
 #include "reactions/formulation.hpp"
@@ -88,8 +90,15 @@ std::optional<std::string> detecter_appel_secours(Territoire territoire, std::st
   std::string replie = objets::replier_texte(texte);
   static const std::regex saignement_de_nez(R"(\b(saigne du nez|saignement de nez|nose ?bleed))");
   replie = std::regex_replace(replie, saignement_de_nez, " ");
-  for (const MotifPriorites& m : kMotifs) {
-    if (!std::regex_search(replie, std::regex(m.expression))) continue;
+  // Compiled once: a screen asks for them at every look.
+  static const std::vector<std::regex> expressions = [] {
+    std::vector<std::regex> e;
+    for (const MotifPriorites& m : kMotifs) e.emplace_back(m.expression);
+    return e;
+  }();
+  for (std::size_t i = 0; i < std::size(kMotifs); ++i) {
+    const MotifPriorites& m = kMotifs[i];
+    if (!std::regex_search(replie, expressions[i])) continue;
     if (territoire == Territoire::France) return numero_france(m.service);
     for (const NumeroUrgence& n : numeros_urgence(territoire)) {
       if (n.id == "urgences" && !n.numero.empty()) return std::string(n.numero);
