@@ -4,7 +4,8 @@
 // texts. The first byte picks the reading (and the number of texts). Any
 // crash or sanitizer report is a finding, and so is a vector given back that
 // is neither of unit length nor empty or all zero, or an answer that is not
-// what the pieces said.
+// what the pieces said, or a visible text kept as the pieces come that
+// differs from the one read from the whole answer.
 
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@ using namespace kavelo::app;
 
 void lire_flux(std::string_view flux) {
   std::string accumule;
+  TexteVisibleEnFlux en_flux;
   while (!flux.empty()) {
     const auto fin = flux.find('\n');
     const std::string_view ligne = flux.substr(0, fin);
@@ -37,6 +39,8 @@ void lire_flux(std::string_view flux) {
     if (lu->a_texte) {
       if (lu->genre != LigneFlux::Genre::Morceau) constat("a piece of text outside a piece");
       accumule += lu->morceau;
+      if (en_flux.ajouter(lu->morceau) != texte_visible(accumule))
+        constat("the streamed visible text is not the whole one's");
     } else if (!lu->morceau.empty()) {
       constat("a piece without text holds some");
     }

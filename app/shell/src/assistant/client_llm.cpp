@@ -54,6 +54,19 @@ std::string_view texte_visible(std::string_view texte) {
   return position == std::string_view::npos ? texte : texte.substr(position + kFinReflexion.size());
 }
 
+const std::string& TexteVisibleEnFlux::ajouter(std::string_view morceau) {
+  // A mark may straddle the last piece and this one.
+  const std::size_t recul = kFinReflexion.size() - 1;
+  const std::size_t debut = visible_.size() >= recul ? visible_.size() - recul : 0;
+  visible_ += morceau;
+  std::size_t fin = std::string::npos;
+  for (std::size_t p = visible_.find(kFinReflexion, debut); p != std::string::npos;
+       p = visible_.find(kFinReflexion, p + 1))
+    fin = p;
+  if (fin != std::string::npos) visible_.erase(0, fin + kFinReflexion.size());
+  return visible_;
+}
+
 Resultat<LigneFlux> lire_ligne_flux(std::string_view ligne) {
   if (!est_utf8_valide(ligne)) return echec(Erreur("stream did not contain valid UTF-8"));
   LigneFlux lu;
@@ -141,23 +154,21 @@ Resultat<std::string> discuter_en_flux(const ServeurLlama& serveur,
                                        const MessagesDiscussion& messages,
                                        std::uint32_t limite_jetons,
                                        const std::function<void(const std::string&)>& progression) {
-  std::string accumule;
-  std::string visible;
+  TexteVisibleEnFlux visible;
   const auto lignes = [&](std::string_view ligne) -> Resultat<bool> {
     auto lu = lire_ligne_flux(ligne);
     if (!lu) return echec(std::move(lu.error()));
     if (lu->genre == LigneFlux::Genre::Fin) return false;
     if (lu->a_texte) {
-      accumule += lu->morceau;
-      visible.assign(texte_visible(accumule));
-      if (progression) progression(visible);
+      const std::string& texte = visible.ajouter(lu->morceau);
+      if (progression) progression(texte);
     }
     return true;
   };
   KAVELO_ESSAYER(poster_llm(serveur, "/v1/chat/completions")
                      .envoyer_en_lignes(corps_requete_discussion(messages, limite_jetons, true),
                                         lignes));
-  return rogne(texte_visible(accumule));
+  return rogne(visible.texte());
 }
 
 Resultat<std::string> discuter(const ServeurLlama& serveur, const MessagesDiscussion& messages) {
