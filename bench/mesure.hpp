@@ -38,4 +38,30 @@ void mesurer(benchmark::State& etat, F&& appel) {
   publier_rangs(etat, std::move(durees));
 }
 
+// The same, with `avant` run untimed before each call (a save that drops the
+// kept answers, so that the call is measured as a first look); a failure of
+// either ends the run.
+template <class Avant, class F>
+void mesurer_apres(benchmark::State& etat, Avant&& avant, F&& appel) {
+  std::vector<double> durees;
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    const bool pret = avant();
+    etat.ResumeTiming();
+    if (!pret) {
+      etat.SkipWithError("la préparation a échoué");
+      return;
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    if (!appel()) {
+      etat.SkipWithError("la commande a échoué");
+      return;
+    }
+    durees.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+            .count());
+  }
+  publier_rangs(etat, std::move(durees));
+}
+
 }  // namespace kavelo::bench

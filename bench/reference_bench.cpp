@@ -1,7 +1,11 @@
 // The household commands on the reference household, each sent through the
-// dispatcher as the page sends it, answer written. Goals (p99): a screen
-// 20 ms, a listing of objects 50 ms, any other command 5 ms; exports only
-// report their time. Saves write a record back as it was read, so the
+// dispatcher as the page sends it, answer written. Each read is measured
+// twice: asked again on an unchanged household, where the engine may give
+// back its last answer, and "apres_sauvegarde", each call preceded by an
+// untimed save of a member written back as it was, which drops every kept
+// answer: what a household meets each time it saves and looks again. Goals
+// (p99, on the second figure): a screen 20 ms, a listing of objects 50 ms,
+// any other command 5 ms; exports only report their time. Saves write a record back as it was read, so the
 // household stays the same from one run to the next. The other household
 // commands, which need a record made or a change undone around each call,
 // are in reference_ecritures.cpp.
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,19 +258,40 @@ bool garder_toutes_les_reponses() {
   return true;
 }
 
-void mesurer_lecture(benchmark::State& etat, const Cas& c) {
+// The small save that precedes each call measured after a save: the
+// reference member written back as the listing gives it.
+std::function<bool()> sauvegarde_prealable() {
+  auto& programme = programme_reference();
+  const auto lu = programme.appeler("membres", Json::object());
+  const Json liste = lu.succes ? Json::parse(std::get<std::string>(lu.contenu)) : Json();
+  const Json* fiche = trouver(liste, reperes_reference().membre, "prenom");
+  if (fiche == nullptr) return nullptr;
+  return [&programme, corps = Json{{"membre", *fiche}}] {
+    return programme.appeler("enregistrer_membre", corps).succes;
+  };
+}
+
+double objectif_ms(Genre genre) { return genre == Genre::Ecran ? 20 : genre == Genre::Liste ? 50 : 5; }
+
+void mesurer_lecture(benchmark::State& etat, const Cas& c, bool apres_sauvegarde) {
   static const bool gardees = garder_toutes_les_reponses();
   auto& programme = programme_reference();
   if (!gardees || !programme.pret()) return etat.SkipWithError("foyer de référence non créé");
   std::string refus;
-  kavelo::bench::mesurer(etat, [&] {
+  const auto appel = [&] {
     const auto r = programme.appeler(c.commande, c.corps);
     if (!r.succes) refus = std::get<std::string>(r.contenu);
     return r.succes;
-  });
+  };
+  if (apres_sauvegarde) {
+    const auto sauver = sauvegarde_prealable();
+    if (!sauver) return etat.SkipWithError("fiche du membre introuvable");
+    kavelo::bench::mesurer_apres(etat, sauver, appel);
+  } else {
+    kavelo::bench::mesurer(etat, appel);
+  }
   if (!refus.empty()) std::fprintf(stderr, "%s : %s\n", c.nom.c_str(), refus.c_str());
-  if (c.genre != Genre::Export)
-    etat.counters["objectif_ms"] = c.genre == Genre::Ecran ? 20 : c.genre == Genre::Liste ? 50 : 5;
+  if (apres_sauvegarde) etat.counters["objectif_ms"] = objectif_ms(c.genre);
 }
 
 void mesurer_sauvegarde(benchmark::State& etat, const Sauvegarde& s) {
@@ -299,14 +325,23 @@ const bool enregistres = [] {
   for (const Cas& c : lectures()) {
     const int tours = c.genre == Genre::Autre ? 300 : 60;
     benchmark::RegisterBenchmark(("Reference/" + c.nom).c_str(),
-                                 [&c](benchmark::State& e) { mesurer_lecture(e, c); })
+                                 [&c](benchmark::State& e) { mesurer_lecture(e, c, false); })
         ->Iterations(tours)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    if (c.genre == Genre::Export) continue;
+    benchmark::RegisterBenchmark(("Reference/" + c.nom + "/apres_sauvegarde").c_str(),
+                                 [&c](benchmark::State& e) { mesurer_lecture(e, c, true); })
+        ->Iterations(c.genre == Genre::Autre ? 200 : 60)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
   for (const Cas& c : reglages()) {
     benchmark::RegisterBenchmark(("Reference/" + c.nom).c_str(),
-                                 [&c](benchmark::State& e) { mesurer_lecture(e, c); })
+                                 [&c](benchmark::State& e) {
+                                   mesurer_lecture(e, c, false);
+                                   e.counters["objectif_ms"] = 5;
+                                 })
         ->Iterations(200)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -6,7 +6,11 @@
 
 set(KAVELO_FUZZ_SOURCES_commun
   src/casse_unicode.cpp
+  src/csv.cpp
+  src/decodage_texte.cpp
   src/donnees_integrees.cpp
+  src/dossier_borne.cpp
+  src/dossier_prive.cpp
   src/economie.cpp
   src/ecrivain_json.cpp
   src/erreur.cpp
@@ -22,6 +26,7 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/repli.cpp
   src/secret.cpp
   src/texte_borne.cpp
+  src/texte_normalise.cpp
   src/texte_unicode.cpp)
 
 set(KAVELO_FUZZ_SOURCES_radio
@@ -39,9 +44,11 @@ set(KAVELO_FUZZ_SOURCES_radio
   src/reseau/adresse.cpp)
 
 set(KAVELO_FUZZ_SOURCES_plateforme
+  src/client_http.cpp
   src/coquille.cpp
   src/coquille_page.cpp
   src/corps_depose.cpp
+  src/lancement_processus.cpp
   src/serveur_http.cpp
   src/taches.cpp
   src/volumes_amovibles.cpp)
@@ -62,6 +69,8 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/base/report_journal.cpp
   src/base/schema_foyer.cpp
   src/base/sql.cpp
+  src/bibliotheque/motif.cpp
+  src/bibliotheque/registre.cpp
   src/calendrier/dates.cpp
   src/calendrier/territoire.cpp
   src/carnet/carnet.cpp
@@ -75,6 +84,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/coffre/codes_verrou.cpp
   src/coffre/dossiers_proteges.cpp
   src/coffre/scelle_coffre.cpp
+  src/documents_personnels/extraction.cpp
   src/entretien/compteur.cpp
   src/entretien/date_geste.cpp
   src/entretien/entretien_prevu.cpp
@@ -95,6 +105,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/lieux/taches.cpp
   src/localisation/nmea.cpp
   src/localisation/positions.cpp
+  src/medicaments/bdpm.cpp
   src/membres/membres.cpp
   src/membres/tranches.cpp
   src/objets/articles.cpp
@@ -137,6 +148,9 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/preparation/catalogue_preparation.cpp
   src/preparation/catalogue_preparation_donnees.cpp
   src/preparation/taches_lieu.cpp
+  src/relief/relief.cpp
+  src/relief/terrain.cpp
+  src/relief/tuiles_relief.cpp
   src/sacs/articles_sac.cpp
   src/sacs/catalogue_sac.cpp
   src/sacs/catalogue_sac_donnees.cpp
@@ -164,11 +178,14 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/zim/archive_zim.cpp)
 
 set(KAVELO_FUZZ_SOURCES_kavelo_shell
+  src/assistant/client_llm.cpp
   src/commandes/arguments.cpp
   src/commandes/arguments_stricts.cpp
   src/commandes/reponses.cpp
   src/commandes/requete.cpp
+  src/noyau/chemins.cpp
   src/noyau/etats.cpp
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp
-  src/parametres/parametres_notifications.cpp)
+  src/parametres/parametres_notifications.cpp
+  src/saisie_vocale/transcription.cpp)

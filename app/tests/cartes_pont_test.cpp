@@ -205,6 +205,34 @@ TEST(PontCartes, GpxImportAndExportRoundTrip) {
   EXPECT_EQ(pont.arreter(), 0);
 }
 
+TEST(PontCartes, ControlCharactersInANameLeaveTheExportValidXml) {
+  test::DossierTemporaire racine;
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  // A name pasted with a bell, an escape and a carriage return in it.
+  std::string point =
+      R"({"genre":"point","nom":"Puits\u0007 nord\u001b\r\nbis","notes":"a\u0000b","couleur":"#e03131",)"
+      R"("geometrie":"{\"type\":\"Point\",\"coordinates\":[2.35,48.85]}"})";
+  const std::int64_t id = id_de(pont.appeler("enregistrer_element_carte", R"({"element":)" + point + "}"));
+  ASSERT_GT(id, 0);
+  const std::string chemin = Json::parse(pont.appeler("exporter_gpx", R"({"ids":[)" + std::to_string(id) + "]}"));
+  const fs::path schema = racine.chemin() / "gpx11-essai.xsd";
+  test::ecrire(schema, kSchemaGpx);
+  const auto valide = test::executer_programme({"/usr/bin/xmllint", "--noout", "--schema", schema.string(), chemin});
+  EXPECT_EQ(valide.statut, 0) << valide.sortie;
+  const std::string exporte = test::lire(chemin);
+  EXPECT_NE(exporte.find("<name>Puits\xEF\xBF\xBD nord\xEF\xBF\xBD&#13;\nbis</name>"), std::string::npos) << exporte;
+  // Read back, the name keeps its line break and shows where the rest was.
+  const Json reimporte =
+      Json::parse(pont.appeler("importer_gpx", envoi_gpx("x.gpx", exporte), "application/octet-stream"));
+  EXPECT_EQ(reimporte["points"], 1);
+  const Json elements = Json::parse(pont.appeler("elements_carte", "{}"));
+  ASSERT_EQ(elements.size(), 2u);
+  EXPECT_EQ(elements[1]["nom"].get<std::string>().rfind("Puits\xEF\xBF\xBD nord\xEF\xBF\xBD", 0), 0u)
+      << elements[1]["nom"];
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
 TEST(PontCartes, AGpxPastTheSpoolThresholdIsImportedFromItsSealedSpool) {
   test::DossierTemporaire racine;
   PontFoyer pont(racine.chemin());

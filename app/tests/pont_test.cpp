@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +22,7 @@ namespace kavelo {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 struct Pont {
   test::DossierTemporaire racine;
@@ -243,6 +245,25 @@ TEST_F(PontTest, TembraFilesWithByteRangesAndNoWayOut) {
   const auto absent = get("absent.pmtiles", nullptr);
   ASSERT_TRUE(absent);
   EXPECT_EQ(absent->status, 404);
+
+  // Links planted in the map folder: one that stays inside is followed, none
+  // that leads out of it is, whether relative, absolute or through a folder.
+  const fs::path carte = pont_->racine / "donnees/carte";
+  const fs::path foyer = pont_->racine / "donnees/foyer/foyer.sqlite";
+  fs::create_symlink("tuiles.pmtiles", carte / "lien-interne.pmtiles");
+  fs::create_symlink("../foyer/foyer.sqlite", carte / "fuite.pmtiles");
+  fs::create_symlink(foyer, carte / "absolu.pmtiles");
+  fs::create_symlink("../foyer", carte / "sous");
+  const auto interne = get("lien-interne.pmtiles", nullptr);
+  ASSERT_TRUE(interne);
+  EXPECT_EQ(interne->status, 200);
+  EXPECT_EQ(interne->body.size(), 1000u);
+  for (const char* chemin : {"fuite.pmtiles", "absolu.pmtiles", "sous/foyer.sqlite"}) {
+    const auto r = get(chemin, nullptr);
+    ASSERT_TRUE(r) << chemin;
+    EXPECT_EQ(r->status, 404) << chemin;
+    EXPECT_EQ(r->body.find("secret"), std::string::npos) << chemin;
+  }
 }
 
 // The bridge's event stream, read on a thread of its own.

@@ -37,9 +37,9 @@ bool ouvre_une_formule(std::string_view champ) {
 
 }  // namespace
 
-Resultat<EcrivainCsv> EcrivainCsv::creer(std::string_view separateur) {
+Resultat<EcrivainCsv> EcrivainCsv::creer(std::string_view separateur, Lecteur lecteur) {
   if (separateur != "," && separateur != ";") return echec(Erreur("séparateur de CSV inconnu"));
-  return EcrivainCsv(separateur.front());
+  return EcrivainCsv(separateur.front(), lecteur);
 }
 
 Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
@@ -52,7 +52,8 @@ Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
   const char speciaux[] = {ecrivain.separateur_, '"', '\r', '\n', '\0'};
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i > 0) t += ecrivain.separateur_;
-    const std::string champ = ouvre_une_formule(champs[i]) ? "'" + champs[i] : champs[i];
+    const bool marquer = ecrivain.lecteur_ == EcrivainCsv::Lecteur::tableur && ouvre_une_formule(champs[i]);
+    const std::string champ = marquer ? "'" + champs[i] : champs[i];
     if (champ.find_first_of(speciaux) == std::string::npos) {
       t += champ;
       continue;

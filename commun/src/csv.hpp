@@ -14,19 +14,24 @@ namespace kavelo {
 
 class EcrivainCsv {
  public:
+  // Who reads the file: a spreadsheet, whose formulas the fields must not
+  // start, or the program itself, which must read back every field as it was.
+  enum class Lecteur { tableur, programme };
+
   // "," or ";"; anything else is refused with "séparateur de CSV inconnu".
-  static Resultat<EcrivainCsv> creer(std::string_view separateur);
+  static Resultat<EcrivainCsv> creer(std::string_view separateur, Lecteur lecteur = Lecteur::tableur);
 
   char separateur() const { return separateur_; }
   // Everything written so far: records, each ended by a line feed.
   const std::string& texte() const { return texte_; }
 
  private:
-  explicit EcrivainCsv(char separateur) : separateur_(separateur) {}
+  EcrivainCsv(char separateur, Lecteur lecteur) : separateur_(separateur), lecteur_(lecteur) {}
   friend Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
                                                   std::span<const std::string> champs);
 
   char separateur_;
+  Lecteur lecteur_;
   std::string texte_;
 };
 
@@ -34,8 +39,8 @@ class EcrivainCsv {
 // holding the separator, a double quote or a line break is put between
 // double quotes, its quotes doubled; the others are written as they are. A
 // record with no field or one empty field is written "" so it stays a record.
-// A field a spreadsheet would run as a formula (starting with =, +, -, @, a
-// tab or a carriage return, and not a plain number) gets a leading '.
+// For a spreadsheet, a field it would run as a formula (starting with =, +,
+// -, @, a tab or a carriage return, and not a plain number) gets a leading '.
 Resultat<void> ecrire_enregistrement_csv(EcrivainCsv& ecrivain,
                                          std::span<const std::string> champs);
 

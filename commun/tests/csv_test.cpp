@@ -57,6 +57,11 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     ASSERT_TRUE(ecrire_enregistrement_csv(*ecrivain, c.champs));
     EXPECT_EQ(ecrivain->texte(), c.ligne);
   }
+  // A file the program reads back keeps its fields as they are.
+  auto donnees = EcrivainCsv::creer(",", EcrivainCsv::Lecteur::programme);
+  ASSERT_TRUE(donnees);
+  ASSERT_TRUE(ecrire_enregistrement_csv(*donnees, std::vector<std::string>{"=1+2", "-3 piles", "\tx", "a,b"}));
+  EXPECT_EQ(donnees->texte(), "=1+2,-3 piles,\tx,\"a,b\"\n");
   for (const char* refuse : {"", "\t", ";;", "|"}) {
     auto ecrivain = EcrivainCsv::creer(refuse);
     ASSERT_FALSE(ecrivain) << refuse;

@@ -153,7 +153,8 @@ Resultat<std::vector<Source>> lire_registre_csv(std::string_view contenu) {
 }
 
 std::string ecrire_registre_csv(const std::vector<Source>& sources) {
-  auto ecrivain = EcrivainCsv::creer(",");
+  // Read back by the library alone: every field must come back as it was.
+  auto ecrivain = EcrivainCsv::creer(",", EcrivainCsv::Lecteur::programme);
   if (sources.empty() || !ecrivain) return {};
   std::vector<std::string> champs;
   for (const Colonne& c : kColonnes) champs.emplace_back(c.nom);

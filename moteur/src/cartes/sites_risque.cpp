@@ -1,5 +1,7 @@
 #include "cartes/sites_risque.hpp"
 
+#include "dossier_borne.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -55,7 +57,9 @@ std::optional<double> rayon_de(const Json& rayon_ppi) {
   return *metres / 1000;
 }
 
-std::optional<std::string> lire_fichier_sites_risque(const fs::path& chemin) {
+// The file of the map folder `carte`, never through a link out of it.
+std::optional<std::string> lire_fichier_sites_risque(const fs::path& carte, const fs::path& chemin) {
+  if (!fichier_dans_dossier(carte, chemin)) return std::nullopt;
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return std::nullopt;
   std::ostringstream contenu;
@@ -195,11 +199,11 @@ std::optional<std::vector<SiteRisque>> lire_sites_seveso(std::string_view texte)
 std::optional<std::vector<SiteRisque>> lire_sites_a_risque(const fs::path& donnees) {
   const fs::path risques = donnees / "carte" / "sources" / "risques";
   std::optional<std::vector<SiteRisque>> partie_json;
-  if (const auto texte = lire_fichier_sites_risque(risques / "installations_nucleaires.json")) {
+  if (const auto texte = lire_fichier_sites_risque(donnees / "carte", risques / "installations_nucleaires.json")) {
     partie_json = lire_installations_nucleaires(*texte);
   }
   if (partie_json) {
-    if (const auto texte = lire_fichier_sites_risque(risques / "seveso.json")) {
+    if (const auto texte = lire_fichier_sites_risque(donnees / "carte", risques / "seveso.json")) {
       if (auto seveso = lire_sites_seveso(*texte)) {
         for (auto& s : *seveso) partie_json->push_back(std::move(s));
       }
@@ -219,8 +223,7 @@ std::optional<std::vector<SiteRisque>> lire_sites_a_risque(const fs::path& donne
     for (auto& s : *sites) fusion.ajouter(std::move(s));
   };
   const fs::path uk = donnees / "carte" / "risques-uk.sqlite";
-  std::error_code ec;
-  if (fs::is_regular_file(uk, ec)) ajouter(lire_base_risques(uk, true));
+  if (fichier_dans_dossier(donnees / "carte", uk)) ajouter(lire_base_risques(uk, true));
   for (const auto& chemin : lieux) ajouter(lire_base_risques(chemin, false));
   if (!lu) return std::nullopt;
   return fusion.prendre();

@@ -1,5 +1,7 @@
 #include "codes_postaux_uk/codes_postaux_uk.hpp"
 
+#include "dossier_borne.hpp"
+
 #include <cmath>
 #include <system_error>
 #include <unordered_set>
@@ -34,8 +36,8 @@ Json ecrire_json_conseil_uk(const std::optional<ConseilUk>& c) {
 
 Resultat<std::optional<BaseLecture>> ouvrir_base_codes_postaux_uk(const fs::path& donnees) {
   const fs::path chemin = donnees / "carte" / "codes-postaux-uk.sqlite";
-  std::error_code ec;
-  if (!fs::is_regular_file(chemin, ec)) return std::optional<BaseLecture>{};
+  // Never through a link out of the map folder.
+  if (!fichier_dans_dossier(donnees / "carte", chemin)) return std::optional<BaseLecture>{};
   auto base = BaseLecture::ouvrir(chemin);
   if (!base) return echec(std::move(base.error()));
   auto compte = base->base().entier("SELECT count(*) FROM conseils");

@@ -1,6 +1,7 @@
 #include "fiche_foyer/sections_papiers.hpp"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,23 +71,43 @@ Resultat<SectionFiche> section_check_lists(Base& base, Territoire territoire, bo
   const bool en = anglais;
   SectionFiche section;
   section.titre = en ? "Preparedness checklists:" : "Check-lists de préparation :";
+  // Every place's tasks and scenarios in one read each, in the order a read
+  // per place gives them.
+  std::map<std::int64_t, std::vector<TacheFiche>> taches_par_lieu;
+  {
+    auto requete = base.preparer(
+        "SELECT habitation_id, scenario, texte, fait_le IS NOT NULL FROM taches "
+        "ORDER BY habitation_id, id");
+    if (!requete) return echec(std::move(requete.error()));
+    KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+      TacheFiche t;
+      KAVELO_LIRE(t.scenario, r.texte_utf8(1));
+      KAVELO_LIRE(t.texte, r.texte_utf8(2));
+      t.faite = r.entier(3) != 0;
+      taches_par_lieu[r.entier(0)].push_back(std::move(t));
+      return {};
+    }));
+  }
+  std::map<std::int64_t, std::vector<std::string>> scenarios_par_lieu;
+  {
+    auto requete = base.preparer(
+        "SELECT habitation_id, scenario FROM habitation_scenarios "
+        "ORDER BY habitation_id, scenario");
+    if (!requete) return echec(std::move(requete.error()));
+    KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+      scenarios_par_lieu[r.entier(0)].push_back(r.texte(1));
+      return {};
+    }));
+  }
+  const std::vector<TacheFiche> aucune_tache;
+  const std::vector<std::string> aucun_scenario;
   for (const Habitation& h : lieux) {
     if (!h.id) continue;
-    auto requete = base.preparer(
-        "SELECT scenario, texte, fait_le IS NOT NULL FROM taches WHERE habitation_id = ?1 "
-        "ORDER BY id");
-    if (!requete) return echec(std::move(requete.error()));
-    requete->lier(1, *h.id);
-    std::vector<TacheFiche> taches;
-    KAVELO_LIRE(taches, requete->lire_lignes([](const Requete& r) -> Resultat<TacheFiche> {
-      TacheFiche t;
-      KAVELO_LIRE(t.scenario, r.texte_utf8(0));
-      KAVELO_LIRE(t.texte, r.texte_utf8(1));
-      t.faite = r.entier(2) != 0;
-      return t;
-    }));
-    std::vector<std::string> scenarios;
-    KAVELO_LIRE(scenarios, scenarios_habitation(base, *h.id));
+    const auto t = taches_par_lieu.find(*h.id);
+    const std::vector<TacheFiche>& taches = t == taches_par_lieu.end() ? aucune_tache : t->second;
+    const auto sc = scenarios_par_lieu.find(*h.id);
+    const std::vector<std::string>& scenarios =
+        sc == scenarios_par_lieu.end() ? aucun_scenario : sc->second;
     for (const std::string& cle : scenarios) {
       std::size_t n = 0, faites = 0;
       std::vector<std::string> a_faire;

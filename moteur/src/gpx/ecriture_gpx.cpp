@@ -64,15 +64,38 @@ std::string type_en_texte(const Json& geometrie) {
 }  // namespace
 
 std::string echapper_xml(std::string_view texte) {
+  // XML 1.0 has no way to write the other C0 controls, U+FFFE and U+FFFF or
+  // bytes that are not UTF-8, not even as references: each becomes U+FFFD,
+  // so that the file stays one that every reader takes.
+  constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";
   std::string s;
   s.reserve(texte.size());
-  for (char c : texte) {
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if (c >= 0x80) {
+      const auto caractere = caractere_a(texte, i);
+      if (!caractere || caractere->point == 0xFFFE || caractere->point == 0xFFFF) {
+        s += kRemplacement;
+        i += caractere ? caractere->longueur : 1;
+      } else {
+        s.append(texte.substr(i, caractere->longueur));
+        i += caractere->longueur;
+      }
+      continue;
+    }
+    ++i;
     switch (c) {
       case '&': s += "&amp;"; break;
       case '<': s += "&lt;"; break;
       case '>': s += "&gt;"; break;
       case '"': s += "&quot;"; break;
-      default: s += c;
+      // A reader turns a raw CR into a line feed; the reference keeps it.
+      case '\r': s += "&#13;"; break;
+      case '\t':
+      case '\n': s += static_cast<char>(c); break;
+      default:
+        if (c < 0x20) s += kRemplacement;
+        else s += static_cast<char>(c);
     }
   }
   return s;

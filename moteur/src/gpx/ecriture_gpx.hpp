@@ -14,9 +14,11 @@
 
 namespace kavelo::moteur::gpx {
 
-// "&", "<", ">" and the double quote as entities, in that order; the
-// apostrophe is kept, so the result goes in character data and in
-// double-quoted attributes only.
+// "&", "<", ">" and the double quote as entities, in that order, CR as a
+// reference; the apostrophe is kept, so the result goes in character data
+// and in double-quoted attributes only. What XML 1.0 cannot hold at all
+// (the other C0 controls, U+FFFE, U+FFFF, bytes that are not UTF-8)
+// becomes U+FFFD.
 std::string echapper_xml(std::string_view texte);
 
 struct PositionGeo {

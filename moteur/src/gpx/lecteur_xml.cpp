@@ -258,8 +258,12 @@ EvenementXml LecteurXml::lire_balise() {
     e.attributs.push_back({nom_attribut, valeur});
     i = fin_valeur + 1;
   }
+  if (!e.vide) {
+    if (ouverts_.size() == kProfondeurMaxXml)
+      return faute(debut, "plus de " + std::to_string(kProfondeurMaxXml) + " éléments imbriqués");
+    ouverts_.push_back(nom);
+  }
   pos_ = i;
-  if (!e.vide) ouverts_.push_back(nom);
   return e;
 }
 

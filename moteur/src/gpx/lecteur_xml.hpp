@@ -3,7 +3,8 @@
 // decoded text, one event at a time, with the byte offset of each piece of
 // markup. It never reads a document type declaration: no entity is declared,
 // expanded or fetched, so a reference it does not know is handed back as
-// written. No tree is built, so its memory grows only with the open tags.
+// written. No tree is built, so its memory grows only with the open tags,
+// of which it keeps kProfondeurMaxXml at most.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,10 @@ struct EvenementXml {
   std::string texte;           // Texte: the text; Faute: the description
   std::size_t position = 0;    // the byte offset of the markup's "<"
 };
+
+// Elements open at once: a GPX file nests a handful; a file of nothing but
+// start tags would otherwise hold one entry each.
+inline constexpr std::size_t kProfondeurMaxXml = 256;
 
 class LecteurXml {
  public:

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "calendrier/dates.hpp"
 #include "casse_unicode.hpp"
@@ -112,6 +113,9 @@ Resultat<CatalogueBdpm> importer_bdpm(const fs::path& dossier) {
   {
     std::string texte;
     KAVELO_LIRE(texte, lire_texte_bdpm(dossier / "CIS_COMPO_bdpm.txt"));
+    // Each code's substances met so far, so that a file repeating one code
+    // on many lines costs no more than it has lines.
+    std::unordered_set<std::string> vues;
     pour_chaque_ligne(texte, [&](std::string_view ligne) {
       const auto c = champs_ligne_bdpm(ligne);
       if (c.size() < 7 || c[6] != "SA") return;
@@ -119,8 +123,9 @@ Resultat<CatalogueBdpm> importer_bdpm(const fs::path& dossier) {
       std::string s = minuscules_unicode(c[3]);
       if (!c[4].empty()) (s += ' ') += c[4];
       if (!c[5].empty()) (s += " pour ") += c[5];
-      auto& liste = substances[std::string(c[0])];
-      if (std::ranges::find(liste, s) == liste.end()) liste.push_back(std::move(s));
+      // A tab never stands inside a field: code and substance joined by one name a pair.
+      if (!vues.insert(std::string(c[0]) + '\t' + s).second) return;
+      substances[std::string(c[0])].push_back(std::move(s));
     });
   }
   CatalogueBdpm catalogue;

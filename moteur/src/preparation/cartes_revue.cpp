@@ -4,11 +4,16 @@
 #include "cartes/zones.hpp"
 #include "preparation/aleas_carte.hpp"
 
+#include "dossier_borne.hpp"
+
 namespace kavelo::moteur {
 
 std::vector<BaseLecture> ouvrir_base_aleas_us(const std::filesystem::path& donnees) {
   std::vector<BaseLecture> bases;
-  auto base = compter_zones(donnees / "carte" / "aleas-us.sqlite");
+  const std::filesystem::path chemin = donnees / "carte" / "aleas-us.sqlite";
+  // Never through a link out of the map folder.
+  if (!fichier_dans_dossier(donnees / "carte", chemin)) return bases;
+  auto base = compter_zones(chemin);
   if (base) bases.push_back(std::move(*base));
   return bases;
 }

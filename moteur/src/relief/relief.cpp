@@ -1,6 +1,13 @@
 #include "relief/relief.hpp"
 
+#include "dossier_borne.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -29,11 +36,18 @@ std::string nombre_padde(std::int64_t valeur, int chiffres) {
 }
 
 // The samples of a `.hgt` file of 2 × n × n bytes (n ≥ 2), read straight
-// into place; none for a missing file or any other size.
-std::shared_ptr<TuileRelief> lire_hgt(const fs::path& chemin) {
-  std::error_code ec;
-  const std::uint64_t m = fs::file_size(chemin, ec);
-  if (ec) return nullptr;
+// into place; none for a missing file, any other size, or a file reached
+// through a link out of the elevation folder.
+std::shared_ptr<TuileRelief> lire_hgt(const fs::path& dossier, const fs::path& chemin) {
+  const int fd = ouvrir_dans_dossier(dossier, chemin.lexically_relative(dossier));
+  if (fd < 0) return nullptr;
+  struct Fermeture {
+    int fd;
+    ~Fermeture() { ::close(fd); }
+  } fermeture{fd};
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) return nullptr;
+  const auto m = static_cast<std::uint64_t>(etat.st_size);
   const auto n = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(m / 2)));
   // The root of a large size may come out one off in floating point.
   std::uint64_t cote = 0;
@@ -41,12 +55,16 @@ std::shared_ptr<TuileRelief> lire_hgt(const fs::path& chemin) {
     if (essai >= 2 && 2 * essai * essai == m) cote = essai;
   }
   if (cote < 2) return nullptr;
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return nullptr;
   auto tuile = std::make_shared<TuileRelief>();
   tuile->cote = cote;
   tuile->echantillons.resize(cote * cote);
-  if (!f.read(reinterpret_cast<char*>(tuile->echantillons.data()), static_cast<std::streamsize>(m))) return nullptr;
+  auto* octets = reinterpret_cast<char*>(tuile->echantillons.data());
+  for (std::uint64_t lu = 0; lu < m;) {
+    const ssize_t r = ::read(fd, octets + lu, static_cast<std::size_t>(m - lu));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return nullptr;
+    lu += static_cast<std::uint64_t>(r);
+  }
   // Big-endian on disk.
   for (std::int16_t& e : tuile->echantillons) {
     const auto u = static_cast<std::uint16_t>(e);
@@ -76,7 +94,8 @@ fs::path chemin_tuile_relief(const Relief& relief, std::int32_t i, std::int32_t 
 }
 
 std::shared_ptr<const TuileRelief> charger_tuile_relief(const Relief& relief, const CleTuile& cle) {
-  if (auto tuile = lire_hgt(chemin_tuile_relief(relief, cle.first, cle.second, "hgt"))) return tuile;
+  if (auto tuile = lire_hgt(relief.dossier(), chemin_tuile_relief(relief, cle.first, cle.second, "hgt")))
+    return tuile;
   std::error_code ec;
   if (fs::exists(chemin_tuile_relief(relief, cle.first, cle.second, "mer"), ec)) {
     return std::make_shared<TuileRelief>();

@@ -13,6 +13,10 @@ namespace {
 constexpr double kRadiansParDegre = 0.017453292519943295;
 constexpr double kDeuxPi = 2.0 * std::numbers::pi;
 constexpr std::size_t kPointsMaxCourbes = 250000;
+// Levels traced at most: 10 km of relief at the finest interval, more than
+// any terrain holds. Each level scans the whole grid, and a damaged tile
+// spanning the samples' 65 km would otherwise cost thousands of scans.
+constexpr std::size_t kNiveauxMaxCourbes = 2000;
 constexpr double kAbaissementVue = 14865687.2;
 constexpr std::int8_t kSansValeur = -128;
 
@@ -111,6 +115,7 @@ PointTerrain point_sur_arete(const GrilleAltitudes& g, double niveau, const Aret
 
 std::vector<std::vector<AreteGrille>> tracer_niveau(const GrilleAltitudes& g, double niveau) {
   const std::vector<SegmentCourbe> segments = segments_niveau(g, niveau);
+  if (segments.empty()) return {};
   // At most two segments end at one crossing (the two cells beside its edge).
   constexpr std::uint32_t kAucun = std::numeric_limits<std::uint32_t>::max();
   std::vector<std::array<std::uint32_t, 2>> index(g.lignes * g.colonnes * 2, {kAucun, kAucun});
@@ -162,10 +167,12 @@ std::vector<CourbeNiveau> calculer_courbes_niveau(Relief& relief, const std::arr
   if (minimum > maximum) return {};
   std::vector<CourbeNiveau> courbes;
   std::size_t points = 0;
-  for (auto k = static_cast<std::int64_t>(std::ceil(minimum / equidistance_m));; ++k) {
+  std::size_t niveaux = 0;
+  for (auto k = static_cast<std::int64_t>(std::ceil(std::max(minimum, 0.0) / equidistance_m));; ++k) {
     const double niveau = static_cast<double>(k) * equidistance_m;
     if (maximum < niveau || points >= kPointsMaxCourbes) break;
     if (niveau <= 0) continue;
+    if (++niveaux > kNiveauxMaxCourbes) break;
     for (const auto& ligne : tracer_niveau(g, niveau)) {
       CourbeNiveau courbe{niveau, k % 5 == 0, {}};
       courbe.coordonnees.reserve(ligne.size());

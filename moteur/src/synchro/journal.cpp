@@ -11,7 +11,6 @@
 #include <thread>
 #include <variant>
 
-#include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
 #include "synchro/synchro_foyer.hpp"
 
@@ -579,38 +578,10 @@ Resultat<BilanJournal> verifier_chaines(Base& base, std::span<Base> aides) {
   return bilan;
 }
 
-namespace {
-
-// The state's version alone misses what other connections commit (a second
-// program on the file, a tampering): the reading connection's own view of
-// the file is part of the key.
-struct CleVerificationChaines {
-  std::uint64_t version = 0;
-  FichierVu fichier;
-  bool operator==(const CleVerificationChaines&) const = default;
-};
-
-DerniereLecture<CleVerificationChaines, std::string>& verifications_chaines_gardees() {
-  static DerniereLecture<CleVerificationChaines, std::string> garde;
-  return garde;
-}
-
-}  // namespace
-
-Resultat<std::shared_ptr<const std::string>> ecrire_verification_chaines(
-    Base& base, const std::function<Resultat<BilanJournal>()>& verifier) {
-  std::optional<CleVerificationChaines> cle;
-  if (const auto version = EtatFoyer::version_lue(base)) {
-    if (const auto fichier = fichier_vu(base)) cle = CleVerificationChaines{*version, *fichier};
-  }
-  return reprendre_ou_lire(
-      verifications_chaines_gardees(), cle,
-      [&]() -> Resultat<std::string> {
-        BilanJournal bilan;
-        KAVELO_LIRE(bilan, verifier());
-        return json_compact(Json(bilan));
-      },
-      [] { return true; });
+Resultat<std::string> ecrire_verification_chaines(const std::function<Resultat<BilanJournal>()>& verifier) {
+  BilanJournal bilan;
+  KAVELO_LIRE(bilan, verifier());
+  return json_compact(Json(bilan));
 }
 
 // ---- Listing

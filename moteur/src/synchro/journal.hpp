@@ -81,14 +81,11 @@ Resultat<void> sceller_journal(Base& base);
 // their own; the answer is the same with or without them.
 Resultat<BilanJournal> verifier_chaines(Base& base, std::span<Base> aides = {});
 
-// That check's answer as the page reads it (compact JSON), for a read on
-// `base`. Kept while the file stays as it was, and given again: no save of
-// the household's state since (EtatFoyer::version_lue), and nothing
-// committed to the file by any other connection or process since, as the
-// same reading connection tells it. Otherwise `verifier()` walks the chains
-// in this read's snapshot and its answer is kept.
-Resultat<std::shared_ptr<const std::string>> ecrire_verification_chaines(
-    Base& base, const std::function<Resultat<BilanJournal>()>& verifier);
+// That check's answer as the page reads it (compact JSON). Never kept:
+// the check is asked for to find what changed behind the program's back,
+// which no key of a kept answer can be sure to see, so each call walks the
+// chains again.
+Resultat<std::string> ecrire_verification_chaines(const std::function<Resultat<BilanJournal>()>& verifier);
 
 // ---- Listing
 

@@ -35,6 +35,8 @@ TEST(Registre, PersonalRowsReadBackUnchangedPlainAndEncrypted) {
   const std::vector<Source> sources = {
       source("perso-guide", "Guide, 2e édition", "ligne 1\nligne \"2\""),
       source("perso-notes", "Notes", ""),
+      // What a spreadsheet would take for a formula comes back as written.
+      source("perso-signes", "=SOMME(A1)", "-2 degrés, @ici, +3"),
   };
   for (const Cle32* k : {static_cast<const Cle32*>(nullptr), &cle}) {
     ASSERT_TRUE(ecrire_registre_personnel(d.chemin(), sources, k));

@@ -22,6 +22,11 @@ TEST(EcritureGpx, HelpersEscapeAndReadPositions) {
   EXPECT_EQ(echapper_xml("<&"), "&lt;&amp;");
   EXPECT_EQ(echapper_xml("&amp;"), "&amp;amp;");
   EXPECT_EQ(echapper_xml("l'\"eau\">"), "l'&quot;eau&quot;&gt;");
+  // What XML 1.0 cannot hold becomes U+FFFD; tabs, line feeds and accents stay.
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_EQ(echapper_xml(std::string("a\0b\x01\x1F\x7F", 6)), "a" + fffd + "b" + fffd + fffd + "\x7F");
+  EXPECT_EQ(echapper_xml("\tcaf\xC3\xA9\r\n"), "\tcaf\xC3\xA9&#13;\n");
+  EXPECT_EQ(echapper_xml("\xEF\xBF\xBE\xEF\xBF\xBF\xC3(\xED\xA0\x80"), fffd + fffd + fffd + "(" + fffd + fffd + fffd);
   const auto p = lire_position_geojson(Json::parse("[2.35, 48.85, 35]"));
   EXPECT_EQ(p->lon, 2.35);
   EXPECT_EQ(p->lat, 48.85);

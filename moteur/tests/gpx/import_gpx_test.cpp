@@ -93,6 +93,20 @@ TEST(ImportGpx, RefusalsNameWhatIsWrong) {
   }
 }
 
+TEST(ImportGpx, ElementsNestedPastTheReadersBoundAreRefused) {
+  // With <gpx>, 256 elements open at once are read; the 257th is refused.
+  std::string imbriques;
+  for (std::size_t i = 1; i < kProfondeurMaxXml; ++i) imbriques += "<e>";
+  std::string fermes;
+  for (std::size_t i = 1; i < kProfondeurMaxXml; ++i) fermes += "</e>";
+  EXPECT_EQ(lire(gpx(imbriques + "<e/>" + fermes + "<wpt lat=\"1\" lon=\"1\"/>"))->size(), 1u);
+  const std::string trop = gpx(imbriques + "<e/><f>" + fermes);
+  auto r = lire(trop);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "Fichier GPX mal formé (vers l'octet " + std::to_string(trop.find("<f>")) +
+                                   ") : plus de 256 éléments imbriqués");
+}
+
 TEST(ImportGpx, LimitsAreCheckedAsTheyAreCrossed) {
   const LimitesImportGpx petites{1000, 5, 2};
   const auto lu = [&](std::string_view f) { return lire_fichier_gpx(f, "x", petites); };

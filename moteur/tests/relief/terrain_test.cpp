@@ -65,6 +65,18 @@ TEST_F(Courbes, LevelsArePositiveMultiplesWithEveryFifthAnIndexContour) {
             (std::set<double>{10, 20, 30}));
 }
 
+TEST_F(Courbes, ADamagedTileCostsNoMoreLevelsThanAnyTerrainHolds) {
+  // A ramp up to 1,000 m, and a corner of samples at the format's highest.
+  test::ecrire_tuile_hgt(d.chemin(), 45, 6, 121, [](double lat, double lon) {
+    return lat > 45.8 && lon > 6.8 ? 32767.0 : std::clamp((lon - 6.2) * 2000, 0.0, 1000.0);
+  });
+  const auto s = niveaux(calculer_courbes_niveau(relief, {6.05, 45.1, 6.95, 45.9}, 5));
+  ASSERT_FALSE(s.empty());
+  EXPECT_EQ(*s.begin(), 5);
+  EXPECT_TRUE(s.contains(1000));
+  EXPECT_LE(*s.rbegin(), 10000);
+}
+
 TEST_F(Courbes, AnIsolatedPeakGivesOneClosedLine) {
   test::ecrire_tuile_hgt(d.chemin(), 45, 6, 601, [](double lat, double lon) {
     return std::max(0.0, 500 - metres_depuis(lat, lon, 45.5, 6.5) / 10);

@@ -434,7 +434,7 @@ TEST(JournalEnTranches, EveryTamperingIsFoundAsByOneWalkWithTheSameFirstBrokenLi
   }
 }
 
-// ---- The check's kept answer
+// ---- The check walks each time it is asked
 
 // The written check as the command gives it, its walks counted: `en_tranches`
 // walks in slices, else on the read's connection alone.
@@ -445,12 +445,12 @@ struct VerificationComptee {
 
   std::string operator()() {
     auto ecrite = foyer.etat.lire([&](Base& b) {
-      return ecrire_verification_chaines(b, [&] {
+      return ecrire_verification_chaines([&] {
         ++parcours;
         return en_tranches ? foyer.en_tranches() : verifier_chaines(b);
       });
     });
-    return ecrite ? **ecrite : "échec : " + ecrite.error().texte();
+    return ecrite ? *ecrite : "échec : " + ecrite.error().texte();
   }
 };
 
@@ -468,7 +468,9 @@ void alterer_ailleurs(const FoyerEnTranches& foyer, std::string_view sql) {
   avec_journal_suspendu(*autre, sql);
 }
 
-TEST(VerificationGardee, GivenAgainUntilTheFileChangesWhoeverChangesIt) {
+// No answer is kept from one check to the next, whoever changed the file and
+// however: each call is a walk of its own, and sees what changed.
+TEST(VerificationJournal, EveryCheckWalksTheChainsAndSeesWhoeverChangedTheFile) {
   struct Cas {
     const char* nom;
     std::function<void(FoyerEnTranches&)> changer;
@@ -507,11 +509,11 @@ TEST(VerificationGardee, GivenAgainUntilTheFileChangesWhoeverChangesIt) {
     const std::string avant = verifier();
     EXPECT_EQ(avant, verification_neuve(foyer));
     EXPECT_EQ(verifier(), avant);
-    EXPECT_EQ(verifier.parcours, 1) << "the unchanged file was walked again";
+    EXPECT_EQ(verifier.parcours, 2) << "the unchanged file was not walked again";
 
     c.changer(foyer);
     const std::string apres = verifier();
-    EXPECT_EQ(verifier.parcours, 2);
+    EXPECT_EQ(verifier.parcours, 3);
     EXPECT_NE(apres, avant);
     // Byte for byte what a walk of its own gives.
     EXPECT_EQ(apres, verification_neuve(foyer));
@@ -522,14 +524,13 @@ TEST(VerificationGardee, GivenAgainUntilTheFileChangesWhoeverChangesIt) {
     EXPECT_EQ(bilan["intact"], !c.rompue);
 
     EXPECT_EQ(verifier(), apres);
-    EXPECT_EQ(verifier.parcours, 2) << "the changed file was not kept once walked";
+    EXPECT_EQ(verifier.parcours, 4);
   }
 }
 
-// What another connection commits is seen by each reading connection by a
-// count of its own: two fresh ones count alike, and the second, read while
-// the first is busy, must not take the first one's kept answer for its own.
-TEST(VerificationGardee, AnotherReadingConnectionWalksWhatItHasNotSeen) {
+// What another connection commits is seen by a second reading connection,
+// taken while the first one is busy.
+TEST(VerificationJournal, AnotherReadingConnectionWalksWhatItHasNotSeen) {
   FoyerEnTranches foyer;
   VerificationComptee verifier{foyer, false};
   const std::string avant = verifier();

@@ -1,6 +1,7 @@
 #include "assistant/client_llm.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "texte_unicode.hpp"
 
@@ -51,6 +52,19 @@ Json corps_requete_discussion(const MessagesDiscussion& messages, std::uint32_t 
 std::string_view texte_visible(std::string_view texte) {
   const auto position = texte.rfind(kFinReflexion);
   return position == std::string_view::npos ? texte : texte.substr(position + kFinReflexion.size());
+}
+
+const std::string& TexteVisibleEnFlux::ajouter(std::string_view morceau) {
+  // A mark may straddle the last piece and this one.
+  const std::size_t recul = kFinReflexion.size() - 1;
+  const std::size_t debut = visible_.size() >= recul ? visible_.size() - recul : 0;
+  visible_ += morceau;
+  std::size_t fin = std::string::npos;
+  for (std::size_t p = visible_.find(kFinReflexion, debut); p != std::string::npos;
+       p = visible_.find(kFinReflexion, p + 1))
+    fin = p;
+  if (fin != std::string::npos) visible_.erase(0, fin + kFinReflexion.size());
+  return visible_;
 }
 
 Resultat<LigneFlux> lire_ligne_flux(std::string_view ligne) {
@@ -115,7 +129,14 @@ Resultat<std::vector<std::vector<float>>> lire_reponse_embeddings(const Json& re
     }
     std::vector<float> v;
     v.reserve(vecteur->size());
-    for (const Json& x : *vecteur) v.push_back(x.is_number() ? x.get<float>() : 0.0F);
+    for (const Json& x : *vecteur) {
+      const double d = x.is_number() ? x.get<double>() : 0.0;
+      // Past a float's range a value would be infinity, and the whole vector
+      // not a number once divided by its length.
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return echec(Erreur("réponse d'embeddings inattendue : valeur hors limites"));
+      v.push_back(static_cast<float>(d));
+    }
     vecteurs[position] = std::move(v);
   }
   for (auto& v : vecteurs) {
@@ -133,23 +154,21 @@ Resultat<std::string> discuter_en_flux(const ServeurLlama& serveur,
                                        const MessagesDiscussion& messages,
                                        std::uint32_t limite_jetons,
                                        const std::function<void(const std::string&)>& progression) {
-  std::string accumule;
-  std::string visible;
+  TexteVisibleEnFlux visible;
   const auto lignes = [&](std::string_view ligne) -> Resultat<bool> {
     auto lu = lire_ligne_flux(ligne);
     if (!lu) return echec(std::move(lu.error()));
     if (lu->genre == LigneFlux::Genre::Fin) return false;
     if (lu->a_texte) {
-      accumule += lu->morceau;
-      visible.assign(texte_visible(accumule));
-      if (progression) progression(visible);
+      const std::string& texte = visible.ajouter(lu->morceau);
+      if (progression) progression(texte);
     }
     return true;
   };
   KAVELO_ESSAYER(poster_llm(serveur, "/v1/chat/completions")
                      .envoyer_en_lignes(corps_requete_discussion(messages, limite_jetons, true),
                                         lignes));
-  return rogne(texte_visible(accumule));
+  return rogne(visible.texte());
 }
 
 Resultat<std::string> discuter(const ServeurLlama& serveur, const MessagesDiscussion& messages) {

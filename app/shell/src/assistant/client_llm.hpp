@@ -41,6 +41,20 @@ Json corps_requete_discussion(const MessagesDiscussion& messages, std::uint32_t 
 // What the model shows: the text after the last "</think>", or all of it.
 std::string_view texte_visible(std::string_view texte);
 
+// The visible text of a streamed answer, kept as it grows: each piece is
+// searched for the end of thought only where a new one can be (its own
+// bytes and the few before it), and what precedes one is dropped, so that
+// an answer costs its length once rather than at every piece.
+class TexteVisibleEnFlux {
+ public:
+  // The whole visible text so far, `morceau` added.
+  const std::string& ajouter(std::string_view morceau);
+  const std::string& texte() const { return visible_; }
+
+ private:
+  std::string visible_;
+};
+
 // One line of a streamed chat, read.
 struct LigneFlux {
   enum class Genre { Ignoree, Fin, Morceau } genre = Genre::Ignoree;

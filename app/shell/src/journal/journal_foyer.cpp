@@ -35,7 +35,7 @@ void verifier_journal(RequetePage requete) {
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
   auto ecrite = foyer->lire([&](Base& base) {
-    return moteur::ecrire_verification_chaines(base, [&] {
+    return moteur::ecrire_verification_chaines([&] {
       // A few connections check slices of the chains side by side: the check
       // reads the whole journal, its pages decrypted one by one. Nested in
       // the read above, the helpers read its snapshot.
@@ -46,7 +46,7 @@ void verifier_journal(RequetePage requete) {
     });
   });
   if (!ecrite) return rejeter(requete, ecrite.error());
-  requete.canal.succes_json(**ecrite);
+  requete.canal.succes_json(*ecrite);
 }
 
 void auteur_journal(RequetePage requete) {

@@ -1,5 +1,7 @@
 #include "noyau/fichiers.hpp"
 
+#include "dossier_borne.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,7 +120,8 @@ ReponseSchema reponse_fichier_carte(const fs::path& dossier, std::string_view ch
   if (!relatif) return echec_statut(403);
   const fs::path chemin = dossier / *relatif;
 
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  // A link planted in the map folder must not serve another file of the account.
+  const int fd = ouvrir_dans_dossier(dossier, *relatif);
   if (fd < 0) return echec_statut(404);
   auto fichier = std::make_shared<plateforme::FichierOuvert>(fd);
   struct stat etat {};

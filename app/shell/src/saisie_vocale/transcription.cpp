@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 #include "casse_unicode.hpp"
 #include "fichier_atomique.hpp"
@@ -56,20 +57,6 @@ std::string lire_tout(const fs::path& chemin) {
 
 std::size_t nombre_mots(std::string_view texte) { return couper_blancs(texte).size(); }
 
-std::string cle_mot(std::string_view mot) {
-  std::size_t debut = 0, fin = mot.size();
-  while (debut < fin) {
-    const auto c = caractere_a(mot, debut);
-    if (c && est_lettre_ou_chiffre(c->point)) break;
-    debut += c ? c->longueur : 1;
-  }
-  while (fin > debut) {
-    const auto c = caractere_avant(mot, fin);
-    if (c && est_lettre_ou_chiffre(c->point)) break;
-    fin -= c ? c->longueur : 1;
-  }
-  return minuscules_unicode(mot.substr(debut, fin - debut));
-}
 
 std::uint32_t fils_d_execution() {
   const unsigned n = std::thread::hardware_concurrency();
@@ -270,26 +257,71 @@ std::string nettoyer_lignes(std::string_view sortie) {
   return texte;
 }
 
+std::string cle_mot(std::string_view mot) {
+  std::size_t debut = 0, fin = mot.size();
+  while (debut < fin) {
+    const auto c = caractere_a(mot, debut);
+    if (c && est_lettre_ou_chiffre(c->point)) break;
+    debut += c ? c->longueur : 1;
+  }
+  while (fin > debut) {
+    const auto c = caractere_avant(mot, fin);
+    if (c && est_lettre_ou_chiffre(c->point)) break;
+    fin -= c ? c->longueur : 1;
+  }
+  return minuscules_unicode(mot.substr(debut, fin - debut));
+}
+
+namespace {
+
+// Words compared by their keys, as numbers: one number per distinct key.
+std::vector<std::uint32_t> numeros_des_cles(const std::vector<std::string_view>& mots) {
+  std::unordered_map<std::string, std::uint32_t> numeros;
+  std::vector<std::uint32_t> cles;
+  cles.reserve(mots.size());
+  for (std::string_view m : mots) {
+    const auto [it, nouveau] = numeros.try_emplace(cle_mot(m), static_cast<std::uint32_t>(numeros.size()));
+    cles.push_back(it->second);
+  }
+  return cles;
+}
+
+// z[j]: how many words from j on are those from 0 on, for every j at once
+// (the Z algorithm, linear in the words).
+void prefixes_repetes(std::span<const std::uint32_t> s, std::vector<std::size_t>& z) {
+  const std::size_t n = s.size();
+  z.assign(n, 0);
+  if (n == 0) return;
+  z[0] = n;
+  std::size_t gauche = 0, droite = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (i < droite) z[i] = std::min(droite - i, z[i - gauche]);
+    while (i + z[i] < n && s[z[i]] == s[i + z[i]]) ++z[i];
+    if (i + z[i] > droite) {
+      gauche = i;
+      droite = i + z[i];
+    }
+  }
+}
+
+}  // namespace
+
 std::string retirer_repetitions(std::string_view texte) {
   const std::vector<std::string_view> mots = couper_blancs(texte);
-  std::vector<std::string> cles;
-  cles.reserve(mots.size());
-  for (std::string_view m : mots) cles.push_back(cle_mot(m));
+  const std::vector<std::uint32_t> cles = numeros_des_cles(mots);
   const std::size_t n = mots.size();
   std::vector<std::string_view> gardes;
+  std::vector<std::size_t> z;
   std::size_t p = 0;
   while (p < n) {
-    const std::size_t r = n - p;
-    std::size_t longueur = 0, copies = 0;
-    for (std::size_t l = 1; l <= r / 2; ++l) {
-      std::size_t k = 1;
-      while (p + (k + 1) * l <= n &&
-             std::equal(cles.begin() + static_cast<std::ptrdiff_t>(p), cles.begin() + static_cast<std::ptrdiff_t>(p + l),
-                        cles.begin() + static_cast<std::ptrdiff_t>(p + k * l)))
-        ++k;
-      if ((l <= 3 && k >= 3) || (l >= 4 && k >= 2)) {
+    // The shortest block repeated from p: three times for up to three
+    // words, twice for more, looked for within the window ahead.
+    const std::size_t fenetre = std::min(n - p, kFenetreRepetitions);
+    prefixes_repetes(std::span(cles).subspan(p, fenetre), z);
+    std::size_t longueur = 0;
+    for (std::size_t l = 1; l <= fenetre / 2; ++l) {
+      if ((l <= 3 && z[l] >= 2 * l) || (l >= 4 && z[l] >= l)) {
         longueur = l;
-        copies = k;
         break;
       }
     }
@@ -298,6 +330,13 @@ std::string retirer_repetitions(std::string_view texte) {
       ++p;
       continue;
     }
+    // Its copies, counted to their end.
+    std::size_t copies = 1;
+    while (p + (copies + 1) * longueur <= n &&
+           std::equal(cles.begin() + static_cast<std::ptrdiff_t>(p),
+                      cles.begin() + static_cast<std::ptrdiff_t>(p + longueur),
+                      cles.begin() + static_cast<std::ptrdiff_t>(p + copies * longueur)))
+      ++copies;
     if (longueur <= 2 && p == 0 && copies * longueur == n) return {};
     for (std::size_t i = 0; i < longueur; ++i) gardes.push_back(mots[p + i]);
     p += copies * longueur;

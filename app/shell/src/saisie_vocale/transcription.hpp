@@ -63,6 +63,19 @@ void effacer_son(const std::filesystem::path& chemin);
 std::uint32_t contexte_audio(std::optional<std::uintmax_t> taille);
 
 std::string nettoyer_lignes(std::string_view sortie);
+
+// A word as repetitions compare it: its leading and trailing marks (any
+// character but a letter or a digit) removed, in lower case.
+std::string cle_mot(std::string_view mot);
+
+// A block repeated from a word is looked for within this many words ahead
+// (blocks of up to half of it): a dictation holds far fewer, and the time
+// spent stays in proportion to the text, whatever the tool wrote.
+inline constexpr std::size_t kFenetreRepetitions = 2048;
+
+// Each run of a block repeated back to back, three times or more for up to
+// three words, twice or more for longer ones, kept once; a text that is
+// nothing but one or two words repeated gives nothing.
 std::string retirer_repetitions(std::string_view texte);
 
 struct OutilsDictee {

@@ -100,6 +100,11 @@ TEST(LireReponseEmbeddings, PlacesNormalisesAndRefuses) {
       {"no data", R"({"objet":[]})", 1, {}, "réponse d'embeddings inattendue"},
       {"index past the texts", R"({"data":[{"index":5,"embedding":[1]}]})", 2, {},
        "réponse d'embeddings inattendue : index 5 pour 2 textes"},
+      // Found by the fuzz target: past a float's range it was infinity, and
+      // the whole vector not a number once divided by its length.
+      {"a value past a float's range", R"({"data":[{"embedding":[1e39,2]}]})", 1, {},
+       "réponse d'embeddings inattendue : valeur hors limites"},
+      {"the largest float", R"({"data":[{"embedding":[3.4028234e38]}]})", 1, {{1.0F}}, ""},
   };
   for (const auto& c : cas) {
     auto lu = lire_reponse_embeddings(Json::parse(c.reponse), c.nombre);

@@ -100,7 +100,7 @@ TEST_F(CommandesJournal, VerifierJournalSealsAndAnswersTheReport) {
   EXPECT_EQ(Json::parse(a.texte())["intact"], false);
 }
 
-// The check's answer is given again while the file is unchanged; a row
+// The same answer while the file is unchanged; a row
 // changed by another program's connection, and a save after it, are seen.
 TEST_F(CommandesJournal, VerifierJournalSeesWhatAnotherConnectionChangedSinceItsLastAnswer) {
   const std::string premiere = appeler("verifier_journal").texte();

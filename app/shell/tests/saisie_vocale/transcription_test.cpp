@@ -309,6 +309,23 @@ TEST(SortieWhisper, LineCleaningAndRepetitions) {
       {"un  deux\ttrois", "un deux trois"},
   };
   for (const auto& [texte, attendu] : repetitions) EXPECT_EQ(retirer_repetitions(texte), attendu) << texte;
+
+  // Far past the window: a phrase said twice deep inside is still seen, and
+  // one word said thousands of times is still nothing.
+  std::string long_texte, attendu;
+  for (int i = 0; i < 6000; ++i) {
+    const std::string mot = "m" + std::to_string(i);
+    long_texte += mot + " ";
+    attendu += mot + " ";
+    if (i == 5000) long_texte += "m4997 m4998 m4999 m5000 ";
+  }
+  attendu.pop_back();
+  long_texte += "fin finale";
+  EXPECT_EQ(retirer_repetitions(long_texte), attendu + " fin finale");
+  std::string merci;
+  for (int i = 0; i < 5000; ++i) merci += "Merci. ";
+  EXPECT_EQ(retirer_repetitions(merci), "");
+  EXPECT_EQ(retirer_repetitions(merci + "Au revoir."), "Merci. Au revoir.");
 }
 
 TEST(SortieWhisper, WavHeaderAndSamples) {
