@@ -395,7 +395,7 @@ TEST(Appairage, LeJoignantSArreteApresCinqReponsesDistinctesQuiNeSOuvrentPas) {
   EXPECT_EQ(attaque.get(), 50u);
 }
 
-TEST(Appairage, UneReponseAlatereeNEstPasOuverte) {
+TEST(Appairage, UneReponseAltereeNEstPasOuverte) {
   Boucle b;
   auto attaque = std::async(std::launch::async, [&] {
     const auto fin = Horloge::now() + 5s;

@@ -114,15 +114,20 @@ Resultat<void> ecrire_registre(EtatLiaison& etat,
   return {};
 }
 
-Resultat<Cle32> decoder_cle_foyer_texte(std::string_view texte) {
-  auto octets = moteur::decoder_base64(texte, moteur::kBase64Url);
-  if (!octets || octets->size() != 32) {
-    if (octets) effacer_memoire(octets->data(), octets->size());
-    return echec(Erreur("Clé du foyer illisible."));
+std::string_view texte_etat_invitation(EtatInvitation etat) {
+  switch (etat) {
+    case EtatInvitation::Attente:
+      return "attente";
+    case EtatInvitation::Liee:
+      return "liee";
+    case EtatInvitation::Epuisee:
+      return "epuisee";
+    case EtatInvitation::Expiree:
+      return "expiree";
+    case EtatInvitation::Erreur:
+      return "erreur";
   }
-  Cle32 cle(std::span<const std::uint8_t, 32>(octets->data(), 32));
-  effacer_memoire(octets->data(), octets->size());
-  return cle;
+  return "erreur";
 }
 
 Resultat<Cle32> decoder_cle_foyer(const Json& charge) {
@@ -162,6 +167,9 @@ void noter_echange(EtatLiaison& etat, std::uint64_t appareil) {
       a.synchro = maintenant;
       return true;
     }
+    std::lock_guard e(etat.verrou_entendus);
+    if (etat.echanges_non_notes.size() < kAppareilsConnusMax || etat.echanges_non_notes.contains(appareil))
+      etat.echanges_non_notes[appareil] = maintenant;
     return false;
   });
 }
