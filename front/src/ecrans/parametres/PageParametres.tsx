@@ -16,6 +16,7 @@ import { OngletMisesAJour } from './OngletMisesAJour';
 import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
 import { OngletSupport } from './OngletSupport';
+import { WifiLocal } from '../liaison/WifiLocal';
 import { ongletInitial, ONGLETS_A_VENIR, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
 import '../foyer/foyer.css';
 import './parametres.css';
@@ -71,6 +72,14 @@ export default function PageParametres({ ops }: { ops: Operations }) {
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       <Onglets onglets={ONGLETS_PARAMETRES} actif={onglet} choisir={setOnglet} libelle={(o) => p.onglets[o]} aria={p.onglets.aria} />
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
+        {onglet === 'messagerie' && record && (
+          <WifiLocal
+            actif={(record.messagerie as { wifi_local?: boolean } | undefined)?.wifi_local === true}
+            surChangement={(actif) =>
+              setRecord((r) => (r ? { ...r, messagerie: { ...(r.messagerie as Record<string, unknown>), wifi_local: actif } } : r))
+            }
+          />
+        )}
         {(onglet === 'messagerie' || onglet === 'transcription') && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
         {onglet === 'support' && <OngletSupport />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}

@@ -59,6 +59,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import { boutonDictee, voixLecture } from './saisieVocale';
@@ -94,4 +95,6 @@ export const en: Textes = {
   relief,
   boutonDictee,
   voixLecture,
+  liaisonAppareil,
+  wifiLocal,
 };

@@ -58,6 +58,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import { boutonDictee, voixLecture } from './saisieVocale';
@@ -93,6 +94,8 @@ export const fr = {
   relief,
   boutonDictee,
   voixLecture,
+  liaisonAppareil,
+  wifiLocal,
 };
 
 export type Textes = typeof fr;
