@@ -5,6 +5,8 @@ import { describe, expect, test } from 'vitest';
 import { dureeSaisie, lireChampAppareil, raisonDuree } from '../../src/ecrans/calculateurs/logique';
 import { creerFormats } from '../../src/langues/formats';
 import { de } from '../../src/langues/fr/elision';
+import { en } from '../../src/langues/en';
+import { fr } from '../../src/langues/fr';
 
 const depuis = { minutes: (n: number) => `${n}`, heures: (h: number) => `${h}`, jours: (j: number) => `${j}` };
 const reference = { article: (a: string) => a, guide: (p: string) => p, fiche: (p: string) => p, page: (p: string) => p };
@@ -85,5 +87,15 @@ describe('wording by language', () => {
   ])('in %s, %d reads %s', (locale, n, attendu) => {
     const [un, autre] = locale.startsWith('fr') ? ['boîte', 'boîtes'] : ['box', 'boxes'];
     expect(formats(locale).pluriel(n, un, autre)).toBe(attendu);
+  });
+
+  // French puts a space before a colon, English does not.
+  test.each([
+    ['fr', fr.miseEnPlace.fin.sourceDe('ANSM'), 'Source : ANSM'],
+    ['en', en.miseEnPlace.fin.sourceDe('FEMA'), 'Source: FEMA'],
+    ['fr', fr.calculateurs.raisons.champ('h/j', 'x'), 'h/j : x'],
+    ['en', en.calculateurs.raisons.champ('h/day', 'x'), 'h/day: x'],
+  ])('a %s label and its value: %s', (_, texte, attendu) => {
+    expect(texte).toBe(attendu);
   });
 });

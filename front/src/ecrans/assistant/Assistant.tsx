@@ -435,7 +435,7 @@ export default function Assistant({ ops }: { ops: Operations }) {
             {antipoison.length > 0 && (
               <details>
                 <summary>{a.antipoison}</summary>
-                <ul>{antipoison.map(([ville, numero]) => <li key={ville}>{ville} : {numero}</li>)}</ul>
+                <ul>{antipoison.map(([ville, numero]) => <li key={ville}>{a.centreAntipoison(ville, numero)}</li>)}</ul>
                 <p className="note">{a.antipoisonNote(numeroMedical(territoire.numeros))}</p>
               </details>
             )}

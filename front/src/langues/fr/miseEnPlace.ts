@@ -197,6 +197,7 @@ export const miseEnPlace = {
       n === 1 ? 'Un geste fait. Continuez : chacun compte.' : `${n} gestes faits. Votre foyer est déjà mieux préparé qu'il y a dix minutes.`,
     sansResidence: 'Sans résidence décrite, ces gestes ne sont pas encore dans une check-list : ils valent quand même d\'être faits.',
     source: 'Source',
+    sourceDe: (libelle: string) => `Source : ${libelle}`,
     suite: 'La suite, une action à la fois',
     intro: 'Chaque étape du parcours ouvre la page où la faire.',
     acheter: 'À acheter en priorité',
