@@ -4,12 +4,14 @@
 // other joins by the number; then the household devices card, the household
 // phones' summary, the set-up path's joining, the dialog for a handed-over
 // link and the local Wi-Fi switch.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { liaisonAppareil as liaisonEn, wifiLocal as wifiEn } from '../../src/langues/en/liaison';
 import { liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
 import { EspacesReseau } from './espaces-reseau';
-import { auRepos, demarrerPont, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
 
 const TEXTES = {
   fr: {
@@ -103,8 +105,11 @@ function suivreEnvois(page: Page, nom: string): unknown[] {
   return corps;
 }
 
+const captures = join(dossierBuild, 'captures');
+
 let navigateurLocal: Browser;
 beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
   navigateurLocal = await lancerChromium();
 }, 40_000);
 afterAll(async () => {
@@ -133,6 +138,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const qr = a.page.getByRole('img', { name: l.invitation.qrAlt });
       await qr.waitFor();
       expect(await qr.evaluate((i: HTMLImageElement) => [i.width, i.height])).toEqual([240, 240]);
+      await a.page.screenshot({ path: join(captures, `liaison-${langue}-qr.png`) });
       await a.page.getByRole('tab', { name: l.invitation.sousOnglets.numero }).click();
       const numero = a.page.locator('.numero-liaison');
       const affiche = (await numero.textContent()) ?? '';
@@ -141,6 +147,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       expect(await numero.getAttribute('aria-label')).toBe(l.invitation.numeroAria(chiffres));
       const ligne = a.page.locator('.etat-invitation');
       await expect.poll(() => ligne.textContent()).toMatch(/(10 min 00 s|9 min [0-9]{2} s)$/);
+      await a.page.screenshot({ path: join(captures, `liaison-${langue}-numero.png`) });
 
       // Joining: letters leave only digits, six at most.
       await ouvrirOngletParametres(b.page, langue, 'appareils');
@@ -155,6 +162,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const carte = b.page.locator('.carte-proposition');
       await carte.waitFor({ timeout: 20_000 });
       await carte.getByText(l.proposition.de('Salon')).waitFor();
+      await b.page.screenshot({ path: join(captures, `liaison-${langue}-proposition.png`) });
       const acceptations = suivreEnvois(b.page, 'accepter_liaison');
       // Replacing asks first; declining sends nothing.
       await carte.getByRole('radio', { name: new RegExp(l.proposition.remplacer) }).check();
@@ -188,6 +196,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const appareilsA = a.page.locator('.appareils-foyer');
       await expect.poll(async () => appareilsA.locator('.liste-appareils li strong').allTextContents(), { timeout: 30_000 }).toEqual(['<b>x</b>']);
       expect(await appareilsA.locator('.liste-appareils li b').count()).toBe(0);
+      await appareilsA.screenshot({ path: join(captures, `liaison-${langue}-appareils.png`) });
 
       // The household phones' summary on the household screen.
       await ouvrirFoyer(a.page, langue);
@@ -195,6 +204,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await expect.poll(() => resume.textContent(), { timeout: 30_000 }).toBe(
         [l.telephones.lie(1), l.telephones.aPortee(1), l.telephones.derniere(l.appareils.instant)].join(' · '),
       );
+      await a.page.locator('.telephones-foyer').screenshot({ path: join(captures, `liaison-${langue}-telephones.png`) });
 
       // Leaving asks, then says so.
       await appareilsB.getByRole('button', { name: l.appareils.quitter }).click();
@@ -243,9 +253,11 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await fenetre.locator('.carte-proposition').waitFor({ timeout: 20_000 });
       await fenetre.getByRole('button', { name: l.proposition.accepter }).click();
       await fenetre.getByText(x.recu).waitFor({ timeout: 30_000 });
+      await c.page.screenshot({ path: join(captures, `liaison-${langue}-mise-en-place.png`) });
 
       // A link handed to the program opens the linking dialog with its proposal.
       const d = await reseau.terminal(3, langue);
+      await passerLancement(d.page);
       await d.page.route('**/ipc/prendre_ouvertures', (r) =>
         r.fulfill({ json: [{ genre: 'lien', id: 1, nom: '', lien: vue.invitation.lien }] }));
       await d.page.route('**/ipc/oublier_ouverture', (r) => r.fulfill({ json: null }));
@@ -253,6 +265,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const dialogue = d.page.getByRole('dialog', { name: l.fenetre.titre });
       await dialogue.waitFor();
       await dialogue.getByText(l.proposition.de('Salon')).waitFor();
+      await d.page.screenshot({ path: join(captures, `liaison-${langue}-fenetre.png`) });
       await dialogue.getByRole('button', { name: l.proposition.refuser }).click();
       await expect.poll(() => dialogue.count()).toBe(0);
       expect(c.erreurs).toEqual([]);
@@ -270,6 +283,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const carte = page.locator('.wifi-local');
       await carte.getByRole('heading', { name: x.w.titre }).waitFor();
       await carte.getByText(x.w.portValeur(48868)).waitFor();
+      await carte.screenshot({ path: join(captures, `liaison-${langue}-wifi.png`) });
       const bascule = carte.getByRole('checkbox', { name: x.w.interrupteur });
       const avant = await bascule.isChecked();
       await bascule.click();

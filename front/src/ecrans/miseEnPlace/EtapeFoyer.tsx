@@ -211,7 +211,8 @@ function DejaPrepare({ rejoindre }: { rejoindre?: (ouvert: boolean) => void }) {
   useEffect(() => {
     if (lie) void compter();
   }, [lie, compter]);
-  useEvenement('foyer-maj', () => lie && void compter());
+  // The listener is bound once: it counts on every change, shown once linked.
+  useEvenement('foyer-maj', () => void compter());
   const ouvrir = (v: boolean) => {
     setOuvert(v);
     rejoindre?.(v);
