@@ -124,9 +124,12 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/sources/reference_source.cpp
   src/sources/source_publique.cpp
   src/reseau_local/alea.cpp
+  src/reseau_local/appairage.cpp
   src/reseau_local/balise_foyer.cpp
+  src/reseau_local/charge_liaison.cpp
   src/reseau_local/session_foyer.cpp
   src/reseau_local/session_scellee.cpp
+  src/reseau_local/spake2.cpp
   src/reseau_local/trame_transfert.cpp
   src/synchro/echange_foyer.cpp
   src/synchro/journal.cpp
@@ -143,6 +146,7 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/commandes/arguments_stricts.cpp
   src/commandes/reponses.cpp
   src/commandes/requete.cpp
+  src/liaison/registre_foyer.cpp
   src/noyau/etats.cpp
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp

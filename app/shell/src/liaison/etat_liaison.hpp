@@ -20,6 +20,7 @@
 
 #include "erreur.hpp"
 #include "json.hpp"
+#include "liaison/registre_foyer.hpp"
 #include "reseau_local/charge_liaison.hpp"
 #include "reseau_local/session_scellee.hpp"
 #include "secret.hpp"
@@ -31,27 +32,6 @@ namespace kavelo::app {
 inline constexpr std::size_t kAppareilsConnusMax = 64;
 inline constexpr std::size_t kNomAppareilMax = 40;
 inline constexpr std::chrono::seconds kDureeJoignable{16};
-
-struct AppareilConnu {
-  std::uint64_t appareil = 0;
-  std::string nom;
-  std::uint64_t vu = 0;
-  std::optional<std::uint64_t> synchro;
-  bool operator==(const AppareilConnu&) const = default;
-};
-
-struct EnregistreFoyer {
-  std::string cle;  // the household key, base64url without padding
-  bool actif = true;
-  std::string nom;
-  std::vector<AppareilConnu> appareils;
-  bool operator==(const EnregistreFoyer&) const = default;
-};
-
-// Compact, keys in the order cle, actif, nom, appareils.
-std::string ecrire_registre_json(const EnregistreFoyer& registre);
-// None for anything but such an object (other keys are ignored).
-std::optional<EnregistreFoyer> lire_registre_json(std::string_view texte);
 
 // The running sync worker.
 struct TravailleurLiaison {
