@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "erreur.hpp"
@@ -56,6 +57,13 @@ struct PairInscrit {
   std::uint32_t noeud = 0;
 };
 
+// A frame cut into parts, as its parts come.
+struct Reassemblage {
+  std::uint64_t cree_le_ms = 0;
+  std::uint16_t total = 0;
+  std::vector<std::optional<radio::Octets>> parts;
+};
+
 // What one terminal's session salt opens.
 struct SessionPair {
   std::optional<std::uint64_t> defi_le_ms;
@@ -67,7 +75,42 @@ struct SessionPair {
   bool confirme = false;
   bool defi_en_cours = false;
   std::array<std::uint8_t, 16> defi{};
+  std::map<std::uint16_t, Reassemblage> morceaux;
 };
+
+// What the frame handler leaves for the receive step, in order of arrival.
+namespace evenement_wifi {
+struct Recu {
+  radio::ContenuRadio contenu;
+  std::uint32_t de = 0;
+  std::uint32_t vers = 0;
+};
+struct Remis {
+  std::uint32_t numero = 0;
+};
+struct Abandon {
+  std::uint32_t numero = 0;
+};
+struct Inscrit {
+  std::uint32_t noeud = 0;
+  std::string nom;
+};
+struct ObjetsRecus {
+  std::vector<radio::ObjetRadio> objets;
+  std::uint32_t de = 0;
+};
+struct HistoriqueRecu {
+  std::vector<radio::trame_wifi::MessageGroupe> messages;
+  std::uint32_t de = 0;
+};
+struct PositionsRecues {
+  std::vector<radio::trame_wifi::PositionNoeud> positions;
+  std::uint32_t de = 0;
+};
+}  // namespace evenement_wifi
+using EvenementWifi = std::variant<evenement_wifi::Recu, evenement_wifi::Remis, evenement_wifi::Abandon,
+                                   evenement_wifi::Inscrit, evenement_wifi::ObjetsRecus,
+                                   evenement_wifi::HistoriqueRecu, evenement_wifi::PositionsRecues>;
 
 struct EnvoiEnAttente {
   radio::TrameWifiGroupe trame;
@@ -95,6 +138,7 @@ struct SessionWifiGroupe {
   std::string nom;
   SecretVariable cle_groupe;
   std::vector<radio::AdresseSocket> destinations;
+  std::vector<EvenementWifi> evenements;
   std::optional<std::string> derniere_erreur;
   std::unique_ptr<radio::SocketDatagrammes> socket;
   IdentifiantGroupe identifiant_groupe{};
