@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "poste_radio/wifi_groupe_rapprochement.hpp"
 #include "reseau_local/alea.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -14,9 +15,18 @@ std::uint64_t ecoule_ms(std::uint64_t maintenant, std::uint64_t depuis) {
   return maintenant > depuis ? maintenant - depuis : 0;
 }
 
+const Poste& poste_de(const ContexteTrames& c) {
+  static const Poste vide;
+  return c.poste != nullptr ? *c.poste : vide;
+}
+
 void envoyer_annonce(SessionWifiGroupe& s, const radio::AdresseSocket& vers, const ContexteTrames& c) {
-  const auto [objets, messages] = c.sommaire ? c.sommaire() : std::pair<std::uint64_t, std::uint64_t>{};
+  const auto [objets, messages] = calculer_sommaire_wifi(s, poste_de(c));
   expedier_trame_wifi(s, vers, radio::TrameWifiGroupe(tw::Presence{s.nom, objets, messages}));
+}
+
+bool marque_a_jour(const std::optional<MarqueInventaire>& m, std::uint64_t nous, std::uint64_t lui, std::uint64_t t) {
+  return m && m->nous == nous && m->lui == lui && ecoule_ms(t, m->le_ms) < kMarqueInventaireMs;
 }
 
 void inscrire_pair(SessionWifiGroupe& s, const SelSession& sel, std::uint32_t noeud, const radio::AdresseSocket& a,
@@ -41,6 +51,25 @@ void inscrire_pair(SessionWifiGroupe& s, const SelSession& sel, std::uint32_t no
     s.evenements.emplace_back(evenement_wifi::Inscrit{noeud, annonce.indicatif});
     envoyer_annonce(s, a, c);
   }
+  const Poste& poste = poste_de(c);
+  const auto [objets, messages] = calculer_sommaire_wifi(s, poste);
+  const bool objets_dus = objets != p.objets && !marque_a_jour(p.marque_objets, objets, p.objets, t);
+  const bool messages_dus = messages != p.messages && !marque_a_jour(p.marque_messages, messages, p.messages, t);
+  const bool positions_dues = !p.marque_positions || ecoule_ms(t, *p.marque_positions) >= kMarquePositionsMs;
+  if (objets_dus) {
+    for (auto& inv : inventaires_objets(poste.table_objets)) expedier_trame_wifi(s, a, radio::TrameWifiGroupe(std::move(inv)));
+  }
+  if (messages_dus) {
+    const auto empreintes = empreintes_triees(messages_partageables(poste.journal_messages, s.noeud));
+    for (auto& inv : inventaires_messages(empreintes)) expedier_trame_wifi(s, a, radio::TrameWifiGroupe(std::move(inv)));
+  }
+  if (positions_dues) {
+    for (auto& lot : positions_a_envoyer(poste, s.noeud, noeud)) expedier_trame_wifi(s, a, radio::TrameWifiGroupe(std::move(lot)));
+  }
+  // `p` still names the record: sending touches no registration.
+  if (objets_dus) p.marque_objets = MarqueInventaire{objets, p.objets, t};
+  if (messages_dus) p.marque_messages = MarqueInventaire{messages, p.messages, t};
+  if (positions_dues) p.marque_positions = t;
 }
 
 void recevoir_envoi(SessionWifiGroupe& s, SessionPair& pair, std::uint32_t noeud, const radio::AdresseSocket& a,
@@ -89,6 +118,14 @@ std::optional<radio::TrameWifiGroupe> reassembler(SessionPair& pair, tw::Morceau
 }
 
 }  // namespace
+
+std::pair<std::uint64_t, std::uint64_t> calculer_sommaire_wifi(SessionWifiGroupe& s, const Poste& poste) {
+  if (!s.sommaire_valide || !s.sommaire) {
+    s.sommaire = sommaire_poste_wifi(poste, s.noeud);
+    s.sommaire_valide = true;
+  }
+  return *s.sommaire;
+}
 
 void defier_pair(SessionWifiGroupe& s, const SelSession& sel, std::uint64_t t, const ContexteTrames& c) {
   const auto it = s.sessions_pairs.find(sel);
@@ -142,6 +179,15 @@ void traiter_trame_wifi(SessionWifiGroupe& s, const SelSession& sel, std::uint32
       s.envois_en_attente.erase(attente);
       s.evenements.emplace_back(evenement_wifi::Remis{accuse->accuse});
     }
+  } else if (const auto* inv = std::get_if<tw::SommaireObjets>(&trame)) {
+    for (auto& lot : objets_pour_inventaire(poste_de(c).table_objets, *inv)) {
+      expedier_trame_wifi(s, a, radio::TrameWifiGroupe(std::move(lot)));
+    }
+  } else if (const auto* inv_m = std::get_if<tw::SommaireMessages>(&trame)) {
+    const auto messages = messages_partageables(poste_de(c).journal_messages, s.noeud);
+    for (auto& lot : messages_pour_inventaire(messages, *inv_m)) {
+      expedier_trame_wifi(s, a, radio::TrameWifiGroupe(std::move(lot)));
+    }
   } else if (auto* objets = std::get_if<tw::Objets>(&trame)) {
     s.annonce_anticipee = true;
     s.evenements.emplace_back(evenement_wifi::ObjetsRecus{std::move(objets->objets), noeud});
@@ -155,8 +201,6 @@ void traiter_trame_wifi(SessionWifiGroupe& s, const SelSession& sel, std::uint32
       traiter_trame_wifi(s, sel, noeud, a, compteur, std::move(*entiere), t, c);
     }
   }
-  // Inventories (kinds 6 and 8) are left unanswered until the station's
-  // stores are reconciled here; so are those due at a registration.
 }
 
 }  // namespace kavelo::moteur::poste_radio

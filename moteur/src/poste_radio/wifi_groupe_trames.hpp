@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "poste_radio/poste.hpp"
 #include "poste_radio/wifi_groupe_session.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -18,12 +19,18 @@ inline constexpr std::size_t kNumerosVusMax = 256;
 // Open series of parts kept per salt: a ninth drops the oldest.
 inline constexpr std::size_t kSeriesOuvertesMax = 8;
 
-// The station's side: its summary (objects, messages) for a presence, and
-// the random source of the challenges (the system's when empty).
+inline constexpr std::uint64_t kMarqueInventaireMs = 10000;
+inline constexpr std::uint64_t kMarquePositionsMs = 60000;
+
+// The station's side: its record (read only; what it takes comes back as
+// events), and the random source of the challenges (the system's when empty).
 struct ContexteTrames {
-  std::function<std::pair<std::uint64_t, std::uint64_t>()> sommaire;
+  const Poste* poste = nullptr;
   SourceAleaWifi alea;
 };
+
+// The station's summary (objects, messages), computed at most once a step.
+std::pair<std::uint64_t, std::uint64_t> calculer_sommaire_wifi(SessionWifiGroupe& session, const Poste& poste);
 
 void defier_pair(SessionWifiGroupe& session, const SelSession& sel, std::uint64_t maintenant_ms,
                  const ContexteTrames& contexte);

@@ -31,9 +31,12 @@ SelSession sel_n(std::uint8_t n) {
 
 const AdresseSocket kPair = *radio::lire_adresse_socket("10.77.0.2:48868");
 constexpr std::uint64_t kT = 1'800'000'000'000;
+// The fingerprint of an empty store: FNV-1a's offset basis.
+constexpr std::uint64_t kVide = 0xcbf29ce484222325;
 
 // Station 1 "Alpha" with one peer salt (node 7) known but not confirmed.
 struct Banc {
+  Poste poste;
   SessionWifiGroupe s;
   SocketTrames* socket = nullptr;
   ContexteTrames contexte;
@@ -49,7 +52,7 @@ struct Banc {
     s.identifiant_groupe = deriver_identifiant_groupe(s.cle_groupe.octets());
     s.noeud = 1;
     s.nom = "Alpha";
-    contexte.sommaire = [] { return std::pair<std::uint64_t, std::uint64_t>{11, 22}; };
+    contexte.poste = &poste;
     contexte.alea = [this](std::span<std::uint8_t> o) -> Resultat<void> {
       for (auto& b : o) b = tirage;
       ++tirage;
@@ -106,7 +109,7 @@ TEST(WifiGroupeTrames, UnSelInconnuEstDefieAvantToutPuisConfirmeParSonEcho) {
   EXPECT_EQ(b.pair().fenetre.plancher, 9u);
   envoyees = b.envoyees();
   ASSERT_EQ(envoyees.size(), 1u);
-  EXPECT_EQ(envoyees[0], TrameWifiGroupe(tw::Presence{"Alpha", 11, 22}));
+  EXPECT_EQ(envoyees[0], TrameWifiGroupe(tw::Presence{"Alpha", kVide, kVide}));
   // A challenge is answered whatever the sender's state.
   b.recevoir(TrameWifiGroupe(tw::Defi{radio::Octets(16, 9)}), kT + 1300);
   envoyees = b.envoyees();
@@ -120,7 +123,15 @@ TEST(WifiGroupeTrames, LaPresenceInscritEtRafraichit) {
   b.recevoir(annonce(std::string(50, 'n')));
   ASSERT_EQ(b.s.evenements.size(), 1u);
   EXPECT_EQ(std::get<evenement_wifi::Inscrit>(b.s.evenements[0]).noeud, 7u);
-  EXPECT_EQ(b.envoyees(), std::vector<TrameWifiGroupe>{TrameWifiGroupe(tw::Presence{"Alpha", 11, 22})});
+  // Our presence, then both inventories: the peer's fingerprints are not ours.
+  EXPECT_EQ(b.envoyees(), (std::vector<TrameWifiGroupe>{
+                              TrameWifiGroupe(tw::Presence{"Alpha", kVide, kVide}),
+                              TrameWifiGroupe(tw::SommaireObjets{0, ~std::uint64_t{0}, {}}),
+                              TrameWifiGroupe(tw::SommaireMessages{0, ~std::uint64_t{0}, {}}),
+                          }));
+  // Within 10 s the same fingerprints bring no inventory again.
+  b.recevoir(annonce(), kT + 9999);
+  EXPECT_TRUE(b.envoyees().empty());
   const PairInscrit& p = b.s.pairs_inscrits.at(7);
   EXPECT_EQ(p.objets, 5u);
   EXPECT_EQ(p.messages, 6u);
