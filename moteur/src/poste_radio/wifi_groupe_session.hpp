@@ -162,7 +162,14 @@ using OuvrirSocketWifi =
     std::function<Resultat<std::unique_ptr<radio::SocketDatagrammes>>(const radio::AdresseSocket&)>;
 using SourceAleaWifi = std::function<Resultat<void>(std::span<std::uint8_t>)>;
 
+// The delivery receipts owed, per node: the numbers and when they go.
+struct AccusesDus {
+  std::vector<std::uint16_t> numeros;
+  std::optional<std::uint64_t> echeance_ms;
+};
+
 struct EtatWifiGroupe {
+  std::map<std::uint32_t, AccusesDus> accuses_radio;
   std::optional<std::uint64_t> relecture_cle_ms;
   std::optional<std::uint64_t> essai_ouverture_ms;
   std::optional<SessionWifiGroupe> session;
