@@ -230,11 +230,12 @@ TEST(WifiGroupeReception, DatagrammesRefusesSansTrace) {
     AdresseSocket de;
     radio::Octets octets;
   };
+  radio::Octets court = scelle(s.identifiant_groupe, autre_sel, 1, presence);
+  court.resize(51);
   IdentifiantGroupe autre_groupe = s.identifiant_groupe;
   autre_groupe[0] ^= 1;
   const std::vector<Cas> cas = {
-      {"51 bytes", voisin, radio::Octets(scelle(s.identifiant_groupe, autre_sel, 1, presence).begin(),
-                                         scelle(s.identifiant_groupe, autre_sel, 1, presence).begin() + 51)},
+      {"51 bytes", voisin, court},
       {"magic KVW 2", voisin, mauvaise_magie},
       {"from 8.8.8.8", *radio::lire_adresse_socket("8.8.8.8:48868"), scelle(s.identifiant_groupe, autre_sel, 1, presence)},
       {"another group", voisin, scelle(autre_groupe, autre_sel, 1, presence)},
