@@ -108,7 +108,14 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/plan_crise/risques_carte.cpp
   src/plan_crise/trace.cpp
   src/plan_familial/elements_carte.cpp
+  src/poste_radio/journal_poste.cpp
+  src/poste_radio/poste.cpp
   src/poste_radio/stockage.cpp
+  src/poste_radio/wifi_groupe_datagramme.cpp
+  src/poste_radio/wifi_groupe_rapprochement.cpp
+  src/poste_radio/wifi_groupe_reception.cpp
+  src/poste_radio/wifi_groupe_session.cpp
+  src/poste_radio/wifi_groupe_trames.cpp
   src/preparation/catalogue_preparation.cpp
   src/preparation/catalogue_preparation_donnees.cpp
   src/preparation/taches_lieu.cpp

@@ -32,6 +32,8 @@ bool marque_a_jour(const std::optional<MarqueInventaire>& m, std::uint64_t nous,
 void inscrire_pair(SessionWifiGroupe& s, const SelSession& sel, std::uint32_t noeud, const radio::AdresseSocket& a,
                    const tw::Presence& annonce, std::uint64_t t, const ContexteTrames& c) {
   if (noeud == s.noeud) return;
+  // A full table takes no newcomer until a silent terminal is forgotten.
+  if (!s.pairs_inscrits.contains(noeud) && s.pairs_inscrits.size() >= kPairsInscritsMax) return;
   auto [it, nouveau] = s.pairs_inscrits.try_emplace(noeud);
   PairInscrit& p = it->second;
   const bool rafraichi = nouveau || p.sel != sel || ecoule_ms(t, p.inscrit_le_ms) >= kJoignableWifiMs;

@@ -18,6 +18,8 @@ inline constexpr std::uint64_t kIntervalleDefiMs = 1000;
 inline constexpr std::size_t kNumerosVusMax = 256;
 // Open series of parts kept per salt: a ninth drops the oldest.
 inline constexpr std::size_t kSeriesOuvertesMax = 8;
+// Registered terminals: a 257th is not registered.
+inline constexpr std::size_t kPairsInscritsMax = 256;
 
 inline constexpr std::uint64_t kMarqueInventaireMs = 10000;
 inline constexpr std::uint64_t kMarquePositionsMs = 60000;

@@ -145,6 +145,14 @@ TEST(WifiGroupeTrames, LaPresenceInscritEtRafraichit) {
   b.s.sessions_pairs[sel_n(3)] = b.pair();
   b.recevoir(annonce(), kT + 32000, 7, 5, sel_n(3));
   EXPECT_EQ(b.s.evenements.size(), 3u);
+  // A full table registers no newcomer, and answers nothing.
+  for (std::uint32_t n = 1000; b.s.pairs_inscrits.size() < kPairsInscritsMax; ++n) b.s.pairs_inscrits[n].noeud = n;
+  b.envoyees();
+  const std::size_t evenements = b.s.evenements.size();
+  b.recevoir(annonce(), kT + 32000, 8, 5, sel_n(3));
+  EXPECT_FALSE(b.s.pairs_inscrits.contains(8));
+  EXPECT_EQ(b.s.evenements.size(), evenements);
+  EXPECT_TRUE(b.envoyees().empty());
   // Our own node number is never registered.
   b.recevoir(annonce(), kT + 32001, 1);
   EXPECT_FALSE(b.s.pairs_inscrits.contains(1));
