@@ -57,10 +57,12 @@ struct StationReseau {
   }
 };
 
+// Three stations; a fourth terminal of the network, when asked, is a device
+// holding the group key that sends what the test makes.
 struct Groupe {
-  EspacesReseau espaces{"kwg", 3};
+  EspacesReseau espaces;
   std::vector<std::unique_ptr<StationReseau>> stations;
-  Groupe() {
+  explicit Groupe(int terminaux = 3) : espaces("kwg", terminaux) {
     for (int n = 1; n <= 3; ++n) stations.push_back(std::make_unique<StationReseau>(espaces, n));
   }
   // Turns every station every 50 ms until `fini` holds or `limite` passes.
@@ -138,6 +140,51 @@ TEST(WifiGroupeReseau, TroisPostesSInscriventSEnvoientEtSeRapprochent) {
   }));
   EXPECT_EQ(sommaire_poste_wifi(g.stations[0]->poste, 101), sommaire_poste_wifi(g.stations[1]->poste, 102));
   EXPECT_EQ(sommaire_poste_wifi(g.stations[1]->poste, 102), sommaire_poste_wifi(g.stations[2]->poste, 103));
+}
+
+TEST(WifiGroupeReseau, UneRafaleDeSelsNeDepassePas64SessionsEtLeGroupeReprend) {
+  Groupe g(4);
+  ASSERT_TRUE(g.tourner_jusqu_a(std::chrono::seconds(5), [&] { return g.tous_inscrits(); }));
+  // 100 fresh salts in one burst, each a presence sealed under the group key.
+  std::unique_ptr<plateforme::SocketUdp> hostile;
+  g.espaces.dans(4, [&] {
+    hostile = std::move(*plateforme::SocketUdp::ouvrir(*radio::lire_adresse_socket(g.espaces.adresse(4) + ":0")));
+  });
+  const SecretVariable cle(std::vector<std::uint8_t>(32, 0x24));
+  const IdentifiantGroupe groupe = deriver_identifiant_groupe(cle.octets());
+  radio::Octets presence = {9, 0, 0, 0};
+  const radio::Octets p = radio::encoder_trame_wifi(radio::TrameWifiGroupe(radio::trame_wifi::Presence{"Rafale", 0, 0}));
+  presence.insert(presence.end(), p.begin(), p.end());
+  for (std::uint8_t n = 0; n < 100; ++n) {
+    SelSession sel{};
+    sel.fill(n);
+    sel[15] = 0xA5;
+    const auto d = sceller_datagramme_wifi(deriver_cle_session_wifi(cle.octets(), sel), {groupe, sel, 1}, presence);
+    for (int k = 1; k <= 3; ++k) {
+      ASSERT_TRUE(hostile->envoyer(*radio::lire_adresse_socket(g.espaces.adresse(k) + ":48868"), *d));
+    }
+  }
+  g.tourner_jusqu_a(std::chrono::milliseconds(300), [] { return false; });
+  for (const auto& s : g.stations) EXPECT_LE(s->etat.session->sessions_pairs.size(), kSessionsPairsMax);
+  // The honest terminals are confirmed again, and a text between them is acknowledged.
+  ASSERT_TRUE(g.tourner_jusqu_a(std::chrono::seconds(10), [&] {
+    for (const auto& s : g.stations) {
+      for (const auto& autre : g.stations) {
+        if (autre.get() == s.get()) continue;
+        const auto it = s->etat.session->pairs_inscrits.find(autre->noeud);
+        if (it == s->etat.session->pairs_inscrits.end()) return false;
+        const auto pair = s->etat.session->sessions_pairs.find(it->second.sel);
+        if (pair == s->etat.session->sessions_pairs.end() || !pair->second.confirme) return false;
+      }
+    }
+    return true;
+  }));
+  StationReseau& a = *g.stations[0];
+  const radio::ContenuRadio texte = radio::contenu::TexteDirect{2, "après la rafale"};
+  auto numero = envoyer_trame_wifi_groupe(*a.etat.session, 103, texte, true, heure_ms());
+  ASSERT_TRUE(numero && *numero);
+  a.etat.livraisons_en_attente[**numero] = LivraisonEnAttente{false, 0, 103, texte};
+  EXPECT_TRUE(g.tourner_jusqu_a(std::chrono::seconds(3), [&] { return !a.etat.livraisons_en_attente.contains(**numero); }));
 }
 
 }  // namespace
