@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../reseau_local/aide_reseau_local.hpp"
 #include "message/trame_wifi.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -58,6 +59,42 @@ TEST(WifiGroupeDatagramme, DerivationsEtScellementCommeLOracle) {
   const auto ouvert = ouvrir_datagramme_wifi(cle, *d);
   ASSERT_TRUE(ouvert);
   EXPECT_EQ(radio::Octets(ouvert->octets().begin(), ouvert->octets().end()), clair);
+}
+
+// Both ways with the independent peer: what one seals the other opens, for
+// group keys of 16 and 32 bytes and the counter's extremes.
+TEST(WifiGroupeDatagramme, CroiseAvecLePairIndependant) {
+  auto& pair = test_reseau::pair_oracle();
+  struct Cas {
+    std::size_t cle;
+    std::uint64_t compteur;
+    std::uint32_t noeud;
+  };
+  for (const Cas& c : {Cas{16, 1, 0}, Cas{32, 0xFFFFFFFFFFFFFFFFull, 0xFFFFFFFF}, Cas{20, 1ull << 40, 42}}) {
+    const radio::Octets cle_groupe = suite_wifi(static_cast<std::uint8_t>(c.cle), c.cle);
+    SelSession sel{};
+    for (std::size_t i = 0; i < 16; ++i) sel[i] = static_cast<std::uint8_t>(c.compteur + i * 13);
+    const radio::Octets trame = radio::encoder_trame_wifi(radio::trame_wifi::Presence{"Poste é", 3, 4});
+    radio::Octets clair = {static_cast<std::uint8_t>(c.noeud), static_cast<std::uint8_t>(c.noeud >> 8),
+                           static_cast<std::uint8_t>(c.noeud >> 16), static_cast<std::uint8_t>(c.noeud >> 24)};
+    clair.insert(clair.end(), trame.begin(), trame.end());
+    const Cle32 cle = deriver_cle_session_wifi(cle_groupe, sel);
+    const auto notre = sceller_datagramme_wifi(cle, {deriver_identifiant_groupe(cle_groupe), sel, c.compteur}, clair);
+    ASSERT_TRUE(notre);
+    const auto reponse = pair.demander({{"op", "kvw_ouvrir"}, {"cle", hex_wifi(cle_groupe)}, {"hex", hex_wifi(*notre)}});
+    ASSERT_TRUE(reponse.contains("datagramme") && reponse["datagramme"].is_object()) << reponse.dump();
+    const auto& ouvert = reponse["datagramme"];
+    EXPECT_EQ(ouvert["json"].value("indicatif", ""), "Poste é") << ouvert.dump();
+    EXPECT_EQ(ouvert.value("trame", ""), hex_wifi(trame));
+    EXPECT_EQ(ouvert.value("noeud", 0u), c.noeud);
+    EXPECT_EQ(ouvert.value("compteur", std::uint64_t{0}), c.compteur);
+    const auto leur = pair.demander({{"op", "kvw_sceller"}, {"cle", hex_wifi(cle_groupe)}, {"sel", hex_wifi(sel)},
+                                     {"compteur", c.compteur}, {"noeud", c.noeud}, {"trame", hex_wifi(trame)}});
+    EXPECT_EQ(leur.value("hex", ""), hex_wifi(*notre));
+    const auto lu = ouvrir_datagramme_wifi(cle, test_reseau::depuis_hex(leur.value("hex", "")));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(radio::Octets(lu->octets().begin(), lu->octets().end()), clair);
+  }
 }
 
 TEST(WifiGroupeDatagramme, CeQuiNeSOuvrePas) {
