@@ -19,10 +19,12 @@ export type Pont = { adresse: string; jeton: string; racine: string; espace?: st
 // `reseau`: the bridge is terminal `terminal` of a local network of the
 // test's own, started inside its namespace (or on its loopback address in
 // the fallback); its page must then be opened by a browser of that namespace.
+// `prefixe`: put before the program on its command line (`prefixeVolumesPrives()`).
 export async function demarrerPont(
   options: {
     racine?: string; reglages?: Record<string, string>; fuseau?: string; environnement?: Record<string, string>;
     reseau?: { espaces: EspacesReseau; terminal: number };
+    prefixe?: string[];
   } = {},
 ): Promise<Pont> {
   const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
@@ -32,8 +34,10 @@ export async function demarrerPont(
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
   }
   const espace = options.reseau?.espaces.espace(options.reseau.terminal);
-  const programme = join(dossierBuild, 'tembra_pont');
-  const enfant: ChildProcess = spawn(espace ? 'ip' : programme, espace ? ['netns', 'exec', espace, programme] : [], {
+  const commande = [
+    ...(options.prefixe ?? []), ...(espace ? ['ip', 'netns', 'exec', espace] : []), join(dossierBuild, 'tembra_pont'),
+  ];
+  const enfant: ChildProcess = spawn(commande[0], commande.slice(1), {
     env: {
       ...process.env, ...options.environnement, ...options.reseau?.espaces.environnement(options.reseau.terminal),
       TEMBRA_RACINE: racine, ...(options.fuseau ? { TZ: options.fuseau } : {}),
@@ -65,6 +69,15 @@ export async function demarrerPont(
         enfant.kill('SIGTERM');
       }),
   };
+}
+
+// A mount namespace of the bridge's own, where empty file systems hide the
+// machine's removable drives (/media, /run/media, /mnt) from the update
+// package search. Only root may make one; elsewhere nothing is put before.
+export function prefixeVolumesPrives(): string[] {
+  if (process.getuid?.() !== 0) return [];
+  return ['unshare', '--mount', '--propagation', 'private', 'sh', '-c',
+    'for d in /media /run/media /mnt; do [ -d "$d" ] && mount -t tmpfs -o size=1m tmpfs "$d"; done; exec "$@"', 'sh'];
 }
 
 // The namespace each browser was started in (none: the machine's own).

@@ -62,6 +62,8 @@
 #include "territoire/commandes_territoire.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
+#include "mises_a_jour/commandes_mises_a_jour.hpp"
+#include "packs/commandes_packs.hpp"
 
 namespace kavelo::app {
 
@@ -366,6 +368,11 @@ constexpr Commande kCommandes[] = {
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},
+    // Content packs
+    {"importer_pack", lancer_importer_pack},
+    // Application updates: update packages from a folder or a removable drive
+    {"rechercher_mises_a_jour", lancer_rechercher_mises_a_jour},
+    {"installer_mise_a_jour", lancer_installer_mise_a_jour},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);
