@@ -145,6 +145,11 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/poste_radio/reglage_module.cpp
   src/poste_radio/stockage.cpp
   src/poste_radio/table_noeuds.cpp
+  src/poste_radio/wifi_groupe_datagramme.cpp
+  src/poste_radio/wifi_groupe_rapprochement.cpp
+  src/poste_radio/wifi_groupe_reception.cpp
+  src/poste_radio/wifi_groupe_session.cpp
+  src/poste_radio/wifi_groupe_trames.cpp
   src/preparation/catalogue_preparation.cpp
   src/preparation/catalogue_preparation_donnees.cpp
   src/preparation/taches_lieu.cpp
@@ -163,9 +168,12 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/sources/reference_source.cpp
   src/sources/source_publique.cpp
   src/reseau_local/alea.cpp
+  src/reseau_local/appairage.cpp
   src/reseau_local/balise_foyer.cpp
+  src/reseau_local/charge_liaison.cpp
   src/reseau_local/session_foyer.cpp
   src/reseau_local/session_scellee.cpp
+  src/reseau_local/spake2.cpp
   src/reseau_local/trame_transfert.cpp
   src/synchro/echange_foyer.cpp
   src/synchro/journal.cpp
@@ -183,6 +191,7 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/commandes/arguments_stricts.cpp
   src/commandes/reponses.cpp
   src/commandes/requete.cpp
+  src/liaison/registre_foyer.cpp
   src/noyau/chemins.cpp
   src/noyau/etats.cpp
   src/noyau/fichiers.cpp

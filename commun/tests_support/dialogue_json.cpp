@@ -1,5 +1,7 @@
 #include "dialogue_json.hpp"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,7 +38,8 @@ std::string dossier_source() {
 
 std::unique_ptr<DialogueJson> lancer_pair_independant(const std::vector<std::string>& prefixe) {
   std::vector<std::string> commande = prefixe;
-  commande.push_back("python3");
+  // Debian's interpreter, where the test packages of scripts/setup.sh go.
+  commande.push_back(std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3");
   commande.push_back(dossier_source() + "/moteur/tests/reseau_local/pair_independant.py");
   return std::make_unique<DialogueJson>(commande);
 }

@@ -21,7 +21,8 @@ import {
 import { useCouche } from '../navigation/pile';
 import { demanderOnglet, demanderOngletParametres, demanderSectionGuide, lireSession, prendreSession } from '../navigation/requetes';
 import { useBadges } from './badges';
-import { Briefing, FenetreSosRecu, PanneauAVenir, useSosRecu } from './Fenetres';
+import { Briefing, FenetreSosRecu, useSosRecu } from './Fenetres';
+import { FenetreLiaison } from '../ecrans/liaison/FenetreLiaison';
 import { LimiteErreur } from './LimiteErreur';
 import { BarreBas, ctrl, Navigation, VERSION, type Statut } from './Navigation';
 import type { Operations } from './operations';
@@ -460,11 +461,7 @@ export function Cadre() {
           />
         </Suspense>
       )}
-      {lienAppairage && (
-        <PanneauAVenir nom={t.app.aVenir.appairage} fermer={() => setLienAppairage(null)}>
-          <p><code>{t.app.aVenir.lienAppairage(lienAppairage)}</code></p>
-        </PanneauAVenir>
-      )}
+      {lienAppairage && <FenetreLiaison lien={lienAppairage} fermer={() => setLienAppairage(null)} />}
       {briefing && <Briefing fermer={() => setBriefing(false)} />}
       {palette && <Palette entrees={entreesPalette} raccourcis={raccourcis} fermer={() => setPalette(false)} />}
       {sos && <FenetreSosRecu sos={sos} fermer={fermerSos} ouvrirMessagerie={() => { fermerSos(); ouvrirPage('messagerie'); }} />}

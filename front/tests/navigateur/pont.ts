@@ -4,21 +4,26 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import type { EspacesReseau } from './espaces-reseau';
 import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Page, type Request } from 'playwright-core';
 
 export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname, '../../../build');
 
-export type Pont = { adresse: string; jeton: string; racine: string; arreter: () => Promise<number | null> };
+export type Pont = { adresse: string; jeton: string; racine: string; espace?: string; arreter: () => Promise<number | null> };
 
 // A bridge on a fresh data root, or on `racine` (kept at stop) to restart on the same data.
 // `reglages`: a household whose settings table holds these keys (what no
 // command writes yet, such as the territory), prepared before the start.
 // `fuseau`: the bridge's time zone, as TZ reads it (its local times: exports).
 // `environnement`: more variables for the bridge (the assistant's models).
+// `reseau`: the bridge is terminal `terminal` of a local network of the
+// test's own, started inside its namespace (or on its loopback address in
+// the fallback); its page must then be opened by a browser of that namespace.
 // `prefixe`: put before the program on its command line (`prefixeVolumesPrives()`).
 export async function demarrerPont(
   options: {
     racine?: string; reglages?: Record<string, string>; fuseau?: string; environnement?: Record<string, string>;
+    reseau?: { espaces: EspacesReseau; terminal: number };
     prefixe?: string[];
   } = {},
 ): Promise<Pont> {
@@ -28,9 +33,15 @@ export async function demarrerPont(
     const paires = Object.entries(options.reglages).map(([cle, valeur]) => `${cle}=${valeur}`);
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
   }
-  const commande = [...(options.prefixe ?? []), join(dossierBuild, 'tembra_pont')];
+  const espace = options.reseau?.espaces.espace(options.reseau.terminal);
+  const commande = [
+    ...(options.prefixe ?? []), ...(espace ? ['ip', 'netns', 'exec', espace] : []), join(dossierBuild, 'tembra_pont'),
+  ];
   const enfant: ChildProcess = spawn(commande[0], commande.slice(1), {
-    env: { ...process.env, ...options.environnement, TEMBRA_RACINE: racine, ...(options.fuseau ? { TZ: options.fuseau } : {}) },
+    env: {
+      ...process.env, ...options.environnement, ...options.reseau?.espaces.environnement(options.reseau.terminal),
+      TEMBRA_RACINE: racine, ...(options.fuseau ? { TZ: options.fuseau } : {}),
+    },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const ligne = await new Promise<string>((ok, ko) => {
@@ -47,6 +58,7 @@ export async function demarrerPont(
     adresse,
     jeton,
     racine,
+    espace,
     arreter: () =>
       new Promise((ok) => {
         if (enfant.exitCode !== null) return ok(enfant.exitCode);
@@ -68,10 +80,17 @@ export function prefixeVolumesPrives(): string[] {
     'for d in /media /run/media /mnt; do [ -d "$d" ] && mount -t tmpfs -o size=1m tmpfs "$d"; done; exec "$@"', 'sh'];
 }
 
-// `webgl`: WebGL through SwiftShader, for the map.
-export async function lancerChromium(options: { webgl?: boolean } = {}): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.KAVELO_CHROMIUM ?? '/usr/bin/chromium',
+// The namespace each browser was started in (none: the machine's own).
+const espacesNavigateurs = new WeakMap<Browser, string>();
+
+// `webgl`: WebGL through SwiftShader, for the map. `espace`: the browser runs
+// inside that network namespace, through a wrapper that enters it, so that
+// it reaches a bridge started there.
+export async function lancerChromium(options: { webgl?: boolean; espace?: string } = {}): Promise<Browser> {
+  const reel = process.env.KAVELO_CHROMIUM ?? '/usr/bin/chromium';
+  const navigateur = await chromium.launch({
+    executablePath: options.espace ? join(import.meta.dirname, 'chromium-espace.sh') : reel,
+    ...(options.espace ? { env: { ...process.env, KAVELO_ESPACE: options.espace, KAVELO_CHROMIUM_REEL: reel } } : {}),
     headless: true,
     args: [
       '--headless', '--no-sandbox', '--disable-quic', '--no-first-run',
@@ -79,6 +98,8 @@ export async function lancerChromium(options: { webgl?: boolean } = {}): Promise
       ...(options.webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']),
     ],
   });
+  if (options.espace) espacesNavigateurs.set(navigateur, options.espace);
+  return navigateur;
 }
 
 export type Onglet = { page: Page; contexte: BrowserContext; erreurs: string[] };
@@ -147,6 +168,9 @@ export async function ouvrir(
     avant?: (page: Page) => Promise<void>; fuseau?: string; nouveauFoyer?: boolean; horloge?: boolean;
   } = {},
 ): Promise<Onglet> {
+  if (pont.espace !== espacesNavigateurs.get(navigateur)) {
+    throw new Error(`the bridge runs in namespace ${pont.espace ?? '(none)'}, the browser in ${espacesNavigateurs.get(navigateur) ?? '(none)'}`);
+  }
   const contexte = await navigateur.newContext({
     locale: options.langue ?? 'fr-FR',
     ...(options.fuseau ? { timezoneId: options.fuseau } : {}),

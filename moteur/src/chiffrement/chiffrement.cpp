@@ -85,16 +85,22 @@ Resultat<Octets> deriver_cle_hkdf(std::span<const std::uint8_t> sel,
   EVP_KDF_free(kdf);
   if (ctx == nullptr) return echec(Erreur("HKDF indisponible"));
   char digest[] = "SHA256";
-  OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<std::uint8_t*>(cle.data()),
-                                        cle.size()),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(sel.data()),
-                                        sel.size()),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<std::uint8_t*>(info.data()),
-                                        info.size()),
-      OSSL_PARAM_construct_end(),
-  };
+  // An empty salt is left out: HKDF then takes a hash length of zeros, as
+  // RFC 5869 says (OpenSSL refuses an empty one given).
+  OSSL_PARAM params[5];
+  std::size_t n = 0;
+  params[n++] = OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0);
+  params[n++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<std::uint8_t*>(cle.data()),
+                                                  cle.size());
+  if (!sel.empty()) {
+    params[n++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<std::uint8_t*>(sel.data()),
+                                                    sel.size());
+  }
+  if (!info.empty()) {
+    params[n++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<std::uint8_t*>(info.data()),
+                                                    info.size());
+  }
+  params[n] = OSSL_PARAM_construct_end();
   Octets sortie(longueur, 0);
   const int ok = EVP_KDF_derive(ctx, sortie.data(), sortie.size(), params);
   EVP_KDF_CTX_free(ctx);

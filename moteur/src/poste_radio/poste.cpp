@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace kavelo::moteur::poste_radio {
 
@@ -28,6 +29,17 @@ bool Contact::operator==(const Contact& o) const {
          position == o.position && statut == o.statut && tembra == o.tembra &&
          position_le_ms == o.position_le_ms && meme_reel(snr, o.snr) && batterie == o.batterie &&
          secteur == o.secteur && batterie_le_ms == o.batterie_le_ms;
+}
+
+Contact& inserer_table_noeuds(Poste& poste, std::uint32_t noeud) {
+  auto [it, nouveau] = poste.noeuds.try_emplace(noeud);
+  if (nouveau) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "!%08x", noeud);
+    it->second.noeud = noeud;
+    it->second.indicatif = nom;
+  }
+  return it->second;
 }
 
 std::uint64_t nouvel_id_journal(Poste& poste, std::uint64_t maintenant_ms) {

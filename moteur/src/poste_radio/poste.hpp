@@ -129,6 +129,10 @@ struct Poste {
   std::optional<bool> mode_licencie;
 };
 
+// The node's record, created first when absent: named "!" and its number
+// in 8 lowercase hexadecimal digits, never heard, nothing known.
+Contact& inserer_table_noeuds(Poste& poste, std::uint32_t noeud);
+
 // max(last id + 1, now): ids grow even when the clock goes back.
 std::uint64_t nouvel_id_journal(Poste& poste, std::uint64_t maintenant_ms);
 // After 65535 comes 1: a question is never numbered 0.

@@ -54,6 +54,11 @@ TEST(TextesFixes, BytesArePinned) {
   EXPECT_EQ(textes["identifiant_groupe"], en_hex(kMotIdentifiantGroupe));
   EXPECT_EQ(textes["session_groupe"], en_hex(kMotSessionGroupe));
   EXPECT_EQ(textes["label_transfert"], en_hex(kLabelTransfert));
+  EXPECT_EQ(textes["prefixe_phrase"], en_hex(kPrefixePhrase));
+  EXPECT_EQ(textes["identite_rejoignant"], en_hex(kIdentiteRejoignant));
+  EXPECT_EQ(textes["identite_invitant"], en_hex(kIdentiteInvitant));
+  EXPECT_EQ(textes["label_liaison"], en_hex(kLabelLiaison));
+  EXPECT_EQ(textes["graine"], en_hex(kMotGraine));
 }
 
 TEST(BaliseFoyer, DerivedValuesMatchThePeer) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """An independent peer of the local-network protocols, written from their
 format tables: the household announce, the household sync session (hellos,
-keys, sealed frames, Sommaire and Lot bodies) and the Wi-Fi group datagram.
+keys, sealed frames, Sommaire and Lot bodies), the pairing datagrams (SPAKE2
+through Debian's python3-spake2) and the Wi-Fi group datagram.
 It is the oracle the C++ code is checked against, both ways, and the hostile
 device of the network tests (run inside a network namespace of its own).
 
@@ -607,6 +608,191 @@ def tenir(ident, destination, nombre, premier, reouvrir):
         s.close()
 
 
+# ---- pairing: SPAKE2 through Debian's python3-spake2, and the datagram -------
+
+PREFIXE_PHRASE = b"kavelo:"
+IDENTITE_REJOIGNANT = b"kavelo-rejoint"
+IDENTITE_INVITANT = b"kavelo-invite"
+LABEL_LIAISON = b"kavelo-liaison-1"
+MOT_GRAINE = b"graine"
+MAGIQUE_APPAIRAGE = b"KVL\x01"
+PORT_APPAIRAGE = 48870
+
+SPAKE2_ETATS = {}
+
+
+def spake2_lib():
+    import spake2  # the oracle: Debian's python3-spake2
+    return spake2
+
+
+def entropie_fixe(octets_le):
+    """The library reads its 64 bytes big-endian: hand it ours reversed, so
+    that both sides hold the same scalar."""
+    donnees = bytes(reversed(octets_le))
+
+    def tirer(n):
+        assert n == 64, n
+        return donnees
+    return tirer
+
+
+def spake2_demarrer(cote, phrase, id_a, id_b, entropie_le):
+    s = spake2_lib()
+    classe = s.SPAKE2_A if cote == "A" else s.SPAKE2_B
+    etat = classe(phrase, idA=id_a, idB=id_b, entropy_f=entropie_fixe(entropie_le))
+    return etat, etat.start()
+
+
+def graine_rejoint(graine):
+    return hkdf(LABEL_LIAISON, graine, MOT_GRAINE, 64)
+
+
+def cles_appairage(cle, session):
+    return (hkdf(session, cle, LABEL_LIAISON + IDENTITE_INVITANT, 32),
+            hkdf(session, cle, LABEL_LIAISON + IDENTITE_REJOIGNANT, 32))
+
+
+def phrase_appairage(numero):
+    chiffres = "".join(numero.split())
+    if len(chiffres) != 6 or not chiffres.isdigit() or not chiffres.isascii():
+        raise Echec("numéro")
+    return PREFIXE_PHRASE + chiffres.encode()
+
+
+def entete_appairage(genre, session):
+    return MAGIQUE_APPAIRAGE + bytes([genre]) + session
+
+
+def sceller_appairage(cle, entete, clair):
+    return entete + AESGCM(cle).encrypt(b"\0" * 12, clair, entete)
+
+
+def ouvrir_appairage(cle, associees, scelle):
+    try:
+        return AESGCM(cle).decrypt(b"\0" * 12, scelle, associees)
+    except Exception:
+        return None
+
+
+def reponse_pour(numero, demande, charge):
+    """An inviter's reply for the number `numero` (right or guessed)."""
+    session = demande[5:21]
+    etat, message = spake2_demarrer("B", phrase_appairage(numero), IDENTITE_REJOIGNANT,
+                                    IDENTITE_INVITANT, os.urandom(64))
+    cle_reponse, cle_accuse = cles_appairage(etat.finish(demande[21:54]), session)
+    entete = entete_appairage(2, session) + message
+    return sceller_appairage(cle_reponse, entete, charge), cle_accuse
+
+
+def socket_appairage(port=0):
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    s.bind(("0.0.0.0", port))
+    return s
+
+
+def rejoindre(numero, nom, destination, delai, alterer_accuse=False, accuses=3):
+    """An honest joiner, written from the datagram table: the payload and the
+    acknowledgement it sent (hex), or an error."""
+    phrase = phrase_appairage(numero)
+    session = os.urandom(16)
+    graine = os.urandom(32)
+    etat, message = spake2_demarrer("A", phrase, IDENTITE_REJOIGNANT, IDENTITE_INVITANT,
+                                    graine_rejoint(graine))
+    demande = entete_appairage(1, session) + message
+    s = socket_appairage()
+    fin = time.monotonic() + delai
+    envoi = 0
+    try:
+        while time.monotonic() < fin:
+            if time.monotonic() - envoi >= 0.5:
+                s.sendto(demande, destination)
+                envoi = time.monotonic()
+            prets, _, _ = select.select([s], [], [], 0.05)
+            if not prets:
+                continue
+            d, de = s.recvfrom(4096)
+            if len(d) < 70 or d[:4] != MAGIQUE_APPAIRAGE or d[4] != 2 or d[5:21] != session:
+                continue
+            etat, _ = spake2_demarrer("A", phrase, IDENTITE_REJOIGNANT, IDENTITE_INVITANT,
+                                      graine_rejoint(graine))
+            try:
+                cle = etat.finish(d[21:54])
+            except Exception:
+                continue
+            cle_reponse, cle_accuse = cles_appairage(cle, session)
+            charge = ouvrir_appairage(cle_reponse, d[:54], d[54:])
+            if charge is None:
+                return {"erreur": "numéro incorrect"}
+            accuse = bytearray(sceller_appairage(cle_accuse, entete_appairage(3, session), nom.encode()))
+            if alterer_accuse:
+                accuse[-1] ^= 1
+            for _ in range(accuses):
+                s.sendto(bytes(accuse), de)
+            return {"charge": charge.decode(), "accuse": bytes(accuse).hex(),
+                    "de": "%s:%d" % de}
+        return {"erreur": "aucune réponse"}
+    finally:
+        s.close()
+
+
+def inviter_hostile(numeros, charge, delai):
+    """Binds the pairing port, waits for one request and answers it with a
+    reply per guessed number, in the given order."""
+    s = socket_appairage(PORT_APPAIRAGE)
+    fin = time.monotonic() + delai
+    try:
+        while time.monotonic() < fin:
+            prets, _, _ = select.select([s], [], [], 0.05)
+            if not prets:
+                continue
+            d, de = s.recvfrom(4096)
+            if len(d) != 54 or d[:4] != MAGIQUE_APPAIRAGE or d[4] != 1:
+                continue
+            envoyees = 0
+            for numero in numeros:
+                reponse, _ = reponse_pour(numero, d, charge)
+                s.sendto(reponse, de)
+                envoyees += 1
+            return {"envoyees": envoyees}
+        return {"erreur": "aucune demande"}
+    finally:
+        s.close()
+
+
+def traiter_appairage(op, req):
+    if op == "spake2_params":
+        spake2_lib()
+        from spake2.parameters.ed25519 import ParamsEd25519 as p
+        return {"M": p.M.to_bytes().hex(), "N": p.N.to_bytes().hex()}
+    if op == "spake2_demarrer":
+        etat, message = spake2_demarrer(req["cote"], bytes.fromhex(req["phrase"]),
+                                        bytes.fromhex(req["id_a"]), bytes.fromhex(req["id_b"]),
+                                        bytes.fromhex(req["entropie"]))
+        ident = len(SPAKE2_ETATS) + 1
+        SPAKE2_ETATS[ident] = etat
+        return {"id": ident, "message": message.hex()}
+    if op == "spake2_finir":
+        etat = SPAKE2_ETATS.pop(req["id"])
+        try:
+            return {"cle": etat.finish(bytes.fromhex(req["message"])).hex()}
+        except Exception as e:
+            return {"erreur": type(e).__name__}
+    if op == "appairage_graine":
+        return {"entropie": graine_rejoint(bytes.fromhex(req["graine"])).hex()}
+    if op == "appairage_cles":
+        r, a = cles_appairage(bytes.fromhex(req["cle"]), bytes.fromhex(req["session"]))
+        return {"reponse": r.hex(), "accuse": a.hex()}
+    if op == "appairage_rejoindre":
+        return rejoindre(req["numero"], req["nom"], adresse(req["destination"]), req.get("delai", 12),
+                         req.get("alterer_accuse", False))
+    if op == "appairage_inviter_hostile":
+        return inviter_hostile(req["numeros"], req["charge"].encode(), req.get("delai", 20))
+    return None
+
+
 def traiter(req):
     op = req["op"]
     h = bytes.fromhex
@@ -615,7 +801,10 @@ def traiter(req):
                 "client": MOT_CLIENT.hex(), "serveur": MOT_SERVEUR.hex(),
                 "balise": MOT_BALISE.hex(), "label_groupe": LABEL_GROUPE.hex(),
                 "identifiant_groupe": MOT_IDENTIFIANT_GROUPE.hex(),
-                "session_groupe": MOT_SESSION_GROUPE.hex(), "label_transfert": LABEL_TRANSFERT.hex()}
+                "session_groupe": MOT_SESSION_GROUPE.hex(), "label_transfert": LABEL_TRANSFERT.hex(),
+                "prefixe_phrase": PREFIXE_PHRASE.hex(), "identite_rejoignant": IDENTITE_REJOIGNANT.hex(),
+                "identite_invitant": IDENTITE_INVITANT.hex(), "label_liaison": LABEL_LIAISON.hex(),
+                "graine": MOT_GRAINE.hex()}
     if op == "identifiant_foyer":
         return {"hex": identifiant_foyer(h(req["cle"])).hex()}
     if op == "cle_balise":
@@ -753,6 +942,9 @@ def traiter(req):
         t["arret"] = True
         t["fil"].join()
         return {k: v for k, v in t.items() if k in ("envoyes", "ouvertes", "durees")}
+    reponse = traiter_appairage(op, req)
+    if reponse is not None:
+        return reponse
     raise Echec("opération inconnue : " + op)
 
 

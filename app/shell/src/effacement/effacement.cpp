@@ -169,11 +169,16 @@ void arreter_assistant_effacement(Contexte&) {
   if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
 }
 
-// 6. The linked devices: the sync worker told to stop (not waited for),
-// the household forgotten before its registry file goes with the rest.
+// 6. The linked devices: the pairing thread stopped and waited for, the
+// sync worker told to stop (not waited for), the household and the
+// invitation read forgotten before the registry file goes with the rest.
 void arreter_liaison_effacement(Contexte&) {
   if (auto* liaison = registre_etats().trouver<EtatLiaison>()) {
-    arreter_liaison(*liaison);
+    arreter_liaison(*liaison, false);
+    {
+      std::lock_guard v(liaison->verrou_lien);
+      liaison->lien_en_attente.reset();
+    }
     {
       std::lock_guard v(liaison->verrou_registre);
       liaison->registre.reset();
@@ -181,6 +186,7 @@ void arreter_liaison_effacement(Contexte&) {
     {
       std::lock_guard v(liaison->verrou_entendus);
       liaison->entendus.clear();
+      liaison->echanges_non_notes.clear();
     }
     std::lock_guard v(liaison->verrou_erreur);
     liaison->derniere_erreur.reset();

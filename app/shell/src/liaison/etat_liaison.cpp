@@ -20,73 +20,6 @@ std::uint64_t maintenant_registre_ms() {
   return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
 }
 
-std::string ecrire_registre_json(const EnregistreFoyer& r) {
-  Json appareils = Json::array();
-  for (const AppareilConnu& a : r.appareils) {
-    Json j = Json::object();
-    j["appareil"] = a.appareil;
-    j["nom"] = a.nom;
-    j["vu"] = a.vu;
-    j["synchro"] = a.synchro ? Json(*a.synchro) : Json(nullptr);
-    appareils.push_back(std::move(j));
-  }
-  Json j = Json::object();
-  j["cle"] = r.cle;
-  j["actif"] = r.actif;
-  j["nom"] = r.nom;
-  j["appareils"] = std::move(appareils);
-  return j.dump();
-}
-
-namespace {
-
-bool lire_u64(const Json& j, std::uint64_t& sortie) {
-  if (!j.is_number_unsigned() && !(j.is_number_integer() && j.get<std::int64_t>() >= 0)) return false;
-  sortie = j.get<std::uint64_t>();
-  return true;
-}
-
-}  // namespace
-
-std::optional<EnregistreFoyer> lire_registre_json(std::string_view texte) {
-  auto lu = lire_json_strict(texte);
-  if (!lu || !lu->is_object()) return std::nullopt;
-  const Json& j = *lu;
-  EnregistreFoyer r;
-  const auto cle = j.find("cle");
-  const auto actif = j.find("actif");
-  if (cle == j.end() || !cle->is_string() || actif == j.end() || !actif->is_boolean())
-    return std::nullopt;
-  r.cle = cle->get<std::string>();
-  r.actif = actif->get<bool>();
-  if (const auto nom = j.find("nom"); nom != j.end()) {
-    if (!nom->is_string()) return std::nullopt;
-    r.nom = nom->get<std::string>();
-  }
-  if (const auto appareils = j.find("appareils"); appareils != j.end()) {
-    if (!appareils->is_array()) return std::nullopt;
-    for (const Json& a : *appareils) {
-      if (!a.is_object()) return std::nullopt;
-      AppareilConnu connu;
-      const auto appareil = a.find("appareil");
-      const auto nom = a.find("nom");
-      const auto vu = a.find("vu");
-      if (appareil == a.end() || !lire_u64(*appareil, connu.appareil) || nom == a.end() ||
-          !nom->is_string() || vu == a.end() || !lire_u64(*vu, connu.vu)) {
-        return std::nullopt;
-      }
-      connu.nom = nom->get<std::string>();
-      if (const auto synchro = a.find("synchro"); synchro != a.end() && !synchro->is_null()) {
-        std::uint64_t s = 0;
-        if (!lire_u64(*synchro, s)) return std::nullopt;
-        connu.synchro = s;
-      }
-      r.appareils.push_back(std::move(connu));
-    }
-  }
-  return r;
-}
-
 std::optional<EnregistreFoyer> lire_appareils_enregistres(const fs::path& chemin) {
   const auto texte = moteur::lire_texte_personnel(chemin);
   if (!texte) return std::nullopt;
@@ -114,15 +47,20 @@ Resultat<void> ecrire_registre(EtatLiaison& etat,
   return {};
 }
 
-Resultat<Cle32> decoder_cle_foyer_texte(std::string_view texte) {
-  auto octets = moteur::decoder_base64(texte, moteur::kBase64Url);
-  if (!octets || octets->size() != 32) {
-    if (octets) effacer_memoire(octets->data(), octets->size());
-    return echec(Erreur("Clé du foyer illisible."));
+std::string_view texte_etat_invitation(EtatInvitation etat) {
+  switch (etat) {
+    case EtatInvitation::Attente:
+      return "attente";
+    case EtatInvitation::Liee:
+      return "liee";
+    case EtatInvitation::Epuisee:
+      return "epuisee";
+    case EtatInvitation::Expiree:
+      return "expiree";
+    case EtatInvitation::Erreur:
+      return "erreur";
   }
-  Cle32 cle(std::span<const std::uint8_t, 32>(octets->data(), 32));
-  effacer_memoire(octets->data(), octets->size());
-  return cle;
+  return "erreur";
 }
 
 Resultat<Cle32> decoder_cle_foyer(const Json& charge) {
@@ -162,6 +100,9 @@ void noter_echange(EtatLiaison& etat, std::uint64_t appareil) {
       a.synchro = maintenant;
       return true;
     }
+    std::lock_guard e(etat.verrou_entendus);
+    if (etat.echanges_non_notes.size() < kAppareilsConnusMax || etat.echanges_non_notes.contains(appareil))
+      etat.echanges_non_notes[appareil] = maintenant;
     return false;
   });
 }

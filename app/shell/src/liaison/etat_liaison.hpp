@@ -20,6 +20,8 @@
 
 #include "erreur.hpp"
 #include "json.hpp"
+#include "liaison/registre_foyer.hpp"
+#include "reseau_local/charge_liaison.hpp"
 #include "reseau_local/session_scellee.hpp"
 #include "secret.hpp"
 
@@ -31,27 +33,6 @@ inline constexpr std::size_t kAppareilsConnusMax = 64;
 inline constexpr std::size_t kNomAppareilMax = 40;
 inline constexpr std::chrono::seconds kDureeJoignable{16};
 
-struct AppareilConnu {
-  std::uint64_t appareil = 0;
-  std::string nom;
-  std::uint64_t vu = 0;
-  std::optional<std::uint64_t> synchro;
-  bool operator==(const AppareilConnu&) const = default;
-};
-
-struct EnregistreFoyer {
-  std::string cle;  // the household key, base64url without padding
-  bool actif = true;
-  std::string nom;
-  std::vector<AppareilConnu> appareils;
-  bool operator==(const EnregistreFoyer&) const = default;
-};
-
-// Compact, keys in the order cle, actif, nom, appareils.
-std::string ecrire_registre_json(const EnregistreFoyer& registre);
-// None for anything but such an object (other keys are ignored).
-std::optional<EnregistreFoyer> lire_registre_json(std::string_view texte);
-
 // The running sync worker.
 struct TravailleurLiaison {
   Cle32 cle;
@@ -61,6 +42,43 @@ struct TravailleurLiaison {
 };
 
 using Instant = std::chrono::steady_clock::time_point;
+
+// A text that holds a secret (the number, the link, its QR code): wiped when
+// it dies or is replaced.
+class TexteEfface {
+ public:
+  TexteEfface() = default;
+  explicit TexteEfface(std::string texte) : texte_(std::move(texte)) {}
+  TexteEfface(const TexteEfface& autre) : texte_(autre.texte_) {}
+  TexteEfface(TexteEfface&& autre) noexcept : texte_(std::move(autre.texte_)) {}
+  TexteEfface& operator=(TexteEfface autre) noexcept {
+    effacer();
+    texte_ = std::move(autre.texte_);
+    return *this;
+  }
+  ~TexteEfface() { effacer(); }
+  const std::string& texte() const { return texte_; }
+
+ private:
+  void effacer() { effacer_memoire(texte_.data(), texte_.size()); }
+  std::string texte_;
+};
+
+enum class EtatInvitation { Attente, Liee, Epuisee, Expiree, Erreur };
+std::string_view texte_etat_invitation(EtatInvitation etat);
+
+// The one invitation this device offers, and its pairing thread.
+struct Invitation {
+  EtatInvitation etat = EtatInvitation::Attente;
+  std::string detail;  // the joined device's name (liee), the error (erreur)
+  TexteEfface numero;
+  TexteEfface lien;
+  TexteEfface qr_svg;
+  std::uint64_t expire = 0;
+  moteur::reseau_local::RoleLiaison role = moteur::reseau_local::RoleLiaison::Foyer;
+  std::shared_ptr<std::atomic<bool>> arret;
+  std::thread fil;
+};
 
 struct EtatLiaison {
   explicit EtatLiaison(std::filesystem::path c) : chemin(std::move(c)) {}
@@ -76,9 +94,23 @@ struct EtatLiaison {
 
   std::mutex verrou_entendus;
   std::map<std::uint64_t, Instant> entendus;
+  // Exchanges completed with a device not yet in the registry (a session
+  // served before its first announce was heard): their time, given to the
+  // device when it is added. Under the same lock; at most 64.
+  std::map<std::uint64_t, std::uint64_t> echanges_non_notes;
 
   std::mutex verrou_erreur;
   std::optional<std::string> derniere_erreur;
+
+  std::mutex verrou_invitation;
+  std::optional<Invitation> invitation;
+
+  // The invitation read and waiting for its acceptance.
+  std::mutex verrou_lien;
+  std::optional<moteur::reseau_local::Charge> lien_en_attente;
+
+  // Raised at exit and at the wipe: a join by number in progress gives up.
+  std::atomic<bool> fermeture{false};
 
   // The clock of `entendus`, held by the tests.
   std::function<Instant()> maintenant = [] { return std::chrono::steady_clock::now(); };
@@ -97,7 +129,7 @@ Resultat<void> ecrire_registre(EtatLiaison& etat,
                                const std::function<bool(std::optional<EnregistreFoyer>&)>& changer);
 
 // The 32 bytes of a household key text, or "Clé du foyer illisible.".
-Resultat<Cle32> decoder_cle_foyer_texte(std::string_view texte);
+using moteur::reseau_local::decoder_cle_foyer_texte;
 // The `foyer` member of an invitation payload: its key, or
 // "Invitation au foyer sans sa clé." / "Clé du foyer illisible.".
 Resultat<Cle32> decoder_cle_foyer(const Json& charge);

@@ -1,5 +1,7 @@
 #include "liaison/travailleur_liaison.hpp"
 
+#include "liaison/appairage_liaison.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <thread>
@@ -134,7 +136,12 @@ void noter_entendu(EtatLiaison& etat, const BaliseRecue& b) {
       return true;
     }
     if (r->appareils.size() >= kAppareilsConnusMax) return false;
-    r->appareils.push_back({b.appareil, b.nom, maintenant, std::nullopt});
+    std::optional<std::uint64_t> synchro;
+    {
+      std::lock_guard e(etat.verrou_entendus);
+      if (auto n = etat.echanges_non_notes.extract(b.appareil)) synchro = n.mapped();
+    }
+    r->appareils.push_back({b.appareil, b.nom, maintenant, synchro});
     return true;
   });
 }
@@ -299,6 +306,7 @@ void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
   {
     std::lock_guard e(etat->verrou_entendus);
     etat->entendus.clear();
+    etat->echanges_non_notes.clear();
   }
   if (!voulue) return;
   TravailleurLiaison t;
@@ -312,7 +320,10 @@ void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
   etat->travailleur = std::move(t);
 }
 
-void arreter_liaison(EtatLiaison& etat) {
+void arreter_liaison(EtatLiaison& etat, bool fermeture) {
+  // The pairing thread first, waited for: it sees its flag within 50 ms.
+  if (fermeture) etat.fermeture.store(true);
+  arreter_invitation(etat);
   std::optional<TravailleurLiaison> t;
   {
     std::lock_guard v(etat.verrou_travailleur);

@@ -26,9 +26,10 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
 // settings (40 characters at most), or "Ordinateur".
 std::string nom_appareil(EtatLiaison& etat);
 
-// At exit and at the wipe: the worker told to stop, not waited for. A
-// client session in progress is cut at once.
-void arreter_liaison(EtatLiaison& etat);
+// At exit and at the wipe: the pairing thread stopped and waited for, then
+// the worker told to stop, not waited for (a client session in progress is
+// cut at once). At exit (`fermeture`), a join by number gives up as well.
+void arreter_liaison(EtatLiaison& etat, bool fermeture);
 
 // After an unlock or a restore: the registry read again, and the worker
 // stopped and started afresh (a restore may have changed the database that

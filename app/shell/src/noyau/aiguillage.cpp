@@ -23,6 +23,7 @@
 #include "effacement/effacement.hpp"
 #include "entretien/commandes_entretien.hpp"
 #include "journal/journal_foyer.hpp"
+#include "liaison/commandes_liaison.hpp"
 #include "lois/commandes_lois.hpp"
 #include "lieux/commandes_lieux.hpp"
 #include "localisation/localisation.hpp"
@@ -350,6 +351,18 @@ constexpr Commande kCommandes[] = {
     {"couverture_radio", lancer_couverture_radio},
     // Radio station
     {"regler_wifi_local", regler_wifi_local},
+    // Linked devices: the household's devices, invitations and pairing
+    {"appareils_lies", appareils_lies},
+    {"abandonner_liaison", abandonner_liaison},
+    {"regler_synchro_foyer", regler_synchro_foyer},
+    {"nommer_appareil", nommer_appareil},
+    {"synchroniser_foyer", synchroniser_foyer},
+    {"quitter_foyer", quitter_foyer},
+    {"inviter_appareil", inviter_appareil},
+    {"annuler_invitation", annuler_invitation},
+    {"lire_lien_liaison", lire_lien_liaison},
+    {"accepter_liaison", accepter_liaison},
+    {"rejoindre_par_numero", lancer_rejoindre_par_numero},
     // Routing: routes and reachable zones through the routing service
     {"calculer_itineraire", lancer_calculer_itineraire},
     {"zone_atteignable", lancer_zone_atteignable},

@@ -310,7 +310,7 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* itineraires = coquille.etats().trouver<EtatItineraires>()) {
     arreter_service_itineraires(*itineraires);
   }
-  if (auto* liaison = coquille.etats().trouver<EtatLiaison>()) arreter_liaison(*liaison);
+  if (auto* liaison = coquille.etats().trouver<EtatLiaison>()) arreter_liaison(*liaison, true);
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();

@@ -8,9 +8,9 @@ import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
 import { EntetePage } from '../../composants/EntetePage';
 import { Onglets } from '../../composants/Onglets';
-import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
+import { TelephonesFoyer } from '../liaison/TelephonesFoyer';
 import { ChoixDepartement, ChoixEtatComte } from './ChoixTerritoire';
 import { FicheMembre } from './FicheMembre';
 import { usePhotos } from './Figure';
@@ -103,7 +103,7 @@ export default function PageFoyer({ onglet: depart }: { ops?: Operations; onglet
       {onglet === 'membres' && (
         <div role="tabpanel" aria-label={f.onglets.membres}>
           {territoire.id === 'fr' ? <ChoixDepartement signalerErreur={setErreur} /> : <ChoixEtatComte signalerErreur={setErreur} />}
-          <NoteAVenir quoi={f.telephones} />
+          <TelephonesFoyer />
           {fiche ? (
             <FicheMembre
               key={fiche.id ?? 'nouveau'}

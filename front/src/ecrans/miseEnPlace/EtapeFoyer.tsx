@@ -19,6 +19,8 @@ import { CoursesPrioritaires } from '../plans/CoursesPrioritaires';
 import { NiveauPreparation } from './NiveauPreparation';
 import { categorieEnfant, manquants } from './regles-mise-en-place';
 import { ChampVocal } from '../../composants/BoutonDictee';
+import { useEvenement } from '../../cadre/Indicateurs';
+import { LiaisonAppareil } from '../liaison/LiaisonAppareil';
 
 const ENFANTS: readonly Categorie[] = ['enfant', 'bebe'];
 
@@ -189,6 +191,68 @@ function ChampPrenom({ membre, enregistrer }: { membre: Membre; enregistrer: (m:
   );
 }
 
+// Step 1 of the household: a device whose household was prepared elsewhere
+// joins it instead. Once linked, the members received are counted on each
+// change the sync brings.
+function DejaPrepare({ rejoindre }: { rejoindre?: (ouvert: boolean) => void }) {
+  const x = t.miseEnPlace.foyer;
+  const { fermer } = useMiseEnPlace();
+  const [liaison, relireLiaison] = useLecture(() => apiLiaison.etat<{ foyer?: unknown } | null>(), 'appareils_lies');
+  const [ouvert, setOuvert] = useState(false);
+  const [recus, setRecus] = useState<number | null>(null);
+  const lie = liaison.etat === 'ok' && liaison.valeur?.foyer != null;
+  const compter = useCallback(async () => {
+    try {
+      setRecus((await api.membres<unknown[]>()).length);
+    } catch {
+      // the count stays as last read
+    }
+  }, []);
+  useEffect(() => {
+    if (lie) void compter();
+  }, [lie, compter]);
+  // The listener is bound once: it counts on every change, shown once linked.
+  useEvenement('foyer-maj', () => void compter());
+  const ouvrir = (v: boolean) => {
+    setOuvert(v);
+    rejoindre?.(v);
+  };
+  if (liaison.etat !== 'ok') return null;
+  if (lie && !ouvert) {
+    return (
+      <div className="bandeau foyer-deja-prepare" role="status">
+        <p>
+          {x.lie}{' '}
+          {recus === null || recus === 0 ? x.attente : x.recus(recus)}
+        </p>
+        <button type="button" onClick={() => fermer()}>{x.terminer}</button>
+      </div>
+    );
+  }
+  if (ouvert) {
+    return (
+      <div className="foyer-deja-prepare ouvert">
+        <p>{x.consigne}</p>
+        <LiaisonAppareil
+          rejoindreSeulement
+          surLiaison={() => {
+            setOuvert(false);
+            rejoindre?.(false);
+            void relireLiaison();
+          }}
+        />
+        <button type="button" className="lien" onClick={() => ouvrir(false)}>{x.saisirIci}</button>
+      </div>
+    );
+  }
+  return (
+    <div className="bandeau foyer-deja-prepare">
+      <p><strong>{x.dejaPrepare}</strong> {x.dejaPrepareDetail}</p>
+      <button type="button" onClick={() => ouvrir(true)}>{x.lier}</button>
+    </div>
+  );
+}
+
 export function EtapeFoyer() {
   const { signaler } = useMiseEnPlace();
   const { membres, avatars, relire } = useMembres();
@@ -204,7 +268,8 @@ export function EtapeFoyer() {
   const [texteDictee, setTexteDictee] = useState('');
   const [dictee, setDictee] = useState<Lecture<Dictee & { texte: string }> | null>(null);
   const [annonces, setAnnonces] = useState(0);
-  const [liaison] = useLecture(() => apiLiaison.etat<{ foyer?: unknown } | null>(), 'appareils_lies');
+  // The joining panel of an household prepared elsewhere hides the rest of the step.
+  const [rejoindre, setRejoindre] = useState(false);
   const courante = new Date().getFullYear();
   const x = t.miseEnPlace.foyer;
 
@@ -300,131 +365,133 @@ export function EtapeFoyer() {
   const adultesEtAnimaux = membres.filter((m) => m.categorie === 'adulte' || m.categorie === 'animal');
   return (
     <div className="etape-foyer">
-      {liaison.etat === 'absente' && <NoteAVenir quoi={x.liaison} />}
-      <p>{x.question}</p>
-      <div className="dictee-foyer">
-        <label>
-          {x.dictee}
-          <ChampVocal ligne remplacer valeur={texteDictee} placeholder={x.exemple} changer={setTexteDictee} onKeyDown={(e) => e.key === 'Enter' && void interpreter()} />
-        </label>
-        <button type="button" disabled={!texteDictee.trim()} onClick={() => void interpreter()}>{t.commun.valider}</button>
-        {dictee?.etat === 'absente' && <NoteAVenir quoi={x.dicteeNote} />}
-        {dictee?.etat === 'erreur' && <p className="alerte-texte" role="alert">{dictee.texte}</p>}
-        {dictee?.etat === 'ok' && (() => {
-          const d = dictee.valeur;
-          const m = manquants(d, membres);
-          const liste = [
-            ...(m.adultes ? [x.compte(m.adultes, t.foyer.categories.adulte.toLocaleLowerCase())] : []),
-            ...(m.animaux ? [x.compte(m.animaux, t.foyer.categories.animal.toLocaleLowerCase())] : []),
-          ];
-          return (
-            <div className="reponse-dictee bandeau">
-              <p>{x.phrase(d.texte)}</p>
-              <p>{liste.length ? x.aAjouter(liste.join(', ')) : x.complet}</p>
-              {m.enfants > 0 && <p>{x.enfantsAAjouter(m.enfants)}</p>}
-              {d.a_preciser?.length ? <p>{x.aPreciser(d.a_preciser.join(', '))}</p> : null}
-              <div className="actions">
-                <button type="button" className="principal" onClick={() => void ajouterDictee(d)}>{t.commun.ajouter}</button>
-                <button type="button" onClick={() => setDictee(null)}>{t.commun.fermer}</button>
-              </div>
-            </div>
-          );
-        })()}
-      </div>
-
-      <Figurines
-        membres={membres}
-        avatars={avatars}
-        photos={photos}
-        choisi={choisi}
-        choisir={setChoisi}
-        ajouter={(c) => ajouterCategorie(c)}
-        enregistrer={enregistrer}
-        retirer={retirer}
-        relirePhotos={() => setVersionPhotos((v) => v + 1)}
-      />
-
-      <details open={nommer} onToggle={(e) => setNommer((e.target as HTMLDetailsElement).open)}>
-        <summary>{x.nommer}</summary>
-        <ul className="liste-rapide">
-          {adultesEtAnimaux.map((m) => (
-            <li key={m.id}>
-              <ChampPrenom membre={m} enregistrer={enregistrer} />
-              <span className="discret">{t.foyer.categories[m.categorie]}</span>
-              <button type="button" aria-label={x.retirer(m.prenom)} onClick={() => void retirer(m)}>✕</button>
-            </li>
-          ))}
-        </ul>
-        <div className="actions">
-          <input value={ajout.prenom} placeholder={x.prenomOuAnimal} aria-label={x.prenomOuAnimal} onChange={(e) => setAjout({ ...ajout, prenom: e.target.value })} />
-          <Liste value={ajout.categorie} aria-label={t.foyer.fiche.categorie} onChange={(e) => setAjout({ ...ajout, categorie: e.target.value as 'adulte' | 'animal' })}>
-            <option value="adulte">{t.foyer.categories.adulte}</option>
-            <option value="animal">{t.foyer.categories.animal}</option>
-          </Liste>
-          <button
-            type="button"
-            onClick={async () => {
-              await ajouterCategorie(ajout.categorie, ajout.prenom);
-              setAjout({ prenom: '', categorie: ajout.categorie });
-            }}
-          >
-            {t.commun.ajouter}
-          </button>
-        </div>
-      </details>
-
-      <section className="enfants-foyer">
-        <h3>{x.enfants}</h3>
-        <p className="discret">{x.enfantsExplication}</p>
-        {manqueEnfants > 0 && <p className="bandeau">{x.enfantsAAjouter(manqueEnfants)}</p>}
-        <ul className="liste-rapide">
-          {enfants.map((m) => {
-            const age = ageMembre(m.annee_naissance, courante);
+      <DejaPrepare rejoindre={setRejoindre} />
+      <div className="etape-foyer-saisie" hidden={rejoindre}>
+        <p>{x.question}</p>
+        <div className="dictee-foyer">
+          <label>
+            {x.dictee}
+            <ChampVocal ligne remplacer valeur={texteDictee} placeholder={x.exemple} changer={setTexteDictee} onKeyDown={(e) => e.key === 'Enter' && void interpreter()} />
+          </label>
+          <button type="button" disabled={!texteDictee.trim()} onClick={() => void interpreter()}>{t.commun.valider}</button>
+          {dictee?.etat === 'absente' && <NoteAVenir quoi={x.dicteeNote} />}
+          {dictee?.etat === 'erreur' && <p className="alerte-texte" role="alert">{dictee.texte}</p>}
+          {dictee?.etat === 'ok' && (() => {
+            const d = dictee.valeur;
+            const m = manquants(d, membres);
+            const liste = [
+              ...(m.adultes ? [x.compte(m.adultes, t.foyer.categories.adulte.toLocaleLowerCase())] : []),
+              ...(m.animaux ? [x.compte(m.animaux, t.foyer.categories.animal.toLocaleLowerCase())] : []),
+            ];
             return (
+              <div className="reponse-dictee bandeau">
+                <p>{x.phrase(d.texte)}</p>
+                <p>{liste.length ? x.aAjouter(liste.join(', ')) : x.complet}</p>
+                {m.enfants > 0 && <p>{x.enfantsAAjouter(m.enfants)}</p>}
+                {d.a_preciser?.length ? <p>{x.aPreciser(d.a_preciser.join(', '))}</p> : null}
+                <div className="actions">
+                  <button type="button" className="principal" onClick={() => void ajouterDictee(d)}>{t.commun.ajouter}</button>
+                  <button type="button" onClick={() => setDictee(null)}>{t.commun.fermer}</button>
+                </div>
+              </div>
+            );
+          })()}
+        </div>
+
+        <Figurines
+          membres={membres}
+          avatars={avatars}
+          photos={photos}
+          choisi={choisi}
+          choisir={setChoisi}
+          ajouter={(c) => ajouterCategorie(c)}
+          enregistrer={enregistrer}
+          retirer={retirer}
+          relirePhotos={() => setVersionPhotos((v) => v + 1)}
+        />
+
+        <details open={nommer} onToggle={(e) => setNommer((e.target as HTMLDetailsElement).open)}>
+          <summary>{x.nommer}</summary>
+          <ul className="liste-rapide">
+            {adultesEtAnimaux.map((m) => (
               <li key={m.id}>
                 <ChampPrenom membre={m} enregistrer={enregistrer} />
-                <Liste
-                  value={m.annee_naissance ?? ''}
-                  aria-label={`${x.anneeNaissance} · ${m.prenom}`}
-                  onChange={(e) => {
-                    const a = Number(e.target.value);
-                    if (a) void enregistrer({ ...m, annee_naissance: a, categorie: categorieEnfant(a, courante) });
-                  }}
-                >
-                  <option value="">{x.anneeNaissance}</option>
-                  {anneesOffertes(courante, m.annee_naissance).map((a) => <option key={a} value={a}>{a}</option>)}
-                </Liste>
+                <span className="discret">{t.foyer.categories[m.categorie]}</span>
                 <button type="button" aria-label={x.retirer(m.prenom)} onClick={() => void retirer(m)}>✕</button>
-                <small className={age === null ? 'alerte-texte' : 'discret'}>
-                  {age === null ? t.foyer.membres.anneeManquante : `${t.foyer.tranches.age(age)} · ${t.foyer.tranches.sac[trancheMembre(m, courante)]}`}
-                </small>
               </li>
-            );
-          })}
-        </ul>
-        <div className="actions">
-          <input value={enfant.prenom} placeholder={x.prenomFacultatif} aria-label={x.prenomFacultatif} onChange={(e) => setEnfant({ ...enfant, prenom: e.target.value })} />
-          <Liste value={enfant.annee} aria-label={x.anneeNaissance} onChange={(e) => setEnfant({ ...enfant, annee: e.target.value })}>
-            <option value="">{x.anneeNaissance}</option>
-            {anneesOffertes(courante, null).map((a) => <option key={a} value={a}>{a}</option>)}
-          </Liste>
-          <button
-            type="button"
-            disabled={enfant.annee === ''}
-            onClick={async () => {
-              const a = Number(enfant.annee);
-              await ajouterCategorie(categorieEnfant(a, courante), enfant.prenom, a);
-              setEnfant({ prenom: '', annee: '' });
-            }}
-          >
-            {x.ajouterEnfant}
-          </button>
-        </div>
-        {sansAnnee > 0 && <p className="alerte-texte">{x.sansAnnee(sansAnnee)}</p>}
-      </section>
+            ))}
+          </ul>
+          <div className="actions">
+            <input value={ajout.prenom} placeholder={x.prenomOuAnimal} aria-label={x.prenomOuAnimal} onChange={(e) => setAjout({ ...ajout, prenom: e.target.value })} />
+            <Liste value={ajout.categorie} aria-label={t.foyer.fiche.categorie} onChange={(e) => setAjout({ ...ajout, categorie: e.target.value as 'adulte' | 'animal' })}>
+              <option value="adulte">{t.foyer.categories.adulte}</option>
+              <option value="animal">{t.foyer.categories.animal}</option>
+            </Liste>
+            <button
+              type="button"
+              onClick={async () => {
+                await ajouterCategorie(ajout.categorie, ajout.prenom);
+                setAjout({ prenom: '', categorie: ajout.categorie });
+              }}
+            >
+              {t.commun.ajouter}
+            </button>
+          </div>
+        </details>
 
-      {membres.length > 0 && <BesoinsFoyer membres={membres} />}
-      <p className="discret">{x.noteSuite}</p>
+        <section className="enfants-foyer">
+          <h3>{x.enfants}</h3>
+          <p className="discret">{x.enfantsExplication}</p>
+          {manqueEnfants > 0 && <p className="bandeau">{x.enfantsAAjouter(manqueEnfants)}</p>}
+          <ul className="liste-rapide">
+            {enfants.map((m) => {
+              const age = ageMembre(m.annee_naissance, courante);
+              return (
+                <li key={m.id}>
+                  <ChampPrenom membre={m} enregistrer={enregistrer} />
+                  <Liste
+                    value={m.annee_naissance ?? ''}
+                    aria-label={`${x.anneeNaissance} · ${m.prenom}`}
+                    onChange={(e) => {
+                      const a = Number(e.target.value);
+                      if (a) void enregistrer({ ...m, annee_naissance: a, categorie: categorieEnfant(a, courante) });
+                    }}
+                  >
+                    <option value="">{x.anneeNaissance}</option>
+                    {anneesOffertes(courante, m.annee_naissance).map((a) => <option key={a} value={a}>{a}</option>)}
+                  </Liste>
+                  <button type="button" aria-label={x.retirer(m.prenom)} onClick={() => void retirer(m)}>✕</button>
+                  <small className={age === null ? 'alerte-texte' : 'discret'}>
+                    {age === null ? t.foyer.membres.anneeManquante : `${t.foyer.tranches.age(age)} · ${t.foyer.tranches.sac[trancheMembre(m, courante)]}`}
+                  </small>
+                </li>
+              );
+            })}
+          </ul>
+          <div className="actions">
+            <input value={enfant.prenom} placeholder={x.prenomFacultatif} aria-label={x.prenomFacultatif} onChange={(e) => setEnfant({ ...enfant, prenom: e.target.value })} />
+            <Liste value={enfant.annee} aria-label={x.anneeNaissance} onChange={(e) => setEnfant({ ...enfant, annee: e.target.value })}>
+              <option value="">{x.anneeNaissance}</option>
+              {anneesOffertes(courante, null).map((a) => <option key={a} value={a}>{a}</option>)}
+            </Liste>
+            <button
+              type="button"
+              disabled={enfant.annee === ''}
+              onClick={async () => {
+                const a = Number(enfant.annee);
+                await ajouterCategorie(categorieEnfant(a, courante), enfant.prenom, a);
+                setEnfant({ prenom: '', annee: '' });
+              }}
+            >
+              {x.ajouterEnfant}
+            </button>
+          </div>
+          {sansAnnee > 0 && <p className="alerte-texte">{x.sansAnnee(sansAnnee)}</p>}
+        </section>
+
+        {membres.length > 0 && <BesoinsFoyer membres={membres} />}
+        <p className="discret">{x.noteSuite}</p>
+      </div>
     </div>
   );
 }

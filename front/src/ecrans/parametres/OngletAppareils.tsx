@@ -1,8 +1,8 @@
 // The Devices tab: how several devices of the household share the same data.
 import type { Operations } from '../../cadre/operations';
-import { NoteAVenir } from '../../composants/lecture';
 import { t } from '../../langues';
 import { demanderSectionGuide } from '../../navigation/requetes';
+import { LiaisonAppareil } from '../liaison/LiaisonAppareil';
 import { ouvrirOngletParametres } from './regles-parametres';
 
 export function OngletAppareils({ ops }: { ops: Operations }) {
@@ -28,7 +28,9 @@ export function OngletAppareils({ ops }: { ops: Operations }) {
           </button>
         </div>
       </section>
-      <NoteAVenir quoi={a.liaison} />
+      <section className="carte-reglage">
+        <LiaisonAppareil />
+      </section>
     </div>
   );
 }

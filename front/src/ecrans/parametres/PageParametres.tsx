@@ -17,6 +17,7 @@ import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
 import { OngletSupport } from './OngletSupport';
 import { PositionMessagerie } from './PositionMessagerie';
+import { WifiLocal } from '../liaison/WifiLocal';
 import { ongletInitial, ONGLETS_A_VENIR, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
 import '../foyer/foyer.css';
 import './parametres.css';
@@ -75,6 +76,14 @@ export default function PageParametres({ ops }: { ops: Operations }) {
         {onglet === 'transcription' && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
         {onglet === 'messagerie' && <NoteAVenir quoi={p.messagerie.radioAVenir} />}
         {onglet === 'messagerie' && record && <PositionMessagerie record={record} enregistrer={enregistrer} />}
+        {onglet === 'messagerie' && record && (
+          <WifiLocal
+            actif={(record.messagerie as { wifi_local?: boolean } | undefined)?.wifi_local === true}
+            surChangement={(actif) =>
+              setRecord((r) => (r ? { ...r, messagerie: { ...(r.messagerie as Record<string, unknown>), wifi_local: actif } } : r))
+            }
+          />
+        )}
         {onglet === 'support' && <OngletSupport />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}
         {onglet === 'notifications' && record && <OngletNotifications record={record} enregistrer={enregistrer} />}

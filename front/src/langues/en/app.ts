@@ -173,9 +173,7 @@ export const app: Textes['app'] = {
     panneau: (nom: string) => `${nom}: not available yet in this version.`,
     notifications: 'The notification center',
     miseEnPlace: 'The guided setup',
-    appairage: 'Pairing a device',
     briefing: 'The content of the safety briefing',
-    lienAppairage: (lien: string) => `Link received: ${lien}`,
   },
   appel: {
     titre: 'Call emergency services',

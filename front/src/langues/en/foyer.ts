@@ -91,7 +91,6 @@ export const foyer: Textes['foyer'] = {
     aide: 'The nation chooses the laws and guidance shown; the local council is used for local alerts.',
     note: 'The choice of nation',
   },
-  telephones: 'Phones linked to the household',
   nonRenseigne: 'Not set',
   sacs: {
     vide: 'Add the members of the household first: each one has a bag.',

@@ -60,6 +60,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -104,4 +105,6 @@ export const en: Textes = {
   carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
+  liaisonAppareil,
+  wifiLocal,
 };

@@ -72,7 +72,6 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     recus: (n: number) => (n === 1 ? '1 household member received.' : `${n} household members received.`),
     attente: 'Waiting for the household data…',
     terminer: 'Finish the setup',
-    liaison: 'Linking with another device',
     question: 'Who lives in the household? Each person and each animal has a bag, and supplies are worked out for them.',
     dictee: 'Describe the household out loud',
     exemple: 'For example: “two adults, two children and a dog”.',

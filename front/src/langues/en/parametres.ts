@@ -153,7 +153,6 @@ export const parametres: Textes['parametres'] = {
     copie: 'For a plain copy, without continuous sync, use the encrypted backup instead.',
     ouvrirSauvegarde: 'Open the backup',
     modeEmploi: 'Detailed instructions in the guide',
-    liaison: 'Linked devices',
   },
   misesAJour: {
     application: 'Application',

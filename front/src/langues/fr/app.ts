@@ -177,9 +177,7 @@ export const app = {
     panneau: (nom: string) => `${nom} : pas encore disponible dans cette version.`,
     notifications: 'Le centre de notifications',
     miseEnPlace: 'La mise en place guidée',
-    appairage: "L'appairage d'un appareil",
     briefing: 'Le contenu du briefing de sécurité',
-    lienAppairage: (lien: string) => `Lien reçu : ${lien}`,
   },
   appel: {
     titre: 'Appeler les secours',

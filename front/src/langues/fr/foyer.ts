@@ -98,7 +98,6 @@ export const foyer = {
     aide: 'La nation choisit les lois et les consignes montrées ; le conseil local sert aux alertes locales.',
     note: 'Le choix de la nation',
   },
-  telephones: 'Les téléphones liés au foyer',
   nonRenseigne: 'Non renseigné',
   sacs: {
     vide: "Ajoutez d'abord les membres du foyer : chacun a son sac.",

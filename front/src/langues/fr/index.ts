@@ -59,6 +59,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
+import { liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -103,6 +104,8 @@ export const fr = {
   carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
+  liaisonAppareil,
+  wifiLocal,
 };
 
 export type Textes = typeof fr;

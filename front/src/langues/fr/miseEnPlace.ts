@@ -73,7 +73,6 @@ export const miseEnPlace = {
     recus: (n: number) => (n === 1 ? '1 membre du foyer reçu.' : `${n} membres du foyer reçus.`),
     attente: 'En attente des données du foyer…',
     terminer: 'Terminer la mise en place',
-    liaison: 'La liaison avec un autre appareil',
     question: 'Qui vit dans le foyer ? Chaque personne et chaque animal a son sac, et les réserves se calculent pour eux.',
     dictee: 'Décrire le foyer à voix haute',
     exemple: 'Par exemple : « deux adultes, deux enfants et un chien ».',

@@ -155,7 +155,6 @@ export const parametres = {
     copie: 'Pour une simple copie, sans synchronisation continue, utilisez plutôt la sauvegarde chiffrée.',
     ouvrirSauvegarde: 'Ouvrir la sauvegarde',
     modeEmploi: "Mode d'emploi détaillé dans le guide",
-    liaison: 'Les appareils liés',
   },
   misesAJour: {
     application: 'Application',
