@@ -59,7 +59,7 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   'wifi-local': ['regler_wifi_local', 'etat_radio'],
   transcription: ['etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
-  packs: ['catalogue_packs'],
+  packs: ['catalogue_packs', 'telecharger_pack'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
 // Sections another part of the work is still writing with the screens they describe.
