@@ -1,6 +1,7 @@
 #include "packs/catalogue.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -199,6 +200,20 @@ bool pack_du_territoire(const Pack& pack, std::string_view territoire) {
     if (code == territoire) return true;
   }
   return false;
+}
+
+std::optional<std::string> nom_pack_du_temoin(std::string_view temoin) {
+  const auto catalogue = lire_catalogue_packs(texte_catalogue_integre());
+  if (!catalogue) {
+    std::fprintf(stderr, "catalogue des packs (packs.json) : %s\n", catalogue.error().texte().c_str());
+    return std::nullopt;
+  }
+  for (const Pack& pack : catalogue->packs) {
+    for (const std::string& t : pack.temoins) {
+      if (t == temoin) return pack.nom;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kavelo::moteur::packs

@@ -59,4 +59,8 @@ Resultat<const Pack*> trouver_pack(const std::vector<Pack>& packs, std::string_v
 // `aussi` codes.
 bool pack_du_territoire(const Pack& pack, std::string_view territoire);
 
+// The name of the built-in catalogue's pack that lists this witness file,
+// read anew from the built-in text (as the routing messages need it).
+std::optional<std::string> nom_pack_du_temoin(std::string_view temoin);
+
 }  // namespace kavelo::moteur::packs
