@@ -1,5 +1,7 @@
 #include "packs/etats_packs.hpp"
 
+#include <sys/statvfs.h>
+
 #include <set>
 #include <system_error>
 
@@ -45,6 +47,16 @@ bool pack_installe_sans_cycle(const Catalogue& catalogue, const Pack& pack, cons
   return true;
 }
 
+// The space left to the user where the pack's files go; null when the
+// system does not say.
+Json espace_libre_place(const PlaceStockage& chemins, const Pack& pack) {
+  const auto place = trouver_donnees_carte(chemins, pack.gratuit);
+  const fs::path& donnees = place ? place->donnees : chemins.donnees;
+  struct statvfs v {};
+  if (::statvfs(donnees.c_str(), &v) != 0) return nullptr;
+  return static_cast<std::uint64_t>(v.f_bavail) * static_cast<std::uint64_t>(v.f_frsize);
+}
+
 Json vue_pack_catalogue(const Catalogue& catalogue, const Pack& p, const PlaceStockage& chemins,
               const std::optional<std::string>& en_cours, const std::set<std::string>& zones_perimees) {
   Json v = Json::object();
@@ -71,7 +83,7 @@ Json vue_pack_catalogue(const Catalogue& catalogue, const Pack& p, const PlaceSt
   v["installe"] = installe;
   v["en_cours"] = en_cours.has_value() && *en_cours == p.id;
   v["telecharge"] = taille_dossier(trouver_dossier_telechargements(chemins, p));
-  v["libre"] = nullptr;
+  v["libre"] = espace_libre_place(chemins, p);
   bool a_mettre_a_jour = false;
   for (const std::string& temoin : p.temoins) a_mettre_a_jour = a_mettre_a_jour || zones_perimees.contains(temoin);
   v["a_mettre_a_jour"] = a_mettre_a_jour;

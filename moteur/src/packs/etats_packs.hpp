@@ -39,7 +39,8 @@ bool serveur_packs_connu(const Catalogue& catalogue, std::string_view territoire
 
 // The catalogue view for a territory: `plateforme`, `serveur`,
 // `contact_terminaux`, `packs` (each with its state), `terminaux`.
-// `en_cours` is the pack whose download runs, if any.
+// `en_cours` is the pack whose download runs, if any; `libre` is the space
+// left where the pack's files go.
 Json vue_catalogue(const Catalogue& catalogue, const PlaceStockage& chemins, std::string_view territoire,
                    const std::optional<std::string>& en_cours);
 

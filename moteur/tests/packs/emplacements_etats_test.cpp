@@ -246,7 +246,7 @@ TEST(EtatsPacks, TheViewKeepsTheTerritorysPacksAndItsKeyOrder) {
                                             "bientot", "composant", "retire", "themes", "territoire", "aussi",
                                             "installe", "en_cours", "telecharge", "libre", "a_mettre_a_jour",
                                             "incomplet"}));
-  EXPECT_TRUE(p["libre"].is_null());
+  EXPECT_TRUE(p["libre"].is_number_unsigned());
   EXPECT_TRUE(p["memoire_min_go"].is_null());
   // Without a territory or an `aussi`, the keys are not written.
   EXPECT_FALSE(fr["packs"][0].contains("territoire"));

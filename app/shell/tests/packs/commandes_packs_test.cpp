@@ -71,7 +71,7 @@ TEST(CommandesPacks, TheCatalogueViewFollowsTheHouseholdsTerritory) {
                                       "espagne-portugal", "royaume-uni", "documents-personnels", "sacs-foyer",
                                       "terrain-france", "ia-savoir", "integral-france"}));
   for (const Json& p : fr["packs"]) {
-    EXPECT_TRUE(p["libre"].is_null());
+    EXPECT_TRUE(p["libre"].is_number_unsigned());
     EXPECT_EQ(p["installe"], false) << p["id"];
     EXPECT_EQ(p["en_cours"], false);
   }
