@@ -121,7 +121,10 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/objets/sources_locales.cpp
   src/objets/valeurs_genres.cpp
   src/objets/valeurs_genres_donnees.cpp
+  incorpores/kavelo_catalogue_packs.cpp
+  src/packs/catalogue.cpp
   src/packs/chemin_paquet.cpp
+  src/packs/emplacements.cpp
   src/packs/empreinte.cpp
   src/packs/fichiers_paquet.cpp
   src/packs/journal_installation.cpp

@@ -383,7 +383,7 @@ TEST(PontItineraires, WithTheGraphButNoProgramRoutingIsUnavailable) {
   EXPECT_FALSE(fs::exists(fichier_pid(racine.chemin())));
 }
 
-TEST(PontItineraires, TwoBuildsOfTheNetworkNameTheZonesToDownloadAgainAndStartNothing) {
+TEST(PontItineraires, TwoBuildsOfTheNetworkNameThePacksToDownloadAgainAndStartNothing) {
   test::DossierTemporaire racine;
   const Trie lieux = installer_ville(racine / "donnees");
   const fs::path zones = racine / "donnees/carte/itineraires/reseau/zones";
@@ -395,7 +395,8 @@ TEST(PontItineraires, TwoBuildsOfTheNetworkNameTheZonesToDownloadAgainAndStartNo
   ASSERT_TRUE(pont.pret());
   const std::string texte =
       "Les itinéraires installés viennent de deux versions du réseau routier, qui ne se raccordent plus entre "
-      "elles. Retéléchargez « allemagne », « france » depuis la page Packs pour calculer de nouveau des trajets.";
+      "elles. Retéléchargez « Pack Allemagne », « Itinéraires France et Corse » depuis la page Packs pour calculer de "
+      "nouveau des trajets.";
   EXPECT_EQ(texte_erreur(pont.essayer("calculer_itineraire", demande_route(lieux, {"pasteur_gare", "zola_poste"}, {"voiture"}).dump())),
             texte);
   EXPECT_EQ(texte_erreur(pont.essayer("zone_atteignable", Json{{"point", point(lieux, "pasteur_poste")}, {"profil", "pied"},

@@ -61,7 +61,7 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   messagerie: ['statuts_radio'],
   'wifi-local': ['regler_wifi_local', 'etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
-  packs: ['catalogue_packs'],
+  packs: ['catalogue_packs', 'telecharger_pack'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
 // Sections whose commands came before their screen, a settings tab: they

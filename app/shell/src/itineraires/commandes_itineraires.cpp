@@ -14,6 +14,7 @@
 #include "lecture_record.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
+#include "packs/catalogue.hpp"
 #include "packs/zones_itineraires.hpp"
 #include "relief/relief.hpp"
 #include "taches.hpp"
@@ -80,7 +81,7 @@ Resultat<moteur::Itineraire> calculer_trajet(EtatItineraires& etat, const Demand
     const std::vector<PointItineraire> points(d.points.begin() + static_cast<std::ptrdiff_t>(g.debut),
                                               d.points.begin() + static_cast<std::ptrdiff_t>(g.fin) + 1);
     const auto requete = moteur::requete_route(points, costing, exclusions, d.options);
-    KAVELO_ESSAYER(moteur::verifier_version_reseau(etat.donnees));
+    KAVELO_ESSAYER(moteur::verifier_version_reseau(etat.donnees, moteur::packs::nom_pack_du_temoin));
     auto reponse = gerer_service_itineraires(etat, "route", requete);
     if (!reponse) {
       if (!d.eviter.empty()) {
@@ -152,7 +153,7 @@ void zone_atteignable(RequetePage requete) {
   const auto corps = moteur::requete_isochrone({point->lon, point->lat}, *costing, **minutes,
                                                moteur::polygones_en_json(en_polygones(*eviter)));
   calculer_sur_pool(std::move(requete), [etat, corps]() -> Resultat<Json> {
-    KAVELO_ESSAYER(moteur::verifier_version_reseau(etat->donnees));
+    KAVELO_ESSAYER(moteur::verifier_version_reseau(etat->donnees, moteur::packs::nom_pack_du_temoin));
     nlohmann::json reponse;
     KAVELO_LIRE(reponse, gerer_service_itineraires(*etat, "isochrone", corps));
     const auto geometrie = moteur::geometrie_zone(reponse);

@@ -387,6 +387,11 @@ constexpr Commande kCommandes[] = {
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},
     // Content packs
     {"importer_pack", lancer_importer_pack},
+    {"catalogue_packs", catalogue_packs},
+    {"emplacements_stockage", lancer_emplacements_stockage},
+    {"choisir_emplacement_packs", lancer_choisir_emplacement_packs},
+    // Answered inside the dispatcher: the download's cancel flag.
+    {"annuler_telechargement_pack", annuler_telechargement_pack},
     // Application updates: update packages from a folder or a removable drive
     {"rechercher_mises_a_jour", lancer_rechercher_mises_a_jour},
     {"installer_mise_a_jour", lancer_installer_mise_a_jour},

@@ -29,7 +29,9 @@
 #include "noyau/outils_restants.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
+#include "packs/etat_packs.hpp"
 #include "packs/installation_packs.hpp"
+#include "packs/signataires.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
@@ -150,6 +152,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   reprendre_restauration_au_demarrage(chemins.racine, chemins.donnees);
   // So is an installation of a package, before any reader opens a pack file.
   moteur::packs::reprendre_installation(place_interne(chemins));
+  // The card's pack files are linked into the data folder beside the start.
+  lancer_tache_liens_carte(chemins);
   // Only the commands that read their body as a file take a spooled one;
   // any other is held in memory, within the memory limit.
   coquille.definir_depot(chemins.racine / plateforme::kDossierCorpsDeposes,
@@ -210,6 +214,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // 12 EtatEcoute, 13 EtatRadio, 14 EtatCanalPrive, 15 Localisation,
   // 16 EtatPacks, 17 EtatPartage, 18 EtatAppareil, 19 Verrou, 20 Coffre,
   // 21 EtatWikipedia, 22 EtatFoyer, 23 EtatLiaison.
+  // The built-in pack catalogue: a text of the program, so a failure is a
+  // faulty build, and it stops the start.
+  auto catalogue = lire_catalogue_integre();
+  if (!catalogue) return echec(std::move(catalogue.error()));
+  auto packs = std::make_shared<EtatPacks>(chemins, std::move(*catalogue), signataires_de_confiance());
   auto wikipedia = std::make_shared<EtatWikipedia>(chemins.racine, chemins.donnees);
   const OutilsDictee outils_dictee{chemins.racine, chemins.donnees, environnement_du_processus().dossier_programme};
   const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
@@ -229,6 +238,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::make_shared<EtatEcoute>(outils_dictee));            // 12
   etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
+  etats.enregistrer(std::move(packs));                                       // 16
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20

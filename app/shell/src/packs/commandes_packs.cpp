@@ -1,10 +1,15 @@
 #include "packs/commandes_packs.hpp"
 
 #include "assistant/etat_assistant.hpp"
+#include "base/etat_foyer.hpp"
+#include "calendrier/territoire.hpp"
+#include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "noyau/chemins.hpp"
 #include "noyau/etats.hpp"
+#include "packs/emplacements.hpp"
+#include "packs/etat_packs.hpp"
 #include "parametres/parametres.hpp"
 #include "stockage/greffon_stockage.hpp"
 #include "taches.hpp"
@@ -20,6 +25,48 @@ void lancer_importer_pack(RequetePage requete) {
   plateforme::executer_bloquant(
       [] { return Erreur("Sur ordinateur, un pack copié sur un disque s'installe depuis Paramètres, Mises à jour."); },
       [requete = std::move(requete)](Erreur erreur) mutable { rejeter(requete, erreur); });
+}
+
+void catalogue_packs(RequetePage requete) {
+  const EtatPacks* packs = etat_commande<EtatPacks>(requete, "packs");
+  if (packs == nullptr) return;
+  moteur::EtatFoyer* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
+  if (foyer == nullptr) return;
+  // An unreadable territory is France's, without an error.
+  const auto territoire = foyer->lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
+  const std::string_view code =
+      moteur::code_territoire(territoire ? *territoire : moteur::Territoire::France);
+  repondre_json(requete, construire_etat_packs(*packs, code));
+}
+
+void lancer_emplacements_stockage(RequetePage requete) {
+  const Chemins* chemins = etat_commande<Chemins>(requete, "chemins");
+  if (chemins == nullptr) return;
+  (void)etat<Stockage>();
+  plateforme::executer_bloquant([donnees = chemins->donnees] { return moteur::packs::emplacements_stockage(donnees); },
+                                [requete = std::move(requete)](Json reponse) mutable { repondre_json(requete, reponse); });
+}
+
+void lancer_choisir_emplacement_packs(RequetePage requete) {
+  auto carte = lire_argument_optionnel<std::string>(requete, "carte");
+  if (!carte) return rejeter(requete, carte.error());
+  const Chemins* chemins = etat_commande<Chemins>(requete, "chemins");
+  if (chemins == nullptr) return;
+  (void)etat<Stockage>();
+  plateforme::executer_bloquant(
+      [donnees = chemins->donnees, carte = std::move(*carte)]() -> Resultat<std::int64_t> {
+        auto liens = moteur::packs::choisir_emplacement_packs(donnees, carte);
+        if (!liens) return echec(std::move(liens.error()));
+        return static_cast<std::int64_t>(*liens);
+      },
+      [requete = std::move(requete)](Resultat<std::int64_t> liens) mutable { repondre_entier(requete, liens); });
+}
+
+void annuler_telechargement_pack(RequetePage requete) {
+  EtatPacks* packs = etat_commande<EtatPacks>(requete, "packs");
+  if (packs == nullptr) return;
+  annuler_telechargement_pack(*packs);
+  repondre_null(requete);
 }
 
 }  // namespace kavelo::app

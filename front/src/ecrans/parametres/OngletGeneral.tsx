@@ -25,7 +25,7 @@ type Statut = {
   relief?: boolean;
   dictee?: boolean;
 };
-type Pack = { id: string; octets?: number; avec?: string[]; etat?: string; annonce?: boolean; installe?: boolean; partiel?: boolean; telechargement?: boolean };
+type Pack = { id: string; octets?: number; avec?: string[]; bientot?: boolean; installe?: boolean; telecharge?: number; en_cours?: boolean };
 
 // ------------------------------------------------------------------ modules
 
@@ -69,14 +69,14 @@ function CarteModules({ ops, statut, territoire }: { ops: Operations; statut: St
           const cible = page[id];
           return (
             <li key={id}>
-              <strong>{m.titres[id]}</strong> <span className="etiquette">{pret ? m.installe : pack?.annonce ? m.bientot : m.nonInstalle}</span>
+              <strong>{m.titres[id]}</strong> <span className="etiquette">{pret ? m.installe : pack?.bientot ? m.bientot : m.nonInstalle}</span>
               <small className="discret">{m.details[id]}</small>
               {id === 'assistant' && statut.assistant?.modele && <small>{m.modele(statut.assistant.modele)}</small>}
               {pret
                 ? cible && <button type="button" onClick={() => ops.ouvrirPage(cible)}>{m.ouvrir}</button>
                 : catalogue.etat === 'ok' && (
-                  <button type="button" className={!pack?.annonce && !pack?.installe && !pack?.telechargement ? 'principal' : undefined} onClick={() => ops.ouvrirPage('boutique')}>
-                    {!pack || pack.annonce ? m.voir : pack.telechargement ? m.enCours : pack.installe ? m.detailsPack : pack.partiel ? m.reprendre
+                  <button type="button" className={!pack?.bientot && !pack?.installe && !pack?.en_cours ? 'principal' : undefined} onClick={() => ops.ouvrirPage('boutique')}>
+                    {!pack || pack.bientot ? m.voir : pack.en_cours ? m.enCours : pack.installe ? m.detailsPack : (pack.telecharge ?? 0) > 0 ? m.reprendre
                       : `${m.telecharger}${taille > 0 ? m.taille(tailleOctets(taille, formats.nombre, t.parametres.misesAJour.tailles)) : ''}`}
                   </button>
                 )}

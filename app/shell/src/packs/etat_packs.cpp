@@ -1,0 +1,35 @@
+#include "packs/etat_packs.hpp"
+
+#include <cstdio>
+#include <thread>
+
+#include "packs/emplacements.hpp"
+#include "packs/etats_packs.hpp"
+#include "packs/installation_packs.hpp"
+
+namespace kavelo::app {
+
+Resultat<moteur::packs::Catalogue> lire_catalogue_integre() {
+  return moteur::packs::lire_catalogue_packs(moteur::packs::texte_catalogue_integre())
+      .contexte("catalogue des packs (packs.json)");
+}
+
+Json construire_etat_packs(const EtatPacks& etat, std::string_view territoire) {
+  std::optional<std::string> en_cours;
+  {
+    std::lock_guard tenue(etat.verrou);
+    en_cours = etat.telechargement_en_cours;
+  }
+  return moteur::packs::vue_catalogue(etat.catalogue, place_interne(etat.chemins), territoire, en_cours);
+}
+
+void annuler_telechargement_pack(EtatPacks& etat) { etat.annulation.store(true, std::memory_order_seq_cst); }
+
+void lancer_tache_liens_carte(const Chemins& chemins) {
+  std::thread([donnees = chemins.donnees] {
+    const auto liens = moteur::packs::lier_fichiers_carte(donnees);
+    if (!liens) std::fprintf(stderr, "carte microSD : %s\n", liens.error().texte().c_str());
+  }).detach();
+}
+
+}  // namespace kavelo::app
