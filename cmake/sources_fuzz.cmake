@@ -21,9 +21,11 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/langue.cpp
   src/lecture_json.cpp
   src/lecture_record.cpp
+  src/lignes.cpp
   src/nombres.cpp
   src/pourcent.cpp
   src/repli.cpp
+  src/requete_fts.cpp
   src/secret.cpp
   src/texte_borne.cpp
   src/texte_normalise.cpp

@@ -65,7 +65,7 @@ void lancer_choisir_emplacement_packs(RequetePage requete) {
 void annuler_telechargement_pack(RequetePage requete) {
   EtatPacks* packs = etat_commande<EtatPacks>(requete, "packs");
   if (packs == nullptr) return;
-  annuler_telechargement_pack(*packs);
+  signaler_annulation_pack(*packs);
   repondre_null(requete);
 }
 

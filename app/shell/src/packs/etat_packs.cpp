@@ -23,7 +23,7 @@ Json construire_etat_packs(const EtatPacks& etat, std::string_view territoire) {
   return moteur::packs::vue_catalogue(etat.catalogue, place_interne(etat.chemins), territoire, en_cours);
 }
 
-void annuler_telechargement_pack(EtatPacks& etat) { etat.annulation.store(true, std::memory_order_seq_cst); }
+void signaler_annulation_pack(EtatPacks& etat) { etat.annulation.store(true, std::memory_order_seq_cst); }
 
 void lancer_tache_liens_carte(const Chemins& chemins) {
   std::thread([donnees = chemins.donnees] {

@@ -38,7 +38,7 @@ Resultat<moteur::packs::Catalogue> lire_catalogue_integre();
 Json construire_etat_packs(const EtatPacks& etat, std::string_view territoire);
 
 // Asks the running download to stop; it does not wait.
-void annuler_telechargement_pack(EtatPacks& etat);
+void signaler_annulation_pack(EtatPacks& etat);
 
 // At start-up: links the recorded card's files into the data folder, on a
 // detached thread; a failure is one line on the error stream.
