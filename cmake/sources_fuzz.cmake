@@ -38,6 +38,7 @@ set(KAVELO_FUZZ_SOURCES_plateforme
   src/coquille.cpp
   src/coquille_page.cpp
   src/corps_depose.cpp
+  src/reponse_service.cpp
   src/serveur_http.cpp
   src/taches.cpp)
 
@@ -137,4 +138,5 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/noyau/etats.cpp
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp
-  src/parametres/parametres_notifications.cpp)
+  src/parametres/parametres_notifications.cpp
+  src/support/message_support.cpp)

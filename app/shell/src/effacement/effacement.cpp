@@ -22,6 +22,7 @@
 #include "poste_radio/etat_radio.hpp"
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
+#include "support/file_support.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
 
@@ -86,6 +87,20 @@ void fermer_base(Contexte& c) {
 void effacer_cle_encore(Contexte& c) {
   if (auto r = moteur::effacer_fichiers_coffre(c.coffre.dossier()); !r)
     avertir(c, RangAvertissement::CleStockage, "Clé du stockage : ", r.error());
+}
+
+// 10. The files of the services that post to the maker's web service go
+// under their files' locks, which no post holds: a pass under way finds
+// them gone and writes nothing back.
+void effacer_files_service(Contexte& c) {
+  const auto effacer = [&](const fs::path& chemin) {
+    for (const fs::path& f : {chemin, fs::path(chemin.string() + ".provisoire")})
+      moteur::effacer_arborescence(f, true, c.bilan);
+  };
+  if (auto* support = registre_etats().trouver<EtatSupport>()) {
+    std::lock_guard verrou(support->fichier);
+    effacer(support->chemin);
+  }
 }
 
 // 10. The personal files, then a new vault and a new empty household.
@@ -218,7 +233,8 @@ constexpr Etape kEtapes[] = {
     {5, arreter_dictee_effacement},
     {5, arreter_assistant_effacement},
     {7, fermer_base},
-    {8, effacer_cle_encore}, {9, retirer_documents_index_commun}, {10, effacer_fichiers_et_repartir},
+    {8, effacer_cle_encore}, {9, retirer_documents_index_commun},
+    {10, effacer_files_service}, {10, effacer_fichiers_et_repartir},
     {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
     {15, arreter_gps_effacement},

@@ -60,6 +60,8 @@
 #include "territoire/commandes_territoire.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
+#include "rapports/commandes_rapports.hpp"
+#include "support/commandes_support.hpp"
 
 namespace kavelo::app {
 
@@ -350,6 +352,14 @@ constexpr Commande kCommandes[] = {
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},
+    // Support, measurement and provisioning
+    {"support_en_attente", support_en_attente},
+    {"retirer_support", retirer_support},
+    {"transmettre_support", transmettre_support},
+    {"connexion_support", connexion_support},
+    {"envoyer_support", envoyer_support},
+    {"rapports_actifs", rapports_actifs},
+    {"regler_rapports", regler_rapports},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

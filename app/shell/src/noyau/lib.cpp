@@ -37,6 +37,9 @@
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
+#include "support/file_support.hpp"
+#include "support/fils_service.hpp"
+#include "support/service_web.hpp"
 #include "systeme/greffon_systeme.hpp"
 #include "taches.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
@@ -188,6 +191,18 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
                                                   localisation->lecteur);
   const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
 
+  // The services that talk to the maker's web service: each state, then its
+  // thread at once, working on its own reference. Their files are not read
+  // here. The threads stop with the program's own, at exit.
+  auto fils_service = std::make_shared<FilsService>();
+  const EmetteurService emettre = [&coquille](std::string_view nom) {
+    coquille.evenements().emettre(nom, Json(nullptr));
+  };
+  auto support = std::make_shared<EtatSupport>(chemins.donnees / "support-attente.json", service_editeur());
+  fils_service->lancer([support, emettre](std::stop_token arret) {
+    boucle_support(*support, emettre, horloge_systeme(), arret);
+  });
+
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
   // registrations: 1 EtatSupport, 2 EtatPartageCatalogue, 3 EtatMesure,
@@ -203,6 +218,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const Chemins chemins_import = chemins;
   auto itineraires = std::make_shared<EtatItineraires>(chemins.racine, chemins.donnees);
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
+  etats.enregistrer(support);                                                // 1
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
   etats.enregistrer(itineraires);                                            // 6
@@ -251,6 +267,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
+  etats.enregistrer(std::move(fils_service));
   etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
                                                             ReglagesSurveillance{}, itineraires));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
@@ -287,6 +304,7 @@ void arreter_services(plateforme::Coquille& coquille) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();
   }
+  if (auto* fils = coquille.etats().trouver<FilsService>()) fils->arreter();
   if (auto* masquage = coquille.etats().trouver<MasquageDemarrage>()) {
     if (masquage->fil.joinable()) masquage->fil.join();
   }
