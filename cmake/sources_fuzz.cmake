@@ -139,4 +139,6 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp
   src/parametres/parametres_notifications.cpp
+  src/mesure/fichier_mesure.cpp
+  src/partage_catalogue/fichier_partage.cpp
   src/support/message_support.cpp)

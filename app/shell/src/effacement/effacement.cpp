@@ -22,6 +22,7 @@
 #include "poste_radio/etat_radio.hpp"
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
+#include "partage_catalogue/partage_catalogue.hpp"
 #include "support/file_support.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
@@ -100,6 +101,10 @@ void effacer_files_service(Contexte& c) {
   if (auto* support = registre_etats().trouver<EtatSupport>()) {
     std::lock_guard verrou(support->fichier);
     effacer(support->chemin);
+  }
+  if (auto* partage = registre_etats().trouver<EtatPartageCatalogue>()) {
+    std::lock_guard verrou(partage->fichier);
+    effacer(partage->chemin);
   }
 }
 

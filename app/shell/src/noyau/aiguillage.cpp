@@ -33,6 +33,7 @@
 #include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
+#include "partage_catalogue/commandes_partage_catalogue.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
@@ -60,6 +61,7 @@
 #include "territoire/commandes_territoire.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
+#include "mesure/commandes_mesure.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 
@@ -358,8 +360,13 @@ constexpr Commande kCommandes[] = {
     {"transmettre_support", transmettre_support},
     {"connexion_support", connexion_support},
     {"envoyer_support", envoyer_support},
+    {"choisir_partage_catalogue", choisir_partage_catalogue},
+    {"etat_partage_catalogue", etat_partage_catalogue},
     {"rapports_actifs", rapports_actifs},
     {"regler_rapports", regler_rapports},
+    {"mesure_active", mesure_active},
+    {"regler_mesure", regler_mesure},
+    {"noter_etape_mise_en_place", noter_etape_mise_en_place},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

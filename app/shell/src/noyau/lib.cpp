@@ -21,6 +21,7 @@
 #include "itineraires/etat_itineraires.hpp"
 #include "fichier_atomique.hpp"
 #include "localisation/localisation.hpp"
+#include "mesure/mesure.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -28,6 +29,7 @@
 #include "noyau/outils_restants.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
+#include "partage_catalogue/partage_catalogue.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "preparation/commandes_tableau.hpp"
@@ -202,6 +204,18 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   fils_service->lancer([support, emettre](std::stop_token arret) {
     boucle_support(*support, emettre, horloge_systeme(), arret);
   });
+  // The created-items collector reads the household as it is at each call,
+  // on a reading connection of its own.
+  auto partage_catalogue = std::make_shared<EtatPartageCatalogue>(
+      chemins.donnees / "partage-catalogue.json", recenser_objets_crees, service_editeur(), emettre);
+  fils_service->lancer([partage_catalogue](std::stop_token arret) {
+    boucle_partage_catalogue(*partage_catalogue, horloge_systeme(), arret);
+  });
+  // The measurement's first day is stamped before its thread starts.
+  auto mesure = std::make_shared<EtatMesure>(chemins.donnees / "mesure.json", service_editeur());
+  initialiser_mesure(*mesure, jour_unix(std::chrono::system_clock::now()));
+  fils_service->lancer([mesure](std::stop_token arret) { boucle_mesure(*mesure, horloge_systeme(), arret); });
+  fils_service->lancer([mesure](std::stop_token arret) { boucle_parcours(*mesure, horloge_systeme(), arret); });
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
@@ -219,6 +233,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   auto itineraires = std::make_shared<EtatItineraires>(chemins.racine, chemins.donnees);
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
   etats.enregistrer(support);                                                // 1
+  etats.enregistrer(partage_catalogue);                                      // 2
+  etats.enregistrer(mesure);                                                 // 3
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
   etats.enregistrer(itineraires);                                            // 6
