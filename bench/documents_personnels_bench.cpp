@@ -37,6 +37,7 @@
 #include "documents_personnels/extraction.hpp"
 #include "documents_personnels/import.hpp"
 #include "documents_personnels/import_documents.hpp"
+#include "documents_personnels/lecteur_pdftotext.hpp"
 #include "json.hpp"
 #include "memoire.hpp"
 #include "noyau/etats.hpp"
@@ -203,6 +204,7 @@ void BM_DocumentsTravailSansVecteurs(benchmark::State& etat) {
   const Cle32 cle = cle_banc();
   std::vector<float> unite(kDimension, 0.0f);
   unite[0] = 1.0f;
+  const app::LecteurPdftotext pdftotext;
   for (auto _ : etat) {
     const fs::path donnees = donnees_fraiches("travail", cle);
     fs::create_directories(donnees / moteur::kDossierImportPersonnel);
@@ -215,7 +217,9 @@ void BM_DocumentsTravailSansVecteurs(benchmark::State& etat) {
       const Document& d = documents[i];
       const std::string octets = lire(d.chemin);
       const std::string id = "perso-document-" + std::to_string(i);
-      auto passages = moteur::extraire_passages(id, d.extension, octets);
+      moteur::OptionsExtraction options;
+      options.pdf = &pdftotext;
+      auto passages = moteur::extraire_passages(id, d.extension, octets, options);
       if (!passages) return etat.SkipWithError(passages.error().texte().c_str());
       const std::span<const std::uint8_t> brut(reinterpret_cast<const std::uint8_t*>(octets.data()), octets.size());
       if (!moteur::ecrire_fichier_atomique(donnees / moteur::kDossierImportPersonnel / (id + "." + d.extension),

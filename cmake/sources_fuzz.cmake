@@ -32,7 +32,8 @@ set(KAVELO_FUZZ_SOURCES_radio
   src/message/primitives.cpp
   src/message/trame_wifi.cpp
   src/message/transfert.cpp
-  src/objets/table_objets.cpp)
+  src/objets/table_objets.cpp
+  src/reseau/adresse.cpp)
 
 set(KAVELO_FUZZ_SOURCES_plateforme
   src/coquille.cpp
@@ -64,7 +65,9 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/cartes/bases_carte.cpp
   src/cartes/sites_risque.cpp
   src/cartes/zones.cpp
+  src/chiffrement/aes_gcm.cpp
   src/chiffrement/chiffrement.cpp
+  src/chiffrement/sha256.cpp
   src/coffre/codes_verrou.cpp
   src/coffre/dossiers_proteges.cpp
   src/coffre/scelle_coffre.cpp
@@ -121,6 +124,12 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/sauvegarde/scellement.cpp
   src/sources/reference_source.cpp
   src/sources/source_publique.cpp
+  src/reseau_local/alea.cpp
+  src/reseau_local/balise_foyer.cpp
+  src/reseau_local/session_foyer.cpp
+  src/reseau_local/session_scellee.cpp
+  src/reseau_local/trame_transfert.cpp
+  src/synchro/echange_foyer.cpp
   src/synchro/journal.cpp
   src/synchro/synchro_foyer.cpp
   src/territoire/changement_territoire.cpp

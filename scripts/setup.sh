@@ -28,6 +28,7 @@ paquets=(
   gpsbabel libxml2-utils
   gdal-bin
   libpulse-dev pulseaudio espeak-ng sox
+  iproute2
 )
 
 manquants=()

@@ -83,7 +83,7 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const st
 
 namespace {
 
-Resultat<void> remplacer(const fs::path& cible, std::span<const std::uint8_t> contenu,
+Resultat<void> remplacer(const fs::path& cible, const std::function<Resultat<void>(const EcrireMorceau&)>& produire,
                          const fs::path& provisoire) {
   const fs::path dossier = cible.parent_path();
   if (!dossier.empty()) {
@@ -102,8 +102,12 @@ Resultat<void> remplacer(const fs::path& cible, std::span<const std::uint8_t> co
     if (fd.get() < 0) {
       return echec(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
     }
-    auto ecrit = ecrire_tout(fd.get(), contenu);
-    if (!ecrit) return abandonner(erreur_ecriture(std::move(ecrit.error()), provisoire));
+    auto ecrit = produire([&](std::span<const std::uint8_t> morceau) -> Resultat<void> {
+      auto r = ecrire_tout(fd.get(), morceau);
+      if (!r) return echec(erreur_ecriture(std::move(r.error()), provisoire));
+      return {};
+    });
+    if (!ecrit) return abandonner(std::move(ecrit.error()));
     // The data must be on the device before the rename makes it the file.
     if (::fsync(fd.get()) != 0 || ::close(fd.relacher()) != 0) {
       return abandonner(erreur_ecriture(Erreur::systeme(code_errno()), provisoire));
@@ -121,16 +125,31 @@ Resultat<void> remplacer(const fs::path& cible, std::span<const std::uint8_t> co
 
 }  // namespace
 
+namespace {
+
+std::function<Resultat<void>(const EcrireMorceau&)> tout_d_un_coup(std::span<const std::uint8_t> contenu) {
+  return [contenu](const EcrireMorceau& ecrire) { return ecrire(contenu); };
+}
+
+}  // namespace
+
 Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::span<const std::uint8_t> contenu,
                                        const fs::path& provisoire) {
-  KAVELO_ESSAYER(remplacer(cible, contenu, provisoire));
+  KAVELO_ESSAYER(remplacer(cible, tout_d_un_coup(contenu), provisoire));
+  synchroniser_dossier(cible.parent_path());
+  return {};
+}
+
+Resultat<void> ecrire_fichier_atomique_par_morceaux(const fs::path& cible,
+                                                    const std::function<Resultat<void>(const EcrireMorceau&)>& produire) {
+  KAVELO_ESSAYER(remplacer(cible, produire, chemin_provisoire(cible)));
   synchroniser_dossier(cible.parent_path());
   return {};
 }
 
 Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const fs::path& cible,
                                                             std::span<const std::uint8_t> contenu) {
-  return remplacer(cible, contenu, chemin_provisoire(cible));
+  return remplacer(cible, tout_d_un_coup(contenu), chemin_provisoire(cible));
 }
 
 Resultat<void> ecrire_fichier_atomique(const fs::path& cible, std::string_view contenu) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,6 +28,13 @@ Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
 Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& cible,
                                        std::span<const std::uint8_t> contenu,
                                        const std::filesystem::path& provisoire);
+
+// The same, the content handed over piece by piece: `produire` calls
+// `ecrire` as often as it needs, so that a large content is never held
+// whole. Its failure, or a failed piece, leaves the old file as it was.
+using EcrireMorceau = std::function<Resultat<void>(std::span<const std::uint8_t>)>;
+Resultat<void> ecrire_fichier_atomique_par_morceaux(const std::filesystem::path& cible,
+                                                    const std::function<Resultat<void>(const EcrireMorceau&)>& produire);
 
 // The same, leaving the folder unflushed: for a caller that replaces several
 // files of one folder, each whole on the device before its rename, and then

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavelo {
 
@@ -39,6 +40,36 @@ class OctetsSecrets {
 
 // The vault key and every subkey derived from it: 32 bytes.
 using Cle32 = OctetsSecrets<32>;
+
+// Secret bytes whose length is known only when they come (a radio group
+// key): wiped when they die or are replaced.
+class SecretVariable {
+ public:
+  SecretVariable() = default;
+  explicit SecretVariable(std::span<const std::uint8_t> source) : octets_(source.begin(), source.end()) {}
+  SecretVariable(const SecretVariable& autre) : octets_(autre.octets_) {}
+  SecretVariable& operator=(const SecretVariable& autre) {
+    if (this != &autre) {
+      effacer();
+      octets_ = autre.octets_;
+    }
+    return *this;
+  }
+  ~SecretVariable() { effacer(); }
+
+  const std::uint8_t* data() const { return octets_.data(); }
+  std::size_t size() const { return octets_.size(); }
+  bool empty() const { return octets_.empty(); }
+  std::span<const std::uint8_t> octets() const { return octets_; }
+  bool operator==(const SecretVariable& autre) const { return octets_ == autre.octets_; }
+
+ private:
+  void effacer() {
+    effacer_memoire(octets_.data(), octets_.size());
+    octets_.clear();
+  }
+  std::vector<std::uint8_t> octets_;
+};
 
 // A text that holds a secret (a key text handed to SQLite); wiped at the end.
 class TexteSecret {

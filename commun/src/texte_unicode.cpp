@@ -96,6 +96,16 @@ std::size_t nombre_caracteres(std::string_view texte) {
   return nombre;
 }
 
+std::string tronquer_caracteres(std::string_view texte, std::size_t n) {
+  std::size_t i = 0;
+  char32_t c = 0;
+  for (std::size_t compte = 0; compte < n && i < texte.size(); ++compte) {
+    const std::size_t longueur = decoder(texte, i, c);
+    i += longueur == 0 ? 1 : longueur;
+  }
+  return std::string(texte.substr(0, i));
+}
+
 std::vector<std::string_view> couper_blancs(std::string_view texte) {
   std::vector<std::string_view> morceaux;
   std::size_t debut = 0;

@@ -18,6 +18,10 @@ std::string_view rogner_blancs(std::string_view texte);
 // that does not begin a valid sequence counts as one character.
 std::size_t nombre_caracteres(std::string_view texte);
 
+// The first n characters of the text (as counted above), never cut inside
+// one; the whole text when it is shorter. No mark is added.
+std::string tronquer_caracteres(std::string_view texte, std::size_t n);
+
 // The pieces of a text between runs of Unicode white space, none empty.
 std::vector<std::string_view> couper_blancs(std::string_view texte);
 

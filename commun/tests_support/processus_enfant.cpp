@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -21,7 +22,7 @@ ProcessusEnfant::ProcessusEnfant(const std::string& programme,
 
 ProcessusEnfant::ProcessusEnfant(const std::vector<std::string>& commande,
                                  const std::vector<std::pair<std::string, std::string>>& environnement,
-                                 const std::string& erreurs) {
+                                 const std::string& erreurs, bool avec_entree) {
   std::vector<std::string> variables;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string v = *e;
@@ -36,9 +37,16 @@ ProcessusEnfant::ProcessusEnfant(const std::vector<std::string>& commande,
 
   int tube[2];
   if (::pipe2(tube, O_CLOEXEC) != 0) return;
+  int tube_entree[2] = {-1, -1};
+  if (avec_entree && ::pipe2(tube_entree, O_CLOEXEC) != 0) {
+    ::close(tube[0]);
+    ::close(tube[1]);
+    return;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+  if (avec_entree) posix_spawn_file_actions_adddup2(&actions, tube_entree[0], STDIN_FILENO);
   if (!erreurs.empty()) {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, erreurs.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0644);
@@ -51,6 +59,27 @@ ProcessusEnfant::ProcessusEnfant(const std::vector<std::string>& commande,
   posix_spawn_file_actions_destroy(&actions);
   ::close(tube[1]);
   sortie_ = tube[0];
+  if (avec_entree) {
+    ::close(tube_entree[0]);
+    entree_ = tube_entree[1];
+  }
+}
+
+bool ProcessusEnfant::ecrire(const std::string& octets) {
+  ::signal(SIGPIPE, SIG_IGN);
+  std::size_t fait = 0;
+  while (entree_ >= 0 && fait < octets.size()) {
+    const ssize_t n = ::write(entree_, octets.data() + fait, octets.size() - fait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    fait += static_cast<std::size_t>(n);
+  }
+  return entree_ >= 0;
+}
+
+void ProcessusEnfant::fermer_entree() {
+  if (entree_ >= 0) ::close(entree_);
+  entree_ = -1;
 }
 
 ProcessusEnfant::~ProcessusEnfant() {
@@ -59,6 +88,7 @@ ProcessusEnfant::~ProcessusEnfant() {
     ::waitpid(pid_, nullptr, 0);
   }
   if (sortie_ >= 0) ::close(sortie_);
+  if (entree_ >= 0) ::close(entree_);
 }
 
 std::optional<std::string> ProcessusEnfant::ligne(std::chrono::milliseconds delai) {

@@ -20,7 +20,7 @@ class ProcessusEnfant {
   // its arguments; its error stream goes to `erreurs` when one is named.
   ProcessusEnfant(const std::vector<std::string>& commande,
                   const std::vector<std::pair<std::string, std::string>>& environnement,
-                  const std::string& erreurs = {});
+                  const std::string& erreurs = {}, bool avec_entree = false);
   ~ProcessusEnfant();
   ProcessusEnfant(const ProcessusEnfant&) = delete;
   ProcessusEnfant& operator=(const ProcessusEnfant&) = delete;
@@ -29,6 +29,9 @@ class ProcessusEnfant {
   pid_t pid() const { return pid_; }
   // The next line of its standard output, none at the end or after `delai`.
   std::optional<std::string> ligne(std::chrono::milliseconds delai);
+  // With `avec_entree`: bytes for its standard input, and its end.
+  bool ecrire(const std::string& octets);
+  void fermer_entree();
   void signaler(int signal);
   // Its exit status once it has ended (128 + n when killed by signal n);
   // none when it still runs after `delai`.
@@ -37,6 +40,7 @@ class ProcessusEnfant {
  private:
   pid_t pid_ = -1;
   int sortie_ = -1;
+  int entree_ = -1;
   std::string tampon_;
   std::optional<int> statut_;
 };

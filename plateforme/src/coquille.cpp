@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <set>
 
 namespace kavelo::plateforme {
@@ -54,6 +55,29 @@ const std::string* trouver_entete(const Entetes& entetes, std::string_view nom) 
     }
   }
   return nullptr;
+}
+
+Entetes entetes_sures(const Entetes& entetes) {
+  const auto jeton = [](unsigned char c) {
+    return c > 0x20 && c < 0x7F && std::strchr("\"(),/:;<=>?@[\\]{}", c) == nullptr;
+  };
+  Entetes sures;
+  sures.reserve(entetes.size());
+  for (const auto& [nom, valeur] : entetes) {
+    if (nom.empty() || !std::all_of(nom.begin(), nom.end(), [&](char c) { return jeton(static_cast<unsigned char>(c)); }))
+      continue;
+    std::string_view v = valeur;
+    const auto controle = std::find_if(v.begin(), v.end(), [](char c) {
+      const auto o = static_cast<unsigned char>(c);
+      return (o < 0x20 && o != '\t') || o == 0x7F;
+    });
+    v = v.substr(0, static_cast<std::size_t>(controle - v.begin()));
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    if (v.empty()) continue;
+    sures.emplace_back(nom, std::string(v));
+  }
+  return sures;
 }
 
 // ---------------------------------------------------------------- answers
@@ -590,13 +614,18 @@ void appeler_ipc_hors_boucle(Coquille& coquille, std::string origine_page, std::
     terminer(400, {}, {});
     return;
   }
+  const std::string* origine = trouver_entete(entetes, "origin");
+  if (origine == nullptr || *origine != origine_page || methode != "POST") {
+    // Refused from the head alone (403, 405): the body is never read.
+    appeler_ipc(coquille, origine_page, methode, chemin, entetes, {}, std::move(appelant), std::move(terminer));
+    return;
+  }
   executer_bloquant(std::move(lire_corps),
                     [&coquille, origine_page = std::move(origine_page), methode = std::move(methode),
                      chemin = std::move(chemin), entetes = std::move(entetes),
                      appelant = std::move(appelant),
                      terminer = std::move(terminer)](CorpsRecu corps) mutable {
-                      const std::string* origine = trouver_entete(entetes, "origin");
-                      if (corps.trop_grand && origine != nullptr && *origine == origine_page) {
+                      if (corps.trop_grand) {
                         const std::string texte = texte_corps_trop_grand();
                         terminer(413,
                                  {{"Access-Control-Allow-Origin", origine_page},
@@ -604,10 +633,6 @@ void appeler_ipc_hors_boucle(Coquille& coquille, std::string origine_page, std::
                                   {"Cache-Control", "no-store"},
                                   {"Content-Type", "application/json"}},
                                  Octets(texte.begin(), texte.end()));
-                        return;
-                      }
-                      if (corps.trop_grand) {
-                        terminer(403, {}, {});
                         return;
                       }
                       appeler_ipc(coquille, origine_page, methode, chemin, entetes, corps.octets,

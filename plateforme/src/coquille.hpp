@@ -36,6 +36,13 @@ using Entetes = std::vector<std::pair<std::string, std::string>>;
 
 const std::string* trouver_entete(const Entetes& entetes, std::string_view nom);
 
+// The headers an answer may carry, as both transports write them: a value is
+// cut at its first control character (CR, LF, NUL and the others but the
+// tab), so that a value taken from a file or an archive can never start a
+// header of its own, and trimmed; a header whose value is then empty, or
+// whose name is not a token, is left out.
+Entetes entetes_sures(const Entetes& entetes);
+
 // The page that made a call: which window, whether it is the embedded page,
 // and how callbacks (events, channel messages) reach it.
 class Appelant {

@@ -121,7 +121,9 @@ void terminer(WebKitURISchemeRequest* requete, int statut, const Entetes& entete
                        : statut == 413 ? "Content Too Large" : "Error";
   webkit_uri_scheme_response_set_status(reponse, static_cast<guint>(statut), raison);
   SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  for (const auto& [nom, valeur] : entetes) {
+  // The bridge's rule for header values: none taken from a file or an archive
+  // can add a header of its own.
+  for (const auto& [nom, valeur] : entetes_sures(entetes)) {
     if (g_ascii_strcasecmp(nom.c_str(), "Content-Type") == 0) {
       webkit_uri_scheme_response_set_content_type(reponse, valeur.c_str());
     }
@@ -179,15 +181,20 @@ void servir_ipc(WebKitURISchemeRequest* requete, gpointer donnees) {
   const bool brut = type != nullptr && type->starts_with("application/octet-stream");
   // Only what belongs to GTK is taken here; the body is read, and the call
   // runs, off the main loop, which only carries the answer back.
-  GInputStream* flux = webkit_uri_scheme_request_get_http_body(requete);
-  if (flux != nullptr) g_object_ref(flux);
+  GInputStream* corps = webkit_uri_scheme_request_get_http_body(requete);
+  // Let go of whether the body is read or, refused from its head, not.
+  std::shared_ptr<GInputStream> flux(corps != nullptr ? G_INPUT_STREAM(g_object_ref(corps)) : nullptr,
+                                     [](GInputStream* s) {
+                                       if (s != nullptr) g_object_unref(s);
+                                     });
   g_object_ref(requete);
   appeler_ipc_hors_boucle(
       *f->coquille, kOriginePage, methode ? methode : "", chemin ? chemin : "", std::move(entetes),
-      [flux, depot = f->coquille->dossier_depot(nom_commande_ipc(chemin ? chemin : "")), brut] {
-        CorpsRecu corps = lire_corps(flux, depot, brut);
-        if (flux != nullptr) g_object_unref(flux);
-        return corps;
+      [flux = std::move(flux), depot = f->coquille->dossier_depot(nom_commande_ipc(chemin ? chemin : "")),
+       brut]() mutable {
+        CorpsRecu lu = lire_corps(flux.get(), depot, brut);
+        flux.reset();
+        return lu;
       },
       f->appelant,
       [requete](int statut, Entetes e, Octets octets) {

@@ -138,18 +138,25 @@ class Pont {
     origines_ = {"http://127.0.0.1:" + std::to_string(port), "http://localhost:" + std::to_string(port)};
   }
 
+  enum class Admission { refusee, par_jeton, par_premiere_page };
+
+  // Who asks, from the request's head alone: the server calls it before one
+  // byte of the body is read. A page of another site may reach loopback from
+  // the same browser: a request it sends carries its own Origin, and is
+  // refused as a request without the token is.
+  Admission admission(const RequeteHttp& requete) const {
+    if (!origine_admise(requete)) return Admission::refusee;
+    if (authentifie(requete)) return Admission::par_jeton;
+    const auto jeton = valeur_liste(requete.requete, '&', "jeton");
+    const bool page = requete.chemin == "/" || requete.chemin == "/index.html";
+    if (page && jeton && egal_temps_constant(decoder_pourcent(*jeton), jeton_)) return Admission::par_premiere_page;
+    return Admission::refusee;
+  }
+
   ReponseHttp traiter(RequeteHttp& requete) {
-    // A page of another site may reach loopback from the same browser: a
-    // request it sends carries its own Origin, and is refused as a request
-    // without the token is, before anything is read or done.
-    if (!origine_admise(requete)) return reponse_vide(403);
-    bool poser_cookie = false;
-    if (!authentifie(requete)) {
-      const auto jeton = valeur_liste(requete.requete, '&', "jeton");
-      const bool page = requete.chemin == "/" || requete.chemin == "/index.html";
-      if (!page || !jeton || !egal_temps_constant(decoder_pourcent(*jeton), jeton_)) return reponse_vide(403);
-      poser_cookie = true;
-    }
+    const Admission admise = admission(requete);
+    if (admise == Admission::refusee) return reponse_vide(403);
+    const bool poser_cookie = admise == Admission::par_premiere_page;
     ReponseHttp reponse = router(requete);
     if (poser_cookie) {
       reponse.entetes.emplace_back("Set-Cookie", "jeton=" + jeton_ + "; HttpOnly; SameSite=Strict; Path=/");
@@ -277,7 +284,11 @@ int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>
   }
   const std::string jeton = nouveau_jeton();
   Pont pont(coquille, jeton);
-  ServeurHttp serveur([&pont](RequeteHttp& r) { return pont.traiter(r); });
+  ServeurHttp serveur([&pont](RequeteHttp& r) { return pont.traiter(r); }, limites_);
+  serveur.admettre([&pont](const RequeteHttp& r) -> std::optional<ReponseHttp> {
+    if (pont.admission(r) != Pont::Admission::refusee) return std::nullopt;
+    return reponse_vide(403);
+  });
   serveur.deposer_gros_corps([&coquille](std::string_view chemin) -> std::optional<std::filesystem::path> {
     if (!chemin.starts_with("/ipc/")) return std::nullopt;
     return coquille.dossier_depot(decoder_pourcent(chemin.substr(5)));

@@ -10,13 +10,15 @@
 #include <string>
 
 #include "coquille.hpp"
+#include "serveur_http.hpp"
 
 namespace kavelo::plateforme {
 
 class HotePont : public HoteCoquille {
  public:
   // `sortie` receives the first line; standard output by default.
-  explicit HotePont(std::FILE* sortie = stdout) : sortie_(sortie) {}
+  explicit HotePont(std::FILE* sortie = stdout, LimitesServeurHttp limites = {})
+      : sortie_(sortie), limites_(limites) {}
 
   // Serves until SIGTERM or SIGINT, or arreter(); then the orderly stop.
   int executer(Coquille& coquille, const std::function<Resultat<void>()>& mise_en_place,
@@ -27,6 +29,7 @@ class HotePont : public HoteCoquille {
 
  private:
   std::FILE* sortie_;
+  LimitesServeurHttp limites_;
   std::atomic<bool> arret_demande_{false};
 };
 

@@ -1,18 +1,18 @@
 #include "serveur_http.hpp"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "langue.hpp"
 
@@ -20,18 +20,38 @@ namespace kavelo::plateforme {
 
 namespace {
 
+using Horloge = std::chrono::steady_clock;
+
 constexpr std::size_t kEntetesMax = 64 * 1024;
 
-bool envoyer_tout(int fd, std::string_view donnees) {
+int millisecondes_jusqua(Horloge::time_point limite) {
+  const auto reste = std::chrono::ceil<std::chrono::milliseconds>(limite - Horloge::now()).count();
+  return static_cast<int>(std::clamp<long long>(reste, 0, 24 * 3600 * 1000));
+}
+
+// The descriptors are non-blocking: every wait is a poll with its limit.
+// `inactif` bounds how long the peer may take nothing.
+bool envoyer_tout(int fd, std::string_view donnees, std::chrono::milliseconds inactif) {
   while (!donnees.empty()) {
     const ssize_t n = ::send(fd, donnees.data(), donnees.size(), MSG_NOSIGNAL);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+    if (n >= 0) {
+      donnees.remove_prefix(static_cast<std::size_t>(n));
+      continue;
     }
-    donnees.remove_prefix(static_cast<std::size_t>(n));
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd p{fd, POLLOUT, 0};
+    const int r = ::poll(&p, 1, static_cast<int>(inactif.count()));
+    if (r == 0) return false;
+    if (r < 0 && errno != EINTR) return false;
+    if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) return false;
   }
   return true;
+}
+
+// One try, for the holding thread, which never waits on a peer.
+void envoyer_sans_attendre(int fd, std::string_view donnees) {
+  [[maybe_unused]] const ssize_t n = ::send(fd, donnees.data(), donnees.size(), MSG_NOSIGNAL);
 }
 
 std::string minuscules(std::string_view t) {
@@ -46,65 +66,118 @@ std::string_view rogner(std::string_view t) {
   return t;
 }
 
-// Reads from the connection into `tampon` until it holds `fin`, or fails.
+// Reads from a connection being served, after the bytes the holding thread
+// already took.
 class Lecteur {
  public:
-  explicit Lecteur(int fd) : fd_(fd) {}
-  // The head of the next request (up to the blank line), none on close or error.
+  Lecteur(int fd, std::string tampon, const LimitesServeurHttp& limites)
+      : fd_(fd), tampon_(std::move(tampon)), limites_(limites) {}
+
+  // The head of the next request when the bytes received hold it whole.
   std::optional<std::string> tete() {
-    for (;;) {
-      const auto pos = tampon_.find("\r\n\r\n");
-      if (pos != std::string::npos) {
-        std::string t = tampon_.substr(0, pos + 2);
-        tampon_.erase(0, pos + 4);
-        return t;
-      }
-      if (tampon_.size() > kEntetesMax || !remplir()) return std::nullopt;
-    }
+    const auto pos = tampon_.find("\r\n\r\n");
+    if (pos == std::string::npos) return std::nullopt;
+    std::string t = tampon_.substr(0, pos + 2);
+    tampon_.erase(0, pos + 4);
+    return t;
   }
   bool corps(std::uint64_t longueur, Octets& sortie) {
-    while (tampon_.size() < longueur) {
-      if (!remplir()) return false;
-    }
-    sortie.assign(tampon_.begin(), tampon_.begin() + static_cast<std::ptrdiff_t>(longueur));
-    tampon_.erase(0, longueur);
-    return true;
+    sortie.reserve(static_cast<std::size_t>(longueur));
+    return lire_corps(longueur, [&](std::string_view morceau) {
+      sortie.insert(sortie.end(), morceau.begin(), morceau.end());
+      return true;
+    });
   }
   // The body spooled piece by piece, never held whole.
   bool corps_vers(std::uint64_t longueur, CorpsDepose& depose) {
-    while (longueur > 0) {
-      if (tampon_.empty() && !remplir()) return false;
-      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(longueur, tampon_.size()));
-      if (!depose.ecrire(std::span(reinterpret_cast<const std::uint8_t*>(tampon_.data()), n))) return false;
-      effacer_memoire(tampon_.data(), n);
-      tampon_.erase(0, n);
-      longueur -= n;
-    }
-    return depose.terminer();
+    return lire_corps(longueur,
+                      [&](std::string_view morceau) {
+                        return depose.ecrire(std::span(
+                            reinterpret_cast<const std::uint8_t*>(morceau.data()), morceau.size()));
+                      }) &&
+           depose.terminer();
   }
+  // What was received after the last request used.
+  std::string reste() { return std::move(tampon_); }
   // Frees what was read and not used.
-  void liberer() { std::string().swap(tampon_); }
+  void liberer() {
+    effacer_memoire(tampon_.data(), tampon_.size());
+    std::string().swap(tampon_);
+  }
 
  private:
-  bool remplir() {
+  // Each period of the body must bring its share, else the peer is cut: a
+  // client that trickles bytes would hold a thread and a spool for ever.
+  template <class Ecrire>
+  bool lire_corps(std::uint64_t longueur, Ecrire&& ecrire) {
+    auto fin_periode = Horloge::now() + limites_.debit_periode;
+    std::uint64_t attendu = std::min(longueur, limites_.debit_octets);
+    std::uint64_t recu = 0;
+    while (longueur > 0) {
+      if (tampon_.empty()) {
+        const bool lu = remplir(fin_periode);
+        if (!lu && Horloge::now() < fin_periode) return false;  // closed or failed
+      }
+      if (!tampon_.empty()) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(longueur, tampon_.size()));
+        if (!ecrire(std::string_view(tampon_.data(), n))) return false;
+        effacer_memoire(tampon_.data(), n);
+        tampon_.erase(0, n);
+        longueur -= n;
+        recu += n;
+      }
+      if (longueur > 0 && Horloge::now() >= fin_periode) {
+        if (recu < attendu) return false;
+        fin_periode = Horloge::now() + limites_.debit_periode;
+        attendu = std::min(longueur, limites_.debit_octets);
+        recu = 0;
+      }
+    }
+    return true;
+  }
+
+  // Waits until `limite` for more bytes; false on the peer's end, a failure
+  // or the limit.
+  bool remplir(Horloge::time_point limite) {
     char morceau[16384];
     for (;;) {
       const ssize_t n = ::recv(fd_, morceau, sizeof morceau, 0);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      tampon_.append(morceau, static_cast<std::size_t>(n));
-      return true;
+      if (n > 0) {
+        tampon_.append(morceau, static_cast<std::size_t>(n));
+        return true;
+      }
+      if (n == 0) return false;
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      pollfd p{fd_, POLLIN, 0};
+      const int r = ::poll(&p, 1, millisecondes_jusqua(limite));
+      if (r == 0) return false;
+      if (r < 0 && errno != EINTR) return false;
     }
   }
+
   int fd_;
   std::string tampon_;
+  const LimitesServeurHttp& limites_;
 };
 
+// The one writer of an answer's head: every header goes through
+// entetes_sures, so that a value taken from a file or an archive cannot
+// start a line of its own.
 std::string tete_reponse(int statut, const Entetes& entetes) {
   std::string t = "HTTP/1.1 " + std::to_string(statut) + " " + std::string(raison_statut(statut)) + "\r\n";
-  for (const auto& [nom, valeur] : entetes) t += nom + ": " + valeur + "\r\n";
+  for (const auto& [nom, valeur] : entetes_sures(entetes)) t += nom + ": " + valeur + "\r\n";
   return t;
 }
+
+std::string reponse_vide(int statut, Entetes entetes = {}) {
+  entetes.emplace_back("Content-Length", "0");
+  entetes.emplace_back("Connection", "close");
+  return tete_reponse(statut, entetes) + "\r\n";
+}
+
+// Busy: the peer may come back in a second.
+std::string reponse_occupee() { return reponse_vide(503, {{"Retry-After", "1"}}); }
 
 }  // namespace
 
@@ -125,19 +198,21 @@ std::string_view raison_statut(int statut) {
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
     case 507: return "Insufficient Storage";
     default: return "Status";
   }
 }
 
-ServeurHttp::ServeurHttp(Gestionnaire gestionnaire) : gestionnaire_(std::move(gestionnaire)) {}
+ServeurHttp::ServeurHttp(Gestionnaire gestionnaire, LimitesServeurHttp limites)
+    : gestionnaire_(std::move(gestionnaire)), limites_(limites) {
+  limites_.connexions_servies = std::max<std::size_t>(1, limites_.connexions_servies);
+}
 
 ServeurHttp::~ServeurHttp() {
   arreter();
-  std::lock_guard verrou(mutex_);
-  for (auto& c : connexions_) {
-    if (c.fil.joinable()) c.fil.join();
-  }
+  terminer_fils();
+  for (auto& c : tenues_) ::close(c.fd);
   if (socket_ >= 0) ::close(socket_);
   for (int fd : reveil_) {
     if (fd >= 0) ::close(fd);
@@ -152,7 +227,7 @@ void ServeurHttp::limiter_corps(std::uint64_t limite, std::string refus) {
 }
 
 Resultat<int> ServeurHttp::ecouter(std::uint32_t adresse_hote, std::uint16_t port) {
-  socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (socket_ < 0) return echec(Erreur::systeme({errno, std::generic_category()}));
   const int oui = 1;
   ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
@@ -161,76 +236,188 @@ Resultat<int> ServeurHttp::ecouter(std::uint32_t adresse_hote, std::uint16_t por
   adresse.sin_addr.s_addr = htonl(adresse_hote);
   adresse.sin_port = htons(port);
   if (::bind(socket_, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
-      ::listen(socket_, 64) != 0) {
+      ::listen(socket_, SOMAXCONN) != 0) {
     char hote[INET_ADDRSTRLEN] = {};
     ::inet_ntop(AF_INET, &adresse.sin_addr, hote, sizeof hote);
     return echec(Erreur::systeme({errno, std::generic_category()}).contexte(std::string("écoute sur ") + hote));
   }
   socklen_t taille = sizeof adresse;
   ::getsockname(socket_, reinterpret_cast<sockaddr*>(&adresse), &taille);
-  if (::pipe2(reveil_, O_CLOEXEC) != 0) return echec(Erreur::systeme({errno, std::generic_category()}));
+  if (::pipe2(reveil_, O_CLOEXEC | O_NONBLOCK) != 0) return echec(Erreur::systeme({errno, std::generic_category()}));
   return static_cast<int>(ntohs(adresse.sin_port));
 }
 
-void ServeurHttp::servir() {
-  while (!arret_.load()) {
-    pollfd attente[2] = {{socket_, POLLIN, 0}, {reveil_[0], POLLIN, 0}};
-    const int n = ::poll(attente, 2, -1);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    if (attente[1].revents != 0 || arret_.load()) break;
-    const int fd = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
-    const int oui = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
-    std::lock_guard verrou(mutex_);
-    // Threads of closed connections are joined as new ones come.
-    for (auto it = connexions_.begin(); it != connexions_.end();) {
-      if (it->finie->load()) {
-        it->fil.join();
-        ::close(it->fd);
-        it = connexions_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    auto finie = std::make_shared<std::atomic<bool>>(false);
-    connexions_.push_back(Connexion{fd, std::thread([this, fd, finie] {
-                                      servir_connexion(fd);
-                                      finie->store(true);
-                                    }),
-                                    finie});
-  }
-  // Unblocks every connection and waits for its thread.
-  std::list<Connexion> restantes;
-  {
-    std::lock_guard verrou(mutex_);
-    for (auto& c : connexions_) {
-      if (!c.finie->load()) ::shutdown(c.fd, SHUT_RDWR);
-    }
-    restantes.splice(restantes.end(), connexions_);
-  }
-  for (auto& c : restantes) {
-    c.fil.join();
-    ::close(c.fd);
-  }
-}
-
-void ServeurHttp::arreter() {
-  if (arret_.exchange(true)) return;
+void ServeurHttp::reveiller() {
   if (reveil_[1] >= 0) {
     const char un = 1;
     [[maybe_unused]] const auto ecrit = ::write(reveil_[1], &un, 1);
   }
 }
 
-void ServeurHttp::servir_connexion(int fd) {
-  Lecteur lecteur(fd);
+void ServeurHttp::accepter(Horloge::time_point maintenant) {
+  for (;;) {
+    const int fd = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left, or out of descriptors: the next ones wait in the queue
+    }
+    const int oui = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
+    if (tenues_.size() >= limites_.connexions_tenues) {
+      envoyer_sans_attendre(fd, reponse_occupee());
+      ::close(fd);
+      continue;
+    }
+    tenues_.push_back(Connexion{fd, {}, maintenant + limites_.delai_tete, false});
+  }
+}
+
+void ServeurHttp::confier(Connexion connexion) {
+  std::lock_guard verrou(mutex_);
+  if (occupees_ >= limites_.connexions_servies) {
+    envoyer_sans_attendre(connexion.fd, reponse_occupee());
+    ::close(connexion.fd);
+    return;
+  }
+  ++occupees_;
+  pretes_.push_back(std::move(connexion));
+  // A thread per request being served, kept for the next one.
+  if (occupees_ > fils_.size()) fils_.emplace_back([this] { servir_fil(); });
+  prete_.notify_one();
+}
+
+void ServeurHttp::servir() {
+  std::vector<pollfd> attente;
+  while (!arret_.load()) {
+    {
+      std::lock_guard verrou(mutex_);
+      for (auto& c : retours_) tenues_.push_back(std::move(c));
+      retours_.clear();
+    }
+    attente.assign({{socket_, POLLIN, 0}, {reveil_[0], POLLIN, 0}});
+    Horloge::time_point prochaine = Horloge::time_point::max();
+    for (const auto& c : tenues_) {
+      attente.push_back({c.fd, POLLIN, 0});
+      prochaine = std::min(prochaine, c.limite);
+    }
+    const int delai = prochaine == Horloge::time_point::max() ? -1 : millisecondes_jusqua(prochaine);
+    const int n = ::poll(attente.data(), attente.size(), delai);
+    if (n < 0 && errno != EINTR) break;
+    if (attente[1].revents != 0) {
+      char vide[64];
+      while (::read(reveil_[0], vide, sizeof vide) > 0) {
+      }
+    }
+    if (arret_.load()) break;
+    const auto maintenant = Horloge::now();
+    std::vector<Connexion> gardees;
+    gardees.reserve(tenues_.size());
+    for (std::size_t i = 0; i < tenues_.size(); ++i) {
+      Connexion& c = tenues_[i];
+      bool fermer = false;
+      if (n > 0 && attente[i + 2].revents != 0) {
+        char morceau[16384];
+        for (;;) {
+          const ssize_t lu = ::recv(c.fd, morceau, sizeof morceau, 0);
+          if (lu > 0) {
+            c.tampon.append(morceau, static_cast<std::size_t>(lu));
+            if (c.tampon.find("\r\n\r\n") != std::string::npos || c.tampon.size() > kEntetesMax) break;
+            continue;
+          }
+          if (lu < 0 && errno == EINTR) continue;
+          if (lu == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) fermer = true;
+          break;
+        }
+        if (!c.entamee && !c.tampon.empty()) {
+          c.entamee = true;
+          c.limite = std::min(c.limite, maintenant + limites_.delai_tete);
+        }
+      }
+      if (!fermer && c.tampon.find("\r\n\r\n") != std::string::npos) {
+        confier(std::move(c));
+        continue;
+      }
+      if (!fermer && c.tampon.size() > kEntetesMax) {
+        envoyer_sans_attendre(c.fd, reponse_vide(431));
+        fermer = true;
+      }
+      // A silent connection, or a head that does not end, goes at its limit.
+      if (fermer || maintenant >= c.limite) {
+        effacer_memoire(c.tampon.data(), c.tampon.size());
+        ::close(c.fd);
+        continue;
+      }
+      gardees.push_back(std::move(c));
+    }
+    tenues_ = std::move(gardees);
+    if (n > 0 && attente[0].revents != 0) accepter(maintenant);
+  }
+  for (auto& c : tenues_) ::close(c.fd);
+  tenues_.clear();
+  terminer_fils();
+}
+
+void ServeurHttp::terminer_fils() {
+  std::vector<std::thread> fils;
+  {
+    std::lock_guard verrou(mutex_);
+    // Unblocks every request being served; those waiting are dropped.
+    for (int fd : servies_) ::shutdown(fd, SHUT_RDWR);
+    for (auto& c : pretes_) ::close(c.fd);
+    for (auto& c : retours_) ::close(c.fd);
+    occupees_ -= pretes_.size();
+    pretes_.clear();
+    retours_.clear();
+    fils.swap(fils_);
+  }
+  prete_.notify_all();
+  for (auto& f : fils) f.join();
+}
+
+void ServeurHttp::arreter() {
+  if (arret_.exchange(true)) return;
+  reveiller();
+  prete_.notify_all();
+}
+
+void ServeurHttp::servir_fil() {
+  for (;;) {
+    Connexion c;
+    {
+      std::unique_lock verrou(mutex_);
+      prete_.wait(verrou, [this] { return arret_.load() || !pretes_.empty(); });
+      if (pretes_.empty()) return;
+      c = std::move(pretes_.front());
+      pretes_.pop_front();
+      servies_.insert(c.fd);
+    }
+    const bool garder = servir_connexion(c);
+    std::lock_guard verrou(mutex_);
+    servies_.erase(c.fd);
+    --occupees_;
+    if (garder && !arret_.load()) {
+      c.entamee = !c.tampon.empty();
+      c.limite = Horloge::now() + (c.entamee ? limites_.delai_tete : limites_.delai_inactif);
+      retours_.push_back(std::move(c));
+      reveiller();
+    } else {
+      ::close(c.fd);
+    }
+  }
+}
+
+bool ServeurHttp::servir_connexion(Connexion& connexion) {
+  const int fd = connexion.fd;
+  const auto envoyer = [&](std::string_view d) { return envoyer_tout(fd, d, limites_.delai_inactif); };
+  Lecteur lecteur(fd, std::move(connexion.tampon), limites_);
+  bool garder = false;
   for (;;) {
     auto tete = lecteur.tete();
-    if (!tete) break;
+    if (!tete) {
+      // The next head has not arrived whole: back to the holding thread.
+      garder = true;
+      break;
+    }
     RequeteHttp requete;
     std::string_view lignes = *tete;
     const auto fin_ligne = lignes.find("\r\n");
@@ -239,7 +426,7 @@ void ServeurHttp::servir_connexion(int fd) {
     const auto e1 = premiere.find(' ');
     const auto e2 = premiere.rfind(' ');
     if (e1 == std::string_view::npos || e2 == e1) {
-      envoyer_tout(fd, tete_reponse(400, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+      envoyer(reponse_vide(400));
       break;
     }
     requete.methode = std::string(premiere.substr(0, e1));
@@ -257,37 +444,47 @@ void ServeurHttp::servir_connexion(int fd) {
       requete.entetes.emplace_back(minuscules(ligne.substr(0, deux_points)),
                                    std::string(rogner(ligne.substr(deux_points + 1))));
     }
-    const std::string* connexion = requete.entete("connection");
-    bool garder = version == "HTTP/1.1" ? !(connexion && minuscules(*connexion) == "close")
-                                        : (connexion && minuscules(*connexion) == "keep-alive");
+    // Who asks is decided before anything of the body is looked at; a
+    // refused body is neither read nor drained.
+    if (admission_) {
+      if (auto refus = admission_(requete)) {
+        std::uint64_t taille = 0;
+        if (const auto* o = std::get_if<Octets>(&refus->corps)) taille = o->size();
+        refus->entetes.emplace_back("Content-Length", std::to_string(taille));
+        refus->entetes.emplace_back("Connection", "close");
+        std::string texte = tete_reponse(refus->statut, refus->entetes) + "\r\n";
+        if (const auto* o = std::get_if<Octets>(&refus->corps)) texte.append(o->begin(), o->end());
+        envoyer(texte);
+        break;
+      }
+    }
+    const std::string* connexion_entete = requete.entete("connection");
+    const bool garder_requete = version == "HTTP/1.1"
+                                    ? !(connexion_entete && minuscules(*connexion_entete) == "close")
+                                    : (connexion_entete && minuscules(*connexion_entete) == "keep-alive");
     if (requete.entete("transfer-encoding") != nullptr) {
-      envoyer_tout(fd, tete_reponse(501, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+      envoyer(reponse_vide(501));
       break;
     }
     // Two lengths that differ leave the body's end in doubt: a request
     // smuggled behind it must not be read.
-    const bool contraires = longueurs_contraires(requete.entetes);
-    std::optional<std::string> longueur_unique;
-    if (const std::string* l = requete.entete("content-length")) {
-      const auto virgule = l->find(',');
-      longueur_unique = std::string(rogner(std::string_view(*l).substr(0, virgule)));
-    }
-    if (contraires) {
-      envoyer_tout(fd, tete_reponse(400, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+    if (longueurs_contraires(requete.entetes)) {
+      envoyer(reponse_vide(400));
       break;
     }
-    if (const std::string* longueur = longueur_unique ? &*longueur_unique : nullptr) {
+    if (const std::string* l = requete.entete("content-length")) {
+      const std::string longueur(rogner(std::string_view(*l).substr(0, l->find(','))));
       std::uint64_t n = 0;
-      const auto [p, ec] = std::from_chars(longueur->data(), longueur->data() + longueur->size(), n);
-      if (ec != std::errc() || p != longueur->data() + longueur->size() || n > kCorpsDeposeMax) {
-        envoyer_tout(fd, tete_reponse(413, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+      const auto [p, ec] = std::from_chars(longueur.data(), longueur.data() + longueur.size(), n);
+      if (ec != std::errc() || p != longueur.data() + longueur.size() || n > kCorpsDeposeMax) {
+        envoyer(reponse_vide(413));
         break;
       }
       if (limite_corps_ && n > *limite_corps_) {
-        envoyer_tout(fd, tete_reponse(400, {{"Content-Type", "application/json"},
-                                            {"Content-Length", std::to_string(refus_corps_.size())},
-                                            {"Connection", "close"}}) +
-                             "\r\n" + refus_corps_);
+        envoyer(tete_reponse(400, {{"Content-Type", "application/json"},
+                                   {"Content-Length", std::to_string(refus_corps_.size())},
+                                   {"Connection", "close"}}) +
+                "\r\n" + refus_corps_);
         break;
       }
       const std::string* type = requete.entete("content-type");
@@ -296,19 +493,20 @@ void ServeurHttp::servir_connexion(int fd) {
       if (brut && n > seuil_depot_ && dossier_depot_) depot = dossier_depot_(requete.chemin);
       if (!depot && n > kCorpsEnMemoireMax) {
         const std::string texte = texte_corps_trop_grand();
-        envoyer_tout(fd, tete_reponse(413, {{"Content-Type", "application/json"},
-                                            {"Content-Length", std::to_string(texte.size())},
-                                            {"Connection", "close"}}) +
-                             "\r\n" + texte);
+        envoyer(tete_reponse(413, {{"Content-Type", "application/json"},
+                                   {"Content-Length", std::to_string(texte.size())},
+                                   {"Connection", "close"}}) +
+                "\r\n" + texte);
         break;
       }
       if (depot) {
         auto cree = CorpsDepose::creer(*depot);
         if (!cree) {
-          envoyer_tout(fd, tete_reponse(507, {{"Content-Length", "0"}, {"Connection", "close"}}) + "\r\n");
+          envoyer(reponse_vide(507));
           break;
         }
         requete.corps_depose = std::move(*cree);
+        // A body cut short takes its spool with it, as the request goes.
         if (!lecteur.corps_vers(n, *requete.corps_depose)) break;
       } else if (!lecteur.corps(n, requete.corps)) {
         break;
@@ -319,22 +517,22 @@ void ServeurHttp::servir_connexion(int fd) {
     const bool tete_seule = requete.methode == "HEAD";
     if (auto* flux = std::get_if<Flux>(&reponse.corps)) {
       reponse.entetes.emplace_back("Connection", "close");
-      if (!envoyer_tout(fd, tete_reponse(reponse.statut, reponse.entetes) + "\r\n")) break;
-      (*flux)([fd](std::string_view morceau) { return envoyer_tout(fd, morceau); }, arret_);
+      if (!envoyer(tete_reponse(reponse.statut, reponse.entetes) + "\r\n")) break;
+      (*flux)([&](std::string_view morceau) { return envoyer(morceau); }, arret_);
       break;
     }
     std::uint64_t taille = 0;
     if (const auto* o = std::get_if<Octets>(&reponse.corps)) taille = o->size();
     if (const auto* f = std::get_if<CorpsFichier>(&reponse.corps)) taille = f->longueur;
     reponse.entetes.emplace_back("Content-Length", std::to_string(taille));
-    if (!garder || arret_.load()) reponse.entetes.emplace_back("Connection", "close");
+    if (!garder_requete || arret_.load()) reponse.entetes.emplace_back("Connection", "close");
     std::string tete_texte = tete_reponse(reponse.statut, reponse.entetes) + "\r\n";
     bool ok = true;
     if (const auto* o = std::get_if<Octets>(&reponse.corps); o && !tete_seule) {
       tete_texte.append(reinterpret_cast<const char*>(o->data()), o->size());
-      ok = envoyer_tout(fd, tete_texte);
+      ok = envoyer(tete_texte);
     } else {
-      ok = envoyer_tout(fd, tete_texte);
+      ok = envoyer(tete_texte);
       if (const auto* f = std::get_if<CorpsFichier>(&reponse.corps); f && ok && !tete_seule) {
         std::vector<std::uint8_t> morceau(256 * 1024);
         for (std::uint64_t position = 0; position < f->longueur && ok;) {
@@ -344,18 +542,23 @@ void ServeurHttp::servir_connexion(int fd) {
             ok = false;
             break;
           }
-          ok = envoyer_tout(fd, std::string_view(reinterpret_cast<const char*>(morceau.data()),
-                                                 static_cast<std::size_t>(n)));
+          ok = envoyer(std::string_view(reinterpret_cast<const char*>(morceau.data()),
+                                        static_cast<std::size_t>(n)));
           position += static_cast<std::uint64_t>(n);
         }
       }
     }
-    if (!ok || !garder || arret_.load()) break;
+    if (!ok || !garder_requete || arret_.load()) break;
+  }
+  if (garder) {
+    connexion.tampon = lecteur.reste();
+    return true;
   }
   // Before the peer sees the end: nothing of its connection is left in memory
   // once it has.
   lecteur.liberer();
   ::shutdown(fd, SHUT_RDWR);
+  return false;
 }
 
 }  // namespace kavelo::plateforme

@@ -3,17 +3,26 @@
 // Content-Length, answers from memory, from a file piece by piece, or as an
 // endless stream (server-sent events). It leaves byte ranges, compression and
 // the rest of the protocol to its handler.
+//
+// One thread holds every connection that is not being served (a head still
+// arriving, a kept-alive connection between requests) and hands a request to
+// a serving thread only once its head is whole, so that silent connections
+// cost no thread; the serving threads are bounded.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "coquille.hpp"
 
@@ -42,12 +51,39 @@ struct ReponseHttp {
   std::variant<Octets, CorpsFichier, Flux> corps;
 };
 
+// What the server grants a peer. An honest page never meets these: its
+// largest upload keeps far above the body rate.
+struct LimitesServeurHttp {
+  // Requests served at once, one thread each (an event stream keeps its
+  // thread); a request whose head is whole while all are busy is answered
+  // 503 with Retry-After.
+  std::size_t connexions_servies = 64;
+  // Connections held without a thread (heads arriving, kept alive between
+  // requests); a new one past it is answered 503 with Retry-After.
+  std::size_t connexions_tenues = 256;
+  // A head arrives whole within this, from the connection or its first byte.
+  std::chrono::milliseconds delai_tete{10'000};
+  // A kept-alive connection waits this long for its next request; an answer
+  // the peer takes nothing of for this long is cut too.
+  std::chrono::milliseconds delai_inactif{30'000};
+  // A body brings at least `debit_octets` (or what is left of it) in each
+  // `debit_periode`, else the connection is cut and its spool removed.
+  std::uint64_t debit_octets = 1024 * 1024;
+  std::chrono::milliseconds debit_periode{10'000};
+};
+
 class ServeurHttp {
  public:
   using Gestionnaire = std::function<ReponseHttp(RequeteHttp&)>;
+  // Decides from the head alone whether the request is heard: a refusal goes
+  // out with "Connection: close" before one byte of the body is read, and the
+  // connection is closed with its body unread.
+  using Admission = std::function<std::optional<ReponseHttp>(const RequeteHttp&)>;
 
-  explicit ServeurHttp(Gestionnaire gestionnaire);
+  explicit ServeurHttp(Gestionnaire gestionnaire, LimitesServeurHttp limites = {});
   ~ServeurHttp();
+
+  void admettre(Admission admission) { admission_ = std::move(admission); }
 
   // Listens on 127.0.0.1 on a free port; gives the port.
   Resultat<int> ecouter();
@@ -69,9 +105,25 @@ class ServeurHttp {
   void deposer_gros_corps(DossierDepot dossier, std::uint64_t seuil = kSeuilDepot);
 
  private:
-  void servir_connexion(int fd);
+  using Horloge = std::chrono::steady_clock;
+  struct Connexion {
+    int fd = -1;
+    std::string tampon;  // bytes received and not used yet
+    Horloge::time_point limite;
+    bool entamee = false;  // a head has begun to arrive
+  };
+
+  void accepter(Horloge::time_point maintenant);
+  void confier(Connexion connexion);
+  void servir_fil();
+  // Serves the requests whose heads are whole; true to keep the connection.
+  bool servir_connexion(Connexion& connexion);
+  void reveiller();
+  void terminer_fils();
 
   Gestionnaire gestionnaire_;
+  LimitesServeurHttp limites_;
+  Admission admission_;
   DossierDepot dossier_depot_;
   std::uint64_t seuil_depot_ = kSeuilDepot;
   std::optional<std::uint64_t> limite_corps_;
@@ -79,13 +131,15 @@ class ServeurHttp {
   int socket_ = -1;
   int reveil_[2] = {-1, -1};
   std::atomic<bool> arret_{false};
+  std::vector<Connexion> tenues_;  // the holding thread's own
+
   std::mutex mutex_;
-  struct Connexion {
-    int fd;
-    std::thread fil;
-    std::shared_ptr<std::atomic<bool>> finie;
-  };
-  std::list<Connexion> connexions_;
+  std::condition_variable prete_;
+  std::deque<Connexion> pretes_;    // heads whole, waiting for a thread
+  std::vector<Connexion> retours_;  // kept alive, back to the holding thread
+  std::set<int> servies_;           // descriptors being served
+  std::size_t occupees_ = 0;        // handed to the serving threads
+  std::vector<std::thread> fils_;
 };
 
 std::string_view raison_statut(int statut);

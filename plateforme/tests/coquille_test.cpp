@@ -453,3 +453,40 @@ TEST(AppelerIpc, OnlyThePagesOriginMayCallAndOnlyWithPost) {
 
 }  // namespace
 }  // namespace kavelo::plateforme
+
+namespace kavelo::plateforme {
+namespace {
+
+TEST(EntetesSures, ValuesAreCutAtTheirFirstControlCharacterAndBadNamesLeftOut) {
+  struct Cas {
+    std::string nom, valeur;
+    std::optional<std::string> sortie;
+  };
+  const std::vector<Cas> cas = {
+      {"Content-Type", "text/html\r\nSet-Cookie: x", "text/html"},
+      {"Content-Type", "text/html\nSet-Cookie: x", "text/html"},
+      {"Content-Type", std::string("image/png\0x", 11), "image/png"},
+      {"Content-Type", "text/plain\x7f", "text/plain"},
+      {"Content-Type", "\x01text/plain", std::nullopt},
+      {"X-Deux", "  a\tb  ", "a\tb"},
+      {"X-Utf8", "caf\xc3\xa9", "caf\xc3\xa9"},
+      {"X-Vide", "", std::nullopt},
+      {"Mauvais Nom", "1", std::nullopt},
+      {"Nom:", "1", std::nullopt},
+      {"Nom\r\nX", "1", std::nullopt},
+      {"", "1", std::nullopt},
+  };
+  for (const Cas& c : cas) {
+    const Entetes sures = entetes_sures({{c.nom, c.valeur}});
+    if (!c.sortie) {
+      EXPECT_TRUE(sures.empty()) << c.nom << ": " << c.valeur;
+      continue;
+    }
+    ASSERT_EQ(sures.size(), 1u) << c.nom;
+    EXPECT_EQ(sures[0].first, c.nom);
+    EXPECT_EQ(sures[0].second, *c.sortie) << c.valeur;
+  }
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme

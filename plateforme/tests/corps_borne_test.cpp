@@ -141,6 +141,18 @@ TEST(AppelerIpcHorsBoucle, TooLargeIs413ContraryLengths400AndTheNextCallIsAnswer
   EXPECT_EQ(r.statut, 400);
   EXPECT_FALSE(lu);
 
+  // Another origin, or no origin, is refused from the head: its body is never read.
+  for (const Entetes& etrangere : {Entetes{{"content-type", "application/json"}},
+                                   Entetes{{"origin", "http://exemple.org"}, {"content-type", "application/json"}}}) {
+    lu = false;
+    r = appeler_fenetre(coquille, etrangere, [&] {
+      lu = true;
+      return CorpsRecu{};
+    });
+    EXPECT_EQ(r.statut, 403);
+    EXPECT_FALSE(lu);
+  }
+
   r = appeler_fenetre(coquille, page, [] {
     const std::string_view json = "{}";
     return CorpsRecu{Octets(json.begin(), json.end()), nullptr};

@@ -285,6 +285,72 @@ TEST(ImportDocumentsReel, APdfPastTheSpoolThresholdIsReadFromItsSealedSpool) {
   EXPECT_EQ(pont.arreter(), 0);
 }
 
+// A PDF of a few kilobytes whose text unfolds past 64 MiB: its pages share
+// one content stream of a glyph that its font's Unicode map turns into forty
+// "€" (three bytes each), 38,000 of them a page, about 4.5 MB of text a page.
+std::string pdf_qui_deborde(int pages) {
+  const std::string cmap =
+      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Essai def "
+      "1 begincodespacerange <00> <FF> endcodespacerange 1 beginbfchar <41> <" +
+      [] {
+        std::string e;
+        for (int i = 0; i < 40; ++i) e += "20AC";
+        return e;
+      }() +
+      "> endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+  std::string contenu = "BT /F1 1 Tf 2 TL 10 780 Td ";
+  for (int i = 0; i < 380; ++i) contenu += "(" + std::string(100, 'A') + ") Tj T* ";
+  contenu += "ET";
+  std::string kids;
+  for (int i = 0; i < pages; ++i) kids += std::to_string(i + 6) + " 0 R ";
+  std::vector<std::string> objets = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>",
+      "<< /Length " + std::to_string(contenu.size()) + " >>\nstream\n" + contenu + "\nendstream",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 5 0 R >>",
+      "<< /Length " + std::to_string(cmap.size()) + " >>\nstream\n" + cmap + "\nendstream",
+  };
+  for (int i = 0; i < pages; ++i)
+    objets.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> "
+                     "/Contents 3 0 R >>");
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < objets.size(); ++i) {
+    positions.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objets[i] + "\nendobj\n";
+  }
+  const std::size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objets.size() + 1) + "\n0000000000 65535 f \n";
+  for (const std::size_t p : positions) {
+    std::string n = std::to_string(p);
+    pdf += std::string(10 - n.size(), '0') + n + " 00000 n \n";
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+TEST(ImportDocumentsReel, APdfWhoseTextPassesTheBoundFailsAndLeavesNothing) {
+  test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  installer_modele(donnees);
+  PontFoyer pont(racine.chemin(), options());
+  ASSERT_TRUE(pont.pret());
+  const std::string pdf = pdf_qui_deborde(30);
+  ASSERT_LT(pdf.size(), 100u * 1024);
+  const auto debut = std::chrono::steady_clock::now();
+  const auto [code, reponse] = ajouter(pont, fiche("Bombe", "bombe.pdf"), pdf);
+  EXPECT_EQ(code, 400);
+  EXPECT_EQ(reponse, Json("Le texte de import-personnel/perso-bombe.pdf dépasse 64 Mio : ce document est trop "
+                          "long pour être ajouté.")
+                         .dump());
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(120));
+  EXPECT_EQ(pont.appeler("documents_personnels", "{}"), "[]");
+  EXPECT_EQ(fichiers_importes(donnees), std::vector<std::string>{});
+  EXPECT_TRUE(!fs::exists(racine / "televersements") || fs::is_empty(racine / "televersements"));
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
 TEST(ImportDocumentsReel, RefusalsLeaveNothing) {
   test::DossierTemporaire racine;
   const fs::path donnees = racine / "donnees";

@@ -16,11 +16,19 @@ export default function Sources() {
   const s = t.sources;
   const [lignes, setLignes] = useState<Source[] | null>(null);
   const [erreur, setErreur] = useState('');
+  // The registry comes with the reference library: while it is not installed
+  // the page says so, not the file's reading error.
+  const [sansBibliotheque, setSansBibliotheque] = useState(false);
   useEffect(() => {
     let vivant = true;
     api.sources<Source[]>().then(
       (l) => vivant && setLignes(l),
-      (e) => vivant && setErreur(texteErreur(e)),
+      async (e) => {
+        const statut = await api.statut<{ assistant?: { index_present?: boolean } }>().catch(() => null);
+        if (!vivant) return;
+        if (statut?.assistant?.index_present === false) setSansBibliotheque(true);
+        else setErreur(texteErreur(e));
+      },
     );
     return () => {
       vivant = false;
@@ -33,6 +41,12 @@ export default function Sources() {
         <p>{s.introduction}</p>
       </EntetePage>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+      {sansBibliotheque && (
+        <div className="bandeau pack-manquant">
+          <p>{t.bibliotheque.recherche.absente}</p>
+          <p className="note-a-venir">{t.app.aVenir.panneau(t.bibliotheque.recherche.pack)}</p>
+        </div>
+      )}
       {lignes && (
         <div className="tableau-defilant">
           <table className="table-sources" aria-label={s.tableAria}>

@@ -47,6 +47,10 @@ export function creerFormats(locale: string, depuisTextes: TextesDepuis, referen
     day: 'numeric', month: 'short', year: 'numeric', hour: '2-digit', minute: '2-digit',
   });
   const fmtHeure = new Intl.DateTimeFormat(locale, { hour: '2-digit', minute: '2-digit' });
+  // Day and month in figures, in the locale's order: 29/12 in France and the
+  // United Kingdom, 12/29 in the United States.
+  const fmtJourMois = new Intl.DateTimeFormat(locale, { day: '2-digit', month: '2-digit' });
+  const nomsLangues = new Intl.DisplayNames([locale], { type: 'language' });
 
   const nombre = (n: number, d = 1): string => {
     let f = nombres.get(d);
@@ -73,6 +77,16 @@ export function creerFormats(locale: string, depuisTextes: TextesDepuis, referen
     dateHeure: (d: Date | string) => fmtDateHeure.format(typeof d === 'string' ? lireInstant(d) : d),
     dateJour: (iso: string) => fmtDate.format(lireJour(iso)),
     heure: (d: Date | string) => fmtHeure.format(typeof d === 'string' ? lireInstant(d) : d),
+    jourMois: (d: Date | string) => fmtJourMois.format(typeof d === 'string' ? lireInstant(d) : d),
+    // A language's name for its code ("fr": "français", "French"); an unknown code as it is.
+    langue(code: string): string {
+      try {
+        const nom = nomsLangues.of(code);
+        return nom && nom !== code ? nom : code;
+      } catch {
+        return code;
+      }
+    },
     depuis(instant: string | Date, maintenant = new Date()): string {
       const debut = typeof instant === 'string' ? lireInstant(instant) : instant;
       const minutes = Math.max(0, Math.floor((maintenant.getTime() - debut.getTime()) / 60000));

@@ -76,12 +76,20 @@ function formulaireDe(r: Rappel): Formulaire {
   };
 }
 
+// A local "YYYY-MM-DDTHH:MM" before this minute.
+export function echeancePassee(echeance: string, maintenant = Date.now()): boolean {
+  const d = new Date(echeance);
+  return echeance !== '' && Number.isFinite(d.getTime()) && d.getTime() < maintenant - 60_000;
+}
+
 function FormulaireRappel({ depart, fermer }: { depart: Formulaire; fermer: () => void }) {
   const [f, setF] = useState(depart);
   const [envoi, setEnvoi] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
   const tx = x().formulaire;
   const maj = (p: Partial<Formulaire>) => setF((v) => ({ ...v, ...p }));
+  // A date already past is still saved, but the household is told before it saves.
+  const passee = echeancePassee(f.echeance);
   const enregistrer = async () => {
     setEnvoi(true);
     setErreur(null);
@@ -129,7 +137,8 @@ function FormulaireRappel({ depart, fermer }: { depart: Formulaire; fermer: () =
         <input type="text" value={f.detail} onChange={(e) => maj({ detail: e.target.value })} />
       </label>
       <label>{tx.dateHeure}
-        <input type="datetime-local" value={f.echeance} onChange={(e) => maj({ echeance: e.target.value })} />
+        <input type="datetime-local" value={f.echeance} onChange={(e) => maj({ echeance: e.target.value })} aria-invalid={passee} />
+        {passee && <small className="raison-saisie" role="alert">{tx.echeancePassee}</small>}
       </label>
       <label>{tx.recurrence}
         <select value={f.recurrence} onChange={(e) => maj({ recurrence: e.target.value })}>

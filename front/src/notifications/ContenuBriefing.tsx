@@ -5,6 +5,7 @@ import { useEffect, useState } from 'react';
 import { commandeAbsente } from '../client/absente';
 import { appeler } from '../coquille';
 import { useTerritoire } from '../client/territoire';
+import { Icone } from '../images/Icone';
 import { t } from '../langues';
 
 // One command of each tool's part: its refusal as unknown says the part is absent.
@@ -36,7 +37,8 @@ export function ContenuBriefing({ accueil = false }: { accueil?: boolean }) {
   const b = t.notifications.briefing;
   const territoire = useTerritoire();
   const absents = useOutilsAbsents();
-  const outils: [Outil, string, readonly string[]][] = [['carte', '🗺', b.carte], ['radio', '📡', b.radio], ['ia', '✦', b.ia]];
+  // The page's own line icons: emoji render as empty boxes where no colour font is installed.
+  const outils: [Outil, string, readonly string[]][] = [['carte', 'carte', b.carte], ['radio', 'messagerie', b.radio], ['ia', 'assistant', b.ia]];
   return (
     <div className="avertissement briefing">
       {accueil && (
@@ -50,7 +52,7 @@ export function ContenuBriefing({ accueil = false }: { accueil?: boolean }) {
       <ul className="outils-briefing">
         {outils.map(([cle, icone, [titre, detail]]) => (
           <li key={cle}>
-            <span aria-hidden="true">{icone}</span> <strong>{titre}</strong> — {detail}
+            <span aria-hidden="true"><Icone nom={icone} /></span> <strong>{titre}</strong> — {detail}
             {absents[cle] && <span className="note-a-venir"> {b.nonDisponible(titre)}</span>}
           </li>
         ))}
@@ -60,7 +62,7 @@ export function ContenuBriefing({ accueil = false }: { accueil?: boolean }) {
       <h3>{b.appeler}</h3>
       <ul className="numeros-briefing">
         {territoire.numeros.map((n) => (
-          <li key={n.id}><strong>{n.numero}</strong> {n.service}{n.detail ? ` — ${n.detail}` : ''} ({n.court})</li>
+          <li key={n.id}><strong>{n.numero}</strong> {n.service}{n.detail ? ` — ${n.detail}` : ''}{n.service.includes(n.court) ? '' : ` (${n.court})`}</li>
         ))}
       </ul>
     </div>

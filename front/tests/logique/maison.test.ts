@@ -76,6 +76,16 @@ describe('the elements of the house', () => {
     expect(statuts(elements(etat(), { lieu: lieu() })).extincteur).toBe('fait');
   });
 
+  // The legend never says "fait" beside the point that no pharmacy cabinet is placed.
+  test.each([
+    ['medicines, rooms drawn, no cabinet in them', ['medicaments'], [piece('cuisine', 0)], 'en-cours'],
+    ['medicines and a cabinet in the bathroom', ['medicaments'], [piece('salle-de-bain', 1, ['pharmacie'])], 'fait'],
+    ['medicines and no rooms drawn', ['medicaments'], [], 'fait'],
+    ['no medicines', [], [piece('salle-de-bain', 1, ['pharmacie'])], 'a-faire'],
+  ])('first aid: %s', (_, categories, pieces, attendu) => {
+    expect(statuts(elements(etat({ categories_stock: categories }), { lieu: lieu({ pieces }) })).pharmacie).toBe(attendu);
+  });
+
   test.each<[string, RevueArmes | null, boolean, string | undefined]>([
     ['no review, no safe', null, false, undefined],
     ['an empty review', { armes: 0, munitions: 0, coffre_place: false, recommandations: [] }, false, undefined],
@@ -96,13 +106,17 @@ describe('the elements of the house', () => {
     expect(elements(stocks).filter((x) => x.suivant).map((x) => x.id)).toEqual(['gardeManger']);
   });
 
-  test('the header counts elements in place and priority points', () => {
+  test('the header counts elements in place and every point the drawing and the list give', () => {
     const faits: ElementMaison[] = [{ id: 'eau', statut: 'fait', cible: { page: 'inventaire' }, suivant: false }];
     const prio = { cle: 'detecteur-fumee', niveau: 'prioritaire', theme: '', texte: 'x' };
     expect(entete(faits, [], fr.maison)).toEqual({ etat: 'Foyer prêt', points: null });
     expect(entete(faits, [prio, prio], fr.maison)).toEqual({ etat: '1 sur 1 en place', points: '2 points à sécuriser' });
     expect(entete([...faits, { ...faits[0], id: 'plan', statut: 'en-cours' }], [prio], en.maison))
       .toEqual({ etat: '1 of 2 in place', points: '1 point to make safe' });
+    // An advised point counts in the figure, but leaves the household ready.
+    const conseille = { ...prio, niveau: 'conseille' };
+    expect(entete(faits, [prio, conseille, conseille], fr.maison)).toEqual({ etat: '1 sur 1 en place', points: '3 points à sécuriser' });
+    expect(entete(faits, [conseille], fr.maison)).toEqual({ etat: 'Foyer prêt', points: '1 point à sécuriser' });
   });
 });
 

@@ -171,6 +171,18 @@ describe('alert texts', () => {
     });
   });
 
+  // A new household's bags were never checked: they are due, and said to be unchecked rather than overdue.
+  test.each([
+    ['fr-FR', { n: 2, jamais: 2, membres: ['Adulte 1', 'Enfant 1'] }, '2 sacs d\'évacuation pas encore vérifiés', 'Aucun contrôle noté pour : Adulte 1, Enfant 1. Vérifiez-les une première fois, puis tous les 6 mois.'],
+    ['fr-FR', { n: 2, jamais: 1, membres: ['Ana', 'Bea'] }, '2 sacs d\'évacuation à vérifier', 'Contrôle semestriel dû pour : Ana, Bea.'],
+    ['en-GB', { n: 1, jamais: 1, membres: ['Adult 1'] }, '1 go-bag never checked yet', 'No check noted yet for: Adult 1. Check them once now, then every 6 months.'],
+    ['en-GB', { n: 1, membres: ['Ana'] }, '1 go-bag due for a check', '6-month check due for: Ana.'],
+  ] as const)('bags due for a check in %s: %j', (locale, valeurs, titre, detail) => {
+    const textes = locale.startsWith('fr') ? fr : en;
+    expect(habiller(brute({ code: 'prep-sacs-verification', valeurs: { ...valeurs } }), textes.notifications.alertes, outils(locale)))
+      .toMatchObject({ titre, detail });
+  });
+
   test('objects by name, else by the label of their kind; one decimal for water', () => {
     const objets = alerte({ code: 'prep-objets-perimes', valeurs: { n: 2, objets: [{ genre: 'extincteur', nom: '' }, { genre: 'x', nom: 'Trousse' }] } });
     expect(objets.detail).toBe('<extincteur>, Trousse : la date de péremption notée est passée. Notez la nouvelle date une fois fait.');

@@ -118,7 +118,11 @@ describe('the place editor', () => {
     ['us', '59715', null],
     ['us', '5971', fr.situation.editeur.zipInvalide],
     ['us', '59715-1234', fr.situation.editeur.zipInvalide],
-    ['fr', 'SW1A', null],
+    ['fr', 'SW1A', fr.situation.editeur.codeFrInvalide],
+    ['fr', 'ABCDE', fr.situation.editeur.codeFrInvalide],
+    ['fr', '7400', fr.situation.editeur.codeFrInvalide],
+    ['fr', '74000', null],
+    ['fr', ' 20090 ', null],
     ['uk', '', null],
   ])('%s postcode %j', (territoire, code, erreur) => {
     expect(erreurCodePostal(code, territoire, fr.situation.editeur)).toBe(erreur);

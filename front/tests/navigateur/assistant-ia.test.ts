@@ -46,7 +46,7 @@ const TEXTES = {
     journal: 'Answer journal', cites: /^([1-9]\d*) sources? cited$/, zero: '0 source cited',
     aucuneCitation: 'This answer cites no excerpt: check it against the excerpts below.',
     bloquee: 'Blocked: unsourced figures', nombres: /^The drafted answer contained numbers missing from the sources \(.+\)\./,
-    le: /^\d\d\/\d\d at \d\d:\d\d$/, pied: /^discussion · \d+\.\d s$/, foyer: 'your data', ecouter: 'Listen',
+    le: /^(0[1-9]|1[0-2])\/\d\d at \d\d?:\d\d [AP]M$/, pied: /^discussion · \d+\.\d s$/, foyer: 'your data', ecouter: 'Listen',
     etat: 'AI status', active: 'Active', veille: 'Idle', eteindre: 'Switch off the AI',
     sansModele: 'No language model is installed to write an answer: here are the library passages closest to the question.',
     aucunInstalle: 'none installed', extraits: /^\d+ excerpts?$/,
@@ -181,3 +181,31 @@ describe.each(['fr', 'en'] as const)('assistant on the tiny models in %s', (lang
     }
   }, 300_000);
 });
+
+// A household in Montana asks about knives: no state has a law sheet on them
+// yet, and the answer says so plainly rather than citing nothing.
+test('a Montana household asking about knives is told no state law sheet on knives exists yet', async () => {
+  const racine = mkdtempSync(join(tmpdir(), 'kavelo-assistant-couteau-'));
+  let pont: Pont | undefined;
+  try {
+    preparerBibliotheque(join(racine, 'donnees'), PASSAGES_EAU);
+    const { TEMBRA_MODELE: _, ...sansModele } = ENV_ASSISTANT;
+    pont = await demarrerPont({ racine, environnement: sansModele, reglages: { territoire: 'us', etat: 'MT' } });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: 'en-US' });
+    await ouvrirAssistant(page, TEXTES.en);
+    const champ = page.locator('.ecran-assistant .question textarea');
+    await champ.fill('Can I carry a pocket knife in my truck?');
+    await champ.press('Enter');
+    const carte = await attendreCarte(page);
+    const locale = carte.locator('section', { has: page.getByRole('heading', { name: 'Local rules' }) });
+    await expect.poll(() => locale.locator('p').textContent()).toBe(
+      "Kavelo has no law sheet on knives yet, for any state: Montana's law on owning and carrying knives is not in the "
+      + "library. Check with the state police or the state attorney general's office before carrying one.");
+    await page.screenshot({ path: join(captures, 'assistant-us-couteau.png'), fullPage: true });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  } finally {
+    expect(await pont?.arreter()).toBe(0);
+    rmSync(racine, { recursive: true, force: true });
+  }
+}, 300_000);

@@ -100,6 +100,7 @@ const TEXTES = {
     sansArchive: 'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
     sansBase: 'La bibliothèque de référence (guides officiels, consignes, textes de loi, médicaments) fait partie de la base Kavelo, pas encore installée sur cet appareil.',
     aVenir: 'pas encore disponible dans cette version',
+    ajoutArchive: /^Pour ajouter une archive : copiez son fichier \.zim dans le dossier donnees\/wikipedia de Kavelo\. Elle apparaît ici en rouvrant cet onglet, sans redémarrer\./,
     checklists: 'Check-lists',
     redistribuable: ['Oui', 'Non', 'À vérifier', 'Oui', 'peut-etre', 'Non'],
   },
@@ -116,6 +117,7 @@ const TEXTES = {
     sansArchive: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
     sansBase: 'The reference library (official guides, instructions, law texts, medicines) is part of the Kavelo base pack, not installed on this device yet.',
     aVenir: 'not available',
+    ajoutArchive: /^To add an archive: copy its \.zim file into the donnees\/wikipedia folder of Kavelo\. It shows here when this tab is opened again, with no restart\./,
     checklists: 'Checklists',
     redistribuable: ['Yes', 'No', 'To be checked', 'Yes', 'peut-etre', 'No'],
   },
@@ -272,10 +274,28 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
       await ouvrirBibliotheque(page, x);
       await page.getByText(x.sansBase).waitFor();
       expect(await page.locator('.pack-manquant .note-a-venir').textContent()).toContain(x.aVenir);
+      // With no index the search is off: words typed send nothing, and no raw error shows.
+      const recherches: string[] = [];
+      page.on('request', (r) => {
+        if (r.url().includes('/ipc/rechercher_bibliotheque')) recherches.push(r.url());
+      });
+      await page.getByRole('searchbox', { name: x.requete }).fill('eau');
+      expect(await page.getByRole('button', { name: x.chercher, exact: true }).isDisabled()).toBe(true);
+      await page.getByRole('searchbox', { name: x.requete }).press('Enter');
+      await auRepos(page);
+      expect(recherches).toEqual([]);
+      expect(await page.locator('.onglet-recherche [role="alert"]').count()).toBe(0);
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-sans-index.png`) });
+      // The encyclopedia tab says how an archive is added.
+      await page.getByRole('tab', { name: x.wikipedia }).click();
+      await page.getByText(x.sansArchive).waitFor();
+      expect(await page.locator('.onglet-wikipedia .ajout-archive').textContent()).toMatch(x.ajoutArchive);
+      await page.screenshot({ path: join(captures, `bibliotheque-${langue}-sans-archive.png`) });
+      // The sources page says the library is not installed, not the registry file's error.
       await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
-      const banniere = page.locator('.ecran-sources [role="alert"]');
-      await banniere.waitFor();
-      expect(await banniere.textContent()).toContain('lecture du registre');
+      await page.locator('.ecran-sources .pack-manquant').getByText(x.sansBase).waitFor();
+      expect(await page.locator('.ecran-sources').innerText()).not.toMatch(/registre|registry|\/tmp\/|No such file/);
+      expect(await page.locator('.ecran-sources [role="alert"]').count()).toBe(0);
       await page.screenshot({ path: join(captures, `bibliotheque-${langue}-vide.png`) });
       expect(erreurs).toEqual([]);
       await contexte.close();

@@ -82,7 +82,9 @@ async function maisonPrincipale(pont: Pont, codePostal: string) {
 
 const FR = {
   palette: 'calculateurs', titre: 'Calculateurs', besoins: 'Eau et nourriture', manque: 'Manque 46 L : la réserve couvre 2,5 j.',
-  pour75: 'pour 7,5 jours', solaire: 'Solaire et batterie', nom: 'Appareil', w: 'W', hj: 'h/j', volts: '230 V', ajouter: 'Ajouter',
+  pour75: 'pour 7,5 jours', solaire: 'Solaire et batterie',
+  raisonsDuree: { '0': 'Au moins un jour : la durée précédente est gardée.', '-5': 'Au moins un jour : la durée précédente est gardée.', abc: 'Un nombre, en chiffres.', '99999': `${(3650).toLocaleString('fr-FR')} au plus.` },
+  raisonHeures: 'h/j : Une journée compte 24 heures au plus.', nombreLigne: 'Réfrigérateur Nombre', raisonNegatif: 'Pas de valeur négative.', nom: 'Appareil', w: 'W', hj: 'h/j', volts: '230 V', ajouter: 'Ajouter',
   wc: /1\s099 Wc/, ah: /417 Ah/, wh: /5\s000 Wh/, ensoleillement: 'Ou ensoleillement connu (kWh/m²/j)', wc4: /448 Wc/,
   potager: 'Potager', zone: 'Zone climatique', cultures: 'Cultures', tous: 'Les deux', mars: 'mars',
   semer: 'À semer', planter: 'À planter', recolter: 'À récolter', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen : pas de calendrier.',
@@ -102,7 +104,9 @@ const FR = {
 };
 const EN = {
   palette: 'calculators', titre: 'Calculators', besoins: 'Water and food', manque: 'Short of 46 L: the reserve covers 2.5 d.',
-  pour75: 'for 7.5 days', solaire: 'Solar and battery', nom: 'Appliance', w: 'W', hj: 'h/day', volts: '230 V', ajouter: 'Add',
+  pour75: 'for 7.5 days', solaire: 'Solar and battery',
+  raisonsDuree: { '0': 'At least one day: the previous duration is kept.', '-5': 'At least one day: the previous duration is kept.', abc: 'A number, in figures.', '99999': '3,650 at most.' },
+  raisonHeures: 'h/day: A day has 24 hours at most.', nombreLigne: 'Réfrigérateur Number', raisonNegatif: 'No negative value.', nom: 'Appliance', w: 'W', hj: 'h/day', volts: '230 V', ajouter: 'Add',
   wc: /1,099 Wp/, ah: /417 Ah/, wh: /5,000 Wh/, ensoleillement: 'Or known solar irradiance (kWh/m²/day)', wc4: /448 Wp/,
   potager: 'Vegetable garden', zone: 'Climate zone', cultures: 'Growing', tous: 'Both', mars: 'Mar',
   semer: 'To sow', planter: 'To plant out', recolter: 'To harvest', sud: 'Sud méditerranéen', sudAlerte: 'Sud méditerranéen: no calendar.',
@@ -150,6 +154,15 @@ describe.each([
       await page.getByText(x.pour75).first().waitFor();
       await libre.fill('0');
       await page.getByText(x.pour75).first().waitFor();
+      // A value the field does not take says why beside it, keeps what was typed and the last duration.
+      for (const [texte, raison] of Object.entries(x.raisonsDuree)) {
+        await libre.fill(texte);
+        await expect.poll(() => page.locator('.duree .raison-saisie').textContent()).toBe(raison);
+        expect(await libre.inputValue()).toBe(texte);
+        await page.getByText(x.pour75).first().waitFor();
+      }
+      await libre.fill('7,5');
+      await page.locator('.duree .raison-saisie').waitFor({ state: 'detached' });
       await page.screenshot({ path: join(captures, `calculateurs-${langue}-besoins.png`), fullPage: true });
 
       // Solar: one fridge on the inverter with the defaults.
@@ -158,7 +171,15 @@ describe.each([
       await page.getByPlaceholder(x.w, { exact: true }).fill('50');
       await page.getByPlaceholder(x.hj, { exact: true }).fill('24');
       await page.locator('.ajout-appareil').getByLabel(x.volts).check();
+      // 30 hours a day is no day: the form says so and keeps the fields.
+      await page.getByPlaceholder(x.hj, { exact: true }).fill('30');
       await page.getByRole('button', { name: x.ajouter, exact: true }).click();
+      await expect.poll(() => page.locator('.ajout-appareil .raison-saisie').textContent()).toBe(x.raisonHeures);
+      expect(await page.getByPlaceholder(x.nom, { exact: true }).inputValue()).toBe('Réfrigérateur');
+      expect(await page.locator('.appareils-solaire tbody tr').count()).toBe(0);
+      await page.getByPlaceholder(x.hj, { exact: true }).fill('24');
+      await page.getByRole('button', { name: x.ajouter, exact: true }).click();
+      await page.locator('.ajout-appareil .raison-saisie').waitFor({ state: 'detached' });
       const resultat = page.locator('.resultat-solaire');
       await expect.poll(() => resultat.textContent(), { timeout: 20_000 }).toMatch(x.wc);
       expect(await resultat.textContent()).toMatch(x.ah);
@@ -166,6 +187,17 @@ describe.each([
       expect(await page.locator('.schema-solaire .panneau').count()).toBe(11);
       expect(await page.locator('.schema-solaire .case').count()).toBe(3);
       await page.screenshot({ path: join(captures, `calculateurs-${langue}-solaire.png`), fullPage: true });
+      // −1 devices, typed in the table, is kept on screen with its reason and not saved.
+      const nombre = page.getByLabel(x.nombreLigne, { exact: true });
+      await nombre.fill('-1');
+      await nombre.blur();
+      await expect.poll(() => page.locator('.appareils-solaire .raison-saisie').textContent()).toBe(x.raisonNegatif);
+      expect(await nombre.inputValue()).toBe('-1');
+      expect(JSON.parse(await page.evaluate(() => localStorage.getItem('tembra.calculateurs.solaire') ?? '{}')).appareils[0].quantite).toBe(1);
+      await page.screenshot({ path: join(captures, `calculateurs-${langue}-solaire-refus.png`), fullPage: true });
+      await nombre.fill('1');
+      await nombre.blur();
+      await page.locator('.appareils-solaire .raison-saisie').waitFor({ state: 'detached' });
       const soleil = page.getByLabel(x.ensoleillement);
       await soleil.fill('4');
       await expect.poll(() => resultat.textContent(), { timeout: 20_000 }).toMatch(x.wc4);

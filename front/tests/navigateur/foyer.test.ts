@@ -52,7 +52,19 @@ describe('members', () => {
       await page.getByRole('button', { name: 'Ajouter un membre' }).first().click();
       await page.getByLabel('Prénom').fill('Zoé');
       await choisir(page, 'Catégorie', 'Enfant');
+      // A year before 1901 and a weight that is no number say why beside their fields; nothing is saved.
+      await page.getByLabel('Année de naissance').fill('1850');
+      await page.getByLabel('Poids (kg)').fill('abc');
+      const raisons = page.locator('.fiche-membre .raison-saisie, form .raison-saisie');
+      await expect.poll(() => raisons.allTextContents())
+        .toEqual([`Une année de naissance entre 1901 et ${annee}.`, 'Un poids en chiffres, par exemple 62,5.']);
+      expect(await page.getByRole('button', { name: 'Enregistrer' }).isDisabled()).toBe(true);
+      expect(await page.getByLabel('Poids (kg)').inputValue()).toBe('abc');
+      await page.screenshot({ path: join(captures, 'foyer-fr-refus.png') });
+      await page.getByLabel('Poids (kg)').fill('');
       await page.getByLabel('Année de naissance').fill(String(annee - 1));
+      await expect.poll(() => raisons.count()).toBe(0);
+      expect(await appel<Membre[]>(pont, 'membres')).toEqual([]);
       await page.getByRole('button', { name: 'Enregistrer' }).click();
       const carte = page.locator('.carte-membre', { hasText: 'Zoé' });
       await carte.waitFor();

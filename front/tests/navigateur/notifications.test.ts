@@ -31,7 +31,7 @@ const TEXTES = {
     recurrence: 'Tous les 6 mois', dans: 'Dans 24 h', briefing: 'Relire le briefing', bonUsage: 'Bon usage',
     note: 'pas encore disponible dans cette version.', outils: ['Communication hors réseau'], carte: 'Carte interactive', ia: 'Intelligence artificielle dédiée',
     miseEnPlace: 'mise en place', fenetreMiseEnPlace: 'Mise en place guidée', bienvenue: 'Bienvenue.', compris: "J'ai compris, commencer",
-    actives: 'Actives',
+    actives: 'Actives', passee: "Cette date est déjà passée : le rappel s'affichera dès qu'il sera enregistré.",
   },
   en: {
     locale: 'en-US', alertesAccueil: '2 alerts', entrer: 'Enter preparation', centre: 'Notification center',
@@ -41,7 +41,7 @@ const TEXTES = {
     recurrence: 'Every 6 months', dans: 'In 24 h', briefing: 'safety briefing', bonUsage: 'Good practice',
     note: 'not available yet in this version.', outils: ['Off-grid communication'], carte: 'Interactive map', ia: 'Dedicated assistant',
     miseEnPlace: 'guided setup', fenetreMiseEnPlace: 'Guided setup', bienvenue: 'Welcome.', compris: 'Understood, let’s start',
-    actives: 'Active',
+    actives: 'Active', passee: 'This date has already passed: the reminder will show as soon as it is saved.',
   },
 };
 
@@ -120,6 +120,14 @@ describe.each(['fr', 'en'] as const)('notifications in %s', (langue) => {
     await apres.getByRole('tab', { name: new RegExp(`^${x.rappels}`) }).click();
     await apres.getByRole('button', { name: x.nouveau }).click();
     await apres.getByRole('button', { name: x.modele }).click();
+    // A date already past is flagged beside the field before saving; the next day's is not.
+    const echeance = apres.locator('.formulaire-rappel input[type="datetime-local"]');
+    const prevue = await echeance.inputValue();
+    await echeance.fill('2020-01-01T09:00');
+    await expect.poll(() => apres.locator('.formulaire-rappel .raison-saisie').textContent()).toBe(x.passee);
+    await page.screenshot({ path: join(captures, `notifications-${langue}-rappel-passe.png`) });
+    await echeance.fill(prevue);
+    await apres.locator('.formulaire-rappel .raison-saisie').waitFor({ state: 'detached' });
     await apres.getByRole('button', { name: x.enregistrer }).click();
     const rappel = apres.locator('.carte-rappel', { hasText: x.modele });
     await rappel.waitFor();
@@ -153,6 +161,13 @@ describe.each(['fr', 'en'] as const)('notifications in %s', (langue) => {
     // The assistant's and the map's commands answer and their screens exist: their lines carry no note.
     for (const outil of [x.ia, x.carte]) expect(texte).not.toContain(`${outil}${langue === 'fr' ? ' : ' : ': '}${x.note}`);
     expect(await briefing.locator('.numeros-briefing li').count()).toBeGreaterThan(0);
+    // Each tool's icon is drawn by the page, not an emoji a machine may lack; no number repeats its label.
+    expect(await briefing.locator('.outils-briefing li svg').count()).toBe(3);
+    expect(texte).not.toMatch(/\p{Extended_Pictographic}/u);
+    for (const ligne of await briefing.locator('.numeros-briefing li').allInnerTexts()) {
+      const repete = /^\S+ (.+?)(?: — .*)? \((.+)\)$/.exec(ligne);
+      expect(repete && repete[1].includes(repete[2]), ligne).toBeFalsy();
+    }
     await page.screenshot({ path: join(captures, `notifications-${langue}-briefing.png`) });
     await page.keyboard.press('Escape');
     await briefing.waitFor({ state: 'detached' });

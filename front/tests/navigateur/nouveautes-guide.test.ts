@@ -56,7 +56,7 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   groupe: ['foyers_radio'],
   'module-radio': ['etat_radio'],
   messagerie: ['messages_radio'],
-  'wifi-local': ['regler_wifi_local'],
+  'wifi-local': ['regler_wifi_local', 'etat_radio'],
   transcription: ['etat_radio'],
   'plusieurs-appareils': ['lire_lien_liaison'],
   packs: ['catalogue_packs'],

@@ -60,7 +60,7 @@ const FR = {
   stocks: 'Stocks de survie', cave: 'Cave à vin', vide: 'Aucun stock enregistré', ajouterEau: "Ajouter de l'eau",
   produit: "Ajouter 1 Bouteille d'eau (1,5 L)", fenetre: 'Ajouter au stock', fermer: 'Fermer',
   saisie: /Saisir à la main/, article: 'Article', quantite: 'Quantité', uniteBouteille: 'bouteille',
-  litres: 'Litres par bouteille', enregistrer: 'Enregistrer', ajoute: /ajouté au stock/,
+  litres: 'Litres par bouteille', enregistrer: 'Enregistrer', ajoute: /ajouté au stock/, nomRequis: "Donnez un nom à l'article.",
   moins: (nom: string) => `Consommer 1 ${nom}`, perimes: 'Périmés · 1', perime: /Périmé depuis/,
   entrerBouteilles: 'Entrer des bouteilles', domaine: 'Domaine', entrerEnCave: 'Entrer en cave', effacer: 'Effacer ce lot',
   sortir: 'Sortir', ligneSortie: /· 1 · Bue/, nouveauVin: 'Nouveau vin',
@@ -71,7 +71,7 @@ const EN = {
   stocks: 'Emergency supplies', cave: 'Wine cellar', vide: 'No supplies recorded', ajouterEau: 'Add water',
   produit: 'Add 1 Bottle of water (1.5 L)', fenetre: 'Add to supplies', fermer: 'Close',
   saisie: /Enter by hand/, article: 'Item', quantite: 'Quantity', uniteBouteille: 'bottle',
-  litres: 'Liters per bottle', enregistrer: 'Save', ajoute: /added to supplies/,
+  litres: 'Liters per bottle', enregistrer: 'Save', ajoute: /added to supplies/, nomRequis: 'Give the item a name.',
   moins: (nom: string) => `Use 1 ${nom}`, perimes: 'Expired · 1', perime: /Expired .* ago/,
   entrerBouteilles: 'Add bottles', domaine: 'Estate', entrerEnCave: 'Add to the cellar', effacer: 'Erase this lot',
   sortir: 'Take out', ligneSortie: /· 1 · Drunk/, nouveauVin: 'New wine',
@@ -97,7 +97,14 @@ async function parcoursStocks(page: Page, x: typeof FR, langue: string) {
   // Free entry: 10 bottles of 1.5 L, through the article form.
   await fenetre.getByRole('button', { name: x.saisie }).click();
   const formulaire = page.getByRole('dialog', { name: x.fenetre });
+  // Saved with no name: the reason shows beside the field and nothing is added.
+  await formulaire.getByLabel(x.quantite, { exact: true }).fill('10');
+  await formulaire.getByRole('button', { name: x.enregistrer, exact: true }).click();
+  await expect.poll(() => formulaire.locator('.raison-saisie').textContent()).toBe(x.nomRequis);
+  expect(await formulaire.getByLabel(x.quantite, { exact: true }).inputValue()).toBe('10');
+  expect((await appeler<Article[]>('stocks')).length).toBe(1);
   await formulaire.getByLabel(x.article, { exact: true }).fill('Reserve 10');
+  await formulaire.locator('.raison-saisie').waitFor({ state: 'detached' });
   await formulaire.getByLabel(x.quantite, { exact: true }).fill('10');
   await formulaire.getByRole('button', { name: x.uniteBouteille, exact: true }).click();
   await formulaire.getByLabel(x.litres).fill(langue === 'fr' ? '1,5' : '1.5');

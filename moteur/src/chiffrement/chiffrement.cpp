@@ -1,5 +1,7 @@
 #include "chiffrement/chiffrement.hpp"
 
+#include "chiffrement/aes_gcm.hpp"
+
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <memory>
 
 #include <openssl/core_names.h>
@@ -32,10 +35,12 @@ std::error_code code_errno() {
   return {errno, std::generic_category()};
 }
 
+// A GCM stream sealed piece by piece.
 struct LibererCtx {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
+
 
 }  // namespace
 
@@ -138,22 +143,12 @@ Resultat<Octets> chiffrer_contenu(const Cle32& cle_coffre, std::span<const std::
     return echec(Erreur("Générateur aléatoire du système indisponible."));
   }
   const Cle32 cle = cle_fichiers(cle_coffre);
-  CtxChiffre ctx(EVP_CIPHER_CTX_new());
-  int n = 0;
-  int fin = 0;
-  const auto magique = octets_de(kLigneMagique);
-  const bool ok =
-      ctx && EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTailleNonce, nullptr) == 1 &&
-      EVP_EncryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce, nullptr) == 1 &&
-      EVP_EncryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) ==
-          1 &&
-      EVP_EncryptUpdate(ctx.get(), sortie.data() + kEnTeteChiffre, &n, contenu.data(),
-                        static_cast<int>(contenu.size())) == 1 &&
-      EVP_EncryptFinal_ex(ctx.get(), sortie.data() + kEnTeteChiffre + n, &fin) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTailleEtiquette,
-                          sortie.data() + kEnTeteChiffre + contenu.size()) == 1;
-  if (!ok) return echec(Erreur("chiffrement impossible"));
+  std::copy(contenu.begin(), contenu.end(), sortie.begin() + kEnTeteChiffre);
+  KAVELO_ESSAYER(sceller_aes_gcm(
+      cle.octets(), std::span<const std::uint8_t, kTailleNonce>(nonce, kTailleNonce),
+      octets_de(kLigneMagique), std::span(sortie.data() + kEnTeteChiffre, contenu.size()),
+      std::span<std::uint8_t, kTailleEtiquette>(sortie.data() + kEnTeteChiffre + contenu.size(),
+                                                kTailleEtiquette)));
   return sortie;
 }
 
@@ -165,27 +160,12 @@ Resultat<Octets> dechiffrer_contenu(const Cle32& cle_coffre,
     return echec(Erreur(std::string(kIllisible)));
   const std::uint8_t* nonce = fichier.data() + kLigneMagique.size();
   const std::size_t taille = fichier.size() - kEnTeteChiffre - kTailleEtiquette;
-  const std::uint8_t* chiffre = fichier.data() + kEnTeteChiffre;
-  std::uint8_t etiquette[kTailleEtiquette];
-  std::copy_n(fichier.data() + kEnTeteChiffre + taille, kTailleEtiquette, etiquette);
-
   const Cle32 cle = cle_fichiers(cle_coffre);
-  Octets clair(taille);
-  CtxChiffre ctx(EVP_CIPHER_CTX_new());
-  int n = 0;
-  int fin = 0;
-  const auto magique = octets_de(kLigneMagique);
-  const bool prepare =
-      ctx && EVP_DecryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTailleNonce, nullptr) == 1 &&
-      EVP_DecryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce, nullptr) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) ==
-          1 &&
-      EVP_DecryptUpdate(ctx.get(), clair.data(), &n, chiffre, static_cast<int>(taille)) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTailleEtiquette, etiquette) == 1;
-  // The tag is compared in constant time inside the final step.
-  if (!prepare || EVP_DecryptFinal_ex(ctx.get(), clair.data() + n, &fin) != 1) {
-    effacer_memoire(clair.data(), clair.size());
+  Octets clair(fichier.begin() + kEnTeteChiffre, fichier.begin() + kEnTeteChiffre + taille);
+  if (!ouvrir_aes_gcm(cle.octets(), std::span<const std::uint8_t, kTailleNonce>(nonce, kTailleNonce),
+                      octets_de(kLigneMagique), clair,
+                      std::span<const std::uint8_t, kTailleEtiquette>(
+                          fichier.data() + kEnTeteChiffre + taille, kTailleEtiquette))) {
     return echec(Erreur(std::string(kIllisible)));
   }
   return clair;
@@ -214,6 +194,63 @@ Resultat<void> ecrire_fichier_atomique(const fs::path& chemin,
   KAVELO_ESSAYER(ecrire_fichier_atomique_sans_synchro_dossier(chemin, contenu, cle_coffre));
   synchroniser_dossier(chemin.parent_path());
   return {};
+}
+
+Resultat<void> ecrire_fichier_atomique_depuis(const fs::path& chemin, const SourceOctets& source,
+                                              const Cle32* cle_coffre) {
+  constexpr std::size_t kMorceau = 256 * 1024;
+  return kavelo::ecrire_fichier_atomique_par_morceaux(chemin, [&](const EcrireMorceau& ecrire) -> Resultat<void> {
+    Octets clair(static_cast<std::size_t>(std::min<std::uint64_t>(kMorceau, source.taille)));
+    Octets chiffre(clair.size() + kTailleEtiquette);
+    struct Effacement {
+      Octets& o;
+      ~Effacement() { effacer_memoire(o.data(), o.size()); }
+    } effacement{clair};
+    const auto lire = [&](std::uint64_t position, std::size_t n) -> Resultat<void> {
+      if (!source.lire(position, std::span(clair.data(), n))) return echec(Erreur("lecture du contenu interrompue"));
+      return {};
+    };
+    if (cle_coffre == nullptr) {
+      for (std::uint64_t position = 0; position < source.taille;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(clair.size(), source.taille - position));
+        KAVELO_ESSAYER(lire(position, n));
+        KAVELO_ESSAYER(ecrire(std::span(clair.data(), n)));
+        position += n;
+      }
+      return {};
+    }
+    // One GCM stream, as chiffrer_contenu makes it: the magic line, the
+    // nonce, the text, the tag.
+    std::array<std::uint8_t, kEnTeteChiffre> entete{};
+    std::copy(kLigneMagique.begin(), kLigneMagique.end(), entete.begin());
+    std::uint8_t* nonce = entete.data() + kLigneMagique.size();
+    if (!tirer_aleatoire(nonce, kTailleNonce)) return echec(Erreur("Générateur aléatoire du système indisponible."));
+    const Cle32 cle = cle_fichiers(*cle_coffre);
+    CtxChiffre ctx(EVP_CIPHER_CTX_new());
+    int n = 0;
+    const auto magique = octets_de(kLigneMagique);
+    if (!ctx || EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kTailleNonce, nullptr) != 1 ||
+        EVP_EncryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce, nullptr) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &n, magique.data(), static_cast<int>(magique.size())) != 1)
+      return echec(Erreur("chiffrement impossible"));
+    KAVELO_ESSAYER(ecrire(entete));
+    for (std::uint64_t position = 0; position < source.taille;) {
+      const std::size_t morceau = static_cast<std::size_t>(std::min<std::uint64_t>(clair.size(), source.taille - position));
+      KAVELO_ESSAYER(lire(position, morceau));
+      if (EVP_EncryptUpdate(ctx.get(), chiffre.data(), &n, clair.data(), static_cast<int>(morceau)) != 1)
+        return echec(Erreur("chiffrement impossible"));
+      KAVELO_ESSAYER(ecrire(std::span(chiffre.data(), static_cast<std::size_t>(n))));
+      position += morceau;
+    }
+    int fin = 0;
+    std::array<std::uint8_t, kTailleEtiquette> etiquette{};
+    if (EVP_EncryptFinal_ex(ctx.get(), chiffre.data(), &fin) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTailleEtiquette, etiquette.data()) != 1)
+      return echec(Erreur("chiffrement impossible"));
+    if (fin > 0) KAVELO_ESSAYER(ecrire(std::span(chiffre.data(), static_cast<std::size_t>(fin))));
+    return ecrire(etiquette);
+  });
 }
 
 Resultat<std::optional<Octets>> lire_fichier_protege(const fs::path& chemin,

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "erreur.hpp"
+#include "source_octets.hpp"
 #include "fichier_atomique.hpp"
 #include "secret.hpp"
 
@@ -53,6 +54,11 @@ Resultat<void> ecrire_fichier_atomique(const std::filesystem::path& chemin,
 Resultat<void> ecrire_fichier_atomique_sans_synchro_dossier(const std::filesystem::path& chemin,
                                                             std::span<const std::uint8_t> contenu,
                                                             const Cle32* cle_coffre);
+
+// The same file as ecrire_fichier_atomique writes, its content read piece by
+// piece from `source`, never held whole; encrypted when a key is given.
+Resultat<void> ecrire_fichier_atomique_depuis(const std::filesystem::path& chemin, const SourceOctets& source,
+                                              const Cle32* cle_coffre);
 
 // None when the file does not exist; the plain content otherwise.
 Resultat<std::optional<Octets>> lire_fichier_protege(const std::filesystem::path& chemin,

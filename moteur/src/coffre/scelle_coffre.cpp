@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "chiffrement/aes_gcm.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/codes_verrou.hpp"
 #include "json_strict.hpp"
@@ -25,11 +26,6 @@ constexpr std::size_t kTailleTag = kTailleEtiquette;
 
 constexpr std::string_view kNomsProtection[] = {"code", "code-keystore", "keystore", "trousseau",
                                                 "fichier"};
-
-struct LibererCtx {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
 
 const std::uint8_t* label_code() {
   return reinterpret_cast<const std::uint8_t*>(kLabelCodeCoffre.data());
@@ -126,47 +122,22 @@ Json json_scelle(const Scelle& s) {
 
 bool chiffrer_gcm(const Cle32& cle, std::span<const std::uint8_t> nonce,
                   std::span<const std::uint8_t> clair, std::uint8_t* sortie, std::uint8_t* tag) {
-  CtxChiffre ctx(EVP_CIPHER_CTX_new());
-  int n = 0;
-  int fin = 0;
-  return ctx && EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()),
-                             nullptr) == 1 &&
-         EVP_EncryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce.data(), nullptr) == 1 &&
-         EVP_EncryptUpdate(ctx.get(), nullptr, &n, label_code(),
-                           static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
-         EVP_EncryptUpdate(ctx.get(), sortie, &n, clair.data(), static_cast<int>(clair.size())) ==
-             1 &&
-         EVP_EncryptFinal_ex(ctx.get(), sortie + n, &fin) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTailleTag), tag) ==
-             1;
+  if (nonce.size() != kTailleNonceGcm) return false;
+  std::copy(clair.begin(), clair.end(), sortie);
+  return sceller_aes_gcm(cle.octets(), nonce.first<kTailleNonceGcm>(),
+                         {label_code(), kLabelCodeCoffre.size()}, {sortie, clair.size()},
+                         std::span<std::uint8_t, kTailleTagGcm>(tag, kTailleTagGcm))
+      .has_value();
 }
 
 // The plaintext of an envelope, or none when its tag does not verify.
 std::optional<Octets> dechiffrer_gcm(const Cle32& cle, std::span<const std::uint8_t> enveloppe) {
-  const auto nonce = enveloppe.first(kTailleNonce);
+  const auto nonce = enveloppe.first<kTailleNonce>();
   const auto chiffre =
       enveloppe.subspan(kTailleNonce, enveloppe.size() - kTailleNonce - kTailleTag);
-  std::array<std::uint8_t, kTailleTag> tag{};
-  std::copy_n(enveloppe.end() - kTailleTag, kTailleTag, tag.begin());
-  Octets clair(chiffre.size());
-  CtxChiffre ctx(EVP_CIPHER_CTX_new());
-  int n = 0;
-  int fin = 0;
-  const bool pret =
-      ctx && EVP_DecryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kTailleNonce),
-                          nullptr) == 1 &&
-      EVP_DecryptInit_ex2(ctx.get(), nullptr, cle.data(), nonce.data(), nullptr) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), nullptr, &n, label_code(),
-                        static_cast<int>(kLabelCodeCoffre.size())) == 1 &&
-      EVP_DecryptUpdate(ctx.get(), clair.data(), &n, chiffre.data(),
-                        static_cast<int>(chiffre.size())) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTailleTag),
-                          tag.data()) == 1;
-  // The tag is compared in constant time inside the final step.
-  if (!pret || EVP_DecryptFinal_ex(ctx.get(), clair.data() + n, &fin) != 1) {
-    effacer_memoire(clair.data(), clair.size());
+  Octets clair(chiffre.begin(), chiffre.end());
+  if (!ouvrir_aes_gcm(cle.octets(), nonce, {label_code(), kLabelCodeCoffre.size()}, clair,
+                      enveloppe.last<kTailleTagGcm>())) {
     return std::nullopt;
   }
   return clair;
@@ -185,9 +156,12 @@ std::optional<NiveauProtection> protection_par_nom(std::string_view nom) {
   return std::nullopt;
 }
 
-std::string encoder_base64(std::span<const std::uint8_t> octets) {
-  static constexpr char kAlphabet[] =
+std::string encoder_base64(std::span<const std::uint8_t> octets, MoteurBase64 moteur) {
+  static constexpr char kStandard[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr char kUrl[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  const char* alphabet = moteur.alphabet == AlphabetBase64::Url ? kUrl : kStandard;
   std::string texte;
   texte.reserve((octets.size() + 2) / 3 * 4);
   for (std::size_t i = 0; i < octets.size(); i += 3) {
@@ -195,54 +169,62 @@ std::string encoder_base64(std::span<const std::uint8_t> octets) {
     std::uint32_t bloc = static_cast<std::uint32_t>(octets[i]) << 16;
     if (reste > 1) bloc |= static_cast<std::uint32_t>(octets[i + 1]) << 8;
     if (reste > 2) bloc |= octets[i + 2];
-    texte += kAlphabet[(bloc >> 18) & 63];
-    texte += kAlphabet[(bloc >> 12) & 63];
-    texte += reste > 1 ? kAlphabet[(bloc >> 6) & 63] : '=';
-    texte += reste > 2 ? kAlphabet[bloc & 63] : '=';
+    texte += alphabet[(bloc >> 18) & 63];
+    texte += alphabet[(bloc >> 12) & 63];
+    if (reste > 1) {
+      texte += alphabet[(bloc >> 6) & 63];
+    } else if (moteur.remplissage) {
+      texte += '=';
+    }
+    if (reste > 2) {
+      texte += alphabet[bloc & 63];
+    } else if (moteur.remplissage) {
+      texte += '=';
+    }
   }
   return texte;
 }
 
-Resultat<Octets> decoder_base64(std::string_view texte) {
-  auto valeur = [](char c) -> int {
+Resultat<Octets> decoder_base64(std::string_view texte, MoteurBase64 moteur) {
+  const bool url = moteur.alphabet == AlphabetBase64::Url;
+  auto valeur = [url](char c) -> int {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
     if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c == (url ? '-' : '+')) return 62;
+    if (c == (url ? '_' : '/')) return 63;
     return -1;
   };
-  if (texte.size() % 4 != 0)
-    return echec(Erreur("base64 invalide : longueur " + std::to_string(texte.size())));
+  // Padded text comes in whole groups of 4; unpadded text never leaves a
+  // group of one character.
   std::size_t remplissage = 0;
-  if (!texte.empty() && texte.back() == '=') ++remplissage;
-  if (texte.size() >= 2 && texte[texte.size() - 2] == '=') ++remplissage;
+  if (moteur.remplissage) {
+    if (texte.size() % 4 != 0)
+      return echec(Erreur("base64 invalide : longueur " + std::to_string(texte.size())));
+    if (!texte.empty() && texte.back() == '=') ++remplissage;
+    if (texte.size() >= 2 && texte[texte.size() - 2] == '=') ++remplissage;
+  } else if (texte.size() % 4 == 1) {
+    return echec(Erreur("base64 invalide : longueur " + std::to_string(texte.size())));
+  }
+  const std::size_t utiles = texte.size() - remplissage;
   Octets octets;
-  octets.reserve(texte.size() / 4 * 3);
-  for (std::size_t i = 0; i < texte.size(); i += 4) {
-    const bool dernier = i + 4 == texte.size();
-    std::uint32_t bloc = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const char c = texte[i + k];
-      int v = 0;
-      if (dernier && k >= 4 - remplissage) {
-        v = 0;
-      } else {
-        v = valeur(c);
-        if (v < 0)
-          return echec(Erreur("base64 invalide : caractère en position " + std::to_string(i + k)));
-      }
-      bloc = (bloc << 6) | static_cast<std::uint32_t>(v);
-    }
-    octets.push_back(static_cast<std::uint8_t>(bloc >> 16));
-    if (!dernier || remplissage < 2) octets.push_back(static_cast<std::uint8_t>(bloc >> 8));
-    if (!dernier || remplissage < 1) octets.push_back(static_cast<std::uint8_t>(bloc));
-    // Bits under the padding must be zero: each text has one reading only.
-    if (dernier &&
-        ((remplissage == 1 && (bloc & 0xFF) != 0) || (remplissage == 2 && (bloc & 0xFFFF) != 0))) {
-      return echec(Erreur("base64 invalide : fin non canonique"));
+  octets.reserve(utiles / 4 * 3 + 2);
+  std::uint32_t bloc = 0;
+  std::size_t bits = 0;
+  for (std::size_t i = 0; i < utiles; ++i) {
+    const int v = valeur(texte[i]);
+    if (v < 0)
+      return echec(Erreur("base64 invalide : caractère en position " + std::to_string(i)));
+    bloc = (bloc << 6) | static_cast<std::uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      octets.push_back(static_cast<std::uint8_t>(bloc >> bits));
+      bloc &= (1u << bits) - 1;
     }
   }
+  // The bits left over must be zero: each text has one reading only.
+  if (bloc != 0) return echec(Erreur("base64 invalide : fin non canonique"));
   return octets;
 }
 

@@ -67,8 +67,19 @@ Resultat<Cle32> deriver_cle_code(std::string_view code, std::span<const std::uin
 Resultat<Scelle> sceller_par_code(const Cle32& cle, std::string_view code);
 Resultat<Cle32> desceller_par_code(const Scelle& scelle, std::optional<std::string_view> code);
 
-// Standard base64 with "=" padding; the decoder takes only canonical text.
-std::string encoder_base64(std::span<const std::uint8_t> octets);
-Resultat<Octets> decoder_base64(std::string_view texte);
+// Base64 with either alphabet, with or without "=" padding. The decoder
+// takes only the canonical text of its engine: no character outside the
+// alphabet, padding exactly where the engine has it, unused bits zero.
+enum class AlphabetBase64 { Standard, Url };
+struct MoteurBase64 {
+  AlphabetBase64 alphabet = AlphabetBase64::Standard;
+  bool remplissage = true;
+};
+inline constexpr MoteurBase64 kBase64Standard{AlphabetBase64::Standard, true};
+// The household key and the pairing links: "-" and "_", no padding.
+inline constexpr MoteurBase64 kBase64Url{AlphabetBase64::Url, false};
+std::string encoder_base64(std::span<const std::uint8_t> octets,
+                           MoteurBase64 moteur = kBase64Standard);
+Resultat<Octets> decoder_base64(std::string_view texte, MoteurBase64 moteur = kBase64Standard);
 
 }  // namespace kavelo::moteur

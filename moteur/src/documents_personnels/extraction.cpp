@@ -1,22 +1,14 @@
 #include "documents_personnels/extraction.hpp"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 
 #include "decodage_texte.hpp"
+#include "secret.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -123,146 +115,6 @@ std::vector<PassageExtrait> passages_texte(std::string_view octets) {
   }
   for (const auto& s : sections) ajouter_passages(passages, s.texte, s.numero);
   return passages;
-}
-
-std::string programme_pdftotext() {
-  if (const char* v = std::getenv("TEMBRA_PDFTOTEXT"); v && est_utf8_valide(v)) return v;
-  std::error_code ec;
-  for (const char* chemin : {"/opt/homebrew/bin/pdftotext", "/usr/local/bin/pdftotext"})
-    if (fs::exists(chemin, ec)) return chemin;
-  return "pdftotext";
-}
-
-Erreur erreur_errno_extraction(int code) { return Erreur::systeme(std::error_code(code, std::generic_category())); }
-
-void fermer(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
-
-// Runs pdftotext with the document on its standard input and its text on
-// standard output, both pipes served at once so that neither fills up.
-Resultat<std::string> executer_pdftotext(std::string_view octets, const std::string& nom_document,
-                                         const OptionsExtraction& options) {
-  const std::string programme = programme_pdftotext();
-  int entree[2], sortie[2], echec_exec[2];
-  if (::pipe2(entree, O_CLOEXEC) != 0) return echec(erreur_errno_extraction(errno).contexte("pdftotext est introuvable : installer poppler"));
-  if (::pipe2(sortie, O_CLOEXEC) != 0) {
-    const int e = errno;
-    ::close(entree[0]), ::close(entree[1]);
-    return echec(erreur_errno_extraction(e).contexte("pdftotext est introuvable : installer poppler"));
-  }
-  if (::pipe2(echec_exec, O_CLOEXEC) != 0) {
-    const int e = errno;
-    ::close(entree[0]), ::close(entree[1]), ::close(sortie[0]), ::close(sortie[1]);
-    return echec(erreur_errno_extraction(e).contexte("pdftotext est introuvable : installer poppler"));
-  }
-  std::vector<std::string> args{programme, "-enc", "UTF-8", "-", "-"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  const int errno_fork = errno;
-  if (pid == 0) {
-    ::dup2(entree[0], 0);
-    ::dup2(sortie[1], 1);
-    const int nul = ::open("/dev/null", O_WRONLY);
-    if (nul >= 0) ::dup2(nul, 2);
-    // The start's failure goes back through fd 3, closed by a successful exec.
-    ::dup2(echec_exec[1], 3);
-    ::fcntl(3, F_SETFD, FD_CLOEXEC);
-    ::closefrom(4);
-    ::execvp(argv[0], argv.data());
-    const int e = errno;
-    [[maybe_unused]] auto n = ::write(3, &e, sizeof e);
-    _exit(127);
-  }
-  ::close(echec_exec[1]);
-  int erreur_depart = 0;
-  if (pid > 0) {
-    ssize_t lu;
-    while ((lu = ::read(echec_exec[0], &erreur_depart, sizeof erreur_depart)) < 0 && errno == EINTR) {
-    }
-    if (lu != static_cast<ssize_t>(sizeof erreur_depart)) erreur_depart = 0;
-  }
-  ::close(echec_exec[0]);
-  int fd_entree = entree[1], fd_sortie = sortie[0];
-  ::close(entree[0]);
-  ::close(sortie[1]);
-  if (pid < 0 || erreur_depart != 0) {
-    const int e = pid < 0 ? errno_fork : erreur_depart;
-    fermer(fd_entree), fermer(fd_sortie);
-    if (pid > 0)
-      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    return echec(erreur_errno_extraction(e).contexte("pdftotext est introuvable : installer poppler"));
-  }
-  ::fcntl(fd_entree, F_SETFL, ::fcntl(fd_entree, F_GETFL) | O_NONBLOCK);
-
-  // A reader that stops reading must not kill us with SIGPIPE.
-  sigset_t bloques, avant;
-  sigemptyset(&bloques);
-  sigaddset(&bloques, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &bloques, &avant);
-
-  std::string texte;
-  std::size_t ecrit = 0;
-  if (octets.empty()) fermer(fd_entree);
-  const auto limite = std::chrono::steady_clock::now() + options.duree_max;
-  bool arrete = false;
-  char tampon[65536];
-  while (fd_sortie >= 0) {
-    if (options.arret.stop_requested() || std::chrono::steady_clock::now() >= limite) {
-      arrete = true;
-      break;
-    }
-    pollfd attente[2];
-    nfds_t n = 0;
-    attente[n++] = pollfd{fd_sortie, POLLIN, 0};
-    if (fd_entree >= 0) attente[n++] = pollfd{fd_entree, POLLOUT, 0};
-    const int r = ::poll(attente, n, 200);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      arrete = true;
-      break;
-    }
-    if (n == 2 && attente[1].revents) {
-      if (attente[1].revents & (POLLERR | POLLHUP)) {
-        fermer(fd_entree);
-      } else {
-        const ssize_t w = ::write(fd_entree, octets.data() + ecrit, std::min<std::size_t>(octets.size() - ecrit, 65536));
-        if (w > 0) {
-          ecrit += static_cast<std::size_t>(w);
-          if (ecrit == octets.size()) fermer(fd_entree);
-        } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
-          fermer(fd_entree);  // the child stopped reading: its exit status tells
-        }
-      }
-    }
-    if (attente[0].revents) {
-      const ssize_t lu = ::read(fd_sortie, tampon, sizeof tampon);
-      if (lu > 0) texte.append(tampon, static_cast<std::size_t>(lu));
-      else if (lu == 0 || (errno != EAGAIN && errno != EINTR)) fermer(fd_sortie);
-    }
-  }
-  fermer(fd_entree);
-  fermer(fd_sortie);
-  if (arrete) ::kill(pid, SIGKILL);
-  int statut = 0;
-  while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
-  }
-  // Drops a SIGPIPE raised by our writes before the mask comes back.
-  timespec zero{0, 0};
-  while (::sigtimedwait(&bloques, nullptr, &zero) > 0) {
-  }
-  ::pthread_sigmask(SIG_SETMASK, &avant, nullptr);
-
-  if (arrete || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
-    texte.assign(texte.size(), '\0');
-    return echec(Erreur("pdftotext a échoué sur " + nom_document));
-  }
-  return texte;
 }
 
 std::string utf8_remplace(std::string_view octets) {
@@ -381,6 +233,11 @@ std::optional<std::string> renumeroter_ligne_suivante(RenumerotationLignes& etat
   return std::nullopt;
 }
 
+std::string texte_pdf_trop_long(std::string_view nom_document, std::size_t texte_max) {
+  return "Le texte de " + std::string(nom_document) + " dépasse " + std::to_string(texte_max / (1024 * 1024)) +
+         " Mio : ce document est trop long pour être ajouté.";
+}
+
 bool est_texte_lisible(std::string_view octets) {
   const std::string texte = decoder_document(octets);
   std::size_t caracteres = 0, hors = 0;
@@ -405,14 +262,39 @@ Resultat<void> verifier_texte_lisible(std::string_view octets) {
 
 Resultat<std::vector<PassageExtrait>> extraire_passages(std::string_view identifiant, std::string_view extension,
                                                         std::string_view octets, const OptionsExtraction& options) {
+  return extraire_passages(identifiant, extension, SourceOctets::en_memoire(octets), options);
+}
+
+Resultat<std::vector<PassageExtrait>> extraire_passages(std::string_view identifiant, std::string_view extension,
+                                                        const SourceOctets& document,
+                                                        const OptionsExtraction& options) {
   if (extension != "pdf") {
+    // The decoding and the sections need the text whole.
+    std::string octets(static_cast<std::size_t>(document.taille), '\0');
+    struct Effacement {
+      std::string& t;
+      ~Effacement() { effacer_memoire(t.data(), t.size()); }
+    } effacement{octets};
+    if (!document.lire(0, std::span(reinterpret_cast<std::uint8_t*>(octets.data()), octets.size())))
+      return echec(Erreur("envoi du document incomplet"));
     KAVELO_ESSAYER(verifier_texte_lisible(octets));
     return passages_texte(octets);
   }
-  const std::string nom = "import-personnel/" + std::string(identifiant) + ".pdf";
-  auto sortie = executer_pdftotext(octets, nom, options);
+  if (options.pdf == nullptr) return echec(Erreur("pdftotext est introuvable : installer poppler"));
+  OptionsLecturePdf lecture;
+  lecture.nom_document = "import-personnel/" + std::string(identifiant) + ".pdf";
+  lecture.duree_max = options.duree_max;
+  lecture.texte_max = options.texte_max_pdf;
+  lecture.arret = options.arret;
+  auto sortie = options.pdf->texte(document, lecture);
   if (!sortie) return echec(std::move(sortie.error()));
-  const std::string texte = utf8_remplace(*sortie);
+  auto passages = passages_texte_pdf(*sortie);
+  effacer_memoire(sortie->data(), sortie->size());
+  return passages;
+}
+
+std::vector<PassageExtrait> passages_texte_pdf(std::string_view sortie) {
+  const std::string texte = utf8_remplace(sortie);
   std::vector<PassageExtrait> passages;
   std::uint32_t page = 1;
   std::size_t debut = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The text of a document the household adds to the library, cut into
 // overlapping passages: text and Markdown files decoded and read by their
-// numbered sections, PDF files through Poppler's pdftotext.
+// numbered sections, PDF files through Poppler's pdftotext, which the
+// command layer runs for the engine (LecteurPdf).
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "erreur.hpp"
+#include "source_octets.hpp"
 
 namespace kavelo::moteur {
 
@@ -27,10 +29,35 @@ struct PassageExtrait {
 // pdftotext is ended after this long: a malformed file must not hold the
 // import for ever.
 inline constexpr std::chrono::minutes kDureeMaxPdftotext{10};
+// Its text is read up to this size, far above a 2,000-page book's: a small
+// file that would unfold into more text fails rather than fill the memory.
+inline constexpr std::size_t kTexteMaxPdftotext = 64 * 1024 * 1024;
+
+struct OptionsLecturePdf {
+  std::string nom_document;  // in the failures' texts: "import-personnel/<id>.pdf"
+  std::chrono::milliseconds duree_max = kDureeMaxPdftotext;
+  std::size_t texte_max = kTexteMaxPdftotext;
+  std::stop_token arret;  // a stop request ends the reading and fails it
+};
+
+// What turns a PDF into its text, pages ended by form feeds. The engine starts
+// no program: the command layer gives it the runner of pdftotext.
+class LecteurPdf {
+ public:
+  virtual ~LecteurPdf() = default;
+  // The PDF is read from `pdf` piece by piece and never written anywhere in
+  // the clear.
+  virtual Resultat<std::string> texte(const SourceOctets& pdf, const OptionsLecturePdf& options) const = 0;
+};
+
+// The text a PDF's text is past its bound.
+std::string texte_pdf_trop_long(std::string_view nom_document, std::size_t texte_max);
 
 struct OptionsExtraction {
   std::chrono::milliseconds duree_max = kDureeMaxPdftotext;
+  std::size_t texte_max_pdf = kTexteMaxPdftotext;
   std::stop_token arret;  // a stop request ends pdftotext and fails the extraction
+  const LecteurPdf* pdf = nullptr;  // needed for a PDF
 };
 
 // Whether the bytes of a .txt or .md file read as text: decoded as the
@@ -42,12 +69,18 @@ bool est_texte_lisible(std::string_view octets);
 // The refusal of a text file that does not read as text (`est_texte_lisible`).
 Resultat<void> verifier_texte_lisible(std::string_view octets);
 
-// `extension` is lower-cased by the caller: "pdf" reads a PDF, anything else
-// a text. The identifier names the document in pdftotext's failure
-// ("import-personnel/<identifier>.pdf"). A PDF is handed to pdftotext on its
-// standard input and never written anywhere in the clear.
+// `extension` is lower-cased by the caller: "pdf" reads a PDF through
+// `options.pdf`, anything else a text, read whole. The identifier names the
+// document in pdftotext's failure ("import-personnel/<identifier>.pdf").
+Resultat<std::vector<PassageExtrait>> extraire_passages(std::string_view identifiant, std::string_view extension,
+                                                        const SourceOctets& document,
+                                                        const OptionsExtraction& options = {});
 Resultat<std::vector<PassageExtrait>> extraire_passages(std::string_view identifiant, std::string_view extension,
                                                         std::string_view octets, const OptionsExtraction& options = {});
+
+// The passages of a PDF's text as pdftotext gives it: invalid UTF-8 replaced,
+// one page per form feed.
+std::vector<PassageExtrait> passages_texte_pdf(std::string_view sortie);
 
 // Lines trimmed, joined with spaces, hyphenated line ends glued, "z " bullets
 // made "• ", one-character lines dropped, runs of U+FFFD made one space.

@@ -1,6 +1,7 @@
 #include "documents_personnels/import.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <system_error>
 #include <unordered_set>
@@ -37,22 +38,16 @@ bool caractere_nom(char c) {
 
 }  // namespace
 
-Resultat<EnvoiDocument> lire_envoi_document(std::span<const std::uint8_t> corps) {
-  if (corps.size() < 4) return echec(Erreur("envoi du document incomplet"));
-  const std::uint64_t n =
-      static_cast<std::uint64_t>(corps[0]) | (static_cast<std::uint64_t>(corps[1]) << 8) |
-      (static_cast<std::uint64_t>(corps[2]) << 16) | (static_cast<std::uint64_t>(corps[3]) << 24);
-  if (corps.size() - 4 < n) return echec(Erreur("envoi du document incomplet"));
-  const std::string_view texte(reinterpret_cast<const char*>(corps.data()) + 4,
-                               static_cast<std::size_t>(n));
+namespace {
+
+Resultat<FicheDocumentAjoute> lire_fiche_document(std::string_view texte) {
   const auto illisible = [](Erreur e) {
     return echec(std::move(e).contexte("fiche du document illisible"));
   };
   auto json = lire_json_strict(texte);
   if (!json) return illisible(std::move(json.error()));
   if (!json->is_object()) return illisible(Erreur("expected a JSON object"));
-  EnvoiDocument envoi;
-  FicheDocumentAjoute& f = envoi.fiche;
+  FicheDocumentAjoute f;
   struct Champ {
     const char* cle;
     std::string* valeur;
@@ -66,9 +61,34 @@ Resultat<EnvoiDocument> lire_envoi_document(std::span<const std::uint8_t> corps)
     if (!v) return illisible(std::move(v.error()));
     *c.valeur = std::move(*v);
   }
-  envoi.document = std::string_view(reinterpret_cast<const char*>(corps.data()) + 4 + n,
-                                    corps.size() - 4 - static_cast<std::size_t>(n));
-  return envoi;
+  return f;
+}
+
+}  // namespace
+
+Resultat<EnvoiDocument> lire_envoi_document(std::span<const std::uint8_t> corps) {
+  auto envoi = lire_envoi_document(SourceOctets::en_memoire(corps));
+  if (!envoi) return echec(std::move(envoi.error()));
+  const std::size_t debut = static_cast<std::size_t>(corps.size() - envoi->document.taille);
+  return EnvoiDocument{std::move(envoi->fiche),
+                       std::string_view(reinterpret_cast<const char*>(corps.data()) + debut, corps.size() - debut)};
+}
+
+Resultat<EnvoiDocumentSource> lire_envoi_document(const SourceOctets& corps) {
+  std::array<std::uint8_t, 4> entete{};
+  if (corps.taille < 4 || !corps.lire(0, entete)) return echec(Erreur("envoi du document incomplet"));
+  const std::uint64_t n = static_cast<std::uint64_t>(entete[0]) | (static_cast<std::uint64_t>(entete[1]) << 8) |
+                          (static_cast<std::uint64_t>(entete[2]) << 16) |
+                          (static_cast<std::uint64_t>(entete[3]) << 24);
+  if (corps.taille - 4 < n) return echec(Erreur("envoi du document incomplet"));
+  // A description is a few fields: a length past this is not one.
+  if (n > kFicheDocumentMax) return echec(Erreur("fiche du document illisible: trop longue"));
+  std::string texte(static_cast<std::size_t>(n), '\0');
+  if (!corps.lire(4, std::span(reinterpret_cast<std::uint8_t*>(texte.data()), texte.size())))
+    return echec(Erreur("envoi du document incomplet"));
+  auto fiche = lire_fiche_document(texte);
+  if (!fiche) return echec(std::move(fiche.error()));
+  return EnvoiDocumentSource{std::move(*fiche), corps.a_partir_de(4 + n)};
 }
 
 std::optional<std::string> extension_document(std::string_view nom_fichier) {

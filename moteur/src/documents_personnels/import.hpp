@@ -32,6 +32,8 @@ struct FicheDocumentAjoute {
   std::string remarques;
 };
 
+inline constexpr std::uint64_t kFicheDocumentMax = 1024 * 1024;
+
 // The body of an upload: a 32-bit little-endian length, the description in
 // JSON, then the document's bytes (a view into the body).
 struct EnvoiDocument {
@@ -39,6 +41,13 @@ struct EnvoiDocument {
   std::string_view document;
 };
 Resultat<EnvoiDocument> lire_envoi_document(std::span<const std::uint8_t> corps);
+// The same body where the transport keeps it: the description is read, the
+// document is left there, to be read piece by piece.
+struct EnvoiDocumentSource {
+  FicheDocumentAjoute fiche;
+  SourceOctets document;
+};
+Resultat<EnvoiDocumentSource> lire_envoi_document(const SourceOctets& corps);
 
 // "pdf", "txt" or "md" from the file name's last extension, lower-cased;
 // none for any other name.

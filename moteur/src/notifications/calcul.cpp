@@ -190,15 +190,18 @@ Resultat<void> regle_sacs(Travail& t) {
                       "SELECT m.prenom, count(a.id), "
                       "coalesce(sum(CASE WHEN a.present = 0 THEN 1 ELSE 0 END), 0), "
                       "m.sac_verifie_le IS NULL OR julianday('now') - julianday(m.sac_verifie_le) > ?1, "
-                      "m.id FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id "
+                      "m.id, m.sac_verifie_le IS NULL FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id "
                       "GROUP BY m.id ORDER BY m.id"));
   requete.lier(1, std::int64_t{182});
   std::vector<std::string> a_verifier;
+  // Bags due because no check was ever noted: a new household's, worded apart.
+  std::int64_t jamais = 0;
   std::vector<std::string> incomplets;
   std::int64_t manquants = 0;
   KAVELO_ESSAYER(requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
     if (r.entier(1) < 1) return {};
     if (r.entier(3) != 0) a_verifier.push_back(r.texte(0));
+    if (r.entier(3) != 0 && r.entier(5) != 0) ++jamais;
     if (r.entier(2) > 0) {
       incomplets.push_back(r.texte(0));
       manquants += r.entier(2);
@@ -208,7 +211,8 @@ Resultat<void> regle_sacs(Travail& t) {
   if (!a_verifier.empty()) {
     t.ajouter({"prep-sacs-verification", "verif:" + joindre(a_verifier), M::Preparation,
                P::Attention, "sacs", "prep-sacs-verification",
-               Json{{"n", static_cast<std::int64_t>(a_verifier.size())}, {"membres", liste_json(a_verifier)}},
+               Json{{"n", static_cast<std::int64_t>(a_verifier.size())}, {"membres", liste_json(a_verifier)},
+                    {"jamais", jamais}},
                "foyer", "sacs"});
   }
   if (!incomplets.empty()) {

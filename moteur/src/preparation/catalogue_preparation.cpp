@@ -41,14 +41,14 @@ std::string cle_index(std::string_view scenario, std::string_view cle) {
 }
 
 // What a task says while its wording is not written: a visible marker that
-// names the territory, the scenario and the key.
+// names the territory, then the scenario by its title and the task by its key.
 std::string texte_a_rediger(Territoire t, std::string_view scenario, std::string_view cle) {
-  std::string texte = t == Territoire::France      ? "[à rédiger] "
-                      : t == Territoire::EtatsUnis ? "[to be written · US] "
-                                                   : "[to be written · UK] ";
+  const bool france = t == Territoire::France;
+  std::string texte = france ? "[à rédiger] " : t == Territoire::EtatsUnis ? "[to be written · US] " : "[to be written · UK] ";
   texte += scenario;
-  texte += " · ";
+  texte += france ? " : conseil « " : ": advice “";
   texte += cle;
+  texte += france ? " », pas encore écrit" : "”, not written yet";
   return texte;
 }
 
@@ -70,6 +70,14 @@ const std::vector<TexteTache>& textes_taches() {
   static const std::vector<TexteTache> aucun;
   const auto lus = table_textes().acces();
   return lus ? **lus : aucun;
+}
+
+// A scenario's title in the territory's tables, its id when it has none.
+template <typename Scenarios>
+std::string_view titre_scenario(const Scenarios& scenarios, std::string_view id) {
+  for (const auto& s : scenarios)
+    if (s.id == id) return s.titre;
+  return id;
 }
 
 CataloguePreparation construire(Territoire territoire) {
@@ -100,8 +108,10 @@ CataloguePreparation construire(Territoire territoire) {
     tache.phase = e.phase;
     tache.condition = e.condition;
     const auto texte = textes.find({e.scenario, e.cle});
-    tache.texte = texte != textes.end() ? texte->second->texte
-                                        : texte_a_rediger(territoire, e.scenario, e.cle);
+    // A wording still to write, in the data file or missing from it, reads as one placeholder.
+    tache.texte = texte != textes.end() && !est_texte_a_rediger(texte->second->texte)
+                      ? texte->second->texte
+                      : texte_a_rediger(territoire, titre_scenario(t.scenarios, e.scenario), e.cle);
     if (const auto p = particulieres.find({e.scenario, e.cle}); p != particulieres.end()) {
       const auto& s = *p->second;
       tache.source.document = s.document;

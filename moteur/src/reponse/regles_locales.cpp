@@ -121,11 +121,41 @@ std::vector<std::uint8_t> trouver_themes_regles_locales(std::string_view questio
   return ids;
 }
 
+namespace {
+
+// Knives in a United States household's question: the law sheets have no
+// subject for them yet, in any state, and the answer says so plainly.
+bool question_couteaux_us(std::string_view question_normalisee) {
+  static const Mots kCouteaux = {"knife", "knives", "pocketknife", "pocket knife", "switchblade", "switchblades",
+                                 "machete", "machetes", "dagger", "daggers", "bowie", "blade", "blades", "couteau",
+                                 "couteaux", "canif", "lame", "lames"};
+  // A wound or a blade's care is no question of law.
+  static const Mots kExclus = {"wound", "wounds", "cut", "cuts", "bleeding", "sharpen", "sharpening", "blessure",
+                               "blessures", "coupure", "coupures", "aiguiser", "saigne"};
+  const std::string q = " " + std::string(question_normalisee) + " ";
+  return un_trouve(q, kCouteaux) && !un_trouve(q, kExclus);
+}
+
+std::string sans_fiche_couteaux_us(const TerritoireFoyer& territoire) {
+  const auto etat = territoire.division ? trouver_etat_americain(*territoire.division) : std::nullopt;
+  const std::string ou = etat ? std::string(etat->nom) + "'s law" : "your state's law";
+  return "Kavelo has no law sheet on knives yet, for any state: " + ou +
+         " on owning and carrying knives is not in the library. Check with the state police or the state "
+         "attorney general's office before carrying one.";
+}
+
+}  // namespace
+
 std::optional<std::string> rediger_regles_locales(std::string_view question, const TerritoireFoyer& territoire,
                                                   const LoisUs& lois_us, const LoisUk& lois_uk) {
   const bool anglais = territoire.territoire != Territoire::France;
-  const auto ids = trouver_themes_regles_locales(normaliser_texte(question), anglais);
-  if (ids.empty()) return std::nullopt;
+  const std::string normalisee = normaliser_texte(question);
+  const auto ids = trouver_themes_regles_locales(normalisee, anglais);
+  const bool couteaux = territoire.territoire == Territoire::EtatsUnis && question_couteaux_us(normalisee);
+  if (ids.empty()) {
+    if (couteaux) return sans_fiche_couteaux_us(territoire);
+    return std::nullopt;
+  }
   const auto& t = themes_regles_locales();
   std::vector<std::string> sujets;
   switch (territoire.territoire) {
@@ -154,7 +184,7 @@ std::optional<std::string> rediger_regles_locales(std::string_view question, con
       return "State laws and county rules may govern " + joindre(sujets, ", as well as ") + " " + lieu +
              ". This year's rules (seasons, quotas, current fire bans) change often and are not in the library: check "
              "with " +
-             joindre(agences, ", or ") + ", and with the county.";
+             joindre(agences, ", or ") + ", and with the county." + (couteaux ? " " + sans_fiche_couteaux_us(territoire) : "");
     }
     case Territoire::RoyaumeUni: {
       const auto nation = territoire.division ? trouver_nation_britannique(*territoire.division) : std::nullopt;

@@ -9,6 +9,20 @@
 
 namespace kavelo::moteur {
 
+namespace {
+
+// "de" before a first name, elided before a vowel: "d'Aline", "de Camille".
+std::string de_prenom_echeances(const std::string& prenom) {
+  static constexpr std::string_view kVoyelles[] = {"a", "e", "i", "o", "u", "y", "A", "E", "I", "O", "U", "Y",
+                                                   "\xC3\x89", "\xC3\xA9", "\xC3\x88", "\xC3\xA8", "\xC3\x8A",
+                                                   "\xC3\x80", "\xC3\x8E", "\xC3\x94", "\xC5\x92"};
+  for (std::string_view v : kVoyelles)
+    if (prenom.starts_with(v)) return "d'" + prenom;
+  return "de " + prenom;
+}
+
+}  // namespace
+
 void to_json(Json& json, const EcheanceStock& e) {
   json = Json::object();
   json["origine"] = e.origine;
@@ -56,7 +70,7 @@ Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int
     if (membre == membres->end()) continue;
     EcheanceStock base_sac;
     base_sac.membre_id = a.membre_id;
-    base_sac.origine = (a.leger ? "Sac léger de " : "Sac de ") + membre->prenom;
+    base_sac.origine = (a.leger ? "Sac léger " : "Sac ") + de_prenom_echeances(membre->prenom);
     base_sac.lieu = "sac";
     base_sac.porteur = membre->prenom;
     base_sac.sac_leger = a.leger;

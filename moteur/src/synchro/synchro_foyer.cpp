@@ -1,6 +1,7 @@
 #include "synchro/synchro_foyer.hpp"
 
 #include <algorithm>
+#include <map>
 #include <bit>
 
 namespace kavelo::moteur {
@@ -695,60 +696,85 @@ void ecrire_ligne_synchro(Octets& sortie, const LigneSynchro& ligne) {
 
 // ---- Applying received rows
 
-Resultat<void> enregistrer_ligne_synchro(Base& base, std::string_view uid, std::string_view table,
-                                         std::optional<std::int64_t> rid, std::int64_t lamport,
-                                         std::int64_t appareil) {
-  auto entree = base.preparer(
-      "INSERT INTO synchro_lignes (uid, tab, rid, lamport, appareil) VALUES (?1, ?2, ?3, ?4, ?5) "
-      "ON CONFLICT (uid) DO UPDATE SET tab = excluded.tab, rid = excluded.rid, "
-      "lamport = excluded.lamport, appareil = excluded.appareil");
-  if (!entree) return echec(std::move(entree.error()));
-  KAVELO_ESSAYER(entree->lier(1, uid)
+namespace {
+
+constexpr std::string_view kSqlEnregistrer =
+    "INSERT INTO synchro_lignes (uid, tab, rid, lamport, appareil) VALUES (?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT (uid) DO UPDATE SET tab = excluded.tab, rid = excluded.rid, "
+    "lamport = excluded.lamport, appareil = excluded.appareil";
+constexpr std::string_view kSqlHorloge = "UPDATE synchro_horloge SET lamport = max(lamport, ?1)";
+constexpr std::string_view kSqlRidLocal =
+    "SELECT rid FROM synchro_lignes WHERE tab = ?1 AND uid = ?2 AND rid IS NOT NULL";
+
+Resultat<void> enregistrer_par(Requete& entree, Requete& horloge, std::string_view uid,
+                               std::string_view table, std::optional<std::int64_t> rid,
+                               std::int64_t lamport, std::int64_t appareil) {
+  KAVELO_ESSAYER(entree.lier(1, uid)
                      .lier(2, table)
                      .lier(3, rid)
                      .lier(4, lamport)
                      .lier(5, appareil)
                      .executer());
-  auto horloge = base.preparer("UPDATE synchro_horloge SET lamport = max(lamport, ?1)");
-  if (!horloge) return echec(std::move(horloge.error()));
-  return horloge->lier(1, lamport).executer();
+  return horloge.lier(1, lamport).executer();
 }
 
-Resultat<std::optional<std::int64_t>> rid_local_par_uid(Base& base, std::string_view table,
-                                                        std::string_view uid) {
-  auto requete = base.preparer(
-      "SELECT rid FROM synchro_lignes WHERE tab = ?1 AND uid = ?2 AND rid IS NOT NULL");
-  if (!requete) return echec(std::move(requete.error()));
-  requete->lier(1, table).lier(2, uid);
-  auto ligne = requete->pas();
+Resultat<std::optional<std::int64_t>> rid_local_par(Requete& requete, std::string_view table,
+                                                    std::string_view uid) {
+  requete.lier(1, table).lier(2, uid);
+  auto ligne = requete.pas();
   if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return std::optional<std::int64_t>{};
-  return std::optional<std::int64_t>(requete->entier(0));
+  std::optional<std::int64_t> rid;
+  if (*ligne) rid = requete.entier(0);
+  requete.reinitialiser();
+  return rid;
 }
 
-Resultat<void> executer_avec_valeurs(Base& base, std::string_view sql,
-                                     std::span<const ValeurSynchro> valeurs) {
-  auto requete = base.preparer(sql);
-  if (!requete) return echec(std::move(requete.error()));
+void lier_valeurs(Requete& requete, std::span<const ValeurSynchro> valeurs) {
   int numero = 1;
   for (const ValeurSynchro& v : valeurs) {
     std::visit(
         [&](const auto& x) {
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, std::monostate>)
-            requete->lier(numero, nullptr);
+            requete.lier(numero, nullptr);
           else if constexpr (std::is_same_v<T, std::string>)
-            requete->lier(numero, std::string_view(x));
+            requete.lier(numero, std::string_view(x));
           else if constexpr (std::is_same_v<T, Octets>)
-            requete->lier(numero, std::span<const std::uint8_t>(x));
+            requete.lier(numero, std::span<const std::uint8_t>(x));
           else if constexpr (std::is_same_v<T, ReferenceUid>)
-            requete->lier(numero, std::string_view(x.uid));
+            requete.lier(numero, std::string_view(x.uid));
           else
-            requete->lier(numero, x);
+            requete.lier(numero, x);
         },
         v);
     ++numero;
   }
+}
+
+}  // namespace
+
+Resultat<void> enregistrer_ligne_synchro(Base& base, std::string_view uid, std::string_view table,
+                                         std::optional<std::int64_t> rid, std::int64_t lamport,
+                                         std::int64_t appareil) {
+  auto entree = base.preparer(kSqlEnregistrer);
+  if (!entree) return echec(std::move(entree.error()));
+  auto horloge = base.preparer(kSqlHorloge);
+  if (!horloge) return echec(std::move(horloge.error()));
+  return enregistrer_par(*entree, *horloge, uid, table, rid, lamport, appareil);
+}
+
+Resultat<std::optional<std::int64_t>> rid_local_par_uid(Base& base, std::string_view table,
+                                                        std::string_view uid) {
+  auto requete = base.preparer(kSqlRidLocal);
+  if (!requete) return echec(std::move(requete.error()));
+  return rid_local_par(*requete, table, uid);
+}
+
+Resultat<void> executer_avec_valeurs(Base& base, std::string_view sql,
+                                     std::span<const ValeurSynchro> valeurs) {
+  auto requete = base.preparer(sql);
+  if (!requete) return echec(std::move(requete.error()));
+  lier_valeurs(*requete, valeurs);
   return requete->executer();
 }
 
@@ -776,20 +802,46 @@ struct Entree {
   std::int64_t appareil = 0;
 };
 
-Resultat<std::optional<Entree>> lire_entree(Base& base, std::string_view uid) {
-  auto requete =
-      base.preparer("SELECT tab, rid, lamport, appareil FROM synchro_lignes WHERE uid = ?1");
-  if (!requete) return echec(std::move(requete.error()));
+// The statements of one batch, each prepared once: preparing a statement on
+// a synced table compiles its triggers, most of what a row costs. Kept for
+// the batch alone, so a peer's variety of rows cannot grow them for good.
+class PrepareesLot {
+ public:
+  explicit PrepareesLot(Base& base) : base_(base) {}
+  Resultat<Requete*> prendre(std::string_view sql) {
+    auto it = liste_.find(sql);
+    if (it == liste_.end()) {
+      auto r = base_.preparer(sql);
+      if (!r) return echec(std::move(r.error()));
+      it = liste_.emplace(std::string(sql), std::move(*r)).first;
+    }
+    it->second.reinitialiser();
+    return &it->second;
+  }
+
+ private:
+  Base& base_;
+  std::map<std::string, Requete, std::less<>> liste_;
+};
+
+Resultat<std::optional<Entree>> lire_entree(PrepareesLot& preparees, std::string_view uid) {
+  Requete* requete = nullptr;
+  KAVELO_LIRE(requete, preparees.prendre("SELECT tab, rid, lamport, appareil FROM synchro_lignes WHERE uid = ?1"));
   requete->lier(1, uid);
   auto ligne = requete->pas();
   if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return std::optional<Entree>{};
-  Entree e;
-  e.tab = requete->texte(0);
-  if (!requete->est_nulle(1)) e.rid = requete->entier(1);
-  e.lamport = requete->entier(2);
-  e.appareil = requete->entier(3);
-  return std::optional<Entree>(std::move(e));
+  std::optional<Entree> lue;
+  if (*ligne) {
+    Entree e;
+    e.tab = requete->texte(0);
+    if (!requete->est_nulle(1)) e.rid = requete->entier(1);
+    e.lamport = requete->entier(2);
+    e.appareil = requete->entier(3);
+    lue = std::move(e);
+  }
+  // No read left open on the registry while the row is written.
+  requete->reinitialiser();
+  return lue;
 }
 
 enum class Issue {
@@ -814,12 +866,12 @@ bool valeur_journal_valide(std::string_view colonne, const ValeurSynchro& v) {
 
 class Applicateur {
  public:
-  explicit Applicateur(Base& base) : base_(base) {}
+  explicit Applicateur(Base& base) : base_(base), preparees_(base) {}
 
   // The outcome of one row; an error sends the row to the recovery.
   Resultat<Issue> appliquer(const TableSynchro& t, const std::vector<ColonneLocale>& locales,
                             const LigneSynchro& ligne) {
-    auto entree = lire_entree(base_, ligne.uid);
+    auto entree = lire_entree(preparees_, ligne.uid);
     if (!entree) return echec(std::move(entree.error()));
 
     // A uid that names a row of another table here is not this row: acting
@@ -841,8 +893,7 @@ class Applicateur {
 
     if (!ligne.colonnes) {
       if (vivante) KAVELO_ESSAYER(supprimer(t, rid));
-      KAVELO_ESSAYER(enregistrer_ligne_synchro(base_, ligne.uid, t.nom, std::nullopt, ligne.lamport,
-                                               ligne.appareil));
+      KAVELO_ESSAYER(enregistrer(ligne.uid, t.nom, std::nullopt, ligne.lamport, ligne.appareil));
       return Issue::Appliquee;
     }
 
@@ -856,7 +907,7 @@ class Applicateur {
       ValeurSynchro v;
       if (auto r = t.reference(nom)) {
         if (const auto* ref = std::get_if<ReferenceUid>(&valeur)) {
-          auto local = rid_local_par_uid(base_, *r, ref->uid);
+          auto local = rid_local(*r, ref->uid);
           if (!local) return echec(std::move(local.error()));
           if (*local) v = **local;
         }
@@ -887,7 +938,7 @@ class Applicateur {
         }
         sql += " WHERE rowid = ?" + std::to_string(noms.size() + 1);
         valeurs.emplace_back(rid);
-        KAVELO_ESSAYER(executer_avec_valeurs(base_, sql, valeurs));
+        KAVELO_ESSAYER(executer_valeurs(sql, valeurs));
       }
       rid_final = rid;
     } else {
@@ -905,39 +956,58 @@ class Applicateur {
         marques += "?" + std::to_string(i + 1);
       }
       sql += ") VALUES (" + marques + ")";
-      KAVELO_ESSAYER(executer_avec_valeurs(base_, sql, valeurs));
+      KAVELO_ESSAYER(executer_valeurs(sql, valeurs));
       rid_final = base_.dernier_id();
 
-      auto autres = base_.preparer(
-          "DELETE FROM synchro_lignes WHERE uid = ?1 AND NOT (tab = ?2 AND rid IS ?3)");
-      if (!autres) return echec(std::move(autres.error()));
+      Requete* autres = nullptr;
+      KAVELO_LIRE(autres, preparees_.prendre(
+                              "DELETE FROM synchro_lignes WHERE uid = ?1 AND NOT (tab = ?2 AND rid IS ?3)"));
       KAVELO_ESSAYER(autres->lier(1, ligne.uid).lier(2, t.nom).lier(3, rid_final).executer());
-      auto renommer =
-          base_.preparer("UPDATE synchro_lignes SET uid = ?1 WHERE tab = ?2 AND rid = ?3");
-      if (!renommer) return echec(std::move(renommer.error()));
+      Requete* renommer = nullptr;
+      KAVELO_LIRE(renommer, preparees_.prendre("UPDATE synchro_lignes SET uid = ?1 WHERE tab = ?2 AND rid = ?3"));
       KAVELO_ESSAYER(renommer->lier(1, ligne.uid).lier(2, t.nom).lier(3, rid_final).executer());
     }
 
-    KAVELO_ESSAYER(enregistrer_ligne_synchro(base_, ligne.uid, t.nom, rid_final, ligne.lamport,
-                                             ligne.appareil));
+    KAVELO_ESSAYER(enregistrer(ligne.uid, t.nom, rid_final, ligne.lamport, ligne.appareil));
     return Issue::Appliquee;
   }
 
   // A row that could not be applied: a live local row with that uid stays as
   // it is; otherwise the uid is recorded as deleted with the sender's stamp.
   Resultat<void> recuperer(const TableSynchro& t, const LigneSynchro& ligne) {
-    auto local = rid_local_par_uid(base_, t.nom, ligne.uid);
+    auto local = rid_local(t.nom, ligne.uid);
     if (!local) return echec(std::move(local.error()));
     if (*local) return {};
-    return enregistrer_ligne_synchro(base_, ligne.uid, t.nom, std::nullopt, ligne.lamport,
-                                     ligne.appareil);
+    return enregistrer(ligne.uid, t.nom, std::nullopt, ligne.lamport, ligne.appareil);
   }
 
  private:
   Resultat<void> supprimer(const TableSynchro& t, std::int64_t rid) {
-    auto requete = base_.preparer("DELETE FROM " + identifiant(t.nom) + " WHERE rowid = ?1");
-    if (!requete) return echec(std::move(requete.error()));
+    Requete* requete = nullptr;
+    KAVELO_LIRE(requete, preparees_.prendre("DELETE FROM " + identifiant(t.nom) + " WHERE rowid = ?1"));
     return requete->lier(1, rid).executer();
+  }
+
+  Resultat<void> enregistrer(std::string_view uid, std::string_view table, std::optional<std::int64_t> rid,
+                             std::int64_t lamport, std::int64_t appareil) {
+    Requete* entree = nullptr;
+    KAVELO_LIRE(entree, preparees_.prendre(kSqlEnregistrer));
+    Requete* horloge = nullptr;
+    KAVELO_LIRE(horloge, preparees_.prendre(kSqlHorloge));
+    return enregistrer_par(*entree, *horloge, uid, table, rid, lamport, appareil);
+  }
+
+  Resultat<std::optional<std::int64_t>> rid_local(std::string_view table, std::string_view uid) {
+    Requete* requete = nullptr;
+    KAVELO_LIRE(requete, preparees_.prendre(kSqlRidLocal));
+    return rid_local_par(*requete, table, uid);
+  }
+
+  Resultat<void> executer_valeurs(const std::string& sql, std::span<const ValeurSynchro> valeurs) {
+    Requete* requete = nullptr;
+    KAVELO_LIRE(requete, preparees_.prendre(sql));
+    lier_valeurs(*requete, valeurs);
+    return requete->executer();
   }
 
   // A linked device may add rows to the journal, never change, remove or
@@ -963,6 +1033,7 @@ class Applicateur {
   }
 
   Base& base_;
+  PrepareesLot preparees_;
   std::int64_t appareil_ici_ = 0;
   bool appareil_lu_ = false;
 };

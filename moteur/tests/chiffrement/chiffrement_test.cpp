@@ -152,6 +152,50 @@ TEST(FichierProtege, WriteReadAndTheirFailures) {
   EXPECT_EQ(**clair, octets("{}"));
 }
 
+TEST(FichierProtege, WrittenPieceByPieceItIsTheSameFormatAndAFailedSourceKeepsTheOldFile) {
+  DossierTemporaire d;
+  const Cle32 k = cle(11);
+  // Several pieces, the last one short, and nothing at all.
+  for (const std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{600 * 1024 + 7}}) {
+    SCOPED_TRACE(taille);
+    std::vector<std::uint8_t> contenu(taille);
+    for (std::size_t i = 0; i < taille; ++i) contenu[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    std::size_t plus_grande = 0;
+    SourceOctets source = SourceOctets::en_memoire(contenu);
+    source.lire = [&, lire = source.lire](std::uint64_t position, std::span<std::uint8_t> sortie) {
+      plus_grande = std::max(plus_grande, sortie.size());
+      return lire(position, sortie);
+    };
+    for (const Cle32* clef : {&k, static_cast<const Cle32*>(nullptr)}) {
+      const fs::path chemin = d / (clef ? "chiffre.bin" : "clair.bin");
+      ASSERT_TRUE(ecrire_fichier_atomique_depuis(chemin, source, clef));
+      EXPECT_EQ(fichier_est_chiffre(chemin), clef != nullptr);
+      auto lu = lire_fichier_protege(chemin, clef);
+      ASSERT_TRUE(lu && lu->has_value());
+      EXPECT_TRUE(**lu == contenu);
+    }
+    EXPECT_LE(plus_grande, 256u * 1024);
+    // The whole-buffer writer and this one give files the other reads.
+    auto dechiffre = dechiffrer_contenu(k, test::lire_octets(d / "chiffre.bin"));
+    ASSERT_TRUE(dechiffre);
+    EXPECT_TRUE(*dechiffre == contenu);
+  }
+
+  const fs::path chemin = d / "garde.bin";
+  ASSERT_TRUE(ecrire_fichier_atomique(chemin, octets("ancien"), &k));
+  SourceOctets coupee{1024 * 1024, [](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                        std::fill(sortie.begin(), sortie.end(), 'x');
+                        return position < 512 * 1024;
+                      }};
+  auto r = ecrire_fichier_atomique_depuis(chemin, coupee, &k);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texte(), "lecture du contenu interrompue");
+  auto lu = lire_fichier_protege(chemin, &k);
+  ASSERT_TRUE(lu && lu->has_value());
+  EXPECT_EQ(**lu, octets("ancien"));
+  EXPECT_FALSE(fs::exists(chemin_provisoire(chemin)));
+}
+
 TEST(FichierEstChiffre, ByPathKind) {
   DossierTemporaire d;
   test::ecrire(d / "court", std::string(kLigneMagique.substr(0, 16)));

@@ -1,7 +1,6 @@
 #include "documents_personnels/extraction.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -177,72 +176,33 @@ TEST(ExtrairePassages, SectionsNumerotees) {
   EXPECT_FALSE(brut->front().page);
 }
 
-class ExtractionPdf : public ::testing::Test {
- protected:
-  void TearDown() override { ::unsetenv("TEMBRA_PDFTOTEXT"); }
-
-  // The fixture maker sits at the top of the build folder, two levels above this program.
-  static fs::path fabrique() {
-    if (const char* build = std::getenv("KAVELO_BUILD")) return fs::path(build) / "fabriquer_pdf_essai";
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "fabriquer_pdf_essai";
-  }
-
-  std::string pdf(const std::vector<std::string>& pages_texte) {
-    const fs::path sortie = dossier_ / "essai.pdf";
-    std::string commande = "\"" + fabrique().string() + "\" \"" + sortie.string() + "\"";
-    for (const auto& p : pages_texte) commande += " '" + p + "'";
-    const int r = std::system(commande.c_str());
-    EXPECT_TRUE(WIFEXITED(r) && WEXITSTATUS(r) == 0) << commande;
-    return test::lire(sortie);
-  }
-
-  test::DossierTemporaire dossier_;
-};
-
-TEST_F(ExtractionPdf, PagesVidesEtAccents) {
+TEST(PassagesTextePdf, PagesByFormFeedAndInvalidBytesReplaced) {
   const std::string phrase = "contient assez de mots pour faire un passage de plus de quatre-vingts octets.";
-  const std::string octets = pdf({"Page un " + phrase, "Page deux " + phrase, "",
-                                  "Liste de contr\xC3\xB4le \xE2\x80\x93 \xC3\xA9t\xC3\xA9 2026 " + phrase,
-                                  "Page cinq " + phrase});
-  auto r = extraire_passages("perso-guide", "pdf", octets);
-  ASSERT_TRUE(r) << r.error().texte();
-  EXPECT_EQ(pages(*r), (std::vector<std::optional<std::uint32_t>>{1u, 2u, 4u, 5u}));
-  EXPECT_EQ((*r)[2].texte, "Liste de contr\xC3\xB4le \xE2\x80\x93 \xC3\xA9t\xC3\xA9 2026 " + phrase);
-  // Nothing of the document was written beside it.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dossier_.chemin()), fs::directory_iterator()), 1);
+  const auto p = passages_texte_pdf("Un " + phrase + "\f\f\xFF\xFE Trois " + phrase + "\f");
+  EXPECT_EQ(pages(p), (std::vector<std::optional<std::uint32_t>>{1u, 3u}));
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].texte, "Trois " + phrase);
 }
 
-TEST_F(ExtractionPdf, UnePageQuiNestQuuneImageNeDonneAucunPassage) {
-  auto r = extraire_passages("perso-scan", "pdf", pdf({"@image", "@image"}));
-  ASSERT_TRUE(r) << r.error().texte();
-  EXPECT_TRUE(r->empty());
-}
-
-TEST_F(ExtractionPdf, ProgrammeAbsentOuEnEchec) {
-  const std::string octets = pdf({"Un peu de texte"});
-  ::setenv("TEMBRA_PDFTOTEXT", (dossier_ / "absent" / "pdftotext").c_str(), 1);
-  auto absent = extraire_passages("perso-guide", "pdf", octets);
-  ASSERT_FALSE(absent);
-  EXPECT_TRUE(absent.error().texte().starts_with("pdftotext est introuvable : installer poppler: ")) << absent.error().texte();
-
-  ::setenv("TEMBRA_PDFTOTEXT", "false", 1);
-  auto echoue = extraire_passages("perso-guide", "pdf", octets);
-  ASSERT_FALSE(echoue);
-  EXPECT_EQ(echoue.error().texte(), "pdftotext a échoué sur import-personnel/perso-guide.pdf");
-}
-
-TEST_F(ExtractionPdf, UnProgrammeQuiNeLitPasEstArreteALaLimite) {
-  // "sleep" never reads its input nor ends on its own within the limit.
-  test::ecrire(dossier_ / "lent.sh", "#!/bin/sh\nexec sleep 30\n");
-  fs::permissions(dossier_ / "lent.sh", fs::perms::owner_all);
-  ::setenv("TEMBRA_PDFTOTEXT", (dossier_ / "lent.sh").c_str(), 1);
-  OptionsExtraction options;
-  options.duree_max = std::chrono::milliseconds(300);
-  const auto debut = std::chrono::steady_clock::now();
-  auto r = extraire_passages("perso-lent", "pdf", std::string(1 << 20, 'x'), options);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texte(), "pdftotext a échoué sur import-personnel/perso-lent.pdf");
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+TEST(ExtrairePassages, APdfWithoutReaderIsRefusedAndATextIsReadFromItsSource) {
+  auto sans = extraire_passages("perso-guide", "pdf", "%PDF-1.4");
+  ASSERT_FALSE(sans);
+  EXPECT_EQ(sans.error().texte(), "pdftotext est introuvable : installer poppler");
+  const std::string texte = mots(300);
+  SourceOctets source = SourceOctets::en_memoire(texte);
+  std::size_t lectures = 0;
+  source.lire = [&, lire = source.lire](std::uint64_t position, std::span<std::uint8_t> sortie) {
+    ++lectures;
+    return lire(position, sortie);
+  };
+  auto r = extraire_passages("perso-x", "txt", source);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(lectures, 1u);
+  EXPECT_EQ(r->size(), decouper_passages(texte).size());
+  source.lire = [](std::uint64_t, std::span<std::uint8_t>) { return false; };
+  auto coupee = extraire_passages("perso-x", "txt", source);
+  ASSERT_FALSE(coupee);
+  EXPECT_EQ(coupee.error().texte(), "envoi du document incomplet");
 }
 
 TEST(TexteEcriture, RognerMarquesEmphase) {

@@ -136,12 +136,22 @@ TEST_F(CalculEssai, GoBagsAreDueAfterHalfAYearAndTheirMissingArticlesAreCounted)
   const auto* verif = trouver(r, "prep-sacs-verification");
   ASSERT_NE(verif, nullptr);
   EXPECT_EQ(verif->valeurs["membres"], Json::array({"Ana"}));
+  EXPECT_EQ(verif->valeurs["jamais"], 0);
   EXPECT_EQ(verif->empreinte, "verif:Ana");
   const auto* inc = trouver(r, "prep-sacs-incomplets");
   ASSERT_NE(inc, nullptr);
   EXPECT_EQ(inc->valeurs["n"], 2);
   EXPECT_EQ(inc->valeurs["manquants"], 7);
   EXPECT_EQ(inc->empreinte, "inc:2:7");
+
+  // A bag never checked is due as well, and counted as never checked.
+  sql("UPDATE membres SET sac_verifie_le = NULL WHERE id = " + std::to_string(b));
+  r = calculer();
+  verif = trouver(r, "prep-sacs-verification");
+  ASSERT_NE(verif, nullptr);
+  EXPECT_EQ(verif->valeurs["membres"], Json::array({"Ana", "Bea"}));
+  EXPECT_EQ(verif->valeurs["n"], 2);
+  EXPECT_EQ(verif->valeurs["jamais"], 1);
 
   // Without the bag checks, neither shows.
   reglages.sacs_et_energie = false;

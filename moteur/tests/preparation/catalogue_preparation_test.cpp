@@ -95,9 +95,10 @@ TEST(CataloguePreparation, UnwrittenWordingsAreMarkedPlaceholdersAndTheExamplesA
             "Never let a baby less than one year old sleep in a cold room");
   EXPECT_EQ(uk.tache("industriel", "vetements-colles")->texte,
             "Do not pull off clothing that is stuck to the skin");
-  EXPECT_EQ(fr.tache("socle", "radio-lora")->texte, "[à rédiger] socle · radio-lora");
-  EXPECT_EQ(us.tache("socle", "radio-lora")->texte, "[to be written · US] socle · radio-lora");
-  EXPECT_EQ(uk.tache("socle", "radio-lora")->texte, "[to be written · UK] socle · radio-lora");
+  // The placeholder names the scenario by its title, not by its id.
+  EXPECT_EQ(fr.tache("socle", "radio-lora")->texte, "[à rédiger] Socle commun : conseil « radio-lora », pas encore écrit");
+  EXPECT_EQ(us.tache("socle", "radio-lora")->texte, "[to be written · US] Common core: advice “radio-lora”, not written yet");
+  EXPECT_EQ(uk.tache("socle", "radio-lora")->texte, "[to be written · UK] Common core: advice “radio-lora”, not written yet");
 }
 
 // A wording is either one of the catalogue's own examples, written in our
@@ -130,12 +131,19 @@ TEST(CataloguePreparation, EveryWrittenWordingNamesItsPublicPageAndNoPlaceholder
     EXPECT_EQ(defaut_source_publique(*t.source_publique), "");
   }
   EXPECT_GT(rediges, 0u);
-  // The catalogue serves the file's wordings, not its own markers.
+  // The catalogue serves the file's wordings; a marker of the file reads as
+  // the placeholder that names its scenario by title.
   const auto& fr = catalogue_preparation(Territoire::France);
   for (const auto& t : *textes) {
-    if (t.territoire == "fr") {
-      EXPECT_EQ(fr.tache(t.scenario, t.cle)->texte, t.texte);
+    if (t.territoire != "fr") continue;
+    const std::string& servi = fr.tache(t.scenario, t.cle)->texte;
+    if (!est_texte_a_rediger(t.texte)) {
+      EXPECT_EQ(servi, t.texte);
+      continue;
     }
+    EXPECT_TRUE(servi.starts_with("[à rédiger] ")) << servi;
+    EXPECT_NE(servi.find("« " + std::string(t.cle) + " », pas encore écrit"), std::string::npos) << servi;
+    EXPECT_EQ(servi.find(" · "), std::string::npos) << servi;
   }
 }
 

@@ -49,6 +49,24 @@ TEST(RedigerReglesLocales, UnitedStatesListsSubjectsInTableOrder) {
             std::string::npos);
 }
 
+TEST(RedigerReglesLocales, AKnifeQuestionInTheUnitedStatesSaysNoStateSheetExistsYet) {
+  const std::string montana =
+      "Kavelo has no law sheet on knives yet, for any state: Montana's law on owning and carrying knives is not in the "
+      "library. Check with the state police or the state attorney general's office before carrying one.";
+  EXPECT_EQ(notice("Can I carry a knife in my truck?", Territoire::EtatsUnis, "MT"), montana);
+  EXPECT_EQ(notice("Puis-je porter un couteau ?", Territoire::EtatsUnis, "mt"), montana);
+  EXPECT_NE(notice("pocket knife", Territoire::EtatsUnis)->find("your state's law on owning"), std::string::npos);
+  // With another local subject the sentence follows its notice.
+  const auto chasse = notice("Which knife for hunting deer?", Territoire::EtatsUnis, "MT");
+  ASSERT_TRUE(chasse);
+  EXPECT_TRUE(chasse->starts_with("State laws and county rules may govern hunting")) << *chasse;
+  EXPECT_TRUE(chasse->ends_with(montana)) << *chasse;
+  // Elsewhere knives have their own law sheets, or none of this notice.
+  EXPECT_EQ(notice("Can I carry a knife?", Territoire::RoyaumeUni, "ENG"), std::nullopt);
+  EXPECT_EQ(notice("Puis-je porter un couteau ?", Territoire::France, "74"), std::nullopt);
+  EXPECT_EQ(notice("First aid for a knife wound", Territoire::EtatsUnis, "MT"), std::nullopt);
+}
+
 TEST(RedigerReglesLocales, UnitedKingdomNamesTheNation) {
   const auto n = notice("Is there a hosepipe ban?", Territoire::RoyaumeUni, "sct", "   ");
   ASSERT_TRUE(n);

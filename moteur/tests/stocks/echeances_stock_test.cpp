@@ -82,11 +82,11 @@ TEST_F(Echeances, BagsGiveTheirExpiriesAndTheirEnergyAfterTheStockOfTheSameDay) 
                          "Batterie externe chargée et câble (X200) : batterie à recharger",
                          "Lampe frontale : piles à changer"}));
   for (const auto& x : e) EXPECT_EQ(x.jours_restants, 3) << x.nom;
-  EXPECT_EQ(e[1].origine, "Sac léger de Aline");
+  EXPECT_EQ(e[1].origine, "Sac léger d'Aline");
   EXPECT_TRUE(e[1].sac_leger);
   EXPECT_EQ(e[1].lieu, "sac");
   EXPECT_EQ(e[1].porteur, "Aline");
-  EXPECT_EQ(e[2].origine, "Sac de Aline");
+  EXPECT_EQ(e[2].origine, "Sac d'Aline");
   EXPECT_EQ(e[2].article, "Batterie externe chargée et câble (X200)");
   EXPECT_EQ(e[2].energie, "batterie");
   EXPECT_FALSE(e[2].estimee);

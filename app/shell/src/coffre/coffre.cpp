@@ -13,6 +13,7 @@
 #include "documents_personnels/chargeur.hpp"
 #include "coquille.hpp"
 #include "fichier_atomique.hpp"
+#include "liaison/travailleur_liaison.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/chemins.hpp"
 #include "parametres/parametres.hpp"
@@ -407,6 +408,7 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
     moteur::poste_radio::recharger_poste(*radio, etat<Chemins>().donnees,
                                          moteur::poste_radio::Rechargement::Deverrouillage);
   }
+  if (auto liaison = registre_etats().partage<EtatLiaison>()) recharger_liaison(liaison);
   charger_documents_personnels();
 }
 

@@ -1,4 +1,5 @@
 #include "documents_personnels/import_documents.hpp"
+#include "documents_personnels/lecteur_pdftotext.hpp"
 
 #include <signal.h>
 
@@ -175,13 +176,31 @@ Resultat<std::vector<std::vector<float>>> vecteurs_document(
 
 Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
                                                    std::span<const std::uint8_t> corps) {
+  return ajouter_document_bloquant(etat, SourceOctets::en_memoire(corps));
+}
+
+Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
+                                                   const SourceOctets& corps) {
   auto envoi = moteur::lire_envoi_document(corps);
   if (!envoi) return echec(std::move(envoi.error()));
-  // A text file that is not text is refused before the model starts: it
-  // would give thousands of meaningless passages to read for minutes.
+  // A text is read whole, its decoding needs it; a PDF stays where the
+  // transport keeps it and is read piece by piece.
+  std::string texte;
+  struct Effacement {
+    std::string& t;
+    ~Effacement() { effacer_memoire(t.data(), t.size()); }
+  } effacement{texte};
+  SourceOctets document = envoi->document;
   if (const auto extension = moteur::extension_document(envoi->fiche.nom_fichier);
-      extension && *extension != "pdf" && !envoi->document.empty())
-    KAVELO_ESSAYER(moteur::verifier_texte_lisible(envoi->document));
+      extension && *extension != "pdf" && envoi->document.taille > 0) {
+    texte.resize(static_cast<std::size_t>(envoi->document.taille));
+    if (!envoi->document.lire(0, std::span(reinterpret_cast<std::uint8_t*>(texte.data()), texte.size())))
+      return echec(Erreur("envoi du document incomplet"));
+    // A text file that is not text is refused before the model starts: it
+    // would give thousands of meaningless passages to read for minutes.
+    KAVELO_ESSAYER(moteur::verifier_texte_lisible(texte));
+    document = SourceOctets::en_memoire(texte);
+  }
   std::unique_lock verrou(etat->verrou, std::try_to_lock);
   if (!verrou.owns_lock()) return echec(Erreur("Un document est déjà en cours d'ajout."));
   const std::stop_token arret = etat->nouvel_arret();
@@ -221,7 +240,7 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   if (!extension)
     return echec(Erreur(
         "Format non pris en charge : seuls les fichiers PDF, TXT et MD peuvent être ajoutés."));
-  if (envoi->document.empty()) return echec(Erreur("Le document est vide."));
+  if (document.taille == 0) return echec(Erreur("Le document est vide."));
 
   auto registre = moteur::lire_registre_personnel(donnees, &*cle);
   if (!registre) return echec(std::move(registre.error()));
@@ -235,16 +254,17 @@ Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImp
   fs::create_directories(dossier, ec);
   if (ec) return echec(Erreur::systeme(ec).contexte("création de " + dossier.string()));
 
+  const LecteurPdftotext pdftotext;
   moteur::OptionsExtraction options;
   options.arret = arret;
-  auto passages = moteur::extraire_passages(*id, *extension, envoi->document, options);
+  options.pdf = &pdftotext;
+  auto passages = moteur::extraire_passages(*id, *extension, document, options);
   if (!passages) return echec(std::move(passages.error()));
 
   if (arret.stop_requested()) return echec(interrompu());
   const fs::path stocke = dossier / (*id + "." + *extension);
-  const std::span<const std::uint8_t> octets(
-      reinterpret_cast<const std::uint8_t*>(envoi->document.data()), envoi->document.size());
-  if (auto r = moteur::ecrire_fichier_atomique(stocke, octets, &*cle); !r)
+  // Copied from where the upload lies, piece by piece, under the vault key.
+  if (auto r = moteur::ecrire_fichier_atomique_depuis(stocke, document, &*cle); !r)
     return echec(std::move(r.error()));
   const auto retirer_stocke = [&](Erreur e) -> Resultat<moteur::Source> {
     std::error_code ignore;
@@ -331,14 +351,15 @@ void ajouter_document(RequetePage requete) {
     plateforme::executer_bloquant(
         [etat, appel]() -> Resultat<moteur::Source> {
           try {
-            // Extraction needs the document whole.
-            auto octets = lecteur_corps(*appel)->tout();
-            if (!octets) return echec(Erreur("envoi du document incomplet"));
-            struct Effacement {
-              Octets& o;
-              ~Effacement() { effacer_memoire(o.data(), o.size()); }
-            } effacement{*octets};
-            return ajouter_document_bloquant(etat, *octets);
+            // Read where the transport keeps it (a large upload on disk),
+            // never gathered whole but for a text's extraction.
+            const auto lecteur = lecteur_corps(*appel);
+            if (!lecteur) return echec(Erreur("envoi du document incomplet"));
+            const SourceOctets corps{lecteur->taille(),
+                                     [&lecteur](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                                       return lecteur->lire(position, sortie);
+                                     }};
+            return ajouter_document_bloquant(etat, corps);
           } catch (const std::exception& e) {
             return echec(Erreur(std::string("l'ajout s'est arrêté : ") + e.what()));
           }

@@ -15,6 +15,7 @@
 #include "bibliotheque/registre.hpp"
 #include "commandes/requete.hpp"
 #include "erreur.hpp"
+#include "source_octets.hpp"
 
 namespace kavelo::app {
 
@@ -62,6 +63,10 @@ void emettre_progression_import(std::string_view etape, std::uint64_t fait, std:
 // reloads its vectors and archive list; nothing when it is not open.
 Resultat<void> recharger_index_assistant(EtatAssistant& assistant);
 
+// The upload body read from where the transport keeps it; the span form
+// reads one held in memory.
+Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
+                                                   const SourceOctets& corps);
 Resultat<moteur::Source> ajouter_document_bloquant(const std::shared_ptr<EtatImportDocuments>& etat,
                                                    std::span<const std::uint8_t> corps);
 Resultat<void> supprimer_document_bloquant(std::string_view id,

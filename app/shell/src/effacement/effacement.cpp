@@ -14,6 +14,7 @@
 #include "commandes/reponses.hpp"
 #include "coquille.hpp"
 #include "documents_personnels/import_documents.hpp"
+#include "liaison/travailleur_liaison.hpp"
 #include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
@@ -179,6 +180,24 @@ void arreter_assistant_effacement(Contexte&) {
   if (auto* assistant = registre_etats().trouver<EtatAssistant>()) arreter_moteur_assistant(*assistant);
 }
 
+// 6. The linked devices: the sync worker told to stop (not waited for),
+// the household forgotten before its registry file goes with the rest.
+void arreter_liaison_effacement(Contexte&) {
+  if (auto* liaison = registre_etats().trouver<EtatLiaison>()) {
+    arreter_liaison(*liaison);
+    {
+      std::lock_guard v(liaison->verrou_registre);
+      liaison->registre.reset();
+    }
+    {
+      std::lock_guard v(liaison->verrou_entendus);
+      liaison->entendus.clear();
+    }
+    std::lock_guard v(liaison->verrou_erreur);
+    liaison->derniere_erreur.reset();
+  }
+}
+
 // 12. The radio stores: the live station takes the emptied files over.
 void recharger_stockage_radio(Contexte& c) {
   if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
@@ -237,6 +256,7 @@ constexpr Etape kEtapes[] = {
     {5, arreter_ecoute_effacement},
     {5, arreter_dictee_effacement},
     {5, arreter_assistant_effacement},
+    {6, arreter_liaison_effacement},
     {7, fermer_base},
     {8, effacer_cle_encore}, {9, retirer_documents_index_commun},
     {10, effacer_files_service}, {10, effacer_fichiers_et_repartir},

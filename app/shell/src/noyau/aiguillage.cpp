@@ -38,6 +38,7 @@
 #include "parametres/parametres_appareil.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
 #include "plan_familial/commandes_plan_familial.hpp"
+#include "poste_radio/commande_wifi_local.hpp"
 #include "potager/commandes_potager.hpp"
 #include "preparation/commandes_bilan_equipement.hpp"
 #include "preparation/commandes_conduites.hpp"
@@ -348,6 +349,8 @@ constexpr Commande kCommandes[] = {
     {"vue_depuis_point", lancer_vue_depuis_point},
     {"liaisons_radio", lancer_liaisons_radio},
     {"couverture_radio", lancer_couverture_radio},
+    // Radio station
+    {"regler_wifi_local", regler_wifi_local},
     // Routing: routes and reachable zones through the routing service
     {"calculer_itineraire", lancer_calculer_itineraire},
     {"zone_atteignable", lancer_zone_atteignable},

@@ -20,6 +20,7 @@
 #include "effacement/effacement.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "fichier_atomique.hpp"
+#include "liaison/travailleur_liaison.hpp"
 #include "localisation/localisation.hpp"
 #include "mesure/mesure.hpp"
 #include "noyau/aiguillage.hpp"
@@ -192,6 +193,12 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       moteur::poste_radio::charger_stockage_radio(chemins.donnees, localisation->positions,
                                                   localisation->lecteur);
   const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
+  // Every station link reads the local Wi-Fi switch from this flag.
+  radio->wifi_local->store(copier_parametres(*parametres).messagerie.wifi_local);
+  // The linked devices: the household this device belongs to, as the
+  // registry (hidden while the vault is locked) says.
+  auto liaison = std::make_shared<EtatLiaison>(chemins.donnees / "radio" / "foyer.json");
+  liaison->registre = lire_appareils_enregistres(liaison->chemin);
 
   // The services that talk to the maker's web service: each state, then its
   // thread at once, working on its own reference. Their files are not read
@@ -253,6 +260,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::move(wikipedia));                                   // 21
   etats.enregistrer(std::make_shared<moteur::EtatFoyer>(std::move(*base), std::move(lecture_foyer),
                                                         std::move(report_foyer)));  // 22
+  etats.enregistrer(liaison);                                                // 23
 
   // A wipe cut short is finished now, on the registered states, before any
   // thread starts or any command is answered.
@@ -292,6 +300,9 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   auto masquage = std::make_shared<MasquageDemarrage>();
   lancer_masquage_demarrage(*masquage);
   etats.enregistrer(std::move(masquage));
+  // Once every state is registered: the household sync, when this device
+  // belongs to a household with sync on.
+  lancer_travailleur_liaison(liaison);
   return {};
 }
 
@@ -315,6 +326,7 @@ void arreter_services(plateforme::Coquille& coquille) {
   if (auto* itineraires = coquille.etats().trouver<EtatItineraires>()) {
     arreter_service_itineraires(*itineraires);
   }
+  if (auto* liaison = coquille.etats().trouver<EtatLiaison>()) arreter_liaison(*liaison);
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {
     envoi->fil.request_stop();

@@ -18,7 +18,7 @@ import { parlerTexte } from '../../voix/lecture';
 import { ModeUrgence } from './ModeUrgence';
 import './assistant.css';
 import { confirmer } from '../../composants/Dialogues';
-import { localeInterface, t } from '../../langues';
+import { formats, localeInterface, t } from '../../langues';
 import { ecrireSession, prendreSession } from '../../navigation/requetes';
 import {
   ajouterAuJournal, bandeauRefus, CLE_JOURNAL, CLE_WIKIPEDIA, decouperLigne, etiquette, filtreOffert, filtrerJournal,
@@ -50,9 +50,6 @@ const CLE_PALIER: Record<string, 'complet' | 'leger' | 'minimal' | 'extraitsSeul
 // Seconds with one decimal, in the interface's own writing ("2,3" in French).
 const UNE_DECIMALE = new Intl.NumberFormat(localeInterface, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 
-function deuxChiffres(n: number) {
-  return String(n).padStart(2, '0');
-}
 
 function Texte({ texte, conversions }: { texte: string; conversions: ReponseAssistant['conversions'] }) {
   const a = t.assistant;
@@ -139,7 +136,7 @@ function Carte({ entree, ops, retirer, reformuler, statut }: {
       <header>
         <h3>{r.question}</h3>
         <span className={`etiquette${e.genre === 'bloquee' || e.genre === 'refus' ? ' alerte' : ''}`}>{tag}</span>
-        <span className="date">{a.le(`${deuxChiffres(le.getDate())}/${deuxChiffres(le.getMonth() + 1)}`, `${deuxChiffres(le.getHours())}:${deuxChiffres(le.getMinutes())}`)}</span>
+        <span className="date">{a.le(formats.jourMois(le), formats.heure(le))}</span>
       </header>
       {bandeau === 'carte' && <p className="bandeau">{a.bandeauCarte} <button type="button" onClick={() => ops.ouvrirPage('carte')}>{a.ouvrirCarte}</button></p>}
       {bandeau === 'foyer' && <p className="bandeau">{a.bandeauFoyer} <button type="button" onClick={() => ops.ouvrirPage('foyer')}>{a.ouvrirFoyer}</button></p>}
@@ -438,7 +435,7 @@ export default function Assistant({ ops }: { ops: Operations }) {
             {antipoison.length > 0 && (
               <details>
                 <summary>{a.antipoison}</summary>
-                <ul>{antipoison.map(([ville, numero]) => <li key={ville}>{ville} : {numero}</li>)}</ul>
+                <ul>{antipoison.map(([ville, numero]) => <li key={ville}>{a.centreAntipoison(ville, numero)}</li>)}</ul>
                 <p className="note">{a.antipoisonNote(numeroMedical(territoire.numeros))}</p>
               </details>
             )}

@@ -40,9 +40,11 @@ export function OngletRecherche({ documents, indexPresent }: { documents: Docume
   const [vue, setVue] = useState<Vue>({ genre: 'resultats' });
   const mots = useMemo(() => motsRecherche(cherchee), [cherchee]);
 
+  // Without the common index there is nothing to search: the banner says so.
+  const sansIndex = indexPresent === false;
   const chercher = (e: React.FormEvent) => {
     e.preventDefault();
-    if (!requete.trim()) return;
+    if (!requete.trim() || sansIndex) return;
     setEnCours(true);
     setErreur('');
     const texte = requete;
@@ -103,7 +105,7 @@ export function OngletRecherche({ documents, indexPresent }: { documents: Docume
           <option value="">{r.tous}</option>
           {documents.map((d) => <option key={d.id} value={d.id}>{d.titre}</option>)}
         </select>
-        <button type="submit" className="principal" disabled={!requete.trim() || enCours}>{r.chercher}</button>
+        <button type="submit" className="principal" disabled={sansIndex || !requete.trim() || enCours}>{r.chercher}</button>
       </form>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       {resultats === null ? (
@@ -136,7 +138,7 @@ function TableDocuments({ documents }: { documents: DocumentIndex[] }) {
               <th scope="row">{d.titre}</th>
               <td>{d.editeur}</td>
               <td>{d.annee ?? '—'}</td>
-              <td>{d.langue}</td>
+              <td>{formats.langue(d.langue)}</td>
               <td>{formats.nombre(d.passages, 0)}</td>
             </tr>
           ))}

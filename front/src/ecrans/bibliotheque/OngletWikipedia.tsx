@@ -162,6 +162,7 @@ export function OngletWikipedia() {
         <div className="bandeau pack-manquant">
           <p>{w.absente}</p>
           <p className="note-a-venir">{t.app.aVenir.panneau(w.pack)}</p>
+          <p className="ajout-archive">{w.ajouterArchive}</p>
         </div>
       </section>
     );
@@ -338,6 +339,7 @@ export function OngletWikipedia() {
           <p className="pied-wikipedia">{w.pied(article.titre, dateLivre(livre.date), livre.fichier)}</p>
         </article>
       )}
+      <p className="note ajout-archive">{w.ajouterArchive}</p>
     </section>
   );
 }

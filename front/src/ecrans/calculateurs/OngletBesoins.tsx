@@ -8,7 +8,8 @@ import { QuantitesEau, QuantitesRepas } from '../../composants/visuels/Quantites
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import { ListeHypotheses } from './Hypotheses';
-import { dureeSaisie, texteJours } from './logique';
+import { DUREE_MAX_JOURS, dureeSaisie, raisonDuree, texteJours } from './logique';
+import { texteRaison } from './raisons';
 import type { BesoinsFoyer, CatalogueCalculateurs, Couverture } from './types';
 
 const GALLON = 3.785411784;
@@ -57,6 +58,7 @@ export function OngletBesoins({ catalogue }: { catalogue: CatalogueCalculateurs 
     </article>
   );
 
+  const raison = raisonDuree(libre);
   const sansKcal = besoins !== null && besoins.membres.length > 0 && besoins.membres.every((m) => m.kcal_par_jour === null);
   return (
     <div className="onglet-besoins">
@@ -77,6 +79,8 @@ export function OngletBesoins({ catalogue }: { catalogue: CatalogueCalculateurs 
           inputMode="decimal"
           aria-label={x.joursLibre}
           value={libre}
+          aria-invalid={raison !== null}
+          aria-describedby={raison ? 'raison-duree' : undefined}
           onChange={(e) => {
             setLibre(e.target.value);
             const d = dureeSaisie(e.target.value);
@@ -84,6 +88,7 @@ export function OngletBesoins({ catalogue }: { catalogue: CatalogueCalculateurs 
           }}
         />
         <span>{x.joursLibre}</span>
+        {raison && <span id="raison-duree" className="raison-saisie" role="alert">{texteRaison(raison, formats.nombre(DUREE_MAX_JOURS, 0))}</span>}
       </div>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       {besoins && besoins.membres.length === 0 && <p className="bandeau">{x.sansMembre}</p>}

@@ -11,6 +11,7 @@ import { formats, localeInterface, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
 import { axeFrise, barreFrise, lireNombre, midi, type Source } from './logique';
 import type { Hypothese } from './types';
+import { uniteAuPluriel } from '../../composants/vol-objet';
 
 // An inventory object has no stock id: its reserve case stands for it.
 type LigneMedicament = {
@@ -77,7 +78,7 @@ export function OngletMedicaments() {
     }
     await charger();
   };
-  const quantite = (q: number, unite: string) => `${formats.nombre(q, 2)} ${unite}`.trim();
+  const quantite = (q: number, unite: string) => `${formats.nombre(q, 2)} ${uniteAuPluriel(unite, q)}`.trim();
   const date = (iso: string | null) => (iso ? formats.dateJour(iso) : "—");
 
   return (

@@ -9,8 +9,9 @@ import { formats, t } from '../../langues';
 import { LienSource, ListeHypotheses } from './Hypotheses';
 import {
   casesBatterie, demandeSolaire, lireFormulaireSolaire, lireNombre, rectanglesPanneaux, regionEnvoyee,
-  type AppareilSaisi, type FormulaireSolaire,
+  type AppareilSaisi, type FormulaireSolaire, lireChampAppareil, PUISSANCE_MAX_W, QUANTITE_MAX, type ChampAppareil, type RaisonSaisie,
 } from './logique';
+import { texteRaison } from './raisons';
 import type { CatalogueCalculateurs, ResultatSolaire } from './types';
 
 const CLE = 'tembra.calculateurs.solaire';
@@ -67,14 +68,33 @@ export function OngletSolaire({ catalogue }: { catalogue: CatalogueCalculateurs 
     };
   }, [demande]);
 
+  // Why a typed field was not taken, by "<row>-<field>" ("ajout-<field>" for the new one).
+  const [raisons, setRaisons] = useState<Record<string, RaisonSaisie>>({});
+  const noterRaison = (cle: string, raison: RaisonSaisie | null) =>
+    setRaisons((r) => {
+      const { [cle]: _ancienne, ...autres } = r;
+      return raison ? { ...autres, [cle]: raison } : autres;
+    });
+  const maximum = (champ: ChampAppareil) => champ === 'quantite' ? formats.nombre(QUANTITE_MAX, 0) : `${formats.nombre(PUISSANCE_MAX_W, 0)} W`;
   const changer = (c: Partial<FormulaireSolaire>) => setF((v) => ({ ...v, ...c }));
   const changerAppareil = (i: number, c: Partial<AppareilSaisi>) =>
     setF((v) => ({ ...v, appareils: v.appareils.map((a, j) => (j === i ? { ...a, ...c } : a)) }));
   const ajouter = () => {
-    const puissance = lireNombre(ajout.puissance);
-    const heures = lireNombre(ajout.heures);
-    if (ajout.nom.trim() === '' || puissance === null || heures === null) return;
-    const appareil = { nom: ajout.nom.trim(), puissance_w: puissance, heures_par_jour: heures, quantite: lireNombre(ajout.nombre) ?? 1, alternatif: ajout.alternatif };
+    const lus = {
+      puissance_w: lireChampAppareil('puissance_w', ajout.puissance),
+      heures_par_jour: lireChampAppareil('heures_par_jour', ajout.heures),
+      quantite: lireChampAppareil('quantite', ajout.nombre),
+    };
+    let refuse = false;
+    for (const [champ, lu] of Object.entries(lus)) {
+      noterRaison(`ajout-${champ}`, 'raison' in lu ? lu.raison : null);
+      if ('raison' in lu) refuse = true;
+    }
+    if (ajout.nom.trim() === '' || refuse || !('valeur' in lus.puissance_w) || !('valeur' in lus.heures_par_jour) || !('valeur' in lus.quantite)) return;
+    const appareil = {
+      nom: ajout.nom.trim(), puissance_w: lus.puissance_w.valeur, heures_par_jour: lus.heures_par_jour.valeur,
+      quantite: lus.quantite.valeur, alternatif: ajout.alternatif,
+    };
     setF((v) => ({ ...v, appareils: [...v.appareils, appareil] }));
     setAjout({ nom: '', puissance: '', heures: '', nombre: '1', alternatif: false });
   };
@@ -113,9 +133,18 @@ export function OngletSolaire({ catalogue }: { catalogue: CatalogueCalculateurs 
                       className="petit"
                       inputMode="decimal"
                       aria-label={`${a.nom} ${champ === 'puissance_w' ? x.colonnes.puissance : champ === 'heures_par_jour' ? x.colonnes.heures : x.colonnes.nombre}`}
+                      aria-invalid={raisons[`${i}-${champ}`] !== undefined}
                       defaultValue={String(a[champ])}
-                      onBlur={(e) => changerAppareil(i, { [champ]: lireNombre(e.target.value) ?? (champ === 'quantite' ? 1 : 0) })}
+                      onBlur={(e) => {
+                        // A refused value is kept as typed and not saved; the reason shows beside it.
+                        const lu = lireChampAppareil(champ, e.target.value);
+                        noterRaison(`${i}-${champ}`, 'raison' in lu ? lu.raison : null);
+                        if ('valeur' in lu) changerAppareil(i, { [champ]: lu.valeur });
+                      }}
                     />
+                    {raisons[`${i}-${champ}`] && (
+                      <span className="raison-saisie" role="alert">{texteRaison(raisons[`${i}-${champ}`], maximum(champ))}</span>
+                    )}
                   </td>
                 ))}
                 <td>
@@ -146,6 +175,11 @@ export function OngletSolaire({ catalogue }: { catalogue: CatalogueCalculateurs 
             <input type="checkbox" checked={ajout.alternatif} onChange={(e) => setAjout({ ...ajout, alternatif: e.target.checked })} /> {volts}
           </label>
           <button type="submit">{x.ajouter}</button>
+          {(['puissance_w', 'heures_par_jour', 'quantite'] as const).filter((c) => raisons[`ajout-${c}`]).map((c) => (
+            <span key={c} className="raison-saisie" role="alert">
+              {t.calculateurs.raisons.champ(c === 'puissance_w' ? x.w : c === 'heures_par_jour' ? x.hj : x.nb, texteRaison(raisons[`ajout-${c}`], maximum(c)))}
+            </span>
+          ))}
         </form>
       </section>
 

@@ -10,10 +10,40 @@ export function lireNombre(texte: string): number | null {
   return Number.isFinite(n) ? n : null;
 }
 
-// The free duration: only a number above 0 sets it.
+// The free duration: only a number above 0, and at most ten years, sets it.
+export const DUREE_MAX_JOURS = 3650;
 export function dureeSaisie(texte: string): number | null {
+  return raisonDuree(texte) === null ? lireNombre(texte) : null;
+}
+
+export type RaisonSaisie = 'nombre' | 'positif' | 'negatif' | 'trop' | 'heures' | 'entier';
+
+// Why a typed duration is not taken; none for an empty field or a good one.
+export function raisonDuree(texte: string): RaisonSaisie | null {
+  if (texte.trim() === '') return null;
   const n = lireNombre(texte);
-  return n !== null && n > 0 ? n : null;
+  if (n === null) return 'nombre';
+  if (n <= 0) return 'positif';
+  return n > DUREE_MAX_JOURS ? 'trop' : null;
+}
+
+export type ChampAppareil = 'puissance_w' | 'heures_par_jour' | 'quantite';
+export const PUISSANCE_MAX_W = 100_000;
+export const QUANTITE_MAX = 1000;
+const DEFAUTS_APPAREIL: Record<ChampAppareil, number> = { puissance_w: 0, heures_par_jour: 0, quantite: 1 };
+
+// A typed appliance field: its value (an empty field reads its default), or
+// why it is refused: power from 0 W, hours of a day (0 to 24), a whole number
+// of devices from 0.
+export function lireChampAppareil(champ: ChampAppareil, texte: string): { valeur: number } | { raison: RaisonSaisie } {
+  if (texte.trim() === '') return { valeur: DEFAUTS_APPAREIL[champ] };
+  const n = lireNombre(texte);
+  if (n === null) return { raison: 'nombre' };
+  if (n < 0) return { raison: 'negatif' };
+  if (champ === 'heures_par_jour' && n > 24) return { raison: 'heures' };
+  if (champ === 'quantite' && !Number.isInteger(n)) return { raison: 'entier' };
+  if ((champ === 'quantite' && n > QUANTITE_MAX) || (champ === 'puissance_w' && n > PUISSANCE_MAX_W)) return { raison: 'trop' };
+  return { valeur: n };
 }
 
 export type TextesJours = { inconnu: string; plusDeDixAns: string; valeur: (n: string) => string };

@@ -79,12 +79,14 @@ export function useMaPosition(carte: RefObject<maplibregl.Map | null>, prete: bo
         dessiner();
         return null;
       }
-      const moteur = await api.etatLocalisation<EtatLocalisation>().catch(() => null);
+      const moteur = await api.etatLocalisation<EtatLocalisation & { gps_erreur?: string | null }>().catch(() => null);
       if (moteur?.position) {
         m?.flyTo({ center: [moteur.position.longitude, moteur.position.latitude], zoom: 15, duration: DUREE_VOL_MS });
         return null;
       }
-      return t.carte.position.inconnue;
+      // Why nothing came: the receiver set in the settings and its failure, or that none is set.
+      const x = t.carte.position;
+      return moteur?.gps_port ? x.sansFixGps(moteur.gps_port, moteur.gps_erreur ?? null) : x.sansSource;
     } finally {
       setEnCours(false);
     }

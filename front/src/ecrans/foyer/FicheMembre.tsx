@@ -17,7 +17,7 @@ import { initiale } from './Figure';
 import { LB_KG, lireNombre } from './mesures';
 import { useDeclencheursSauvegarde } from './sauvegarde';
 import {
-  ageMembre, anneeValide, apparenceAvatar, besoinAnnee, CATEGORIES, groupeDe, MODELES, trancheMembre,
+  ageMembre, ANNEE_MIN, anneeValide, apparenceAvatar, besoinAnnee, CATEGORIES, groupeDe, MODELES, POIDS_MAX_KG, raisonPoids, trancheMembre,
   type Avatar, type Categorie, type Membre,
 } from './regles-foyer';
 import { ChampVocal } from '../../composants/BoutonDictee';
@@ -53,8 +53,8 @@ export function membreDesChamps(c: Champs, id: number | null, base: Membre, impe
   };
 }
 
-export function estPrete(c: Champs): boolean {
-  if (c.prenom.trim() === '') return false;
+export function estPrete(c: Champs, imperial = false): boolean {
+  if (c.prenom.trim() === '' || raisonPoids(c.poids, imperial) !== null) return false;
   if (c.annee.trim() === '') return !besoinAnnee(c.categorie);
   return anneeValide(c.annee);
 }
@@ -118,7 +118,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
     chaine.current = chaine.current.then(async () => {
       const c = courant.current;
       const nouveau = id.current === null;
-      if (!estPrete(c.champs)) return 'pas-pret';
+      if (!estPrete(c.champs, imperial)) return 'pas-pret';
       if (!(force && nouveau) && !differeDuDernier()) return 'ok';
       if (!force && !differeDuDepart()) return 'ok';
       if (monte.current) setEtat('enCours');
@@ -212,6 +212,9 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
   const f = t.foyer.fiche;
   const besoin = besoinAnnee(champs.categorie);
   const aideAnnee = age === null ? f.anneeAide : t.foyer.tranches.sac[tranche];
+  // A complete year outside the range, or a weight that is no weight, says why beside its field.
+  const anneeRefusee = champs.annee.length === 4 && !anneeValide(champs.annee, courante);
+  const poidsRefuse = raisonPoids(champs.poids, imperial);
   const labelFichier = aUnePhoto || photo.etat === 'nouvelle'
     ? t.photoMembre.changer
     : systeme.ios ? t.photoMembre.depuisPhotos : systeme.android ? t.photoMembre.depuisGalerie : t.photoMembre.choisir;
@@ -277,12 +280,19 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
             required={besoin}
             value={champs.annee}
             onChange={(e) => maj({ annee: e.target.value.replace(/[^0-9]/g, '').slice(0, 4) })}
+            aria-invalid={anneeRefusee}
           />
-          {(besoin || age !== null) && <small className="aide">{aideAnnee}</small>}
+          {anneeRefusee && <small className="raison-saisie" role="alert">{f.raisonAnnee(String(ANNEE_MIN), String(courante))}</small>}
+          {!anneeRefusee && (besoin || age !== null) && <small className="aide">{aideAnnee}</small>}
         </label>
         <label>
           {imperial ? f.poidsLb : f.poidsKg}
-          <input inputMode="decimal" value={champs.poids} onChange={(e) => maj({ poids: e.target.value })} />
+          <input inputMode="decimal" value={champs.poids} onChange={(e) => maj({ poids: e.target.value })} aria-invalid={poidsRefuse !== null} />
+          {poidsRefuse && (
+            <small className="raison-saisie" role="alert">
+              {poidsRefuse === 'nombre' ? f.raisonPoids : f.raisonPoidsTrop(imperial ? `${Math.round(POIDS_MAX_KG / 0.45359237)} lb` : `${POIDS_MAX_KG} kg`)}
+            </small>
+          )}
         </label>
       </div>
 
@@ -310,7 +320,7 @@ export function FicheMembre({ membre, membres, avatars, photoStockee, fermer }: 
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       <div className="actions">
         <button type="button" onClick={() => void fermerFiche()}>{t.commun.fermer}</button>
-        <button type="submit" className="principal" disabled={!estPrete(champs)}>{t.commun.enregistrer}</button>
+        <button type="submit" className="principal" disabled={!estPrete(champs, imperial)}>{t.commun.enregistrer}</button>
       </div>
     </form>
   );

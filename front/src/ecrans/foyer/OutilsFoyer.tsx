@@ -10,6 +10,7 @@ import { aujourdhuiPlus } from '../../langues/formats';
 import type { ArticleStock } from '../inventaire/regles-stocks';
 import { kilos2, poidsUnite, pourcent } from './mesures';
 import { poidsUnitaire, type ArticleSac, type Sac } from './regles-foyer';
+import { uniteAuPluriel } from '../../composants/vol-objet';
 
 export { EnteteFeuille, useFeuilleImpression as FeuilleImpression };
 
@@ -170,7 +171,7 @@ export function OutilsStocks({ stocks }: { stocks: readonly ArticleStock[] }) {
                 {c.lignes.map(({ article: a, perime, premier }) => (
                   <tr key={a.id} className={perime ? 'perime' : undefined}>
                     <td>{a.nom}</td>
-                    <td>{formats.nombre(a.quantite, 2)} {a.unite}</td>
+                    <td>{formats.nombre(a.quantite, 2)} {uniteAuPluriel(a.unite, a.quantite)}</td>
                     <td>{a.emplacement}</td>
                     <td>{a.peremption ? formats.dateJour(a.peremption) : ''}</td>
                     <td>{perime ? s.perime : premier ? s.premier : ''}</td>

@@ -53,7 +53,22 @@ export const besoinAnnee = (categorie: Categorie) => categorie === 'enfant' || c
 export const aPorteur = (tranche: Tranche) => tranche === 'bebe' || tranche === 'petit-enfant';
 
 // A year the forms accept: four digits beginning 19 or 20.
-export const anneeValide = (texte: string) => /^(19|20)\d\d$/.test(texte.trim());
+// A year of birth from 1901 (the oldest an age is counted from) to this year.
+export const ANNEE_MIN = 1901;
+export const anneeValide = (texte: string, courante = anneeCourante()) => {
+  const t = texte.trim();
+  return /^\d{4}$/.test(t) && Number(t) >= ANNEE_MIN && Number(t) <= courante;
+};
+
+// A weight in figures, from 0 to 400 kg (880 lb).
+export const POIDS_MAX_KG = 400;
+export function raisonPoids(texte: string, imperial: boolean): 'nombre' | 'trop' | null {
+  const t = texte.trim().replace(',', '.');
+  if (t === '') return null;
+  const n = Number(t);
+  if (!Number.isFinite(n) || n < 0) return 'nombre';
+  return n > (imperial ? Math.round(POIDS_MAX_KG / 0.45359237) : POIDS_MAX_KG) ? 'trop' : null;
+}
 
 // ---------------------------------------------------------------- avatars
 

@@ -77,6 +77,8 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
   const [champs, setChamps] = useState<Champs>(() =>
     champsDe(article, categorie, imperial, unitesDe(categorie, territoire.unites)));
   const [erreur, setErreur] = useState<string | null>(null);
+  // A save tried with no name: the reason stays beside the field until one is typed.
+  const [nomManquant, setNomManquant] = useState(false);
   const [ajoute, setAjoute] = useState<string | null>(null);
   const [enCours, setEnCours] = useState(false);
   const [reponsesArme, setReponsesArme] = useReponsesArme(article?.id ?? null);
@@ -193,6 +195,7 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
 
   const enregistrer = async (e: FormEvent) => {
     e.preventDefault();
+    if (construit === g().formulaire.nomRequis) return setNomManquant(true);
     if (typeof construit === 'string') return setErreur(construit);
     setEnCours(true);
     try {
@@ -248,7 +251,7 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
         </>
       }
     >
-      <form id="formulaire-article" onSubmit={(e) => void enregistrer(e)}>
+      <form id="formulaire-article" noValidate onSubmit={(e) => void enregistrer(e)}>
         {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
         {ajoute && !erreur && (
           <p className="bandeau" role="status">{g().formulaire.ajoute(ajoute)} {g().formulaire.suivant}</p>
@@ -270,8 +273,10 @@ export function FormulaireArticle({ article, categorie, articles, offertes, terr
         <label>
           {g().formulaire.article}
           <input required value={champs.nom} placeholder={g().exemples[champs.categorie]} autoFocus
+            aria-invalid={nomManquant && champs.nom.trim() === ''}
             onChange={(e) => changer({ nom: e.target.value })} />
         </label>
+        {nomManquant && champs.nom.trim() === '' && <small className="raison-saisie" role="alert">{g().formulaire.nomRequis}</small>}
         <div className="rangee">
           <label>
             {g().formulaire.quantite}

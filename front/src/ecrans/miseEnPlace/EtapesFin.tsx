@@ -251,7 +251,7 @@ function PremiersGestes({ principal }: { principal: Habitation | null }) {
                 <input type="checkbox" checked={fait(g.cle)} onChange={(e) => void basculer(g.cle, e.target.checked)} />
                 <span>
                   {g.texte}
-                  {tache?.source?.libelle && <small className="discret">{f.source} : {tache.source.libelle}</small>}
+                  {tache?.source?.libelle && <small className="discret">{f.sourceDe(tache.source.libelle)}</small>}
                 </span>
               </label>
             </li>

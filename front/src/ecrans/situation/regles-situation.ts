@@ -222,6 +222,8 @@ export function erreurCodePostal(code: string, territoire: IdTerritoire, x: Text
   const v = code.trim();
   if (v === '') return null;
   if (territoire === 'us' && !/^[0-9]{5}$/.test(v)) return x.zipInvalide;
+  // A French postal code: five digits, as the address base writes it (Corsica's 20xxx included).
+  if (territoire === 'fr' && !/^[0-9]{5}$/.test(v)) return x.codeFrInvalide;
   if (territoire === 'uk' && !CODE_UK.test(v)) return x.codeUkInvalide;
   return null;
 }

@@ -212,6 +212,7 @@ export const assistant: typeof fr = {
   urgenceVitale: 'Life-threatening emergency',
   urgenceVitaleNote: 'Do not wait for the AI. If a network works, call first:',
   antipoison: 'Poisoning: poison centers',
+  centreAntipoison: (ville: string, numero: string) => `${ville}: ${numero}`,
   antipoisonNote: (samu: string) => `24/7. If the person is not breathing or is unconscious: ${samu}.`,
   sansIa: 'Without AI, less power',
   sansIaBibliotheque: 'Keyword search in the manuals',

@@ -108,6 +108,8 @@ export const lienSource: Textes['lienSource'] = {
 export const wikipedia: Textes['wikipedia'] = {
   absente: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
   pack: 'Downloading the Wikipedia medicine pack',
+  ajouterArchive:
+    'To add an archive: copy its .zim file into the donnees/wikipedia folder of Kavelo. It shows here when this tab is opened again, with no restart. Once signed packs install from a folder or a USB key, it can also be added through Settings, Updates, “Install a package”.',
   livreAria: 'Archive',
   version: (date: string, titres: string, taille: string, images: boolean) =>
     `Version of ${date} · ${titres} titles · ${taille}${images ? ' · with images' : ' · without images'}`,

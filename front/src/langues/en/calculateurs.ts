@@ -96,6 +96,15 @@ export const calculateurs: Textes['calculateurs'] = {
     note:
       'The order follows the expiry dates. The pace is what left the stock over the last 30 days: it is not a dosage.',
   },
+  raisons: {
+    champ: (nom: string, raison: string) => `${nom}: ${raison}`,
+    nombre: 'A number, in figures.',
+    positif: 'At least one day: the previous duration is kept.',
+    negatif: 'No negative value.',
+    trop: (max: string) => `${max} at most.`,
+    heures: 'A day has 24 hours at most.',
+    entier: 'A whole number of devices.',
+  },
   solaire: {
     appareils: 'Appliances to power',
     noteAppareils: (v: string) =>

@@ -168,6 +168,9 @@ export const carte: Textes['carte'] = {
   position: {
     bouton: 'My position',
     inconnue: 'My position is unknown: plug in a GPS or enter a fallback position.',
+    sansSource: 'My position is unknown: this device gives no position and no USB GPS is plugged in.',
+    sansFixGps: (port: string, erreur: string | null) =>
+      `My position is unknown: the USB GPS (${port}) has given no position yet${erreur ? ` (${erreur})` : ''}. Put it under open sky and check its cable.`,
     lat: 'Lat',
     lon: 'Lon',
     indisponible: 'Position unavailable.',

@@ -196,6 +196,7 @@ export const miseEnPlace: Textes['miseEnPlace'] = {
     faits: (n: number) => (n === 1 ? 'One step done. Keep going: each one counts.' : `${n} steps done. Your household is already better prepared than ten minutes ago.`),
     sansResidence: 'With no home described, these steps are not in a checklist yet: they are still worth doing.',
     source: 'Source',
+    sourceDe: (libelle: string) => `Source: ${libelle}`,
     suite: 'What comes next, one action at a time',
     intro: 'Each step of the journey opens the page where to do it.',
     acheter: 'To buy first',

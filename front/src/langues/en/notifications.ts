@@ -79,7 +79,10 @@ export const notifications: Textes['notifications'] = {
         : (v.un('n') ? '1 power check upcoming' : `${v.n('n')} power checks upcoming`),
       v.l('exemples').length ? `In go-bags: ${liste(v.l('exemples'))}.` : 'Check batteries and backup power banks in your go-bags.',
     ],
-    'prep-sacs-verification': (v: Lecteur) => [
+    'prep-sacs-verification': (v: Lecteur) => v.n('jamais') > 0 && v.n('jamais') === v.n('n') ? [
+      v.un('n') ? '1 go-bag never checked yet' : `${v.n('n')} go-bags never checked yet`,
+      v.l('membres').length ? `No check noted yet for: ${liste(v.l('membres'))}. Check them once now, then every 6 months.` : 'Check them once now, then every 6 months.',
+    ] : [
       v.un('n') ? '1 go-bag due for a check' : `${v.n('n')} go-bags due for a check`,
       v.l('membres').length ? `6-month check due for: ${liste(v.l('membres'))}.` : 'Checking go-bags every 6 months is recommended.',
     ],
@@ -268,6 +271,7 @@ export const notifications: Textes['notifications'] = {
     intitule: 'Title',
     precision: 'Details (optional)',
     dateHeure: 'Date and time',
+    echeancePassee: 'This date has already passed: the reminder will show as soon as it is saved.',
     recurrence: 'Repeat',
     pas: 'Every (step)',
     ecran: 'Screen to open (optional)',

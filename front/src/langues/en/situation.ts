@@ -122,6 +122,7 @@ export const situation: Textes['situation'] = {
     fermer: 'Close',
     enregistrer: 'Save',
     zipInvalide: 'A ZIP code has 5 digits.',
+    codeFrInvalide: 'A French postcode has 5 digits, for example 74000.',
     codeUkInvalide: 'Invalid UK postcode (e.g. SW1A 2AA).',
   },
   choixAdresse: {

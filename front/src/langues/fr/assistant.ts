@@ -216,6 +216,7 @@ export const assistant = {
   urgenceVitale: 'Urgence vitale',
   urgenceVitaleNote: "N'attendez pas l'IA. Si un réseau fonctionne, appelez d'abord :",
   antipoison: 'Intoxication : centres antipoison',
+  centreAntipoison: (ville: string, numero: string) => `${ville} : ${numero}`,
   antipoisonNote: (samu: string) => `24 h/24. Si la personne ne respire pas ou est inconsciente : le ${samu}.`,
   sansIa: "Sans IA, moins d'énergie",
   sansIaBibliotheque: 'Recherche par mots-clés dans les manuels',

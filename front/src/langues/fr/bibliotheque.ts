@@ -108,6 +108,8 @@ export const wikipedia = {
   absente:
     'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
   pack: 'Le téléchargement du pack Wikipédia médecine',
+  ajouterArchive:
+    "Pour ajouter une archive : copiez son fichier .zim dans le dossier donnees/wikipedia de Kavelo. Elle apparaît ici en rouvrant cet onglet, sans redémarrer. Quand les paquets signés s'installeront depuis un dossier ou une clé USB, elle s'ajoutera aussi par Paramètres, Mises à jour, « Installer un paquet ».",
   livreAria: 'Archive',
   version: (date: string, titres: string, taille: string, images: boolean) =>
     `Version de ${date} · ${titres} titres · ${taille}${images ? ' · avec images' : ' · sans images'}`,

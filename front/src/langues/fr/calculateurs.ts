@@ -1,5 +1,6 @@
 // The calculators screen: needs, medicines, solar sizing, the vegetable
 // garden and the list of hypotheses (ecrans/calculateurs).
+import { de } from './elision';
 const joursPluriel = (n: number) => (n > 1 ? 'jours' : 'jour');
 
 export const calculateurs = {
@@ -90,7 +91,7 @@ export const calculateurs = {
     ensuite: (rang: number) => `Ensuite (${rang}e)`,
     perime: 'Périmé',
     bientot: 'Périme bientôt',
-    traitementDe: (membres: string) => `Traitement de ${membres}`,
+    traitementDe: (membres: string) => `Traitement ${de(membres)}`,
     dans: (n: number) => `dans ${n} j`,
     sortiesEn: (q: string, n: number) => `${q} en ${n} j`,
     aucuneSortie: 'aucune saisie',
@@ -101,6 +102,15 @@ export const calculateurs = {
     sortir: 'Sortir',
     note:
       "L'ordre suit les dates de péremption. Le rythme est ce qui est sorti du stock sur les 30 derniers jours : ce n'est pas une posologie.",
+  },
+  raisons: {
+    champ: (nom: string, raison: string) => `${nom} : ${raison}`,
+    nombre: 'Un nombre, en chiffres.',
+    positif: 'Au moins un jour : la durée précédente est gardée.',
+    negatif: 'Pas de valeur négative.',
+    trop: (max: string) => `${max} au plus.`,
+    heures: 'Une journée compte 24 heures au plus.',
+    entier: 'Un nombre entier d\'appareils.',
   },
   solaire: {
     appareils: 'Appareils à alimenter',

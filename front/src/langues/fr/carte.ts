@@ -166,6 +166,9 @@ export const carte = {
   position: {
     bouton: 'Ma position',
     inconnue: 'Ma position est inconnue : branchez un GPS ou saisissez une position de secours.',
+    sansSource: "Ma position est inconnue : cet appareil ne donne pas sa position et aucun GPS USB n'est branché.",
+    sansFixGps: (port: string, erreur: string | null) =>
+      `Ma position est inconnue : le GPS USB (${port}) n'a encore donné aucune position${erreur ? ` (${erreur})` : ''}. Placez-le à ciel ouvert et vérifiez son câble.`,
     lat: 'Lat',
     lon: 'Lon',
     indisponible: 'Position indisponible.',

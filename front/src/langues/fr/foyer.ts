@@ -1,5 +1,6 @@
 // ecrans/foyer: the household screen, its members, special needs, territory
 // choosers, the bags tab, the bag row and each member's grab bag.
+import { de } from './elision';
 import type { Tranche } from '../../ecrans/foyer/regles-foyer';
 
 const s = (n: number) => (n > 1 ? 's' : '');
@@ -33,8 +34,8 @@ export const foyer = {
     vide: "Ajoutez les membres du foyer pour préparer leurs sacs et calculer l'autonomie.",
     naissance: (annee: number) => ` · né(e) en ${annee}`,
     anneeManquante: 'Année de naissance à indiquer : son sac en dépend.',
-    choisirAvatar: (x: string) => `Choisir l'avatar de ${x}`,
-    changerAvatar: (x: string) => `Changer l'avatar de ${x}`,
+    choisirAvatar: (x: string) => `Choisir l'avatar ${de(x)}`,
+    changerAvatar: (x: string) => `Changer l'avatar ${de(x)}`,
     traitements: 'Traitements :',
     allergies: 'Allergies :',
     supprimerTitre: 'Supprimer ce membre ?',
@@ -50,6 +51,9 @@ export const foyer = {
     anneeAide: 'Obligatoire pour un enfant : elle fixe le contenu de son sac.',
     poidsKg: 'Poids (kg)',
     poidsLb: 'Poids (lb)',
+    raisonAnnee: (min: string, max: string) => `Une année de naissance entre ${min} et ${max}.`,
+    raisonPoids: 'Un poids en chiffres, par exemple 62,5.',
+    raisonPoidsTrop: (max: string) => `${max} au plus.`,
     traitements: 'Traitements en cours',
     allergies: 'Allergies',
     notes: 'Notes (groupe sanguin, vaccins, besoins particuliers)',
@@ -115,7 +119,7 @@ export const foyer = {
   },
   rangee: {
     aria: 'Le foyer et ses sacs',
-    affairesChez: (x: string, y: string) => `${x} : affaires dans le sac de ${y}`,
+    affairesChez: (x: string, y: string) => `${x} : affaires dans le sac ${de(y)}`,
     sansPorteur: (x: string) => `${x} : affaires sans porteur`,
     pret: (x: string, sorte: string, n: number) => `${x}, ${sorte} : prêt à ${n} %`,
     encoreVide: (x: string, sorte: string) => `${x}, ${sorte} : encore vide`,
@@ -136,11 +140,11 @@ export const foyer = {
     noteLeger:
       'Pour partir vite et à pied : de quoi passer une journée et une nuit hors de chez soi, 30 à 40 litres pour un adulte (fiche 28).',
     noteComplet: 'Pour tenir 72 heures hors de chez soi : 50 à 65 litres pour un adulte (fiche 28).',
-    porteAussi: (noms: string) => ` Porte aussi les affaires de ${noms}.`,
+    porteAussi: (noms: string) => ` Porte aussi les affaires ${de(noms)}.`,
     articles: (p: number, tot: number) => `${p} / ${tot} articles dans le sac`,
     peses: '(articles pesés)',
     partPorteur: (n: string) => ` · ${n} % du poids du porteur`,
-    dansSacDe: (w: string, x: string) => ` · ${w} dans le sac de ${x}`,
+    dansSacDe: (w: string, x: string) => ` · ${w} dans le sac ${de(x)}`,
     auDelaRepere: (n: string) => `Au-delà du repère de ${n} % donné pour le cartable d'un élève (`,
     eau: (w: string) => `${w} d'eau`,
     energiesDues: (n: number) => `${n === 1 ? '1 appareil' : `${n} appareils`} : piles à changer ou batterie à recharger`,
@@ -231,9 +235,9 @@ export const foyer = {
   parametrage: {
     retour: '← Retour au sac',
     titre: 'Paramétrage des objets',
-    sousTitre: (x: string) => `Sac de ${x} : quantités, poids, péremptions et piles de chaque article.`,
-    sousTitreLeger: (x: string) => `Sac léger de ${x} : quantités, poids, péremptions et piles de chaque article.`,
-    sousTitreComplet: (x: string) => `Sac complet (72 h) de ${x} : quantités, poids, péremptions et piles de chaque article.`,
+    sousTitre: (x: string) => `Sac ${de(x)} : quantités, poids, péremptions et piles de chaque article.`,
+    sousTitreLeger: (x: string) => `Sac léger ${de(x)} : quantités, poids, péremptions et piles de chaque article.`,
+    sousTitreComplet: (x: string) => `Sac complet (72 h) ${de(x)} : quantités, poids, péremptions et piles de chaque article.`,
     vide: 'Le sac est vide : ajoutez des articles depuis la page du sac.',
     colonnes: {
       dansLeSac: 'Dans le sac', article: 'Article', quantite: 'Quantité', litres: 'Litres par unité', gallons: 'Gallons par unité',
@@ -245,7 +249,7 @@ export const foyer = {
     recommande: (v: string, regle: string) => `Recommandé pour le foyer : ${v} (${regle})`,
     attribue: (w: string) => `Déjà attribué dans les sacs : ${w}`,
     manque: (x: string) => ` · manque ${x}`,
-    dansSacDe: (x: string) => `Dans le sac de ${x}`,
+    dansSacDe: (x: string) => `Dans le sac ${de(x)}`,
     confierA: (x: string) => `Confier à ${x}`,
     remettre: 'Remettre dans son sac',
     contenants: 'Contenant',

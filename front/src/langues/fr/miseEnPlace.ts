@@ -1,4 +1,5 @@
 // ecrans/miseEnPlace: the guided set-up, from the territory to the action plan.
+import { de } from './elision';
 const s = (n: number) => (n > 1 ? 's' : '');
 
 export const miseEnPlace = {
@@ -140,7 +141,7 @@ export const miseEnPlace = {
   },
   repartition: {
     logementType: 'Ce lieu n\'était pas décrit : Kavelo lui a donné les pièces d\'un logement type. Ajustez-les avec « Décrire les pièces ».',
-    sacDe: (x: string) => `Sac de ${x}`,
+    sacDe: (x: string) => `Sac ${de(x)}`,
     fois: (n: string) => `× ${n}`,
     ranger: 'Ranger',
     combien: (x: string) => `Combien de « ${x} » ranger`,
@@ -177,7 +178,7 @@ export const miseEnPlace = {
     choix: 'Le choix des scénarios',
     reserve: "Réserve d'eau visée pour rester sur place",
     sacs: "Les sacs d'évacuation, adaptés à l'âge",
-    porteAussi: (x: string) => ` Porte aussi les affaires de ${x}.`,
+    porteAussi: (x: string) => ` Porte aussi les affaires ${de(x)}.`,
   },
   fin: {
     gestes: 'Tout de suite, sans rien acheter',
@@ -197,6 +198,7 @@ export const miseEnPlace = {
       n === 1 ? 'Un geste fait. Continuez : chacun compte.' : `${n} gestes faits. Votre foyer est déjà mieux préparé qu'il y a dix minutes.`,
     sansResidence: 'Sans résidence décrite, ces gestes ne sont pas encore dans une check-list : ils valent quand même d\'être faits.',
     source: 'Source',
+    sourceDe: (libelle: string) => `Source : ${libelle}`,
     suite: 'La suite, une action à la fois',
     intro: 'Chaque étape du parcours ouvre la page où la faire.',
     acheter: 'À acheter en priorité',

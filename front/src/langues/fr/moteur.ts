@@ -1,5 +1,6 @@
 // Engine texts in the interface language: labels the back end identifies by
 // an id, which the page shows from here whatever the territory.
+import { de } from './elision';
 
 // One entry of a translation table: a plain text, or a text built from the
 // values the engine sent beside its own.
@@ -80,8 +81,8 @@ export const moteur = {
         "Vérifiez qu'il se branche sur la gourde ou sur le tuyau de la poche à eau ; sinon, prenez un filtre à gourde souple.",
     } as Record<string, string>,
     stock: 'Stock',
-    sacDe: (nom: string) => `Sac de ${nom}`,
-    sacLegerDe: (nom: string) => `Sac léger de ${nom}`,
+    sacDe: (nom: string) => `Sac ${de(nom)}`,
+    sacLegerDe: (nom: string) => `Sac léger ${de(nom)}`,
     pilesAChanger: (article: string) => `${article} : piles à changer`,
     batterieARecharger: (article: string) => `${article} : batterie à recharger`,
   },

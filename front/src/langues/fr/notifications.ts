@@ -79,7 +79,11 @@ export const notifications = {
       v.n('dus') > 0 ? `${v.n('dus')} équipement(s) à recharger ou piles à changer` : `${v.n('n')} contrôle(s) piles/batteries à prévoir`,
       v.l('exemples').length ? `Dans les sacs : ${liste(v.l('exemples'))}.` : 'Contrôlez les piles et batteries externes de vos sacs.',
     ],
-    'prep-sacs-verification': (v: Lecteur) => [
+    // Bags that were never checked (a new household's) are said so, not overdue.
+    'prep-sacs-verification': (v: Lecteur) => v.n('jamais') > 0 && v.n('jamais') === v.n('n') ? [
+      v.un('n') ? "1 sac d'évacuation pas encore vérifié" : `${v.n('n')} sacs d'évacuation pas encore vérifiés`,
+      v.l('membres').length ? `Aucun contrôle noté pour : ${liste(v.l('membres'))}. Vérifiez-les une première fois, puis tous les 6 mois.` : 'Vérifiez-les une première fois, puis tous les 6 mois.',
+    ] : [
       v.un('n') ? "1 sac d'évacuation à vérifier" : `${v.n('n')} sacs d'évacuation à vérifier`,
       v.l('membres').length ? `Contrôle semestriel dû pour : ${liste(v.l('membres'))}.` : 'Un contrôle tous les 6 mois est recommandé.',
     ],
@@ -266,6 +270,7 @@ export const notifications = {
     intitule: 'Intitulé',
     precision: 'Précision (facultatif)',
     dateHeure: 'Date et heure',
+    echeancePassee: "Cette date est déjà passée : le rappel s'affichera dès qu'il sera enregistré.",
     recurrence: 'Récurrence',
     pas: 'Tous les (pas)',
     ecran: 'Écran à ouvrir (facultatif)',

@@ -1,4 +1,5 @@
 // The objects of a place (Site screen's Objects tab) and the containers page.
+import { de } from './elision';
 export const objetsLieu = {
   titre: 'Les objets du lieu',
   toutesPieces: 'Toutes les pièces',
@@ -54,7 +55,7 @@ export const objetsLieu = {
   sacs: {
     titre: "Ce qu'il y a dans les sacs",
     fermer: 'Fermer',
-    sacDe: (p: string) => `Sac de ${p}`,
+    sacDe: (p: string) => `Sac ${de(p)}`,
     resume: (presents: number, tous: number) => `${presents} sur ${tous} présent${presents > 1 ? 's' : ''}`,
     nonCouvert: 'Ce membre n’a pas de sac à lui.',
     vide: 'Ce sac est encore vide : remplissez-le depuis le foyer, onglet Sacs.',

@@ -1,9 +1,10 @@
 // ecrans/foyer/OutilsFoyer and OutilsStocks: printed bag and stock lists.
+import { de } from './elision';
 export const outilsFoyer = {
   imprimerSacs: 'Imprimer tous les sacs',
   aucunSac: 'Aucun membre, donc aucun sac à imprimer.',
   titreSacs: "Sacs d'évacuation",
-  sacDe: (x: string) => `Sac d'évacuation de ${x}`,
+  sacDe: (x: string) => `Sac d'évacuation ${de(x)}`,
   verifieLe: (date: string) => ` · vérifié le ${date}`,
   jamaisVerifie: ' · jamais vérifié',
   poidsTotal: 'Poids total : ',

@@ -125,6 +125,7 @@ export const situation = {
     fermer: 'Fermer',
     enregistrer: 'Enregistrer',
     zipInvalide: 'Le code ZIP compte 5 chiffres.',
+    codeFrInvalide: 'Le code postal compte 5 chiffres, par exemple 74000.',
     codeUkInvalide: 'Code postal britannique invalide (ex. : SW1A 2AA).',
   },
   choixAdresse: {

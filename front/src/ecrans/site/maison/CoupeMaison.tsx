@@ -74,7 +74,6 @@ export function CoupeMaison(p: Props) {
         return (
           <g key={i} className={`piece-maison${allumee ? ' allumee' : ''}${p.sombre && !allumee ? ' sombre' : ''}`} data-piece={piece}>
             <rect {...r} style={{ fill: COULEURS[piece] }} />
-            <text x={r.x + 6} y={r.y + r.height - 6}>{x.pieces[piece]}</text>
           </g>
         );
       })}
@@ -132,6 +131,15 @@ export function CoupeMaison(p: Props) {
             <circle cx={mx} cy={my} r={11} />
             <text x={mx} y={my} textAnchor="middle" dominantBaseline="central">!</text>
           </g>
+        );
+      })}
+      {/* Room names last, on a halo of their room's colour: no picture or mark covers them. */}
+      {scene.blocs.map((b, i) => {
+        const piece = pieceDuBloc(b.cle, scene.pieces);
+        if (!piece || b.cle.startsWith('toit')) return null;
+        return (
+          <text key={`nom-${i}`} x={b.x * U + 6} y={(b.y + b.h) * U - 6} style={{ stroke: COULEURS[piece] }}
+            className={`nom-piece-maison${p.sombre && !p.allumees.includes(piece) ? ' sombre' : ''}`}>{x.pieces[piece]}</text>
         );
       })}
       {scene.verrou && (

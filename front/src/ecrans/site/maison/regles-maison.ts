@@ -71,7 +71,12 @@ export function elementsMaison(x: EntreeElements): ElementMaison[] {
   const eauSuffisante = eau && (jours === null || jours >= x.objectifEau);
   parId.set('eau', { id: 'eau', statut: eauSuffisante ? 'fait' : eau ? 'en-cours' : 'a-faire', cible: STOCKS });
   parId.set('gardeManger', { id: 'gardeManger', statut: categories.includes('nourriture') ? 'fait' : 'a-faire', cible: STOCKS });
-  parId.set('pharmacie', { id: 'pharmacie', statut: categories.includes('medicaments') ? 'fait' : 'a-faire', cible: STOCKS });
+  // As for the extinguisher: medicines in stock but no cabinet placed in rooms the
+  // household drew is not done, or the legend would say "fait" beside the point
+  // that no pharmacy is placed.
+  const medicaments = categories.includes('medicaments');
+  const sansArmoire = (x.lieu?.pieces.length ?? 0) > 0 && !pieceA(x.lieu, 'pharmacie');
+  parId.set('pharmacie', { id: 'pharmacie', statut: medicaments ? (sansArmoire ? 'en-cours' : 'fait') : 'a-faire', cible: STOCKS });
   const a = x.armes;
   if ((a && (a.armes > 0 || a.munitions > 0 || a.coffre_place)) || x.coffrePossede) {
     const recos = a?.recommandations ?? [];
@@ -241,12 +246,15 @@ export function marqueurs(points: readonly Recommandation[], lieu: Habitation, s
 
 // ---- Header ----
 
+// The header counts every point the drawing marks and the list gives, so that
+// its figure, the "!" on the drawing and "Voir les N points" agree; the
+// household is ready only with no priority point left.
 export function entete(elements: readonly ElementMaison[], points: readonly Recommandation[], x: typeof TextesMaison) {
   const faits = elements.filter((e) => e.statut === 'fait').length;
   const prioritaires = points.filter((p) => p.niveau === 'prioritaire').length;
   return {
     etat: faits === elements.length && prioritaires === 0 ? x.pret : x.enPlace(faits, elements.length),
-    points: prioritaires > 0 ? x.aSecuriser(prioritaires) : null,
+    points: points.length > 0 ? x.aSecuriser(points.length) : null,
   };
 }
 

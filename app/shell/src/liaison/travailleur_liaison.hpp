@@ -1,0 +1,38 @@
+#pragma once
+// The household sync worker: while this device belongs to a household with
+// sync on, it announces itself on the local network every 5 s, hears the
+// other devices of the household, keeps a sync server on TCP 48871, and
+// opens a session to each device that holds other rows and a greater device
+// number. Started, restarted and stopped from the registry alone.
+
+#include <memory>
+#include <string>
+
+#include "liaison/etat_liaison.hpp"
+
+namespace kavelo::app {
+
+inline constexpr std::string_view kNomParDefaut = "Ordinateur";
+
+// Makes the worker match the registry: starts, restarts with a new key,
+// stops and waits for, or leaves it.
+void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat);
+
+// The worker's body; returns once `arret` is set.
+void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
+                           std::shared_ptr<moteur::reseau_local::ArretSession> arret);
+
+// The name this device announces: the registry's, the call sign of the
+// settings (40 characters at most), or "Ordinateur".
+std::string nom_appareil(EtatLiaison& etat);
+
+// At exit and at the wipe: the worker told to stop, not waited for. A
+// client session in progress is cut at once.
+void arreter_liaison(EtatLiaison& etat);
+
+// After an unlock or a restore: the registry read again, and the worker
+// stopped and started afresh (a restore may have changed the database that
+// holds the device number).
+void recharger_liaison(const std::shared_ptr<EtatLiaison>& etat);
+
+}  // namespace kavelo::app

@@ -1,0 +1,369 @@
+// The household sync between real bridges, each in a network namespace of
+// its own on a bridge of the test's own: two terminals of one household keep
+// each other in step; a foreign household and a hostile peer change nothing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/scelle_coffre.hpp"
+#include "dialogue_json.hpp"
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "pont_espace.hpp"
+
+namespace kavelo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::EspacesReseau;
+using test::FluxEvenements;
+using test::PontEspace;
+
+std::string cle_jetable() {
+  std::uint8_t octets[32];
+  EXPECT_TRUE(moteur::tirer_aleatoire(octets, 32));
+  return moteur::encoder_base64(octets, moteur::kBase64Url);
+}
+
+// The link material as pairing will give it: written in clear after the
+// root's first start, read once, then replaced by the first encrypted write.
+void provisionner(PontEspace& p, const std::string& cle, const std::string& nom) {
+  p.arreter();
+  fs::create_directories(p.donnees() / "radio");
+  std::ofstream(p.donnees() / "radio" / "foyer.json")
+      << R"({"cle":")" << cle << R"(","actif":true,"nom":")" << nom << R"(","appareils":[]})";
+  p.demarrer();
+  ASSERT_TRUE(p.pret());
+}
+
+std::string membre(const std::string& prenom, int annee = 1990) {
+  return Json{{"membre",
+               {{"prenom", prenom},
+                {"categorie", "adulte"},
+                {"annee_naissance", annee},
+                {"poids_kg", 60},
+                {"traitements", ""},
+                {"allergies", ""},
+                {"notes", ""}}}}
+      .dump();
+}
+
+std::set<std::string> prenoms(PontEspace& p) {
+  std::set<std::string> s;
+  for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
+  return s;
+}
+
+// The members without their local ids, for comparing two devices.
+Json sans_ids(Json membres) {
+  for (Json& m : membres) m.erase("id");
+  std::sort(membres.begin(), membres.end(),
+            [](const Json& a, const Json& b) { return a.dump() < b.dump(); });
+  return membres;
+}
+
+template <class C>
+bool attendre(C condition, std::chrono::milliseconds delai) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > fin) return false;
+    std::this_thread::sleep_for(200ms);
+  }
+  return true;
+}
+
+bool contient(const fs::path& racine, const std::string& texte) {
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(racine, ec)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream f(e.path(), std::ios::binary);
+    const std::string tout((std::istreambuf_iterator<char>(f)), {});
+    if (tout.find(texte) != std::string::npos) return true;
+  }
+  return false;
+}
+
+const Json* chaine(const Json& bilan, bool locale) {
+  for (const Json& c : bilan["chaines"])
+    if (c["local"] == locale) return &c;
+  return nullptr;
+}
+
+// Each foyer-maj is followed by liaison-maj before any other foyer-maj.
+bool foyer_avant_liaison(const FluxEvenements& flux) {
+  std::vector<std::string> suite;
+  for (const auto& [nom, _] : flux.evenements("")) {
+    if (nom == "foyer-maj" || nom == "liaison-maj") suite.push_back(nom);
+  }
+  bool vu_foyer = false;
+  for (std::size_t i = 0; i < suite.size(); ++i) {
+    if (suite[i] != "foyer-maj") continue;
+    vu_foyer = true;
+    if (i + 1 >= suite.size() || suite[i + 1] != "liaison-maj") return false;
+  }
+  return vu_foyer;
+}
+
+class PontLiaison : public ::testing::Test {
+ protected:
+  test::DossierTemporaire dossier;
+};
+
+TEST_F(PontLiaison, TwoTerminalsOfOneHouseholdKeepEachOtherInStep) {
+  EspacesReseau espaces("kvs", 2);
+  const std::string cle = cle_jetable();
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  ASSERT_TRUE(a.pret() && b.pret());
+  provisionner(a, cle, "Salon");
+  provisionner(b, cle, "Cuisine");
+  auto flux_a = a.evenements();
+  auto flux_b = b.evenements();
+
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Alice"); }, 15s)) << "A's member on B";
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Bruno"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Bruno"); }, 15s)) << "B's member on A";
+  EXPECT_TRUE(attendre([&] { return sans_ids(a.json("membres")) == sans_ids(b.json("membres")); }, 15s));
+
+  for (PontEspace* p : {&a, &b}) {
+    const Json bilan = p->json("verifier_journal");
+    EXPECT_EQ(bilan["intact"], true) << bilan.dump();
+    EXPECT_TRUE(chaine(bilan, true)) << bilan.dump();
+    EXPECT_TRUE(chaine(bilan, false)) << bilan.dump();
+  }
+  // The other's chain, as each holds it, is that device's own local chain.
+  const Json ja = a.json("verifier_journal");
+  const Json jb = b.json("verifier_journal");
+  for (auto [ici, la] : {std::pair{&ja, &jb}, std::pair{&jb, &ja}}) {
+    const Json* autre = chaine(*ici, false);
+    const Json* sienne = chaine(*la, true);
+    ASSERT_TRUE(autre && sienne);
+    EXPECT_EQ((*autre)["manquantes"], 0);
+    EXPECT_EQ((*autre)["appareil"], (*sienne)["appareil"]);
+    EXPECT_EQ((*autre)["entrees"], (*sienne)["entrees"]);
+    EXPECT_EQ((*autre)["dernier_rang"], (*sienne)["dernier_rang"]);
+  }
+
+  // The registry, written once the other device was heard, is encrypted;
+  // the key lies in no file and in neither bridge's output.
+  for (PontEspace* p : {&a, &b}) {
+    std::ifstream f(p->donnees() / "radio" / "foyer.json", std::ios::binary);
+    std::string debut(17, '\0');
+    f.read(debut.data(), 17);
+    EXPECT_EQ(debut, std::string(moteur::kLigneMagique)) << p->terminal();
+    EXPECT_FALSE(contient(p->racine(), cle)) << p->terminal();
+    std::ifstream e(p->erreurs());
+    const std::string sortie((std::istreambuf_iterator<char>(e)), {});
+    EXPECT_EQ(sortie.find(cle), std::string::npos);
+  }
+  EXPECT_TRUE(foyer_avant_liaison(*flux_a));
+  EXPECT_TRUE(foyer_avant_liaison(*flux_b));
+
+  // An edit made while the other is off reaches it when it comes back.
+  b.arreter();
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Chloé"))), 0);
+  b.demarrer();
+  ASSERT_TRUE(b.pret());
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Chloé"); }, 15s));
+
+  // Changed on A while B is off, then on B while A is off: both end equal.
+  const auto id_de = [](PontEspace& p, const std::string& prenom) {
+    for (const Json& m : p.json("membres"))
+      if (m["prenom"] == prenom) return m["id"].get<std::int64_t>();
+    return std::int64_t{0};
+  };
+  const auto changer = [&](PontEspace& p, int annee) {
+    Json m = Json::parse(membre("Chloé", annee));
+    m["membre"]["id"] = id_de(p, "Chloé");
+    ASSERT_GT(std::stoll(p.appeler("enregistrer_membre", m.dump())), 0);
+  };
+  b.arreter();
+  changer(a, 2001);
+  a.arreter();
+  b.demarrer();
+  changer(b, 2002);
+  a.demarrer();
+  ASSERT_TRUE(a.pret() && b.pret());
+  EXPECT_TRUE(attendre([&] { return sans_ids(a.json("membres")) == sans_ids(b.json("membres")); }, 20s))
+      << a.appeler("membres") << "\n" << b.appeler("membres");
+  EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+  EXPECT_EQ(b.json("verifier_journal")["intact"], true);
+}
+
+TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
+  EspacesReseau espaces("kvh", 4);
+  if (!espaces.espaces()) GTEST_SKIP() << "the hostile peer needs a namespace of its own";
+  const std::string cle = cle_jetable();
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  PontEspace c(espaces, 3, dossier / "c");
+  ASSERT_TRUE(a.pret() && b.pret() && c.pret());
+  provisionner(a, cle, "A");
+  provisionner(b, cle, "B");
+  provisionner(c, cle_jetable(), "Voisin");
+  auto pair = test::lancer_pair_independant(espaces.prefixe(4));
+
+  ASSERT_GT(std::stoll(c.appeler("enregistrer_membre", membre("Voisine"))), 0);
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Alice"); }, 15s));
+
+  // The peer hears A's announces and learns its household identifier.
+  const Json ecoute = pair->demander({{"op", "udp_ouvrir"}, {"adresse", "0.0.0.0:48871"}});
+  std::string identifiant;
+  for (int i = 0; i < 20 && identifiant.empty(); ++i) {
+    const Json r = pair->demander({{"op", "udp_recevoir"}, {"id", ecoute["id"]}, {"delai", 1.0}});
+    for (const Json& d : r["recus"]) {
+      if (d["de"].get<std::string>().starts_with(espaces.adresse(1) + ":"))
+        identifiant = d["hex"].get<std::string>().substr(8, 16);
+    }
+  }
+  ASSERT_EQ(identifiant.size(), 16u);
+
+  // An announce with A's identifier and the largest device number, sealed
+  // under another key: A would be the one to connect, and must not.
+  const Json ecoute_tcp = pair->demander({{"op", "tcp_ecouter"}, {"adresse", "0.0.0.0:48871"}});
+  const std::string fausse = pair->demander({{"op", "balise_construire"},
+                                             {"cle", std::string(64, '7')},
+                                             {"identifiant", identifiant},
+                                             {"appareil", 18446744073709551615ULL},
+                                             {"nom", "Intrus"},
+                                             {"empreinte", 1},
+                                             {"port", 48871}})["hex"];
+  const Json inondation_fausse = pair->demander(
+      {{"op", "inonder"}, {"vers", espaces.adresse(1) + ":48871"}, {"hex", {fausse}}, {"periode", 0.3}});
+
+  // Garbage, short and oversized datagrams, and four silent connections.
+  const Json inondation = pair->demander({{"op", "inonder"},
+                                          {"vers", espaces.adresse(1) + ":48871"},
+                                          {"hex", {std::string(78, 'a'), "4b564601" + std::string(70, '0'),
+                                                   std::string(4098, 'b'), "00"}},
+                                          {"periode", 0.15}});
+  const Json tenue = pair->demander(
+      {{"op", "tenir"}, {"vers", espaces.adresse(1) + ":48871"}, {"nombre", 4}, {"reouvrir", false}});
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Berthe"))), 0);
+  // When B is the one to connect, its first try may find A's places held
+  // and wait the 30 s before the next.
+  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Berthe"); }, 45s))
+      << "B's edit reaches A through the flood";
+  const Json accepte = pair->demander({{"op", "tcp_accepter"}, {"id", ecoute_tcp["id"]}, {"delai", 1}});
+  EXPECT_TRUE(accepte.contains("erreur")) << "A connected to the forged announce";
+  const Json fin_tenue = pair->demander({{"op", "arreter"}, {"id", tenue["id"]}});
+  pair->demander({{"op", "arreter"}, {"id", inondation["id"]}});
+  pair->demander({{"op", "arreter"}, {"id", inondation_fausse["id"]}});
+  ASSERT_EQ(fin_tenue["durees"].size(), 4u);
+  for (double d : fin_tenue["durees"]) EXPECT_LT(d, 6.0);
+
+  // The foreign household's members never cross, either way.
+  EXPECT_EQ(prenoms(c), std::set<std::string>{"Voisine"});
+  EXPECT_FALSE(prenoms(a).contains("Voisine"));
+  EXPECT_FALSE(prenoms(b).contains("Voisine"));
+
+  // The peer holding the key: a replayed batch and a batch cut half-way each
+  // end their session; what was committed before stays, nothing twice.
+  const auto ligne = [](const std::string& uid, const std::string& prenom) {
+    return Json{{"uid", uid},
+                {"tab", "membres"},
+                {"lamport", 1'000'000},
+                {"appareil", 1},
+                {"colonnes",
+                 Json::array({Json::array({"prenom", {{"t", prenom}}}),
+                              Json::array({"categorie", {{"t", "adulte"}}})})}};
+  };
+  const auto lot = [&](const std::string& uid, const std::string& prenom) {
+    return pair->demander({{"op", "lot_encoder"}, {"lignes", {ligne(uid, prenom)}}})["hex"].get<std::string>();
+  };
+  const std::string cle_hex = [&] {
+    auto o = moteur::decoder_base64(cle, moteur::kBase64Url);
+    std::string h;
+    for (auto x : *o) {
+      char t[3];
+      std::snprintf(t, sizeof t, "%02x", x);
+      h += t;
+    }
+    return h;
+  }();
+  const std::string lx = lot("aaaa0000000000000000000000000001", "Xavier");
+  const std::string ly = lot("aaaa0000000000000000000000000002", "Yvonne");
+  const std::string lz = lot("aaaa0000000000000000000000000003", "Zoé");
+  const std::string cible = espaces.adresse(1) + ":48871";
+  const Json rejoue = pair->demander({{"op", "session_client"}, {"adresse", cible}, {"cle", cle_hex},
+                                      {"appareil", 1}, {"sommaire", "00"}, {"lots", {lx, ly}},
+                                      {"rejouer_lot", 0}});
+  EXPECT_EQ(rejoue["erreur_serveur"],
+            "l'autre appareil : trame altérée ou chiffrée avec une autre clé : connexion coupée")
+      << rejoue.dump();
+  const Json coupe = pair->demander({{"op", "session_client"}, {"adresse", cible}, {"cle", cle_hex},
+                                     {"appareil", 1}, {"sommaire", "00"}, {"lots", {lz}}, {"couper_lot", 0}});
+  EXPECT_EQ(coupe["coupe"], true) << coupe.dump();
+  auto compte = [&](const std::string& prenom) {
+    int n = 0;
+    for (const Json& m : a.json("membres")) n += m["prenom"] == prenom;
+    return n;
+  };
+  EXPECT_EQ(compte("Xavier"), 1);
+  EXPECT_EQ(compte("Yvonne"), 0);
+  EXPECT_EQ(compte("Zoé"), 0);
+  const Json honnete = pair->demander({{"op", "session_client"}, {"adresse", cible}, {"cle", cle_hex},
+                                       {"appareil", 1}, {"sommaire", "00"}, {"lots", {lx, ly, lz}}});
+  EXPECT_EQ(honnete["fin"], true) << honnete.dump();
+  EXPECT_EQ(compte("Xavier"), 1);
+  EXPECT_EQ(compte("Yvonne"), 1);
+  EXPECT_EQ(compte("Zoé"), 1);
+  EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+}
+
+TEST_F(PontLiaison, ABackupRestoredOnAnotherTerminalSyncsWithTheOneItCameFrom) {
+  EspacesReseau espaces("kvr", 2);
+  const std::string cle = cle_jetable();
+  PontEspace a(espaces, 1, dossier / "a");
+  ASSERT_TRUE(a.pret());
+  provisionner(a, cle, "Salon");
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  const Json ecrite = a.json("creer_sauvegarde", R"({"phrase":"cheval pile agrafe correcte","documents":false})");
+  const std::string fichier = ecrite["chemin"];
+  std::ifstream f(fichier, std::ios::binary);
+  const std::string sauvegarde((std::istreambuf_iterator<char>(f)), {});
+  const std::string entete = R"({"phrase":"cheval pile agrafe correcte"})";
+  std::string corps;
+  for (int i = 0; i < 4; ++i) corps += static_cast<char>((entete.size() >> (8 * i)) & 0xFF);
+  corps += entete + sauvegarde;
+
+  PontEspace b(espaces, 2, dossier / "b");
+  ASSERT_TRUE(b.pret());
+  ASSERT_FALSE(b.appeler("restaurer_sauvegarde", corps, "application/octet-stream").empty());
+  EXPECT_EQ(prenoms(b), std::set<std::string>{"Alice"});
+  const Json chaine_a = *chaine(a.json("verifier_journal"), true);
+  const Json* locale_b = chaine(b.json("verifier_journal"), true);
+  EXPECT_TRUE(locale_b == nullptr || (*locale_b)["appareil"] != chaine_a["appareil"])
+      << "the restored device keeps the number of the one it came from";
+
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Arthur"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Arthur"); }, 20s));
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Béa"))), 0);
+  EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Béa"); }, 20s));
+  EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+  EXPECT_EQ(b.json("verifier_journal")["intact"], true);
+}
+
+TEST_F(PontLiaison, TheLocalWiFiSwitchIsSavedAndItsArgumentChecked) {
+  test::PontFoyer pont(dossier / "r");
+  ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(pont.appeler("regler_wifi_local", R"({"actif":true})"), "null");
+  const auto [statut, corps] = pont.essayer("regler_wifi_local", R"({"actif":"oui"})");
+  EXPECT_EQ(statut, 400);
+  EXPECT_NE(corps.find("actif"), std::string::npos) << corps;
+  EXPECT_NE(corps.find("regler_wifi_local"), std::string::npos) << corps;
+  pont.arreter();
+  pont.redemarrer();
+  EXPECT_EQ(Json::parse(pont.appeler("lire_parametres", "{}"))["messagerie"]["wifi_local"], true);
+}
+
+}  // namespace
+}  // namespace kavelo

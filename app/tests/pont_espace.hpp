@@ -1,0 +1,72 @@
+#pragma once
+// A tembra_pont run as one terminal of a local network of the test's own:
+// started inside that terminal's network namespace, and called from a
+// thread that entered it (the bridge listens on the namespace's loopback).
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "espaces_reseau.hpp"
+#include "flux_evenements.hpp"
+#include "json.hpp"
+#include "pont_foyer.hpp"
+
+namespace kavelo::test {
+
+class PontEspace {
+ public:
+  PontEspace(const EspacesReseau& espaces, int terminal, std::filesystem::path racine,
+             std::vector<std::pair<std::string, std::string>> environnement = {})
+      : espaces_(espaces), terminal_(terminal), racine_(std::move(racine)) {
+    options_.prefixe = espaces.prefixe(terminal);
+    options_.environnement = espaces.environnement(terminal);
+    for (auto& v : environnement) options_.environnement.push_back(std::move(v));
+    options_.erreurs = (racine_.parent_path() / (racine_.filename().string() + ".erreurs")).string();
+    demarrer();
+  }
+
+  bool pret() const { return pont_ && pont_->pret(); }
+  int terminal() const { return terminal_; }
+  const std::filesystem::path& racine() const { return racine_; }
+  std::filesystem::path donnees() const { return racine_ / "donnees"; }
+  std::string erreurs() const { return options_.erreurs; }
+
+  std::string appeler(const std::string& nom, const std::string& corps = "{}",
+                      const std::string& type = "application/json") {
+    std::string r;
+    espaces_.dans(terminal_, [&] { r = pont_->appeler(nom, corps, type); });
+    return r;
+  }
+  Json json(const std::string& nom, const std::string& corps = "{}") {
+    return Json::parse(appeler(nom, corps), nullptr, false);
+  }
+  std::pair<int, std::string> essayer(const std::string& nom, const std::string& corps = "{}") {
+    std::pair<int, std::string> r;
+    espaces_.dans(terminal_, [&] { r = pont_->essayer(nom, corps); });
+    return r;
+  }
+  // The event stream, opened from inside the namespace.
+  std::unique_ptr<FluxEvenements> evenements() {
+    std::unique_ptr<FluxEvenements> flux;
+    espaces_.dans(terminal_, [&] { flux = std::make_unique<FluxEvenements>(pont_->port(), pont_->jeton()); });
+    return flux;
+  }
+
+  int arreter() { return pont_->arreter(); }
+  int tuer() { return pont_->tuer(); }
+  void demarrer() { pont_ = std::make_unique<PontFoyer>(racine_, options_); }
+  void redemarrer() {
+    if (pont_) pont_->arreter();
+    demarrer();
+  }
+
+ private:
+  const EspacesReseau& espaces_;
+  int terminal_;
+  std::filesystem::path racine_;
+  OptionsPont options_;
+  std::unique_ptr<PontFoyer> pont_;
+};
+
+}  // namespace kavelo::test

@@ -1,0 +1,53 @@
+#pragma once
+// The household announce: a sealed UDP datagram by which a linked device
+// makes itself known to the others of its household (its device number,
+// name, the fingerprint of its sync registry and its sync port), the two
+// values derived from the household key that it needs, and that fingerprint.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/sql.hpp"
+#include "erreur.hpp"
+#include "message/primitives.hpp"
+#include "reseau/adresse.hpp"
+#include "secret.hpp"
+
+namespace kavelo::moteur::reseau_local {
+
+using radio::AdresseSocket;
+using radio::Octets;
+using radio::VueOctets;
+
+using IdentifiantFoyer = std::array<std::uint8_t, 8>;
+
+inline constexpr std::uint16_t kPortFoyer = 48871;
+inline constexpr std::size_t kNomBaliseMax = 64;
+
+IdentifiantFoyer deriver_identifiant_foyer(const Cle32& cle_foyer);
+Cle32 deriver_cle_balise(const Cle32& cle_foyer);
+
+// The first 8 bytes (little-endian) of the SHA-256 of every registry row,
+// in uid order: uid bytes, lamport and device as 8 little-endian bytes each.
+Resultat<std::uint64_t> calculer_empreinte(Base& base);
+
+struct BaliseRecue {
+  AdresseSocket adresse;  // the sender's IP with the announced port
+  std::uint64_t appareil = 0;
+  std::string nom;  // at most 64 characters
+  std::uint64_t empreinte = 0;
+  std::uint16_t port = 0;
+};
+
+Resultat<Octets> construire_balise(const Cle32& cle_balise, const IdentifiantFoyer& identifiant,
+                                   std::uint64_t appareil, std::string_view nom,
+                                   std::optional<std::uint64_t> empreinte, std::uint16_t port);
+
+// None for anything but an announce of this household from a local sender.
+std::optional<BaliseRecue> lire_balise(const Cle32& cle_balise, const IdentifiantFoyer& identifiant,
+                                       const AdresseSocket& expediteur, VueOctets datagramme);
+
+}  // namespace kavelo::moteur::reseau_local

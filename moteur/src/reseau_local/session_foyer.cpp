@@ -1,0 +1,290 @@
+#include "reseau_local/session_foyer.hpp"
+
+#include <algorithm>
+
+#include "chiffrement/aes_gcm.hpp"
+#include "reseau_local/alea.hpp"
+#include "reseau_local/textes_fixes.hpp"
+
+namespace kavelo::moteur::reseau_local {
+
+namespace {
+
+constexpr std::uint8_t kMagiqueSalut[4] = {'K', 'V', 'F', 1};
+constexpr std::size_t kMaxAffiche = 64;
+constexpr std::size_t kPremierMorceau = 65'536;
+
+constexpr std::string_view kCoupee = "connexion coupée par l'autre appareil";
+
+const char* nom_genre(GenreTrameFoyer genre) {
+  switch (genre) {
+    case GenreTrameFoyer::Sommaire:
+      return "Sommaire";
+    case GenreTrameFoyer::Lot:
+      return "Lot";
+    case GenreTrameFoyer::Fin:
+      return "Fin";
+    case GenreTrameFoyer::Erreur:
+      return "Erreur";
+  }
+  return "?";
+}
+
+Erreur erreur_lecture(const radio::ErreurFlux& e, bool au_debut) {
+  if (e.genre == radio::ErreurFlux::Genre::Systeme) {
+    Erreur erreur(e.texte);
+    if (au_debut) erreur.contexte(std::string(kCoupee));
+    return erreur;
+  }
+  if (au_debut) return Erreur("fin du flux").contexte(std::string(kCoupee));
+  return Erreur(std::string(kCoupee));
+}
+
+}  // namespace
+
+std::string afficher_trame_foyer(const TrameFoyer& trame) {
+  switch (trame.genre) {
+    case GenreTrameFoyer::Fin:
+      return "Fin";
+    case GenreTrameFoyer::Erreur:
+      return "Erreur(\"" + std::string(trame.corps.begin(), trame.corps.end()) + "\")";
+    default:
+      break;
+  }
+  std::string texte = std::string(nom_genre(trame.genre)) + "([";
+  const std::size_t n = std::min(trame.corps.size(), kMaxAffiche);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) texte += ", ";
+    texte += std::to_string(trame.corps[i]);
+  }
+  if (trame.corps.size() > n) {
+    texte += ", … " + std::to_string(trame.corps.size()) + " octets";
+  }
+  return texte + "])";
+}
+
+Resultat<SalutFoyer> construire_salut_foyer(const IdentifiantFoyer& identifiant,
+                                            std::uint64_t appareil) {
+  SalutFoyer salut{};
+  std::copy(std::begin(kMagiqueSalut), std::end(kMagiqueSalut), salut.begin());
+  std::copy(identifiant.begin(), identifiant.end(), salut.begin() + 4);
+  KAVELO_ESSAYER(tirer_alea(std::span(salut.data() + 12, 32)));
+  for (int i = 0; i < 8; ++i) salut[44 + i] = static_cast<std::uint8_t>(appareil >> (8 * i));
+  return salut;
+}
+
+bool salut_foyer_accepte(const SalutFoyer& salut, const IdentifiantFoyer& identifiant) {
+  return std::equal(std::begin(kMagiqueSalut), std::end(kMagiqueSalut), salut.begin()) &&
+         std::equal(identifiant.begin(), identifiant.end(), salut.begin() + 4);
+}
+
+std::uint64_t appareil_du_salut(const SalutFoyer& salut) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | salut[44 + static_cast<std::size_t>(i)];
+  return v;
+}
+
+std::pair<Cle32, Cle32> deriver_cles_synchro(const Cle32& cle_foyer, const SalutFoyer& client,
+                                             const SalutFoyer& serveur) {
+  return deriver_cles_session(cle_foyer.octets(), kLabelFoyer, client, serveur);
+}
+
+Resultat<void> ecrire_trame_foyer(SessionScellee& session, const TrameFoyer& trame) {
+  Octets clair;
+  clair.reserve(trame.corps.size() + 11);
+  clair.push_back(static_cast<std::uint8_t>(trame.genre));
+  if (trame.genre == GenreTrameFoyer::Erreur) {
+    radio::ecrire_bloc_octets(clair, radio::VueOctets(trame.corps));
+  } else {
+    clair.insert(clair.end(), trame.corps.begin(), trame.corps.end());
+  }
+  if (clair.size() > kTrameFoyerMax - kTailleTagGcm) {
+    return echec(Erreur("trame du foyer de " + std::to_string(clair.size() + kTailleTagGcm) +
+                        " octets, trop longue"));
+  }
+  auto scellee = sceller_trame_scellee(session, clair);
+  if (!scellee) return echec(std::move(scellee.error()));
+  return session.flux->ecrire_tout(*scellee);
+}
+
+Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
+  std::array<std::uint8_t, 4> longueur{};
+  if (auto lu = session.flux->lire_exactement(longueur); !lu) {
+    return echec(erreur_lecture(lu.error(), true));
+  }
+  const std::uint32_t l = lire_longueur_trame(longueur);
+  if (l < kTrameFoyerMin || l > kTrameFoyerMax) {
+    return echec(Erreur("trame altérée : connexion coupée"));
+  }
+  // The buffer grows as bytes arrive: an announced length reserves nothing.
+  Octets corps;
+  std::size_t morceau = std::min<std::size_t>(l, kPremierMorceau);
+  while (corps.size() < l) {
+    const std::size_t avant = corps.size();
+    const std::size_t n = std::min<std::size_t>(morceau, l - avant);
+    corps.resize(avant + n);
+    if (auto lu = session.flux->lire_exactement(std::span(corps.data() + avant, n)); !lu) {
+      return echec(erreur_lecture(lu.error(), false));
+    }
+    morceau = corps.size();
+  }
+  auto clair = ouvrir_trame_scellee(session, longueur, std::move(corps));
+  if (!clair) {
+    return echec(Erreur("trame altérée ou chiffrée avec une autre clé : connexion coupée"));
+  }
+  if (clair->empty()) return echec(Erreur("trame vide"));
+  const std::uint8_t genre = clair->front();
+  switch (genre) {
+    case 1:
+    case 2:
+    case 3: {
+      TrameFoyer trame{static_cast<GenreTrameFoyer>(genre), {}};
+      if (genre != 3) trame.corps.assign(clair->begin() + 1, clair->end());
+      return trame;
+    }
+    case 4: {
+      radio::Lecteur lecteur{*clair, 1};
+      auto texte = radio::lire_bloc_octets(lecteur);
+      if (!texte) return echec(std::move(texte.error()));
+      return echec(Erreur("l'autre appareil : " + *texte));
+    }
+    default:
+      return echec(Erreur("trame du foyer inconnue : " + std::to_string(genre)));
+  }
+}
+
+Resultat<Octets> lire_sommaire(SessionScellee& session) {
+  TrameFoyer trame;
+  KAVELO_LIRE(trame, lire_trame_foyer(session));
+  if (trame.genre != GenreTrameFoyer::Sommaire) {
+    return echec(Erreur("sommaire attendu, reçu " + afficher_trame_foyer(trame)));
+  }
+  return std::move(trame.corps);
+}
+
+Resultat<std::uint64_t> envoyer_lots(SessionScellee& session, EchangeFoyer& echange,
+                                     VueOctets sommaire_pair) {
+  std::vector<std::string> lignes;
+  KAVELO_LIRE(lignes, echange.lignes_a_envoyer(sommaire_pair));
+  std::size_t position = 0;
+  while (position < lignes.size()) {
+    std::pair<Octets, std::size_t> lot;
+    KAVELO_LIRE(lot, echange.lot_suivant(std::span(lignes).subspan(position)));
+    position += std::clamp<std::size_t>(lot.second, 1, lignes.size() - position);
+    if (!lot.first.empty()) {
+      KAVELO_ESSAYER(ecrire_trame_foyer(session, {GenreTrameFoyer::Lot, std::move(lot.first)}));
+    }
+  }
+  KAVELO_ESSAYER(ecrire_trame_foyer(session, {GenreTrameFoyer::Fin, {}}));
+  return lignes.size();
+}
+
+Resultat<std::uint64_t> recevoir_lots(SessionScellee& session, EchangeFoyer& echange) {
+  std::uint64_t appliquees = 0;
+  for (;;) {
+    TrameFoyer trame;
+    KAVELO_LIRE(trame, lire_trame_foyer(session));
+    switch (trame.genre) {
+      case GenreTrameFoyer::Lot: {
+        std::uint64_t n = 0;
+        KAVELO_LIRE(n, echange.appliquer_lot(trame.corps));
+        appliquees += n;
+        break;
+      }
+      case GenreTrameFoyer::Fin:
+        return appliquees;
+      default:
+        return echec(Erreur("trame inattendue : " + afficher_trame_foyer(trame)));
+    }
+  }
+}
+
+Resultat<std::pair<std::uint64_t, std::uint64_t>> echanger_synchro_serveur(SessionScellee& session,
+                                                                           EchangeFoyer& echange) {
+  Octets sommaire_client;
+  KAVELO_LIRE(sommaire_client, lire_sommaire(session));
+  std::uint64_t envoyees = 0;
+  KAVELO_LIRE(envoyees, envoyer_lots(session, echange, sommaire_client));
+  Octets sommaire;
+  KAVELO_LIRE(sommaire, echange.sommaire());
+  KAVELO_ESSAYER(ecrire_trame_foyer(session, {GenreTrameFoyer::Sommaire, std::move(sommaire)}));
+  std::uint64_t appliquees = 0;
+  KAVELO_LIRE(appliquees, recevoir_lots(session, echange));
+  KAVELO_ESSAYER(ecrire_trame_foyer(session, {GenreTrameFoyer::Fin, {}}));
+  return std::pair{envoyees, appliquees};
+}
+
+void servir_synchro_foyer(std::shared_ptr<radio::FluxOctets> flux, const ServeurSynchro& serveur) {
+  if (!flux->preparer(kDelaiFluxFoyer)) return;
+  // An idle connection must not hold one of the server's few places.
+  SalutFoyer client{};
+  if (!flux->lire_exactement(client, std::chrono::steady_clock::now() + kDelaiSalutFoyer)) return;
+  if (!salut_foyer_accepte(client, serveur.identifiant)) return;
+  auto salut = construire_salut_foyer(serveur.identifiant, serveur.appareil);
+  if (!salut || !flux->ecrire_tout(*salut)) return;
+  auto [vers_serveur, vers_client] = deriver_cles_synchro(serveur.cle, client, *salut);
+  SessionScellee session{vers_client, vers_serveur, flux};
+  auto issue = echanger_synchro_serveur(session, *serveur.echange);
+  if (!issue) {
+    const std::string texte = issue.error().texte();
+    (void)ecrire_trame_foyer(session,
+                             {GenreTrameFoyer::Erreur, Octets(texte.begin(), texte.end())});
+    return;
+  }
+  if (serveur.apres_echange) {
+    serveur.apres_echange(appareil_du_salut(client), issue->first, issue->second);
+  }
+}
+
+Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
+                                                 const AdresseSocket& cible, const Cle32& cle_foyer,
+                                                 const IdentifiantFoyer& identifiant,
+                                                 std::uint64_t appareil, EchangeFoyer& echange,
+                                                 ArretSession& arret) {
+  const std::string adresse = radio::texte_adresse_socket(cible);
+  if (!radio::est_adresse_locale(cible.ip, false)) {
+    return echec(Erreur(adresse +
+                        " n'est pas une adresse du réseau local : synchronisation refusée."));
+  }
+  std::shared_ptr<radio::FluxOctets> flux;
+  {
+    auto connecte = reseau.connecter_tcp(cible, kDelaiConnexionFoyer);
+    if (!connecte) return echec(std::move(connecte.error()));
+    flux = std::move(*connecte);
+  }
+  arret.suivre(flux);
+  struct Lacher {
+    ArretSession& a;
+    ~Lacher() { a.lacher(); }
+  } lacher{arret};
+  KAVELO_ESSAYER(flux->preparer(kDelaiFluxFoyer));
+  SalutFoyer salut;
+  KAVELO_LIRE(salut, construire_salut_foyer(identifiant, appareil));
+  KAVELO_ESSAYER(flux->ecrire_tout(salut));
+  SalutFoyer serveur{};
+  if (!flux->lire_exactement(serveur)) {
+    return echec(Erreur(adresse + " a refusé la connexion : appareil d'un autre foyer ?"));
+  }
+  if (!salut_foyer_accepte(serveur, identifiant)) {
+    return echec(Erreur(adresse + " n'est pas un appareil du foyer."));
+  }
+  auto [vers_serveur, vers_client] = deriver_cles_synchro(cle_foyer, salut, serveur);
+  SessionScellee session{vers_serveur, vers_client, flux};
+  BilanSession bilan;
+  bilan.appareil_serveur = appareil_du_salut(serveur);
+  Octets sommaire;
+  KAVELO_LIRE(sommaire, echange.sommaire());
+  KAVELO_ESSAYER(ecrire_trame_foyer(session, {GenreTrameFoyer::Sommaire, std::move(sommaire)}));
+  KAVELO_LIRE(bilan.appliquees, recevoir_lots(session, echange));
+  Octets sommaire_serveur;
+  KAVELO_LIRE(sommaire_serveur, lire_sommaire(session));
+  KAVELO_LIRE(bilan.envoyees, envoyer_lots(session, echange, sommaire_serveur));
+  TrameFoyer derniere;
+  KAVELO_LIRE(derniere, lire_trame_foyer(session));
+  if (derniere.genre != GenreTrameFoyer::Fin) {
+    return echec(Erreur("fin attendue, reçu " + afficher_trame_foyer(derniere)));
+  }
+  return bilan;
+}
+
+}  // namespace kavelo::moteur::reseau_local

@@ -1,0 +1,775 @@
+#!/usr/bin/env python3
+"""An independent peer of the local-network protocols, written from their
+format tables: the household announce, the household sync session (hellos,
+keys, sealed frames, Sommaire and Lot bodies) and the Wi-Fi group datagram.
+It is the oracle the C++ code is checked against, both ways, and the hostile
+device of the network tests (run inside a network namespace of its own).
+
+One JSON request per input line, one JSON answer per output line. Bytes
+travel as hexadecimal text. Socket handles are small integers."""
+
+import hashlib
+import json
+import os
+import select
+import socket
+import struct
+import sys
+import threading
+import time
+
+from cryptography.hazmat.primitives import hashes
+from cryptography.hazmat.primitives.ciphers.aead import AESGCM
+from cryptography.hazmat.primitives.kdf.hkdf import HKDF
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "..", "radio", "tests", "outils"))
+import codec_radio  # noqa: E402  (the independent codec of the radio frames)
+
+# The fixed texts every device uses, as this system pins them.
+LABEL_FOYER = b"kavelo-foyer-1"
+MOT_IDENTIFIANT_FOYER = b"ident"
+MOT_CLIENT = b"client"
+MOT_SERVEUR = b"serveur"
+MOT_BALISE = b"annonce"
+LABEL_GROUPE = b"kavelo-wifi-1"
+MOT_IDENTIFIANT_GROUPE = b"groupe"
+MOT_SESSION_GROUPE = b"session"
+LABEL_TRANSFERT = b"kavelo-transfert-1"
+
+MAGIQUE_FOYER = b"KVF\x01"
+MAGIQUE_GROUPE = b"KVW\x01"
+
+
+class Echec(Exception):
+    pass
+
+
+def hkdf(sel, cle, info, n):
+    return HKDF(algorithm=hashes.SHA256(), length=n, salt=sel, info=info).derive(cle)
+
+
+# ---- byte codecs -------------------------------------------------------------
+
+def varint(v):
+    out = bytearray()
+    while v >= 0x80:
+        out.append((v & 0x7F) | 0x80)
+        v >>= 7
+    out.append(v)
+    return bytes(out)
+
+
+def zigzag64(n):
+    return varint(((n << 1) ^ (n >> 63)) & ((1 << 64) - 1))
+
+
+def bloc(b):
+    return varint(len(b)) + bytes(b)
+
+
+class Lecteur:
+    def __init__(self, b, p=0):
+        self.b = b
+        self.p = p
+
+    def varint(self, tronque="varint tronqué", trop_long="varint trop long"):
+        v = 0
+        for i in range(10):
+            if self.p >= len(self.b):
+                raise Echec(tronque)
+            o = self.b[self.p]
+            self.p += 1
+            if i == 9:
+                if o & 0x80:
+                    if self.p >= len(self.b):
+                        raise Echec(tronque)
+                    raise Echec(trop_long)
+                return v | ((o & 1) << 63)
+            v |= (o & 0x7F) << (7 * i)
+            if not o & 0x80:
+                return v
+        raise Echec(trop_long)
+
+    def bloc(self, tronque="message tronqué", **k):
+        n = self.varint(**k)
+        if n > len(self.b) - self.p:
+            raise Echec(tronque)
+        b = self.b[self.p:self.p + n]
+        self.p += n
+        return b
+
+    def texte(self, **k):
+        b = self.bloc(**k)
+        try:
+            return b.decode("utf-8")
+        except UnicodeDecodeError:
+            raise Echec("texte non UTF-8")
+
+    def octet(self, tronque="message tronqué"):
+        if self.p >= len(self.b):
+            raise Echec(tronque)
+        self.p += 1
+        return self.b[self.p - 1]
+
+
+def signe64(u):
+    return (u >> 1) ^ -(u & 1)
+
+
+# ---- the household announce ----------------------------------------------------
+
+def identifiant_foyer(cle):
+    return hkdf(LABEL_FOYER, cle, MOT_IDENTIFIANT_FOYER, 8)
+
+
+def cle_balise(cle):
+    return hkdf(LABEL_FOYER, cle, LABEL_FOYER + MOT_BALISE, 32)
+
+
+def contenu_balise(appareil, nom, empreinte, port):
+    return varint(appareil) + bloc(nom.encode("utf-8")) + varint(empreinte or 0) + varint(port)
+
+
+def construire_balise(cle, appareil, nom, empreinte, port, nonce=None, contenu=None, ident=None):
+    nonce = nonce if nonce is not None else os.urandom(12)
+    tete = MAGIQUE_FOYER + (ident if ident is not None else identifiant_foyer(cle)) + nonce
+    if contenu is None:
+        contenu = contenu_balise(appareil, nom, empreinte, port)
+    return tete + AESGCM(cle_balise(cle)).encrypt(nonce, contenu, tete)
+
+
+def ip_locale(ip, diffusion):
+    try:
+        o = socket.inet_pton(socket.AF_INET, ip)
+        if diffusion and o == b"\xff\xff\xff\xff":
+            return True
+        a, b = o[0], o[1]
+        return a in (10, 127) or (a == 169 and b == 254) or (a == 172 and 16 <= b <= 31) or \
+            (a == 192 and b == 168)
+    except OSError:
+        o = socket.inet_pton(socket.AF_INET6, ip.split("%")[0])
+        return (o[0] == 0xFE and o[1] & 0xC0 == 0x80) or o[0] in (0xFC, 0xFD) or \
+            o == b"\x00" * 15 + b"\x01"
+
+
+def lire_balise(cle, ip, d):
+    if not ip_locale(ip, True) or len(d) < 40 or d[:4] != MAGIQUE_FOYER:
+        return None
+    if d[4:12] != identifiant_foyer(cle):
+        return None
+    try:
+        clair = AESGCM(cle_balise(cle)).decrypt(d[12:24], d[24:], d[:24])
+    except Exception:
+        return None
+    try:
+        l = Lecteur(clair)
+        appareil = l.varint()
+        nom = l.texte()
+        empreinte = l.varint()
+        port = l.varint()
+    except Echec:
+        return None
+    if port >= 65536:
+        return None
+    return {"appareil": appareil, "nom": nom[:64], "empreinte": empreinte, "port": port,
+            "adresse": "%s:%d" % (ip, port)}
+
+
+def empreinte(lignes):
+    h = hashlib.sha256()
+    for uid, lamport, appareil in sorted(lignes, key=lambda r: r[0].encode("utf-8")):
+        h.update(uid.encode("utf-8"))
+        h.update(struct.pack("<q", lamport))
+        h.update(struct.pack("<q", appareil))
+    return int.from_bytes(h.digest()[:8], "little")
+
+
+# ---- the household sync session ----------------------------------------------------
+
+def salut(cle, appareil, alea=None, magique=MAGIQUE_FOYER, ident=None):
+    alea = alea if alea is not None else os.urandom(32)
+    return magique + (ident if ident is not None else identifiant_foyer(cle)) + alea + \
+        struct.pack("<Q", appareil)
+
+
+def cles_session(cle, label, client, serveur):
+    sel = hashlib.sha256(client + serveur).digest()
+    return hkdf(sel, cle, label + MOT_CLIENT, 32), hkdf(sel, cle, label + MOT_SERVEUR, 32)
+
+
+def nonce_compteur(c):
+    return b"\x00" * 4 + struct.pack(">Q", c)
+
+
+def sceller_trame(cle, compteur, clair):
+    longueur = struct.pack(">I", len(clair) + 16)
+    return longueur + AESGCM(cle).encrypt(nonce_compteur(compteur), clair, longueur)
+
+
+def ouvrir_trame(cle, compteur, longueur, corps):
+    try:
+        return AESGCM(cle).decrypt(nonce_compteur(compteur), corps, longueur)
+    except Exception:
+        return None
+
+
+def encoder_sommaire(entrees):
+    out = bytearray(varint(len(entrees)))
+    for uid, lamport, appareil in entrees:
+        out += bloc(uid.encode("utf-8")) + zigzag64(lamport) + zigzag64(appareil)
+    return bytes(out)
+
+
+TRONQUEES = "données de synchronisation tronquées"
+TROP_LONG = "entier trop long dans les données de synchronisation"
+
+
+def lire_entier_synchro(l):
+    v = 0
+    for i in range(10):
+        if l.p >= len(l.b):
+            raise Echec(TRONQUEES)
+        o = l.b[l.p]
+        l.p += 1
+        if i == 9:
+            if o & 0x80:
+                raise Echec(TROP_LONG)
+            return v | ((o & 1) << 63)
+        v |= (o & 0x7F) << (7 * i)
+        if not o & 0x80:
+            return v
+
+
+def lire_octets_synchro(l):
+    n = lire_entier_synchro(l)
+    if n > len(l.b) - l.p:
+        raise Echec(TRONQUEES)
+    l.p += n
+    return l.b[l.p - n:l.p]
+
+
+def lire_texte_synchro(l):
+    b = lire_octets_synchro(l)
+    try:
+        return b.decode("utf-8")
+    except UnicodeDecodeError:
+        raise Echec("texte non UTF-8")
+
+
+def lire_sommaire(b):
+    l = Lecteur(b)
+    n = lire_entier_synchro(l)
+    out = []
+    for _ in range(n):
+        uid = lire_texte_synchro(l)
+        out.append([uid, signe64(lire_entier_synchro(l)), signe64(lire_entier_synchro(l))])
+    return out
+
+
+def encoder_valeur(v):
+    """A JSON value of a column: null, {"i": n}, {"r": x}, {"t": s}, {"b": hex}, {"u": uid}."""
+    if v is None:
+        return b"\x00"
+    if "i" in v:
+        return b"\x01" + zigzag64(v["i"])
+    if "r" in v:
+        return b"\x02" + struct.pack("<d", v["r"])
+    if "t" in v:
+        return b"\x03" + bloc(v["t"].encode("utf-8"))
+    if "b" in v:
+        return b"\x04" + bloc(bytes.fromhex(v["b"]))
+    return b"\x05" + bloc(v["u"].encode("utf-8"))
+
+
+def encoder_lot(lignes):
+    out = bytearray()
+    for r in lignes:
+        out += bloc(r["uid"].encode("utf-8")) + bloc(r["tab"].encode("utf-8"))
+        out += zigzag64(r["lamport"]) + zigzag64(r["appareil"])
+        if r.get("colonnes") is None:
+            out.append(0)
+            continue
+        out.append(1)
+        colonnes = r["colonnes"]
+        colonnes = list(colonnes.items()) if isinstance(colonnes, dict) else colonnes
+        out += varint(len(colonnes))
+        for nom, valeur in colonnes:
+            out += bloc(nom.encode("utf-8")) + encoder_valeur(valeur)
+    return bytes(out)
+
+
+def lire_lot(b):
+    l = Lecteur(b)
+    lignes = []
+    while l.p < len(b):
+        r = {"uid": lire_texte_synchro(l), "tab": lire_texte_synchro(l)}
+        r["lamport"] = signe64(lire_entier_synchro(l))
+        r["appareil"] = signe64(lire_entier_synchro(l))
+        if l.p >= len(b):
+            raise Echec(TRONQUEES)
+        presence = b[l.p]
+        l.p += 1
+        if presence == 0:
+            r["colonnes"] = None
+            lignes.append(r)
+            continue
+        colonnes = []
+        for _ in range(lire_entier_synchro(l)):
+            nom = lire_texte_synchro(l)
+            if l.p >= len(b):
+                raise Echec(TRONQUEES)
+            tag = b[l.p]
+            l.p += 1
+            if tag == 0:
+                v = None
+            elif tag == 1:
+                v = {"i": signe64(lire_entier_synchro(l))}
+            elif tag == 2:
+                if len(b) - l.p < 8:
+                    raise Echec(TRONQUEES)
+                v = {"r": struct.unpack("<d", b[l.p:l.p + 8])[0]}
+                l.p += 8
+            elif tag == 3:
+                v = {"t": lire_texte_synchro(l)}
+            elif tag == 4:
+                v = {"b": lire_octets_synchro(l).hex()}
+            elif tag == 5:
+                v = {"u": lire_texte_synchro(l)}
+            else:
+                raise Echec("valeur de synchronisation inconnue : %d" % tag)
+            colonnes.append([nom, v])
+        r["colonnes"] = colonnes
+        lignes.append(r)
+    return lignes
+
+
+def encoder_trame_foyer(genre, corps=b"", texte=None):
+    if genre == 4:
+        return bytes([4]) + bloc(texte.encode("utf-8"))
+    return bytes([genre]) + corps
+
+
+# ---- the Wi-Fi group datagram --------------------------------------------------------
+
+def identifiant_groupe(cle):
+    return hkdf(LABEL_GROUPE, cle, MOT_IDENTIFIANT_GROUPE, 8)
+
+
+def cle_session_wifi(cle, sel):
+    return hkdf(sel, cle, LABEL_GROUPE + MOT_SESSION_GROUPE, 32)
+
+
+def sceller_kvw(cle, sel, compteur, noeud, trame, ident=None):
+    tete = MAGIQUE_GROUPE + (ident if ident is not None else identifiant_groupe(cle)) + sel + \
+        struct.pack(">Q", compteur)
+    clair = struct.pack("<I", noeud) + trame
+    return tete + AESGCM(cle_session_wifi(cle, sel)).encrypt(nonce_compteur(compteur), clair, tete)
+
+
+def ouvrir_kvw(cle, d):
+    if len(d) < 52 or d[:4] != MAGIQUE_GROUPE or d[4:12] != identifiant_groupe(cle):
+        return None
+    sel, compteur = d[12:28], struct.unpack(">Q", d[28:36])[0]
+    try:
+        clair = AESGCM(cle_session_wifi(cle, sel)).decrypt(nonce_compteur(compteur), d[36:], d[:36])
+    except Exception:
+        return None
+    if len(clair) < 4:
+        return None
+    return {"sel": sel.hex(), "compteur": compteur, "noeud": struct.unpack("<I", clair[:4])[0],
+            "trame": clair[4:].hex()}
+
+
+# ---- sockets -----------------------------------------------------------------------------
+
+PRISES = {}
+TACHES = {}
+SUIVANT = [1]
+
+
+def garder(objet, table=PRISES):
+    n = SUIVANT[0]
+    SUIVANT[0] += 1
+    table[n] = objet
+    return n
+
+
+def adresse(texte):
+    ip, port = texte.rsplit(":", 1)
+    return ip.strip("[]"), int(port)
+
+
+def lire_exact(s, n, delai):
+    """Up to n bytes: {"hex"} when whole, with "fin" when the peer closed, "delai" on time-out."""
+    fin = time.monotonic() + delai
+    recu = bytearray()
+    while len(recu) < n:
+        reste = fin - time.monotonic()
+        if reste <= 0:
+            return {"hex": recu.hex(), "delai": True}
+        s.settimeout(reste)
+        try:
+            morceau = s.recv(n - len(recu))
+        except socket.timeout:
+            return {"hex": recu.hex(), "delai": True}
+        except OSError as e:
+            return {"hex": recu.hex(), "fin": True, "erreur": str(e)}
+        if not morceau:
+            return {"hex": recu.hex(), "fin": True}
+        recu += morceau
+    return {"hex": recu.hex()}
+
+
+class SessionPython:
+    """The client or server side of a household sync session over a connected socket."""
+
+    def __init__(self, s, envoi, reception):
+        self.s, self.envoi, self.reception = s, envoi, reception
+        self.ce = self.cr = 0
+        self.envoyees = []  # the frames as sent, for replays
+
+    def ecrire(self, clair):
+        self.ce += 1
+        trame = sceller_trame(self.envoi, self.ce, clair)
+        self.envoyees.append(trame)
+        self.s.sendall(trame)
+
+    def lire(self, delai=20):
+        r = lire_exact(self.s, 4, delai)
+        if "fin" in r or "delai" in r:
+            raise Echec("connexion coupée")
+        longueur = bytes.fromhex(r["hex"])
+        n = struct.unpack(">I", longueur)[0]
+        if n < 16 or n > 50331648:
+            raise Echec("longueur %d" % n)
+        r = lire_exact(self.s, n, delai)
+        if "fin" in r or "delai" in r:
+            raise Echec("connexion coupée dans une trame")
+        self.cr += 1
+        clair = ouvrir_trame(self.reception, self.cr, longueur, bytes.fromhex(r["hex"]))
+        if clair is None:
+            raise Echec("trame altérée")
+        if not clair:
+            raise Echec("trame vide")
+        if clair[0] == 4:
+            raise Echec("l'autre appareil : " + Lecteur(clair, 1).texte())
+        return clair[0], clair[1:]
+
+    def lire_lots(self):
+        lots = []
+        while True:
+            genre, corps = self.lire()
+            if genre == 3:
+                return lots
+            if genre != 2:
+                raise Echec("trame inattendue %d" % genre)
+            lots.append(corps.hex())
+
+
+def session_client(req):
+    """An honest (or scripted) client session: its summary and batches are given."""
+    cle = bytes.fromhex(req["cle"])
+    s = socket.create_connection(adresse(req["adresse"]), timeout=req.get("delai", 10))
+    s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    try:
+        h = salut(cle, req["appareil"])
+        s.sendall(h)
+        r = lire_exact(s, 52, 10)
+        if "fin" in r or "delai" in r:
+            return {"erreur": "pas de salut", "recu": r["hex"]}
+        serveur = bytes.fromhex(r["hex"])
+        if serveur[:4] != MAGIQUE_FOYER or serveur[4:12] != identifiant_foyer(cle):
+            return {"erreur": "autre foyer"}
+        c2s, s2c = cles_session(cle, LABEL_FOYER, h, serveur)
+        sess = SessionPython(s, c2s, s2c)
+        sess.ecrire(encoder_trame_foyer(1, bytes.fromhex(req["sommaire"])))
+        lots = sess.lire_lots()
+        genre, sommaire = sess.lire()
+        if genre != 1:
+            return {"erreur": "sommaire attendu", "lots": lots}
+        for i, lot in enumerate(req.get("lots", [])):
+            if req.get("couper_lot") == i:
+                trame = sceller_trame(c2s, sess.ce + 1, encoder_trame_foyer(2, bytes.fromhex(lot)))
+                s.sendall(trame[:len(trame) // 2])
+                s.close()
+                return {"lots": lots, "sommaire": sommaire.hex(), "coupe": True}
+            sess.ecrire(encoder_trame_foyer(2, bytes.fromhex(lot)))
+            if req.get("rejouer_lot") == i:
+                s.sendall(sess.envoyees[-1])
+                try:
+                    sess.lire()
+                    return {"lots": lots, "sommaire": sommaire.hex(), "rejoue": True}
+                except Echec as e:
+                    return {"lots": lots, "sommaire": sommaire.hex(), "rejoue": True,
+                            "erreur_serveur": str(e)}
+        sess.ecrire(encoder_trame_foyer(3))
+        try:
+            genre, _ = sess.lire()
+        except Echec as e:
+            return {"lots": lots, "sommaire": sommaire.hex(), "erreur": str(e)}
+        return {"lots": lots, "sommaire": sommaire.hex(), "fin": genre == 3,
+                "appareil_serveur": struct.unpack("<Q", serveur[44:52])[0]}
+    except Echec as e:
+        return {"erreur": str(e)}
+    finally:
+        s.close()
+
+
+def session_serveur(req):
+    """Accepts one connection on a listener and plays the server, as scripted."""
+    ecoute = PRISES[req["ecoute"]]
+    cle = bytes.fromhex(req["cle"])
+    ecoute.settimeout(req.get("delai", 20))
+    try:
+        s, pair = ecoute.accept()
+    except socket.timeout:
+        return {"erreur": "personne"}
+    try:
+        r = lire_exact(s, 52, 10)
+        client = bytes.fromhex(r["hex"])
+        if len(client) < 52:
+            return {"erreur": "pas de salut"}
+        h = salut(cle, req["appareil"])
+        s.sendall(h)
+        c2s, s2c = cles_session(cle, LABEL_FOYER, client, h)
+        sess = SessionPython(s, s2c, c2s)
+        genre, sommaire_client = sess.lire()
+        if "echouer" in req:
+            sess.ecrire(encoder_trame_foyer(4, texte=req["echouer"]))
+            return {"sommaire_client": sommaire_client.hex()}
+        for lot in req.get("lots", []):
+            sess.ecrire(encoder_trame_foyer(2, bytes.fromhex(lot)))
+        sess.ecrire(encoder_trame_foyer(3))
+        sess.ecrire(encoder_trame_foyer(1, bytes.fromhex(req["sommaire"])))
+        lots = sess.lire_lots()
+        sess.ecrire(encoder_trame_foyer(3))
+        return {"sommaire_client": sommaire_client.hex(), "lots": lots,
+                "appareil_client": struct.unpack("<Q", client[44:52])[0]}
+    except Echec as e:
+        return {"erreur": str(e)}
+    finally:
+        s.close()
+
+
+def inonder(ident, destination, contenus, periode, diffusion):
+    """Sends the datagrams in turn to `destination` every `periode` s until stopped."""
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    if diffusion:
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+    s.setsockopt(socket.IPPROTO_IP, socket.IP_TTL, 1)
+    tache = TACHES[ident]
+    i = 0
+    while not tache["arret"]:
+        try:
+            s.sendto(contenus[i % len(contenus)], destination)
+        except OSError:
+            pass
+        i += 1
+        time.sleep(periode)
+    tache["envoyes"] = i
+    s.close()
+
+
+def tenir(ident, destination, nombre, premier, reouvrir):
+    """Keeps `nombre` silent connections open; with `reouvrir`, opens a new one as soon as
+    one closes."""
+    ouvertes = []
+    t = TACHES[ident]
+    while not t["arret"]:
+        while len(ouvertes) < nombre and not t["arret"] and (reouvrir or t["ouvertes"] < nombre):
+            try:
+                s = socket.create_connection(destination, timeout=2)
+                if premier:
+                    s.sendall(premier)
+                ouvertes.append((s, time.monotonic()))
+                t["ouvertes"] += 1
+            except OSError:
+                time.sleep(0.1)
+                break
+        if not ouvertes:
+            time.sleep(0.1)
+            continue
+        pretes, _, _ = select.select([s for s, _ in ouvertes], [], [], 0.1)
+        for s in pretes:
+            try:
+                donnees = s.recv(4096)
+            except OSError:
+                donnees = b""
+            if not donnees:
+                for i, (o, debut) in enumerate(ouvertes):
+                    if o is s:
+                        t["durees"].append(time.monotonic() - debut)
+                        ouvertes.pop(i)
+                        break
+                s.close()
+    for s, _ in ouvertes:
+        s.close()
+
+
+def traiter(req):
+    op = req["op"]
+    h = bytes.fromhex
+    if op == "textes":
+        return {"label_foyer": LABEL_FOYER.hex(), "identifiant_foyer": MOT_IDENTIFIANT_FOYER.hex(),
+                "client": MOT_CLIENT.hex(), "serveur": MOT_SERVEUR.hex(),
+                "balise": MOT_BALISE.hex(), "label_groupe": LABEL_GROUPE.hex(),
+                "identifiant_groupe": MOT_IDENTIFIANT_GROUPE.hex(),
+                "session_groupe": MOT_SESSION_GROUPE.hex(), "label_transfert": LABEL_TRANSFERT.hex()}
+    if op == "identifiant_foyer":
+        return {"hex": identifiant_foyer(h(req["cle"])).hex()}
+    if op == "cle_balise":
+        return {"hex": cle_balise(h(req["cle"])).hex()}
+    if op == "balise_construire":
+        contenu = h(req["contenu"]) if "contenu" in req else None
+        ident = h(req["identifiant"]) if "identifiant" in req else None
+        nonce = h(req["nonce"]) if "nonce" in req else None
+        return {"hex": construire_balise(h(req["cle"]), req.get("appareil", 0), req.get("nom", ""),
+                                         req.get("empreinte"), req.get("port", 0), nonce, contenu,
+                                         ident).hex()}
+    if op == "balise_lire":
+        return {"balise": lire_balise(h(req["cle"]), req["ip"], h(req["hex"]))}
+    if op == "empreinte":
+        return {"valeur": empreinte(req["lignes"])}
+    if op == "salut":
+        return {"hex": salut(h(req["cle"]), req["appareil"]).hex()}
+    if op == "cles_session":
+        label = {"foyer": LABEL_FOYER, "transfert": LABEL_TRANSFERT}[req.get("label", "foyer")]
+        a, b = cles_session(h(req["cle"]), label, h(req["client"]), h(req["serveur"]))
+        return {"client": a.hex(), "serveur": b.hex()}
+    if op == "trame_sceller":
+        return {"hex": sceller_trame(h(req["cle"]), req["compteur"], h(req["clair"])).hex()}
+    if op == "trame_ouvrir":
+        d = h(req["hex"])
+        clair = ouvrir_trame(h(req["cle"]), req["compteur"], d[:4], d[4:])
+        return {"clair": None if clair is None else clair.hex()}
+    if op == "sommaire_encoder":
+        return {"hex": encoder_sommaire(req["entrees"]).hex()}
+    if op == "sommaire_lire":
+        try:
+            return {"entrees": lire_sommaire(h(req["hex"]))}
+        except Echec as e:
+            return {"erreur": str(e)}
+    if op == "lot_encoder":
+        return {"hex": encoder_lot(req["lignes"]).hex()}
+    if op == "lot_lire":
+        try:
+            return {"lignes": lire_lot(h(req["hex"]))}
+        except Echec as e:
+            return {"erreur": str(e)}
+    if op == "identifiant_groupe":
+        return {"hex": identifiant_groupe(h(req["cle"])).hex()}
+    if op == "kvw_sceller":
+        ident = h(req["identifiant"]) if "identifiant" in req else None
+        trame = h(req["trame"]) if "trame" in req else codec_radio.encoder_wifi(req["json"])
+        return {"hex": sceller_kvw(h(req["cle"]), h(req["sel"]), req["compteur"], req["noeud"],
+                                   trame, ident).hex()}
+    if op == "kvw_ouvrir":
+        o = ouvrir_kvw(h(req["cle"]), h(req["hex"]))
+        if o is not None:
+            try:
+                o["json"] = codec_radio.decoder_wifi(h(o["trame"]))
+            except Exception as e:  # the codec's own refusal
+                o["json"] = {"erreur": str(e)}
+        return {"datagramme": o}
+    # sockets
+    if op == "udp_ouvrir":
+        s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.setsockopt(socket.IPPROTO_IP, socket.IP_TTL, 1)
+        s.bind(adresse(req.get("adresse", "0.0.0.0:0")))
+        return {"id": garder(s), "port": s.getsockname()[1]}
+    if op == "udp_envoyer":
+        PRISES[req["id"]].sendto(h(req["hex"]), adresse(req["vers"]))
+        return {}
+    if op == "udp_recevoir":
+        s = PRISES[req["id"]]
+        fin = time.monotonic() + req.get("delai", 1.0)
+        recus = []
+        while time.monotonic() < fin and len(recus) < req.get("max", 1000):
+            s.settimeout(max(0.001, fin - time.monotonic()))
+            try:
+                d, de = s.recvfrom(65536)
+            except socket.timeout:
+                break
+            recus.append({"de": "%s:%d" % de, "hex": d.hex()})
+            if req.get("un"):
+                break
+        return {"recus": recus}
+    if op == "tcp_connecter":
+        try:
+            s = socket.create_connection(adresse(req["adresse"]), timeout=req.get("delai", 3))
+        except OSError as e:
+            return {"erreur": str(e)}
+        return {"id": garder(s)}
+    if op == "tcp_ecouter":
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        s.bind(adresse(req["adresse"]))
+        s.listen(16)
+        return {"id": garder(s), "port": s.getsockname()[1]}
+    if op == "tcp_accepter":
+        ecoute = PRISES[req["id"]]
+        ecoute.settimeout(req.get("delai", 5))
+        try:
+            s, de = ecoute.accept()
+        except socket.timeout:
+            return {"erreur": "personne"}
+        return {"id": garder(s), "de": "%s:%d" % de}
+    if op == "tcp_envoyer":
+        try:
+            PRISES[req["id"]].sendall(h(req["hex"]))
+        except OSError as e:
+            return {"erreur": str(e)}
+        return {}
+    if op == "tcp_lire":
+        return lire_exact(PRISES[req["id"]], req["n"], req.get("delai", 5))
+    if op == "tcp_fermer":
+        PRISES.pop(req["id"]).close()
+        return {}
+    if op == "session_client":
+        return session_client(req)
+    if op == "session_serveur":
+        return session_serveur(req)
+    if op == "inonder":
+        n = garder({"arret": False}, TACHES)
+        contenus = [h(x) for x in req["hex"]]
+        t = threading.Thread(target=inonder, args=(n, adresse(req["vers"]), contenus,
+                                                   req.get("periode", 0.15), req.get("diffusion", False)))
+        TACHES[n]["fil"] = t
+        t.start()
+        return {"id": n}
+    if op == "tenir":
+        n = garder({"arret": False, "ouvertes": 0, "durees": []}, TACHES)
+        premier = h(req["premier"]) if "premier" in req else b""
+        t = threading.Thread(target=tenir, args=(n, adresse(req["vers"]), req["nombre"], premier,
+                                                 req.get("reouvrir", True)))
+        TACHES[n]["fil"] = t
+        t.start()
+        return {"id": n}
+    if op == "arreter":
+        t = TACHES.pop(req["id"])
+        t["arret"] = True
+        t["fil"].join()
+        return {k: v for k, v in t.items() if k in ("envoyes", "ouvertes", "durees")}
+    raise Echec("opération inconnue : " + op)
+
+
+def main():
+    for ligne in sys.stdin:
+        ligne = ligne.strip()
+        if not ligne:
+            continue
+        try:
+            reponse = traiter(json.loads(ligne))
+        except Echec as e:
+            reponse = {"erreur": str(e)}
+        except Exception as e:  # a mistake of the request is the test's own
+            reponse = {"exception": repr(e)}
+        sys.stdout.write(json.dumps(reponse) + "\n")
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

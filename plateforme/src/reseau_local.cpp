@@ -1,0 +1,401 @@
+#include "reseau_local.hpp"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace kavelo::plateforme {
+
+namespace {
+
+std::error_code code_errno(int e = errno) {
+  return {e, std::generic_category()};
+}
+
+Erreur erreur_systeme(int e = errno) {
+  return Erreur::systeme(code_errno(e));
+}
+
+int famille_de(const AdresseSocket& a) {
+  return a.ip.est_v4() ? AF_INET : AF_INET6;
+}
+
+// Time-to-live 1 (hop limit 1 for IPv6) on what the socket sends.
+bool fixer_ttl(int fd, int famille) {
+  const int un = 1;
+  if (famille == AF_INET) return ::setsockopt(fd, IPPROTO_IP, IP_TTL, &un, sizeof un) == 0;
+  return ::setsockopt(fd, IPPROTO_IPV6, IPV6_UNICAST_HOPS, &un, sizeof un) == 0;
+}
+
+bool non_bloquant(int fd, bool oui) {
+  const int drapeaux = ::fcntl(fd, F_GETFL);
+  if (drapeaux < 0) return false;
+  return ::fcntl(fd, F_SETFL, oui ? (drapeaux | O_NONBLOCK) : (drapeaux & ~O_NONBLOCK)) == 0;
+}
+
+std::optional<AdresseSocket> adresse_liee(int fd) {
+  sockaddr_storage s{};
+  socklen_t longueur = sizeof s;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&s), &longueur) != 0) return std::nullopt;
+  return depuis_sockaddr(s);
+}
+
+int millisecondes_restantes(std::chrono::steady_clock::time_point echeance) {
+  const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+      echeance - std::chrono::steady_clock::now());
+  if (reste.count() <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(reste.count(), 1 << 30));
+}
+
+}  // namespace
+
+socklen_t vers_sockaddr(const AdresseSocket& adresse, sockaddr_storage& sortie) {
+  std::memset(&sortie, 0, sizeof sortie);
+  if (adresse.ip.est_v4()) {
+    auto* s = reinterpret_cast<sockaddr_in*>(&sortie);
+    s->sin_family = AF_INET;
+    s->sin_port = htons(adresse.port);
+    std::memcpy(&s->sin_addr, adresse.ip.octets.data(), 4);
+    return sizeof(sockaddr_in);
+  }
+  auto* s = reinterpret_cast<sockaddr_in6*>(&sortie);
+  s->sin6_family = AF_INET6;
+  s->sin6_port = htons(adresse.port);
+  s->sin6_flowinfo = htonl(adresse.ip.flux);
+  s->sin6_scope_id = adresse.ip.portee;
+  std::memcpy(&s->sin6_addr, adresse.ip.octets.data(), 16);
+  return sizeof(sockaddr_in6);
+}
+
+std::optional<AdresseSocket> depuis_sockaddr(const sockaddr_storage& entree) {
+  AdresseSocket a;
+  if (entree.ss_family == AF_INET) {
+    const auto* s = reinterpret_cast<const sockaddr_in*>(&entree);
+    std::memcpy(a.ip.octets.data(), &s->sin_addr, 4);
+    a.port = ntohs(s->sin_port);
+    return a;
+  }
+  if (entree.ss_family == AF_INET6) {
+    const auto* s = reinterpret_cast<const sockaddr_in6*>(&entree);
+    a.ip.famille = AdresseIp::Famille::V6;
+    std::memcpy(a.ip.octets.data(), &s->sin6_addr, 16);
+    a.ip.flux = ntohl(s->sin6_flowinfo);
+    a.ip.portee = s->sin6_scope_id;
+    a.port = ntohs(s->sin6_port);
+    return a;
+  }
+  return std::nullopt;
+}
+
+// ---- UDP
+
+Resultat<std::unique_ptr<SocketUdp>> SocketUdp::ouvrir(const AdresseSocket& adresse) {
+  const int famille = famille_de(adresse);
+  const int fd = ::socket(famille, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  const auto deja_pris = [&](int e) {
+    return echec(erreur_systeme(e).contexte("Port UDP " + std::to_string(adresse.port) +
+                                            " déjà pris : une autre copie de Kavelo "
+                                            "tourne-t-elle ?"));
+  };
+  if (fd < 0) return deja_pris(errno);
+  sockaddr_storage s{};
+  const socklen_t longueur = vers_sockaddr(adresse, s);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&s), longueur) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return deja_pris(e);
+  }
+  const int un = 1;
+  if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &un, sizeof un) != 0 || !fixer_ttl(fd, famille) ||
+      !non_bloquant(fd, true)) {
+    const int e = errno;
+    ::close(fd);
+    return echec(erreur_systeme(e));
+  }
+  const auto locale = adresse_liee(fd);
+  return std::unique_ptr<SocketUdp>(new SocketUdp(fd, locale.value_or(adresse)));
+}
+
+SocketUdp::~SocketUdp() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Resultat<void> SocketUdp::envoyer(const AdresseSocket& destination, radio::VueOctets octets) {
+  sockaddr_storage s{};
+  const socklen_t longueur = vers_sockaddr(destination, s);
+  for (;;) {
+    const ssize_t n = ::sendto(fd_, octets.data(), octets.size(), MSG_NOSIGNAL,
+                               reinterpret_cast<sockaddr*>(&s), longueur);
+    if (n >= 0) return {};
+    if (errno == EINTR) continue;
+    return echec(erreur_systeme().contexte("envoi Wi-Fi vers " +
+                                           radio::texte_adresse_socket(destination)));
+  }
+}
+
+Resultat<std::vector<radio::DatagrammeRecu>> SocketUdp::recevoir() {
+  std::vector<radio::DatagrammeRecu> recus;
+  std::uint8_t tampon[kTailleDatagramme];
+  // Oversized datagrams count too, so a flood of them still ends the drain.
+  std::size_t lus = 0;
+  while (lus < kDatagrammesParLecture) {
+    sockaddr_storage source{};
+    iovec morceau{tampon, sizeof tampon};
+    msghdr message{};
+    message.msg_name = &source;
+    message.msg_namelen = sizeof source;
+    message.msg_iov = &morceau;
+    message.msg_iovlen = 1;
+    const ssize_t n = ::recvmsg(fd_, &message, MSG_DONTWAIT);
+    if (n < 0) {
+      const int e = errno;
+      if (e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == ETIMEDOUT) break;
+      // An earlier datagram met a closed port: not this socket's failure.
+      if (e == ECONNREFUSED) continue;
+      return echec(erreur_systeme(e));
+    }
+    ++lus;
+    if (message.msg_flags & MSG_TRUNC) continue;
+    auto expediteur = depuis_sockaddr(source);
+    if (!expediteur) continue;
+    recus.push_back({*expediteur, radio::Octets(tampon, tampon + n)});
+  }
+  return recus;
+}
+
+// ---- TCP streams
+
+ConnexionTcp::~ConnexionTcp() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Resultat<void> ConnexionTcp::preparer(std::chrono::milliseconds delai) {
+  const int un = 1;
+  timeval tv{};
+  tv.tv_sec = static_cast<time_t>(delai.count() / 1000);
+  tv.tv_usec = static_cast<suseconds_t>((delai.count() % 1000) * 1000);
+  if (!non_bloquant(fd_, false) ||
+      ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &un, sizeof un) != 0 ||
+      !fixer_ttl(fd_, famille_de(pair_)) ||
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0 ||
+      ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0) {
+    return echec(erreur_systeme());
+  }
+  return {};
+}
+
+std::expected<void, radio::ErreurFlux> ConnexionTcp::lire_exactement(
+    std::span<std::uint8_t> sortie, radio::Echeance echeance) {
+  using radio::ErreurFlux;
+  std::size_t fait = 0;
+  while (fait < sortie.size()) {
+    if (echeance) {
+      pollfd attente{fd_, POLLIN, 0};
+      const int pret = ::poll(&attente, 1, millisecondes_restantes(*echeance));
+      if (pret < 0) {
+        if (errno == EINTR) continue;
+        return std::unexpected(ErreurFlux{ErreurFlux::Genre::Systeme, erreur_systeme().texte()});
+      }
+      if (pret == 0) {
+        return std::unexpected(
+            ErreurFlux{ErreurFlux::Genre::Systeme, erreur_systeme(ETIMEDOUT).texte()});
+      }
+    }
+    const ssize_t n = ::recv(fd_, sortie.data() + fait, sortie.size() - fait, 0);
+    if (n > 0) {
+      fait += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n == 0) {
+      return std::unexpected(
+          ErreurFlux{fait == 0 ? ErreurFlux::Genre::Fin : ErreurFlux::Genre::Coupure, {}});
+    }
+    if (errno == EINTR) continue;
+    // The read time-out of a blocking socket reports "would block".
+    const int e = (errno == EAGAIN || errno == EWOULDBLOCK) ? ETIMEDOUT : errno;
+    return std::unexpected(ErreurFlux{ErreurFlux::Genre::Systeme, erreur_systeme(e).texte()});
+  }
+  return {};
+}
+
+Resultat<void> ConnexionTcp::ecrire_tout(radio::VueOctets octets) {
+  std::size_t fait = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::send(fd_, octets.data() + fait, octets.size() - fait, MSG_NOSIGNAL);
+    if (n > 0) {
+      fait += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    const int e = (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ? ETIMEDOUT : errno;
+    return echec(erreur_systeme(e));
+  }
+  return {};
+}
+
+void ConnexionTcp::couper() {
+  ::shutdown(fd_, SHUT_RDWR);
+}
+
+Resultat<std::unique_ptr<ConnexionTcp>> connecter_tcp(const AdresseSocket& adresse,
+                                                      std::chrono::milliseconds delai) {
+  const std::string contexte = "connexion à " + radio::texte_adresse_socket(adresse);
+  const int famille = famille_de(adresse);
+  const int fd = ::socket(famille, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return echec(erreur_systeme().contexte(contexte));
+  const auto refuser = [&](int e) {
+    ::close(fd);
+    return echec(erreur_systeme(e).contexte(contexte));
+  };
+  if (!fixer_ttl(fd, famille)) return refuser(errno);
+  sockaddr_storage s{};
+  const socklen_t longueur = vers_sockaddr(adresse, s);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&s), longueur) != 0) {
+    if (errno != EINPROGRESS) return refuser(errno);
+    const auto echeance = std::chrono::steady_clock::now() + delai;
+    for (;;) {
+      pollfd attente{fd, POLLOUT, 0};
+      const int pret = ::poll(&attente, 1, millisecondes_restantes(echeance));
+      if (pret < 0 && errno == EINTR) continue;
+      if (pret < 0) return refuser(errno);
+      if (pret == 0) return refuser(ETIMEDOUT);
+      break;
+    }
+    int erreur = 0;
+    socklen_t taille = sizeof erreur;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erreur, &taille) != 0) return refuser(errno);
+    if (erreur != 0) return refuser(erreur);
+  }
+  if (!non_bloquant(fd, false)) return refuser(errno);
+  return std::make_unique<ConnexionTcp>(fd, adresse);
+}
+
+// ---- TCP listener
+
+Resultat<std::unique_ptr<EcouteTcp>> EcouteTcp::ouvrir(const AdresseSocket& adresse) {
+  const auto deja_pris = [&](int e) {
+    return echec(erreur_systeme(e).contexte("Port TCP " + std::to_string(adresse.port) +
+                                            " déjà pris : une autre copie de Kavelo "
+                                            "tourne-t-elle ?"));
+  };
+  const int famille = famille_de(adresse);
+  const int fd = ::socket(famille, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return deja_pris(errno);
+  const int un = 1;
+  (void)::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+  sockaddr_storage s{};
+  const socklen_t longueur = vers_sockaddr(adresse, s);
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&s), longueur) != 0 || ::listen(fd, 128) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return deja_pris(e);
+  }
+  const auto locale = fixer_ttl(fd, famille) ? adresse_liee(fd) : std::nullopt;
+  if (!locale) {
+    const int e = errno;
+    ::close(fd);
+    return echec(erreur_systeme(e));
+  }
+  return std::unique_ptr<EcouteTcp>(new EcouteTcp(fd, *locale));
+}
+
+EcouteTcp::~EcouteTcp() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::unique_ptr<ConnexionTcp>> EcouteTcp::accepter(std::chrono::milliseconds attente) {
+  pollfd entree{fd_, POLLIN, 0};
+  if (::poll(&entree, 1, static_cast<int>(attente.count())) <= 0) return std::nullopt;
+  sockaddr_storage s{};
+  socklen_t longueur = sizeof s;
+  const int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&s), &longueur, SOCK_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  auto pair = depuis_sockaddr(s);
+  if (!pair) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return std::make_unique<ConnexionTcp>(fd, *pair);
+}
+
+// ---- For the engine
+
+Resultat<std::unique_ptr<radio::SocketDatagrammes>> ReseauSysteme::ouvrir_udp(
+    const AdresseSocket& adresse) {
+  auto s = SocketUdp::ouvrir(adresse);
+  if (!s) return echec(std::move(s.error()));
+  return std::unique_ptr<radio::SocketDatagrammes>(std::move(*s));
+}
+
+Resultat<std::unique_ptr<radio::FluxOctets>> ReseauSysteme::connecter_tcp(
+    const AdresseSocket& adresse, std::chrono::milliseconds delai) {
+  auto c = plateforme::connecter_tcp(adresse, delai);
+  if (!c) return echec(std::move(c.error()));
+  return std::unique_ptr<radio::FluxOctets>(std::move(*c));
+}
+
+// ---- Loopback fallback
+
+std::optional<RepliReseauLocal> lire_repli_reseau_local(const char* valeur) {
+  if (valeur == nullptr || *valeur == '\0') return std::nullopt;
+  const std::string_view texte(valeur);
+  const auto refuser = [&]() -> std::optional<RepliReseauLocal> {
+    std::fprintf(stderr,
+                 "TEMBRA_RESEAU_LOCAL ignorée : « %s » n'est pas de la forme "
+                 "127.0.0.2>127.0.0.3,127.0.0.4 (adresses de bouclage seulement)\n",
+                 valeur);
+    return std::nullopt;
+  };
+  const auto boucle = [](std::string_view t) -> std::optional<AdresseIp> {
+    auto ip = radio::lire_adresse_ip(t);
+    if (!ip || !ip->est_v4() || ip->octets[0] != 127) return std::nullopt;
+    return ip;
+  };
+  const std::size_t fleche = texte.find('>');
+  if (fleche == std::string_view::npos) return refuser();
+  auto propre = boucle(texte.substr(0, fleche));
+  if (!propre) return refuser();
+  RepliReseauLocal repli{*propre, {}};
+  std::string_view reste = texte.substr(fleche + 1);
+  while (!reste.empty()) {
+    const std::size_t virgule = reste.find(',');
+    auto pair = boucle(reste.substr(0, virgule));
+    if (!pair) return refuser();
+    repli.pairs.push_back(*pair);
+    if (virgule == std::string_view::npos) break;
+    reste = reste.substr(virgule + 1);
+    if (reste.empty()) return refuser();
+  }
+  return repli;
+}
+
+const std::optional<RepliReseauLocal>& repli_reseau_local() {
+  static const std::optional<RepliReseauLocal> repli =
+      lire_repli_reseau_local(std::getenv("TEMBRA_RESEAU_LOCAL"));
+  return repli;
+}
+
+AdresseSocket adresse_service(std::uint16_t port) {
+  const auto& repli = repli_reseau_local();
+  return AdresseSocket{repli ? repli->propre : radio::kToutesV4, port};
+}
+
+std::vector<AdresseSocket> destinations_diffusion(std::uint16_t port) {
+  const auto& repli = repli_reseau_local();
+  if (!repli) return {AdresseSocket{radio::kDiffusionV4, port}};
+  std::vector<AdresseSocket> destinations;
+  for (const AdresseIp& pair : repli->pairs) destinations.push_back({pair, port});
+  return destinations;
+}
+
+}  // namespace kavelo::plateforme

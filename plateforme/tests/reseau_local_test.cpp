@@ -1,0 +1,277 @@
+// The local-network sockets and the accept loop, on real sockets inside
+// network namespaces of the test's own.
+
+#include "reseau_local.hpp"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <thread>
+
+#include "accepteur_local.hpp"
+#include "espaces_reseau.hpp"
+
+namespace kavelo::plateforme {
+namespace {
+
+using namespace std::chrono_literals;
+
+AdresseSocket adr(const std::string& texte) {
+  auto a = radio::lire_adresse_socket(texte);
+  EXPECT_TRUE(a) << texte;
+  return a.value_or(AdresseSocket{});
+}
+
+std::unique_ptr<SocketUdp> udp(const std::string& adresse) {
+  auto s = SocketUdp::ouvrir(adr(adresse));
+  EXPECT_TRUE(s) << s.error().texte();
+  return s ? std::move(*s) : nullptr;
+}
+
+radio::Octets octets(std::size_t n, std::uint8_t valeur) {
+  return radio::Octets(n, valeur);
+}
+
+int ttl(int fd) {
+  int valeur = 0;
+  socklen_t taille = sizeof valeur;
+  ::getsockopt(fd, IPPROTO_IP, IP_TTL, &valeur, &taille);
+  return valeur;
+}
+
+TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
+  kavelo::test::EspacesReseau espaces("kvu", 1);
+  espaces.dans(1, [&] {
+    auto recepteur = udp("127.0.0.1:0");
+    auto emetteur = udp("127.0.0.1:0");
+    ASSERT_TRUE(recepteur && emetteur);
+    const AdresseSocket vers = recepteur->adresse_locale();
+    // Room for 300 small datagrams at once.
+    const int place = 1 << 20;
+    ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+
+    const auto debut = std::chrono::steady_clock::now();
+    auto vide = recepteur->recevoir();
+    ASSERT_TRUE(vide);
+    EXPECT_TRUE(vide->empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 50ms);
+
+    for (int i = 0; i < 300; ++i) {
+      ASSERT_TRUE(emetteur->envoyer(vers, octets(2, static_cast<std::uint8_t>(i))));
+    }
+    auto premier = recepteur->recevoir();
+    auto second = recepteur->recevoir();
+    ASSERT_TRUE(premier && second);
+    ASSERT_EQ(premier->size(), 256u);
+    ASSERT_EQ(second->size(), 44u);
+    EXPECT_EQ((*premier)[0].octets[0], 0);
+    EXPECT_EQ((*premier)[255].octets[0], 255);
+    EXPECT_EQ((*second)[0].octets[0], 0);  // 256, in one byte
+    EXPECT_EQ((*second)[43].octets[0], 43);
+    EXPECT_EQ((*premier)[0].expediteur, emetteur->adresse_locale());
+
+    // Empty, whole at 2048, and one over dropped between the two others.
+    ASSERT_TRUE(emetteur->envoyer(vers, {}));
+    ASSERT_TRUE(emetteur->envoyer(vers, octets(2048, 7)));
+    ASSERT_TRUE(emetteur->envoyer(vers, octets(2049, 8)));
+    ASSERT_TRUE(emetteur->envoyer(vers, octets(1, 9)));
+    auto bornes = recepteur->recevoir();
+    ASSERT_TRUE(bornes) << bornes.error().texte();
+    ASSERT_EQ(bornes->size(), 3u);
+    EXPECT_TRUE((*bornes)[0].octets.empty());
+    EXPECT_EQ((*bornes)[1].octets, octets(2048, 7));
+    EXPECT_EQ((*bornes)[2].octets, octets(1, 9));
+
+    // A datagram that met a closed port makes the next drain no worse.
+    auto ferme = udp("127.0.0.1:0");
+    const AdresseSocket nulle_part = ferme->adresse_locale();
+    ferme.reset();
+    auto relie = udp("127.0.0.1:0");
+    ASSERT_TRUE(relie->envoyer(nulle_part, octets(3, 1)));
+    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(emetteur->envoyer(relie->adresse_locale(), octets(1, 5)));
+    auto apres = relie->recevoir();
+    ASSERT_TRUE(apres) << apres.error().texte();
+    ASSERT_EQ(apres->size(), 1u);
+  });
+}
+
+TEST(ReseauLocal, SocketOptionsAndATakenPort) {
+  kavelo::test::EspacesReseau espaces("kvu", 1);
+  espaces.dans(1, [&] {
+    auto s = udp("0.0.0.0:48871");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ttl(s->descripteur()), 1);
+    auto pris = SocketUdp::ouvrir(adr("0.0.0.0:48871"));
+    ASSERT_FALSE(pris);
+    const auto causes = pris.error().causes();
+    ASSERT_EQ(causes.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(causes[0]),
+              "Port UDP 48871 déjà pris : une autre copie de Kavelo tourne-t-elle ?");
+    EXPECT_EQ(std::get<std::string>(causes[1]), std::error_code(EADDRINUSE, std::generic_category()).message());
+
+    auto ecoute = EcouteTcp::ouvrir(adr("0.0.0.0:48871"));
+    ASSERT_TRUE(ecoute);
+    auto deuxieme = EcouteTcp::ouvrir(adr("0.0.0.0:48871"));
+    ASSERT_FALSE(deuxieme) << "address reuse never binds over a live listener";
+    EXPECT_TRUE(deuxieme.error().texte().starts_with(
+        "Port TCP 48871 déjà pris : une autre copie de Kavelo tourne-t-elle ?: "));
+    auto client = connecter_tcp(adr("127.0.0.1:48871"), 3s);
+    ASSERT_TRUE(client);
+    auto acceptee = (*ecoute)->accepter(2s);
+    ASSERT_TRUE(acceptee);
+    ASSERT_TRUE((*acceptee)->preparer(60s));
+    EXPECT_EQ(ttl((*client)->descripteur()), 1);
+    EXPECT_EQ(ttl((*acceptee)->descripteur()), 1);
+    const radio::Octets bonjour{'b', 'o', 'n'};
+    ASSERT_TRUE((*client)->ecrire_tout(bonjour));
+    radio::Octets lu(3);
+    ASSERT_TRUE((*acceptee)->lire_exactement(lu));
+    EXPECT_EQ(lu, bonjour);
+    // A read bounded by its deadline, and the peer's end.
+    const auto debut = std::chrono::steady_clock::now();
+    auto attente = (*acceptee)->lire_exactement(lu, std::chrono::steady_clock::now() + 300ms);
+    ASSERT_FALSE(attente);
+    EXPECT_EQ(attente.error().genre, radio::ErreurFlux::Genre::Systeme);
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, 1s);
+    ASSERT_TRUE((*client)->ecrire_tout(radio::Octets{1}));
+    client->reset();
+    auto fin = (*acceptee)->lire_exactement(lu);
+    ASSERT_FALSE(fin);
+    EXPECT_EQ(fin.error().genre, radio::ErreurFlux::Genre::Coupure);
+    auto apres = (*acceptee)->lire_exactement(lu);
+    EXPECT_EQ(apres.error().genre, radio::ErreurFlux::Genre::Fin);
+  });
+}
+
+TEST(ReseauLocal, BroadcastReachesTheOtherTerminalAndAConnectGivesUpAfterItsTime) {
+  kavelo::test::EspacesReseau espaces("kvu", 2);
+  if (!espaces.espaces()) GTEST_SKIP() << "needs network namespaces";
+  std::unique_ptr<SocketUdp> b;
+  espaces.dans(2, [&] { b = udp("0.0.0.0:48871"); });
+  espaces.dans(1, [&] {
+    auto a = udp("0.0.0.0:48871");
+    ASSERT_TRUE(a->envoyer(AdresseSocket{radio::kDiffusionV4, 48871}, octets(4, 1)));
+    const auto debut = std::chrono::steady_clock::now();
+    auto c = connecter_tcp(adr("10.77.0.99:48871"), 3s);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    ASSERT_FALSE(c);
+    EXPECT_TRUE(c.error().texte().starts_with("connexion à 10.77.0.99:48871: ")) << c.error().texte();
+    EXPECT_GT(duree, 2500ms);
+    EXPECT_LT(duree, 4s);
+  });
+  std::vector<radio::DatagrammeRecu> recus;
+  for (int i = 0; i < 50 && recus.empty(); ++i) {
+    auto r = b->recevoir();
+    ASSERT_TRUE(r);
+    recus = std::move(*r);
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_EQ(radio::texte_adresse_socket(recus[0].expediteur), "10.77.0.1:48871");
+}
+
+TEST(ReseauLocal, TheAcceptLoopBoundsWhatItServes) {
+  kavelo::test::EspacesReseau espaces("kvu", 2);
+  if (!espaces.espaces()) GTEST_SKIP() << "needs network namespaces";
+  // Addresses outside the local ranges exist inside the namespaces only.
+  ASSERT_TRUE(espaces.commande(1, {"ip", "addr", "add", "172.32.0.1/24", "dev", espaces.veth(1)}));
+  ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "172.32.0.2/24", "dev", espaces.veth(2)}));
+  ASSERT_TRUE(espaces.commande(1, {"ip", "addr", "add", "172.31.255.1/24", "dev", espaces.veth(1)}));
+  ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "172.31.255.2/24", "dev", espaces.veth(2)}));
+
+  std::atomic<bool> arret{false};
+  auto accueil = std::make_shared<Accueil>();
+  std::atomic<int> servies{0};
+  std::mutex verrou;
+  std::condition_variable libere;
+  bool liberer = false;
+  std::thread boucle;
+  espaces.dans(1, [&] {
+    auto ecoute = EcouteTcp::ouvrir(adr("0.0.0.0:48869"));
+    ASSERT_TRUE(ecoute);
+    boucle = std::thread([&, e = std::move(*ecoute)]() mutable {
+      accepter_connexions_locales(std::move(e), arret, LimitesAccueil{4, 3}, accueil,
+                                  [&](std::unique_ptr<ConnexionTcp> c) {
+                                    ++servies;
+                                    c->ecrire_tout(radio::Octets{'!'});
+                                    std::unique_lock v(verrou);
+                                    libere.wait(v, [&] { return liberer; });
+                                  });
+    });
+  });
+  // Each connection says whether it was served: '!' then held, or closed.
+  const auto essai = [&](const std::string& source, const std::string& cible) {
+    std::unique_ptr<ConnexionTcp> c;
+    bool servie = false;
+    espaces.dans(2, [&] {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_storage s{};
+      const socklen_t n = vers_sockaddr(adr(source + ":0"), s);
+      ::bind(fd, reinterpret_cast<sockaddr*>(&s), n);
+      const socklen_t m = vers_sockaddr(adr(cible), s);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&s), m) != 0) {
+        ::close(fd);
+        return;
+      }
+      c = std::make_unique<ConnexionTcp>(fd, adr(cible));
+      radio::Octets un(1);
+      servie = c->lire_exactement(un, std::chrono::steady_clock::now() + 2s).has_value();
+    });
+    return std::pair{servie, std::move(c)};
+  };
+  auto [hors, c0] = essai("172.32.0.2", "172.32.0.1:48869");
+  EXPECT_FALSE(hors) << "172.32.0.2 is not local";
+  EXPECT_EQ(accueil->hors_reseau.load(), 1u);
+  std::vector<std::unique_ptr<ConnexionTcp>> tenues;
+  for (int i = 0; i < 3; ++i) {
+    auto [ok, c] = essai("172.31.255.2", "172.31.255.1:48869");
+    EXPECT_TRUE(ok) << i;
+    tenues.push_back(std::move(c));
+  }
+  auto [quatrieme_meme_ip, c4] = essai("172.31.255.2", "172.31.255.1:48869");
+  EXPECT_FALSE(quatrieme_meme_ip) << "three at most from one address here";
+  auto [autre_ip, c5] = essai("10.77.0.2", "10.77.0.1:48869");
+  EXPECT_TRUE(autre_ip);
+  tenues.push_back(std::move(c5));
+  auto [cinquieme, c6] = essai("10.77.0.2", "10.77.0.1:48869");
+  EXPECT_FALSE(cinquieme) << "four at most in all";
+  EXPECT_EQ(servies.load(), 4);
+  {
+    std::lock_guard v(verrou);
+    liberer = true;
+  }
+  libere.notify_all();
+  for (int i = 0; i < 100 && accueil->actives.load() > 0; ++i) std::this_thread::sleep_for(10ms);
+  auto [apres, c7] = essai("172.31.255.2", "172.31.255.1:48869");
+  EXPECT_TRUE(apres) << "served again once the others ended";
+  const auto debut = std::chrono::steady_clock::now();
+  arret.store(true);
+  boucle.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 500ms);
+  auto [ferme, c8] = essai("10.77.0.2", "10.77.0.1:48869");
+  EXPECT_FALSE(ferme);
+  EXPECT_EQ(c8, nullptr) << "the listener is closed";
+}
+
+TEST(ReseauLocal, LoopbackFallbackTakesLoopbackAddressesOnly) {
+  auto repli = lire_repli_reseau_local("127.0.0.2>127.0.0.3,127.0.0.4");
+  ASSERT_TRUE(repli);
+  EXPECT_EQ(radio::texte_adresse_ip(repli->propre), "127.0.0.2");
+  ASSERT_EQ(repli->pairs.size(), 2u);
+  EXPECT_EQ(radio::texte_adresse_ip(repli->pairs[1]), "127.0.0.4");
+  auto seul = lire_repli_reseau_local("127.0.0.2>");
+  ASSERT_TRUE(seul);
+  EXPECT_TRUE(seul->pairs.empty());
+  for (const char* mauvais : {"10.0.0.1>127.0.0.3", "127.0.0.2", "127.0.0.2>10.0.0.3", "127.0.0.2>127.0.0.3,",
+                              "127.0.0.2>::1", "x>y"}) {
+    EXPECT_FALSE(lire_repli_reseau_local(mauvais)) << mauvais;
+  }
+  EXPECT_FALSE(lire_repli_reseau_local(nullptr));
+  EXPECT_FALSE(lire_repli_reseau_local(""));
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme

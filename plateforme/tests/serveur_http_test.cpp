@@ -1,0 +1,375 @@
+// The bridge's HTTP server on a loopback socket, with limits made short so
+// that the time-outs show in a fraction of a second: who asks is decided
+// from the head, silent and slow peers are cut, the serving threads are
+// bounded, and no header value can start a line of its own.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "dossier_temporaire.hpp"
+#include "serveur_http.hpp"
+
+namespace kavelo::plateforme {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Horloge = std::chrono::steady_clock;
+
+LimitesServeurHttp limites_courtes() {
+  LimitesServeurHttp l;
+  l.connexions_servies = 3;
+  l.connexions_tenues = 40;
+  l.delai_tete = 400ms;
+  l.delai_inactif = 600ms;
+  l.debit_octets = 64 * 1024;
+  l.debit_periode = 300ms;
+  return l;
+}
+
+// A server on its own thread; the handler is the test's.
+struct Serveur {
+  explicit Serveur(ServeurHttp::Gestionnaire gestionnaire, LimitesServeurHttp limites = limites_courtes())
+      : serveur(std::move(gestionnaire), limites) {}
+  void demarrer() {
+    auto p = serveur.ecouter();
+    ASSERT_TRUE(p);
+    port = *p;
+    fil = std::thread([this] { serveur.servir(); });
+  }
+  ~Serveur() {
+    serveur.arreter();
+    if (fil.joinable()) fil.join();
+  }
+  ServeurHttp serveur;
+  int port = 0;
+  std::thread fil;
+};
+
+int connecter(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<std::uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  return fd;
+}
+
+bool envoyer_brut(int fd, std::string_view d) {
+  while (!d.empty()) {
+    const ssize_t n = ::send(fd, d.data(), d.size(), MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    d.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// What arrives until the server closes (or `delai` passes); `ferme` tells which.
+struct Recu {
+  std::string octets;
+  bool ferme = false;
+};
+Recu lire_jusqua_fermeture(int fd, std::chrono::milliseconds delai) {
+  Recu r;
+  const auto limite = Horloge::now() + delai;
+  char morceau[4096];
+  while (Horloge::now() < limite) {
+    pollfd p{fd, POLLIN, 0};
+    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(limite - Horloge::now());
+    if (::poll(&p, 1, static_cast<int>(std::max<long>(reste.count(), 0))) <= 0) break;
+    const ssize_t n = ::recv(fd, morceau, sizeof morceau, 0);
+    if (n <= 0) {
+      r.ferme = true;
+      break;
+    }
+    r.octets.append(morceau, static_cast<std::size_t>(n));
+  }
+  return r;
+}
+
+// One answer on a kept-alive connection: its head and its body by Content-Length.
+std::string lire_reponse(int fd) {
+  std::string r;
+  char c;
+  while (r.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) r += c;
+  const auto l = r.find("Content-Length: ");
+  if (l == std::string::npos) return r;
+  std::size_t n = std::stoul(r.substr(l + 16));
+  while (n > 0 && ::recv(fd, &c, 1, 0) == 1) r += c, --n;
+  return r;
+}
+
+ReponseHttp reponse_texte(std::string t, Entetes entetes = {}) {
+  ReponseHttp r;
+  r.entetes = std::move(entetes);
+  r.corps = Octets(t.begin(), t.end());
+  return r;
+}
+
+std::size_t fichiers_dans(const fs::path& dossier) {
+  std::error_code ec;
+  if (!fs::exists(dossier, ec)) return 0;
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()));
+}
+
+std::size_t fils_du_processus() {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+TEST(ServeurHttpAdmission, ARefusedHeadIsAnswered403AndItsBodyIsNeitherReadNorSpooled) {
+  test::DossierTemporaire racine;
+  const fs::path depot = racine.chemin() / "televersements";
+  std::atomic<int> traitees{0};
+  std::atomic<std::uint64_t> lus{0};
+  Serveur s([&](RequeteHttp& r) {
+    ++traitees;
+    lus += r.corps.size() + (r.corps_depose ? r.corps_depose->taille() : 0);
+    return reponse_texte("ok");
+  });
+  s.serveur.deposer_gros_corps([&](std::string_view) { return std::optional(depot); }, 1024);
+  s.serveur.admettre([](const RequeteHttp& r) -> std::optional<ReponseHttp> {
+    const std::string* j = r.entete("x-jeton");
+    if (j != nullptr && *j == "bon") return std::nullopt;
+    ReponseHttp refus = reponse_texte("");
+    refus.statut = 403;
+    return refus;
+  });
+  s.demarrer();
+
+  const std::string corps(8 * 1024 * 1024, 'x');
+  for (const std::string jeton : {"", "X-Jeton: mauvais\r\n"}) {
+    SCOPED_TRACE(jeton);
+    const int fd = connecter(s.port);
+    const auto debut = Horloge::now();
+    ASSERT_TRUE(envoyer_brut(fd, "POST /ipc/importer HTTP/1.1\r\nHost: x\r\n" + jeton +
+                                "Content-Type: application/octet-stream\r\nContent-Length: " +
+                                std::to_string(corps.size()) + "\r\n\r\n"));
+    // The body keeps coming from another thread while the answer is read.
+    std::thread pousser([&] { envoyer_brut(fd, corps); });
+    const Recu r = lire_jusqua_fermeture(fd, 5s);
+    const auto duree = Horloge::now() - debut;
+    ::shutdown(fd, SHUT_RDWR);
+    pousser.join();
+    ::close(fd);
+    EXPECT_TRUE(r.octets.starts_with("HTTP/1.1 403 ")) << r.octets;
+    EXPECT_NE(r.octets.find("\r\nConnection: close\r\n"), std::string::npos) << r.octets;
+    EXPECT_TRUE(r.ferme);
+    EXPECT_LT(duree, 1s);
+  }
+  EXPECT_EQ(traitees.load(), 0);
+  EXPECT_EQ(fichiers_dans(depot), 0u);
+
+  // The same request with the token is read and spooled as before.
+  const int fd = connecter(s.port);
+  ASSERT_TRUE(envoyer_brut(fd, "POST /ipc/importer HTTP/1.1\r\nHost: x\r\nX-Jeton: bon\r\n"
+                          "Content-Type: application/octet-stream\r\nContent-Length: " +
+                              std::to_string(corps.size()) + "\r\n\r\n" + corps));
+  EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 "));
+  ::close(fd);
+  EXPECT_EQ(traitees.load(), 1);
+  EXPECT_EQ(lus.load(), corps.size());
+}
+
+TEST(ServeurHttpLimites, SilentConnectionsHoldNoThreadAndGoAtTheHeadTimeOut) {
+  std::promise<void> liberer;
+  std::shared_future<void> libere = liberer.get_future().share();
+  std::atomic<int> en_cours{0};
+  LimitesServeurHttp limites = limites_courtes();
+  limites.delai_tete = 1500ms;
+  Serveur s(
+      [&](RequeteHttp& r) {
+        if (r.chemin == "/lent") {
+          ++en_cours;
+          libere.wait();
+        }
+        return reponse_texte("ok");
+      },
+      limites);
+  s.demarrer();
+  const std::size_t fils_avant = fils_du_processus();
+
+  std::vector<int> muettes;
+  for (int i = 0; i < 30; ++i) muettes.push_back(connecter(s.port));
+  // One that began a head and stopped.
+  const int entamee = connecter(s.port);
+  ASSERT_TRUE(envoyer_brut(entamee, "GET / HTTP/1.1\r\nHost:"));
+
+  const auto debut = Horloge::now();
+  for (int i = 0; i < 3; ++i) {
+    const int fd = connecter(s.port);
+    ASSERT_TRUE(envoyer_brut(fd, "GET /vite HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 "));
+    ::close(fd);
+  }
+  EXPECT_LT(Horloge::now() - debut, 1s);
+  // The serving threads are bounded by the setting, whatever is held.
+  EXPECT_LE(fils_du_processus(), fils_avant + 1 + 3);
+
+  // Every serving thread busy: the next request is told to come back.
+  std::vector<int> lentes;
+  for (int i = 0; i < 3; ++i) {
+    lentes.push_back(connecter(s.port));
+    ASSERT_TRUE(envoyer_brut(lentes.back(), "GET /lent HTTP/1.1\r\nHost: x\r\n\r\n"));
+  }
+  for (const auto limite = Horloge::now() + 5s; en_cours.load() < 3 && Horloge::now() < limite;)
+    std::this_thread::yield();
+  ASSERT_EQ(en_cours.load(), 3);
+  const int refusee = connecter(s.port);
+  ASSERT_TRUE(envoyer_brut(refusee, "GET /vite HTTP/1.1\r\nHost: x\r\n\r\n"));
+  const Recu occupe = lire_jusqua_fermeture(refusee, 2s);
+  EXPECT_TRUE(occupe.octets.starts_with("HTTP/1.1 503 ")) << occupe.octets;
+  EXPECT_NE(occupe.octets.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  ::close(refusee);
+  EXPECT_LE(fils_du_processus(), fils_avant + 1 + 3);
+  liberer.set_value();
+  for (int fd : lentes) {
+    EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 "));
+    ::close(fd);
+  }
+
+  // The silent ones and the cut head are closed at the head time-out, not before.
+  ASSERT_LT(Horloge::now() - debut, 1500ms) << "too slow a machine to tell the time-out";
+  muettes.push_back(entamee);
+  for (int fd : muettes) {
+    const Recu r = lire_jusqua_fermeture(fd, 4s);
+    EXPECT_TRUE(r.ferme);
+    EXPECT_TRUE(r.octets.empty()) << r.octets;
+    ::close(fd);
+  }
+  const auto fermees = Horloge::now() - debut;
+  EXPECT_GE(fermees, 1500ms);
+  EXPECT_LT(fermees, 3500ms);
+}
+
+TEST(ServeurHttpLimites, HeldConnectionsPastTheirCapAre503) {
+  LimitesServeurHttp limites = limites_courtes();
+  limites.connexions_tenues = 4;
+  Serveur s([](RequeteHttp&) { return reponse_texte("ok"); }, limites);
+  s.demarrer();
+  std::vector<int> muettes;
+  // Accepted in the order they came: the fifth finds the four held.
+  for (int i = 0; i < 4; ++i) muettes.push_back(connecter(s.port));
+  const int cinquieme = connecter(s.port);
+  const Recu r = lire_jusqua_fermeture(cinquieme, 1s);
+  EXPECT_TRUE(r.octets.starts_with("HTTP/1.1 503 ")) << r.octets;
+  EXPECT_NE(r.octets.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  ::close(cinquieme);
+  for (int fd : muettes) ::close(fd);
+}
+
+TEST(ServeurHttpLimites, AKeptAliveConnectionIsClosedAfterItsIdleTime) {
+  Serveur s([](RequeteHttp&) { return reponse_texte("ok"); });
+  s.demarrer();
+  const int fd = connecter(s.port);
+  // Idle twice for less than the limit, each time taken back for a new request.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(envoyer_brut(fd, "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 ")) << i;
+    if (i < 2) std::this_thread::sleep_for(350ms);
+  }
+  const auto debut = Horloge::now();
+  const Recu r = lire_jusqua_fermeture(fd, 3s);
+  EXPECT_TRUE(r.ferme);
+  EXPECT_GE(Horloge::now() - debut, 500ms);
+  EXPECT_LT(Horloge::now() - debut, 1500ms);
+  ::close(fd);
+}
+
+TEST(ServeurHttpLimites, ABodyTooSlowIsCutAndItsSpoolRemoved) {
+  test::DossierTemporaire racine;
+  const fs::path depot = racine.chemin() / "televersements";
+  std::atomic<int> traitees{0};
+  std::atomic<std::uint64_t> lus{0};
+  Serveur s([&](RequeteHttp& r) {
+    ++traitees;
+    lus += r.corps.size() + (r.corps_depose ? r.corps_depose->taille() : 0);
+    return reponse_texte("ok");
+  });
+  s.serveur.deposer_gros_corps([&](std::string_view) { return std::optional(depot); }, 1024);
+  s.demarrer();
+
+  struct Cas {
+    const char* nom;
+    std::string type;
+  };
+  for (const Cas& c : {Cas{"spooled", "application/octet-stream"}, Cas{"in memory", "application/json"}}) {
+    SCOPED_TRACE(c.nom);
+    const int fd = connecter(s.port);
+    ASSERT_TRUE(envoyer_brut(fd, "POST /ipc/x HTTP/1.1\r\nHost: x\r\nContent-Type: " + c.type +
+                                "\r\nContent-Length: 100000\r\n\r\n"));
+    bool vu_depot = false;
+    const auto debut = Horloge::now();
+    bool coupe = false;
+    // One byte every 20 ms: far below 64 KiB per 300 ms.
+    while (Horloge::now() - debut < 3s) {
+      if (!envoyer_brut(fd, "x")) {
+        coupe = true;
+        break;
+      }
+      vu_depot = vu_depot || fichiers_dans(depot) > 0;
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0) {
+        coupe = true;
+        break;
+      }
+    }
+    EXPECT_TRUE(coupe);
+    EXPECT_LT(Horloge::now() - debut, 1s);
+    EXPECT_TRUE(lire_jusqua_fermeture(fd, 1s).ferme);
+    ::close(fd);
+    if (c.type == "application/octet-stream") {
+      EXPECT_TRUE(vu_depot);
+    }
+    EXPECT_EQ(fichiers_dans(depot), 0u);
+  }
+  EXPECT_EQ(traitees.load(), 0);
+
+  // A body that keeps its rate across several periods arrives whole.
+  const int fd = connecter(s.port);
+  const std::size_t taille = 5 * 64 * 1024;
+  ASSERT_TRUE(envoyer_brut(fd, "POST /ipc/x HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\n"
+                          "Content-Length: " + std::to_string(taille) + "\r\n\r\n"));
+  for (std::size_t envoye = 0; envoye < taille; envoye += 32 * 1024) {
+    ASSERT_TRUE(envoyer_brut(fd, std::string(32 * 1024, 'y')));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 "));
+  ::close(fd);
+  EXPECT_EQ(traitees.load(), 1);
+  EXPECT_EQ(lus.load(), taille);
+}
+
+TEST(ServeurHttpEntetes, AValueWithALineBreakCannotAddAHeader) {
+  Serveur s([](RequeteHttp&) {
+    return reponse_texte("<p>", {{"Content-Type", "text/html\r\nSet-Cookie: x"},
+                         {"X-Vide", "\n\n"},
+                         {"Mauvais Nom", "1"},
+                         {"X-Garde", "a\tb"}});
+  });
+  s.demarrer();
+  const int fd = connecter(s.port);
+  ASSERT_TRUE(envoyer_brut(fd, "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  const std::string r = lire_jusqua_fermeture(fd, 2s).octets;
+  ::close(fd);
+  const std::string tete = r.substr(0, r.find("\r\n\r\n") + 2);
+  EXPECT_EQ(tete,
+            "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nX-Garde: a\tb\r\n"
+            "Content-Length: 3\r\nConnection: close\r\n");
+  EXPECT_TRUE(r.ends_with("\r\n\r\n<p>"));
+}
+
+}  // namespace
+}  // namespace kavelo::plateforme

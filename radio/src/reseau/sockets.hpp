@@ -1,0 +1,77 @@
+#pragma once
+// What the local-network protocols need of the operating system's sockets,
+// as an interface: the engine speaks through it, the platform layer gives
+// the real sockets, and tests may hand in scripted ones.
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "erreur.hpp"
+#include "message/primitives.hpp"
+#include "reseau/adresse.hpp"
+
+namespace kavelo::radio {
+
+struct DatagrammeRecu {
+  AdresseSocket expediteur;
+  Octets octets;
+};
+
+// A bound UDP socket that never waits.
+class SocketDatagrammes {
+ public:
+  virtual ~SocketDatagrammes() = default;
+  // One datagram; "envoi Wi-Fi vers {}" over the system error on failure.
+  virtual Resultat<void> envoyer(const AdresseSocket& destination, VueOctets octets) = 0;
+  // What is pending, at most 256 datagrams, in arrival order.
+  virtual Resultat<std::vector<DatagrammeRecu>> recevoir() = 0;
+  // The address it is bound to (its port chosen by the system for port 0).
+  virtual AdresseSocket adresse_locale() const = 0;
+};
+
+// Why a read could not give the bytes asked for.
+struct ErreurFlux {
+  enum class Genre {
+    Fin,      // the peer closed before the first byte
+    Coupure,  // the peer closed after some of them
+    Systeme,  // any other failure, a time-out included
+  };
+  Genre genre = Genre::Systeme;
+  std::string texte;  // the system's text for Systeme
+};
+
+using Echeance = std::optional<std::chrono::steady_clock::time_point>;
+
+// A connected TCP stream.
+class FluxOctets {
+ public:
+  virtual ~FluxOctets() = default;
+  // Blocking mode, no delay, time-to-live 1, read and write time-outs.
+  virtual Resultat<void> preparer(std::chrono::milliseconds delai) = 0;
+  // Exactly `sortie.size()` bytes; `echeance` also bounds the whole read.
+  virtual std::expected<void, ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie,
+                                                          Echeance echeance = std::nullopt) = 0;
+  // All the bytes, in as few system writes as the system takes.
+  virtual Resultat<void> ecrire_tout(VueOctets octets) = 0;
+  // Ends both directions; callable from another thread to unblock a wait.
+  virtual void couper() = 0;
+  virtual const AdresseSocket& pair() const = 0;
+};
+
+// Opens sockets for the engine.
+class ReseauLocal {
+ public:
+  virtual ~ReseauLocal() = default;
+  virtual Resultat<std::unique_ptr<SocketDatagrammes>> ouvrir_udp(const AdresseSocket& adresse) = 0;
+  // "connexion à {}" over the system error when no connection is made in time.
+  virtual Resultat<std::unique_ptr<FluxOctets>> connecter_tcp(const AdresseSocket& adresse,
+                                                              std::chrono::milliseconds delai) = 0;
+};
+
+}  // namespace kavelo::radio
