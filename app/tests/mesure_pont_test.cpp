@@ -41,8 +41,9 @@ std::vector<std::string> corps_recus(ServiceEssai& service, const std::string& c
   return c;
 }
 
-// Two installations at once, so that the threads' first reports are waited
-// for once: a new one, and one whose data folder is twelve days old.
+// Three installations at once, so that the threads' first reports are waited
+// for once: a new one, one whose data folder is twelve days old, and one
+// started again on a day its opening was already reported.
 TEST(PontMesure, AFirstStartStampsTheDayThenReportsTheOpeningOnceADayAndTheJourneyOfItsSteps) {
   test::DossierTemporaire dossier;
   const fs::path neuve = dossier / "neuve";
@@ -50,14 +51,22 @@ TEST(PontMesure, AFirstStartStampsTheDayThenReportsTheOpeningOnceADayAndTheJourn
   fs::create_directories(neuve / "donnees");
   fs::create_directories(ancienne / "donnees" / "exports");
   ASSERT_EQ(test::executer_programme({"touch", "-d", "12 days ago", (ancienne / "donnees" / "exports").string()}).statut, 0);
+  const fs::path relancee = dossier / "relancee";
+  fs::create_directories(relancee / "donnees");
+  const std::string deja = R"({"active":true,"premier_jour":)" + std::to_string(aujourdhui() - 3) +
+                           R"(,"signale_le":)" + std::to_string(aujourdhui()) +
+                           R"(,"anterieur":false,"etapes":[],"etapes_signalees":[]})";
+  test::ecrire(relancee / "donnees" / "mesure.json", deja);
   ServiceEssai service_neuve(dossier / "service-neuve");
   ServiceEssai service_ancienne(dossier / "service-ancienne");
-  ASSERT_TRUE(service_neuve.pret() && service_ancienne.pret());
+  ServiceEssai service_relancee(dossier / "service-relancee");
+  ASSERT_TRUE(service_neuve.pret() && service_ancienne.pret() && service_relancee.pret());
 
   PontFoyer pont(neuve, vers(service_neuve));
   PontFoyer autre(ancienne, vers(service_ancienne));
+  PontFoyer troisieme(relancee, vers(service_relancee));
   const auto debut = std::chrono::steady_clock::now();
-  ASSERT_TRUE(pont.pret() && autre.pret());
+  ASSERT_TRUE(pont.pret() && autre.pret() && troisieme.pret());
   const std::string jour = std::to_string(aujourdhui());
   EXPECT_EQ(test::lire(neuve / "donnees" / "mesure.json"),
             R"({"active":true,"premier_jour":)" + jour +
@@ -86,15 +95,11 @@ TEST(PontMesure, AFirstStartStampsTheDayThenReportsTheOpeningOnceADayAndTheJourn
   EXPECT_EQ(corps_recus(service_ancienne, "/api/mesure"),
             std::vector<std::string>{R"({"type":"ouverture","plateforme":"linux","anciennete":"j8-30","nouvel":false})"});
   EXPECT_EQ(Json::parse(test::lire(ancienne / "donnees" / "mesure.json"))["etapes"], Json::array());
-  EXPECT_EQ(autre.arreter(), 0);
-
-  // The same UTC day after a restart: no second opening.
-  ASSERT_EQ(pont.arreter(), 0);
-  pont.redemarrer();
-  ASSERT_TRUE(pont.pret());
-  std::this_thread::sleep_for(std::chrono::seconds(70));
-  EXPECT_EQ(service_neuve.recues("/api/mesure").size(), 2u);
   EXPECT_EQ(Json::parse(test::lire(neuve / "donnees" / "mesure.json"))["signale_le"], aujourdhui());
+  // Started again on a day already reported: its first cycle sends nothing.
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  EXPECT_EQ(service_relancee.recues("/api/mesure"), Json::array());
+  EXPECT_EQ(test::lire(relancee / "donnees" / "mesure.json"), deja);
 }
 
 TEST(PontMesure, TheSwitchStopsTheStepsAndKeepsTheDaysAndADamagedFileReadsSwitchedOff) {

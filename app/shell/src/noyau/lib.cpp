@@ -195,11 +195,6 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
   // Every station link reads the local Wi-Fi switch from this flag.
   radio->wifi_local->store(copier_parametres(*parametres).messagerie.wifi_local);
-  // The linked devices: the household this device belongs to, as the
-  // registry (hidden while the vault is locked) says.
-  auto liaison = std::make_shared<EtatLiaison>(chemins.donnees / "radio" / "foyer.json");
-  liaison->registre = lire_appareils_enregistres(liaison->chemin);
-
   // The services that talk to the maker's web service: each state, then its
   // thread at once, working on its own reference. Their files are not read
   // here. The threads stop with the program's own, at exit.
@@ -223,6 +218,11 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   initialiser_mesure(*mesure, jour_unix(std::chrono::system_clock::now()));
   fils_service->lancer([mesure](std::stop_token arret) { boucle_mesure(*mesure, horloge_systeme(), arret); });
   fils_service->lancer([mesure](std::stop_token arret) { boucle_parcours(*mesure, horloge_systeme(), arret); });
+
+  // The linked devices: the household this device belongs to, as the
+  // registry (hidden while the vault is locked) says.
+  auto liaison = std::make_shared<EtatLiaison>(chemins.donnees / "radio" / "foyer.json");
+  liaison->registre = lire_appareils_enregistres(liaison->chemin);
 
   // Registration of the shared states, one line each in this fixed order; a
   // subsystem adds its line at its rank, and nothing else happens between two
