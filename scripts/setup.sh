@@ -22,7 +22,7 @@ paquets=(
   chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
   img2pdf libopenjp2-tools icc-profiles-free
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
-  python3-cryptography python3-argon2
+  python3-cryptography python3-argon2 python3-ephem
   clang-19 libclang-rt-19-dev
   curl ca-certificates
   gpsbabel libxml2-utils

@@ -3,7 +3,9 @@
 // log entry, made through the page as a user makes them, no file under
 // vue-web/ of the data root holds their texts or keys, while the household
 // file does. A mark the test puts in web storage itself is found there, so
-// the scan reads what the web view writes. Run by CTest through xvfb-run.
+// the scan reads what the web view writes. The breadcrumb trail's session
+// key, written as the map writes it, never reaches the disk: the web view
+// keeps session storage in memory. Run by CTest through xvfb-run.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -31,6 +33,8 @@ constexpr const char* kTemoin = "TEMOIN-VUE-WEB";
 // Put in web storage after the three actions: once it is on disk, what the
 // page wrote before it is too.
 constexpr const char* kTemoinFin = "TEMOIN-FIN-VUE-WEB";
+// The name of a breadcrumb trail being recorded, in the page's session storage.
+constexpr const char* kTemoinAriane = "TEMOIN-ARIANE-SESSION";
 
 // Before the page is reloaded: what an opened household keeps in web
 // storage, the witness mark, and a running operation.
@@ -134,6 +138,10 @@ constexpr const char* kActions = R"(
     if (Date.now() > fin) throw new Error('first-aid log not stored: ' + journal);
     await new Promise((r) => setTimeout(r, 50));
   }
+  sessionStorage.setItem('kavelo.filAriane.v1', JSON.stringify({
+    points: [{coord: [2.351234, 48.856789], altM: 35, leMs: Date.now()}], dureeActiveMs: 1000, debutSessionMs: Date.now(),
+    enPause: false, enregistre: false, idElement: null, nom: temoinAriane, notes: '',
+  }));
   localStorage.setItem('essai.temoin-fin', temoinFin);
   return 'ok ' + coche.length;
 )";
@@ -151,6 +159,7 @@ void appeler(Essai* essai, const char* script, GAsyncReadyCallback suite) {
   g_variant_builder_init(&args, G_VARIANT_TYPE("a{sv}"));
   g_variant_builder_add(&args, "{sv}", "temoin", g_variant_new_string(kTemoin));
   g_variant_builder_add(&args, "{sv}", "temoinFin", g_variant_new_string(kTemoinFin));
+  g_variant_builder_add(&args, "{sv}", "temoinAriane", g_variant_new_string(kTemoinAriane));
   g_variant_builder_add(&args, "{sv}", "note", g_variant_new_string(kNote));
   g_variant_builder_add(&args, "{sv}", "auteur", g_variant_new_string(kAuteur));
   webkit_web_view_call_async_javascript_function(essai->vue, script, -1, g_variant_builder_end(&args), nullptr,
@@ -329,7 +338,8 @@ TEST(VueWebFenetre, TheHouseholdsOwnValuesLeaveNothingInTheWebViewsStorage) {
                                        std::string_view("Saignement abondant"),
                                        std::string_view("kavelo.premiers-secours.journal"),
                                        std::string_view("tembra.reflexes."), std::string_view("tembra.decision."),
-                                       std::string_view("tembra.carnet.auteur")}) {
+                                       std::string_view("tembra.carnet.auteur"), std::string_view(kTemoinAriane),
+                                       std::string_view("kavelo.filAriane.v1"), std::string_view("2.351234")}) {
     EXPECT_EQ(fichiers_contenant(vue_web, texte), std::vector<std::string>{}) << texte;
   }
 }

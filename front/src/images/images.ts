@@ -1,7 +1,8 @@
 // The picture library: one table per folder, from key to address. The
-// members' figures and the bags are drawn in code; other pictures that no
+// members' figures, the bags and the compass pictures are drawn in code; other pictures that no
 // file provides yet get a neutral placeholder of the folder's size, never a
 // broken image.
+import { dessinBoussole } from './boussoles';
 import { dessin } from './personnages';
 
 const MODELES_PERSONNES = ['ado', 'adulte', 'aine', 'ainee', 'bambin', 'bebe', 'enfant', 'femme', 'petit-enfant'];
@@ -97,7 +98,10 @@ function table(dossier: Dossier): Map<string, string> {
   if (!t) {
     t = tableDossier(dossier === 'seules' ? '.' : dossier);
     for (const cle of CLES_CONNUES[dossier] ?? []) {
-      if (!t.has(cle)) t.set(cle, dessin(dossier, cle, ...tailleDe(dossier, cle)) ?? neutre(...tailleDe(dossier, cle), OPAQUES.has(dossier)));
+      if (t.has(cle)) continue;
+      const taille = tailleDe(dossier, cle);
+      const dessine = dossier === 'fiches/schemas' ? dessinBoussole(cle, ...taille) : dessin(dossier, cle, ...taille);
+      t.set(cle, dessine ?? neutre(...taille, OPAQUES.has(dossier)));
     }
     tables.set(dossier, t);
   }

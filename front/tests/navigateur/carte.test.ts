@@ -310,7 +310,8 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     const resultat = page.locator('.resultats-lieux li').filter({ hasText: 'Saint-Malo' }).first();
     await resultat.waitFor();
     expect(await resultat.locator('.genre-lieu').textContent()).toBe(x.ville);
-    await resultat.getByRole('button').click();
+    // The place's own button; "Y aller" beside it goes there.
+    await resultat.getByRole('button').first().click();
     await page.locator('.resultats-lieux').waitFor({ state: 'detached' });
     expect(await page.locator('.repere-recherche').getAttribute('aria-label')).toMatch(/Saint-Malo/);
     // The map flies to the town at zoom 12 (a 1 km scale bar there) and holds it

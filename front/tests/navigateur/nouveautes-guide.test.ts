@@ -62,10 +62,8 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   packs: ['catalogue_packs'],
   'mises-a-jour': ['installer_mise_a_jour'],
 };
-// Sections the map's own work is writing with the screens they describe
-// (routing, GPX import and export exist; the route screen and the map's
-// printing come with them).
-const EN_REDACTION = new Set(['itineraires', 'gpx-impression']);
+// Sections another part of the work is still writing with the screens they describe.
+const EN_REDACTION = new Set<string>();
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.

@@ -13,8 +13,10 @@ import { idsBarres } from './survie';
 
 const SOURCE = 'autour-de-moi';
 
-export function AutourDeMoi({ carte, prete, fichiers, elements, allerA }: {
+export function AutourDeMoi({ carte, prete, fichiers, elements, allerA, yAller, preparation = false }: {
   carte: RefObject<maplibregl.Map | null>;
+  yAller?: (nom: string, p: [number, number]) => void;
+  preparation?: boolean;
   prete: boolean;
   fichiers: readonly string[];
   elements: readonly ElementCarte[];
@@ -103,6 +105,11 @@ export function AutourDeMoi({ carte, prete, fichiers, elements, allerA }: {
                 </button>
                 <span className="mesure">{texteMesure({ genre: 'longueur', m: c.distanceM })} {c.direction}</span>
                 {c.detail && <small className="discret">{c.detail}</small>}
+                {yAller && (
+                  <button type="button" className="y-aller" disabled={preparation} onClick={() => yAller(c.nom, c.coord)}>
+                    {t.carteItineraire.yAller}
+                  </button>
+                )}
               </li>
             ))}
           </ol>

@@ -3,6 +3,7 @@
 // the place search and the current position.
 import { useEffect, useMemo, useState } from 'react';
 import { api } from '../../client/api';
+import type { Operations } from '../../cadre/operations';
 import { parTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
 import { Chargement } from '../../composants/Chargement';
@@ -14,13 +15,18 @@ import { survieInstallees } from './survie';
 import { VueCarte } from './VueCarte';
 import './carte.css';
 
-export default function Carte() {
+export default function Carte({ ops }: { ops?: Operations }) {
   const [installes, setInstalles] = useState<string[] | null>(null);
+  const [services, setServices] = useState({ itineraires: false, relief: false });
   const [erreur, setErreur] = useState<string | null>(null);
   useEffect(() => {
     let vivant = true;
-    api.statut<{ fonds_de_carte?: string[] }>()
-      .then((s) => vivant && setInstalles(s.fonds_de_carte ?? []))
+    api.statut<{ fonds_de_carte?: string[]; itineraires?: boolean; relief?: boolean }>()
+      .then((s) => {
+        if (!vivant) return;
+        setServices({ itineraires: s.itineraires === true, relief: s.relief === true });
+        setInstalles(s.fonds_de_carte ?? []);
+      })
       .catch((e) => {
         if (!vivant) return;
         setErreur(texteErreur(e));
@@ -34,7 +40,8 @@ export default function Carte() {
   const survie = useMemo(() => survieInstallees(installes ?? []), [installes]);
   if (installes === null) return <Chargement />;
   if (!fond) return <CarteAbsente erreur={erreur} />;
-  return <VueCarte fond={fond} extras={extras} survie={survie} />;
+  return <VueCarte fond={fond} extras={extras} survie={survie} service={services.itineraires} relief={services.relief} ops={ops}
+    installes={installes} />;
 }
 
 // The base archive of each territory (France, United States, United Kingdom),

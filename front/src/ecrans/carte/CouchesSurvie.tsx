@@ -13,7 +13,8 @@ import {
 
 type Proprietes = { theme?: string; genre?: string; nom?: string; tel?: string; potable?: string; altitude?: number; source?: string };
 
-export function CouchesSurvie({ carte, prete, fichiers, elements, dessinEnCours, barre }: {
+export function CouchesSurvie({ carte, prete, fichiers, elements, dessinEnCours, barre, yAller }: {
+  yAller?: (nom: string, p: [number, number]) => void;
   carte: RefObject<maplibregl.Map | null>;
   prete: boolean;
   fichiers: readonly string[];
@@ -25,6 +26,8 @@ export function CouchesSurvie({ carte, prete, fichiers, elements, dessinEnCours,
   const [visibles, setVisibles] = useState<Partial<Record<ThemeSurvie, boolean>>>({});
   const rappel = useRef(barre);
   rappel.current = barre;
+  const rappelAller = useRef(yAller);
+  rappelAller.current = yAller;
   const dessin = useRef(dessinEnCours);
   dessin.current = dessinEnCours;
   const barres = idsBarres(elements);
@@ -45,7 +48,8 @@ export function CouchesSurvie({ carte, prete, fichiers, elements, dessinEnCours,
       if (!f || dessin.current) return;
       const g = f.geometry as { type: string; coordinates: [number, number] };
       if (g.type !== 'Point') return;
-      ouvrirPopup(m, g.coordinates, typeof f.id === 'number' ? f.id : null, f.properties as Proprietes, (el) => rappel.current(el));
+      ouvrirPopup(m, g.coordinates, typeof f.id === 'number' ? f.id : null, f.properties as Proprietes, (el) => rappel.current(el),
+        (nom, p) => rappelAller.current?.(nom, p));
     };
     const ids = THEMES_SURVIE.map((x) => `survie-${x.id}`);
     for (const id of ids) m.on('click', id, clic);
@@ -90,7 +94,7 @@ export function CouchesSurvie({ carte, prete, fichiers, elements, dessinEnCours,
 // The place popup: its lines, then a button per barring state that opens the
 // comment and the confirmation.
 function ouvrirPopup(m: maplibregl.Map, point: [number, number], id: number | null, p: Proprietes,
-  barre: (e: ElementCarte) => Promise<string | null>) {
+  barre: (e: ElementCarte) => Promise<string | null>, yAller: (nom: string, p: [number, number]) => void) {
   const x = t.carte.survie;
   const genre = p.genre ?? '';
   const libelleGenre = t.carte.genresLieu[genre] ?? genre;
@@ -124,6 +128,14 @@ function ouvrirPopup(m: maplibregl.Map, point: [number, number], id: number | nu
   const formulaire = document.createElement('div');
   formulaire.className = 'barrer';
   contenu.append(boutons, formulaire);
+  const aller = document.createElement('button');
+  aller.type = 'button';
+  aller.textContent = t.carteItineraire.yAller;
+  aller.addEventListener('click', () => {
+    popup.remove();
+    yAller(nom, point);
+  });
+  boutons.append(aller);
   const libelle = (etat: EtatBarrage) => t.api.categoriesPoint[etat];
   for (const etat of ETATS_BARRAGE) {
     const b = document.createElement('button');

@@ -4,10 +4,9 @@ import * as maplibregl from 'maplibre-gl';
 import type { GeoJSONSource, MapMouseEvent } from 'maplibre-gl';
 import 'maplibre-gl/dist/maplibre-gl.css';
 import urlTravailleur from 'maplibre-gl/dist/maplibre-gl-worker.mjs?url';
-import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { api } from '../../client/api';
-import { parTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
 import { confirmer } from '../../composants/Dialogues';
 import { REQUETE_PETIT_ECRAN, useFormat, useRequeteMedia } from '../../composants/format';
@@ -19,8 +18,7 @@ import {
   entiteBrouillon, entitesElements, entitesFoyer, fichierImporte, fondEssentiel, type LieuFoyer, geometrieDessin, mesurer, premierNouveau, sommetsElement,
   type ElementCarte, type FondCatalogue, type GenreDessin, type Sommet,
 } from './logique';
-import { referenceMgrs, referenceOs } from './coordonnees';
-import { texteMesure } from './mesures';
+import { texteGrille, texteMesure } from './mesures';
 import { zonesDangerTraversees } from './zonesTraversees';
 import { useFondNuit } from './fondNuit';
 import { localiserLieu, type LieuALocaliser } from './localiser';
@@ -32,10 +30,32 @@ import { ajouterSymboles, EXPRESSION_IMAGE_POINT, urlPoint } from './symboles';
 import { retirerSommet, useSommetsDessin } from './SommetsDessin';
 import { useMaPosition } from './suiviPosition';
 import { baseTembra, construireStyle, COUCHES_THEMES, enregistrerProtocoles } from './style';
+import { calculerRoute, type ContexteRoutes } from './itineraires/calcul';
+import { lireItineraire, lirePlan, profilsParTroncon, type DemandeGuidage, type Profil } from './itineraires/itineraire';
+import { Planificateur } from './itineraires/Planificateur';
+import { nouveauPlan, planDepuisElement, texteDuree, type EtatPlan } from './itineraires/planificateur';
+import { PointChoisi } from './itineraires/PointChoisi';
+import { ZoneAtteignable, type ZoneCalculee } from './itineraires/ZoneAtteignable';
+import { contours, zonesDanger } from './itineraires/zones';
+import { positionDepart } from './itineraires/outilsCarte';
+import { Guidage } from './guidage/Guidage';
+import { suivreTrace } from './guidage/logique';
+import { FilAriane } from './ariane/FilAriane';
+import { CheminsEnregistres } from './ariane/CheminsEnregistres';
+import { estChemin } from './ariane/logique';
+import { entiteCalcul, entitesPassages } from './logique';
+import { useAppareil } from '../../appareil/appareil';
+import { CouchesRisques } from './risques/CouchesRisques';
+import { ImpressionCarte } from './impression/ImpressionCarte';
+import { SousLeVent } from './risques/SousLeVent';
+import type { SiteSousLeVent } from './risques/popups';
+import type { Operations } from '../../cadre/operations';
 import { CouchesTerrain } from './relief/CouchesTerrain';
 import { PorteeRadio } from './relief/PorteeRadio';
 import { VueDepuisPoint } from './relief/VueDepuisPoint';
 import './relief/relief.css';
+import './itineraires/itineraires.css';
+import './risques/outils.css';
 
 maplibregl.setWorkerUrl(urlTravailleur);
 
@@ -58,7 +78,10 @@ const nouvelElement = (champs: Pick<ElementCarte, 'genre' | 'nom' | 'couleur' | 
   id: null, notes: '', trajet: null, objet_radio: null, lieu: null, infos: null, ...champs,
 });
 
-export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; extras: string[]; survie?: string[] }) {
+export function VueCarte({ fond, extras, survie = [], service = false, relief = false, ops, installes = [] }: {
+  fond: FondCatalogue; extras: string[]; survie?: string[]; service?: boolean; relief?: boolean; ops?: Operations;
+  installes?: readonly string[];
+}) {
   const conteneur = useRef<HTMLDivElement>(null);
   const carte = useRef<maplibregl.Map | null>(null);
   const [prete, setPrete] = useState(false);
@@ -82,10 +105,23 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
   const zone = useRef<HTMLDivElement>(null);
   useSuperpositions(zone);
   const [couches, setCouches] = useState<Record<string, boolean>>({});
+  // Routes: the planner's plan, guidance, the chosen point, the reachable zone.
+  const contexte = useMemo<ContexteRoutes>(() => ({ service, base: baseTembra(), archives: [fond.fichier, ...extras] }), [service, fond, extras]);
+  const [plan, setPlan] = useState<EtatPlan | null>(null);
+  const [guidage, setGuidage] = useState<DemandeGuidage | null>(null);
+  const [pointChoisi, setPointChoisi] = useState<Sommet | null>(null);
+  const [modeCourant, setModeCourant] = useState<Profil>('pied');
+  const [zoneCalculee, setZoneCalculee] = useState<ZoneCalculee | null>(null);
+  const [preparation, setPreparation] = useState(false);
+  const [site, setSite] = useState<SiteSousLeVent | null>(null);
+  const [risquesCoches, setRisquesCoches] = useState<string[]>([]);
+  const [lieuxFoyer, setLieuxFoyer] = useState<LieuFoyer[]>([]);
+  const appareil = useAppareil();
 
   // The click handler and the long press read the current state through these.
-  const etat = useRef({ dessin, elements, glisse: null as typeof glisse, ignorerJusqua: 0, etroit });
+  const etat = useRef({ dessin, elements, glisse: null as typeof glisse, ignorerJusqua: 0, etroit, guidage: false });
   etat.current.dessin = dessin;
+  etat.current.guidage = guidage !== null;
   etat.current.etroit = etroit;
   etat.current.elements = elements;
 
@@ -127,7 +163,7 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
         for (const c of theme.couches) m.addLayer({ ...c, layout: { ...(c.layout ?? {}), visibility: 'none' } } as typeof c);
       }
       ajouterSymboles(m);
-      void ajouterLieuxFoyer(m);
+      void ajouterLieuxFoyer(m, service, rappelsFoyer);
       ajouterCouchesElements(m);
       setPrete(true);
     });
@@ -138,6 +174,8 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
       carte.current = null;
       setPrete(false);
     };
+    // The map is made once per base; the routing flag is read at that moment.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [fond, extras]);
 
   // Elements and the drawing in progress, redrawn when they change.
@@ -148,14 +186,16 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
     const liste = glisse
       ? elements.map((e) => (e.id === glisse.id ? { ...e, geometrie: JSON.stringify({ type: 'Point', coordinates: glisse.position }) } : e))
       : elements;
-    const entites = entitesElements(liste, choisi, cache);
+    const entites = [...entitesElements(liste, choisi, cache),
+      ...entitesPassages(liste, cache, { depart: t.carteItineraire.depart, arrivee: t.carteItineraire.arrivee })];
+    if (zoneCalculee) entites.push(entiteCalcul(zoneCalculee.polygone));
     if (dessin) {
       const brouillon = entiteBrouillon(dessin.genre, dessin.categorie, dessin.sommets);
       if (brouillon) entites.push(brouillon);
     }
     (m.getSource('elements') as GeoJSONSource | undefined)?.setData({ type: 'FeatureCollection', features: entites } as never);
     m.getCanvas().style.cursor = dessin ? 'crosshair' : '';
-  }, [prete, elements, choisi, dessin, glisse]);
+  }, [prete, elements, choisi, dessin, glisse, zoneCalculee]);
 
   // Clicks: a vertex while drawing, else the element under the pointer.
   useEffect(() => {
@@ -172,6 +212,7 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
         setDessin({ ...d, sommets: d.genre === 'point' ? [sommet] : [...d.sommets, sommet] });
         return;
       }
+      setPointChoisi(null);
       const touchees = m.queryRenderedFeatures(e.point, { layers: COUCHES_ELEMENTS.filter((c) => m.getLayer(c)) });
       const id = touchees.find((f: maplibregl.MapGeoJSONFeature) => typeof f.properties?.id === 'number')?.properties?.id as number | undefined;
       if (id !== undefined) {
@@ -181,6 +222,41 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
     };
     m.on('click', clic);
     return () => { m.off('click', clic); };
+  }, [prete]);
+
+  // Right click, or a long press on a touch screen: the chosen point, not during guidance.
+  useEffect(() => {
+    const m = carte.current;
+    if (!prete || !m) return;
+    const choisir = (e: { lngLat: maplibregl.LngLat }) => {
+      if (etat.current.guidage || etat.current.dessin) return;
+      setPointChoisi([e.lngLat.lng, e.lngLat.lat]);
+    };
+    let appui: { minuterie: number; x: number; y: number } | null = null;
+    const finAppui = () => {
+      if (appui) window.clearTimeout(appui.minuterie);
+      appui = null;
+    };
+    const debutTactile = (e: maplibregl.MapTouchEvent) => {
+      finAppui();
+      if (e.originalEvent.touches.length !== 1) return;
+      const lngLat = e.lngLat;
+      appui = { minuterie: window.setTimeout(() => { appui = null; choisir({ lngLat }); }, APPUI_LONG_MS), x: e.point.x, y: e.point.y };
+    };
+    const deplacementTactile = (e: maplibregl.MapTouchEvent) => {
+      if (appui && Math.hypot(e.point.x - appui.x, e.point.y - appui.y) > 8) finAppui();
+    };
+    m.on('contextmenu', choisir);
+    m.on('touchstart', debutTactile);
+    m.on('touchmove', deplacementTactile);
+    m.on('touchend', finAppui);
+    return () => {
+      finAppui();
+      m.off('contextmenu', choisir);
+      m.off('touchstart', debutTactile);
+      m.off('touchmove', deplacementTactile);
+      m.off('touchend', finAppui);
+    };
   }, [prete]);
 
   // Long press on an own point: drag it, save it, offer to put it back.
@@ -394,6 +470,109 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
 
   const selection = elements.find((e) => e.id === choisi) ?? null;
 
+  // ---------------------------------------------------------------- routes and guidance
+
+  const modeRef = useRef(modeCourant);
+  modeRef.current = modeCourant;
+  const preparationRef = useRef(false);
+  const danger = () => contours(zonesDanger(etat.current.elements));
+
+  const demarrerGuidage = useCallback((d: DemandeGuidage) => {
+    setPointChoisi(null);
+    setPlan((p) => p && { ...p, ajout: false });
+    setGuidage(d);
+    setPanneauOuvert(false);
+  }, []);
+
+  // "Y aller": from my position to a destination with the current mode, else the planner.
+  const yAller = useCallback(async (nom: string, destination: Sommet, noeud: number | null = null) => {
+    if (preparationRef.current) return;
+    preparationRef.current = true;
+    setPreparation(true);
+    setErreur(null);
+    try {
+      const depart = await positionDepart();
+      if (!depart) {
+        setPlan(nouveauPlan({ points: [destination], nom, contactNoeud: noeud }));
+        setPanneauOuvert(true);
+        return;
+      }
+      const mode = modeRef.current;
+      const itineraire = await calculerRoute(contexte, [depart, destination], mode, { eviter: danger() });
+      demarrerGuidage({ nom, itineraire, plan: { points: [depart, destination], profils: [mode] }, contactNoeud: noeud });
+    } catch (e) {
+      setErreur(texteErreur(e));
+      setPanneauOuvert(true);
+    } finally {
+      preparationRef.current = false;
+      setPreparation(false);
+    }
+  }, [contexte, demarrerGuidage]);
+
+  const suivreElement = (e: ElementCarte, plan: DemandeGuidage['plan'] = null) => {
+    const g = t.carteGuidage;
+    demarrerGuidage({ nom: e.nom, itineraire: suivreTrace(sommetsElement(e.geometrie) ?? [], { suivre: g.suivreTrace(e.nom), arrivee: g.arriveeTrace(e.nom) }), plan });
+  };
+
+  // A point is gone to; a route is computed again from its plan; a trace is followed as drawn.
+  const guiderElement = async (e: ElementCarte) => {
+    if (e.genre === 'point') {
+      try {
+        const c = (JSON.parse(e.geometrie) as { coordinates: Sommet }).coordinates;
+        await yAller(e.nom, [c[0], c[1]]);
+      } catch {
+        // An unreadable point is not gone to.
+      }
+      return;
+    }
+    const p = lirePlan(e.trajet);
+    if (!p || p.points.length < 2) return suivreElement(e);
+    const profils = profilsParTroncon(p.profils.length ? p.profils : ['pied'], p.points.length - 1);
+    if (!service && !profils.every((x) => x === 'hors-piste')) return suivreElement(e, { ...p, profils });
+    preparationRef.current = true;
+    setPreparation(true);
+    try {
+      const itineraire = await calculerRoute(contexte, p.points, profils, {
+        eviter: danger(), eviterFerries: p.eviter_ferries === true, eviterGrandsAxes: p.eviter_grands_axes === true,
+      });
+      demarrerGuidage({ nom: e.nom, itineraire, plan: { ...p, profils } });
+    } catch (err) {
+      setErreur(texteErreur(err));
+      suivreElement(e, { ...p, profils });
+    } finally {
+      preparationRef.current = false;
+      setPreparation(false);
+    }
+  };
+
+  const modifierTrajet = (e: ElementCarte) => {
+    const p = lirePlan(e.trajet);
+    if (!p) return;
+    setChoisi(null);
+    setPlan(planDepuisElement(e, p));
+    setPanneauOuvert(true);
+  };
+
+  const selectionner = useCallback(async (id: number) => {
+    await relire();
+    setChoisi(id);
+    setPanneauOuvert(true);
+  }, [relire]);
+
+  const enregistrerEtSelectionner = async (element: ElementCarte): Promise<string | null> => {
+    try {
+      const id = await api.enregistrerElementCarte<number>(element);
+      await selectionner(id);
+      return null;
+    } catch (e) {
+      return texteErreur(e);
+    }
+  };
+
+  // The household's trips, routed by car once the routing service answers.
+  const rappelsFoyer = useRef<RappelsFoyer>({ yAller, voirSite: () => undefined, lieux: setLieuxFoyer });
+  rappelsFoyer.current = { yAller, voirSite: (id: number) => ops?.ouvrirEtape({ page: 'site', habitationId: id }), lieux: setLieuxFoyer };
+
   const barrer = async (element: ElementCarte): Promise<string | null> => {
     try {
       const id = await api.enregistrerElementCarte<number>(element);
@@ -418,14 +597,19 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
           <p className="indicatif">{t.entetePage.indicatif(t.carte.entete.section, t.carte.entete.nom)}</p>
           <h1>{t.carte.entete.titre}</h1>
         </header>
-        <RechercheLieu allerA={allerA} marquer={marquerLieu} />
+        <RechercheLieu allerA={allerA} marquer={marquerLieu} yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
         {fondEssentiel(fond.fichier, extras) && (
           <section className="bandeau-pack">
             <p className="note">{t.carte.essentiel.note}</p>
             <NoteAVenir quoi={t.carte.essentiel.installation} />
           </section>
         )}
-        <AutourDeMoi carte={carte} prete={prete} fichiers={survie} elements={elements} allerA={allerA} />
+        {site && (
+          <SousLeVent carte={prete ? carte.current : null} site={site} fermer={() => setSite(null)} lieux={lieuxFoyer}
+            enregistrer={enregistrerEtSelectionner} />
+        )}
+        <AutourDeMoi carte={carte} prete={prete} fichiers={survie} elements={elements} allerA={allerA}
+          yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
         <section className="couches-carte">
           <h2>{t.carte.couches.titre}</h2>
           {(Object.keys(COUCHES_THEMES) as (keyof typeof COUCHES_THEMES)[]).map((cle) => (
@@ -435,23 +619,35 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
             </label>
           ))}
           <CouchesSurvie carte={carte} prete={prete} fichiers={survie} elements={elements} dessinEnCours={dessin !== null}
-            barre={barrer} />
+            barre={barrer} yAller={(nom, p) => void yAller(nom, p)} />
+          <CouchesRisques carte={carte} prete={prete} installes={installes} sousLeVent={(s) => { setSite(s); setPanneauOuvert(true); }}
+            imprimees={setRisquesCoches} />
         </section>
         <label className="case-couche fond-nuit" title={t.carte.couches.fondNuitDetail}>
           <input type="checkbox" checked={fondNuit.permis} onChange={(e) => fondNuit.setPermis(e.target.checked)} />
           <span className="pastille" style={{ background: '#22211b' }} /> {t.carte.couches.fondNuit}
         </label>
         <CouchesTerrain carte={prete ? carte.current : null} />
+        <ImpressionCarte carte={prete ? carte.current : null} elements={elements} risquesCoches={risquesCoches}
+          couchesCochees={(Object.keys(COUCHES_THEMES) as (keyof typeof COUCHES_THEMES)[]).filter((c) => couches[c]).map((c) => t.carte.couches[c])} />
+        <CheminsEnregistres elements={elements} relire={relire} cadrer={cadrer} guider={demarrerGuidage}
+          guidageEnCours={guidage !== null || preparation} partage={null} />
         <VueDepuisPoint carte={prete ? carte.current : null} />
         <PorteeRadio carte={prete ? carte.current : null} />
         <PanneauDessin dessin={dessin} setDessin={setDessin} commencer={commencer} terminer={terminer} avis={avisDessin}
           setAvis={setAvisDessin} />
+        <Planificateur carte={prete ? carte.current : null} contexte={contexte} elements={elements} plan={plan} setPlan={setPlan}
+          guider={demarrerGuidage} enregistre={selectionner} guidageEnCours={guidage !== null} />
+        <ZoneAtteignable carte={prete ? carte.current : null} service={service} elements={elements} mode={modeCourant} setMode={setModeCourant}
+          zone={zoneCalculee} setZone={setZoneCalculee} enregistrer={enregistrerEtSelectionner} />
         {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
         {message && <p className="bandeau info" role="status">{message}</p>}
-        <ListeElements elements={elements} choisi={choisi} choisir={(e) => { setChoisi(e.id); cadrer(e); }} />
-        {selection && !dessin && (
+        <ListeElements elements={elements.filter((e) => !estChemin(e))} choisi={choisi} choisir={(e) => { setChoisi(e.id); cadrer(e); }} />
+        {selection && !dessin && !estChemin(selection) && (
           <FicheElement key={selection.id} element={selection} fermer={() => setChoisi(null)} relire={relire} setErreur={setErreur}
-            modifierContour={modifierContour} exporter={exporter} traverse={zonesDangerTraversees(selection, elements)} />
+            modifierContour={modifierContour} exporter={exporter} traverse={zonesDangerTraversees(selection, elements)}
+            guider={() => void guiderElement(selection)} preparation={preparation} guidageEnCours={guidage !== null}
+            modifierTrajet={modifierTrajet} />
         )}
         <section className="gpx-carte">
           <input ref={entreeGpx} type="file" accept=".gpx,application/gpx+xml" hidden
@@ -480,11 +676,33 @@ export function VueCarte({ fond, extras, survie = [] }: { fond: FondCatalogue; e
             {t.carte.panneau.ouvrir}
           </button>
         )}
-        <DansBarreAppareil>
-          <button type="button" className="bouton-position" disabled={positionEnCours} onClick={() => void maPosition()}>
-            {t.carte.position.bouton}
-          </button>
-        </DansBarreAppareil>
+        {!guidage && (
+          <DansBarreAppareil>
+            <button type="button" className="bouton-position" disabled={positionEnCours} onClick={() => void maPosition()}>
+              {t.carte.position.bouton}
+            </button>
+          </DansBarreAppareil>
+        )}
+        <FilAriane guidageEnCours={guidage !== null} guider={demarrerGuidage} enregistre={selectionner} partage={null}
+          fente={(b) => <DansBarreAppareil>{b}</DansBarreAppareil>} />
+        {guidage && prete && carte.current && (
+          <Guidage carte={carte.current} demande={guidage} remplacer={setGuidage} arreter={() => setGuidage(null)} contexte={contexte}
+            elements={elements} yAller={(nom, p) => void yAller(nom, p)} economieAppareil={appareil.economie} />
+        )}
+        {pointChoisi && !guidage && prete && carte.current && (
+          <PointChoisi carte={carte.current} point={pointChoisi} fermer={() => setPointChoisi(null)} contexte={contexte} elements={elements}
+            mode={modeCourant} setMode={setModeCourant} relief={relief} guider={demarrerGuidage}
+            preparer={(p, nom) => {
+              setPointChoisi(null);
+              setPlan(nouveauPlan({ points: [p], nom }));
+              setPanneauOuvert(true);
+            }}
+            enregistrer={async (e) => {
+              const r = await enregistrerEtSelectionner(e);
+              if (r === null) setPointChoisi(null);
+              return r;
+            }} />
+        )}
         {deplacement && (
           <div className="toast-carte" role="status">
             {t.carte.elements.deplace(deplacement.avant.nom)}{' '}
@@ -503,16 +721,11 @@ function DansBarreAppareil({ children }: { children: ReactNode }) {
   return fente ? createPortal(children, fente) : <>{children}</>;
 }
 
-// The grid reference of the territory's paper maps, when the point has one.
-function texteGrille(lat: number, lon: number): string {
-  const os = parTerritoire(null, null, referenceOs(lat, lon));
-  if (os) return ` · OS ${os.reference}`;
-  const mgrs = referenceMgrs(lat, lon);
-  return mgrs ? ` · ${parTerritoire('MGRS', 'USNG', 'MGRS')} ${mgrs}` : '';
-}
+type RappelsFoyer = { yAller: (nom: string, p: Sommet) => Promise<void>; voirSite: (id: number) => void; lieux: (l: LieuFoyer[]) => void };
 
-// The household's places with coordinates, and the straight lines between them.
-async function ajouterLieuxFoyer(m: maplibregl.Map) {
+// The household's places with coordinates and the trips between them: routed
+// by car with the routing service, else (or on failure) straight.
+async function ajouterLieuxFoyer(m: maplibregl.Map, service: boolean, rappels: { current: RappelsFoyer }) {
   let lieux: LieuFoyer[];
   try {
     const recherches = { adresses: (x: string) => api.rechercherAdresses<never[]>(x), lieux: (x: string) => api.rechercherLieux<never[]>(x) };
@@ -521,6 +734,7 @@ async function ajouterLieuxFoyer(m: maplibregl.Map) {
     return;
   }
   if (!m.getStyle()) return;
+  rappels.current.lieux(lieux);
   const { points, trajets } = entitesFoyer(lieux);
   const avecTextes = trajets.map((f) => ({
     ...f, properties: { texte: t.carte.foyer.volOiseau(texteMesure({ genre: 'longueur', m: f.properties.m as number })) },
@@ -528,7 +742,11 @@ async function ajouterLieuxFoyer(m: maplibregl.Map) {
   m.addSource('foyer-trajets', { type: 'geojson', data: { type: 'FeatureCollection', features: avecTextes } as never });
   m.addSource('foyer', { type: 'geojson', data: { type: 'FeatureCollection', features: points } as never });
   const avant = m.getLayer('elements-zones') ? 'elements-zones' : undefined;
-  m.addLayer({ id: 'foyer-trajets-oiseau', type: 'line', source: 'foyer-trajets',
+  const routee = ['boolean', ['get', 'routee'], false];
+  m.addLayer({ id: 'foyer-trajets', type: 'line', source: 'foyer-trajets', filter: routee as never,
+    layout: { 'line-cap': 'round', 'line-join': 'round' },
+    paint: { 'line-color': '#0b3d47', 'line-width': 4, 'line-opacity': 0.85 } }, avant);
+  m.addLayer({ id: 'foyer-trajets-oiseau', type: 'line', source: 'foyer-trajets', filter: ['!', routee] as never,
     paint: { 'line-color': '#0b3d47', 'line-width': 3, 'line-dasharray': [2, 1.5], 'line-opacity': 0.85 } }, avant);
   m.addLayer({ id: 'foyer-trajets-km', type: 'symbol', source: 'foyer-trajets',
     layout: { 'symbol-placement': 'line-center', 'text-field': ['get', 'texte'], 'text-font': ['Noto Sans Medium'], 'text-size': 13 },
@@ -541,6 +759,21 @@ async function ajouterLieuxFoyer(m: maplibregl.Map) {
   m.addLayer({ id: 'foyer-noms', type: 'symbol', source: 'foyer',
     layout: { 'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-offset': [0, 1.4], 'text-anchor': 'top' },
     paint: { 'text-color': '#0b3d47', 'text-halo-color': '#ece5cb', 'text-halo-width': 1.5 } }, avant);
+  if (service) {
+    const routees = await Promise.all(trajets.map(async (f) => {
+      const points = (f.geometry as { coordinates: Sommet[] }).coordinates;
+      try {
+        const r = lireItineraire(await api.calculerItineraire(points, 'voiture'));
+        if (r.coordonnees.length < 2) return avecTextes.find((x) => x.geometry === f.geometry)!;
+        const distance = texteMesure({ genre: 'longueur', m: r.longueur_km * 1000 });
+        return { type: 'Feature', geometry: { type: 'LineString', coordinates: r.coordonnees },
+          properties: { texte: t.carte.foyer.trajet(distance, texteDuree(r.duree_relief_s ?? r.duree_s)), routee: true } };
+      } catch {
+        return avecTextes.find((x) => x.geometry === f.geometry)!;
+      }
+    }));
+    if (m.getStyle()) (m.getSource('foyer-trajets') as GeoJSONSource | undefined)?.setData({ type: 'FeatureCollection', features: routees } as never);
+  }
   m.on('click', 'foyer-icones', (e) => {
     const p = e.features?.[0]?.properties as { id: number } | undefined;
     const lieu = lieux.find((l) => l.id === p?.id);
@@ -554,7 +787,22 @@ async function ajouterLieuxFoyer(m: maplibregl.Map) {
       el.textContent = ligne;
       contenu.append(el);
     }
-    new maplibregl.Popup().setLngLat([lieu.lon, lieu.lat]).setDOMContent(contenu).addTo(m);
+    const boutons = document.createElement('div');
+    boutons.className = 'boutons';
+    const bouton = (texte: string, action: () => void) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.textContent = texte;
+      b.addEventListener('click', () => {
+        popup.remove();
+        action();
+      });
+      boutons.append(b);
+    };
+    bouton(t.carteItineraire.yAller, () => void rappels.current.yAller(lieu.nom, [lieu.lon!, lieu.lat!]));
+    bouton(t.carte.foyer.voirSite, () => rappels.current.voirSite(lieu.id));
+    contenu.append(boutons);
+    const popup = new maplibregl.Popup().setLngLat([lieu.lon, lieu.lat]).setDOMContent(contenu).addTo(m);
   });
   // First display: the household's places in view.
   const coords = points.map((f) => (f.geometry as { coordinates: [number, number] }).coordinates);
@@ -588,12 +836,19 @@ function ajouterCouchesElements(m: maplibregl.Map) {
     filter: ['all', lignes, ['boolean', ['get', 'libre'], false]] as never,
     layout: { 'line-cap': 'round', 'line-join': 'round' },
     paint: { 'line-color': ['get', 'couleur'], 'line-width': choisi(6, 3.5) as never, 'line-dasharray': [2, 1.2] } });
-  m.addLayer({ id: 'elements-icones', type: 'symbol', source: 'elements', filter: ['==', ['geometry-type'], 'Point'] as never,
+  const passage = ['==', ['get', 'genre'], 'passage'];
+  m.addLayer({ id: 'elements-passages', type: 'circle', source: 'elements', filter: passage as never,
+    paint: { 'circle-color': ['get', 'couleur'] as never, 'circle-radius': 9, 'circle-stroke-color': '#f8f4e3', 'circle-stroke-width': 1.5 } });
+  m.addLayer({ id: 'elements-passages-noms', type: 'symbol', source: 'elements', filter: passage as never,
+    layout: { 'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 11, 'text-allow-overlap': true },
+    paint: { 'text-color': '#ffffff' } });
+  m.addLayer({ id: 'elements-icones', type: 'symbol', source: 'elements',
+    filter: ['all', ['==', ['geometry-type'], 'Point'], ['!', passage]] as never,
     layout: {
       'icon-image': EXPRESSION_IMAGE_POINT as never, 'icon-size': choisi(1.25, 1) as never,
       'icon-allow-overlap': true, 'icon-ignore-placement': true,
     } });
-  m.addLayer({ id: 'elements-noms', type: 'symbol', source: 'elements',
+  m.addLayer({ id: 'elements-noms', type: 'symbol', source: 'elements', filter: ['!', passage] as never,
     layout: {
       'text-field': ['get', 'nom'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-offset': [0, 1.5],
       'text-anchor': 'top', 'text-optional': true,
@@ -603,8 +858,9 @@ function ajouterCouchesElements(m: maplibregl.Map) {
 
 // ---------------------------------------------------------------- panel parts
 
-function RechercheLieu({ allerA, marquer }: {
+function RechercheLieu({ allerA, marquer, yAller, preparation }: {
   allerA: (lon: number, lat: number, zoom: number) => void; marquer: (l: Lieu) => void;
+  yAller: (nom: string, p: Sommet) => void; preparation: boolean;
 }) {
   const [texte, setTexte] = useState('');
   const [resultats, setResultats] = useState<Lieu[]>([]);
@@ -643,6 +899,9 @@ function RechercheLieu({ allerA, marquer }: {
             <li key={`${l.nom}-${i}`}>
               <button type="button" onClick={() => { allerA(l.lon, l.lat, l.genre === 'city' ? 12 : 14); marquer(l); setResultats([]); }}>
                 <span className="nom-lieu">{l.nom}</span> <span className="genre-lieu">{t.carte.genresLieu[l.genre] ?? l.genre}</span>
+              </button>
+              <button type="button" className="y-aller" disabled={preparation} onClick={() => { setResultats([]); yAller(l.nom, [l.lon, l.lat]); }}>
+                {t.carteItineraire.yAller}
               </button>
             </li>
           ))}
@@ -779,9 +1038,10 @@ function PastilleElement({ element: e }: { element: ElementCarte }) {
   return <span className={`pastille ${e.genre}`} style={{ background: couleurElement(e) }} />;
 }
 
-function FicheElement({ element, fermer, relire, setErreur, modifierContour, exporter, traverse }: {
+function FicheElement({ element, fermer, relire, setErreur, modifierContour, exporter, traverse, guider, preparation, guidageEnCours, modifierTrajet }: {
   element: ElementCarte; fermer: () => void; relire: () => Promise<unknown>; setErreur: (e: string | null) => void;
   modifierContour: (e: ElementCarte) => void; exporter: (ids: number[]) => Promise<void>; traverse: string[];
+  guider: () => void; preparation: boolean; guidageEnCours: boolean; modifierTrajet: (e: ElementCarte) => void;
 }) {
   const [nom, setNom] = useState(element.nom);
   const [notes, setNotes] = useState(element.notes);
@@ -841,13 +1101,20 @@ function FicheElement({ element, fermer, relire, setErreur, modifierContour, exp
       </label>
       <p className="mesure-fiche">
         {texteMesure(mesurer(element.geometrie))}
+        {element.genre === 'trace' && element.trajet !== null && ` · ${t.carteItineraire.calcule}`}
         {element.genre === 'trace' && element.trajet === null && ` · ${provenanceTrace(element.notes)}`}
         {element.genre === 'point' && element.lieu === null && ` · ${textes.deplacer}`}
         {barrage && ` · ${t.carte.survie.barreSurCarte(t.carte.genresLieu[lieuBarre.genre] ?? lieuBarre.genre)}`}
       </p>
       {traverse.length > 0 && <p className="bandeau alerte traverse">{textes.traverse(traverse)}</p>}
       <div className="boutons">
+        {(element.genre === 'trace' || element.genre === 'point') && (
+          <button type="button" disabled={preparation || guidageEnCours} onClick={guider}>
+            {preparation ? t.carteItineraire.preparationGuidage : element.genre === 'point' ? t.carteItineraire.yAller : t.carteItineraire.guider}
+          </button>
+        )}
         <button type="button" className="principal" onClick={() => void enregistrer()}>{textes.enregistrer}</button>
+        {element.trajet !== null && <button type="button" onClick={() => modifierTrajet(element)}>{t.carteItineraire.modifierTrajet}</button>}
         {contourModifiable(element) && (
           <button type="button" onClick={() => modifierContour(element)}>
             {element.genre === 'zone' ? textes.modifierContour : textes.modifierTrace}

@@ -260,6 +260,38 @@ export function entitesElements(elements: readonly ElementCarte[], choisi: numbe
   return sortie;
 }
 
+// The waypoints of the elements that carry a route plan: "D", "A" or the index.
+export function entitesPassages(elements: readonly ElementCarte[], cache: number | null, libelles = { depart: 'D', arrivee: 'A' }): Feature[] {
+  const sortie: Feature[] = [];
+  for (const e of elements) {
+    if (!e.trajet || e.id === cache) continue;
+    let points: unknown;
+    try {
+      points = (JSON.parse(e.trajet) as { points?: unknown }).points;
+    } catch {
+      continue;
+    }
+    if (!Array.isArray(points)) continue;
+    const n = points.length;
+    points.forEach((p, i) => {
+      if (!Array.isArray(p) || typeof p[0] !== 'number' || typeof p[1] !== 'number') return;
+      sortie.push({
+        type: 'Feature', geometry: { type: 'Point', coordinates: [p[0], p[1]] },
+        properties: { id: e.id, nom: i === 0 ? libelles.depart : i === n - 1 ? libelles.arrivee : String(i), couleur: COULEUR_PASSAGE, genre: 'passage', categorie: '', libre: false, choisi: false },
+      });
+    });
+  }
+  return sortie;
+}
+
+export const COULEUR_PASSAGE = '#0b7285';
+
+// The reachable zone computed, before it is saved.
+export const entiteCalcul = (polygone: readonly Sommet[][]): Feature => ({
+  type: 'Feature', geometry: { type: 'Polygon', coordinates: polygone },
+  properties: { nom: '', couleur: COULEUR_PASSAGE, genre: 'calcul', categorie: '', libre: false, choisi: false },
+});
+
 // The drawing in progress, as the map shows it.
 export function entiteBrouillon(genre: GenreDessin, categorie: string, sommets: readonly Sommet[]): Feature | null {
   const couleur = genre === 'zone' ? (COULEURS_ZONE[categorie] ?? COULEURS_ZONE.autre)

@@ -1,5 +1,7 @@
 // An element's measure as the panel shows it, in the interface's number format.
+import { parTerritoire } from '../../client/territoire';
 import { formats, t } from '../../langues';
+import { referenceMgrs, referenceOs } from './coordonnees';
 import type { Mesure } from './logique';
 
 export function texteMesure(m: Mesure | null): string {
@@ -13,3 +15,14 @@ export function texteMesure(m: Mesure | null): string {
   return m.m2 >= 10_000 ? t.carte.mesures.hectares(formats.nombre(m.m2 / 10_000, 1))
     : t.carte.mesures.metresCarres(formats.nombre(Math.round(m.m2), 0));
 }
+
+// The grid reference of the territory's paper maps, when the point has one.
+export function texteGrille(lat: number, lon: number): string {
+  const os = parTerritoire(null, null, referenceOs(lat, lon));
+  if (os) return ` · OS ${os.reference}`;
+  const mgrs = referenceMgrs(lat, lon);
+  return mgrs ? ` · ${parTerritoire('MGRS', 'USNG', 'MGRS')} ${mgrs}` : '';
+}
+
+// A point's coordinates with its grid reference, as popups show them.
+export const texteCoordonnees = (lat: number, lon: number) => texteMesure({ genre: 'point', lat, lon }) + texteGrille(lat, lon);

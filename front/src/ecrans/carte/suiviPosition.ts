@@ -5,6 +5,8 @@ import { useCallback, useEffect, useRef, useState, type RefObject } from 'react'
 import { api } from '../../client/api';
 import { moteurPosition, type EtatLocalisation, type EtatPosition } from '../../appareil/position';
 import { t } from '../../langues';
+import { flecheCap } from './guidage/dessinGuidage';
+import { tourner } from './guidage/logique';
 
 const DUREE_VOL_MS = 550;
 
@@ -23,6 +25,7 @@ export function useMaPosition(carte: RefObject<maplibregl.Map | null>, prete: bo
   const finSuivi = useRef<(() => void) | null>(null);
   const suivre = useRef(false);
   const marqueur = useRef<maplibregl.Marker | null>(null);
+  const fleche = useRef<{ el: HTMLElement; angle: number } | null>(null);
 
   const dessiner = useCallback(() => {
     const m = carte.current;
@@ -37,13 +40,27 @@ export function useMaPosition(carte: RefObject<maplibregl.Map | null>, prete: bo
     if (!marqueur.current) {
       const el = document.createElement('div');
       el.setAttribute('role', 'img');
+      const f = document.createElement('div');
+      f.className = 'fleche-cap';
+      f.innerHTML = flecheCap(true);
+      el.append(f);
+      fleche.current = { el: f, angle: 0 };
       marqueur.current = new maplibregl.Marker({ element: el, rotationAlignment: 'map' }).setLngLat(p.coord).addTo(m);
     }
     const el = marqueur.current.getElement();
-    el.className = `marqueur-position qualite-${e.qualite}${p.capDeg !== null ? ' avec-cap' : ''}`;
+    // The heading arrow with its echoes: the compass, else the position's heading.
+    const cap = p.source !== 'manuelle' ? e.capBoussoleDeg ?? p.capDeg : null;
+    el.className = `marqueur-position qualite-${e.qualite}${cap !== null ? ' avec-cap' : ''}`;
     el.title = texteMarqueur(e);
     el.setAttribute('aria-label', el.title);
-    marqueur.current.setLngLat(p.coord).setRotation(p.capDeg ?? 0);
+    if (fleche.current) {
+      fleche.current.el.style.display = cap === null ? 'none' : '';
+      if (cap !== null) {
+        fleche.current.angle = tourner(fleche.current.angle, cap);
+        fleche.current.el.style.transform = `translate(-50%, -50%) rotate(${fleche.current.angle}deg)`;
+      }
+    }
+    marqueur.current.setLngLat(p.coord);
     if (suivre.current && !m.isMoving()) m.easeTo({ center: p.coord, duration: 300 });
   }, [carte]);
 

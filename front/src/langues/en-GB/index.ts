@@ -35,6 +35,7 @@ import { plans } from './plans';
 import { carteInondationLieu, situation } from './situation';
 import { maison } from './maison';
 import { assistant } from './assistant';
+import { carteItineraireBase } from './itineraires';
 
 export const enGB: Partiel<Textes> = {
   app, api, partageCatalogue, objets, formulaireObjet, gestionStocks, moteur, planFamilial, impressionPlanFamilial, premiersSecours,
@@ -47,4 +48,5 @@ export const enGB: Partiel<Textes> = {
   situation, carteInondationLieu,
   maison,
   assistant,
+  carteItineraireBase,
 };

@@ -71,7 +71,7 @@ export const carte: Textes['carte'] = {
     besoins: { eau: 'Water', soins: 'Care', abri: 'Shelter', secours: 'Emergency services', ravitaillement: 'Supplies' },
     monPoint: 'my point',
     afficher: 'Show on the map',
-    volOiseau: 'Straight-line distances.',
+    volOiseau: 'Straight-line distances; “Go there” computes the route.',
     rien: 'Nothing of the kind within about ten kilometres in the survival layer or in my points.',
     sansCouche: 'No survival layer installed: only my points are searched, and none fits within about ten kilometres.',
   },
@@ -164,6 +164,8 @@ export const carte: Textes['carte'] = {
   },
   foyer: {
     volOiseau: (d: string) => `${d} as the crow flies`,
+    trajet: (d: string, duree: string) => `${d} · ${duree} by car`,
+    voirSite: 'Show the place',
   },
   position: {
     bouton: 'My position',

@@ -179,8 +179,30 @@ export const guide: Textes['guide'] = {
           actions: ['[Open the map](carte)'],
           voirAussi: ['itineraires', 'gpx-impression', 'plans-crise'],
         },
-        aVenir('itineraires', 'Routes', 'Routes computed without a network.'),
-        aVenir('gpx-impression', 'GPX and printing', 'Exchanging tracks and printing the map.'),
+        {
+          id: 'itineraires',
+          titre: 'Routes',
+          resume: 'Routes computed without a network, guidance and the breadcrumb trail.',
+          texte: [
+            'On the map, “Route” plans a trip: click the start, the waypoints and the destination, choose a way of travelling for each leg (on foot, by bicycle, by car, or off trail in a straight line) and, if needed, go around your danger zones, avoid ferries or main roads. Kavelo gives the distance, the duration, the arrival time and the steps, and warns of an arrival after dark. “Save” keeps the route among your elements; “Edit the route” opens it again.',
+            'Without the routing pack, the route follows only the main roads of the installed map: it is approximate, knows no one-way streets or small roads, and must be checked on the spot. With the pack, it follows the whole road network, and “Reachable area” shows how far one gets in a given time.',
+            '“Go there”, in the search, the place windows, “Around me” and a point’s sheet, starts guidance from your position: the next manoeuvre, what remains, an alert when you leave the route and, if you turn it on, a voice. A right click (or a long press) on the map opens “Chosen point”: the route, the altitude, the sun and the moon there.',
+            'The “Breadcrumb trail” button at the top of the map records the way walked with no network; “Back to start” leads you back the same way, and the saved walk joins “Saved paths”.',
+          ],
+          actions: ['[Open the map](carte)'],
+          voirAussi: ['gpx-impression'],
+        },
+        {
+          id: 'gpx-impression',
+          titre: 'GPX and printing',
+          resume: 'Exchanging tracks and printing the map.',
+          texte: [
+            '“Import a GPX” adds to the map the points and tracks of a file from a GPS or a hiking app; “Export all as GPX” and the GPX button of an element or a saved path write a file to copy to a GPS or a USB stick, or to send.',
+            '“Print the map…” prepares a paper map at an exact scale: choose the scale, the paper and the orientation, move the map to place the orange frame, then “Preview” and “Print”. Print at actual size (100%) so that the scale stays true; the sheet carries the scale bar, the corners’ coordinates, the legend and the sources.',
+          ],
+          actions: ['[Open the map](carte)'],
+          voirAussi: ['itineraires'],
+        },
         {
           id: 'assistant',
           titre: 'The assistant',

@@ -61,6 +61,11 @@ import { guide } from './guide';
 import { projet } from './projet';
 import { carte } from './carte';
 import { relief } from './relief';
+import {
+  carteAriane, carteGuidage, carteItineraire, carteItineraireBase, carteSymboles, cheminsEnregistres, ephemerides, pointChoisi,
+  zoneAtteignable,
+} from './itineraires';
+import { carteRisques, impressionCarte, sousLeVent } from './carteOutils';
 import { boutonDictee, voixLecture } from './saisieVocale';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -92,6 +97,9 @@ export const en: Textes = {
   projet,
   carte,
   relief,
+  carteSymboles, carteItineraireBase, carteItineraire, pointChoisi, zoneAtteignable, ephemerides,
+  carteGuidage, carteAriane, cheminsEnregistres,
+  carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
 };

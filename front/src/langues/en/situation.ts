@@ -181,10 +181,27 @@ export const carteUk: Textes['carteUk'] = {
   digues: 'Map drawn without taking flood defences into account. ',
   avertissement:
     'Flood zones in the United Kingdom come from the flood maps published for England, Wales and Scotland.',
+  statuts: {
+    centrale: 'Nuclear power station in operation', centrale_arret: 'Closed power station, fuel being removed',
+    combustible: 'Nuclear fuel plant', declasse: 'Site being decommissioned', defense: 'Defence nuclear site',
+    recherche: 'Nuclear research site', retraitement: 'Reprocessing and storage site',
+  },
+  attributions: {
+    risques: 'Environment Agency, Natural Resources Wales, SEPA, HSE, DAERA, NHS, ONR: contains public sector information licensed under the Open Government Licence v3.0',
+    inondations: 'Environment Agency, Natural Resources Wales, SEPA: contains public sector information licensed under the Open Government Licence v3.0',
+  },
 };
 
 export const carteUs: Textes['carteUs'] = {
   avertissementFema: "Flood zones in the United States come from FEMA's National Flood Hazard Layer, which does not cover every county.",
+  gestionnaires: {
+    BLM: 'Bureau of Land Management (BLM)', USFS: 'Forest Service (USFS)', NPS: 'National Park Service (NPS)',
+    FWS: 'Fish and Wildlife Service (FWS)', USBR: 'Bureau of Reclamation (USBR)', USACE: 'Army Corps of Engineers (USACE)',
+    DOD: 'Department of Defense (DOD)', TVA: 'Tennessee Valley Authority (TVA)', SPR: 'State parks and recreation',
+    SFW: 'State fish and wildlife', SDOL: 'State lands', SDNR: 'State natural resources', CITY: 'City', CNTY: 'County',
+    NGO: 'Non-profit organisation', PVT: 'Private owner', TRIB: 'Tribal nation',
+  },
+  classes: { tres_faible: 'very low', faible: 'low', modere: 'moderate', eleve: 'high', tres_eleve: 'very high', extreme: 'extreme' },
 };
 
 export const carteInondationLieu: Textes['carteInondationLieu'] = {

@@ -69,7 +69,7 @@ export const carte = {
     besoins: { eau: 'Eau', soins: 'Soins', abri: 'Abri', secours: 'Secours', ravitaillement: 'Ravitaillement' },
     monPoint: 'mon point',
     afficher: 'Afficher sur la carte',
-    volOiseau: "Distances à vol d'oiseau.",
+    volOiseau: "Distances à vol d'oiseau ; « Y aller » calcule le trajet.",
     rien: 'Rien de tel à une dizaine de kilomètres dans la couche survie ni dans mes points.',
     sansCouche: "Aucune couche survie installée : seuls mes points sont cherchés, et aucun ne convient à une dizaine de kilomètres.",
   },
@@ -162,6 +162,8 @@ export const carte = {
   },
   foyer: {
     volOiseau: (d: string) => `${d} à vol d'oiseau`,
+    trajet: (d: string, duree: string) => `${d} · ${duree} en voiture`,
+    voirSite: 'Voir le site',
   },
   position: {
     bouton: 'Ma position',

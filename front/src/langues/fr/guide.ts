@@ -198,8 +198,30 @@ export const guide = {
           actions: ['[Ouvrir la carte](carte)'],
           voirAussi: ['itineraires', 'gpx-impression', 'plans-crise'],
         },
-        aVenir('itineraires', 'Les itinéraires', 'Les trajets calculés sans réseau.'),
-        aVenir('gpx-impression', 'GPX et impression', 'Échanger des traces et imprimer la carte.'),
+        {
+          id: 'itineraires',
+          titre: 'Les itinéraires',
+          resume: 'Les trajets calculés sans réseau, le guidage et le fil d’Ariane.',
+          texte: [
+            "Dans la carte, « Itinéraire » prépare un trajet : cliquez le départ, les points de passage et l'arrivée, choisissez un moyen pour chaque tronçon (à pied, à vélo, en voiture ou hors piste en ligne droite) et, si besoin, faites contourner vos zones de danger, éviter les ferries ou les grands axes. Kavelo donne la distance, la durée, l'heure d'arrivée, les étapes et prévient d'une arrivée après la nuit tombée. « Enregistrer » garde le trajet parmi vos éléments ; « Modifier le trajet » le rouvre.",
+            "Sans le pack des itinéraires, le trajet est tiré des seules grandes routes de la carte installée : il est approximatif, ignore les sens interdits et les petites routes, et doit être vérifié sur place. Avec le pack, le calcul suit le réseau routier complet, et « Zone atteignable » montre jusqu'où l'on va en un temps donné.",
+            "« Y aller », dans la recherche, les fenêtres des lieux, « Autour de moi » et la fiche d'un point, lance le guidage depuis votre position : la prochaine manœuvre, ce qui reste, une alerte quand vous quittez l'itinéraire et, si vous l'activez, une voix. Un clic droit (ou un appui long) sur la carte ouvre « Point choisi » : trajet, altitude, soleil et lune à cet endroit.",
+            "Le bouton « Fil d'Ariane », en haut de la carte, enregistre le chemin parcouru sans réseau ; « Retour départ » vous ramène par le même chemin, et le parcours enregistré rejoint « Chemins enregistrés ».",
+          ],
+          actions: ['[Ouvrir la carte](carte)'],
+          voirAussi: ['gpx-impression'],
+        },
+        {
+          id: 'gpx-impression',
+          titre: 'GPX et impression',
+          resume: 'Échanger des traces et imprimer la carte.',
+          texte: [
+            "« Importer un GPX » ajoute à la carte les points et traces d'un fichier venu d'un GPS ou d'une application de randonnée ; « Tout exporter en GPX » et le bouton GPX d'un élément ou d'un chemin enregistré écrivent un fichier à copier sur un GPS, une clé USB ou à envoyer.",
+            "« Imprimer la carte… » prépare une carte papier à l'échelle exacte : choisissez l'échelle, le papier et l'orientation, déplacez la carte pour placer le cadre orange, puis « Aperçu » et « Imprimer ». Imprimez en taille réelle (100 %) pour que l'échelle reste juste ; la feuille porte la barre d'échelle, les coordonnées des coins, la légende et les sources.",
+          ],
+          actions: ['[Ouvrir la carte](carte)'],
+          voirAussi: ['itineraires'],
+        },
         {
           id: 'assistant',
           titre: "L'assistant",

@@ -60,6 +60,11 @@ import { guide } from './guide';
 import { projet } from './projet';
 import { carte } from './carte';
 import { relief } from './relief';
+import {
+  carteAriane, carteGuidage, carteItineraire, carteItineraireBase, carteSymboles, cheminsEnregistres, ephemerides, pointChoisi,
+  zoneAtteignable,
+} from './itineraires';
+import { carteRisques, impressionCarte, sousLeVent } from './carteOutils';
 import { boutonDictee, voixLecture } from './saisieVocale';
 import { codeObligatoire, ecranVerrou, nouvelleVersion, sosRapide } from './verrou';
 
@@ -91,6 +96,9 @@ export const fr = {
   projet,
   carte,
   relief,
+  carteSymboles, carteItineraireBase, carteItineraire, pointChoisi, zoneAtteignable, ephemerides,
+  carteGuidage, carteAriane, cheminsEnregistres,
+  carteRisques, sousLeVent, impressionCarte,
   boutonDictee,
   voixLecture,
 };

@@ -184,11 +184,39 @@ export const carteUk = {
   digues: 'Carte établie sans tenir compte des digues. ',
   avertissement:
     "Les zones inondables du Royaume-Uni viennent des cartes d'inondation publiées pour l'Angleterre, le pays de Galles et l'Écosse.",
+  // Site kinds, in our own words after the Office for Nuclear Regulation's pages
+  // https://onr.org.uk/about-us/who-we-are/regulatory-structure/ and
+  // https://www.onr.org.uk/decomissioning-overview.htm (ONR), read 2026-12-29.
+  statuts: {
+    centrale: 'Centrale nucléaire en service', centrale_arret: 'Centrale arrêtée, combustible en cours de retrait',
+    combustible: 'Usine de combustible nucléaire', declasse: 'Site en démantèlement', defense: 'Site nucléaire de défense',
+    recherche: 'Site de recherche nucléaire', retraitement: 'Site de retraitement et de stockage',
+  } as Record<string, string>,
+  // The Open Government Licence v3.0's attribution statement, with the publishers named:
+  // https://www.nationalarchives.gov.uk/doc/open-government-licence/version/3/ (The National Archives), read 2026-12-29.
+  attributions: {
+    risques: 'Environment Agency, Natural Resources Wales, SEPA, HSE, DAERA, NHS, ONR : contient des informations du secteur public sous Open Government Licence v3.0',
+    inondations: 'Environment Agency, Natural Resources Wales, SEPA : contient des informations du secteur public sous Open Government Licence v3.0',
+  },
 };
 
 export const carteUs = {
   avertissementFema:
     'Les zones inondables des États-Unis viennent de la National Flood Hazard Layer de la FEMA, qui ne couvre pas tous les comtés.',
+  // Managers of the Protected Areas Database, after the USGS Gap Analysis Project's PAD-US 3.0 metadata
+  // https://data.usgs.gov/datacatalog/metadata/USGS.6196bc01d34eb622f691acb5.xml (USGS), read 2026-12-29.
+  gestionnaires: {
+    BLM: 'Bureau of Land Management (BLM)', USFS: 'Service des forêts (USFS)', NPS: 'Service des parcs nationaux (NPS)',
+    FWS: 'Service de la pêche et de la faune (FWS)', USBR: 'Bureau of Reclamation (USBR)', USACE: 'Corps des ingénieurs de l\'armée (USACE)',
+    DOD: 'Département de la Défense (DOD)', TVA: 'Tennessee Valley Authority (TVA)', SPR: "Parcs et loisirs de l'État",
+    SFW: "Pêche et faune de l'État", SDOL: "Terres de l'État", SDNR: "Ressources naturelles de l'État", CITY: 'Ville', CNTY: 'Comté',
+    NGO: 'Association', PVT: 'Propriétaire privé', TRIB: 'Nation amérindienne',
+  } as Record<string, string>,
+  // Hazard classes, after the USDA Forest Service Fire Modeling Institute's wildfire hazard potential classes
+  // https://www.firelab.org/project/wildfire-hazard-potential (USDA Forest Service), read 2026-12-29.
+  classes: {
+    tres_faible: 'très faible', faible: 'faible', modere: 'modéré', eleve: 'élevé', tres_eleve: 'très élevé', extreme: 'extrême',
+  } as Record<string, string>,
 };
 
 export const carteInondationLieu = {
