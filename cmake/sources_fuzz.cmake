@@ -148,6 +148,7 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp
   src/parametres/parametres_notifications.cpp
+  src/dotation/fichier_dotation.cpp
   src/mesure/fichier_mesure.cpp
   src/partage_catalogue/fichier_partage.cpp
   src/support/message_support.cpp)

@@ -291,6 +291,10 @@ std::vector<fs::path> chemins_effaces(const Chemins& chemins) {
       d / "support-attente.json.provisoire",
       d / "partage-catalogue.json",
       d / "partage-catalogue.json.provisoire",
+      // A provisioning names the holder and the callsign.
+      d / "dotation.json",
+      d / "dotation-resultat.json",
+      d / "dotation-resultat.json.provisoire",
       d / "verrou.json",
       // Crash reports may hold what was typed before a crash.
       reglages_rapports(chemins).dossier_attente,

@@ -22,6 +22,7 @@
 #include "fichier_atomique.hpp"
 #include "liaison/travailleur_liaison.hpp"
 #include "localisation/localisation.hpp"
+#include "dotation/dotation.hpp"
 #include "mesure/mesure.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
@@ -250,7 +251,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::make_shared<EtatImportDocuments>(chemins_import.racine, chemins_import.donnees,
                                                           assistant));                   // 10
-  etats.enregistrer(std::move(parametres));                                  // 11
+  etats.enregistrer(parametres);                                             // 11
   etats.enregistrer(std::make_shared<EtatEcoute>(outils_dictee));            // 12
   etats.enregistrer(std::move(radio));                                       // 13
   etats.enregistrer(localisation);                                           // 15
@@ -291,7 +292,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
-  etats.enregistrer(std::move(fils_service));
+  etats.enregistrer(fils_service);
   etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
                                                             ReglagesSurveillance{}, itineraires));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
@@ -303,6 +304,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Once every state is registered: the household sync, when this device
   // belongs to a household with sync on.
   lancer_travailleur_liaison(liaison);
+  // A terminal prepared by a workshop: its provisioning file, applied once.
+  lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};
 }
 
