@@ -245,19 +245,20 @@ TEST_F(RapportsMesure, StepsAreRecordedFromAFirstOneOnceEachAndOnlyOnANewInstall
 // lets it go; `fin` ends the thread at its next sleep.
 struct HorlogeTenue {
   std::mutex mutex;
-  std::condition_variable changement;
+  std::condition_variable_any changement;
   std::vector<long> sommeils;
   std::size_t permis = 0;
   bool fin = false;
 
   HorlogeService horloge() {
     return {[] { return std::chrono::system_clock::now(); },
-            [this](std::chrono::seconds s, std::stop_token) {
+            [this](std::chrono::seconds s, std::stop_token arret) {
               std::unique_lock v(mutex);
               sommeils.push_back(static_cast<long>(s.count()));
               changement.notify_all();
-              changement.wait(v, [&] { return fin || permis >= sommeils.size(); });
-              return !fin;
+              // A thread asked to stop wakes too, so a failed check never hangs the join.
+              changement.wait(v, arret, [&] { return fin || permis >= sommeils.size(); });
+              return !fin && !arret.stop_requested();
             }};
   }
   bool attendre_sommeil(std::size_t n) {
@@ -297,6 +298,12 @@ TEST_F(RapportsMesure, TheThreadsKeepTheirPaceAndStepsWithin20SecondsMakeOneJour
   tenue.laisser(2);
   ASSERT_TRUE(service.attendre(2));
   EXPECT_EQ(rapports()[1]["etapes"], Json::array({"risques"}));
+  // Received is not yet recorded: stopping before the answer is read would
+  // leave the step to report again at the next cycle.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (lire_etat_mesure(e->chemin).etapes_signalees.size() < 4 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(lire_etat_mesure(e->chemin).etapes_signalees.size(), 4u);
   tenue.finir();
   parcours.request_stop();
   parcours.join();
