@@ -28,6 +28,8 @@ paquets=(
   gpsbabel libxml2-utils
   gdal-bin
   libpulse-dev pulseaudio espeak-ng sox
+  libosmium2-dev libprotozero-dev libexpat1-dev zlib1g-dev libbz2-dev liblz4-dev
+  libboost-graph-dev libgeos-dev routino osmium-tool python3-ephem
   iproute2
 )
 

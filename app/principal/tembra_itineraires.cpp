@@ -73,7 +73,8 @@ int servir(const fs::path& fichier_configuration, std::string_view texte_fils) {
     ReponseService rs = service.traiter(r.methode, r.chemin, corps);
     plateforme::ReponseHttp h;
     h.statut = rs.statut;
-    h.entetes = {{"Content-Type", "application/json"}};
+    h.entetes = {{"Content-Type", "application/json"},
+                 {"X-Duree-Recherche-Ms", std::to_string(rs.duree_recherche_ms)}};
     h.corps = plateforme::Octets(rs.corps.begin(), rs.corps.end());
     return h;
   });

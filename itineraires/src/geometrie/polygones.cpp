@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <set>
 #include <unordered_set>
 
 namespace kavelo::itineraires {
@@ -208,22 +207,34 @@ nlohmann::json polygone_json(GEOSContextHandle_t h, const GEOSGeometry* p) {
 
 }  // namespace
 
-Resultat<std::optional<nlohmann::json>> contour_atteint(const std::vector<std::pair<double, double>>& points,
-                                                       double generalise_m, double debruitage) {
-  if (points.empty()) return std::optional<nlohmann::json>{};
-  // The points thinned to a grid finer than the simplification, in degrees
-  // around the first point's latitude.
-  const double lat0 = points.front().first;
+Resultat<std::optional<nlohmann::json>> contour_atteint(const PointsAtteints& points, double generalise_m,
+                                                       double debruitage) {
+  if (points.bord.empty()) return std::optional<nlohmann::json>{};
+  // Degrees around the first point's latitude.
+  const double lat0 = points.bord.front().first;
   const double ky = 1.0 / kMetresParDegre;
   const double kx = 1.0 / (kMetresParDegre * std::max(0.01, std::cos(lat0 * 0.017453292519943295)));
   const double cellule = std::max(1.0, std::min(25.0, generalise_m / 2));
-  std::set<std::pair<std::int64_t, std::int64_t>> cellules;
+  std::unordered_set<std::uint64_t> cellules;
   std::vector<std::pair<double, double>> retenus;  // lon, lat
-  for (const auto& [lat, lon] : points) {
-    const auto cle = std::make_pair(static_cast<std::int64_t>(std::floor(lon / (cellule * kx))),
-                                    static_cast<std::int64_t>(std::floor(lat / (cellule * ky))));
-    if (cellules.insert(cle).second) retenus.emplace_back(lon, lat);
+  auto retenir = [&](const std::vector<std::pair<double, double>>& liste, double cote, std::uint64_t genre) {
+    for (const auto& [lat, lon] : liste) {
+      const auto x = static_cast<std::int64_t>(std::floor(lon / (cote * kx)));
+      const auto y = static_cast<std::int64_t>(std::floor(lat / (cote * ky)));
+      const std::uint64_t cle = (static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^
+                                (static_cast<std::uint64_t>(y) + 0x632BE59BD9B4E019ull + genre);
+      if (cellules.insert(cle).second) retenus.emplace_back(lon, lat);
+    }
+  };
+  retenir(points.bord, cellule, 0);
+  // Inside, a grid of about a sixtieth of the zone's width: enough to keep
+  // the hull from cutting in, few enough points for a wide zone.
+  double sud = lat0, nord = lat0, ouest = points.bord.front().second, est = ouest;
+  for (const auto& [lat, lon] : points.bord) {
+    sud = std::min(sud, lat), nord = std::max(nord, lat), ouest = std::min(ouest, lon), est = std::max(est, lon);
   }
+  const double largeur_m = std::hypot((nord - sud) / ky, (est - ouest) / kx);
+  retenir(points.interieur, std::max(cellule, largeur_m / 60), 0x5555);
   if (retenus.size() < 3) return std::optional<nlohmann::json>{};
 
   Contexte c;

@@ -39,11 +39,12 @@ class ZonesEvitees {
   std::unique_ptr<Etat> etat_;
 };
 
-// The outline of the points reached (lat, lon) as a GeoJSON geometry
-// (Polygon or MultiPolygon); none when fewer than three distinct points.
-// `generalise_m` is the simplification tolerance; parts smaller than
-// `debruitage` times the largest are dropped.
-Resultat<std::optional<nlohmann::json>> contour_atteint(const std::vector<std::pair<double, double>>& points,
-                                                       double generalise_m, double debruitage);
+// The outline of the points reached as a GeoJSON geometry (Polygon or
+// MultiPolygon); none when fewer than three distinct points. The points on
+// the edge are thinned to a grid finer than the simplification tolerance
+// `generalise_m`, those inside to a coarse one (they only hold the hull
+// open); parts smaller than `debruitage` times the largest are dropped.
+Resultat<std::optional<nlohmann::json>> contour_atteint(const PointsAtteints& points, double generalise_m,
+                                                       double debruitage);
 
 }  // namespace kavelo::itineraires

@@ -39,21 +39,6 @@ constexpr std::pair<std::string_view, Classe> kHighways[] = {
     {"bridleway", Classe::cavaliere},
 };
 
-bool grand_axe(Classe c) {
-  return c == Classe::autoroute || c == Classe::bretelle_autoroute || c == Classe::voie_rapide ||
-         c == Classe::bretelle_voie_rapide;
-}
-
-bool route_chargee(Classe c) {
-  return grand_axe(c) || c == Classe::principale || c == Classe::bretelle_principale ||
-         c == Classe::secondaire || c == Classe::bretelle_secondaire || c == Classe::tertiaire ||
-         c == Classe::bretelle_tertiaire;
-}
-
-bool voie_pietonne(Classe c) {
-  return c == Classe::trottoir || c == Classe::sentier || c == Classe::pietonne || c == Classe::escalier;
-}
-
 }  // namespace
 
 bool classe_de_highway(std::string_view valeur, Classe& classe) {
@@ -95,49 +80,6 @@ bool est_bretelle(Classe c) {
   return c == Classe::bretelle_autoroute || c == Classe::bretelle_voie_rapide ||
          c == Classe::bretelle_principale || c == Classe::bretelle_secondaire ||
          c == Classe::bretelle_tertiaire;
-}
-
-bool Couts::ouvert(const Troncon& t, bool inverse) const {
-  switch (mode) {
-    case Mode::voiture: return (t.drapeaux & (inverse ? kVoitureArriere : kVoitureAvant)) != 0;
-    case Mode::pied: return (t.drapeaux & kPied) != 0;
-    case Mode::velo: return (t.drapeaux & (inverse ? kVeloArriere : kVeloAvant)) != 0;
-  }
-  return false;
-}
-
-double Couts::vitesse_kmh(const Troncon& t) const {
-  if ((t.drapeaux & kFerry) != 0) return kVitesseFerryKmh;
-  switch (mode) {
-    case Mode::voiture: return std::max<double>(1, t.vitesse_kmh);
-    case Mode::pied: return kVitessePiedKmh;
-    case Mode::velo: return kVitesseVeloKmh;
-  }
-  return kVitessePiedKmh;
-}
-
-double Couts::duree_s(const Troncon& t, double longueur_m) const {
-  return longueur_m / (vitesse_kmh(t) / 3.6);
-}
-
-double Couts::cout(const Troncon& t, double longueur_m) const {
-  const auto c = static_cast<Classe>(t.classe);
-  double facteur = 1.0;
-  if ((t.drapeaux & kFerry) != 0) facteur *= facteur_usage(use_ferry);
-  switch (mode) {
-    case Mode::voiture:
-      if (grand_axe(c)) facteur *= facteur_usage(use_highways);
-      break;
-    case Mode::velo:
-      if (route_chargee(c)) facteur *= facteur_usage(use_roads);
-      break;
-    case Mode::pied:
-      if (c == Classe::piste && use_tracks > 0.5) facteur *= 1.0 - 0.3 * (std::min(1.0, use_tracks) - 0.5) / 0.5;
-      if (voie_pietonne(c)) facteur *= std::clamp(walkway_factor, 0.5, 10.0);
-      break;
-  }
-  if (plus_court) return longueur_m * facteur;
-  return duree_s(t, longueur_m) * facteur;
 }
 
 double Couts::cout_min_par_m(std::uint32_t vitesse_max_voiture, bool ferries) const {

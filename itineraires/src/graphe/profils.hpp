@@ -4,6 +4,7 @@
 // preferences, or length for the shortest route).
 
 #include <cstdint>
+#include <algorithm>
 #include <string_view>
 
 #include "graphe/format_graphe.hpp"
@@ -49,5 +50,71 @@ bool classe_de_highway(std::string_view valeur, Classe& classe);
 std::uint8_t vitesse_classe_kmh(Classe c);
 bool est_chemin(Classe c);     // footways, paths, tracks, steps...
 bool est_bretelle(Classe c);
+
+// Called for every arc a search relaxes: defined here to be inlined.
+inline double facteur_usage_rapide(double u) {
+  if (!(u < 0.5)) return 1.0;
+  const double x = (0.5 - (u > 0 ? u : 0.0)) / 0.5;
+  return 1.0 + 99.0 * x * x;
+}
+inline bool grand_axe(Classe c) {
+  return c == Classe::autoroute || c == Classe::bretelle_autoroute || c == Classe::voie_rapide ||
+         c == Classe::bretelle_voie_rapide;
+}
+
+inline bool route_chargee(Classe c) {
+  return grand_axe(c) || c == Classe::principale || c == Classe::bretelle_principale ||
+         c == Classe::secondaire || c == Classe::bretelle_secondaire || c == Classe::tertiaire ||
+         c == Classe::bretelle_tertiaire;
+}
+
+inline bool voie_pietonne(Classe c) {
+  return c == Classe::trottoir || c == Classe::sentier || c == Classe::pietonne || c == Classe::escalier;
+}
+
+
+inline bool Couts::ouvert(const Troncon& t, bool inverse) const {
+  switch (mode) {
+    case Mode::voiture: return (t.drapeaux & (inverse ? kVoitureArriere : kVoitureAvant)) != 0;
+    case Mode::pied: return (t.drapeaux & kPied) != 0;
+    case Mode::velo: return (t.drapeaux & (inverse ? kVeloArriere : kVeloAvant)) != 0;
+  }
+  return false;
+}
+
+inline double Couts::vitesse_kmh(const Troncon& t) const {
+  if ((t.drapeaux & kFerry) != 0) return kVitesseFerryKmh;
+  switch (mode) {
+    case Mode::voiture: return std::max<double>(1, t.vitesse_kmh);
+    case Mode::pied: return kVitessePiedKmh;
+    case Mode::velo: return kVitesseVeloKmh;
+  }
+  return kVitessePiedKmh;
+}
+
+inline double Couts::duree_s(const Troncon& t, double longueur_m) const {
+  return longueur_m / (vitesse_kmh(t) / 3.6);
+}
+
+inline double Couts::cout(const Troncon& t, double longueur_m) const {
+  const auto c = static_cast<Classe>(t.classe);
+  double facteur = 1.0;
+  if ((t.drapeaux & kFerry) != 0) facteur *= facteur_usage_rapide(use_ferry);
+  switch (mode) {
+    case Mode::voiture:
+      if (grand_axe(c)) facteur *= facteur_usage_rapide(use_highways);
+      break;
+    case Mode::velo:
+      if (route_chargee(c)) facteur *= facteur_usage_rapide(use_roads);
+      break;
+    case Mode::pied:
+      if (c == Classe::piste && use_tracks > 0.5) facteur *= 1.0 - 0.3 * (std::min(1.0, use_tracks) - 0.5) / 0.5;
+      if (voie_pietonne(c)) facteur *= std::clamp(walkway_factor, 0.5, 10.0);
+      break;
+  }
+  if (plus_court) return longueur_m * facteur;
+  return duree_s(t, longueur_m) * facteur;
+}
+
 
 }  // namespace kavelo::itineraires

@@ -127,15 +127,32 @@ std::optional<PointAccroche> accrocher(const Graphe& g, const Couts& couts, doub
       parcouru += l;
     }
   };
-  for (std::int64_t r = 0; r <= anneaux; ++r) {
-    for (std::int64_t dl = -r; dl <= r; ++dl) {
-      for (std::int64_t dc = -r; dc <= r; ++dc) {
-        if (std::max(std::abs(dl), std::abs(dc)) != r) continue;
-        const std::int64_t l = ligne0 + dl, c = colonne0 + dc;
-        if (l < 0 || c < 0 || l >= e.grille_lignes || c >= e.grille_colonnes) continue;
-        for (std::uint32_t i : g.troncons_cellule(static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(c))) {
-          essayer(i);
-        }
+  // The cells within the radius, clamped to the grid: near a pole a degree of
+  // longitude is short and the columns would be countless.
+  const std::int64_t lignes = static_cast<std::int64_t>(std::ceil(rayon_m / std::max(1.0, pas_m_lat))) + 1;
+  const std::int64_t colonnes = std::min<std::int64_t>(
+      static_cast<std::int64_t>(std::ceil(rayon_m / std::max(1e-3, pas_m_lon))) + 1, e.grille_colonnes);
+  const std::int64_t l_min = std::max<std::int64_t>(0, ligne0 - lignes);
+  const std::int64_t l_max = std::min<std::int64_t>(static_cast<std::int64_t>(e.grille_lignes) - 1, ligne0 + lignes);
+  const std::int64_t c_min = std::max<std::int64_t>(0, colonne0 - colonnes);
+  const std::int64_t c_max = std::min<std::int64_t>(static_cast<std::int64_t>(e.grille_colonnes) - 1, colonne0 + colonnes);
+  auto cellule = [&](std::int64_t l, std::int64_t c) {
+    if (l < l_min || l > l_max || c < c_min || c > c_max) return;
+    for (std::uint32_t i : g.troncons_cellule(static_cast<std::uint32_t>(l), static_cast<std::uint32_t>(c))) essayer(i);
+  };
+  // Ring after ring around the point's cell, each walked along its four sides.
+  const std::int64_t anneaux_max = std::max({ligne0 - l_min, l_max - ligne0, colonne0 - c_min, c_max - colonne0});
+  for (std::int64_t r = 0; r <= std::min(anneaux, anneaux_max); ++r) {
+    if (r == 0) {
+      cellule(ligne0, colonne0);
+    } else {
+      for (std::int64_t c = std::max(colonne0 - r, c_min); c <= std::min(colonne0 + r, c_max); ++c) {
+        cellule(ligne0 - r, c);
+        cellule(ligne0 + r, c);
+      }
+      for (std::int64_t l = std::max(ligne0 - r + 1, l_min); l <= std::min(ligne0 + r - 1, l_max); ++l) {
+        cellule(l, colonne0 - r);
+        cellule(l, colonne0 + r);
       }
     }
     // Every cell of the next ring lies farther than r cells.
@@ -250,7 +267,7 @@ namespace {
 std::pair<IterateurArcs, IterateurArcs> out_edges(std::uint32_t v, const VueRecherche& vue) {
   return {IterateurArcs(&vue, v, false), IterateurArcs(&vue, v, true)};
 }
-std::uint32_t out_degree(std::uint32_t v, const VueRecherche& vue) {
+[[maybe_unused]] std::uint32_t out_degree(std::uint32_t v, const VueRecherche& vue) {
   auto [a, b] = out_edges(v, vue);
   return static_cast<std::uint32_t>(std::distance(a, b));
 }
@@ -259,7 +276,7 @@ std::uint32_t target(const ArcRecherche& e, const VueRecherche& vue) {
   if (e.code >= kVirtuel) return vue.virtuels[e.code - kVirtuel].cible;
   return vue.g->cible_arc(e.code);
 }
-std::pair<boost::counting_iterator<std::uint32_t>, boost::counting_iterator<std::uint32_t>> vertices(
+[[maybe_unused]] std::pair<boost::counting_iterator<std::uint32_t>, boost::counting_iterator<std::uint32_t>> vertices(
     const VueRecherche& vue) {
   return {boost::counting_iterator<std::uint32_t>(0), boost::counting_iterator<std::uint32_t>(vue.n + 2)};
 }
@@ -510,10 +527,8 @@ std::optional<Chemin> chercher_chemin(const Graphe& g, const Couts& couts, const
   return chemin;
 }
 
-std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Couts& couts,
-                                                       const Exclusions& exclus,
-                                                       const PointAccroche& depart, double limite_s,
-                                                       EspaceRecherche& espace) {
+PointsAtteints points_atteints(const Graphe& g, const Couts& couts, const Exclusions& exclus,
+                               const PointAccroche& depart, double limite_s, EspaceRecherche& espace) {
   VueRecherche vue{&g, &couts, g.nb_noeuds(), {}};
   relier(vue, depart, nullptr);
   const GrapheFiltre filtre(vue, FiltreArcs{&vue, &exclus});
@@ -527,15 +542,16 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
         boost::closed_plus<double>(kInfini), 0.0, VisiteurDijkstra(&espace, limite_s), CarteCouleur{&espace});
   } catch (const Limite&) {
   }
-  std::vector<std::pair<double, double>> points;
-  points.emplace_back(depart.lat, depart.lon);
+  PointsAtteints atteints;
+  atteints.bord.emplace_back(depart.lat, depart.lon);
   const CartePoids poids{&vue};
   const FiltreArcs ouvert{&vue, &exclus};
   const std::vector<std::uint32_t> touches = espace.touches;
   for (const std::uint32_t u : touches) {
     const double du = get(distance, u);
     if (!(du <= limite_s)) continue;
-    if (u < vue.n) points.emplace_back(degres(g.noeud(u).lat_e7), degres(g.noeud(u).lon_e7));
+    std::size_t sorties = 0;
+    bool partielle = false;
     for (auto [it, fin] = out_edges(u, vue); it != fin; ++it) {
       const ArcRecherche e = *it;
       if (!ouvert(e)) continue;
@@ -545,6 +561,9 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
       // How far along the passage the time lasts.
       const double part = w > 0 ? std::min(1.0, (limite_s - du) / w) : 1.0;
       const double jusqua = p.depuis_m + part * (p.jusqua_m - p.depuis_m);
+      ++sorties;
+      if (part < 1.0) partielle = true;
+      auto& destination = part < 1.0 ? atteints.bord : atteints.interieur;
       // The shape points passed, then where the time runs out.
       const auto forme = g.forme(t);
       double le_long = 0;
@@ -553,13 +572,18 @@ std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Co
         const bool passe = p.inverse ? (le_long <= p.depuis_m && le_long >= jusqua)
                                      : (le_long >= p.depuis_m && le_long <= jusqua);
         if (passe && k + 2 < forme.size()) {
-          points.emplace_back(degres(forme[k + 1].lat_e7), degres(forme[k + 1].lon_e7));
+          destination.emplace_back(degres(forme[k + 1].lat_e7), degres(forme[k + 1].lon_e7));
         }
       }
-      if (part < 1.0) points.push_back(position_le_long(g, t, jusqua));
+      if (part < 1.0) atteints.bord.push_back(position_le_long(g, t, jusqua));
+    }
+    // A dead end, or a junction some way leaves unfinished, lies on the edge.
+    const bool au_bord = sorties <= 1 || partielle;
+    if (u < vue.n) {
+      (au_bord ? atteints.bord : atteints.interieur).emplace_back(degres(g.noeud(u).lat_e7), degres(g.noeud(u).lon_e7));
     }
   }
-  return points;
+  return atteints;
 }
 
 }  // namespace kavelo::itineraires

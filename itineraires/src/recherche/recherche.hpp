@@ -101,10 +101,16 @@ std::optional<Chemin> chercher_chemin(const Graphe& g, const Couts& couts, const
                                       const PointAccroche& depart, const PointAccroche& arrivee,
                                       EspaceRecherche& espace);
 
-// What a search bounded by a time reaches: the positions of the junctions
-// reached, the shape points of the segments run along, and the points where
-// the time runs out along a segment. Lat/lon pairs.
-std::vector<std::pair<double, double>> points_atteints(const Graphe& g, const Couts& couts,
+// What a search bounded by a time reaches, as lat/lon pairs: on its edge the
+// points where the time runs out along a segment and the junctions from
+// which some way is not run whole (dead ends included); inside, the other
+// junctions reached and the shape points of the segments run along.
+struct PointsAtteints {
+  std::vector<std::pair<double, double>> bord;
+  std::vector<std::pair<double, double>> interieur;
+};
+
+PointsAtteints points_atteints(const Graphe& g, const Couts& couts,
                                                        const Exclusions& exclus,
                                                        const PointAccroche& depart, double limite_s,
                                                        EspaceRecherche& espace);

@@ -232,11 +232,14 @@ ReponseService Service::route(std::string_view corps) {
       points.push_back(*p);
     }
     auto espace = espaces_.emprunter();
+    const auto debut_recherche = std::chrono::steady_clock::now();
+    double recherche_ms = 0;
     JsonTrie legs = JsonTrie::array();
     double longueur = 0, duree = 0;
     bool ferry = false;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
       const auto chemin = chercher_chemin(graphe_, couts, evitement.exclus, points[i], points[i + 1], *espace);
+      recherche_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut_recherche).count();
       if (!chemin) {
         throw Refus400{en ? "No route found between point " + std::to_string(i + 1) + " and point " +
                                 std::to_string(i + 2) + "."
@@ -261,7 +264,9 @@ ReponseService Service::route(std::string_view corps) {
     trip["units"] = "kilometers";
     trip["language"] = en ? "en-US" : "fr-FR";
     trip["status"] = 0;
-    return reponse({{"trip", std::move(trip)}});
+    auto r = reponse({{"trip", std::move(trip)}});
+    r.duree_recherche_ms = recherche_ms;
+    return r;
   } catch (const Refus400& r) {
     return refus_itineraires(400, r.texte);
   }
@@ -295,11 +300,14 @@ ReponseService Service::isochrone(std::string_view corps) {
     const Evitement evitement = preparer_evitement(graphe_, j, lieux, en);
     const auto depart = accrocher(graphe_, couts, lieux[0].lat, lieux[0].lon, kRayonAccrochageM, evitement.exclus);
     if (!depart) throw Refus400{texte_sans_voie(1, en)};
-    std::vector<std::pair<double, double>> points;
+    PointsAtteints points;
+    const auto debut_recherche = std::chrono::steady_clock::now();
     {
       auto espace = espaces_.emprunter();
       points = points_atteints(graphe_, couts, evitement.exclus, *depart, minutes * 60, *espace);
     }
+    const double recherche_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut_recherche).count();
     auto contour = contour_atteint(points, generalise, debruitage);
     if (!contour) return refus_itineraires(500, contour.error().texte());
     JsonTrie features = JsonTrie::array();
@@ -310,7 +318,9 @@ ReponseService Service::isochrone(std::string_view corps) {
       f["geometry"] = std::move(**contour);
       features.push_back(std::move(f));
     }
-    return reponse({{"type", "FeatureCollection"}, {"features", std::move(features)}});
+    auto r = reponse({{"type", "FeatureCollection"}, {"features", std::move(features)}});
+    r.duree_recherche_ms = recherche_ms;
+    return r;
   } catch (const Refus400& r) {
     return refus_itineraires(400, r.texte);
   }

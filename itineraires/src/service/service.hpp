@@ -24,6 +24,7 @@ inline constexpr double kRayonAccrochageM = 5000;
 struct ReponseService {
   int statut = 200;
   std::string corps;
+  double duree_recherche_ms = 0;  // spent in the graph searches
 };
 
 class Service {

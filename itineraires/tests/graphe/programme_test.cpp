@@ -133,7 +133,9 @@ fs::path graphe_change(const test::DossierTemporaire& d, const std::function<voi
   changer(octets);
   const fs::path f = tuiles / std::string(kNomFichierGraphe);
   std::ofstream(f, std::ios::binary) << octets;
-  if (resceller) EXPECT_TRUE(sceller_graphe(f));
+  if (resceller) {
+    EXPECT_TRUE(sceller_graphe(f));
+  }
   return tuiles;
 }
 

@@ -86,8 +86,12 @@ TEST(ServiceItineraires, EachCostingKeepsToTheWaysItMayUse) {
   for (const auto& c : cas) {
     const json r = route_ok(demande({c.de, c.vers}, c.costing, c.options));
     const std::string quoi = std::string(c.de) + " → " + c.vers + " " + c.costing + " " + c.options.dump();
-    if (c.par) EXPECT_TRUE(passe_par(r["trip"], c.par)) << quoi << " " << r["trip"].dump();
-    if (c.jamais) EXPECT_FALSE(passe_par(r["trip"], c.jamais)) << quoi << " " << r["trip"].dump();
+    if (c.par) {
+      EXPECT_TRUE(passe_par(r["trip"], c.par)) << quoi << " " << r["trip"].dump();
+    }
+    if (c.jamais) {
+      EXPECT_FALSE(passe_par(r["trip"], c.jamais)) << quoi << " " << r["trip"].dump();
+    }
   }
 }
 
@@ -195,6 +199,8 @@ TEST(ServiceItineraires, RefusalsNameTheirReasonInTheRequestsLanguage) {
   nul["locations"][1]["lat"] = nullptr;
   json hors = demande({"pasteur_gare", "zola_gare"}, "auto");
   hors["locations"][1]["lat"] = 91;
+  json pole = demande({"pasteur_gare", "zola_gare"}, "auto");
+  pole["locations"][0] = {{"lat", 90.0}, {"lon", 5.0001}};
   json seul = demande({"pasteur_gare"}, "auto");
   json trop = demande({"pasteur_gare"}, "auto");
   trop["locations"] = json::array();
@@ -208,6 +214,8 @@ TEST(ServiceItineraires, RefusalsNameTheirReasonInTheRequestsLanguage) {
     std::string texte;  // the error, or its beginning
   } cas[] = {
       {loin.dump(), "Aucune voie praticable à moins de 5 km du point 2."},
+      // At the pole a degree of longitude is nothing: the search stays in the grid.
+      {pole.dump(), "Aucune voie praticable à moins de 5 km du point 1."},
       {en_loin.dump(), "No usable way within 5 km of point 2."},
       {isole.dump(), "Aucun trajet trouvé entre le point 1 et le point 2."},
       {en.dump(), "No route found between point 1 and point 2."},

@@ -104,6 +104,9 @@ Resultat<void> demarrer_service(EtatItineraires& etat) {
   KAVELO_ESSAYER(ecrire_fichier_atomique(fichier_configuration, texte_configuration(configuration)));
   const fs::path journal = etat.donnees / "index" / "journaux" / "valhalla.log";
   {
+    std::error_code ec;
+    fs::create_directories(journal.parent_path(), ec);
+    if (ec) return echec(Erreur::systeme(ec).contexte("dossier de " + journal.string()));
     std::ofstream vide(journal, std::ios::binary | std::ios::trunc);
     if (!vide) return echec(Erreur::systeme({errno, std::generic_category()}).contexte("ouverture de " + journal.string()));
   }
