@@ -45,6 +45,7 @@
 #include "support/fils_service.hpp"
 #include "support/service_web.hpp"
 #include "systeme/greffon_systeme.hpp"
+#include "terrain/greffon_terrain.hpp"
 #include "taches.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 
@@ -109,6 +110,7 @@ bool traiter_appel(plateforme::AppelPage& appel) {
 void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
+  coquille.ajouter_greffon(creer_greffon_terrain(coquille));
   coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
                                                    plateforme::RepondeurSchema repondeur) {
     servir_fichiers_carte(coquille, std::move(requete), std::move(repondeur));

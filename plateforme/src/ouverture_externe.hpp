@@ -1,0 +1,19 @@
+#pragma once
+// Hands an address or a folder to the desktop's own opener (xdg-open), which
+// chooses the browser or the file manager. The child gets no descriptor of
+// ours, is not waited for, and is reaped once it ends.
+
+#include <string>
+
+#include "erreur.hpp"
+
+namespace kavelo::plateforme {
+
+// The opener's program, looked up through PATH.
+inline constexpr const char* kOuvreurBureau = "xdg-open";
+
+// Starts the opener with `argument` as its one argument, exactly as given;
+// the error carries the system's text when it cannot be started.
+Resultat<void> ouvrir_avec_le_bureau(const std::string& argument);
+
+}  // namespace kavelo::plateforme
