@@ -1,7 +1,8 @@
-// The field terminals' plug-in through a real tembra_pont: every command's
-// arguments read first, the Android-only answers, the number and address
-// checks, and a secure page handed to the real xdg-open, whose browser is a
-// recording script of the test.
+// The field terminals' and the system's plug-ins through a real tembra_pont:
+// every command's arguments read first, the Android-only and desktop
+// answers, the number, address and export checks, a secure page handed to
+// the real xdg-open (whose browser is a recording script of the test), and
+// an exported file shown by a file-manager stand-in on a private bus.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +11,8 @@
 #include "flux_evenements.hpp"
 #include "json.hpp"
 #include "pont_foyer.hpp"
+#include "processus.hpp"
+#include "processus_enfant.hpp"
 
 namespace kavelo {
 namespace {
@@ -20,9 +23,12 @@ using test::PontFoyer;
 constexpr const char* kTouches = "Touches physiques et rétroéclairage : Android seulement.";
 
 // The answer of a plug-in call: its status and its value.
-std::pair<int, Json> terrain(PontFoyer& pont, const std::string& commande, const Json& corps) {
-  const auto [statut, texte] = pont.essayer("plugin:terrain%7C" + commande, json_compact(corps));
+std::pair<int, Json> greffon(PontFoyer& pont, const std::string& nom, const std::string& commande, const Json& corps) {
+  const auto [statut, texte] = pont.essayer("plugin:" + nom + "%7C" + commande, json_compact(corps));
   return {statut, Json::parse(texte, nullptr, false)};
+}
+std::pair<int, Json> terrain(PontFoyer& pont, const std::string& commande, const Json& corps) {
+  return greffon(pont, "terrain", commande, corps);
 }
 
 // xdg-open with no desktop hands the address to $BROWSER; this one writes
@@ -134,6 +140,111 @@ TEST(PontTerrain, ASecurePageGoesToTheBrowserAsOneArgumentExactlyAsWritten) {
   ASSERT_TRUE(reponse.is_string());
   EXPECT_TRUE(reponse.get<std::string>().starts_with("Navigateur introuvable : ")) << reponse;
   EXPECT_GT(reponse.get<std::string>().size(), std::string("Navigateur introuvable : ").size());
+}
+
+// A private session bus with a file manager that logs what it is asked.
+struct GestionnaireEssai {
+  std::unique_ptr<test::ProcessusEnfant> bus, gestionnaire;
+  std::string adresse;
+  fs::path journal;
+  explicit GestionnaireEssai(const fs::path& dossier) : journal(dossier / "gestionnaire.log") {
+    bus = std::make_unique<test::ProcessusEnfant>(
+        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address=1"},
+        std::vector<std::pair<std::string, std::string>>{});
+    if (auto l = bus->ligne(std::chrono::seconds(10))) adresse = *l;
+    if (adresse.empty()) return;
+    const std::vector<std::pair<std::string, std::string>> env = {{"DBUS_SESSION_BUS_ADDRESS", adresse}};
+    gestionnaire = std::make_unique<test::ProcessusEnfant>(
+        std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock", "--session", "-l", journal.string(),
+                                 "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                 "org.freedesktop.FileManager1"},
+        env);
+    // Ready once the method can be added.
+    const auto ajouter = [&] {
+      return test::executer_programme({"env", "DBUS_SESSION_BUS_ADDRESS=" + adresse, "gdbus", "call", "--session",
+                                       "--dest", "org.freedesktop.FileManager1", "--object-path",
+                                       "/org/freedesktop/FileManager1", "--method",
+                                       "org.freedesktop.DBus.Mock.AddMethod", "org.freedesktop.FileManager1",
+                                       "ShowItems", "ass", "", ""})
+                 .statut == 0;
+    };
+    if (!test::FluxEvenements::attendre(ajouter, std::chrono::seconds(20))) adresse.clear();
+  }
+  std::string recu() const { return fs::exists(journal) ? test::lire(journal) : std::string(); }
+};
+
+TEST(PontExportsSysteme, TheDesktopAnswersAndTheExportGuardThenTheFileManagerShowsTheFile) {
+  test::DossierTemporaire dossier;
+  GestionnaireEssai gestionnaire(dossier.chemin());
+  ASSERT_FALSE(gestionnaire.adresse.empty());
+  auto options = navigateur_enregistreur(dossier.chemin());
+  options.environnement.emplace_back("DBUS_SESSION_BUS_ADDRESS", gestionnaire.adresse);
+  PontFoyer pont(dossier / "racine", options);
+  ASSERT_TRUE(pont.pret());
+
+  const fs::path exports = dossier / "exports";
+  fs::create_directories(exports / "sous");
+  fs::create_directories(dossier / "Exports");
+  test::ecrire(exports / "carte essai.gpx", "<gpx/>");
+  test::ecrire(exports / "sous" / "b.gpx", "<gpx/>");
+  test::ecrire(dossier / "Exports" / "c.gpx", "<gpx/>");
+  test::ecrire(dossier / "ailleurs.gpx", "<gpx/>");
+  fs::create_symlink(dossier / "ailleurs.gpx", exports / "lien.gpx");
+  const std::string seuls = "Seuls les fichiers du dossier des exports peuvent être copiés.";
+  const std::string absent = (exports / "absent.gpx").string();
+  struct Cas {
+    std::string commande;
+    Json corps;
+    Json reponse;  // a refusal's text, "argument" for the shell's argument error, else the answer
+  };
+  const Cas cas[] = {
+      {"reglages_voix", Json::object(), "Les voix de ce système se règlent dans ses propres réglages."},
+      {"position", Json::object(), "La position passe par la vue web sur ce système."},
+      {"choisir_dossier", Json::object(), "Sur cet appareil, le chemin du dossier se saisit directement."},
+      {"imprimer", {{"titre", "Plan"}}, "Sur ordinateur, l'impression passe par window.print()."},
+      {"imprimer", Json::object(), "argument"},
+      {"suivi_gps", {{"actif", false}}, {{"actif", false}, {"natif", false}}},
+      {"suivi_gps", {{"actif", true}, {"intervalleMs", 1000}, {"titre", "Suivi"}}, {{"actif", false}, {"natif", false}}},
+      {"suivi_gps", Json::object(), "argument"},
+      {"suivi_gps", {{"actif", true}, {"intervalleMs", -1}}, "argument"},
+      {"enregistrer_copie", {{"chemin", (exports / "carte essai.gpx").string()}},
+       "Sur ordinateur, l'export est déjà dans le dossier des exports."},
+      {"enregistrer_copie", {{"chemin", absent}}, "« " + absent + " » est introuvable."},
+      {"reveler", {{"chemin", absent}}, "« " + absent + " » est introuvable."},
+      {"reveler", {{"chemin", (dossier / "Exports" / "c.gpx").string()}}, seuls},
+      {"reveler", {{"chemin", (exports / "sous" / "b.gpx").string()}}, seuls},
+      {"reveler", {{"chemin", exports.string()}}, seuls},
+      {"enregistrer_copie", {{"chemin", (exports / "lien.gpx").string()}}, seuls},
+      {"reveler", {{"chemin", 3}}, "argument"},
+  };
+  for (const Cas& c : cas) {
+    const auto [statut, reponse] = greffon(pont, "systeme", c.commande, c.corps);
+    if (c.reponse == "argument") {
+      EXPECT_EQ(statut, 400) << c.commande;
+      ASSERT_TRUE(reponse.is_string()) << c.commande;
+      EXPECT_NE(reponse.get<std::string>().find(c.commande), std::string::npos) << reponse.dump();
+    } else {
+      EXPECT_EQ(reponse, c.reponse) << c.commande << " " << c.corps.dump();
+      EXPECT_EQ(statut, c.reponse.is_string() ? 400 : 200) << c.commande;
+    }
+  }
+  EXPECT_EQ(gestionnaire.recu(), "");
+
+  // Through `..`, the canonical path is what the file manager gets.
+  const std::string detour = (exports / "sous" / ".." / "carte essai.gpx").string();
+  EXPECT_EQ(greffon(pont, "systeme", "reveler", {{"chemin", detour}}), (std::pair<int, Json>{200, nullptr}));
+  const std::string uri = "file://" + fs::canonical(exports).string() + "/carte%20essai.gpx";
+  EXPECT_TRUE(test::FluxEvenements::attendre([&] { return gestionnaire.recu().find("ShowItems") != std::string::npos; }));
+  EXPECT_NE(gestionnaire.recu().find("ShowItems [\"" + uri + "\"] \"\""), std::string::npos) << gestionnaire.recu();
+
+  // With no file manager on the bus, the folder goes to the desktop's opener.
+  PontFoyer sans_gestionnaire(dossier / "racine2", navigateur_enregistreur(dossier.chemin()));
+  ASSERT_TRUE(sans_gestionnaire.pret());
+  EXPECT_EQ(greffon(sans_gestionnaire, "systeme", "reveler", {{"chemin", (exports / "carte essai.gpx").string()}}),
+            (std::pair<int, Json>{200, nullptr}));
+  const fs::path recus = dossier / "recus.txt";
+  EXPECT_TRUE(test::FluxEvenements::attendre([&] { return fs::exists(recus) && !test::lire(recus).empty(); }));
+  EXPECT_EQ(test::lire(recus), fs::canonical(exports).string() + "\n--\n");
 }
 
 }  // namespace

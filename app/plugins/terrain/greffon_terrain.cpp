@@ -55,12 +55,12 @@ void repondre(plateforme::Repondeur& repondeur, const Json& valeur) {
 
 using Commande = void (*)(plateforme::Coquille&, const RequetePage&, plateforme::Repondeur&);
 
-#define KAVELO_LIRE(nom, expr) \
+#define LIRE_ARGUMENT_TERRAIN(nom, expr) \
   auto nom = (expr);           \
   if (!nom) return (void)repondeur.rejeter(nom.error().texte())
 
 void raccourcis_dictee(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(actif, lire_argument_strict<bool>(r, "actif"));
+  LIRE_ARGUMENT_TERRAIN(actif, lire_argument_strict<bool>(r, "actif"));
   repondeur.rejeter("Raccourcis de dictée : Android seulement.");
 }
 
@@ -69,7 +69,7 @@ void prendre_dictee(plateforme::Coquille&, const RequetePage&, plateforme::Repon
 }
 
 void composer(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(numero, lire_argument_strict<std::string>(r, "numero"));
+  LIRE_ARGUMENT_TERRAIN(numero, lire_argument_strict<std::string>(r, "numero"));
   repondeur.rejeter(numero_accepte(*numero) ? "Composer un numéro : Android seulement." : "Numéro refusé.");
 }
 
@@ -78,7 +78,7 @@ void reseau_telephone(plateforme::Coquille&, const RequetePage&, plateforme::Rep
 }
 
 void taille_texte(plateforme::Coquille& coquille, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(pourcent, requis<std::uint16_t>(r, "pourcent", lire_u16));
+  LIRE_ARGUMENT_TERRAIN(pourcent, requis<std::uint16_t>(r, "pourcent", lire_u16));
   const auto fenetres = coquille.fenetres();
   // The bridge's page is shown by a browser, whose own zoom applies.
   if (fenetres.empty()) return (void)repondeur.rejeter(kTexteSansFenetre);
@@ -90,7 +90,7 @@ void taille_texte(plateforme::Coquille& coquille, const RequetePage& r, platefor
 }
 
 void ouvrir_lien(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(adresse, lire_argument_strict<std::string>(r, "adresse"));
+  LIRE_ARGUMENT_TERRAIN(adresse, lire_argument_strict<std::string>(r, "adresse"));
   if (!adresse_https_acceptee(*adresse))
     return (void)repondeur.rejeter("Adresse refusée : seules les pages https s'ouvrent.");
   if (auto ouvert = plateforme::ouvrir_avec_le_bureau(*adresse); !ouvert)
@@ -99,7 +99,7 @@ void ouvrir_lien(plateforme::Coquille&, const RequetePage& r, plateforme::Repond
 }
 
 void regler_mode_dedie(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(action, lire_argument_strict<std::string>(r, "action"));
+  LIRE_ARGUMENT_TERRAIN(action, lire_argument_strict<std::string>(r, "action"));
   plateforme::executer_bloquant([]() -> Resultat<void> { return echec(Erreur(kModeDedie)); },
                                 [repondeur](Resultat<void> fait) mutable {
                                   if (!fait) repondeur.rejeter(fait.error().texte());
@@ -108,17 +108,17 @@ void regler_mode_dedie(plateforme::Coquille&, const RequetePage& r, plateforme::
 }
 
 void ecran_allume(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(actif, lire_argument_strict<bool>(r, "actif"));
+  LIRE_ARGUMENT_TERRAIN(actif, lire_argument_strict<bool>(r, "actif"));
   repondre(repondeur, nullptr);
 }
 
 void vibrer(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(effet, lire_argument_strict<std::string>(r, "effet"));
+  LIRE_ARGUMENT_TERRAIN(effet, lire_argument_strict<std::string>(r, "effet"));
   repondeur.rejeter(kTouchesEtRetroeclairage);
 }
 
 void luminosite(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(valeur, requis<float>(r, "valeur", lire_f32));
+  LIRE_ARGUMENT_TERRAIN(valeur, requis<float>(r, "valeur", lire_f32));
   repondeur.rejeter(kTouchesEtRetroeclairage);
 }
 
@@ -127,13 +127,13 @@ void apprendre(plateforme::Coquille&, const RequetePage&, plateforme::Repondeur&
 }
 
 void configurer(plateforme::Coquille&, const RequetePage& r, plateforme::Repondeur& repondeur) {
-  KAVELO_LIRE(codes, requis<std::vector<std::int32_t>>(r, "codes", lire_i32s));
-  KAVELO_LIRE(assistant, requis<std::vector<std::int32_t>>(r, "assistant", lire_i32s));
-  KAVELO_LIRE(radio, requis<std::vector<std::int32_t>>(r, "radio", lire_i32s));
+  LIRE_ARGUMENT_TERRAIN(codes, requis<std::vector<std::int32_t>>(r, "codes", lire_i32s));
+  LIRE_ARGUMENT_TERRAIN(assistant, requis<std::vector<std::int32_t>>(r, "assistant", lire_i32s));
+  LIRE_ARGUMENT_TERRAIN(radio, requis<std::vector<std::int32_t>>(r, "radio", lire_i32s));
   repondeur.rejeter(kTouchesEtRetroeclairage);
 }
 
-#undef KAVELO_LIRE
+#undef LIRE_ARGUMENT_TERRAIN
 
 struct EntreeTerrain {
   std::string_view nom;
