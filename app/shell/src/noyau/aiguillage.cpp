@@ -63,6 +63,7 @@
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
 #include "mesure/commandes_mesure.hpp"
+#include "ouvertures/ouvertures.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 
@@ -370,6 +371,10 @@ constexpr Commande kCommandes[] = {
     {"mesure_active", mesure_active},
     {"regler_mesure", regler_mesure},
     {"noter_etape_mise_en_place", noter_etape_mise_en_place},
+    // Files handed over by the system
+    {"prendre_ouvertures", prendre_ouvertures},
+    {"lire_ouverture", lire_ouverture},
+    {"oublier_ouverture", oublier_ouverture},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

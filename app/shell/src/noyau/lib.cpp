@@ -24,6 +24,7 @@
 #include "localisation/localisation.hpp"
 #include "dotation/dotation.hpp"
 #include "mesure/mesure.hpp"
+#include "ouvertures/ouvertures.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -346,7 +347,8 @@ void arreter_services(plateforme::Coquille& coquille) {
   }
 }
 
-void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page) {
+void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page,
+                          const std::vector<std::string>& arguments) {
   const Environnement env = environnement_du_processus();
   const ChoixChemins choix = choisir_chemins(env);
 
@@ -364,7 +366,7 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   plateforme::installer_rapports_plantage(reglages_rapports(choix.chemins));
 
   std::error_code ec;
-  fs::remove_all(env.dossier_temporaire / "kavelo-ouvertures", ec);
+  fs::remove_all(env.dossier_temporaire / kDossierOuvertures, ec);
 
   std::optional<plateforme::ContexteCoquille> contexte;
   const bool construit = executer_sur_pile(
@@ -386,6 +388,12 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
 
   auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
   installer_registre_etats(&coquille->etats());
+  // What the system handed over, before the window exists and before the
+  // set-up registers the other states.
+  auto ouvertures = std::make_shared<EtatOuvertures>();
+  const bool ouverts = ajouter_fichiers_donnes(*ouvertures, arguments) > 0;
+  coquille->etats().enregistrer(ouvertures);
+  if (ouverts) coquille->evenements().emettre("ouverture", Json(nullptr));
   assembler_coquille(*coquille);
   hote.preparer(choix.chemins.racine);
 
