@@ -6,11 +6,13 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -86,12 +88,13 @@ int demarrer_enfant(void* donnees) {
     echec_enfant(d);
   }
   // The default dispositions: no handler of ours runs in the child.
+  // Straight to the kernel: the C library refuses its own two signals, and
+  // one ignored by whoever started us would pass on through the exec. All
+  // zeros is SIG_DFL, no flags and an empty mask whatever the layout.
   for (int s = 1; s < NSIG; ++s) {
     if (s == SIGKILL || s == SIGSTOP) continue;
-    struct sigaction defaut {};
-    defaut.sa_handler = SIG_DFL;
-    sigemptyset(&defaut.sa_mask);
-    ::sigaction(s, &defaut, nullptr);  // the C library's own signals refuse it
+    unsigned long defaut[4] = {0, 0, 0, 0};
+    ::syscall(SYS_rt_sigaction, s, defaut, nullptr, sizeof(std::uint64_t));
   }
   if (d->entree >= 0 && ::dup2(d->entree, STDIN_FILENO) < 0) echec_enfant(d);
   if (::dup2(d->sortie, STDOUT_FILENO) < 0 || ::dup2(d->erreurs, STDERR_FILENO) < 0) echec_enfant(d);

@@ -198,6 +198,16 @@ TEST(ServeurHttpLimites, SilentConnectionsHoldNoThreadAndGoAtTheHeadTimeOut) {
         return reponse_texte("ok");
       },
       limites);
+  // A failed check still lets the held handlers go, or the server's end waits on them.
+  struct Liberation {
+    std::promise<void>& promesse;
+    bool faite = false;
+    void operator()() {
+      if (!faite) promesse.set_value();
+      faite = true;
+    }
+    ~Liberation() { (*this)(); }
+  } liberation{liberer};
   s.demarrer();
   const std::size_t fils_avant = fils_du_processus();
 
@@ -219,14 +229,24 @@ TEST(ServeurHttpLimites, SilentConnectionsHoldNoThreadAndGoAtTheHeadTimeOut) {
   EXPECT_LE(fils_du_processus(), fils_avant + 1 + 3);
 
   // Every serving thread busy: the next request is told to come back.
+  // One at a time: a thread that served a quick one may not be back in the
+  // pool yet, and a slow one told to come back is sent again.
   std::vector<int> lentes;
   for (int i = 0; i < 3; ++i) {
-    lentes.push_back(connecter(s.port));
-    ASSERT_TRUE(envoyer_brut(lentes.back(), "GET /lent HTTP/1.1\r\nHost: x\r\n\r\n"));
+    for (const auto limite = Horloge::now() + 5s; en_cours.load() <= i && Horloge::now() < limite;) {
+      const int fd = connecter(s.port);
+      ASSERT_TRUE(envoyer_brut(fd, "GET /lent HTTP/1.1\r\nHost: x\r\n\r\n"));
+      pollfd attente{fd, POLLIN, 0};
+      while (en_cours.load() <= i && ::poll(&attente, 1, 10) == 0 && Horloge::now() < limite) {
+      }
+      if (en_cours.load() > i) {
+        lentes.push_back(fd);
+      } else {
+        ::close(fd);
+      }
+    }
+    ASSERT_EQ(en_cours.load(), i + 1);
   }
-  for (const auto limite = Horloge::now() + 5s; en_cours.load() < 3 && Horloge::now() < limite;)
-    std::this_thread::yield();
-  ASSERT_EQ(en_cours.load(), 3);
   const int refusee = connecter(s.port);
   ASSERT_TRUE(envoyer_brut(refusee, "GET /vite HTTP/1.1\r\nHost: x\r\n\r\n"));
   const Recu occupe = lire_jusqua_fermeture(refusee, 2s);
@@ -234,7 +254,7 @@ TEST(ServeurHttpLimites, SilentConnectionsHoldNoThreadAndGoAtTheHeadTimeOut) {
   EXPECT_NE(occupe.octets.find("\r\nRetry-After: 1\r\n"), std::string::npos);
   ::close(refusee);
   EXPECT_LE(fils_du_processus(), fils_avant + 1 + 3);
-  liberer.set_value();
+  liberation();
   for (int fd : lentes) {
     EXPECT_TRUE(lire_reponse(fd).starts_with("HTTP/1.1 200 "));
     ::close(fd);
