@@ -62,6 +62,7 @@ void EtatPartageCatalogue(benchmark::State& etat) {
   if (pont.port == 0) return etat.SkipWithError("the bridge or its created names failed");
   httplib::Client c("127.0.0.1", pont.port);
   c.set_keep_alive(true);
+  c.set_tcp_nodelay(true);
   c.set_read_timeout(60, 0);
   const httplib::Headers entetes = {{"X-Jeton", pont.jeton}};
   std::size_t noms = 0;
