@@ -282,6 +282,11 @@ Resultat<void> FenetreGtk::definir_zoom(double facteur) {
   return {};
 }
 
+std::optional<double> FenetreGtk::zoom_affiche() const {
+  if (vue_ == nullptr) return std::nullopt;
+  return webkit_web_view_get_zoom_level(WEBKIT_WEB_VIEW(vue_));
+}
+
 void FenetreGtk::attacher_vue(void* vue) {
   vue_ = vue;
   if (vue_ != nullptr && zoom_en_attente_) webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(vue_), *zoom_en_attente_);

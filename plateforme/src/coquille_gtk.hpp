@@ -26,6 +26,8 @@ class FenetreGtk : public FenetreApplication, public std::enable_shared_from_thi
   Resultat<void> definir_zoom(double facteur) override;
   // On the main loop, once the web view exists; a zoom asked before applies then.
   void attacher_vue(void* vue);
+  // The web view's zoom factor, on the main loop; none before it exists.
+  std::optional<double> zoom_affiche() const;
 
  private:
   std::string label_;
