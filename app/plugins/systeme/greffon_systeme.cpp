@@ -121,7 +121,7 @@ void reglages_voix(plateforme::Coquille&, RequetePage, plateforme::Repondeur rep
   repondeur.rejeter("Les voix de ce système se règlent dans ses propres réglages.");
 }
 
-void position(plateforme::Coquille&, RequetePage, plateforme::Repondeur repondeur) {
+void position_systeme(plateforme::Coquille&, RequetePage, plateforme::Repondeur repondeur) {
   repondeur.rejeter("La position passe par la vue web sur ce système.");
 }
 
@@ -187,7 +187,7 @@ class GreffonSysteme : public plateforme::Greffon {
     using Commande = void (*)(plateforme::Coquille&, RequetePage, plateforme::Repondeur);
     static constexpr std::pair<std::string_view, Commande> kCommandes[] = {
         {"parler", parler},       {"taire", taire},         {"reglages_voix", reglages_voix},
-        {"position", position},   {"suivi_gps", suivi_gps}, {"choisir_dossier", choisir_dossier},
+        {"position", position_systeme},   {"suivi_gps", suivi_gps}, {"choisir_dossier", choisir_dossier},
         {"reveler", reveler},     {"enregistrer_copie", enregistrer_copie}, {"imprimer", imprimer},
     };
     Commande executer = nullptr;
