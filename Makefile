@@ -10,7 +10,11 @@ setup:
 # The fuzz targets are built by CTest in a clang tree of their own, and each
 # runs for a few seconds among the tests.
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja -DKAVELO_FUZZ=ON
+	cmake -S . -B $(BUILD) -G Ninja -DKAVELO_FUZZ=ON $(OPTIONS_CMAKE)
+
+# The tests trust their own throw-away keys through variables that only a
+# build configured for tests reads.
+test: OPTIONS_CMAKE = -DKAVELO_ESSAIS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

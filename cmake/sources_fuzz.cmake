@@ -41,7 +41,8 @@ set(KAVELO_FUZZ_SOURCES_plateforme
   src/corps_depose.cpp
   src/reponse_service.cpp
   src/serveur_http.cpp
-  src/taches.cpp)
+  src/taches.cpp
+  src/volumes_amovibles.cpp)
 
 set(KAVELO_FUZZ_SOURCES_moteur
   incorpores/kavelo_textes_taches.cpp
@@ -104,6 +105,12 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/objets/sources_locales.cpp
   src/objets/valeurs_genres.cpp
   src/objets/valeurs_genres_donnees.cpp
+  src/packs/chemin_paquet.cpp
+  src/packs/empreinte.cpp
+  src/packs/fichiers_paquet.cpp
+  src/packs/journal_installation.cpp
+  src/packs/manifeste.cpp
+  src/packs/signature.cpp
   src/packs/zones_itineraires.cpp
   src/papiers/papiers.cpp
   src/plan_crise/risques_carte.cpp

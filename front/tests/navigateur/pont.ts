@@ -15,8 +15,12 @@ export type Pont = { adresse: string; jeton: string; racine: string; arreter: ()
 // command writes yet, such as the territory), prepared before the start.
 // `fuseau`: the bridge's time zone, as TZ reads it (its local times: exports).
 // `environnement`: more variables for the bridge (the assistant's models).
+// `prefixe`: put before the program on its command line (`prefixeVolumesPrives()`).
 export async function demarrerPont(
-  options: { racine?: string; reglages?: Record<string, string>; fuseau?: string; environnement?: Record<string, string> } = {},
+  options: {
+    racine?: string; reglages?: Record<string, string>; fuseau?: string; environnement?: Record<string, string>;
+    prefixe?: string[];
+  } = {},
 ): Promise<Pont> {
   const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
   const garder = options.racine !== undefined;
@@ -24,7 +28,8 @@ export async function demarrerPont(
     const paires = Object.entries(options.reglages).map(([cle, valeur]) => `${cle}=${valeur}`);
     execFileSync(join(dossierBuild, 'preparer_foyer_essai'), [racine, ...paires], { stdio: 'inherit' });
   }
-  const enfant: ChildProcess = spawn(join(dossierBuild, 'tembra_pont'), [], {
+  const commande = [...(options.prefixe ?? []), join(dossierBuild, 'tembra_pont')];
+  const enfant: ChildProcess = spawn(commande[0], commande.slice(1), {
     env: { ...process.env, ...options.environnement, TEMBRA_RACINE: racine, ...(options.fuseau ? { TZ: options.fuseau } : {}) },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
@@ -52,6 +57,15 @@ export async function demarrerPont(
         enfant.kill('SIGTERM');
       }),
   };
+}
+
+// A mount namespace of the bridge's own, where empty file systems hide the
+// machine's removable drives (/media, /run/media, /mnt) from the update
+// package search. Only root may make one; elsewhere nothing is put before.
+export function prefixeVolumesPrives(): string[] {
+  if (process.getuid?.() !== 0) return [];
+  return ['unshare', '--mount', '--propagation', 'private', 'sh', '-c',
+    'for d in /media /run/media /mnt; do [ -d "$d" ] && mount -t tmpfs -o size=1m tmpfs "$d"; done; exec "$@"', 'sh'];
 }
 
 // `webgl`: WebGL through SwiftShader, for the map.

@@ -238,9 +238,24 @@ std::optional<std::vector<SiteRisque>> CoucheSitesRisque::charger(const fs::path
   return sites;
 }
 
-std::optional<std::vector<SiteRisque>> charger_sites_a_risque(const fs::path& donnees) {
-  static CoucheSitesRisque couche;
-  return couche.charger(donnees);
+void CoucheSitesRisque::oublier() {
+  std::lock_guard verrou(verrou_);
+  cache_.reset();
 }
+
+namespace {
+
+CoucheSitesRisque& couche_sites_processus() {
+  static CoucheSitesRisque couche;
+  return couche;
+}
+
+}  // namespace
+
+std::optional<std::vector<SiteRisque>> charger_sites_a_risque(const fs::path& donnees) {
+  return couche_sites_processus().charger(donnees);
+}
+
+void oublier_sites_a_risque() { couche_sites_processus().oublier(); }
 
 }  // namespace kavelo::moteur

@@ -48,6 +48,8 @@ class CoucheSitesRisque {
   // The cached list while younger than 300 seconds, else a fresh load.
   // Concurrent callers wait for one load. The copy is the caller's own.
   std::optional<std::vector<SiteRisque>> charger(const std::filesystem::path& donnees);
+  // Forgets the cached list, so that the next load reads what a pack installed.
+  void oublier();
 
  private:
   struct Chargement {
@@ -62,5 +64,6 @@ class CoucheSitesRisque {
 
 // The process-wide layer.
 std::optional<std::vector<SiteRisque>> charger_sites_a_risque(const std::filesystem::path& donnees);
+void oublier_sites_a_risque();
 
 }  // namespace kavelo::moteur

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 12> kAnnexes = {
     "External links", "Further reading", "Articles connexes", "Notes et références"};
 
 template <std::size_t N>
-bool parmi(std::string_view nom, const std::array<std::string_view, N>& liste) {
+bool parmi_texte_article(std::string_view nom, const std::array<std::string_view, N>& liste) {
   for (auto v : liste)
     if (v == nom) return true;
   return false;
@@ -183,7 +183,7 @@ std::string extraire_texte_article(std::string_view html) {
         continue;
       }
     }
-    if (parmi(nom, kBlocs)) {
+    if (parmi_texte_article(nom, kBlocs)) {
       brut += '\n';
     } else if (nom == "img") {
       const auto alt = balise.find("alt=\"");
@@ -211,7 +211,7 @@ std::string_view couper_fin_article(std::string_view texte) {
     const std::string_view ligne = texte.substr(debut, fin - debut);
     const std::string_view rogne = rogner_blancs(ligne);
     // Only trailing white space is removed: an indented heading does not count.
-    if (!rogne.empty() && rogne.data() == ligne.data() && parmi(rogne, kAnnexes))
+    if (!rogne.empty() && rogne.data() == ligne.data() && parmi_texte_article(rogne, kAnnexes))
       return texte.substr(0, debut);
     debut = fin + 1;
   }

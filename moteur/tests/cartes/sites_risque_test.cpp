@@ -129,6 +129,13 @@ TEST_F(CoucheEssai, NoSourceGivesAbsentAndStaysCached) {
   EXPECT_TRUE(sites->empty());
 }
 
+TEST_F(CoucheEssai, ForgettingTheLoadShowsWhatAPackInstalledAtOnce) {
+  EXPECT_FALSE(charger());
+  ecrire_json("installations_nucleaires.json", R"({"features":[]})");
+  couche.oublier();
+  EXPECT_TRUE(charger()) << "read again without waiting for the cache to age";
+}
+
 TEST_F(CoucheEssai, TheJsonSourcesLeaveTheMainPlaceDatabaseOut) {
   creer_base_risques(dossier / "carte" / "lieux.sqlite", {{"Dans lieux", "nucleaire", 1, 1}},
                      false);

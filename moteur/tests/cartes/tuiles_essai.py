@@ -21,6 +21,8 @@ ARCHIVES = {
     "france": (-8.0, 40.0, 12.5, 52.5, 0, 8, (1.0, 46.0, 4.0, 48.0), "Ville d'essai"),
     "benelux": (1.5, 49.0, 8.0, 54.5, 0, 7, (4.0, 52.0, 6.0, 53.5), "Bourg d'essai"),
     "corse": (7.6, 40.9, 10.4, 43.5, 0, 7, (8.5, 41.5, 9.0, 42.0), "Village d'essai"),
+    # The archive of the tests' Swiss pack.
+    "suisse": (5.9, 45.8, 10.5, 47.8, 0, 7, (6.1, 46.2, 6.4, 46.4), "Ville suisse d'essai"),
     # A survival archive: its one water point sits at the French fixture's centre.
     "survie": (2.3, 46.4, 2.7, 46.8, 6, 12, (2.31, 46.41, 2.32, 46.42), "Hameau d'essai"),
 }

@@ -10,7 +10,7 @@ namespace kavelo::moteur {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DossierTemporaire;
+using kavelo::test::DossierTemporaire;
 
 // What a candidate network folder holds: "T" a tiles folder, "t" a file named
 // tuiles, "V" valhalla.json beside it, "v" a folder named valhalla.json, "I"
@@ -21,10 +21,10 @@ void preparer_reseau(const fs::path& donnees, const std::string& reseau, std::st
   for (char c : forme) {
     switch (c) {
       case 'T': fs::create_directories(zone / "tuiles"); break;
-      case 't': test::ecrire(zone / "tuiles", "x"); break;
-      case 'V': test::ecrire(zone / "valhalla.json", "{}"); break;
+      case 't': kavelo::test::ecrire(zone / "tuiles", "x"); break;
+      case 'V': kavelo::test::ecrire(zone / "valhalla.json", "{}"); break;
       case 'v': fs::create_directories(zone / "valhalla.json"); break;
-      case 'I': test::ecrire(zone / "tuiles" / "valhalla.json", "{}"); break;
+      case 'I': kavelo::test::ecrire(zone / "tuiles" / "valhalla.json", "{}"); break;
     }
   }
 }
@@ -121,7 +121,7 @@ TEST(ZonesItineraires, OutdatedRegionsOfEachNetwork) {
       if (e.contenu == nullptr) {
         fs::create_directories(d / e.nom);
       } else {
-        test::ecrire(d / e.nom, e.contenu);
+        kavelo::test::ecrire(d / e.nom, e.contenu);
       }
       description += e.nom + " ";
     }
@@ -153,7 +153,7 @@ TEST(ZonesItineraires, TheStampAndItsNetworkAsRead) {
 TEST(ZonesItineraires, AFolderThatCannotBeListedHasNoOutdatedRegion) {
   DossierTemporaire d;
   EXPECT_TRUE(lister_zones_itineraires(d / "absent").empty());
-  test::ecrire(d / "fichier", "x");
+  kavelo::test::ecrire(d / "fichier", "x");
   EXPECT_TRUE(lister_zones_itineraires(d / "fichier").empty());
 }
 
@@ -163,10 +163,10 @@ TEST(ZonesItineraires, TwoBuildsOfOneNetworkNameThePacksToDownloadAgain) {
   preparer_reseau(d.chemin(), "france", "TV");
   const fs::path zones = d / "carte" / "itineraires" / "france" / "zones";
   fs::create_directories(zones);
-  test::ecrire(zones / "france", "Construction du graphe : reseau 1\n");
-  test::ecrire(zones / "allemagne", "Construction du graphe : reseau 1\n");
+  kavelo::test::ecrire(zones / "france", "Construction du graphe : reseau 1\n");
+  kavelo::test::ecrire(zones / "allemagne", "Construction du graphe : reseau 1\n");
   EXPECT_TRUE(verifier_version_reseau(d.chemin()));
-  test::ecrire(zones / "pologne", "Construction du graphe : reseau 2\n");
+  kavelo::test::ecrire(zones / "pologne", "Construction du graphe : reseau 2\n");
   const std::string attendu =
       "Les itinéraires installés viennent de deux versions du réseau routier, qui ne se raccordent "
       "plus entre elles. Retéléchargez « allemagne », « france » depuis la page Packs pour calculer "

@@ -16,7 +16,7 @@ using test::DossierTemporaire;
 using test::ecrire;
 using test::lire;
 
-MessageRadio message(std::uint64_t id, EtatMessage etat = EtatMessage::Emis) {
+MessageRadio message_stockage(std::uint64_t id, EtatMessage etat = EtatMessage::Emis) {
   MessageRadio m;
   m.id = id;
   m.le_ms = 1'700'000'000'000 + id;
@@ -36,7 +36,7 @@ Contact contact(std::uint32_t noeud) {
 }
 
 TEST(StockageRadio, WritesTheRecordsInTheirExactForms) {
-  MessageRadio m = message(3);
+  MessageRadio m = message_stockage(3);
   m.vers = 0xFFFFFFFF;
   m.snr = std::numeric_limits<float>::quiet_NaN();
   m.position = std::pair{48.8566, 2.0};
@@ -63,7 +63,7 @@ TEST(StockageRadio, WritesTheRecordsInTheirExactForms) {
 TEST(StockageRadio, SavesTheThreeFilesAndLoadsThemBack) {
   DossierTemporaire d;
   Poste poste;
-  poste.journal_messages = {message(1), message(2)};
+  poste.journal_messages = {message_stockage(1), message_stockage(2)};
   poste.journal_messages[1].etat = EtatMessage::Recu;
   poste.journal_messages[1].lu = false;
   for (const std::uint32_t n : {7U, 3U, 5U}) poste.noeuds[n] = contact(n);
@@ -114,7 +114,7 @@ TEST(StockageRadio, ALockedVaultRefusesTheSaveAndLeavesTheFiles) {
   ecrire(radio / "objets.jsonl", "\n");
   enregistrer_dossier_protege(radio, nullptr);
   Poste poste;
-  poste.journal_messages = {message(1)};
+  poste.journal_messages = {message_stockage(1)};
   const auto r = stockage_messages_radio(radio, poste);
   ASSERT_FALSE(r.has_value());
   EXPECT_EQ(r.error().texte(), "Données personnelles verrouillées : déverrouillez Kavelo.");
@@ -127,9 +127,9 @@ TEST(StockageRadio, TheLoaderLeavesOutWhatItCannotReadAndWritesNothing) {
   DossierTemporaire d;
   const auto radio = d / "radio";
   std::string premiere;
-  ecrire_message_radio_json(message(1, EtatMessage::EnAttente), premiere);
+  ecrire_message_radio_json(message_stockage(1, EtatMessage::EnAttente), premiere);
   std::string troisieme;
-  ecrire_message_radio_json(message(3), troisieme);
+  ecrire_message_radio_json(message_stockage(3), troisieme);
   const std::string journal = premiere + "\r\n" + troisieme.substr(0, troisieme.size() / 2) +
                               "\n" + troisieme + "\n" + std::string(100'000, '[') + "\n" +
                               "[" + std::string(2'000'000, ' ') + "]\n";

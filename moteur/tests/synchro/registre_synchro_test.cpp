@@ -22,9 +22,9 @@ namespace {
 
 using namespace test_foyer;
 
-const std::string US = "\x1f";
+const std::string US_REGISTRE = "\x1f";
 
-Base base_neuve() {
+Base base_neuve_registre() {
   auto base = ouvrir_base_en_memoire();
   EXPECT_TRUE(base) << base.error().texte();
   return std::move(*base);
@@ -45,7 +45,7 @@ bool aleatoire(const std::string& uid) {
 }
 
 TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base, R"sql(
     INSERT INTO reglages (cle, valeur) VALUES ('territoire', 'fr');
     INSERT INTO membres (id, prenom, categorie) VALUES (4, 'Aline', 'adulte');
@@ -72,14 +72,14 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
     std::string uid;
   };
   const std::vector<Cas> cas = {
-      {"reglages", 1, "reglages" + US + "territoire"},
-      {"membres_photos", 4, "membres_photos" + US + uid_de(base, "membres", 4)},
-      {"habitation_scenarios", 1, "habitation_scenarios" + US + maison + US + "inondation"},
-      {"objets", 2, "objets" + US + "cuisine:placard"},
-      {"taches", 2, "taches" + US + "k" + US + maison + US + "inondation"},
+      {"reglages", 1, "reglages" + US_REGISTRE + "territoire"},
+      {"membres_photos", 4, "membres_photos" + US_REGISTRE + uid_de(base, "membres", 4)},
+      {"habitation_scenarios", 1, "habitation_scenarios" + US_REGISTRE + maison + US_REGISTRE + "inondation"},
+      {"objets", 2, "objets" + US_REGISTRE + "cuisine:placard"},
+      {"taches", 2, "taches" + US_REGISTRE + "k" + US_REGISTRE + maison + US_REGISTRE + "inondation"},
       {"operation", 1, "operation"},
-      {"notes_fiches", 1, "notes_fiches" + US + "guide" + US + "3"},
-      {"objets_reglages", 1, "objets_reglages" + US + "lampe" + US},
+      {"notes_fiches", 1, "notes_fiches" + US_REGISTRE + "guide" + US_REGISTRE + "3"},
+      {"objets_reglages", 1, "objets_reglages" + US_REGISTRE + "lampe" + US_REGISTRE},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(uid_de(base, c.table, c.rid), c.uid) << c.table;
@@ -101,18 +101,18 @@ TEST(RegistreSynchro, IdentitiesFollowEachTablesRule) {
 }
 
 TEST(RegistreSynchro, AReferenceToAnUnregisteredRowUsesTheLocalId) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   // A member written while its trigger was missing has no entry.
   executer(base,
            "DROP TRIGGER synchro_membres_ajout;"
            "INSERT INTO membres (id, prenom, categorie) VALUES (9, 'Léo', 'enfant');"
            "INSERT INTO membres_photos VALUES (9, x'FFD8FF');");
-  EXPECT_EQ(uid_de(base, "membres_photos", 9), "membres_photos" + US + "local-9");
+  EXPECT_EQ(uid_de(base, "membres_photos", 9), "membres_photos" + US_REGISTRE + "local-9");
   EXPECT_EQ(uid_de(base, "membres", 9), "<0 entrées>");
 }
 
 TEST(RegistreSynchro, EachWriteTicksTheClockAndStampsItsRow) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   const std::int64_t depart = horloge(base);
   // A journaled change ticks twice: its row, then the journal row it wrote.
   executer(base,
@@ -146,7 +146,7 @@ TEST(RegistreSynchro, EachWriteTicksTheClockAndStampsItsRow) {
 }
 
 TEST(RegistreSynchro, JournalRowsShowImagesButNeverMaskedTexts) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base, R"sql(
     INSERT INTO membres (id, prenom, categorie, notes, traitements)
       VALUES (1, 'Aline', 'adulte', 'secret-un', '');
@@ -198,7 +198,7 @@ TEST(RegistreSynchro, JournalRowsShowImagesButNeverMaskedTexts) {
 }
 
 TEST(RegistreSynchro, SettingsAndJournalAreStampedButNotJournaled) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base,
            "INSERT INTO reglages VALUES ('territoire', 'fr');"
            "UPDATE reglages SET valeur = 'uk';"
@@ -212,7 +212,7 @@ TEST(RegistreSynchro, SettingsAndJournalAreStampedButNotJournaled) {
 }
 
 TEST(RegistreSynchro, SuspendedJournalStillStampsAndTheAuthorIsRecorded) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base, "INSERT INTO membres (id, prenom, categorie) VALUES (3, 'Maé', 'adulte')");
   ASSERT_TRUE(suspendre_journal(base, true));
   executer(base, "INSERT INTO cave_vins (id) VALUES (1)");
@@ -230,7 +230,7 @@ TEST(RegistreSynchro, SuspendedJournalStillStampsAndTheAuthorIsRecorded) {
 }
 
 TEST(RegistreSynchro, ASecondRunTicksOncePerTableAndRegistersWhatWasMissed) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base,
            "INSERT INTO cave_vins (id) VALUES (1), (2);"
            "DROP TRIGGER synchro_cave_vins_ajout; DROP TRIGGER synchro_cave_vins_retrait;"
@@ -260,16 +260,16 @@ TEST(RegistreSynchro, ASecondRunTicksOncePerTableAndRegistersWhatWasMissed) {
 }
 
 TEST(RegistreSynchro, ANaturalRowTakesOverTheMarkOfItsIdentity) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base, "INSERT INTO reglages VALUES ('langue', 'fr'); DELETE FROM reglages;");
   EXPECT_EQ(compter(base, "SELECT count(*) FROM synchro_lignes WHERE rid IS NULL"), 1);
   executer(base, "INSERT INTO reglages VALUES ('langue', 'en')");
   EXPECT_EQ(liste(base, "SELECT uid || '/' || (rid IS NOT NULL) FROM synchro_lignes"),
-            std::vector<std::string>{"reglages" + US + "langue/1"});
+            std::vector<std::string>{"reglages" + US_REGISTRE + "langue/1"});
 }
 
 TEST(RegistreSynchro, FailuresLeaveTheTriggersAsTheyWere) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(base, "DROP TRIGGER synchro_membres_ajout");
   const auto declencheurs = [&] {
     return compter(base, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'");
@@ -406,7 +406,7 @@ TEST_F(RegistreAOuverture, RowsThatMissedTheRegistryAreCaughtUpAtTheNextOpening)
        [&](Base& base) {
          EXPECT_EQ(
              liste(base, "SELECT coalesce(rid, 'null') FROM synchro_lignes WHERE uid = 'reglages" +
-                             US + "langue'"),
+                             US_REGISTRE + "langue'"),
              std::vector<std::string>{"null"});
        }},
   };
@@ -523,7 +523,7 @@ TEST_F(RegistreAOuverture, TheOpeningReplacesTriggersThatDrawWhollyRandomUids) {
 }
 
 TEST(RegistreSynchro, OnlyTheNewestPrincipalPlaceKeepsItsRole) {
-  Base base = base_neuve();
+  Base base = base_neuve_registre();
   executer(
       base,
       "INSERT INTO habitations (id, nom, role) VALUES (1, 'A', 'principal'), "

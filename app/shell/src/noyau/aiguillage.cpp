@@ -66,6 +66,8 @@
 #include "ouvertures/ouvertures.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
+#include "mises_a_jour/commandes_mises_a_jour.hpp"
+#include "packs/commandes_packs.hpp"
 
 namespace kavelo::app {
 
@@ -375,6 +377,11 @@ constexpr Commande kCommandes[] = {
     {"prendre_ouvertures", prendre_ouvertures},
     {"lire_ouverture", lire_ouverture},
     {"oublier_ouverture", oublier_ouverture},
+    // Content packs
+    {"importer_pack", lancer_importer_pack},
+    // Application updates: update packages from a folder or a removable drive
+    {"rechercher_mises_a_jour", lancer_rechercher_mises_a_jour},
+    {"installer_mise_a_jour", lancer_installer_mise_a_jour},
 };
 
 constexpr std::size_t kNombre = std::size(kCommandes);

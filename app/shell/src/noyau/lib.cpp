@@ -33,6 +33,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "partage_catalogue/partage_catalogue.hpp"
+#include "packs/installation_packs.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "preparation/commandes_tableau.hpp"
@@ -45,6 +46,7 @@
 #include "support/file_support.hpp"
 #include "support/fils_service.hpp"
 #include "support/service_web.hpp"
+#include "stockage/greffon_stockage.hpp"
 #include "systeme/greffon_systeme.hpp"
 #include "terrain/greffon_terrain.hpp"
 #include "taches.hpp"
@@ -110,6 +112,7 @@ bool traiter_appel(plateforme::AppelPage& appel) {
 
 void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
+  coquille.ajouter_greffon(creer_greffon_stockage(coquille));
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
   coquille.ajouter_greffon(creer_greffon_terrain(coquille));
   coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
@@ -152,6 +155,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
 
   // A restore cut short is finished or undone before anything opens the data.
   reprendre_restauration_au_demarrage(chemins.racine, chemins.donnees);
+  // So is an installation of a package, before any reader opens a pack file.
+  moteur::packs::reprendre_installation(place_interne(chemins));
   // Only the commands that read their body as a file take a spooled one;
   // any other is held in memory, within the memory limit.
   coquille.definir_depot(chemins.racine / plateforme::kDossierCorpsDeposes,

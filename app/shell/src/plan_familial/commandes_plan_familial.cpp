@@ -20,7 +20,7 @@ namespace {
 // Reads the record under `cle` before the lock is taken, then saves it in
 // one transaction and answers its id.
 template <class Record, Resultat<std::int64_t> (*Enregistrer)(Base&, const Record&)>
-void enregistrer(RequetePage& requete, EtatFoyer& foyer, std::string_view cle) {
+void enregistrer_element_plan(RequetePage& requete, EtatFoyer& foyer, std::string_view cle) {
   auto record = lire_argument<Record>(requete, cle);
   if (!record) return rejeter(requete, record.error());
   repondre_entier(requete, foyer.ecrire([&](Base& b) { return Enregistrer(b, *record); }));
@@ -52,7 +52,7 @@ void enregistrer_communication_plan(RequetePage requete, EtatFoyer& foyer) {
 }
 
 void enregistrer_contact_plan(RequetePage requete, EtatFoyer& foyer) {
-  enregistrer<moteur::ContactPlan, moteur::enregistrer_contact_plan>(requete, foyer, "contact");
+  enregistrer_element_plan<moteur::ContactPlan, moteur::enregistrer_contact_plan>(requete, foyer, "contact");
 }
 
 void supprimer_contact_plan(RequetePage requete, EtatFoyer& foyer) {
@@ -60,7 +60,7 @@ void supprimer_contact_plan(RequetePage requete, EtatFoyer& foyer) {
 }
 
 void enregistrer_role_plan(RequetePage requete, EtatFoyer& foyer) {
-  enregistrer<moteur::Role, moteur::enregistrer_role_plan>(requete, foyer, "role");
+  enregistrer_element_plan<moteur::Role, moteur::enregistrer_role_plan>(requete, foyer, "role");
 }
 
 void supprimer_role_plan(RequetePage requete, EtatFoyer& foyer) {
@@ -68,7 +68,7 @@ void supprimer_role_plan(RequetePage requete, EtatFoyer& foyer) {
 }
 
 void enregistrer_rendez_vous(RequetePage requete, EtatFoyer& foyer) {
-  enregistrer<moteur::RendezVous, moteur::enregistrer_rendez_vous>(requete, foyer, "rendezVous");
+  enregistrer_element_plan<moteur::RendezVous, moteur::enregistrer_rendez_vous>(requete, foyer, "rendezVous");
 }
 
 void supprimer_rendez_vous(RequetePage requete, EtatFoyer& foyer) {
@@ -76,7 +76,7 @@ void supprimer_rendez_vous(RequetePage requete, EtatFoyer& foyer) {
 }
 
 void enregistrer_etablissement(RequetePage requete, EtatFoyer& foyer) {
-  enregistrer<moteur::Etablissement, moteur::enregistrer_etablissement>(requete, foyer,
+  enregistrer_element_plan<moteur::Etablissement, moteur::enregistrer_etablissement>(requete, foyer,
                                                                         "etablissement");
 }
 

@@ -17,7 +17,7 @@ using test::Appel;
 
 // The settings state over an open vault with its personal part loaded (or a
 // locked one without), and a GPS reader double that records where it was moved.
-struct Banc {
+struct BancCommandesParametres {
   DossierTemporaire dossier;
   EtatParametres etat{dossier / "parametres.json", dossier / "parametres-personnels.json",
                       parametres_par_defaut()};
@@ -27,7 +27,7 @@ struct Banc {
     return {};
   };
 
-  explicit Banc(bool ouvert = true) {
+  explicit BancCommandesParametres(bool ouvert = true) {
     Cle32 cle;
     for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i);
     moteur::enregistrer_dossier_protege(dossier.chemin(), ouvert ? &cle : nullptr);
@@ -48,7 +48,7 @@ struct Banc {
 };
 
 TEST(LireParametres, AnswersTheHeldRecordCompactWithItsPersonalValues) {
-  Banc b;
+  BancCommandesParametres b;
   Parametres p;
   p.messagerie.indicatif = "F4ABC";
   p.securite.masquer_ecran = true;
@@ -71,7 +71,7 @@ TEST(LireParametres, AnswersTheHeldRecordCompactWithItsPersonalValues) {
 }
 
 TEST(EnregistrerParametres, RoundTripsThroughTheCommands) {
-  Banc b;
+  BancCommandesParametres b;
   Json valeur = b.lire();
   valeur["messagerie"]["indicatif"] = "F4ABC";
   valeur["messagerie"]["latitude"] = 47.2184;
@@ -85,7 +85,7 @@ TEST(EnregistrerParametres, RoundTripsThroughTheCommands) {
 }
 
 TEST(EnregistrerParametres, MissingMembersTakeTheirDefaultsNotTheHeldValues) {
-  Banc b;
+  BancCommandesParametres b;
   Parametres tenu = parametres_par_defaut();
   tenu.messagerie.indicatif = "F4ABC";
   tenu.messagerie.port = "/dev/ttyUSB0";
@@ -131,7 +131,7 @@ TEST(EnregistrerParametres, AcceptedShapes) {
        defaut},
   };
   for (const auto& c : cas) {
-    Banc b;
+    BancCommandesParametres b;
     Appel a = b.enregistrer({{"valeur", c.valeur}});
     ASSERT_TRUE(a.succes()) << c.nom << ": " << a.rejet();
     EXPECT_TRUE(c.verifier(copier_parametres(b.etat))) << c.nom;
@@ -172,7 +172,7 @@ TEST(EnregistrerParametres, RefusalsNameTheArgumentAndChangeNothing) {
        "notifications.preparation: invalid length 10, expected fewer elements in array"},
   };
   for (const auto& c : cas) {
-    Banc b;
+    BancCommandesParametres b;
     Parametres tenu;
     tenu.messagerie.port = "avant";
     ASSERT_TRUE(sauver_parametres(b.etat, tenu));
@@ -187,7 +187,7 @@ TEST(EnregistrerParametres, RefusalsNameTheArgumentAndChangeNothing) {
 }
 
 TEST(EnregistrerParametres, LockedPersonalPartRefusesACallSignChange) {
-  Banc b(false);
+  BancCommandesParametres b(false);
   Appel verrouille = b.enregistrer({{"valeur", {{"messagerie", {{"indicatif", "F4ABC"}}}}}});
   EXPECT_EQ(verrouille.rejet(), "Données personnelles verrouillées : déverrouillez Kavelo.");
   EXPECT_TRUE(fs::is_empty(b.dossier.chemin()));
@@ -210,7 +210,7 @@ TEST(EnregistrerParametres, LockedPersonalPartRefusesACallSignChange) {
 }
 
 TEST(EnregistrerParametres, AFailedGpsRestartIsAnsweredAfterTheSaveIsHeld) {
-  Banc b;
+  BancCommandesParametres b;
   b.relance = [](const std::string&) -> Resultat<void> {
     return echec("lecteur GPS indisponible");
   };
@@ -220,7 +220,7 @@ TEST(EnregistrerParametres, AFailedGpsRestartIsAnsweredAfterTheSaveIsHeld) {
 }
 
 TEST(EnregistrerParametres, ANumberBeyondSinglePrecisionIsRefusedBeforeSaving) {
-  Banc b;
+  BancCommandesParametres b;
   Appel a = b.enregistrer({{"valeur", {{"transcription", {{"seuil_db", 1e39}}}}}});
   EXPECT_EQ(a.rejet(), "Réglage non valable : transcription.seuil_db doit être un nombre fini.");
   EXPECT_TRUE(fs::is_empty(b.dossier.chemin()));

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using kavelo::test::DossierTemporaire;
 
-constexpr std::string_view kDefaut = R"({
+constexpr std::string_view kDefautFichierParametres = R"({
   "messagerie": {
     "indicatif": "",
     "port": "",
@@ -101,9 +101,9 @@ TEST(FichierParametres, EmptyObjectLoadsTheDefaultsAndWritesBackTheExactFile) {
   EXPECT_EQ(lu->messagerie.messages_rapides.size(), 5u);
   EXPECT_EQ(lu->transcription.seuil_db, -38.0f);
   EXPECT_FALSE(lu->securite.masquer_ecran.has_value());
-  EXPECT_EQ(ecrire_parametres_json(*lu), kDefaut);
+  EXPECT_EQ(ecrire_parametres_json(*lu), kDefautFichierParametres);
   // And the written file reads back as the same record.
-  EXPECT_EQ(lire_texte(d, kDefaut), parametres_par_defaut());
+  EXPECT_EQ(lire_texte(d, kDefautFichierParametres), parametres_par_defaut());
 }
 
 TEST(FichierParametres, WritesRealsInTheirShortestFormAndNonFiniteAsNull) {

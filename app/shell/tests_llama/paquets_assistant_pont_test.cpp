@@ -1,0 +1,62 @@
+// An update package installed while the assistant runs on the tiny test
+// models: the installation stops the assistant's engine and its servers
+// first, so that the status shows it inactive afterwards, and the next
+// question opens the library again on what is on disk now.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "bibliotheque_essai.hpp"
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "paquets_essai.hpp"
+#include "pont_foyer.hpp"
+
+namespace kavelo::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PaquetsAssistantPont, AnInstallationStopsTheRunningAssistantFirst) {
+  kavelo::test::DossierTemporaire racine;
+  kavelo::test::DossierTemporaire cles;
+  const kavelo::test::CleEssai cle = kavelo::test::cle_essai(cles.chemin());
+  // The index's vectors come from the same server the bridge will run.
+  ::setenv("TEMBRA_LLAMA_SERVER", (essai::build() / "outils/llama/llama-server").c_str(), 1);
+  ::setenv("LLAMA_ARG_THREADS", "1", 1);
+  essai::preparer_bibliotheque(racine / "donnees", racine / "ecriture.log",
+                               {{"eau", "Faire bouillir l'eau pendant une minute avant de la boire."},
+                                {"eau", "Stocker trois litres d'eau par personne et par jour."}});
+  const fs::path paquet = racine / "mises-a-jour" / "sources";
+  kavelo::test::ecrire_paquet_essai({{"dossier", paquet.string()}, {"nom", "Sources"}, {"version", "1"},
+                                     {"cle", cle.prive.string()},
+                                     {"fichiers", Json::array({{{"chemin", "donnees/sources/note.txt"}, {"texte", "n"}}})}});
+  kavelo::test::OptionsPont options;
+  options.environnement = {{"TEMBRA_LLAMA_SERVER", (essai::build() / "outils/llama/llama-server").string()},
+                           {"TEMBRA_MODELE", essai::modele_essai("discussion").string()},
+                           {"LLAMA_ARG_THREADS", "1"},
+                           {"TEMBRA_CLE_PAQUETS", cle.publique_hex}};
+  kavelo::test::PontFoyer pont(racine.chemin(), options);
+  ASSERT_TRUE(pont.pret());
+  const auto actif = [&] { return Json::parse(pont.appeler("statut", "{}"))["assistant"]["actif"].get<bool>(); };
+
+  const auto [statut, reponse] = pont.essayer(
+      "demander", Json{{"question", "Combien de temps faire bouillir l'eau ?"}, {"wikipedia", false}, {"auFil", {{"__canal__", 1}}}}.dump());
+  ASSERT_EQ(statut, 200) << reponse;
+  ASSERT_TRUE(actif()) << "the question opened the library and its servers";
+
+  const Json installation =
+      Json::parse(pont.appeler("installer_mise_a_jour", Json{{"dossier", paquet.string()}}.dump()));
+  EXPECT_EQ(installation["fichiers"], 1);
+  EXPECT_FALSE(actif()) << "the installation stopped the assistant first";
+
+  // The next question opens it again.
+  EXPECT_EQ(pont.essayer("demander", Json{{"question", "Combien d'eau stocker ?"}, {"wikipedia", false}, {"auFil", {{"__canal__", 2}}}}.dump()).first,
+            200);
+  EXPECT_TRUE(actif());
+  EXPECT_EQ(pont.arreter(), 0);
+}
+
+}  // namespace
+}  // namespace kavelo::app

@@ -1,0 +1,124 @@
+#include "packs/chemin_paquet.hpp"
+
+#include <array>
+
+#include "casse_unicode.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur::packs {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Personal data and the system's own state, in the order they are tested.
+constexpr std::array<std::string_view, 16> kCheminsProteges = {
+    "donnees/foyer",
+    "donnees/import-personnel",
+    "donnees/radio",
+    "donnees/parametres.json",
+    "donnees/appareil.json",
+    "donnees/verrou.json",
+    "donnees/coffre.json",
+    "donnees/coffre.cle",
+    "donnees/mises-a-jour.jsonl",
+    "donnees/telechargements",
+    "donnees/parametres-personnels.json",
+    "donnees/identifiant-appareil",
+    "donnees/mesure.json",
+    "donnees/partage-catalogue.json",
+    "donnees/support-attente.json",
+    "donnees/installation-en-cours.json",
+};
+
+Erreur chemin_refuse(std::string_view chemin) {
+  return Erreur("chemin refusé dans le manifeste : " + std::string(chemin));
+}
+
+Erreur hors_dossiers(std::string_view chemin) {
+  return Erreur("seuls les dossiers donnees/ et outils/ peuvent être mis à jour : " + std::string(chemin));
+}
+
+// True when the text is UTF-8 with no control character (C0, DEL or C1): the
+// text checked must be the text the system opens.
+bool texte_sans_controle_paquet(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    const auto c = caractere_a(t, i);
+    if (!c || c->point < 0x20 || (c->point >= 0x7F && c->point <= 0x9F)) return false;
+    i += c->longueur;
+  }
+  return true;
+}
+
+std::vector<std::string_view> decouper_chemin_paquet(std::string_view t) {
+  std::vector<std::string_view> parts;
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    if (i == t.size() || t[i] == '/' || t[i] == '\\') {
+      parts.push_back(t.substr(debut, i - debut));
+      debut = i + 1;
+    }
+  }
+  return parts;
+}
+
+bool prefixe_lecteur_paquet(std::string_view composant) {
+  return composant.size() >= 2 && composant[1] == ':' &&
+         ((composant[0] >= 'a' && composant[0] <= 'z') || (composant[0] >= 'A' && composant[0] <= 'Z'));
+}
+
+}  // namespace
+
+Resultat<std::vector<std::string>> composants_chemin_paquet(std::string_view chemin) {
+  if (!texte_sans_controle_paquet(chemin)) return echec(chemin_refuse(chemin));
+  if (!chemin.empty() && (chemin.front() == '/' || chemin.front() == '\\')) return echec(chemin_refuse(chemin));
+  std::vector<std::string> composants;
+  const auto parts = decouper_chemin_paquet(chemin);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string_view p = parts[i];
+    if (p == "..") return echec(chemin_refuse(chemin));
+    if (i == 0 && (p == "." || prefixe_lecteur_paquet(p))) return echec(chemin_refuse(chemin));
+    if (p.empty() || p == ".") continue;
+    composants.emplace_back(p);
+  }
+  return composants;
+}
+
+Resultat<fs::path> verifier_chemin_paquet(const PlaceStockage& place, std::string_view chemin) {
+  auto composants = composants_chemin_paquet(chemin);
+  if (!composants) return echec(std::move(composants.error()));
+
+  const std::vector<std::string> minuscules = [&] {
+    std::vector<std::string> r;
+    for (const std::string& c : *composants) r.push_back(minuscules_unicode(c));
+    return r;
+  }();
+  for (std::string_view protege : kCheminsProteges) {
+    const auto parts = decouper_chemin_paquet(protege);
+    if (parts.size() > minuscules.size()) continue;
+    bool couvre = true;
+    for (std::size_t i = 0; i < parts.size() && couvre; ++i) couvre = minuscules[i] == parts[i];
+    if (couvre) {
+      return echec(Erreur("le paquet veut remplacer des données personnelles (" + std::string(chemin) +
+                          ") : refusé"));
+    }
+  }
+
+  if (!composants->empty() && (*composants)[0] == "donnees") {
+    if (composants->size() < 2) return echec(chemin_refuse(chemin));
+    fs::path destination = place.donnees;
+    for (std::size_t i = 1; i < composants->size(); ++i) destination /= (*composants)[i];
+    return destination;
+  }
+  if (!composants->empty() && (*composants)[0] == "outils") {
+    if (composants->size() < 2) return echec(hors_dossiers(chemin));
+    fs::path destination = place.racine;
+    for (const std::string& c : *composants) destination /= c;
+    return destination;
+  }
+  return echec(hors_dossiers(chemin));
+}
+
+bool chemin_sous_outils(std::string_view chemin) { return minuscules_unicode(chemin).starts_with("outils"); }
+
+}  // namespace kavelo::moteur::packs

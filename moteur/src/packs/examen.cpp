@@ -1,0 +1,99 @@
+#include "packs/examen.hpp"
+
+#include <sys/stat.h>
+
+#include "fichier_atomique.hpp"
+#include "packs/fichiers_paquet.hpp"
+
+namespace kavelo::moteur::packs {
+
+namespace fs = std::filesystem;
+
+void to_json(Json& j, const FichierExamine& f) {
+  j = Json::object();
+  j["chemin"] = f.chemin;
+  j["octets"] = f.octets;
+  j["action"] = f.action;
+}
+
+void to_json(Json& j, const PaquetTrouve& p) {
+  j = Json::object();
+  j["dossier"] = p.dossier;
+  j["manifeste"] = p.manifeste;
+  j["fichiers"] = p.fichiers;
+  j["octets"] = p.octets;
+  j["signature"] = p.signature;
+  j["signataire"] = json_optionnel(p.signataire);
+  j["probleme"] = json_optionnel(p.probleme);
+}
+
+Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossier,
+                               std::span<const Signataire> signataires) {
+  PaquetLu lu;
+  {
+    auto octets = lire_octets_manifeste(dossier / kNomManifeste);
+    if (!octets) {
+      return echec(std::move(octets.error())
+                       .contexte("aucun " + std::string(kNomManifeste) + " dans " + texte_chemin(dossier)));
+    }
+    lu.manifeste = std::move(*octets);
+  }
+  auto manifeste = lire_manifeste(lu.manifeste);
+  if (!manifeste) return echec(std::move(manifeste.error()).contexte("manifeste illisible"));
+
+  PaquetTrouve& p = lu.examen;
+  p.dossier = texte_chemin(dossier);
+  p.manifeste = std::move(*manifeste);
+
+  lu.signature = lire_fichier_signature(dossier);
+  auto signe = verifier_signature_octets(lu.signature, lu.manifeste, signataires);
+  if (!signe) {
+    p.signature = "invalide";
+    p.probleme = std::string(kSignatureInvalide);
+  } else if (*signe) {
+    p.signature = "valide";
+    p.signataire = **signe;
+  } else {
+    p.signature = "absente";
+  }
+
+  if (!p.probleme && p.manifeste.format != 1) {
+    p.probleme = "Format de paquet " + std::to_string(p.manifeste.format) +
+                 " : cette version de Kavelo ne lit que le format 1.";
+  }
+
+  for (const FichierPaquet& f : p.manifeste.fichiers) {
+    FichierExamine e{f.chemin, f.octets, "ajout"};
+    p.octets += f.octets;
+    auto destination = verifier_chemin_paquet(place, f.chemin);
+    if (!destination) {
+      if (!p.probleme) p.probleme = message_erreur_commande(destination.error(), false);
+      p.fichiers.push_back(std::move(e));
+      continue;
+    }
+    struct stat etat {};
+    if (::lstat(destination->c_str(), &etat) == 0) e.action = "remplacement";
+    if (!p.probleme) {
+      bool present = false;
+      if (auto composants = composants_chemin_paquet(f.chemin)) {
+        if (auto fd = ouvrir_fichier_paquet(dossier, *composants)) {
+          auto taille = taille_descripteur(fd->get());
+          present = taille && *taille == f.octets;
+        }
+      }
+      if (!present) p.probleme = f.chemin + " est absent du paquet ou incomplet.";
+    }
+    p.fichiers.push_back(std::move(e));
+  }
+  if (!p.probleme && p.manifeste.fichiers.empty()) p.probleme = "Le paquet ne contient aucun fichier.";
+  return lu;
+}
+
+Resultat<PaquetTrouve> examiner_paquet(const PlaceStockage& place, const fs::path& dossier,
+                                       std::span<const Signataire> signataires) {
+  auto lu = lire_paquet(place, dossier, signataires);
+  if (!lu) return echec(std::move(lu.error()));
+  return std::move(lu->examen);
+}
+
+}  // namespace kavelo::moteur::packs

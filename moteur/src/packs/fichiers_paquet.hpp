@@ -1,0 +1,72 @@
+#pragma once
+// Low-level file access for packages: descriptors that close themselves,
+// package files opened without following any link and checked to be regular
+// files once open (so that a package can neither make the installer read
+// outside its folder nor block it on a pipe), bounded reads, and digests
+// computed block by block.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "erreur.hpp"
+
+namespace kavelo::moteur::packs {
+
+// Hashing and copying move data in blocks of 1 MiB through one buffer.
+inline constexpr std::size_t kBlocPaquet = 1u << 20;
+
+class Descripteur {
+ public:
+  Descripteur() = default;
+  explicit Descripteur(int fd) : fd_(fd) {}
+  Descripteur(Descripteur&& autre) noexcept : fd_(std::exchange(autre.fd_, -1)) {}
+  Descripteur& operator=(Descripteur&& autre) noexcept;
+  Descripteur(const Descripteur&) = delete;
+  Descripteur& operator=(const Descripteur&) = delete;
+  ~Descripteur();
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now and reports a failure to close (a delayed write error).
+  Resultat<void> fermer();
+
+ private:
+  int fd_ = -1;
+};
+
+// The operating system's error for `code` (an errno value).
+Erreur erreur_systeme_paquet(int code);
+
+// Opens a regular file for reading, following links, without waiting on a
+// pipe or a device; anything else is refused.
+Resultat<Descripteur> ouvrir_fichier_ordinaire(const std::filesystem::path& chemin);
+
+// Opens the file at `composants` below the folder without following a link
+// at any step; only a regular file is accepted.
+Resultat<Descripteur> ouvrir_fichier_paquet(const std::filesystem::path& dossier,
+                                            std::span<const std::string> composants);
+
+// The size of an open file.
+Resultat<std::uint64_t> taille_descripteur(int fd);
+
+// Reads at most `maximum` bytes from the start.
+Resultat<std::vector<std::uint8_t>> lire_jusqua(int fd, std::size_t maximum);
+
+// Reads to the end in blocks through `tampon`, giving each block to
+// `bloc`; the SHA-256 of what was read. A block callback's failure stops it.
+Resultat<std::string> hacher_descripteur(
+    int fd, std::vector<std::uint8_t>& tampon,
+    const std::function<Resultat<void>(std::span<const std::uint8_t>)>& bloc = {});
+
+// Writes all of `octets`.
+Resultat<void> ecrire_tout(int fd, std::span<const std::uint8_t> octets);
+
+}  // namespace kavelo::moteur::packs
