@@ -3,7 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import { lignesGrille, pasGrille, versUtm, zoneUtm } from '../../src/ecrans/carte/coordonnees';
 import {
-  capDeg, cardinal, couperRoute, distancesCumulees, ligneCoupePolygone, pointDansPolygone, premiereZone, projeterSurRoute, zonesTraversees,
+  capDeg, cardinal, couperRoute, distancesCumulees, ligneCoupePolygone, milieuLigne, pointDansPolygone, premiereZone, projeterSurRoute, zonesTraversees,
 } from '../../src/ecrans/carte/geometrie';
 import type { ElementCarte, Sommet } from '../../src/ecrans/carte/logique';
 import { deplacerSommet, insererSommet, milieux, retirerSommet } from '../../src/ecrans/carte/SommetsDessin';
@@ -76,6 +76,18 @@ describe('projection on a route', () => {
     expect(projeterSurRoute(position, allerRetour, c, 4)!.segment).toBeGreaterThanOrEqual(3);
     // Far from the window, the overall best wins again.
     expect(projeterSurRoute([1.999, 45.005], allerRetour, c, 4)!.segment).toBe(0);
+  });
+});
+
+describe('the middle of a line', () => {
+  test('halfway by length, not by vertex: a long first leg holds it; one point or no length is that point', () => {
+    // 300 m east, then 100 m north: the middle is 200 m along the first leg.
+    const est = 300 / (111320 * Math.cos((45 * Math.PI) / 180));
+    const m = milieuLigne([[2, 45], [2 + est, 45], [2 + est, 45 + 100 / 111132]]);
+    expect(m[1]).toBe(45);
+    expect(m[0]).toBeCloseTo(2 + (2 * est) / 3, 5);
+    expect(milieuLigne([[2, 45]])).toEqual([2, 45]);
+    expect(milieuLigne([[2, 45], [2, 45]])).toEqual([2, 45]);
   });
 });
 

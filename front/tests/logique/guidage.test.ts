@@ -8,6 +8,7 @@ import './en-francais';
 import { describe, expect, test } from 'vitest';
 import { distanceM, distancesCumulees } from '../../src/ecrans/carte/geometrie';
 import type { Sommet } from '../../src/ecrans/carte/logique';
+import { texteMesure } from '../../src/ecrans/carte/mesures';
 import {
   annoncer, annoncesNeuves, calculerGuidage, deniveleRestant, diametreHalo, glissement, melangeVitesse, planRecalcul, suivreTrace, tourner,
 } from '../../src/ecrans/carte/guidage/logique';
@@ -224,6 +225,10 @@ describe('planner rules', () => {
 
   test.each([['1000', 600], ['3', 5], ['abc', 5], ['', 5], ['90', 90], ['45,6', 46]])('a reachable-zone duration of %s is %i', (texte, m) => {
     expect(minutesZone(texte)).toBe(m);
+  });
+
+  test.each([[999.4, '999 m'], [999.6, '1 km'], [9940, '9,9 km'], [9960, '10 km'], [12_400, '12 km']])('%f m reads %s', (m, texte) => {
+    expect(texteMesure({ genre: 'longueur', m })).toBe(texte);
   });
 
   test.each([[59, '1 min'], [29, '0 min'], [3540, '59 min'], [3570, '1 h 00'], [7500, '2 h 05']])('%i s reads %s', (s, texte) => {

@@ -307,6 +307,12 @@ describe.each(['fr', 'en'] as const)('routes from the base map in %s', (langue) 
     await alerte.waitFor({ state: 'detached', timeout: 30_000 });
     await recepteur.poser(auNord(aLEst([2.5, D940], 700), 80), 10);
     await expect.poll(() => alerte.locator('span').first().textContent(), { timeout: 30_000 }).toBe(x.horsNet);
+    // "Recalculer": a new route from where one stands, 80 m back to the road then along it; the alert goes.
+    await alerte.getByRole('button', { name: x.recalculer }).click();
+    await alerte.waitFor({ state: 'detached', timeout: 30_000 });
+    // Shown to the 100 m: 1.7 km now, where the old route's 1.6 km was left.
+    await resteVers(longueur - 700 + 80);
+    expect(await alerte.count()).toBe(0);
     await page.locator('.guidage-bas').getByRole('button', { name: x.arreter, exact: true }).click();
     await haut.waitFor({ state: 'detached' });
 

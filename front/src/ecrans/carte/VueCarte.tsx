@@ -43,6 +43,7 @@ import { suivreTrace } from './guidage/logique';
 import { FilAriane } from './ariane/FilAriane';
 import { CheminsEnregistres } from './ariane/CheminsEnregistres';
 import { estChemin } from './ariane/logique';
+import { milieuLigne } from './geometrie';
 import { entiteCalcul, entitesPassages } from './logique';
 import { useAppareil } from '../../appareil/appareil';
 import { CouchesRisques } from './risques/CouchesRisques';
@@ -748,9 +749,13 @@ async function ajouterLieuxFoyer(m: maplibregl.Map, service: boolean, rappels: {
     paint: { 'line-color': '#0b3d47', 'line-width': 4, 'line-opacity': 0.85 } }, avant);
   m.addLayer({ id: 'foyer-trajets-oiseau', type: 'line', source: 'foyer-trajets', filter: ['!', routee] as never,
     paint: { 'line-color': '#0b3d47', 'line-width': 3, 'line-dasharray': [2, 1.5], 'line-opacity': 0.85 } }, avant);
-  m.addLayer({ id: 'foyer-trajets-km', type: 'symbol', source: 'foyer-trajets',
+  m.addLayer({ id: 'foyer-trajets-km', type: 'symbol', source: 'foyer-trajets', filter: ['==', ['geometry-type'], 'LineString'] as never,
     layout: { 'symbol-placement': 'line-center', 'text-field': ['get', 'texte'], 'text-font': ['Noto Sans Medium'], 'text-size': 13 },
     paint: { 'text-halo-color': '#f8f4e3', 'text-halo-width': 2 } }, avant);
+  // A routed trip turns at its streets, where no label can follow it: its label stands at its middle.
+  m.addLayer({ id: 'foyer-trajets-km-routes', type: 'symbol', source: 'foyer-trajets', filter: ['==', ['geometry-type'], 'Point'] as never,
+    layout: { 'text-field': ['get', 'texte'], 'text-font': ['Noto Sans Medium'], 'text-size': 13, 'text-max-width': 24 },
+    paint: { 'text-color': '#0b3d47', 'text-halo-color': '#f8f4e3', 'text-halo-width': 2 } }, avant);
   m.addLayer({ id: 'foyer-icones', type: 'symbol', source: 'foyer',
     layout: {
       'icon-image': ['coalesce', ['image', ['concat', 'icone-foyer-', ['get', 'role']]], ['image', 'icone-foyer-secondaire']] as never,
@@ -764,15 +769,18 @@ async function ajouterLieuxFoyer(m: maplibregl.Map, service: boolean, rappels: {
       const points = (f.geometry as { coordinates: Sommet[] }).coordinates;
       try {
         const r = lireItineraire(await api.calculerItineraire(points, 'voiture'));
-        if (r.coordonnees.length < 2) return avecTextes.find((x) => x.geometry === f.geometry)!;
+        if (r.coordonnees.length < 2) return [avecTextes.find((x) => x.geometry === f.geometry)!];
         const distance = texteMesure({ genre: 'longueur', m: r.longueur_km * 1000 });
-        return { type: 'Feature', geometry: { type: 'LineString', coordinates: r.coordonnees },
-          properties: { texte: t.carte.foyer.trajet(distance, texteDuree(r.duree_relief_s ?? r.duree_s)), routee: true } };
+        const texte = t.carte.foyer.trajet(distance, texteDuree(r.duree_relief_s ?? r.duree_s));
+        return [
+          { type: 'Feature', geometry: { type: 'LineString', coordinates: r.coordonnees }, properties: { routee: true } },
+          { type: 'Feature', geometry: { type: 'Point', coordinates: milieuLigne(r.coordonnees) }, properties: { texte, routee: true } },
+        ];
       } catch {
-        return avecTextes.find((x) => x.geometry === f.geometry)!;
+        return [avecTextes.find((x) => x.geometry === f.geometry)!];
       }
     }));
-    if (m.getStyle()) (m.getSource('foyer-trajets') as GeoJSONSource | undefined)?.setData({ type: 'FeatureCollection', features: routees } as never);
+    if (m.getStyle()) (m.getSource('foyer-trajets') as GeoJSONSource | undefined)?.setData({ type: 'FeatureCollection', features: routees.flat() } as never);
   }
   m.on('click', 'foyer-icones', (e) => {
     const p = e.features?.[0]?.properties as { id: number } | undefined;

@@ -13,6 +13,16 @@ export function distancesCumulees(ligne: readonly Sommet[]): number[] {
   return cumul;
 }
 
+// The point halfway along a line, by length: where a label of a winding line sits.
+export function milieuLigne(ligne: readonly Sommet[]): Sommet {
+  const cumul = distancesCumulees(ligne);
+  const moitie = cumul[cumul.length - 1] / 2;
+  const i = cumul.findIndex((d) => d >= moitie);
+  if (i <= 0) return ligne[0];
+  const f = (moitie - cumul[i - 1]) / (cumul[i] - cumul[i - 1]);
+  return [ligne[i - 1][0] + f * (ligne[i][0] - ligne[i - 1][0]), ligne[i - 1][1] + f * (ligne[i][1] - ligne[i - 1][1])];
+}
+
 // Initial great-circle bearing, 0 to 360°.
 export function capDeg([lon1, lat1]: Sommet, [lon2, lat2]: Sommet): number {
   const p1 = rad(lat1);

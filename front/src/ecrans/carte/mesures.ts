@@ -9,7 +9,8 @@ export function texteMesure(m: Mesure | null): string {
   // Decimal degrees are written with a point whatever the language, as GPS receivers show them.
   if (m.genre === 'point') return `${m.lat.toFixed(5)}, ${m.lon.toFixed(5)}`;
   if (m.genre === 'longueur') {
-    return m.m >= 1000 ? t.carte.mesures.km(formats.nombre(m.m / 1000, m.m < 10_000 ? 1 : 0))
+    // Bounds on the rounded figure: 999.6 m is "1 km", never "1 000 m", and 9.96 km is "10 km".
+    return m.m >= 999.5 ? t.carte.mesures.km(formats.nombre(m.m / 1000, m.m < 9950 ? 1 : 0))
       : t.carte.mesures.m(formats.nombre(Math.round(m.m), 0));
   }
   return m.m2 >= 10_000 ? t.carte.mesures.hectares(formats.nombre(m.m2 / 10_000, 1))
