@@ -51,6 +51,7 @@ set(KAVELO_FUZZ_SOURCES_plateforme
   src/coquille_page.cpp
   src/corps_depose.cpp
   src/lancement_processus.cpp
+  src/reponse_service.cpp
   src/serveur_http.cpp
   src/taches.cpp
   src/volumes_amovibles.cpp)
@@ -202,4 +203,8 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/noyau/fichiers.cpp
   src/parametres/parametres.cpp
   src/parametres/parametres_notifications.cpp
-  src/saisie_vocale/transcription.cpp)
+  src/dotation/fichier_dotation.cpp
+  src/mesure/fichier_mesure.cpp
+  src/partage_catalogue/fichier_partage.cpp
+  src/saisie_vocale/transcription.cpp
+  src/support/message_support.cpp)

@@ -3,7 +3,11 @@
 #include "noyau/lib.hpp"
 #include "page_integree.hpp"
 
-int main() {
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
   kavelo::plateforme::HoteFenetre fenetre;
-  kavelo::app::demarrer_application(fenetre, kavelo::page::page_integree());
+  kavelo::app::demarrer_application(fenetre, kavelo::page::page_integree(),
+                                     std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -28,6 +28,8 @@ struct OptionsPont {
   std::string erreurs;
   // Variables of the child's own (a time zone).
   std::vector<std::pair<std::string, std::string>> environnement;
+  // Put after the program on its command line (files handed to it).
+  std::vector<std::string> arguments;
 };
 
 class PontFoyer {
@@ -96,6 +98,7 @@ class PontFoyer {
   void demarrer() {
     std::vector<std::string> commande = options_.prefixe;
     commande.push_back(dossier_build() + "/tembra_pont");
+    commande.insert(commande.end(), options_.arguments.begin(), options_.arguments.end());
     auto environnement = options_.environnement;
     environnement.emplace_back("TEMBRA_RACINE", racine_.string());
     // Never the desktop's own keyring: the key then goes to coffre.cle.

@@ -222,10 +222,10 @@ TEST_F(PontSysteme, ArgumentsOfTheWrongTypeAreRefusedBeforeAnything) {
   EXPECT_EQ(pont_->essayer("plugin:systeme%7Ctaire", R"({"oublier":"oui"})").first, 400);
   // The largest start is accepted: past the last passage it only ends.
   EXPECT_EQ(parler(*pont_, {{"texte", "a"}, {"debut", 4294967295u}, {"lecture", 0}}), R"({"manque":null})");
-  // The plug-in's other commands are not built in this version.
-  const auto [statut, corps] = pont_->essayer("plugin:systeme%7Cposition", "{}");
+  // A name of the nine changed in case is the shell's, not the plug-in's.
+  const auto [statut, corps] = pont_->essayer("plugin:systeme%7CParler", R"({"texte":"a"})");
   EXPECT_EQ(statut, 400);
-  EXPECT_EQ(corps, "\"Command plugin:systeme|position not found\"");
+  EXPECT_EQ(corps, "\"Command plugin:systeme|Parler not allowed by ACL\"");
 }
 
 TEST(PontSystemeSansOutil, AMissingToolAnswersThatTheEngineIsMissing) {

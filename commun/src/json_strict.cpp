@@ -53,16 +53,36 @@ struct Lecture {
   std::optional<Doublon> doublon;
 };
 
+// Placed as the JSON library places its syntax errors: lines from 1, the
+// column as the count of bytes read on that line.
+std::string position(std::string_view texte, std::size_t lus) {
+  const std::string_view lu = texte.substr(0, lus);
+  std::size_t ligne = 1;
+  for (char c : lu) ligne += c == '\n' ? 1 : 0;
+  const std::size_t saut = lu.rfind('\n');
+  const std::size_t colonne = saut == std::string_view::npos ? lu.size() : lu.size() - saut - 1;
+  return " at line " + std::to_string(ligne) + ", column " + std::to_string(colonne);
+}
+
 // A syntax error answers the library's text, with or without its
 // "[json.exception.…] " prefix.
-Resultat<Lecture> lire_sans_doublon(std::string_view texte, bool sans_prefixe) {
+Resultat<Lecture> lire_sans_doublon(std::string_view texte, bool sans_prefixe,
+                                    std::size_t profondeur_max = 0) {
   std::vector<std::set<std::string>> cles_vues;
   std::size_t lus = 0;
   Lecture lecture;
-  auto surveiller = [&](int, Json::parse_event_t evenement, Json& valeur) {
+  auto surveiller = [&](int profondeur, Json::parse_event_t evenement, Json& valeur) {
     switch (evenement) {
       case Json::parse_event_t::object_start:
+        if (profondeur_max > 0 && static_cast<std::size_t>(profondeur) >= profondeur_max)
+          refuser_json("nesting deeper than " + std::to_string(profondeur_max) + " levels" +
+                       position(texte, lus));
         cles_vues.emplace_back();
+        break;
+      case Json::parse_event_t::array_start:
+        if (profondeur_max > 0 && static_cast<std::size_t>(profondeur) >= profondeur_max)
+          refuser_json("nesting deeper than " + std::to_string(profondeur_max) + " levels" +
+                       position(texte, lus));
         break;
       case Json::parse_event_t::object_end:
         if (!cles_vues.empty()) cles_vues.pop_back();
@@ -88,17 +108,6 @@ Resultat<Lecture> lire_sans_doublon(std::string_view texte, bool sans_prefixe) {
   }
 }
 
-// Placed as the JSON library places its syntax errors: lines from 1, the
-// column as the count of bytes read on that line.
-std::string position(std::string_view texte, std::size_t lus) {
-  const std::string_view lu = texte.substr(0, lus);
-  std::size_t ligne = 1;
-  for (char c : lu) ligne += c == '\n' ? 1 : 0;
-  const std::size_t saut = lu.rfind('\n');
-  const std::size_t colonne = saut == std::string_view::npos ? lu.size() : lu.size() - saut - 1;
-  return " at line " + std::to_string(ligne) + ", column " + std::to_string(colonne);
-}
-
 }  // namespace
 
 Resultat<Json> lire_json_strict(std::string_view texte) {
@@ -108,8 +117,8 @@ Resultat<Json> lire_json_strict(std::string_view texte) {
   return std::move(lecture->valeur);
 }
 
-Resultat<Json> lire_json_record_texte(std::string_view texte) {
-  auto lecture = lire_sans_doublon(texte, true);
+Resultat<Json> lire_json_record_texte(std::string_view texte, std::size_t profondeur_max) {
+  auto lecture = lire_sans_doublon(texte, true, profondeur_max);
   if (!lecture) return echec(std::move(lecture.error()));
   if (const auto& d = lecture->doublon) {
     return echec(Erreur("duplicate field `" + d->cle + "`" + position(texte, d->fin)));

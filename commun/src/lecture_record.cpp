@@ -84,6 +84,27 @@ std::string lire_texte(const Json& valeur) {
   refuser_type_json(valeur, "a string");
 }
 
+std::size_t lire_variante_json(const Json& valeur, std::span<const std::string_view> mots,
+                               std::string_view attendu) {
+  std::string mot;
+  if (valeur.is_string()) {
+    mot = valeur.get<std::string>();
+  } else if (valeur.is_object() && valeur.size() == 1 && valeur.begin().value().is_null()) {
+    mot = valeur.begin().key();
+  } else {
+    refuser_type_json(valeur, attendu);
+  }
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    if (mots[i] == mot) return i;
+  }
+  std::string texte = "unknown variant `" + mot + "`, expected one of ";
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    if (i > 0) texte += ", ";
+    texte += "`" + std::string(mots[i]) + "`";
+  }
+  refuser_json(texte);
+}
+
 LecteurRecord::LecteurRecord(const Json& valeur, std::string_view nom_record,
                              std::size_t nombre_champs, std::size_t minimum)
     : valeur_(valeur), nom_(nom_record), nombre_champs_(nombre_champs) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,14 @@ T lire_valeur_json(const Json& valeur) {
   else
     return valeur.template get<T>();
 }
+
+// The index of an enumeration's word among `mots`: the word as a JSON
+// string, or an object whose one member is named after it and holds null.
+// Names are exact; another name is refused with the list of the known ones
+// ("unknown variant `x`, expected one of `a`, `b`"), another kind of value
+// as expecting `attendu`.
+std::size_t lire_variante_json(const Json& valeur, std::span<const std::string_view> mots,
+                               std::string_view attendu);
 
 // Reads the fields of one record in their declared order, from a JSON object
 // (by key; unknown keys are ignored) or from a JSON array of the values in

@@ -76,6 +76,16 @@ std::string_view rogner_blancs(std::string_view texte) {
   return texte.substr(debut, fin - debut);
 }
 
+std::string_view prefixe_caracteres(std::string_view texte, std::size_t n) {
+  std::size_t i = 0;
+  char32_t c = 0;
+  for (std::size_t compte = 0; compte < n && i < texte.size(); ++compte) {
+    const std::size_t l = decoder(texte, i, c);
+    i += l == 0 ? 1 : l;
+  }
+  return texte.substr(0, i);
+}
+
 std::size_t nombre_caracteres(std::string_view texte) {
   std::size_t nombre = 0;
   char32_t c = 0;

@@ -25,6 +25,10 @@ std::string tronquer_caracteres(std::string_view texte, std::size_t n);
 // The pieces of a text between runs of Unicode white space, none empty.
 std::vector<std::string_view> couper_blancs(std::string_view texte);
 
+// The first `n` characters of a UTF-8 text (all of it when it has fewer);
+// a byte that does not begin a valid sequence counts as one character.
+std::string_view prefixe_caracteres(std::string_view texte, std::size_t n);
+
 // True when every byte belongs to a valid UTF-8 sequence.
 bool est_utf8_valide(std::string_view texte);
 

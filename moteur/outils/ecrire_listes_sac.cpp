@@ -40,11 +40,7 @@ int main(int argc, char** argv) {
   for (std::size_t t = 0; t < donnees::listes.size(); ++t) {
     const donnees::ListesTerritoire& l = donnees::listes[t];
     std::vector<std::string> noms;
-    for (const auto liste : {l.adulte_leger, l.adulte_complet, l.adolescent_leger, l.adolescent_complet,
-                             l.enfant_leger, l.enfant_complet, l.petit_enfant, l.petit_enfant_leger,
-                             l.petit_enfant_complet, l.bebe_leger, l.bebe_complet, l.animal})
-      ajouter(noms, liste);
-    for (const donnees::AjoutScenario& a : l.scenarios) ajouter(noms, a.noms);
+    donnees::pour_chaque_liste_sac(l, [&](std::span<const std::string_view> liste) { ajouter(noms, liste); });
     sortie[territoires[t]] = noms;
   }
   const std::string texte = sortie.dump(1) + "\n";

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <mutex>
@@ -23,6 +24,15 @@ std::size_t recevoir(char* donnees, std::size_t taille, std::size_t n, void* cor
 
 int progression(void* arret, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::stop_token*>(arret)->stop_requested() ? 1 : 0;
+}
+
+// The authorities named by TEMBRA_AUTORITES replace the system's; without
+// it libcurl's own default (the system's store) stays. Never unverified.
+void appliquer_autorites(CURL* c) {
+  const char* fichier = std::getenv(kVariableAutorites);
+  if (fichier != nullptr && *fichier != '\0') curl_easy_setopt(c, CURLOPT_CAINFO, fichier);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
 }  // namespace
@@ -46,6 +56,7 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
   curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(delai.count()));
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  appliquer_autorites(c);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &reponse.corps);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
@@ -69,6 +80,9 @@ struct Reception {
   std::string corps;    // the whole body, or an error body, or the partial line
   long statut = 0;
   bool arretee = false;  // the reader asked to stop
+  std::size_t corps_max = 0;  // 0: no cap
+  std::size_t recus = 0;
+  bool tronque = false;  // stopped at the cap
   std::optional<Erreur> erreur;
 
   bool donner_ligne(std::string_view ligne) {
@@ -85,12 +99,21 @@ struct Reception {
 
 std::size_t recevoir_morceau(char* donnees, std::size_t taille, std::size_t n, void* p) {
   auto& r = *static_cast<Reception*>(p);
-  const std::size_t total = taille * n;
+  std::size_t total = taille * n;
   if (r.statut == 0) curl_easy_getinfo(r.curl, CURLINFO_RESPONSE_CODE, &r.statut);
+  // Past the cap nothing more is read: what fits is kept, and the transfer
+  // ends on a write error that the caller recognises.
+  const bool au_plafond = r.corps_max > 0 && total > r.corps_max - r.recus;
+  if (au_plafond) {
+    total = r.corps_max - r.recus;
+    r.tronque = true;
+  }
+  r.recus += total;
+  const auto suite = [&](std::size_t lu) -> std::size_t { return au_plafond ? 0 : lu; };
   // An error status keeps its body whole, for the error text.
   if (r.lignes == nullptr || r.statut >= 400) {
     r.corps.append(donnees, total);
-    return total;
+    return suite(total);
   }
   std::string_view morceau(donnees, total);
   while (!morceau.empty()) {
@@ -110,13 +133,15 @@ std::size_t recevoir_morceau(char* donnees, std::size_t taille, std::size_t n, v
     if (!continuer) return 0;
     morceau.remove_prefix(fin + 1);
   }
-  return total;
+  return suite(total);
 }
 
-Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adresse,
+Resultat<void> executer(const DelaisClientHttp& delais, const std::stop_token& arret,
+                        const std::string& adresse,
                         const std::string_view* corps, std::string_view type_contenu,
                         const EntetesHttp& entetes, Reception& r, bool tout_statut = false) {
   initialiser_curl();
+  r.corps_max = delais.corps_max;
   Curl curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return echec(Erreur("client HTTP indisponible"));
   CURL* c = curl.get();
@@ -129,7 +154,12 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adres
       liste.reset(suivante);
     }
   };
-  if (corps != nullptr) ajouter("Content-Type: " + std::string(type_contenu));
+  if (corps != nullptr) {
+    ajouter("Content-Type: " + std::string(type_contenu));
+    // The body goes at once: a server that does not answer "100 Continue"
+    // would otherwise hold every post of more than a kilobyte for a second.
+    ajouter("Expect:");
+  }
   for (const auto& [nom, valeur] : entetes) ajouter(nom + ": " + valeur);
   curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
   if (corps != nullptr) {
@@ -150,10 +180,30 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adres
   }
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  appliquer_autorites(c);
+  if (delais.redirections > 0) {
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(delais.redirections));
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    // A redirected post stays a post with its body.
+    curl_easy_setopt(c, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+  }
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_morceau);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
+  std::stop_token arret_transfert = arret;
+  if (arret_transfert.stop_possible()) {
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progression);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arret_transfert);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  }
   const CURLcode code = curl_easy_perform(c);
   if (r.erreur) return echec(std::move(*r.erreur));
+  if (code == CURLE_WRITE_ERROR && r.tronque) {
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
+    if (tout_statut) return {};
+    return echec(Erreur("la réponse de " + adresse + " dépasse " + std::to_string(r.corps_max) +
+                        " octets"));
+  }
   if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && r.arretee)) {
     return echec(Erreur(curl_easy_strerror(code)).contexte("requête vers " + adresse));
   }
@@ -176,7 +226,7 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::string& adres
 Resultat<ReponseClientHttp> ClientHttp::obtenir(const std::string& adresse,
                                                 const EntetesHttp& entetes) const {
   Reception r;
-  KAVELO_ESSAYER(executer(delais_, adresse, nullptr, {}, entetes, r));
+  KAVELO_ESSAYER(executer(delais_, arret_, adresse, nullptr, {}, entetes, r));
   return ReponseClientHttp{r.statut, std::move(r.corps)};
 }
 
@@ -184,22 +234,23 @@ Resultat<ReponseClientHttp> ClientHttp::poster(const std::string& adresse, std::
                                                std::string_view type_contenu,
                                                const EntetesHttp& entetes) const {
   Reception r;
-  KAVELO_ESSAYER(executer(delais_, adresse, &corps, type_contenu, entetes, r));
+  KAVELO_ESSAYER(executer(delais_, arret_, adresse, &corps, type_contenu, entetes, r));
   return ReponseClientHttp{r.statut, std::move(r.corps)};
 }
 
 Resultat<ReponseClientHttp> ClientHttp::obtenir_brut(const std::string& adresse) const {
   Reception r;
-  KAVELO_ESSAYER(executer(delais_, adresse, nullptr, {}, {}, r, true));
-  return ReponseClientHttp{r.statut, std::move(r.corps)};
+  KAVELO_ESSAYER(executer(delais_, arret_, adresse, nullptr, {}, {}, r, true));
+  return ReponseClientHttp{r.statut, std::move(r.corps), r.tronque};
 }
 
 Resultat<ReponseClientHttp> ClientHttp::poster_brut(const std::string& adresse,
                                                     std::string_view corps,
-                                                    std::string_view type_contenu) const {
+                                                    std::string_view type_contenu,
+                                                    const EntetesHttp& entetes) const {
   Reception r;
-  KAVELO_ESSAYER(executer(delais_, adresse, &corps, type_contenu, {}, r, true));
-  return ReponseClientHttp{r.statut, std::move(r.corps)};
+  KAVELO_ESSAYER(executer(delais_, arret_, adresse, &corps, type_contenu, entetes, r, true));
+  return ReponseClientHttp{r.statut, std::move(r.corps), r.tronque};
 }
 
 Resultat<void> ClientHttp::poster_en_lignes(const std::string& adresse, std::string_view corps,
@@ -208,7 +259,7 @@ Resultat<void> ClientHttp::poster_en_lignes(const std::string& adresse, std::str
                                             const LecteurLignes& lignes) const {
   Reception r;
   r.lignes = &lignes;
-  return executer(delais_, adresse, &corps, type_contenu, entetes, r);
+  return executer(delais_, arret_, adresse, &corps, type_contenu, entetes, r);
 }
 
 }  // namespace kavelo::plateforme

@@ -2,6 +2,7 @@
 // Our HTTP client over libcurl: small requests with a deadline.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <stop_token>
 #include <string>
@@ -16,7 +17,13 @@ namespace kavelo::plateforme {
 struct ReponseClientHttp {
   long statut = 0;
   std::string corps;
+  bool tronque = false;  // the body went past the client's cap and was cut there
 };
+
+// Certificates are always verified: against the system's authorities, or,
+// when the environment variable TEMBRA_AUTORITES names a PEM file, against
+// the authorities in that file instead (read at each request).
+inline constexpr const char* kVariableAutorites = "TEMBRA_AUTORITES";
 
 // POSTs `corps` with the given content type; fails on a transport error (not
 // on an HTTP status, which the caller reads).
@@ -29,10 +36,18 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
 // sends nothing for `lecture`, fails. A status of 400 or more is an error
 // naming the address and the status. `total`, when not zero, bounds the
 // whole exchange from its start to the end of the reply.
+// `corps_max`, when not zero, caps the reply's body: past it the transfer
+// stops before the rest is read, and the call fails (the raw calls instead
+// answer the status with the first `corps_max` bytes, marked `tronque`).
+// `redirections` is how many redirections are followed, to https only and
+// keeping the method and body; none by default, a 3xx status then being the
+// answer.
 struct DelaisClientHttp {
   std::chrono::milliseconds connexion{5000};
   std::chrono::milliseconds lecture{600000};
   std::chrono::milliseconds total{0};
+  std::size_t corps_max = 0;
+  int redirections = 0;
 };
 
 using EntetesHttp = std::vector<std::pair<std::string, std::string>>;
@@ -45,7 +60,9 @@ using LecteurLignes = std::function<Resultat<bool>(std::string_view ligne)>;
 
 class ClientHttp {
  public:
-  explicit ClientHttp(DelaisClientHttp delais = {}) : delais_(delais) {}
+  // A stop requested through `arret` ends a transfer under way as a failure.
+  explicit ClientHttp(DelaisClientHttp delais = {}, std::stop_token arret = {})
+      : delais_(delais), arret_(std::move(arret)) {}
 
   const DelaisClientHttp& delais() const { return delais_; }
 
@@ -58,7 +75,8 @@ class ClientHttp {
   // their reason in the body.
   Resultat<ReponseClientHttp> obtenir_brut(const std::string& adresse) const;
   Resultat<ReponseClientHttp> poster_brut(const std::string& adresse, std::string_view corps,
-                                          std::string_view type_contenu) const;
+                                          std::string_view type_contenu,
+                                          const EntetesHttp& entetes = {}) const;
   // The reply's body goes to `lignes` as it arrives, never held whole.
   Resultat<void> poster_en_lignes(const std::string& adresse, std::string_view corps,
                                   std::string_view type_contenu, const EntetesHttp& entetes,
@@ -66,6 +84,7 @@ class ClientHttp {
 
  private:
   DelaisClientHttp delais_;
+  std::stop_token arret_;
 };
 
 }  // namespace kavelo::plateforme

@@ -266,6 +266,12 @@ class FenetreApplication {
   // them see it again (off). Any thread. A layer that cannot exclude it
   // fails rather than claim it did.
   virtual Resultat<void> exclure_des_captures(bool actif) = 0;
+  // Sets the page's zoom factor; any thread, carried out on the window's own
+  // loop without waiting for it.
+  virtual Resultat<void> definir_zoom(double facteur) {
+    (void)facteur;
+    return echec(Erreur("zoom indisponible"));
+  }
 };
 
 // What a layer that cannot keep a window out of captures answers.

@@ -271,6 +271,28 @@ Resultat<void> FenetreGtk::exclure_des_captures(bool actif) {
   return {};
 }
 
+Resultat<void> FenetreGtk::definir_zoom(double facteur) {
+  sur_fil_principal([moi = shared_from_this(), facteur] {
+    if (moi->vue_ == nullptr) {
+      moi->zoom_en_attente_ = facteur;
+      return;
+    }
+    webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(moi->vue_), facteur);
+  });
+  return {};
+}
+
+std::optional<double> FenetreGtk::zoom_affiche() const {
+  if (vue_ == nullptr) return std::nullopt;
+  return webkit_web_view_get_zoom_level(WEBKIT_WEB_VIEW(vue_));
+}
+
+void FenetreGtk::attacher_vue(void* vue) {
+  vue_ = vue;
+  if (vue_ != nullptr && zoom_en_attente_) webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(vue_), *zoom_en_attente_);
+  zoom_en_attente_.reset();
+}
+
 int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>()>& mise_en_place,
                           const std::function<void()>& a_la_sortie) {
   if (!gtk_init_check(nullptr, nullptr)) {
@@ -328,6 +350,7 @@ int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>
   g_signal_connect(vue, "decide-policy", G_CALLBACK(decider), nullptr);
   g_signal_connect(vue, "create", G_CALLBACK(refuser_fenetre), nullptr);
   f.appelant->vue_ = WEBKIT_WEB_VIEW(vue);
+  fenetre_application->attacher_vue(vue);
 
   GtkWidget* fenetre = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(fenetre), config.titre.c_str());
@@ -346,6 +369,7 @@ int HoteFenetre::executer(Coquille& coquille, const std::function<Resultat<void>
   gtk_main();
 
   f.appelant->vue_ = nullptr;
+  fenetre_application->attacher_vue(nullptr);
   coquille.retirer_fenetre(fenetre_application.get());
   g_source_remove(terme);
   g_source_remove(interruption);

@@ -2,12 +2,14 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -157,9 +159,79 @@ void installer_rapports_plantage(const ReglagesRapports& reglages) {
   std::set_terminate(gestionnaire_terminaison);
 }
 
+namespace {
+
+bool caractere_de_mot(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Every occurrence of `mot` in `texte` that stands as a whole word.
+void remplacer_mot(std::string& texte, const std::string& mot, std::string_view par) {
+  if (mot.size() < 2) return;
+  for (std::size_t i = texte.find(mot); i != std::string::npos; i = texte.find(mot, i)) {
+    const bool debut = i == 0 || !caractere_de_mot(texte[i - 1]);
+    const bool fin = i + mot.size() == texte.size() || !caractere_de_mot(texte[i + mot.size()]);
+    if (debut && fin) {
+      texte.replace(i, mot.size(), par);
+      i += par.size();
+    } else {
+      i += mot.size();
+    }
+  }
+}
+
+// What would name this machine or its user in a report.
+struct Identite {
+  std::string dossier_personnel;  // without a trailing slash
+  std::string utilisateur;
+  std::string machine;
+};
+
+Identite identite_locale() {
+  Identite i;
+  if (const char* maison = std::getenv("HOME"); maison != nullptr) i.dossier_personnel = maison;
+  char tampon[4096];
+  passwd entree{};
+  passwd* trouvee = nullptr;
+  if (::getpwuid_r(::getuid(), &entree, tampon, sizeof tampon, &trouvee) == 0 && trouvee != nullptr) {
+    i.utilisateur = trouvee->pw_name;
+    if (i.dossier_personnel.empty() && trouvee->pw_dir != nullptr) i.dossier_personnel = trouvee->pw_dir;
+  }
+  while (i.dossier_personnel.size() > 1 && i.dossier_personnel.back() == '/') i.dossier_personnel.pop_back();
+  if (i.dossier_personnel == "/") i.dossier_personnel.clear();
+  char hote[256] = {};
+  if (::gethostname(hote, sizeof hote - 1) == 0) i.machine = hote;
+  return i;
+}
+
+void anonymiser(Json& valeur, const Identite& identite) {
+  if (valeur.is_string()) {
+    std::string& texte = valeur.get_ref<std::string&>();
+    if (!identite.dossier_personnel.empty()) {
+      for (auto i = texte.find(identite.dossier_personnel); i != std::string::npos;
+           i = texte.find(identite.dossier_personnel, i + 1)) {
+        texte.replace(i, identite.dossier_personnel.size(), "~");
+      }
+    }
+    remplacer_mot(texte, identite.utilisateur, "~");
+    remplacer_mot(texte, identite.machine, "~");
+  } else if (valeur.is_structured()) {
+    for (auto& element : valeur) anonymiser(element, identite);
+  }
+}
+
+}  // namespace
+
 std::optional<Json> filtrer_rapport(Json evenement) {
   if (rapports_arretes.load()) return std::nullopt;
-  if (evenement.is_object()) evenement.erase("server_name");
+  if (!evenement.is_object()) return evenement;
+  evenement.erase("server_name");
+  // The program's own words (its release, its environment) are left as they are.
+  const Identite identite = identite_locale();
+  for (auto it = evenement.begin(); it != evenement.end(); ++it) {
+    if (it.key() != "release" && it.key() != "environnement" && it.key() != "niveau") anonymiser(*it, identite);
+  }
   return evenement;
 }
 

@@ -31,7 +31,8 @@ void installer_rapports_plantage(const ReglagesRapports& reglages);
 void ecrire_rapport_fatal(std::string_view message);
 
 // The filter every report passes before it leaves: dropped while reports are
-// switched off; otherwise the computer's name is removed.
+// switched off; otherwise the computer's name is removed, and in every text
+// the user's home folder, login name and the computer's name become "~".
 std::optional<Json> filtrer_rapport(Json evenement);
 
 // The queued report file as the event sent to the endpoint.

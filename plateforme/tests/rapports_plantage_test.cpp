@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -74,12 +77,14 @@ struct PointDeCollecte {
   int statut = 200;
   std::mutex mutex;
   std::vector<std::string> corps;
+  std::function<void()> apres;  // run once each report is received
 
   PointDeCollecte() {
     serveur.Post("/api/rapports", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard v(mutex);
       corps.push_back(req.body);
       res.status = statut;
+      if (apres) apres();
     });
     port = serveur.bind_to_any_port("127.0.0.1");
     fil = std::thread([this] { serveur.listen_after_bind(); });
@@ -146,6 +151,52 @@ TEST(RapportsPlantage, TheFilterDropsEverythingWhileReportsAreOffAndTheServerNam
   rapports_arretes = true;
   EXPECT_FALSE(filtrer_rapport(Json{{"message", "x"}}));
   rapports_arretes = false;
+}
+
+TEST(RapportsPlantage, ASentReportNamesNeitherTheHomeFolderNorTheUserNorTheMachine) {
+  test::DossierTemporaire d;
+  const auto r = reglages(d.chemin());
+  char hote[256] = {};
+  ::gethostname(hote, sizeof hote - 1);
+  const std::string ancien_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", "/home/essai-kavelo/", 1);
+  const std::string utilisateur = ::getpwuid(::getuid())->pw_name;
+  test::ecrire(r.dossier_attente / "1700000000000-7.rapport",
+               "kavelo-rapport 1\nhorodatage_ms 1700000000000\ntype erreur\nmessage ouverture de "
+               "/home/essai-kavelo/donnees/foyer refusée pour " + utilisateur + " sur " + hote +
+                   "\ntrace\n/home/essai-kavelo/kavelo/build/tembra_app(+0x1234) [0x5555]\n");
+  PointDeCollecte collecte;
+  rapports_arretes = false;
+  auto envoyes = envoyer_rapports_en_attente(r, collecte.adresse());
+  ::setenv("HOME", ancien_home.c_str(), 1);
+  ASSERT_TRUE(envoyes) << envoyes.error().texte();
+  ASSERT_EQ(collecte.corps.size(), 1u);
+  const Json e = Json::parse(collecte.corps[0]);
+  EXPECT_EQ(e["message"], "ouverture de ~/donnees/foyer refusée pour ~ sur ~");
+  EXPECT_EQ(e["trace"][0], "~/kavelo/build/tembra_app(+0x1234) [0x5555]");
+  EXPECT_EQ(e["release"], "kavelo@0.1.63");
+  EXPECT_EQ(collecte.corps[0].find("essai-kavelo"), std::string::npos);
+}
+
+TEST(RapportsPlantage, ReportsSwitchedOffDuringASendingStopTheNextOneWithoutARestart) {
+  test::DossierTemporaire d;
+  const auto r = reglages(d.chemin());
+  ecrire_rapport_de_test(r.dossier_attente, "1700000000000-21");
+  ecrire_rapport_de_test(r.dossier_attente, "1700000000001-22");
+  PointDeCollecte collecte;
+  // The user switches reports off as the first one is received.
+  collecte.apres = [] { rapports_arretes = true; };
+  rapports_arretes = false;
+  auto envoyes = envoyer_rapports_en_attente(r, collecte.adresse());
+  const bool arretes = rapports_arretes.load();
+  rapports_arretes = false;
+  ASSERT_TRUE(envoyes);
+  EXPECT_TRUE(arretes);
+  EXPECT_EQ(*envoyes, 1);
+  EXPECT_EQ(collecte.corps.size(), 1u);
+  const auto restants = rapports(r.dossier_attente);
+  ASSERT_EQ(restants.size(), 1u);  // queued, kept for when reports are on again
+  EXPECT_EQ(restants[0].stem(), "1700000000001-22");
 }
 
 TEST(RapportsPlantage, TheQueueKeepsTheTwentyNewestReports) {

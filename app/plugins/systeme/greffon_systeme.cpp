@@ -1,6 +1,7 @@
 #include "systeme/greffon_systeme.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "commandes/requete.hpp"
 #include "langue.hpp"
 #include "lecture_record.hpp"
+#include "ouverture_externe.hpp"
 #include "parole.hpp"
 #include "taches.hpp"
 
@@ -125,6 +127,60 @@ void parler(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur
   repondre_json_greffon_systeme(repondeur, {{"manque", nullptr}});
 }
 
+void reglages_voix(plateforme::Coquille&, RequetePage, plateforme::Repondeur repondeur) {
+  repondeur.rejeter("Les voix de ce système se règlent dans ses propres réglages.");
+}
+
+void position_systeme(plateforme::Coquille&, RequetePage, plateforme::Repondeur repondeur) {
+  repondeur.rejeter("La position passe par la vue web sur ce système.");
+}
+
+void choisir_dossier(plateforme::Coquille&, RequetePage, plateforme::Repondeur repondeur) {
+  repondeur.rejeter("Sur cet appareil, le chemin du dossier se saisit directement.");
+}
+
+void suivi_gps(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
+  auto actif = lire_argument_strict<bool>(r, "actif");
+  if (!actif) return (void)repondeur.rejeter(actif.error().texte());
+  auto intervalle = lire_argument_strict_optionnel<std::uint64_t>(r, "intervalleMs");
+  if (!intervalle) return (void)repondeur.rejeter(intervalle.error().texte());
+  auto distance = lire_argument_strict_optionnel<double>(r, "distanceMinM");
+  if (!distance) return (void)repondeur.rejeter(distance.error().texte());
+  auto arriere_plan = lire_argument_strict_optionnel<bool>(r, "arrierePlan");
+  if (!arriere_plan) return (void)repondeur.rejeter(arriere_plan.error().texte());
+  auto titre = lire_argument_strict_optionnel<std::string>(r, "titre");
+  if (!titre) return (void)repondeur.rejeter(titre.error().texte());
+  repondre_json_greffon_systeme(repondeur, {{"actif", false}, {"natif", false}});
+}
+
+void imprimer(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
+  auto titre = lire_argument_strict<std::string>(r, "titre");
+  if (!titre) return (void)repondeur.rejeter(titre.error().texte());
+  auto format = lire_argument_strict_optionnel<std::string>(r, "format");
+  if (!format) return (void)repondeur.rejeter(format.error().texte());
+  auto paysage = lire_argument_strict_optionnel<bool>(r, "paysage");
+  if (!paysage) return (void)repondeur.rejeter(paysage.error().texte());
+  repondeur.rejeter("Sur ordinateur, l'impression passe par window.print().");
+}
+
+void reveler(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
+  auto chemin = lire_argument_strict<std::string>(r, "chemin");
+  if (!chemin) return (void)repondeur.rejeter(chemin.error().texte());
+  auto admis = chemin_export_autorise(*chemin);
+  if (!admis) return (void)repondeur.rejeter(admis.error().texte());
+  if (auto montre = plateforme::montrer_dans_le_gestionnaire(*admis); !montre)
+    return (void)repondeur.rejeter("Le dossier des exports ne s'ouvre pas : " + montre.error().texte());
+  repondre_json_greffon_systeme(repondeur, nullptr);
+}
+
+void enregistrer_copie(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
+  auto chemin = lire_argument_strict<std::string>(r, "chemin");
+  if (!chemin) return (void)repondeur.rejeter(chemin.error().texte());
+  auto admis = chemin_export_autorise(*chemin);
+  if (!admis) return (void)repondeur.rejeter(admis.error().texte());
+  repondeur.rejeter("Sur ordinateur, l'export est déjà dans le dossier des exports.");
+}
+
 void taire(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur repondeur) {
   auto oublier = lire_argument_strict_optionnel<bool>(r, "oublier");
   if (!oublier) return (void)repondeur.rejeter(oublier.error().texte());
@@ -139,7 +195,14 @@ class GreffonSysteme : public plateforme::Greffon {
 
   bool traiter(std::string_view commande, plateforme::AppelPage& appel) override {
     using Commande = void (*)(plateforme::Coquille&, RequetePage, plateforme::Repondeur);
-    Commande executer = commande == "parler" ? parler : commande == "taire" ? taire : nullptr;
+    static constexpr std::pair<std::string_view, Commande> kCommandes[] = {
+        {"parler", parler},       {"taire", taire},         {"reglages_voix", reglages_voix},
+        {"position", position_systeme},   {"suivi_gps", suivi_gps}, {"choisir_dossier", choisir_dossier},
+        {"reveler", reveler},     {"enregistrer_copie", enregistrer_copie}, {"imprimer", imprimer},
+    };
+    Commande executer = nullptr;
+    for (const auto& [nom, f] : kCommandes)
+      if (nom == commande) executer = f;
     if (executer == nullptr) return false;
     RequetePage r;
     r.nom = appel.nom;
@@ -157,6 +220,17 @@ class GreffonSysteme : public plateforme::Greffon {
 };
 
 }  // namespace
+
+Resultat<std::filesystem::path> chemin_export_autorise(const std::string& chemin) {
+  std::error_code ec;
+  const std::filesystem::path canonique = std::filesystem::canonical(chemin, ec);
+  if (ec || chemin.empty()) return echec(Erreur("« " + chemin + " » est introuvable."));
+  const Erreur refus("Seuls les fichiers du dossier des exports peuvent être copiés.");
+  if (canonique.parent_path().filename() != "exports") return echec(refus);
+  const auto statut = std::filesystem::symlink_status(canonique, ec);
+  if (ec || !std::filesystem::is_regular_file(statut)) return echec(refus);
+  return canonique;
+}
 
 std::shared_ptr<plateforme::Greffon> creer_greffon_systeme(plateforme::Coquille& coquille) {
   return std::make_shared<GreffonSysteme>(coquille);

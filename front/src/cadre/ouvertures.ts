@@ -3,7 +3,7 @@
 import { direct } from '../client/api';
 import { ecouter } from '../coquille';
 
-export type Ouverture = { genre: string; id: number; nom: string; lien?: string };
+export type Ouverture = { genre: string; id: string; nom: string; lien?: string };
 type Gestionnaire = (o: Ouverture) => void;
 
 let gestionnaire: Gestionnaire | null = null;

@@ -575,7 +575,7 @@ export const direct = {
   objetsDesignes: commande('objets_designes', 'texte'),
   etatChiffrement: commande('etat_chiffrement'),
   prendreOuvertures: commande('prendre_ouvertures'),
-  lireOuverture: (id: number) => octetsOuRien('lire_ouverture', { id }),
+  lireOuverture: (id: string) => octetsOuRien('lire_ouverture', { id }),
   oublierOuverture: commande('oublier_ouverture', 'id'),
   appliquerMasquageEcran: commande('appliquer_masquage_ecran'),
   composer: commande('plugin:terrain|composer', 'numero'),

@@ -1,6 +1,7 @@
 // Weapons kept in France and the United Kingdom's knife law, as a household
 // sees them, against a real tembra_pont, in French then in English.
-import { mkdirSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
@@ -149,7 +150,13 @@ async function ouvrirSacs(page: Page, langue: 'fr' | 'en') {
 describe('the knife law under a bag (United Kingdom)', () => {
   for (const langue of ['fr', 'en'] as const) {
     test(`in ${langue}: Wales, then no nation`, async () => {
-      const pont = await demarrerPont();
+      // The desktop's opener with no desktop hands the address to $BROWSER: a recorder here.
+      const enregistreur = mkdtempSync(join(tmpdir(), 'kavelo-navigateur-'));
+      const recus = join(enregistreur, 'recus.txt');
+      writeFileSync(join(enregistreur, 'navigateur.sh'), `#!/bin/sh\nprintf '%s\\n' "$1" >> '${recus}'\n`, { mode: 0o755 });
+      const pont = await demarrerPont({
+        environnement: { BROWSER: join(enregistreur, 'navigateur.sh'), DISPLAY: '', WAYLAND_DISPLAY: '', XDG_CURRENT_DESKTOP: '' },
+      });
       try {
         await appel(pont, 'choisir_territoire', { id: 'uk', etat: 'wls' });
         const id = await appel<number>(pont, 'enregistrer_membre', membre);
@@ -166,9 +173,10 @@ describe('the knife law under a bag (United Kingdom)', () => {
         await encart.locator('summary', { hasText: 'Criminal Justice Act 1988, s 139' }).click();
         await encart.getByText(langue === 'fr' ? /Version du .* · relevé le / : /Version of .* · gathered on /).waitFor();
         await page.screenshot({ path: join(captures, `loi-couteaux-${langue}.png`), fullPage: true });
-        // The official text opens through the terrain plug-in, not built yet.
+        // The official text opens in the desktop's browser through the terrain plug-in.
         await encart.getByRole('button', { name: /legislation\.gov\.uk/ }).first().click();
-        await encart.getByRole('alert').getByText(langue === 'fr' ? /pas encore disponible/ : /not available yet/).waitFor();
+        await expect.poll(() => (existsSync(recus) ? readFileSync(recus, 'utf8') : '')).toMatch(/^https:\/\/(www\.)?legislation\.gov\.uk\/\S*\n$/);
+        expect(await encart.getByRole('alert').count()).toBe(0);
 
         await appel(pont, 'choisir_territoire', { id: 'uk', etat: null });
         await recharger(page);
@@ -179,6 +187,7 @@ describe('the knife law under a bag (United Kingdom)', () => {
         await contexte.close();
       } finally {
         expect(await pont.arreter()).toBe(0);
+        rmSync(enregistreur, { recursive: true, force: true });
       }
     }, 120_000);
   }

@@ -29,15 +29,32 @@ std::optional<ArticleReconnu> reconnaitre_article_stock(std::string_view categor
   return std::nullopt;
 }
 
-void ajouter_nom_candidat(ClesVues& vues, std::vector<NomCandidat>& candidats,
+std::string_view mot_origine(OrigineNom origine) {
+  switch (origine) {
+    case OrigineNom::Objet: return "inventaire";
+    case OrigineNom::ArticleSac: return "sac";
+    case OrigineNom::ArticleStock: return "stock";
+  }
+  return "inventaire";
+}
+
+void to_json(Json& j, const ObjetCree& objet) {
+  j = Json::object();
+  j["nom"] = objet.nom;
+  j["origine"] = mot_origine(objet.origine);
+  j["categorie"] = objet.categorie;
+  j["genre_proche"] = objet.genre_proche ? Json(*objet.genre_proche) : Json(nullptr);
+}
+
+void ajouter_nom_candidat(ClesVues& vues, std::vector<ObjetCree>& candidats,
                           std::string_view texte, OrigineNom origine, std::string_view categorie,
-                          std::optional<std::string> categorie_devinee) {
+                          std::optional<std::string> genre_proche) {
   std::string nom = mots_joints(texte);
   const std::size_t n = nombre_caracteres(nom);
   if (n < 2 || n > 80) return;
   if (!vues.emplace(origine, cle_de_nom(texte)).second) return;
   candidats.push_back(
-      {std::move(nom), origine, std::string(categorie), std::move(categorie_devinee)});
+      {std::move(nom), origine, std::string(categorie), std::move(genre_proche)});
 }
 
 }  // namespace kavelo::moteur::objets

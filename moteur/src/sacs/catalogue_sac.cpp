@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/colonnes.hpp"
 #include "casse_unicode.hpp"
@@ -34,15 +35,6 @@ constexpr std::string_view kConseilFiltre =
     "Vérifiez qu'il se branche sur la gourde ou sur le tuyau de la poche à eau ; sinon, prenez "
     "un filtre à gourde souple.";
 
-void pour_chaque_liste(const ListesTerritoireCatalogueSac& l, auto&& f) {
-  for (auto liste : {l.adulte_leger, l.adulte_complet, l.adolescent_leger, l.adolescent_complet,
-                     l.enfant_leger, l.enfant_complet, l.petit_enfant, l.petit_enfant_leger,
-                     l.petit_enfant_complet, l.bebe_leger, l.bebe_complet, l.animal}) {
-    f(liste);
-  }
-  for (const auto& ajout : l.scenarios) f(ajout.noms);
-}
-
 // Every catalogue name with what the catalogue knows of it, built once.
 const std::unordered_map<std::string_view, FicheCatalogueSac>& fiches() {
   static const std::unordered_map<std::string_view, FicheCatalogueSac> index = [] {
@@ -50,7 +42,7 @@ const std::unordered_map<std::string_view, FicheCatalogueSac>& fiches() {
     auto connaitre = [&](std::span<const std::string_view> noms) {
       for (const auto nom : noms) f.try_emplace(nom);
     };
-    for (const auto& territoire : donnees_sac::listes) pour_chaque_liste(territoire, connaitre);
+    for (const auto& territoire : donnees_sac::listes) donnees_sac::pour_chaque_liste_sac(territoire, connaitre);
     connaitre(donnees_sac::articles_en_plus);
     connaitre(donnees_sac::anciens_noms);
     for (const auto& p : donnees_sac::poids_articles) f[p.nom].poids_g = p.poids_g;
@@ -72,6 +64,20 @@ const std::unordered_map<std::string_view, FicheCatalogueSac>& fiches() {
   return index;
 }
 
+// Every name of the recommended lists of the three territories.
+const std::unordered_set<std::string_view>& noms_recommandes_sac() {
+  static const std::unordered_set<std::string_view> noms = [] {
+    std::unordered_set<std::string_view> n;
+    for (const auto& territoire : donnees_sac::listes) {
+      donnees_sac::pour_chaque_liste_sac(territoire, [&](std::span<const std::string_view> liste) {
+        n.insert(liste.begin(), liste.end());
+      });
+    }
+    return n;
+  }();
+  return noms;
+}
+
 const FicheCatalogueSac* fiche_catalogue_sac(std::string_view nom) {
   const auto& f = fiches();
   const auto it = f.find(nom);
@@ -87,6 +93,8 @@ bool contient(std::string_view texte, std::string_view morceau) {
 }
 
 }  // namespace
+
+bool est_article_sac_recommande(std::string_view nom) { return noms_recommandes_sac().contains(nom); }
 
 void to_json(Json& json, const NatureArticle& n) {
   auto texte = [](const std::optional<std::string>& t) -> Json {

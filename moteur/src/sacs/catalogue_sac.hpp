@@ -46,6 +46,11 @@ NatureArticle nature_article_sac(std::string_view nom);
 
 bool est_article_catalogue(std::string_view nom);
 
+// Whether the name is exactly (byte for byte) one of the names of the
+// recommended lists of France, the United States and the United Kingdom,
+// over every age band, formula and scenario addition.
+bool est_article_sac_recommande(std::string_view nom);
+
 // The default weight of one unit, in grams.
 std::optional<double> poids_par_defaut(std::string_view nom);
 

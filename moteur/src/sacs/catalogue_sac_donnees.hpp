@@ -22,6 +22,19 @@ struct ListesTerritoire {
   std::span<const AjoutScenario> scenarios;
 };
 
+// Calls `f` with each list of the territory (the twelve age bands and
+// formulas, then each scenario's addition), in that order: every reader of
+// "the recommended lists" walks them this way.
+template <class F>
+void pour_chaque_liste_sac(const ListesTerritoire& l, F&& f) {
+  for (auto liste : {l.adulte_leger, l.adulte_complet, l.adolescent_leger, l.adolescent_complet,
+                     l.enfant_leger, l.enfant_complet, l.petit_enfant, l.petit_enfant_leger,
+                     l.petit_enfant_complet, l.bebe_leger, l.bebe_complet, l.animal}) {
+    f(liste);
+  }
+  for (const auto& ajout : l.scenarios) f(ajout.noms);
+}
+
 struct PoidsArticle {
   std::string_view nom;
   double poids_g;

@@ -16,7 +16,7 @@ TEST(NomsCandidats, CleDeNom) {
 
 TEST(NomsCandidats, LongueursEtDoublons) {
   ClesVues vues;
-  std::vector<NomCandidat> c;
+  std::vector<ObjetCree> c;
   const std::string quatre_vingts(80, 'a');
   for (const std::string& nom : {std::string("é"), std::string("Ré"), quatre_vingts,
                                  quatre_vingts + "b", std::string("  x  ")})
@@ -35,7 +35,7 @@ TEST(NomsCandidats, LongueursEtDoublons) {
   EXPECT_EQ(c[0].nom, "Riz basmati");
   EXPECT_EQ(c[0].categorie, "nourriture");
   EXPECT_EQ(c[1].nom, "RIZ BASMATI");
-  EXPECT_EQ(c[1].categorie_devinee, "nourriture");
+  EXPECT_EQ(c[1].genre_proche, "nourriture");
 }
 
 TEST(NomsCandidats, ArticleDeStockReconnu) {

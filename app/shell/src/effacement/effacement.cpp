@@ -24,6 +24,8 @@
 #include "poste_radio/etat_radio.hpp"
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
+#include "partage_catalogue/partage_catalogue.hpp"
+#include "support/file_support.hpp"
 #include "taches.hpp"
 #include "texte_unicode.hpp"
 
@@ -88,6 +90,24 @@ void fermer_base(Contexte& c) {
 void effacer_cle_encore(Contexte& c) {
   if (auto r = moteur::effacer_fichiers_coffre(c.coffre.dossier()); !r)
     avertir(c, RangAvertissement::CleStockage, "Clé du stockage : ", r.error());
+}
+
+// 10. The files of the services that post to the maker's web service go
+// under their files' locks, which no post holds: a pass under way finds
+// them gone and writes nothing back.
+void effacer_files_service(Contexte& c) {
+  const auto effacer = [&](const fs::path& chemin) {
+    for (const fs::path& f : {chemin, fs::path(chemin.string() + ".provisoire")})
+      moteur::effacer_arborescence(f, true, c.bilan);
+  };
+  if (auto* support = registre_etats().trouver<EtatSupport>()) {
+    std::lock_guard verrou(support->fichier);
+    effacer(support->chemin);
+  }
+  if (auto* partage = registre_etats().trouver<EtatPartageCatalogue>()) {
+    std::lock_guard verrou(partage->fichier);
+    effacer(partage->chemin);
+  }
 }
 
 // 10. The personal files, then a new vault and a new empty household.
@@ -254,7 +274,8 @@ constexpr Etape kEtapes[] = {
     {5, arreter_assistant_effacement},
     {6, arreter_liaison_effacement},
     {7, fermer_base},
-    {8, effacer_cle_encore}, {9, retirer_documents_index_commun}, {10, effacer_fichiers_et_repartir},
+    {8, effacer_cle_encore}, {9, retirer_documents_index_commun},
+    {10, effacer_files_service}, {10, effacer_fichiers_et_repartir},
     {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
     {15, arreter_gps_effacement},
@@ -286,6 +307,10 @@ std::vector<fs::path> chemins_effaces(const Chemins& chemins) {
       d / "support-attente.json.provisoire",
       d / "partage-catalogue.json",
       d / "partage-catalogue.json.provisoire",
+      // A provisioning names the holder and the callsign.
+      d / "dotation.json",
+      d / "dotation-resultat.json",
+      d / "dotation-resultat.json.provisoire",
       d / "verrou.json",
       // Crash reports may hold what was typed before a crash.
       reglages_rapports(chemins).dossier_attente,

@@ -34,6 +34,7 @@
 #include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
+#include "partage_catalogue/commandes_partage_catalogue.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "plan_crise/commandes_plan_crise.hpp"
@@ -62,7 +63,11 @@
 #include "territoire/commandes_territoire.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 #include "memoire_page/commandes_memoire_page.hpp"
+#include "mesure/commandes_mesure.hpp"
+#include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
+#include "rapports/commandes_rapports.hpp"
+#include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
 #include "packs/commandes_packs.hpp"
 
@@ -385,6 +390,23 @@ constexpr Commande kCommandes[] = {
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},
+    // Support, measurement and provisioning
+    {"support_en_attente", support_en_attente},
+    {"retirer_support", retirer_support},
+    {"transmettre_support", transmettre_support},
+    {"connexion_support", connexion_support},
+    {"envoyer_support", envoyer_support},
+    {"choisir_partage_catalogue", choisir_partage_catalogue},
+    {"etat_partage_catalogue", etat_partage_catalogue},
+    {"rapports_actifs", rapports_actifs},
+    {"regler_rapports", regler_rapports},
+    {"mesure_active", mesure_active},
+    {"regler_mesure", regler_mesure},
+    {"noter_etape_mise_en_place", noter_etape_mise_en_place},
+    // Files handed over by the system
+    {"prendre_ouvertures", prendre_ouvertures},
+    {"lire_ouverture", lire_ouverture},
+    {"oublier_ouverture", oublier_ouverture},
     // Content packs
     {"importer_pack", lancer_importer_pack},
     {"catalogue_packs", catalogue_packs},

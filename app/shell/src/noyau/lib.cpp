@@ -22,6 +22,9 @@
 #include "fichier_atomique.hpp"
 #include "liaison/travailleur_liaison.hpp"
 #include "localisation/localisation.hpp"
+#include "dotation/dotation.hpp"
+#include "mesure/mesure.hpp"
+#include "ouvertures/ouvertures.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
 #include "noyau/etats.hpp"
@@ -30,6 +33,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "packs/etat_packs.hpp"
+#include "partage_catalogue/partage_catalogue.hpp"
 #include "packs/installation_packs.hpp"
 #include "packs/signataires.hpp"
 #include "parametres/parametres_appareil.hpp"
@@ -43,8 +47,12 @@
 #include "saisie_vocale/dictee.hpp"
 #include "saisie_vocale/ecoute.hpp"
 #include "sauvegarde/commandes_sauvegarde.hpp"
+#include "support/file_support.hpp"
+#include "support/fils_service.hpp"
+#include "support/service_web.hpp"
 #include "stockage/greffon_stockage.hpp"
 #include "systeme/greffon_systeme.hpp"
+#include "terrain/greffon_terrain.hpp"
 #include "taches.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
 
@@ -110,6 +118,7 @@ void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.ajouter_greffon(creer_greffon_stockage(coquille));
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
+  coquille.ajouter_greffon(creer_greffon_terrain(coquille));
   coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
                                                    plateforme::RepondeurSchema repondeur) {
     servir_fichiers_carte(coquille, std::move(requete), std::move(repondeur));
@@ -201,6 +210,30 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
   // Every station link reads the local Wi-Fi switch from this flag.
   radio->wifi_local->store(copier_parametres(*parametres).messagerie.wifi_local);
+  // The services that talk to the maker's web service: each state, then its
+  // thread at once, working on its own reference. Their files are not read
+  // here. The threads stop with the program's own, at exit.
+  auto fils_service = std::make_shared<FilsService>();
+  const EmetteurService emettre = [&coquille](std::string_view nom) {
+    coquille.evenements().emettre(nom, Json(nullptr));
+  };
+  auto support = std::make_shared<EtatSupport>(chemins.donnees / "support-attente.json", service_editeur());
+  fils_service->lancer([support, emettre](std::stop_token arret) {
+    boucle_support(*support, emettre, horloge_systeme(), arret);
+  });
+  // The created-items collector reads the household as it is at each call,
+  // on a reading connection of its own.
+  auto partage_catalogue = std::make_shared<EtatPartageCatalogue>(
+      chemins.donnees / "partage-catalogue.json", recenser_objets_crees, service_editeur(), emettre);
+  fils_service->lancer([partage_catalogue](std::stop_token arret) {
+    boucle_partage_catalogue(*partage_catalogue, horloge_systeme(), arret);
+  });
+  // The measurement's first day is stamped before its thread starts.
+  auto mesure = std::make_shared<EtatMesure>(chemins.donnees / "mesure.json", service_editeur());
+  initialiser_mesure(*mesure, jour_unix(std::chrono::system_clock::now()));
+  fils_service->lancer([mesure](std::stop_token arret) { boucle_mesure(*mesure, horloge_systeme(), arret); });
+  fils_service->lancer([mesure](std::stop_token arret) { boucle_parcours(*mesure, horloge_systeme(), arret); });
+
   // The linked devices: the household this device belongs to, as the
   // registry (hidden while the vault is locked) says.
   auto liaison = std::make_shared<EtatLiaison>(chemins.donnees / "radio" / "foyer.json");
@@ -226,6 +259,9 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   const Chemins chemins_import = chemins;
   auto itineraires = std::make_shared<EtatItineraires>(chemins.racine, chemins.donnees);
   const plateforme::ReglagesRapports rapports = reglages_rapports(chemins);
+  etats.enregistrer(support);                                                // 1
+  etats.enregistrer(partage_catalogue);                                      // 2
+  etats.enregistrer(mesure);                                                 // 3
   etats.enregistrer_valeur(std::move(chemins));                              // 4
   etats.enregistrer(assistant);                                              // 5
   etats.enregistrer(itineraires);                                            // 6
@@ -234,7 +270,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(std::make_shared<EtatVoixNaturelle>());                  // 9
   etats.enregistrer(std::make_shared<EtatImportDocuments>(chemins_import.racine, chemins_import.donnees,
                                                           assistant));                   // 10
-  etats.enregistrer(std::move(parametres));                                  // 11
+  etats.enregistrer(parametres);                                             // 11
   etats.enregistrer(std::make_shared<EtatEcoute>(outils_dictee));            // 12
   etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
@@ -281,6 +317,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
   etats.enregistrer(std::move(envoi));
+  etats.enregistrer(fils_service);
   etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
                                                             ReglagesSurveillance{}, itineraires));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
@@ -292,6 +329,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Once every state is registered: the household sync, when this device
   // belongs to a household with sync on.
   lancer_travailleur_liaison(liaison);
+  // A terminal prepared by a workshop: its provisioning file, applied once.
+  lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};
 }
 
@@ -326,6 +365,7 @@ void arreter_services(plateforme::Coquille& coquille) {
     envoi->fil.request_stop();
     if (envoi->fil.joinable()) envoi->fil.join();
   }
+  if (auto* fils = coquille.etats().trouver<FilsService>()) fils->arreter();
   if (auto* masquage = coquille.etats().trouver<MasquageDemarrage>()) {
     if (masquage->fil.joinable()) masquage->fil.join();
   }
@@ -334,7 +374,8 @@ void arreter_services(plateforme::Coquille& coquille) {
   }
 }
 
-void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page) {
+void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::TableRessources& page,
+                          const std::vector<std::string>& arguments) {
   const Environnement env = environnement_du_processus();
   const ChoixChemins choix = choisir_chemins(env);
 
@@ -352,7 +393,7 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   plateforme::installer_rapports_plantage(reglages_rapports(choix.chemins));
 
   std::error_code ec;
-  fs::remove_all(env.dossier_temporaire / "kavelo-ouvertures", ec);
+  fs::remove_all(env.dossier_temporaire / kDossierOuvertures, ec);
 
   std::optional<plateforme::ContexteCoquille> contexte;
   const bool construit = executer_sur_pile(
@@ -374,6 +415,12 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
 
   auto coquille = std::make_unique<plateforme::Coquille>(std::move(*contexte));
   installer_registre_etats(&coquille->etats());
+  // What the system handed over, before the window exists and before the
+  // set-up registers the other states.
+  auto ouvertures = std::make_shared<EtatOuvertures>();
+  const bool ouverts = ajouter_fichiers_donnes(*ouvertures, arguments) > 0;
+  coquille->etats().enregistrer(ouvertures);
+  if (ouverts) coquille->evenements().emettre("ouverture", Json(nullptr));
   assembler_coquille(*coquille);
   hote.preparer(choix.chemins.racine);
 

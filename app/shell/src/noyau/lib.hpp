@@ -3,7 +3,9 @@
 // registers the shared states, the shell's command handler, and the orderly
 // stop at exit.
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "coquille.hpp"
 #include "erreur.hpp"
@@ -15,8 +17,11 @@ namespace kavelo::app {
 // Runs the program in `hote` (the window or the bridge) and never returns:
 // chooses the paths, starts crash reporting, assembles the shell around the
 // embedded `page`, runs the set-up and the host's loop, stops in order, exits.
+// `arguments`: the program's command line after its name, each a file
+// handed to it (a GPX track, a backup), offered to the page once.
 [[noreturn]] void demarrer_application(plateforme::HoteCoquille& hote,
-                                       const plateforme::TableRessources& page);
+                                       const plateforme::TableRessources& page,
+                                       const std::vector<std::string>& arguments = {});
 
 // Registers the URI schemes and the command dispatcher with the shell.
 void assembler_coquille(plateforme::Coquille& coquille);

@@ -5,6 +5,7 @@ import { useState } from 'react';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { VERSION } from '../../cadre/Navigation';
 import type { Operations } from '../../cadre/operations';
+import { reglerRapports } from '../../cadre/rapports';
 import { api, apiVersions } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { confirmer } from '../../composants/Dialogues';
@@ -28,7 +29,7 @@ type Paquet = {
   signataire?: string | null;
   probleme?: string | null;
 };
-type EtatPartage = { accord: boolean | null; a_partager: { nom: string; origine: string }[]; envoyes?: string[]; envoye_le?: number | null };
+type EtatPartage = { accord: boolean | null; a_partager: { nom: string; origine: string }[]; envoyes: number; envoye_le: number | null };
 
 const taille = (n: number) => tailleOctets(n, formats.nombre, t.parametres.misesAJour.tailles);
 const instant = (s: number) => formats.dateHeure(new Date(s * 1000));
@@ -119,7 +120,7 @@ function PanneauPartage() {
       setErreur(texteErreur(err));
     }
   };
-  const envoyes = e.envoyes?.length ?? 0;
+  const envoyes = e.envoyes;
   return (
     <section className="carte-reglage">
       <h2>{p.titre}</h2>
@@ -172,7 +173,7 @@ function PanneauMesure() {
           <h3>{m.rapportsTitre}</h3>
           <p className="discret">{m.rapportsExplication}</p>
           <label className="case">
-            <input type="checkbox" checked={rapports.valeur} onChange={(e) => void regler(() => api.reglerRapports<boolean>(e.target.checked), setRapports)} />
+            <input type="checkbox" checked={rapports.valeur} onChange={(e) => void regler(() => reglerRapports(e.target.checked), setRapports)} />
             {m.rapportsCase}
           </label>
         </>

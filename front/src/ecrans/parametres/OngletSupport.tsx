@@ -17,7 +17,7 @@ import {
 
 const MOTIFS = ['contact', 'fonctionnalite', 'bug', 'contenu'] as const;
 type Motif = (typeof MOTIFS)[number];
-type Enveloppe = { id: number; ecrit_le: number; motif: Motif; objet: string; refus: string | null };
+type Enveloppe = { id: string; ecrit_le: number; motif: Motif; objet: string; refus: string | null };
 type Connexion = { wifi: boolean | null; internet: boolean };
 type Formulaire = { motif: Motif; objet: string; message: string; email: string; joindre_appareil: boolean };
 

@@ -394,7 +394,11 @@ export const guide: Textes['guide'] = {
           id: 'support',
           titre: 'Support',
           resume: 'Reporting a problem.',
-          texte: ['The [support settings](parametres/support) explain how to send a report, and what it holds.'],
+          texte: [
+            'The [support settings](parametres/support) explain how to send a report, and what it holds.',
+            'Without internet, “Keep for sending” keeps the message encrypted on the device: it leaves by itself once the service answers, and an emergency wipe deletes it.',
+            'In [updates](parametres/mises-a-jour), three boxes: sharing the names of items created outside the catalog (nothing leaves without your consent), the anonymous usage counter (on until you untick it) and error reports.',
+          ],
           voirAussi: ['depannage'],
         },
       ],

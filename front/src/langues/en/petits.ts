@@ -100,7 +100,7 @@ export const partageCatalogue: Textes['partageCatalogue'] = {
       ? 'You added an item that is not in the Kavelo catalog. Share its name with the team to complete the catalog of future versions?'
       : `You added ${n} items that are not in the Kavelo catalog. Share their names with the team to complete the catalog of future versions?`,
   explication:
-    'Only the names are sent, with no quantity, place or other household data. Nothing is sent without a network: sending waits for the next connection.',
+    'Only the names of the items, bag articles and supplies you created leave, once each, at the first connection after an update: no quantity, place, date or device identity. Weapons and ammunition are never shared. A name as you wrote it may tell a little about the household.',
   partager: 'Share',
   nonMerci: 'No thanks',
   voir: 'See what is sent',
@@ -112,5 +112,5 @@ export const partageCatalogue: Textes['partageCatalogue'] = {
   rien: 'No new item outside the catalog to share.',
   enAttente: (n: number) => (n === 1 ? '1 name not shared yet:' : `${n} names not shared yet:`),
   etat: 'Sharing catalog names',
-  origines: { inventaire: 'inventory', sac: 'bag', stocks: 'supplies' },
+  origines: { inventaire: 'inventory', sac: 'bag', stock: 'supplies' },
 };

@@ -413,7 +413,11 @@ export const guide = {
           id: 'support',
           titre: 'Le support',
           resume: 'Signaler un problème.',
-          texte: ['Les [réglages de support](parametres/support) expliquent comment envoyer un rapport, et ce qu’il contient.'],
+          texte: [
+            'Les [réglages de support](parametres/support) expliquent comment envoyer un rapport, et ce qu’il contient.',
+            "Sans internet, « Garder pour l'envoi » garde le message chiffré sur l'appareil : il part de lui-même dès que le service répond, et un effacement d'urgence le supprime.",
+            "Dans les [mises à jour](parametres/mises-a-jour), trois cases : partager les noms des objets créés hors catalogue (rien ne part sans votre accord), le compteur anonyme d'utilisation (actif tant que vous ne le décochez pas) et les rapports d'erreurs.",
+          ],
           voirAussi: ['depannage'],
         },
       ],

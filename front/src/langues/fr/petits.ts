@@ -100,7 +100,7 @@ export const partageCatalogue = {
       ? "Vous avez ajouté un objet absent du catalogue de Kavelo. Partager son nom avec l'équipe pour compléter le catalogue des prochaines versions ?"
       : `Vous avez ajouté ${n} objets absents du catalogue de Kavelo. Partager leurs noms avec l'équipe pour compléter le catalogue des prochaines versions ?`,
   explication:
-    "Seuls les noms partent, sans quantité, lieu ni autre donnée du foyer. Rien n'est envoyé sans réseau : l'envoi attend la prochaine connexion.",
+    "Seuls partent les noms des objets, articles de sac et stocks que vous avez créés, une fois chacun, à la première connexion après une mise à jour : ni quantité, ni lieu, ni date, ni identité de l'appareil. Les armes et munitions ne sont jamais partagées. Un nom tel que vous l'avez écrit peut en dire un peu sur le foyer.",
   partager: 'Partager',
   nonMerci: 'Non merci',
   voir: 'Voir ce qui part',
@@ -112,5 +112,5 @@ export const partageCatalogue = {
   rien: 'Aucun nouvel objet hors catalogue à partager.',
   enAttente: (n: number) => (n === 1 ? '1 nom pas encore partagé :' : `${n} noms pas encore partagés :`),
   etat: 'Le partage des noms du catalogue',
-  origines: { inventaire: 'inventaire', sac: 'sac', stocks: 'stocks' } as Record<string, string>,
+  origines: { inventaire: 'inventaire', sac: 'sac', stock: 'stocks' } as Record<string, string>,
 };

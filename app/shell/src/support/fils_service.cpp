@@ -1,0 +1,46 @@
+#include "support/fils_service.hpp"
+
+#include <cstdio>
+#include <system_error>
+
+namespace kavelo::app {
+
+void FilsService::lancer(std::function<void(std::stop_token)> travail) {
+  std::lock_guard verrou(mutex_);
+  if (arrete_) return;
+  // The threads that ended are joined now: one-off passes do not pile up.
+  for (auto it = fils_.begin(); it != fils_.end();) {
+    if (it->fini) {
+      it = fils_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Fil& f = fils_.emplace_back();
+  try {
+    f.fil = std::jthread([this, &f, travail = std::move(travail)](std::stop_token arret) {
+      travail(arret);
+      std::lock_guard fin(mutex_);
+      f.fini = true;
+    });
+  } catch (const std::system_error& e) {
+    fils_.pop_back();
+    std::fprintf(stderr, "fil de service non démarré : %s\n", e.what());
+  }
+}
+
+void FilsService::arreter() {
+  {
+    std::lock_guard verrou(mutex_);
+    arrete_ = true;
+    for (Fil& f : fils_) f.fil.request_stop();
+  }
+  // Joined outside the lock: an ending thread takes it to say so.
+  for (Fil& f : fils_) {
+    if (f.fil.joinable()) f.fil.join();
+  }
+  std::lock_guard verrou(mutex_);
+  fils_.clear();
+}
+
+}  // namespace kavelo::app
