@@ -430,9 +430,11 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
   const importer = async (fichier: File) => {
     setImportEnCours(true);
     setMessage(null);
+    // The list as it was before the import: a refresh pushed while the import
+    // runs would otherwise already hold the new elements.
+    const avant = etat.current.elements;
     try {
       const r = await api.importerGpx<{ points: number; traces: number; ids: number[] }>(fichier.name, fichier);
-      const avant = etat.current.elements;
       setMessage(t.carte.gpx.importes(r.points, r.traces, r.ids.length, fichier.name));
       setErreur(null);
       const apres = await relire();
