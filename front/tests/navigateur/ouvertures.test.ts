@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { attendre, auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger } from './pont';
+import { attendre, auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -58,9 +58,10 @@ describe.each(['fr', 'en'] as Langue[])('files handed to Kavelo (%s)', (langue) 
     const dossier = mkdtempSync(join(tmpdir(), 'kavelo-ouvertures-'));
     const racine = join(dossier, 'racine');
     mkdirSync(racine);
+    let pont: Pont | undefined;
     try {
       // The household chooses its code and makes a backup: the next starts find the vault locked.
-      let pont = await demarrerPont({ racine });
+      pont = await demarrerPont({ racine });
       let onglet = await ouvrir(navigateur, pont, { langue: langue === 'fr' ? 'fr-FR' : 'en-US' });
       const sauvegarde = await appel<{ chemin: string }>(pont, 'creer_sauvegarde', { phrase: PHRASE, documents: false });
       await onglet.contexte.close();
@@ -114,6 +115,7 @@ describe.each(['fr', 'en'] as Langue[])('files handed to Kavelo (%s)', (langue) 
       await onglet.contexte.close();
       expect(await pont.arreter()).toBe(0);
     } finally {
+      await pont?.arreter();
       rmSync(dossier, { recursive: true, force: true });
     }
   }, 240_000);
