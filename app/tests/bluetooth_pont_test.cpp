@@ -203,6 +203,31 @@ TEST_F(PontBluetooth, AModuleThatVanishesEndsTheLinkWithTheLostText) {
   EXPECT_EQ(e["connecte"], false) << e.dump();
 }
 
+// A module that stops answering: the write is abandoned at its 10 s deadline
+// (the stand-in sleeps 12 s in it) and the station says so.
+TEST_F(PontBluetooth, AWriteWithoutAnswerEndsTheLinkAfterTenSeconds) {
+  peupler();
+  const std::string appareil = "/org/bluez/hci0/dev_0A_1B_2C_3D_4E_5F";
+  PontFoyer pont(dossier.chemin(), sur_le_bus(bluez.adresse()));
+  ASSERT_TRUE(pont.pret());
+  StationBle s{pont};
+  s.regler_port(std::string("ble:") + kAdresseModule);
+  ASSERT_EQ(pont.appeler("connecter_radio", "{}"), "null");
+  s.attendre([](const json& e) { return e["connecte"] == true && !e["contacts"].empty(); });
+  bluez.regler(appareil, "sommeil_ecriture", 12);
+  const auto debut = std::chrono::steady_clock::now();
+  ASSERT_EQ(pont.appeler("envoyer_texte_radio", json{{"texte", "Personne ?"}, {"vers", nullptr}}.dump()), "null");
+  const json e = s.attendre([](const json& e) {
+    return e.value("erreur", json()).is_string() &&
+           e["erreur"].get<std::string>().find("Le module ne répond pas : est-il allumé et à portée ?") !=
+               std::string::npos;
+  });
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  EXPECT_GE(duree, 10s) << e.dump();
+  // The deadline, then the release, which waits at most 3 s for the disconnect.
+  EXPECT_LT(duree, 13500ms) << e.dump();
+}
+
 struct CasRefus {
   const char* nom;
   std::string port;
