@@ -80,6 +80,10 @@ TEST_F(PontBluetooth, ScansListTheModulesStrongestFirstAndShareOneDiscovery) {
   EXPECT_EQ(compter(appels, "StartDiscovery"), 2u);  // the first scan, then the two that overlapped
   EXPECT_EQ(compter(appels, "StopDiscovery"), 2u);
   EXPECT_EQ(compter(appels, "SetDiscoveryFilter"), 2u);
+  // The filter names the module's service, over LE only.
+  const std::string filtre = bluez.propriete("/org/bluez/hci0", "org.bluez.Adapter1", "DiscoveryFilter");
+  EXPECT_NE(filtre.find(std::string("'UUIDs': <['") + kService + "']>"), std::string::npos) << filtre;
+  EXPECT_NE(filtre.find("'Transport': <'le'>"), std::string::npos) << filtre;
 }
 
 TEST_F(PontBluetooth, TheSearchDurationIsReadStrictly) {

@@ -150,6 +150,21 @@ void BluezSimule::mettre_a_jour(const std::string& chemin, const std::string& in
     g_variant_unref(r);
 }
 
+std::string BluezSimule::propriete(const std::string& chemin, const std::string& interface, const std::string& nom) {
+  GVariant* r = appeler(chemin, "org.freedesktop.DBus.Properties", "Get",
+                        g_variant_new("(ss)", interface.c_str(), nom.c_str()));
+  if (r == nullptr) return {};
+  GVariant* boite = g_variant_get_child_value(r, 0);
+  GVariant* valeur = g_variant_get_variant(boite);
+  gchar* texte = g_variant_print(valeur, FALSE);
+  std::string s = texte;
+  g_free(texte);
+  g_variant_unref(valeur);
+  g_variant_unref(boite);
+  g_variant_unref(r);
+  return s;
+}
+
 std::vector<std::string> BluezSimule::appels(const std::string& chemin) {
   std::vector<std::string> noms;
   GVariant* r = appeler(chemin, "org.freedesktop.DBus.Mock", "GetCalls", nullptr);

@@ -42,6 +42,8 @@ class BluezSimule {
   // One property of an object, by the mock's UpdateProperties.
   void mettre_a_jour(const std::string& chemin, const std::string& interface, const std::string& nom,
                      const nlohmann::json& valeur);
+  // One property as GLib prints it ("{'UUIDs': <['…']>, …}"), empty when absent.
+  std::string propriete(const std::string& chemin, const std::string& interface, const std::string& nom);
   // The methods called on an object so far, in order ("StartDiscovery", …).
   std::vector<std::string> appels(const std::string& chemin);
   // The values written on it, for WriteValue: the ToRadio's bytes in hex.
