@@ -66,6 +66,7 @@
 #include "mesure/commandes_mesure.hpp"
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
+#include "poste_radio/recherche_bluetooth.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
@@ -387,6 +388,7 @@ constexpr Commande kCommandes[] = {
     {"envoyer_statut_radio", lancer_envoyer_statut_radio},
     {"envoyer_sos_radio", lancer_envoyer_sos_radio},
     {"ports_series", lancer_ports_series},
+    {"rechercher_modules_bluetooth", lancer_rechercher_modules_bluetooth},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

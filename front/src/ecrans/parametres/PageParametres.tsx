@@ -16,6 +16,7 @@ import { OngletMisesAJour } from './OngletMisesAJour';
 import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
 import { OngletSupport } from './OngletSupport';
+import { ModuleBluetooth } from './ModuleBluetooth';
 import { PositionMessagerie } from './PositionMessagerie';
 import { WifiLocal } from '../liaison/WifiLocal';
 import { ongletInitial, ONGLETS_A_VENIR, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
@@ -75,6 +76,7 @@ export default function PageParametres({ ops }: { ops: Operations }) {
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
         {onglet === 'transcription' && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
         {onglet === 'messagerie' && <NoteAVenir quoi={p.messagerie.radioAVenir} />}
+        {onglet === 'messagerie' && record && <ModuleBluetooth record={record} enregistrer={enregistrer} />}
         {onglet === 'messagerie' && record && <PositionMessagerie record={record} enregistrer={enregistrer} />}
         {onglet === 'messagerie' && record && (
           <WifiLocal

@@ -49,6 +49,30 @@ export const parametres: Textes['parametres'] = {
     detailRelevee: (origine: string, precision: string | null) => `, taken from ${origine}${precision ? ` (± ${precision} m)` : ''}`,
     detailCarte: ', pointed on the map',
   },
+  // ecrans/parametres/ModuleBluetooth: the mesh module chosen over Bluetooth.
+  bluetooth: {
+    titre: 'Bluetooth module',
+    rechercher: 'Search for Bluetooth modules',
+    enCours: 'Searching…',
+    choisi: 'Chosen Bluetooth module: ',
+    sansNom: 'no name',
+    aucun: 'No module found: switch it on, bring it closer, and check that it is not linked to another device.',
+    appaire: 'paired',
+    relie: 'linked',
+    signal: (force: string, rssi: number) => `${force} signal (${rssi} dBm)`,
+    forces: { fort: 'strong', correct: 'fair', faible: 'weak' },
+    choisir: 'Choose',
+    aideSource: {
+      adresse: 'https://meshtastic.org/docs/settings/config/bluetooth',
+      editeur: 'Meshtastic (documentation of the module firmware)',
+      titre: 'Bluetooth Settings',
+      consulteLe: '2026-12-29',
+    },
+    choisiBouton: 'Chosen',
+    // In our own words from the source below.
+    aide:
+      'The module must be on, a few metres from the computer and linked to no other device (phone, tablet). The first connection asks for a PIN: the one shown on the module’s screen, or 123456 for a module without a screen, unless that code was changed.',
+  },
   general: {
     guide: {
       titre: 'User guide',
