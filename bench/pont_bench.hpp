@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dossier_temporaire.hpp"
 #include "processus_enfant.hpp"
@@ -20,13 +22,15 @@ struct Pont {
   int port = 0;
   std::string jeton;
   // `preparer` fills the data root before the bridge starts.
-  explicit Pont(const std::function<void(const std::filesystem::path&)>& preparer = {}) {
+  // `environnement`: variables of the bridge's own (a trusted authority…).
+  explicit Pont(const std::function<void(const std::filesystem::path&)>& preparer = {},
+                const std::vector<std::pair<std::string, std::string>>& environnement = {}) {
     if (preparer) preparer(racine.chemin());
-    processus = std::make_unique<kavelo::test::ProcessusEnfant>(
-        std::string(KAVELO_BUILD_DIR) + "/tembra_pont",
-        std::vector<std::pair<std::string, std::string>>{
-            {"TEMBRA_RACINE", racine.chemin().string()},
-            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}});
+    std::vector<std::pair<std::string, std::string>> variables{
+        {"TEMBRA_RACINE", racine.chemin().string()},
+        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}};
+    variables.insert(variables.end(), environnement.begin(), environnement.end());
+    processus = std::make_unique<kavelo::test::ProcessusEnfant>(std::string(KAVELO_BUILD_DIR) + "/tembra_pont", variables);
     if (auto ligne = processus->ligne(std::chrono::seconds(20))) {
       std::istringstream l(*ligne);
       std::string mot, adresse;

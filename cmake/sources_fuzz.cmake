@@ -133,6 +133,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/packs/journal_installation.cpp
   src/packs/manifeste.cpp
   src/packs/signature.cpp
+  src/packs/telechargement_regles.cpp
   src/packs/zones_itineraires.cpp
   src/papiers/papiers.cpp
   src/plan_crise/risques_carte.cpp

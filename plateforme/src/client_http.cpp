@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <array>
 #include <mutex>
 
 namespace kavelo::plateforme {
@@ -260,6 +261,142 @@ Resultat<void> ClientHttp::poster_en_lignes(const std::string& adresse, std::str
   Reception r;
   r.lignes = &lignes;
   return executer(delais_, arret_, adresse, &corps, type_contenu, entetes, r);
+}
+
+
+// The shared cache of one agent: connections, TLS sessions and names, each
+// behind its own lock as libcurl asks.
+struct AgentHttp::Partage {
+  CURLSH* partage = nullptr;
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> verrous;
+
+  static void verrouiller(CURL*, curl_lock_data donnee, curl_lock_access, void* p) {
+    static_cast<Partage*>(p)->verrous[static_cast<std::size_t>(donnee)].lock();
+  }
+  static void deverrouiller(CURL*, curl_lock_data donnee, void* p) {
+    static_cast<Partage*>(p)->verrous[static_cast<std::size_t>(donnee)].unlock();
+  }
+};
+
+AgentHttp::AgentHttp(ReglagesAgentHttp reglages) : reglages_(std::move(reglages)), partage_(std::make_unique<Partage>()) {
+  initialiser_curl();
+  partage_->partage = curl_share_init();
+  if (partage_->partage != nullptr) {
+    curl_share_setopt(partage_->partage, CURLSHOPT_LOCKFUNC, &Partage::verrouiller);
+    curl_share_setopt(partage_->partage, CURLSHOPT_UNLOCKFUNC, &Partage::deverrouiller);
+    curl_share_setopt(partage_->partage, CURLSHOPT_USERDATA, partage_.get());
+    curl_share_setopt(partage_->partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(partage_->partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(partage_->partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  }
+}
+
+AgentHttp::~AgentHttp() {
+  if (partage_ && partage_->partage != nullptr) curl_share_cleanup(partage_->partage);
+}
+
+namespace {
+
+struct ReceptionFlux {
+  CURL* curl = nullptr;
+  const RecepteurFluxHttp* recepteur = nullptr;
+  long statut = 0;
+  bool statut_donne = false;
+  bool arrete = false;
+  std::optional<Erreur> erreur;
+
+  // The final reply's status, once, before its first byte.
+  bool donner_statut() {
+    if (statut_donne) return true;
+    statut_donne = true;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &statut);
+    if (recepteur->statut) {
+      if (auto r = recepteur->statut(statut); !r) {
+        erreur = std::move(r.error());
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+std::size_t recevoir_flux(char* donnees, std::size_t taille, std::size_t n, void* p) {
+  auto& r = *static_cast<ReceptionFlux*>(p);
+  const std::size_t total = taille * n;
+  if (!r.donner_statut()) return 0;
+  if (r.statut >= 400) return total;  // an error body is not the content
+  if (r.recepteur->arreter && r.recepteur->arreter()) {
+    r.arrete = true;
+    return 0;
+  }
+  if (r.recepteur->bloc) {
+    if (auto b = r.recepteur->bloc({reinterpret_cast<const std::uint8_t*>(donnees), total}); !b) {
+      r.erreur = std::move(b.error());
+      return 0;
+    }
+  }
+  return total;
+}
+
+int surveiller_flux(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& r = *static_cast<ReceptionFlux*>(p);
+  if (r.recepteur->arreter && r.recepteur->arreter()) {
+    r.arrete = true;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Resultat<long> AgentHttp::obtenir_flux(const std::string& adresse, const EntetesHttp& entetes,
+                                       const RecepteurFluxHttp& recepteur) const {
+  Curl curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) return echec(Erreur("client HTTP indisponible"));
+  CURL* c = curl.get();
+  ReceptionFlux r;
+  r.curl = c;
+  r.recepteur = &recepteur;
+  ListeEntetes liste(nullptr, curl_slist_free_all);
+  for (const auto& [nom, valeur] : entetes) {
+    const std::string ligne = nom + ": " + valeur;
+    curl_slist* suivante = curl_slist_append(liste.get(), ligne.c_str());
+    if (suivante != nullptr) {
+      (void)liste.release();
+      liste.reset(suivante);
+    }
+  }
+  curl_easy_setopt(c, CURLOPT_URL, adresse.c_str());
+  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  if (liste) curl_easy_setopt(c, CURLOPT_HTTPHEADER, liste.get());
+  if (!reglages_.agent_utilisateur.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, reglages_.agent_utilisateur.c_str());
+  if (partage_->partage != nullptr) curl_easy_setopt(c, CURLOPT_SHARE, partage_->partage);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(reglages_.connexion.count()));
+  const long lecture_s = std::max<long>(1, static_cast<long>((reglages_.lecture.count() + 999) / 1000));
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, lecture_s);
+  curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 262144L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  appliquer_autorites(c);
+  if (reglages_.redirections > 0) {
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(reglages_.redirections));
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  }
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_flux);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, surveiller_flux);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &r);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  const CURLcode code = curl_easy_perform(c);
+  if (r.erreur) return echec(std::move(*r.erreur));
+  if (r.arrete) return echec(Erreur(std::string(kTransfertInterrompu)));
+  if (code != CURLE_OK) return echec(Erreur(curl_easy_strerror(code)));
+  // An empty body passes no block: its status is given here.
+  if (!r.donner_statut()) return echec(std::move(*r.erreur));
+  if (r.statut >= 400) return echec(Erreur("statut HTTP " + std::to_string(r.statut)));
+  return r.statut;
 }
 
 }  // namespace kavelo::plateforme

@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -85,6 +88,49 @@ class ClientHttp {
  private:
   DelaisClientHttp delais_;
   std::stop_token arret_;
+};
+
+
+// A streaming GET agent for large downloads, shared by the threads of one
+// download: its connections and TLS sessions are reused between requests.
+struct ReglagesAgentHttp {
+  std::string agent_utilisateur;
+  std::chrono::milliseconds connexion{20000};
+  std::chrono::milliseconds lecture{60000};  // without a byte
+  int redirections = 5;                      // to https only
+};
+
+// What a streamed reply is handed: its status once, before any byte of its
+// body; then the body in blocks of at most 262,144 bytes (a status of 400
+// or more passes no body). `arreter` is asked before each block and about
+// once a second while a read waits; true ends the transfer. An error from
+// a callback ends it too and becomes the call's error.
+struct RecepteurFluxHttp {
+  std::function<Resultat<void>(long statut)> statut;
+  std::function<Resultat<void>(std::span<const std::uint8_t> bloc)> bloc;
+  std::function<bool()> arreter;
+};
+
+// The text of a stop asked through `arreter`, as the call's error.
+inline constexpr std::string_view kTransfertInterrompu = "transfert interrompu";
+
+class AgentHttp {
+ public:
+  explicit AgentHttp(ReglagesAgentHttp reglages);
+  ~AgentHttp();
+  AgentHttp(const AgentHttp&) = delete;
+  AgentHttp& operator=(const AgentHttp&) = delete;
+
+  // The status on success. A status of 400 or more fails with "statut HTTP
+  // <n>", a transport failure with curl's own text; a stop asked through
+  // `arreter` with kTransfertInterrompu.
+  Resultat<long> obtenir_flux(const std::string& adresse, const EntetesHttp& entetes,
+                              const RecepteurFluxHttp& recepteur) const;
+
+ private:
+  struct Partage;
+  ReglagesAgentHttp reglages_;
+  std::unique_ptr<Partage> partage_;
 };
 
 }  // namespace kavelo::plateforme

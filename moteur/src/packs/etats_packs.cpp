@@ -47,16 +47,6 @@ bool pack_installe_sans_cycle(const Catalogue& catalogue, const Pack& pack, cons
   return true;
 }
 
-// The space left to the user where the pack's files go; null when the
-// system does not say.
-Json espace_libre_place(const PlaceStockage& chemins, const Pack& pack) {
-  const auto place = trouver_donnees_carte(chemins, pack.gratuit);
-  const fs::path& donnees = place ? place->donnees : chemins.donnees;
-  struct statvfs v {};
-  if (::statvfs(donnees.c_str(), &v) != 0) return nullptr;
-  return static_cast<std::uint64_t>(v.f_bavail) * static_cast<std::uint64_t>(v.f_frsize);
-}
-
 Json vue_pack_catalogue(const Catalogue& catalogue, const Pack& p, const PlaceStockage& chemins,
               const std::optional<std::string>& en_cours, const std::set<std::string>& zones_perimees) {
   Json v = Json::object();
@@ -101,6 +91,17 @@ Json vue_pack_catalogue(const Catalogue& catalogue, const Pack& p, const PlaceSt
 }
 
 }  // namespace
+
+// The space left to the user where the pack's files go; null when the
+// system does not say.
+Json espace_libre_place(const PlaceStockage& chemins, const Pack& pack) {
+  const auto place = trouver_donnees_carte(chemins, pack.gratuit);
+  const fs::path& donnees = place ? place->donnees : chemins.donnees;
+  struct statvfs v {};
+  if (::statvfs(donnees.c_str(), &v) != 0) return nullptr;
+  return static_cast<std::uint64_t>(v.f_bavail) * static_cast<std::uint64_t>(v.f_frsize);
+}
+
 
 bool chercher_fichier_carte(const fs::path& donnees, std::string_view chemin) {
   const auto carte = lire_reglage_stockage(donnees);

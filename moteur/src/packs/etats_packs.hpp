@@ -37,6 +37,10 @@ std::string choisir_serveur_packs(const Catalogue& catalogue, std::string_view a
 // Whether the catalogue names a server for the territory or a default one.
 bool serveur_packs_connu(const Catalogue& catalogue, std::string_view territoire);
 
+// The bytes available to the user on the volume where the pack's files
+// go; null when the system does not say.
+Json espace_libre_place(const PlaceStockage& chemins, const Pack& pack);
+
 // The catalogue view for a territory: `plateforme`, `serveur`,
 // `contact_terminaux`, `packs` (each with its state), `terminaux`.
 // `en_cours` is the pack whose download runs, if any; `libre` is the space

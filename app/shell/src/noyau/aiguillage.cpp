@@ -71,6 +71,7 @@
 #include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
 #include "packs/commandes_packs.hpp"
+#include "packs/telechargement_pack.hpp"
 
 namespace kavelo::app {
 
@@ -414,6 +415,8 @@ constexpr Commande kCommandes[] = {
     {"catalogue_packs", catalogue_packs},
     {"emplacements_stockage", lancer_emplacements_stockage},
     {"choisir_emplacement_packs", lancer_choisir_emplacement_packs},
+    {"telecharger_pack", lancer_telecharger_pack},
+    {"estimer_telechargement_pack", lancer_estimer_telechargement_pack},
     // Answered inside the dispatcher: the download's cancel flag.
     {"annuler_telechargement_pack", annuler_telechargement_pack},
     // Application updates: update packages from a folder or a removable drive
