@@ -594,7 +594,9 @@ Resultat<bool> BouclePosteModule::passe() {
       mettre_en_file(etat_.file, kTousLesNoeuds, std::move(accuse), p.maintenant);
     }
     bool vue_sensible = false;
-    const bool actif = wifi_ ? wifi_->interrupteur->load() : (ctx_.wifi && ctx_.wifi->interrupteur->load());
+    // A station without a module has its group on whatever the switch says.
+    const bool actif = ctx_.sans_module || (wifi_ ? wifi_->interrupteur->load()
+                                                   : (ctx_.wifi && ctx_.wifi->interrupteur->load()));
     const std::uint16_t port = wifi_ ? wifi_->port : (ctx_.wifi ? ctx_.wifi->port : kPortWifiGroupe);
     if (maj_vue_wifi(wifi_.get(), poste, actif, port, p.maintenant, &vue_sensible)) {
       if (vue_sensible) {
