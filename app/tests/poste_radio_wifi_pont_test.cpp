@@ -1,8 +1,9 @@
-// Stations without a module on the local Wi-Fi: real tembra_pont processes,
-// each in a network namespace of the test's own, connected with the port
-// "wifi" and the tests' group key, find each other, show each other among the
-// terminals seen and carry their texts to each other; without the key the
-// station does not start.
+// Stations on the local Wi-Fi: real tembra_pont processes, each in a
+// network namespace of the test's own, with the tests' group key. Two
+// without a module find each other, show each other among the terminals seen
+// and carry their texts to each other; without the key the station does not
+// start. A station on a module stand-in sends to the terminals on the Wi-Fi
+// there, and by radio only what they cannot carry.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
+#include "module_pty.hpp"
 #include "pont_espace.hpp"
 
 namespace kavelo {
@@ -131,6 +133,83 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   const auto parti = std::chrono::steady_clock::now();
   attendre_poste_wifi(etat_a, [&](const Json& e) { return e["wifi"]["terminaux"].empty(); }, 25s);
   EXPECT_GT(std::chrono::steady_clock::now() - parti, 10s) << "its last presence came at most 5 s before";
+}
+
+// The payload kinds the module stand-in was given to send, in order.
+std::vector<int> genres_par_radio(const test::ModulePty& module) {
+  std::vector<int> genres;
+  for (const auto& e : module.journal()) {
+    if (e.contains("toradio") && e.contains("contenu")) genres.push_back(e["contenu"].value("genre", 0));
+  }
+  return genres;
+}
+
+TEST(PontPosteWifi, AModuleStationLeavesToTheWiFiWhatItCarriesAndSendsTheRestByRadio) {
+  EspacesReseau espaces("kpm", 2);
+  if (!espaces.espaces()) std::printf("[poste wifi] espaces de noms indisponibles : adresses de bouclage\n");
+  test::DossierTemporaire dossier;
+  test::ModulePty module(dossier.chemin());
+  ASSERT_TRUE(module.pret()) << module.erreurs();
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  ASSERT_TRUE(a.pret() && b.pret());
+  Json reglages = a.json("lire_parametres");
+  reglages["messagerie"]["port"] = module.port().string();
+  reglages["messagerie"]["indicatif"] = "Salon";
+  reglages["messagerie"]["wifi_local"] = true;
+  reglages["messagerie"]["latitude"] = 48.85;
+  reglages["messagerie"]["longitude"] = 2.35;
+  ASSERT_EQ(a.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+  regler_poste_wifi(b, "Cuisine");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  const std::uint32_t noeud_b = identite_poste(b);
+  const auto etat_a = [&] { return a.json("etat_radio"); };
+  attendre_poste_wifi(etat_a, [&](const Json& e) {
+    if (!voit_terminal(e, noeud_b, "Cuisine")) return false;
+    for (const Json& c : e["contacts"]) {
+      if (c["noeud"] == noeud_b) return c["tembra"] == true;
+    }
+    return false;
+  });
+  EXPECT_EQ(a.json("etat_radio")["liaison"], "usb");
+
+  // Every terminal the station knows is on the Wi-Fi: the group text goes
+  // there only. The direct text after it, to a node the Wi-Fi does not
+  // know, goes by radio, and behind the group text would it have gone too.
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Réunion à 18 h"}, {"vers", nullptr}}.dump()), "null");
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Tu m'entends ?"}, {"vers", 0x55667788}}.dump()),
+            "null");
+  module.attendre([&](const auto&) {
+    const auto g = genres_par_radio(module);
+    return std::find(g.begin(), g.end(), 9) != g.end();
+  });
+  auto genres = genres_par_radio(module);
+  EXPECT_NE(std::find(genres.begin(), genres.end(), 9), genres.end());
+  EXPECT_EQ(std::find(genres.begin(), genres.end(), 11), genres.end()) << "the group text took no airtime";
+  const auto messages_b = [&] { return b.json("messages_radio", R"({"limite":100})"); };
+  const auto recu = [](const Json& liste, const std::string& texte) {
+    for (const Json& m : liste) {
+      if (m["texte"] == texte && m["etat"] == "recu") return true;
+    }
+    return false;
+  };
+  attendre_poste_wifi(messages_b, [&](const Json& l) { return recu(l, "Réunion à 18 h"); });
+
+  // A distress call goes by radio as well as over the Wi-Fi.
+  ASSERT_EQ(a.appeler("envoyer_sos_radio", R"({"code":7})"), "null");
+  module.attendre([&](const auto&) {
+    const auto g = genres_par_radio(module);
+    return std::find(g.begin(), g.end(), 3) != g.end();
+  });
+  genres = genres_par_radio(module);
+  EXPECT_NE(std::find(genres.begin(), genres.end(), 3), genres.end());
+  attendre_poste_wifi(messages_b, [&](const Json& l) {
+    for (const Json& m : l) {
+      if (m["genre"] == "sos" && m["etat"] == "recu") return true;
+    }
+    return false;
+  });
 }
 
 }  // namespace
