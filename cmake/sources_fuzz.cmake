@@ -153,6 +153,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/poste_radio/stockage.cpp
   src/poste_radio/table_noeuds.cpp
   src/poste_radio/wifi_groupe_datagramme.cpp
+  src/poste_radio/wifi_groupe_liaison.cpp
   src/poste_radio/wifi_groupe_rapprochement.cpp
   src/poste_radio/wifi_groupe_reception.cpp
   src/poste_radio/wifi_groupe_session.cpp

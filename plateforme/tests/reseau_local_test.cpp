@@ -181,6 +181,11 @@ TEST(ReseauLocal, TheAcceptLoopBoundsWhatItServes) {
   ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "172.32.0.2/24", "dev", espaces.veth(2)}));
   ASSERT_TRUE(espaces.commande(1, {"ip", "addr", "add", "172.31.255.1/24", "dev", espaces.veth(1)}));
   ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "172.31.255.2/24", "dev", espaces.veth(2)}));
+  ASSERT_TRUE(espaces.commande(1, {"ip", "addr", "add", "169.254.3.1/16", "dev", espaces.veth(1)}));
+  ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "169.254.3.4/16", "dev", espaces.veth(2)}));
+  // A documentation address, which no real host holds.
+  ASSERT_TRUE(espaces.commande(1, {"ip", "addr", "add", "192.0.2.2/24", "dev", espaces.veth(1)}));
+  ASSERT_TRUE(espaces.commande(2, {"ip", "addr", "add", "192.0.2.1/24", "dev", espaces.veth(2)}));
 
   std::atomic<bool> arret{false};
   auto accueil = std::make_shared<Accueil>();
@@ -247,6 +252,11 @@ TEST(ReseauLocal, TheAcceptLoopBoundsWhatItServes) {
   for (int i = 0; i < 100 && accueil->actives.load() > 0; ++i) std::this_thread::sleep_for(10ms);
   auto [apres, c7] = essai("172.31.255.2", "172.31.255.1:48869");
   EXPECT_TRUE(apres) << "served again once the others ended";
+  auto [lien_local, c9] = essai("169.254.3.4", "169.254.3.1:48869");
+  EXPECT_TRUE(lien_local) << "a link-local peer is on the local network";
+  auto [documentation, c10] = essai("192.0.2.1", "192.0.2.2:48869");
+  EXPECT_FALSE(documentation);
+  EXPECT_EQ(accueil->hors_reseau.load(), 2u);
   const auto debut = std::chrono::steady_clock::now();
   arret.store(true);
   boucle.join();

@@ -81,8 +81,8 @@ class Reseau {
   constructor(prefixe: string, terminaux: number) {
     this.espaces = new EspacesReseau(prefixe, terminaux);
   }
-  async terminal(n: number, langue: Langue, options: { nouveauFoyer?: boolean; horloge?: boolean } = {}): Promise<Onglet & { pont: Pont }> {
-    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n } });
+  async terminal(n: number, langue: Langue, options: { nouveauFoyer?: boolean; horloge?: boolean; environnement?: Record<string, string> } = {}): Promise<Onglet & { pont: Pont }> {
+    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement: options.environnement });
     this.ponts.push(pont);
     const navigateur = await lancerChromium({ espace: pont.espace });
     this.navigateurs.push(navigateur);
@@ -270,6 +270,39 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await expect.poll(() => dialogue.count()).toBe(0);
       expect(c.erreurs).toEqual([]);
       expect(d.erreurs).toEqual([]);
+    } finally {
+      await reseau.fin();
+    }
+  });
+
+  test('two stations without a module show each other on the local Wi-Fi', async () => {
+    const reseau = new Reseau('kpx', 2);
+    try {
+      // The tests' group key, until the household's private channel gives one.
+      const environnement = { TEMBRA_CLE_GROUPE_WIFI: 'b'.repeat(64) };
+      const a = await reseau.terminal(1, langue, { environnement });
+      const b = await reseau.terminal(2, langue, { environnement });
+      for (const [t, indicatif] of [[a, 'Salon'], [b, 'Cuisine']] as const) {
+        await passerLancement(t.page);
+        const reglages = await appelPage<Record<string, Record<string, unknown>>>(t.page, t.pont, 'lire_parametres');
+        reglages.messagerie.indicatif = indicatif;
+        reglages.messagerie.port = 'wifi';
+        await appelPage(t.page, t.pont, 'enregistrer_parametres', { valeur: reglages });
+        await appelPage(t.page, t.pont, 'connecter_radio');
+      }
+      await ouvrirOngletParametres(a.page, langue, 'messagerie');
+      const carte = a.page.locator('.wifi-local');
+      await carte.getByText(x.w.voyant.terminaux(1)).waitFor({ timeout: 20_000 });
+      const vu = carte.getByRole('listitem').filter({ hasText: 'Cuisine' });
+      await vu.waitFor();
+      await expect.poll(() => vu.innerText()).toContain(reseau.espaces.adresse(2));
+      await carte.screenshot({ path: join(captures, `liaison-${langue}-wifi-terminaux.png`) });
+      // The other one leaves: its terminal goes, and the light says so.
+      await appelPage(b.page, b.pont, 'deconnecter_radio');
+      await carte.getByText(x.w.voyant.aucun).waitFor({ timeout: 25_000 });
+      await expect.poll(() => carte.getByRole('listitem').count()).toBe(0);
+      expect(a.erreurs).toEqual([]);
+      expect(b.erreurs).toEqual([]);
     } finally {
       await reseau.fin();
     }

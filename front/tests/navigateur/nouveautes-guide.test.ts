@@ -67,9 +67,8 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
 // Sections whose commands came before their screen, a settings tab: they
 // follow that tab, "not available" while it is one of those to come.
 const PAR_ONGLET: Record<string, OngletParametres> = { transcription: 'transcription' };
-// Sections another part of the work is still writing with the screens they describe:
-// the local Wi-Fi panel comes with the linked devices, after its commands.
-const EN_REDACTION = new Set<string>(['wifi-local']);
+// Sections another part of the work is still writing with the screens they describe.
+const EN_REDACTION = new Set<string>([]);
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.

@@ -17,6 +17,7 @@
 #include "poste_radio/reglage_module.hpp"
 #include "poste_radio/stockage.hpp"
 #include "poste_radio/table_noeuds.hpp"
+#include "poste_radio/wifi_groupe_reception.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -37,6 +38,7 @@ constexpr const char* kRefusRadioamateur =
     "les SOS et les statuts partent.";
 constexpr const char* kWifiSeulement =
     "parti par le Wi-Fi local seulement : module en mode radioamateur, canal radio en clair";
+constexpr const char* kSansCanal = "Ce moyen de transmission n'a pas de canal à régler.";
 
 // The journal stamps its records with the loop's clock: the loop sets it
 // for its own thread before each step that journals.
@@ -80,6 +82,10 @@ std::string_view texte_erreur_routage(std::uint32_t raison) {
 BouclePosteModule::BouclePosteModule(ContexteBoucle& contexte, EtatModule etat)
     : ctx_(contexte), etat_(std::move(etat)) {}
 
+BouclePosteModule::~BouclePosteModule() {
+  if (wifi_) liberer_liaison_wifi_groupe(*wifi_);
+}
+
 MessageRadio* BouclePosteModule::message_journal(Poste& poste, std::uint64_t id) {
   // Ids grow along the journal and the messages followed are recent ones.
   for (auto m = poste.journal_messages.rbegin(); m != poste.journal_messages.rend(); ++m) {
@@ -99,6 +105,13 @@ void BouclePosteModule::demarrer() {
   periode_position_ms_ = minutes * 60'000;
   periode_economie_ms_ = std::max<std::uint64_t>(periode_position_ms_, 900'000);
   accuses_ = creer_accuses_en_attente((static_cast<std::uint64_t>(::getpid()) << 20) ^ maintenant);
+  if (ctx_.sans_module) {
+    etat_.presente = true;
+    etat_.noeud = *ctx_.sans_module;
+    // What it counts is carried by nothing: the narrow budget everywhere.
+    etat_.fenetre.part = part_antenne(false);
+  }
+  if (ctx_.wifi) wifi_ = creer_liaison_wifi_groupe(*ctx_.wifi, !ctx_.sans_module);
   {
     std::lock_guard verrou(ctx_.poste->verrou);
     Poste& poste = ctx_.poste->poste;
@@ -126,6 +139,10 @@ bool BouclePosteModule::traiter_commande(CommandePoste commande, Passe& p) {
     return true;
   }
   if (auto* canal = std::get_if<commande::AppliquerCanal>(&commande)) {
+    if (ctx_.sans_module) {
+      (void)canal->reponse.envoyer(Erreur(kSansCanal));
+      return true;
+    }
     auto fait = regler_module(changement::ReglerCanal{canal->canal}, p.maintenant);
     if (fait) {
       std::lock_guard verrou(ctx_.poste->verrou);
@@ -165,7 +182,30 @@ void BouclePosteModule::balise_position(Passe& p) {
   derniere_balise_position_ = {position->latitude, position->longitude};
 }
 
+// With no module what the loop queues itself (the callsign, the objects to
+// broadcast, the receipts owed) is counted as sent and carried by nothing:
+// the user's traffic went over the Wi-Fi group instead.
+Resultat<void> BouclePosteModule::consommer_envois(Passe& p) {
+  for (;;) {
+    const auto choisi = choisir_envoi(etat_.file, p.maintenant, &p.expires);
+    if (!choisi) return {};
+    const Envoi& envoi = etat_.file.envois[*choisi];
+    std::vector<Octets> fragments;
+    KAVELO_LIRE(fragments, fragmenter_message(encoder_contenu_radio(envoi.contenu), etat_.numero_message));
+    std::vector<std::size_t> longueurs;
+    for (const auto& f : fragments) longueurs.push_back(f.size());
+    const double temps = temps_antenne(longueurs, etat_.parametres_lora);
+    if (!mesurer_temps_antenne(etat_.fenetre, temps, est_envoi_prioritaire(envoi.contenu), p.maintenant)) return {};
+    EnvoiEmis emis{std::move(etat_.file.envois[*choisi]), std::vector<std::uint32_t>(fragments.size(), 0)};
+    etat_.file.envois.erase(etat_.file.envois.begin() + static_cast<std::ptrdiff_t>(*choisi));
+    ++etat_.numero_message;
+    etat_.fenetre.passages.emplace_back(p.maintenant, temps);
+    p.emis.push_back(std::move(emis));
+  }
+}
+
 Resultat<void> BouclePosteModule::emettre(Passe& p) {
+  if (ctx_.sans_module) return consommer_envois(p);
   for (;;) {
     const auto choisi = choisir_envoi(etat_.file, p.maintenant, &p.expires);
     if (!choisi) return {};
@@ -248,7 +288,7 @@ void BouclePosteModule::bilan_envois(Poste& poste, Passe& p) {
       m->etat = EtatMessage::Emis;
       m->erreur.reset();
     }
-    if (emis.envoi.destinataire != kTousLesNoeuds) {
+    if (emis.envoi.destinataire != kTousLesNoeuds && !ctx_.sans_module) {
       accuses_attendus_[*id] = emis.paquets.size();
       for (const std::uint32_t paquet : emis.paquets) paquets_suivis_[paquet] = *id;
     }
@@ -269,11 +309,15 @@ void BouclePosteModule::bilan_envois(Poste& poste, Passe& p) {
     p.journal_change = true;
     MessageRadio* m = message_journal(poste, *id);
     if (m == nullptr) continue;
-    // No Wi-Fi group carries anything here: the message did not leave.
-    m->etat = EtatMessage::NonEmis;
-    m->erreur = kRefusRadioamateur;
+    if (envoi.destinataire == kTousLesNoeuds && wifi_ && wifi_->etat.session) {
+      // The group already carried it to the terminals on the Wi-Fi.
+      m->etat = EtatMessage::Emis;
+      m->erreur = kWifiSeulement;
+    } else {
+      m->etat = EtatMessage::NonEmis;
+      m->erreur = kRefusRadioamateur;
+    }
   }
-  (void)kWifiSeulement;
 }
 
 void BouclePosteModule::appliquer_evenements(Poste& poste, std::vector<EvenementModule>& evenements,
@@ -365,10 +409,45 @@ void BouclePosteModule::reglage_automatique(Poste& poste, Passe& p) {
   p.journal_change = true;
 }
 
-void BouclePosteModule::mettre_envois_en_file(Passe& p) {
+void BouclePosteModule::suivre_et_mettre_en_file(std::optional<std::uint64_t> id, std::uint32_t vers,
+                                                 ContenuRadio contenu, std::uint64_t maintenant) {
+  if (id) envois_suivis_.push_back({*id, vers, contenu});
+  mettre_en_file(etat_.file, vers, std::move(contenu), maintenant);
+}
+
+// Each new send goes over the Wi-Fi group first; what it cannot carry is
+// queued for the radio.
+void BouclePosteModule::mettre_envois_en_file(Poste& poste, Passe& p) {
   for (auto& envoi : p.nouveaux) {
-    if (envoi.id_journal) envois_suivis_.push_back({*envoi.id_journal, envoi.destinataire, envoi.contenu});
-    mettre_en_file(etat_.file, envoi.destinataire, std::move(envoi.contenu), p.maintenant);
+    bool par_radio = true;
+    if (wifi_) {
+      par_radio = acheminer_par_wifi(*wifi_, poste, envoi.id_journal, envoi.destinataire, envoi.contenu, p.maintenant);
+      if (envoi.id_journal || std::holds_alternative<contenu::Objet>(envoi.contenu)) p.journal_change = true;
+    } else if (ctx_.sans_module) {
+      std::map<std::uint32_t, LivraisonEnAttente> aucune;
+      par_radio = acheminer_par_wifi(nullptr, aucune, false, poste, envoi.id_journal, envoi.destinataire,
+                                     envoi.contenu, p.maintenant);
+      p.journal_change = true;
+    }
+    if (par_radio) suivre_et_mettre_en_file(envoi.id_journal, envoi.destinataire, std::move(envoi.contenu), p.maintenant);
+  }
+}
+
+// Deliveries the group gave back: the radio takes them, or, with no module,
+// their messages say that they did not arrive.
+void BouclePosteModule::reacheminer(Poste& poste, std::vector<LivraisonEnAttente> livraisons, Passe& p) {
+  for (auto& l : livraisons) {
+    if (!ctx_.sans_module) {
+      suivre_et_mettre_en_file(l.suivi ? std::optional<std::uint64_t>(l.message) : std::nullopt, l.noeud,
+                               std::move(l.contenu), p.maintenant);
+      continue;
+    }
+    if (!l.suivi) continue;
+    if (MessageRadio* m = message_journal(poste, l.message)) {
+      m->etat = EtatMessage::NonRemis;
+      m->erreur = std::string(kHorsPorteeWifi);
+      p.journal_change = true;
+    }
   }
 }
 
@@ -484,6 +563,9 @@ Resultat<bool> BouclePosteModule::passe() {
     KAVELO_ESSAYER(ctx_.echange->echanger(etat_, p.maintenant, p.emis, p.recus));
   } else {
     KAVELO_ESSAYER(emettre(p));
+  }
+  // The module's own side, when a module is there.
+  if (ctx_.echange == nullptr && !ctx_.sans_module) {
     battement(p);
     if (etat_.demande_canal && p.maintenant >= etat_.demande_canal_le_ms + kAttenteCleSessionMs) {
       (void)appliquer_canal_module(etat_);
@@ -510,11 +592,34 @@ Resultat<bool> BouclePosteModule::passe() {
     Poste& poste = ctx_.poste->poste;
     bilan_envois(poste, p);
     appliquer_evenements(poste, evenements, p);
-    reglage_automatique(poste, p);
-    mettre_envois_en_file(p);
+    if (!ctx_.sans_module) reglage_automatique(poste, p);
+    std::vector<LivraisonEnAttente> rendues;
+    if (wifi_) rendues = ouvrir_session_wifi_groupe(wifi_->etat, p.maintenant, etat_.presente, etat_.noeud, indicatif_);
+    mettre_envois_en_file(poste, p);
+    if (wifi_) {
+      RetourWifi retour = traiter_wifi_groupe(wifi_->etat, poste, etat_.presente, etat_.noeud, p.maintenant);
+      if (retour.modifie) p.journal_change = true;
+      if (!retour.recus.empty()) p.activite = true;
+      for (auto& r : retour.recus) p.recus.push_back({std::move(r.contenu), std::nullopt, r.de, r.vers, true});
+      for (auto& l : retour.par_radio) rendues.push_back(std::move(l));
+    }
+    reacheminer(poste, std::move(rendues), p);
     traiter_recus(poste, p);
-    for (auto& accuse : preparer_accuses(accuses_, nullptr, true, p.maintenant)) {
+    GroupeWifi* groupe = wifi_ && wifi_->etat.session ? &wifi_->groupe : nullptr;
+    for (auto& accuse : preparer_accuses(accuses_, groupe, !ctx_.sans_module, p.maintenant)) {
       mettre_en_file(etat_.file, kTousLesNoeuds, std::move(accuse), p.maintenant);
+    }
+    bool vue_sensible = false;
+    // A station without a module has its group on whatever the switch says.
+    const bool actif = ctx_.sans_module || (wifi_ ? wifi_->interrupteur->load()
+                                                   : (ctx_.wifi && ctx_.wifi->interrupteur->load()));
+    const std::uint16_t port = wifi_ ? wifi_->port : (ctx_.wifi ? ctx_.wifi->port : kPortWifiGroupe);
+    if (maj_vue_wifi(wifi_.get(), poste, actif, port, p.maintenant, &vue_sensible)) {
+      if (vue_sensible) {
+        p.module_change = true;
+      } else {
+        notification_en_attente_ = true;
+      }
     }
     sauve = bilan_et_sauvegarde(poste, p);
   }
@@ -525,7 +630,8 @@ Resultat<bool> BouclePosteModule::passe() {
 
 bool BouclePosteModule::attendre() {
   const std::uint64_t maintenant = ctx_.horloge->maintenant_ms();
-  const bool actif = !etat_.file.envois.empty() || maintenant < derniere_activite_ms_ + kActiviteRecenteMs;
+  const bool actif = !etat_.file.envois.empty() || (wifi_ && wifi_->etat.session) ||
+                     maintenant < derniere_activite_ms_ + kActiviteRecenteMs;
   auto recu = ctx_.horloge->attendre_commande(*ctx_.commandes, actif ? kAttenteActiveMs : kAttenteRepos);
   if (recu.issue == CanalPoste::Issue::Deconnecte) return false;
   if (recu.issue == CanalPoste::Issue::Valeur) commande_tenue_ = std::move(recu.valeur);

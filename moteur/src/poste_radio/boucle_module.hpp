@@ -19,6 +19,7 @@
 #include "poste_radio/etat_module.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/horloge_poste.hpp"
+#include "poste_radio/wifi_groupe_liaison.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
@@ -70,6 +71,11 @@ struct ContexteBoucle {
   EchangeModule* echange = nullptr;
   // Set when the station was given an answering service.
   RepondreQuestion repondre;
+  // The radio group's Wi-Fi, when the station serves it.
+  std::optional<ReglagesWifiGroupe> wifi;
+  // A station with no module: its traffic goes over the Wi-Fi group only,
+  // under this node number.
+  std::optional<std::uint32_t> sans_module;
 };
 
 // A send routed to the radio whose journal message follows its fate.
@@ -98,6 +104,8 @@ class BouclePosteModule {
   EtatModule& etat() { return etat_; }
   const std::vector<EnvoiSuivi>& envois_suivis() const { return envois_suivis_; }
   std::uint64_t trames_rejetees() const { return trames_rejetees_; }
+  const LiaisonWifiGroupe* wifi() const { return wifi_.get(); }
+  ~BouclePosteModule();
 
  private:
   using EnvoiEmis = kavelo::radio::EnvoiSimule;
@@ -124,7 +132,11 @@ class BouclePosteModule {
   void bilan_envois(Poste& poste, Passe& p);
   void appliquer_evenements(Poste& poste, std::vector<EvenementModule>& evenements, Passe& p);
   void reglage_automatique(Poste& poste, Passe& p);
-  void mettre_envois_en_file(Passe& p);
+  void mettre_envois_en_file(Poste& poste, Passe& p);
+  void suivre_et_mettre_en_file(std::optional<std::uint64_t> id, std::uint32_t vers, ContenuRadio contenu,
+                                std::uint64_t maintenant);
+  void reacheminer(Poste& poste, std::vector<LivraisonEnAttente> livraisons, Passe& p);
+  Resultat<void> consommer_envois(Passe& p);
   void traiter_recus(Poste& poste, Passe& p);
   Resultat<void> bilan_et_sauvegarde(Poste& poste, Passe& p);
   void notifier(Passe& p);
@@ -151,6 +163,7 @@ class BouclePosteModule {
   std::uint64_t trames_rejetees_ = 0;
   MemoireDoublons doublons_;
   AccusesEnAttente accuses_;
+  std::unique_ptr<LiaisonWifiGroupe> wifi_;
 };
 
 // The whole loop: the start, then passes and waits until it ends.

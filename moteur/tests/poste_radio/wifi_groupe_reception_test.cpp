@@ -1,6 +1,5 @@
 // The radio group's receive step between stations on a small network kept
-// in memory (each socket delivers to the others by address, the broadcast
-// address to all), turned every 50 ms on a held clock as station loops turn.
+// in memory, turned every 50 ms on a held clock as station loops turn.
 #include "poste_radio/wifi_groupe_reception.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "poste_radio/journal_poste.hpp"
 #include "poste_radio/wifi_groupe_rapprochement.hpp"
 #include "poste_radio/wifi_groupe_trames.hpp"
+#include "reseau_memoire.hpp"
 
 namespace kavelo::moteur::poste_radio {
 namespace {
@@ -19,43 +19,8 @@ namespace {
 namespace tw = radio::trame_wifi;
 using radio::AdresseSocket;
 
-struct ReseauMemoire;
-
-class SocketMemoire : public radio::SocketDatagrammes {
- public:
-  SocketMemoire(ReseauMemoire& reseau, AdresseSocket adresse) : reseau_(reseau), adresse_(adresse) {}
-  Resultat<void> envoyer(const AdresseSocket& vers, radio::VueOctets octets) override;
-  Resultat<std::vector<radio::DatagrammeRecu>> recevoir() override {
-    std::vector<radio::DatagrammeRecu> lot;
-    while (!file.empty() && lot.size() < 256) {
-      lot.push_back(std::move(file.front()));
-      file.pop_front();
-    }
-    return lot;
-  }
-  AdresseSocket adresse_locale() const override { return adresse_; }
-  std::deque<radio::DatagrammeRecu> file;
-  bool muet = false;  // delivers nothing more, as a station gone away
-
- private:
-  ReseauMemoire& reseau_;
-  AdresseSocket adresse_;
-};
-
-struct ReseauMemoire {
-  std::vector<SocketMemoire*> sockets;
-  void livrer(const AdresseSocket& de, const AdresseSocket& vers, radio::VueOctets octets) {
-    for (SocketMemoire* s : sockets) {
-      const bool pour = vers.ip == radio::kDiffusionV4 || s->adresse_locale() == vers;
-      if (pour && !s->muet) s->file.push_back({de, radio::Octets(octets.begin(), octets.end())});
-    }
-  }
-};
-
-Resultat<void> SocketMemoire::envoyer(const AdresseSocket& vers, radio::VueOctets octets) {
-  if (!muet) reseau_.livrer(adresse_, vers, octets);
-  return {};
-}
+using essai::ReseauMemoire;
+using essai::SocketMemoire;
 
 SecretVariable cle_groupe(std::uint8_t graine = 5) {
   return SecretVariable(std::vector<std::uint8_t>(32, graine));

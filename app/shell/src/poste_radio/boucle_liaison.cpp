@@ -7,6 +7,8 @@
 #include "maillage/protobuf.hpp"
 #include "poste_radio/boucle_simulee.hpp"
 #include "poste_radio/reponse_base.hpp"
+#include "poste_radio/identite.hpp"
+#include "reseau_local.hpp"
 #include "poste_radio/stockage.hpp"
 #include "poste_radio/transport_serie.hpp"
 #include "texte_unicode.hpp"
@@ -32,6 +34,44 @@ void sauver_sans_echec(const ContexteLiaison& c, const pr::Poste& poste) {
   (void)pr::stockage_messages_radio(c.dossier, poste);
 }
 
+// The group binds its address and sends its presences where the station was
+// told to, or, in the loopback fallback of the tests, to the peers named.
+std::optional<pr::ReseauWifi> reseau_wifi(const ContexteLiaison& c) {
+  if (c.adresses_wifi) {
+    const auto locale = radio::lire_adresse_socket(c.adresses_wifi->groupe);
+    if (!locale) return std::nullopt;
+    pr::ReseauWifi r{*locale, {}};
+    for (const auto& pair : c.adresses_wifi->pairs) {
+      if (auto a = radio::lire_adresse_socket(pair)) r.destinations.push_back(*a);
+    }
+    return r;
+  }
+  if (!plateforme::repli_reseau_local()) return std::nullopt;
+  return pr::ReseauWifi{plateforme::adresse_service(pr::kPortWifiGroupe),
+                        plateforme::destinations_diffusion(pr::kPortWifiGroupe)};
+}
+
+pr::ReglagesWifiGroupe reglages_wifi(const ContexteLiaison& c) {
+  pr::ReglagesWifiGroupe r;
+  r.dossier_radio = c.dossier;
+  if (c.cle_groupe_wifi) {
+    r.source_cle = [source = c.cle_groupe_wifi]() -> std::optional<SecretVariable> {
+      auto cle = source();
+      if (!cle) return std::nullopt;
+      return SecretVariable(*cle);
+    };
+  }
+  if (c.wifi_local) r.interrupteur = c.wifi_local;
+  r.reseau = reseau_wifi(c);
+  r.port = r.reseau ? r.reseau->adresse_locale.port : pr::kPortWifiGroupe;
+  r.ouvrir_socket = [](const radio::AdresseSocket& a) -> Resultat<std::unique_ptr<radio::SocketDatagrammes>> {
+    std::unique_ptr<plateforme::SocketUdp> socket;
+    KAVELO_LIRE(socket, plateforme::SocketUdp::ouvrir(a));
+    return std::unique_ptr<radio::SocketDatagrammes>(std::move(socket));
+  };
+  return r;
+}
+
 pr::ContexteBoucle contexte_boucle(ContexteLiaison& c) {
   pr::ContexteBoucle b;
   b.reglages.indicatif = c.messagerie.indicatif;
@@ -55,6 +95,7 @@ pr::ContexteBoucle contexte_boucle(ContexteLiaison& c) {
       lancer_reponse_base(r, de, numero, texte);
     };
   }
+  b.wifi = reglages_wifi(c);
   return b;
 }
 
@@ -102,7 +143,13 @@ std::optional<Erreur> executer(ContexteLiaison& c) {
           "Le Wi-Fi local chiffre avec la clé du canal privé : créez ou rejoignez d'abord le canal du "
           "groupe.");
     }
-    return Erreur("Le transport Wi-Fi local n'est pas encore disponible dans cette version.");
+    // No module: the identity number is the station's node, and the airtime
+    // counted for what the loop queues itself is the 10 % budget.
+    auto boucle = contexte_boucle(c);
+    boucle.sans_module = pr::lire_identite(c.dossier);
+    auto fait = pr::boucle_poste_module(boucle, pr::creer_etat_module(nullptr, 0, false, c.lora));
+    if (!fait) return std::move(fait.error());
+    return std::nullopt;
   }
   if (c.port == "simulation") {
     const std::uint64_t maintenant = c.horloge->maintenant_ms();

@@ -8,6 +8,7 @@
 #include "calendrier/territoire.hpp"
 #include "coffre/coffre.hpp"
 #include "localisation/localisation.hpp"
+#include "packs/signature.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
 #include "poste_radio/evenements_radio.hpp"
@@ -34,6 +35,21 @@ bool dormir(std::stop_token arret, std::uint64_t ms) {
   std::condition_variable_any reveil;
   std::unique_lock verrou(m);
   return !reveil.wait_for(verrou, arret, std::chrono::milliseconds(ms), [] { return false; });
+}
+
+// Until the household's private channel gives the group key, a build
+// configured for tests takes the tests' own key from TEMBRA_CLE_GROUPE_WIFI
+// (64 hexadecimal digits); a release build has no such key.
+pr::FournisseurCleWifi cle_groupe_des_essais() {
+#ifdef KAVELO_ESSAIS
+  const char* texte = std::getenv("TEMBRA_CLE_GROUPE_WIFI");
+  if (texte == nullptr) return {};
+  const auto cle = moteur::packs::lire_cle_publique_hex(texte);
+  if (!cle) return {};
+  return [octets = radio::Octets(cle->begin(), cle->end())] { return std::optional<radio::Octets>(octets); };
+#else
+  return {};
+#endif
 }
 
 }  // namespace
@@ -124,7 +140,7 @@ Resultat<void> connecter_poste() {
   contexte.lecteur_gps = radio->lecteur_gps;
   contexte.wifi_local = radio->wifi_local;
   contexte.maintenu = radio->maintenu;
-  contexte.cle_groupe_wifi = operations.cle_groupe_wifi;
+  contexte.cle_groupe_wifi = operations.cle_groupe_wifi ? operations.cle_groupe_wifi : cle_groupe_des_essais();
   contexte.canal_voulu = operations.canal_voulu;
   if (messagerie.station_de_base) contexte.repondeur = repondeur;
   contexte.reponses_base = radio->reponses_base;

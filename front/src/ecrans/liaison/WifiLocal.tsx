@@ -75,7 +75,7 @@ export function WifiLocal({ actif, surChangement }: { actif: boolean; surChangem
           <h4>{x.etat}</h4>
           {etat === 'absente' ? <NoteAVenir quoi={x.etat} /> : <VoyantWifi etat={lu} />}
           {wifi?.erreur && <p className="alerte-texte" role="alert">{wifi.erreur}</p>}
-          {actif && connecte && wifi && !wifi.groupe && <p className="discret">{x.sansCanal}</p>}
+          {actif && connecte && wifi && !wifi.groupe && !wifi.erreur && <p className="discret">{x.sansCanal}</p>}
         </div>
         <div className="carte-wifi">
           <h4>{x.port}</h4>

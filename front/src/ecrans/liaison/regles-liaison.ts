@@ -140,9 +140,10 @@ export function voyantWifi(wifi: VueWifi | null, connecte: boolean): { classe: '
   const v = t.wifiLocal.voyant;
   if (!wifi?.actif) return { classe: '', texte: v.coupe };
   if (!connecte) return { classe: '', texte: v.attentePoste };
-  if (!wifi.groupe) return { classe: 'ambre', texte: v.sansCanal };
-  if (wifi.erreur) return { classe: 'ambre', texte: v.indisponible };
   if (!wifi.en_service) return { classe: 'ambre', texte: v.ouverture };
+  // Without the group's key no session is tried, so no error comes.
+  if (wifi.erreur) return { classe: 'ambre', texte: v.indisponible };
+  if (!wifi.groupe) return { classe: 'ambre', texte: v.sansCanal };
   if (wifi.terminaux.length === 0) return { classe: 'ambre', texte: v.aucun };
   return { classe: 'allume', texte: v.terminaux(wifi.terminaux.length) };
 }

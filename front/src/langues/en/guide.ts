@@ -307,7 +307,21 @@ export const guide: Textes['guide'] = {
           actions: ['[Open messaging](messagerie)'],
           voirAussi: ['module-radio'],
         },
-        aVenir('wifi-local', 'Local Wi-Fi', 'Exchanges between nearby devices.'),
+        {
+          id: 'wifi-local',
+          titre: 'Local Wi-Fi',
+          resume: "The group's messages over the home Wi-Fi, with or without a module.",
+          texte: [
+            "When the group's devices are on the same Wi-Fi, their messages, statuses, SOS, positions and shared points go over that network instead of spending the radio's airtime. Everything there is encrypted with the key of the group's private channel: without that channel, the local Wi-Fi stays off.",
+            [
+              'With a module, a message to the group goes by radio only when one of the group\'s devices is missing from the Wi-Fi; an SOS always goes by radio too.',
+              'A computer without a module can take part too: leave the module\'s port empty and turn on "Local Wi-Fi" in the [Messages tab of the settings](parametres/messagerie), then "Connect". A device that is not on the Wi-Fi then gets nothing, and the message says so.',
+              'The "Local Wi-Fi" card shows its state and the devices seen in the last 16 seconds, with their address.',
+            ],
+          ],
+          actions: ['[Messaging settings](parametres/messagerie)'],
+          voirAussi: ['module-radio', 'messagerie'],
+        },
         aVenir('transcription', 'Transcription', 'Radio messages put in writing.'),
       ],
     },

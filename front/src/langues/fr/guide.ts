@@ -326,7 +326,21 @@ export const guide = {
           actions: ['[Ouvrir la messagerie](messagerie)'],
           voirAussi: ['module-radio'],
         },
-        aVenir('wifi-local', 'Le Wi-Fi local', 'Les échanges entre appareils proches.'),
+        {
+          id: 'wifi-local',
+          titre: 'Le Wi-Fi local',
+          resume: 'Les messages du groupe par le Wi-Fi de la maison, avec ou sans module.',
+          texte: [
+            "Quand les terminaux du groupe sont sur le même Wi-Fi, leurs messages, statuts, SOS, positions et points partagés passent par ce réseau au lieu de dépenser le temps d'antenne de la radio. Tout y est chiffré avec la clé du canal privé du groupe : sans ce canal, le Wi-Fi local reste coupé.",
+            [
+              "Avec un module, un message au groupe ne part par radio que si un terminal du groupe manque sur le Wi-Fi ; un SOS part toujours aussi par radio.",
+              "Un ordinateur sans module peut aussi prendre part : laissez le port du module vide et activez « Wi-Fi local » dans l'onglet [Messagerie des paramètres](parametres/messagerie), puis « Connecter ». Un terminal absent du Wi-Fi ne reçoit alors rien, et le message le dit.",
+              "La carte « Wi-Fi local » montre son état et les terminaux vus depuis moins de 16 secondes, avec leur adresse.",
+            ],
+          ],
+          actions: ['[Réglages de la messagerie](parametres/messagerie)'],
+          voirAussi: ['module-radio', 'messagerie'],
+        },
         aVenir('transcription', 'La transcription', 'Les messages radio mis par écrit.'),
       ],
     },

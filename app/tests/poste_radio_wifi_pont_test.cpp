@@ -1,0 +1,216 @@
+// Stations on the local Wi-Fi: real tembra_pont processes, each in a
+// network namespace of the test's own, with the tests' group key. Two
+// without a module find each other, show each other among the terminals seen
+// and carry their texts to each other; without the key the station does not
+// start. A station on a module stand-in sends to the terminals on the Wi-Fi
+// there, and by radio only what they cannot carry.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "dossier_temporaire.hpp"
+#include "json.hpp"
+#include "module_pty.hpp"
+#include "pont_espace.hpp"
+
+namespace kavelo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::EspacesReseau;
+using test::PontEspace;
+
+const std::pair<std::string, std::string> kCleGroupeEssai{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
+
+void regler_poste_wifi(PontEspace& p, const std::string& indicatif) {
+  Json reglages = p.json("lire_parametres");
+  reglages["messagerie"]["port"] = "wifi";
+  reglages["messagerie"]["indicatif"] = indicatif;
+  ASSERT_EQ(p.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+}
+
+// The first value of `lire` that satisfies `condition`, or the last one read.
+Json attendre_poste_wifi(const std::function<Json()>& lire, const std::function<bool(const Json&)>& condition,
+                         std::chrono::milliseconds delai = 20s) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  Json v = lire();
+  while (!condition(v) && std::chrono::steady_clock::now() < fin) {
+    std::this_thread::sleep_for(50ms);
+    v = lire();
+  }
+  EXPECT_TRUE(condition(v)) << v.dump();
+  return v;
+}
+
+std::uint32_t identite_poste(PontEspace& p) {
+  std::ifstream f(p.donnees() / "radio" / "identite.json");
+  const Json j = Json::parse(f, nullptr, false);
+  if (j.is_object() && j.contains("noeud") && j["noeud"].is_number_unsigned()) return j["noeud"].get<std::uint32_t>();
+  if (j.is_number_unsigned()) return j.get<std::uint32_t>();
+  ADD_FAILURE() << "identite.json: " << j.dump();
+  return 0;
+}
+
+bool voit_terminal(const Json& e, std::uint32_t noeud, const std::string& indicatif) {
+  for (const Json& t : e["wifi"]["terminaux"]) {
+    if (t["noeud"] == noeud && t["indicatif"] == indicatif) return true;
+  }
+  return false;
+}
+
+TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
+  EspacesReseau espaces("kpw", 3);
+  if (!espaces.espaces()) std::printf("[poste wifi] espaces de noms indisponibles : adresses de bouclage\n");
+  test::DossierTemporaire dossier;
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  PontEspace sans_cle(espaces, 3, dossier / "c");
+  ASSERT_TRUE(a.pret() && b.pret() && sans_cle.pret());
+
+  // Without the group's key the station does not start.
+  regler_poste_wifi(sans_cle, "Grenier");
+  EXPECT_EQ(sans_cle.essayer("connecter_radio"),
+            (std::pair<int, std::string>{400, Json("Le Wi-Fi local chiffre avec la clé du canal privé : créez ou "
+                                                   "rejoignez d'abord le canal du groupe.")
+                                                  .dump()}));
+  EXPECT_EQ(sans_cle.json("etat_radio")["connecte"], false);
+
+  ASSERT_FALSE(a.appeler("choisir_territoire", R"({"id":"us","etat":"TX"})").empty());
+  regler_poste_wifi(a, "Salon");
+  regler_poste_wifi(b, "Cuisine");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  const std::uint32_t noeud_a = identite_poste(a);
+  const std::uint32_t noeud_b = identite_poste(b);
+  const auto etat_a = [&] { return a.json("etat_radio"); };
+  const auto etat_b = [&] { return b.json("etat_radio"); };
+  const Json vu = attendre_poste_wifi(etat_a, [&](const Json& e) { return voit_terminal(e, noeud_b, "Cuisine"); });
+  EXPECT_EQ(vu["liaison"], "wifi");
+  EXPECT_EQ(vu["noeud"], noeud_a);
+  EXPECT_EQ(vu["wifi"]["en_service"], true);
+  EXPECT_EQ(vu["wifi"]["groupe"], true);
+  EXPECT_EQ(vu["wifi"]["erreur"], nullptr);
+  EXPECT_EQ(vu["wifi"]["port"], 48868);
+  EXPECT_GT(vu["temps_disponible_s"].get<double>(), 359.0) << "the 10 % budget in a United States household";
+  EXPECT_LE(vu["temps_disponible_s"].get<double>(), 360.0);
+  EXPECT_TRUE(vu["batterie_module"].is_null());
+  if (espaces.espaces()) EXPECT_EQ(vu["wifi"]["terminaux"][0]["adresse"], espaces.adresse(2));
+  attendre_poste_wifi(etat_b, [&](const Json& e) { return voit_terminal(e, noeud_a, "Salon"); });
+
+  // A direct text is delivered over the Wi-Fi; a group text reaches the other.
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Le puits est à sec"}, {"vers", noeud_b}}.dump()), "null");
+  ASSERT_EQ(b.appeler("envoyer_texte_radio", Json{{"texte", "Rendez-vous à l'école"}, {"vers", nullptr}}.dump()),
+            "null");
+  const auto messages_a = [&] { return a.json("messages_radio", R"({"limite":100})"); };
+  const auto messages_b = [&] { return b.json("messages_radio", R"({"limite":100})"); };
+  const auto trouver = [](const Json& liste, const std::string& texte) {
+    for (const Json& m : liste) {
+      if (m["texte"] == texte) return m;
+    }
+    return Json();
+  };
+  attendre_poste_wifi(messages_a, [&](const Json& l) {
+    return trouver(l, "Le puits est à sec").value("etat", "") == "remis" &&
+           trouver(l, "Rendez-vous à l'école").value("etat", "") == "recu";
+  });
+  const Json recus_b = attendre_poste_wifi(
+      messages_b, [&](const Json& l) { return trouver(l, "Le puits est à sec").value("etat", "") == "recu"; });
+  EXPECT_EQ(trouver(recus_b, "Le puits est à sec")["de"], noeud_a);
+  EXPECT_EQ(trouver(recus_b, "Rendez-vous à l'école")["etat"], "emis");
+
+  // The node number is the identity's, across connections and restarts.
+  ASSERT_EQ(a.appeler("deconnecter_radio"), "null");
+  a.redemarrer();
+  ASSERT_TRUE(a.pret());
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  attendre_poste_wifi(etat_a, [&](const Json& e) { return e["connecte"] == true && e["noeud"] == noeud_a; });
+  // A station that left is still listed until 16 s after it last spoke.
+  attendre_poste_wifi(etat_a, [&](const Json& e) { return voit_terminal(e, noeud_b, "Cuisine"); });
+  ASSERT_EQ(b.appeler("deconnecter_radio"), "null");
+  const auto parti = std::chrono::steady_clock::now();
+  attendre_poste_wifi(etat_a, [&](const Json& e) { return e["wifi"]["terminaux"].empty(); }, 25s);
+  EXPECT_GT(std::chrono::steady_clock::now() - parti, 10s) << "its last presence came at most 5 s before";
+}
+
+// The payload kinds the module stand-in was given to send, in order.
+std::vector<int> genres_par_radio(const test::ModulePty& module) {
+  std::vector<int> genres;
+  for (const auto& e : module.journal()) {
+    if (e.contains("toradio") && e.contains("contenu")) genres.push_back(e["contenu"].value("genre", 0));
+  }
+  return genres;
+}
+
+TEST(PontPosteWifi, AModuleStationLeavesToTheWiFiWhatItCarriesAndSendsTheRestByRadio) {
+  EspacesReseau espaces("kpm", 2);
+  if (!espaces.espaces()) std::printf("[poste wifi] espaces de noms indisponibles : adresses de bouclage\n");
+  test::DossierTemporaire dossier;
+  test::ModulePty module(dossier.chemin());
+  ASSERT_TRUE(module.pret()) << module.erreurs();
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  ASSERT_TRUE(a.pret() && b.pret());
+  Json reglages = a.json("lire_parametres");
+  reglages["messagerie"]["port"] = module.port().string();
+  reglages["messagerie"]["indicatif"] = "Salon";
+  reglages["messagerie"]["wifi_local"] = true;
+  reglages["messagerie"]["latitude"] = 48.85;
+  reglages["messagerie"]["longitude"] = 2.35;
+  ASSERT_EQ(a.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+  regler_poste_wifi(b, "Cuisine");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  const std::uint32_t noeud_b = identite_poste(b);
+  const auto etat_a = [&] { return a.json("etat_radio"); };
+  attendre_poste_wifi(etat_a, [&](const Json& e) {
+    if (!voit_terminal(e, noeud_b, "Cuisine")) return false;
+    for (const Json& c : e["contacts"]) {
+      if (c["noeud"] == noeud_b) return c["tembra"] == true;
+    }
+    return false;
+  });
+  EXPECT_EQ(a.json("etat_radio")["liaison"], "usb");
+
+  // Every terminal the station knows is on the Wi-Fi: the group text goes
+  // there only. The direct text after it, to a node the Wi-Fi does not
+  // know, goes by radio, and behind the group text would it have gone too.
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Réunion à 18 h"}, {"vers", nullptr}}.dump()), "null");
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Tu m'entends ?"}, {"vers", 0x55667788}}.dump()),
+            "null");
+  module.attendre([&](const auto&) {
+    const auto g = genres_par_radio(module);
+    return std::find(g.begin(), g.end(), 9) != g.end();
+  });
+  auto genres = genres_par_radio(module);
+  EXPECT_NE(std::find(genres.begin(), genres.end(), 9), genres.end());
+  EXPECT_EQ(std::find(genres.begin(), genres.end(), 11), genres.end()) << "the group text took no airtime";
+  const auto messages_b = [&] { return b.json("messages_radio", R"({"limite":100})"); };
+  const auto recu = [](const Json& liste, const std::string& texte) {
+    for (const Json& m : liste) {
+      if (m["texte"] == texte && m["etat"] == "recu") return true;
+    }
+    return false;
+  };
+  attendre_poste_wifi(messages_b, [&](const Json& l) { return recu(l, "Réunion à 18 h"); });
+
+  // A distress call goes by radio as well as over the Wi-Fi.
+  ASSERT_EQ(a.appeler("envoyer_sos_radio", R"({"code":7})"), "null");
+  module.attendre([&](const auto&) {
+    const auto g = genres_par_radio(module);
+    return std::find(g.begin(), g.end(), 3) != g.end();
+  });
+  genres = genres_par_radio(module);
+  EXPECT_NE(std::find(genres.begin(), genres.end(), 3), genres.end());
+  attendre_poste_wifi(messages_b, [&](const Json& l) {
+    for (const Json& m : l) {
+      if (m["genre"] == "sos" && m["etat"] == "recu") return true;
+    }
+    return false;
+  });
+}
+
+}  // namespace
+}  // namespace kavelo
