@@ -516,11 +516,15 @@ class CentralBluez : public CentralBle {
         auto err = erreur_de(e);
         return std::unexpected(ErreurBle{GenreErreurBle::AucunAdaptateur, err.description});
       }
-      connexion_ = g_dbus_connection_new_for_address_sync(
-          adresse,
-          static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-          nullptr, nullptr, &e);
+      // Made on the layer's thread: the connection signals its end on the
+      // context that was current when it was made, never the window's.
+      sur_le_fil([&] {
+        connexion_ = g_dbus_connection_new_for_address_sync(
+            adresse,
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, &e);
+      });
       g_free(adresse);
       if (connexion_ == nullptr) {
         auto err = erreur_de(e);
