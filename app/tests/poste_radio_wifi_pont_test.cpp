@@ -133,6 +133,16 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   const auto parti = std::chrono::steady_clock::now();
   attendre_poste_wifi(etat_a, [&](const Json& e) { return e["wifi"]["terminaux"].empty(); }, 25s);
   EXPECT_GT(std::chrono::steady_clock::now() - parti, 10s) << "its last presence came at most 5 s before";
+
+  // Nothing carries a text to a terminal off the Wi-Fi, or to a node it never heard.
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Tu es rentré ?"}, {"vers", noeud_b}}.dump()), "null");
+  ASSERT_EQ(a.appeler("envoyer_texte_radio", Json{{"texte", "Allô le 7"}, {"vers", 7}}.dump()), "null");
+  const Json fin = attendre_poste_wifi(messages_a, [&](const Json& l) {
+    return trouver(l, "Tu es rentré ?").value("etat", "") == "non-remis" &&
+           trouver(l, "Allô le 7").value("etat", "") == "non-remis";
+  });
+  EXPECT_EQ(trouver(fin, "Tu es rentré ?")["erreur"], "hors de portée du Wi-Fi local, et pas de module radio");
+  EXPECT_EQ(trouver(fin, "Allô le 7")["erreur"], "hors de portée du Wi-Fi local, et pas de module radio");
 }
 
 // The payload kinds the module stand-in was given to send, in order.

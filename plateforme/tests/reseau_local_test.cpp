@@ -266,6 +266,35 @@ TEST(ReseauLocal, TheAcceptLoopBoundsWhatItServes) {
   EXPECT_EQ(c8, nullptr) << "the listener is closed";
 }
 
+// A listener on the IPv4-mapped loopback sees an IPv4 client under that
+// mapped form, which the local rule refuses; idle, it stops within a pass.
+TEST(ReseauLocal, TheAcceptLoopRefusesAMappedAddressAndStopsWithinAPass) {
+  auto ecoute = EcouteTcp::ouvrir(adr("[::ffff:127.0.0.1]:0"));
+  ASSERT_TRUE(ecoute) << ecoute.error().texte();
+  const std::uint16_t port = (*ecoute)->adresse_locale().port;
+  ASSERT_NE(port, 0);
+  std::atomic<bool> arret{false};
+  auto accueil = std::make_shared<Accueil>();
+  std::atomic<int> servies{0};
+  std::thread boucle([&, e = std::move(*ecoute)]() mutable {
+    accepter_connexions_locales(std::move(e), arret, kAccueilTransfert, accueil,
+                                [&](std::unique_ptr<ConnexionTcp>) { ++servies; });
+  });
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_storage s{};
+  const socklen_t n = vers_sockaddr(adr("127.0.0.1:" + std::to_string(port)), s);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&s), n), 0);
+  ConnexionTcp client(fd, adr("127.0.0.1:" + std::to_string(port)));
+  radio::Octets un(1);
+  EXPECT_FALSE(client.lire_exactement(un, std::chrono::steady_clock::now() + 2s)) << "closed, nothing sent";
+  EXPECT_EQ(accueil->hors_reseau.load(), 1u);
+  EXPECT_EQ(servies.load(), 0);
+  const auto debut = std::chrono::steady_clock::now();
+  arret.store(true);
+  boucle.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 400ms);
+}
+
 TEST(ReseauLocal, LoopbackFallbackTakesLoopbackAddressesOnly) {
   auto repli = lire_repli_reseau_local("127.0.0.2>127.0.0.3,127.0.0.4");
   ASSERT_TRUE(repli);
