@@ -61,6 +61,7 @@ import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
 import { liaisonAppareil, wifiLocal } from './liaison';
+import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -107,4 +108,5 @@ export const en: Textes = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
+  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
 };

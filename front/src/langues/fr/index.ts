@@ -60,6 +60,7 @@ import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
 import { liaisonAppareil, wifiLocal } from './liaison';
+import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -106,6 +107,7 @@ export const fr = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
+  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
 };
 
 export type Textes = typeof fr;
