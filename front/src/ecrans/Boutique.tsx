@@ -9,7 +9,7 @@ import { EntetePage } from '../composants/EntetePage';
 import { texteErreur } from '../coquille';
 import { formats, t } from '../langues';
 import {
-  BarreProgression, confirmerTelechargement, lireCatalogue, nomPack, telechargerPacks, useProgressionPacks, useServeurPacks,
+  BarreProgression, confirmerTelechargement, lireCatalogue, nomPack, PacksReseau, telechargerPacks, useProgressionPacks, useServeurPacks,
 } from './boutique/TelechargementPacks';
 import {
   budgetSelection, cocherCeQuiTient, compagnonsManquants, groupesPacks, jaugePleine, manquePour, manqueTotal, modulesSelection,
@@ -122,6 +122,7 @@ export default function Boutique() {
       ), true)}
       {territoire.id === 'fr' && groupe(b.groupes.voisins, groupes.voisins, b.noteVoisins)}
       {territoire.id === 'us' && groupe(b.groupes.regionaux, groupes.regionaux, b.noteRegionaux)}
+      <PacksReseau />
       {catalogue && <p className="note sources-packs">{b.sources[territoire.id]}</p>}
     </div>
   );

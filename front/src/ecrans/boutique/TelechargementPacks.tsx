@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { intervalleVisible, systeme } from '../../appareil/appareil';
 import { retourGeste } from '../../appareil/retours';
-import { api } from '../../client/api';
+import { api, apiPartage } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { confirmer } from '../../composants/Dialogues';
@@ -288,7 +288,7 @@ export function InstallationBase({ territoire }: { territoire: 'fr' | 'us' | 'uk
   if (!catalogue) return erreur ? <p className="bandeau alerte" role="alert">{erreur}</p> : null;
   if (!p) return null;
   if (p.installe && !resultat) return null;
-  const contenu = (p.contenu ?? []).join(', ');
+  const contenu = (t.boutique.packs[p.id]?.contenu ?? p.contenu ?? []).join(', ');
   const texte = territoire === 'us' ? x.absenteEtatsUnis : territoire === 'uk' ? x.absenteRoyaumeUni : x.absente;
   const lancer = async () => {
     setAlerte('');
@@ -326,6 +326,72 @@ export function InstallationBase({ territoire }: { territoire: 'fr' | 'us' | 'uk
           </div>
           <div><p className="note">{x.ordinateur}</p></div>
         </div>
+      )}
+    </section>
+  );
+}
+
+type OffreReseau = {
+  source: string; indicatif?: string | null; id: string; nom: string; version?: string | null; octets: number; connu?: boolean;
+  installe?: boolean; version_installee?: string | null; libre?: number | null;
+};
+
+// The packs another terminal of the group offers on the local Wi-Fi.
+export function PacksReseau() {
+  const x = t.packsReseau;
+  const [offres, setOffres] = useState<OffreReseau[] | null>(null);
+  const [absente, setAbsente] = useState(false);
+  const [travail, setTravail] = useState(false);
+  const [alerte, setAlerte] = useState('');
+  const relire = useCallback(async () => {
+    try {
+      setOffres(await apiPartage.packsReseau<OffreReseau[]>());
+    } catch (e) {
+      if (commandeAbsente(e, 'packs_reseau')) setAbsente(true);
+      else setAlerte(texteErreur(e));
+    }
+  }, []);
+  useEffect(() => { void relire(); }, [relire]);
+  useEvenement('partage-maj', () => void relire());
+  useEffect(() => (absente ? undefined : intervalleVisible(() => void relire(), 4000)), [absente, relire]);
+  const agir = async (f: () => Promise<unknown>) => {
+    setTravail(true);
+    setAlerte('');
+    try {
+      await f();
+    } catch (e) {
+      setAlerte(texteErreur(e));
+    }
+    setTravail(false);
+    await relire();
+  };
+  return (
+    <section className="packs-reseau bloc-pack" aria-label={x.titre}>
+      <h3>{x.titre}</h3>
+      {absente ? <p className="note-a-venir">{t.app.aVenir.panneau(x.titre)}</p> : (
+        <>
+          <p className="discret">{x.note}</p>
+          {alerte && <p className="bandeau alerte" role="alert">{alerte}</p>}
+          {offres && offres.length === 0 && <p>{x.aucun}</p>}
+          <ul>
+            {(offres ?? []).map((o) => (
+              <li key={`${o.source}-${o.id}`}>
+                <strong>{o.nom}</strong> · {x.version(o.version ?? '?')}{o.connu === false && <> <span className="etiquette">{x.miseAJour}</span></>}
+                {' '}· {taille(o.octets)} · {x.chez(o.indicatif ?? `!${o.source.slice(0, 8)}`)}
+                {' '}
+                <button type="button" className="principal" disabled={travail || (o.libre !== null && o.libre !== undefined && o.libre < o.octets)}
+                  onClick={() => void agir(async () => {
+                    const ok = await confirmer(x.confirmation(o.nom, o.version ?? '?', taille(o.octets), o.indicatif ?? o.source),
+                      { titre: x.titreConfirmation, ok: x.recevoir });
+                    if (ok) await apiPartage.recevoirPack(o.source, o.id);
+                  })}>
+                  {x.recevoir}
+                </button>
+              </li>
+            ))}
+          </ul>
+          <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.actualiser())}>{x.actualiser}</button>
+        </>
       )}
     </section>
   );

@@ -77,6 +77,14 @@ export const installationBase: Textes['installationBase'] = {
 export const packsReseau: Textes['packsReseau'] = {
   titre: 'Packs available on the local network',
   note: 'A terminal of the group on the same Wi-Fi (the base station, for example) can give the packs it has installed: they are checked (publisher signature, then fingerprints) and installed like a downloaded pack.',
+  version: (v) => `version ${v}`,
+  miseAJour: 'update',
+  chez: (indicatif) => `from ${indicatif}`,
+  recevoir: 'Receive',
+  actualiser: 'Refresh',
+  titreConfirmation: 'Receive this pack?',
+  confirmation: (nom, v, taille, indicatif) =>
+    `“${nom}” version ${v}, ${taille}, from ${indicatif}. Its signature is checked before the first file, its fingerprints before the installation.`,
   aucun: 'No pack offered for now. This device must be on the local Wi-Fi, and another terminal of the group on the same network.',
 };
 

@@ -78,6 +78,14 @@ export const installationBase = {
 export const packsReseau = {
   titre: 'Packs disponibles sur le réseau local',
   note: 'Un terminal du groupe sur le même Wi-Fi (la station de base par exemple) peut donner les packs qu\'il a installés : ils sont vérifiés (signature de l\'éditeur, puis empreintes) et installés comme un pack téléchargé.',
+  version: (v: string) => `version ${v}`,
+  miseAJour: 'mise à jour',
+  chez: (indicatif: string) => `chez ${indicatif}`,
+  recevoir: 'Recevoir',
+  actualiser: 'Actualiser',
+  titreConfirmation: 'Recevoir ce pack ?',
+  confirmation: (nom: string, v: string, taille: string, indicatif: string) =>
+    `« ${nom} » version ${v}, ${taille}, depuis ${indicatif}. Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.`,
   aucun: "Aucun pack offert pour l'instant. Il faut que le poste soit connecté avec le Wi-Fi local, et qu'un autre terminal du groupe soit sur le même réseau.",
 };
 
