@@ -36,6 +36,7 @@ import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { pdf } from './pdf';
+import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
 import { chiffrement, sauvegarde } from './sauvegarde';
@@ -61,7 +62,6 @@ import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
 import { liaisonAppareil, wifiLocal } from './liaison';
-import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -97,6 +97,7 @@ export const en: Textes = {
   sources,
   mesDocuments,
   nouveautes,
+  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
   guide,
   projet,
   carte,
@@ -108,5 +109,4 @@ export const en: Textes = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
-  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
 };

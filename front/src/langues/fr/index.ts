@@ -35,6 +35,7 @@ import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { pdf } from './pdf';
+import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
 import { chiffrement, sauvegarde } from './sauvegarde';
@@ -60,7 +61,6 @@ import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
 import { liaisonAppareil, wifiLocal } from './liaison';
-import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -96,6 +96,7 @@ export const fr = {
   sources,
   mesDocuments,
   nouveautes,
+  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
   guide,
   projet,
   carte,
@@ -107,7 +108,6 @@ export const fr = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
-  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
 };
 
 export type Textes = typeof fr;
