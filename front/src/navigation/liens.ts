@@ -6,7 +6,7 @@ import { replier } from '../texte/repli';
 const PAGES_LIENS: readonly IdPage[] = [
   'accueil', 'inventaire', 'situation', 'checklists', 'foyer', 'calculateurs', 'assistant', 'bibliotheque',
   'sources', 'carte', 'messagerie', 'ressources', 'consignes', 'planfamilial', 'planscrise', 'plans', 'site',
-  'carnet', 'projet', 'parametres', 'nouveautes', 'secours', 'guide',
+  'carnet', 'projet', 'parametres', 'nouveautes', 'secours', 'guide', 'boutique',
 ];
 
 export function lireCible(cible: string): CibleLien | null {

@@ -245,7 +245,8 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
 
       await page.getByRole('tab', { name: x.wikipedia, exact: true }).click();
       await page.getByText(x.sansArchive).waitFor();
-      expect(await page.locator('.onglet-wikipedia .note-a-venir').textContent()).toContain(x.aVenir);
+      // The encyclopedia pack is offered; with no pack server its download is off.
+      expect(await page.locator('.onglet-wikipedia .pack-manquant button.principal').isDisabled()).toBe(true);
 
       // Every source with its licence: the common rows, then the personal one.
       await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: /^Sources/ }).first().click();
@@ -273,7 +274,8 @@ describe.each(['fr', 'en'] as const)('library search in %s', (langue) => {
       await passerLancement(page);
       await ouvrirBibliotheque(page, x);
       await page.getByText(x.sansBase).waitFor();
-      expect(await page.locator('.pack-manquant .note-a-venir').textContent()).toContain(x.aVenir);
+      // The base pack is offered; with no pack server its download is off.
+      expect(await page.locator('.onglet-recherche .pack-manquant button.principal').isDisabled()).toBe(true);
       // With no index the search is off: words typed send nothing, and no raw error shows.
       const recherches: string[] = [];
       page.on('request', (r) => {

@@ -25,6 +25,9 @@ import {
   journalAStocker, lireJournal, passagesMontres, sansCitations, sourceAncienne, substancesDesDoses,
   texteFrance, verificationEtatsUnis, AGE_SOURCE_ANCIENNE, CLE_ENVOI_VOCAL, type EntreeJournal, type PassageReponse, type ReponseAssistant,
 } from './logique';
+import { packTerritoire } from '../../client/regles-territoire';
+import { territoire as territoireCourant } from '../../client/territoire';
+import { PackManquant } from '../boutique/TelechargementPacks';
 
 type Statut = {
   dictee?: boolean;
@@ -322,6 +325,8 @@ export default function Assistant({ ops }: { ops: Operations }) {
       </EntetePage>
       {s && !s.index_present && <p className="bandeau alerte" role="status">{a.sansBibliotheque}</p>}
       {s && s.index_present && !s.modele && s.palier_auto !== 'extraits-seuls' && <p className="bandeau" role="status">{a.sansModele}</p>}
+      {s && !s.index_present && <PackManquant pack={packTerritoire('essentiel', territoireCourant())} />}
+      {s && s.index_present && !s.modele && s.palier_auto !== 'extraits-seuls' && <PackManquant pack="assistant-ia" />}
       <div className="colonnes">
         <div className="colonne-principale">
           {urgence && (

@@ -12,6 +12,9 @@ import {
   type CarteFiche, type PageLecture, type PassageIndex,
 } from './logique';
 import { Surligne, TexteSource } from './TexteSource';
+import { packTerritoire } from '../../client/regles-territoire';
+import { territoire } from '../../client/territoire';
+import { PackManquant } from '../boutique/TelechargementPacks';
 
 export type DocumentIndex = {
   id: string;
@@ -88,10 +91,7 @@ export function OngletRecherche({ documents, indexPresent }: { documents: Docume
   return (
     <section className="onglet-recherche">
       {indexPresent === false && (
-        <div className="bandeau pack-manquant">
-          <p>{r.absente}</p>
-          <p className="note-a-venir">{t.app.aVenir.panneau(r.pack)}</p>
-        </div>
+        <PackManquant pack={packTerritoire('essentiel', territoire())} explication={r.absente} />
       )}
       <form className="formulaire-recherche" onSubmit={chercher} role="search">
         <input

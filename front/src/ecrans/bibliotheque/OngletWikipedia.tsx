@@ -1,6 +1,8 @@
 // The encyclopedia tab: the installed archives, their full-text index, the
 // title and text searches, and the articles with their own history.
 import { useCallback, useEffect, useRef, useState } from 'react';
+import { PackManquant } from '../boutique/TelechargementPacks';
+import { territoire as territoireCourant } from '../../client/territoire';
 import { apiWikipedia } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
 import { ecouter, texteErreur } from '../../coquille';
@@ -159,11 +161,9 @@ export function OngletWikipedia() {
     return (
       <section className="onglet-wikipedia">
         {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
-        <div className="bandeau pack-manquant">
-          <p>{w.absente}</p>
-          <p className="note-a-venir">{t.app.aVenir.panneau(w.pack)}</p>
-          <p className="ajout-archive">{w.ajouterArchive}</p>
-        </div>
+        <PackManquant pack={territoireCourant().id === 'fr' ? 'wikipedia-medecine' : 'wikipedia-medecine-en'} explication={w.absente}
+          installe={lireLivres} />
+        <p className="ajout-archive">{w.ajouterArchive}</p>
       </section>
     );
   }

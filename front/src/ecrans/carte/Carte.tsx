@@ -4,11 +4,12 @@
 import { useEffect, useMemo, useState } from 'react';
 import { api } from '../../client/api';
 import type { Operations } from '../../cadre/operations';
-import { parTerritoire } from '../../client/territoire';
+import { packTerritoire } from '../../client/regles-territoire';
+import { parTerritoire, useTerritoire } from '../../client/territoire';
+import { PackManquant } from '../boutique/TelechargementPacks';
 import { texteErreur } from '../../coquille';
 import { Chargement } from '../../composants/Chargement';
 import { EntetePage } from '../../composants/EntetePage';
-import { NoteAVenir } from '../../composants/lecture';
 import { t } from '../../langues';
 import { choisirFond, extrasInstalles } from './logique';
 import { survieInstallees } from './survie';
@@ -19,6 +20,7 @@ export default function Carte({ ops }: { ops?: Operations }) {
   const [installes, setInstalles] = useState<string[] | null>(null);
   const [services, setServices] = useState({ itineraires: false, relief: false });
   const [erreur, setErreur] = useState<string | null>(null);
+  const [lecture, setLecture] = useState(0);
   useEffect(() => {
     let vivant = true;
     api.statut<{ fonds_de_carte?: string[]; itineraires?: boolean; relief?: boolean }>()
@@ -33,13 +35,13 @@ export default function Carte({ ops }: { ops?: Operations }) {
         setInstalles([]);
       });
     return () => { vivant = false; };
-  }, []);
+  }, [lecture]);
   // One map per screen: the base and extras stay the same objects across renders.
   const fond = useMemo(() => (installes ? choisirFond(installes) : null), [installes]);
   const extras = useMemo(() => extrasInstalles(installes ?? []), [installes]);
   const survie = useMemo(() => survieInstallees(installes ?? []), [installes]);
   if (installes === null) return <Chargement />;
-  if (!fond) return <CarteAbsente erreur={erreur} />;
+  if (!fond) return <CarteAbsente erreur={erreur} installe={() => setLecture((n) => n + 1)} />;
   return <VueCarte fond={fond} extras={extras} survie={survie} service={services.itineraires} relief={services.relief} ops={ops}
     installes={installes} />;
 }
@@ -48,7 +50,8 @@ export default function Carte({ ops }: { ops?: Operations }) {
 // as its base pack installs it.
 const ARCHIVES_DE_BASE = ['france.pmtiles', 'us-essentiel.pmtiles', 'uk-essentiel.pmtiles'] as const;
 
-function CarteAbsente({ erreur }: { erreur: string | null }) {
+function CarteAbsente({ erreur, installe }: { erreur: string | null; installe: () => void }) {
+  const territoire = useTerritoire();
   const textes = t.carte.absente;
   return (
     <div className="page carte-absente">
@@ -57,8 +60,7 @@ function CarteAbsente({ erreur }: { erreur: string | null }) {
       <p className="carte-absente-texte">
         {parTerritoire(textes.aucuneCarte, textes.aucuneCarteEtatsUnis, textes.aucuneCarteRoyaumeUni)}
       </p>
-      {/* The base pack would be offered here; packs are not installable from the page yet. */}
-      <NoteAVenir quoi={textes.installationBase} />
+      <PackManquant pack={packTerritoire('essentiel', territoire)} installe={installe} />
       <p className="note">
         {textes.enPreparation} <code>donnees/carte/tuiles/{parTerritoire(...ARCHIVES_DE_BASE)}</code>{textes.enPreparationFin}
       </p>

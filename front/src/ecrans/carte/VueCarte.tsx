@@ -10,7 +10,6 @@ import { api } from '../../client/api';
 import { texteErreur } from '../../coquille';
 import { confirmer } from '../../composants/Dialogues';
 import { REQUETE_PETIT_ECRAN, useFormat, useRequeteMedia } from '../../composants/format';
-import { NoteAVenir } from '../../composants/lecture';
 import { ExportFichier, type ResultatExport } from '../../composants/ExportFichier';
 import { t } from '../../langues';
 import {
@@ -57,6 +56,9 @@ import { VueDepuisPoint } from './relief/VueDepuisPoint';
 import './relief/relief.css';
 import './itineraires/itineraires.css';
 import './risques/outils.css';
+import { packTerritoire } from '../../client/regles-territoire';
+import { territoire as territoireCourant } from '../../client/territoire';
+import { PackManquant } from '../boutique/TelechargementPacks';
 
 maplibregl.setWorkerUrl(urlTravailleur);
 
@@ -603,8 +605,7 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
         <RechercheLieu allerA={allerA} marquer={marquerLieu} yAller={(nom, p) => void yAller(nom, p)} preparation={preparation} />
         {fondEssentiel(fond.fichier, extras) && (
           <section className="bandeau-pack">
-            <p className="note">{t.carte.essentiel.note}</p>
-            <NoteAVenir quoi={t.carte.essentiel.installation} />
+            <PackManquant pack={packTerritoire('carte', territoireCourant())} explication={t.carte.essentiel.note} />
           </section>
         )}
         {site && (

@@ -13,6 +13,8 @@ import { EtapeTerritoire, type TerritoireLu } from './EtapeTerritoire';
 import { EtapeBriefing, EtapeCatalogue, EtapeLieux, EtapePlans } from './EtapesLieux';
 import { EtapeConduites, EtapeFin, EtapeRisques } from './EtapesFin';
 import { EtapeFoyer } from './EtapeFoyer';
+import { InstallationBase } from '../boutique/TelechargementPacks';
+import { useTerritoire } from '../../client/territoire';
 import { etapesMontrees, lieuParDefaut, type Etape, type Habitation } from './regles-mise-en-place';
 import '../foyer/foyer.css';
 import './mise-en-place.css';
@@ -66,6 +68,7 @@ export function MiseEnPlace({ etapeDepart, briefingLu, fermer }: {
   const corps = useRef<HTMLDivElement>(null);
   const index = etapes.indexOf(etape);
   const m = t.miseEnPlace;
+  const territoireCourant = useTerritoire();
 
   const relireLieux = useCallback(async () => {
     const r = await lire(() => api.habitations<Habitation[]>(), 'habitations');
@@ -167,6 +170,7 @@ export function MiseEnPlace({ etapeDepart, briefingLu, fermer }: {
           </ol>
           <div className="corps-mise-en-place" ref={corps}>
             {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
+            {(etape === 'catalogue' || etape === 'foyer' || etape === 'lieux') && <InstallationBase territoire={territoireCourant.id} />}
             {contenu}
           </div>
           <footer>

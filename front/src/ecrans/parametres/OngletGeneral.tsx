@@ -16,6 +16,7 @@ import { estLangue } from '../../langues/choix';
 import { ecrireSession } from '../../navigation/requetes';
 import { ChampsSubdivision } from './ChampsSubdivision';
 import { langueDuTerritoire, tailleOctets } from './regles-parametres';
+import { DialoguePack } from '../boutique/TelechargementPacks';
 
 type Statut = {
   chemins?: { racine?: string; donnees?: string };
@@ -44,7 +45,8 @@ export function moduleEtat(id: (typeof MODULES)[number], s: Statut): boolean {
 }
 
 function CarteModules({ ops, statut, territoire }: { ops: Operations; statut: Statut; territoire: { id: IdTerritoire; subdivision: string | null } }) {
-  const [catalogue] = useLecture(() => api.cataloguePacks<{ packs?: Pack[] } | Pack[]>(), 'catalogue_packs');
+  const [catalogue, relireCatalogue] = useLecture(() => api.cataloguePacks<{ packs?: Pack[] } | Pack[]>(), 'catalogue_packs');
+  const [dialogue, setDialogue] = useState<(typeof MODULES)[number] | null>(null);
   const m = t.parametres.modules;
   const packs: Pack[] = catalogue.etat === 'ok' ? (Array.isArray(catalogue.valeur) ? catalogue.valeur : catalogue.valeur?.packs ?? []) : [];
   const packDe = (id: (typeof MODULES)[number]) =>
@@ -75,7 +77,8 @@ function CarteModules({ ops, statut, territoire }: { ops: Operations; statut: St
               {pret
                 ? cible && <button type="button" onClick={() => ops.ouvrirPage(cible)}>{m.ouvrir}</button>
                 : catalogue.etat === 'ok' && (
-                  <button type="button" className={!pack?.bientot && !pack?.installe && !pack?.en_cours ? 'principal' : undefined} onClick={() => ops.ouvrirPage('boutique')}>
+                  <button type="button" className={!pack?.bientot && !pack?.installe && !pack?.en_cours ? 'principal' : undefined}
+                    onClick={() => (pack ? setDialogue(id) : ops.ouvrirPage('boutique'))}>
                     {!pack || pack.bientot ? m.voir : pack.en_cours ? m.enCours : pack.installe ? m.detailsPack : (pack.telecharge ?? 0) > 0 ? m.reprendre
                       : `${m.telecharger}${taille > 0 ? m.taille(tailleOctets(taille, formats.nombre, t.parametres.misesAJour.tailles)) : ''}`}
                   </button>
@@ -85,6 +88,11 @@ function CarteModules({ ops, statut, territoire }: { ops: Operations; statut: St
         })}
       </ul>
       <button type="button" onClick={() => ops.ouvrirPage('boutique')}>{m.voirTous}</button>
+      {dialogue && (
+        <DialoguePack pack={packDe(dialogue)} nom={m.titres[dialogue]} raison={m.details[dialogue]}
+          sinon={<p className="bandeau">{m.installeMuet}</p>}
+          fermer={() => { setDialogue(null); void relireCatalogue(); }} />
+      )}
     </section>
   );
 }

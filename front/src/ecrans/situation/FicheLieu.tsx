@@ -18,6 +18,8 @@ import {
 } from './regles-situation';
 import { useAnalyse } from './useAnalyse';
 import './situation.css';
+import { packTerritoire } from '../../client/regles-territoire';
+import { PackManquant as PackManquantTelechargement } from '../boutique/TelechargementPacks';
 
 export type PropsFicheLieu = {
   habitation: Habitation;
@@ -27,17 +29,12 @@ export type PropsFicheLieu = {
   supprime?: () => void;
 };
 
-// The missing-pack banner of the territory, with the note of what installs it.
+// The risks of the territory come with its base pack, offered here.
 export function PackManquant() {
   const territoire = useTerritoire();
   const x = t.situation;
   const texte = territoire.id === 'us' ? x.packManquantEtatsUnis : territoire.id === 'uk' ? x.packManquantRoyaumeUni : x.packManquant;
-  return (
-    <div className="bandeau pack-manquant">
-      <p>{texte}</p>
-      <NoteAVenir quoi={x.installationPack} />
-    </div>
-  );
+  return <PackManquantTelechargement pack={packTerritoire('essentiel', territoire)} explication={texte} />;
 }
 
 export function useContexteLieu(): Contexte {

@@ -386,7 +386,18 @@ export const guide: Textes['guide'] = {
     {
       titre: 'Packs and updates',
       sections: [
-        aVenir('packs', 'Packs', 'Content to install: maps, documents, models.'),
+        {
+          id: 'packs',
+          titre: 'Packs',
+          resume: 'Download the maps, documents and models of your territory, and resume a cut download.',
+          texte: [
+            'The [Packs and terminals](boutique) page shows the packs of your territory and what this device holds of them: installed, to update, or partly received.',
+            '“Download” first measures the server’s speed and states the size and the expected time. Files come four at a time, each checked against the publisher’s signed manifest; the pack is then installed as a whole and works at once, with no restart.',
+            'A cut, “Interrupt” or a restart loses nothing: the button becomes “Resume” and the download starts again where it stopped. A file damaged on the disk is refused, then downloaded again.',
+            'Screens that lack a pack (the map, the encyclopedia…) offer to download it where you stand. With no pack server, a pack copied to a USB drive is installed from [Settings, Updates](parametres/mises-a-jour).',
+          ],
+          actions: ['[See the packs](boutique)'],
+        },
         {
           id: 'mises-a-jour',
           titre: 'Updates',

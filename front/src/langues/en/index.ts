@@ -36,6 +36,7 @@ import { outilsFoyer } from './outilsFoyer';
 import { papiers } from './papiers';
 import { parametres } from './parametres';
 import { pdf } from './pdf';
+import { boutique, installationBase, outilPack, packManquant, packsReseau, suiviTelechargement } from './packs';
 import { photoMembre } from './photoMembre';
 import { reglagesSecurite } from './reglagesSecurite';
 import { chiffrement, sauvegarde } from './sauvegarde';
@@ -96,6 +97,7 @@ export const en: Textes = {
   sources,
   mesDocuments,
   nouveautes,
+  suiviTelechargement, packManquant, outilPack, installationBase, packsReseau, boutique,
   guide,
   projet,
   carte,

@@ -405,7 +405,18 @@ export const guide = {
     {
       titre: 'Packs et mises à jour',
       sections: [
-        aVenir('packs', 'Les packs', 'Les contenus à installer : cartes, documents, modèles.'),
+        {
+          id: 'packs',
+          titre: 'Les packs',
+          resume: 'Télécharger les cartes, documents et modèles du territoire, et reprendre un téléchargement coupé.',
+          texte: [
+            "La page [Packs et terminaux](boutique) montre les packs de votre territoire et ce que ce poste en possède : installé, à mettre à jour, ou en partie reçu.",
+            "« Télécharger » mesure d'abord le débit du serveur et annonce la taille et la durée prévue. Les fichiers arrivent quatre à la fois, chacun vérifié contre le manifeste signé de l'éditeur ; le pack s'installe ensuite d'un bloc et sert aussitôt, sans redémarrer.",
+            "Une coupure, « Interrompre » ou un redémarrage ne perdent rien : le bouton devient « Reprendre » et le téléchargement repart là où il s'est arrêté. Un fichier abîmé sur le disque est refusé puis téléchargé à nouveau.",
+            "Les écrans qui manquent d'un pack (la carte, l'encyclopédie…) proposent de le télécharger là où vous êtes. Sans serveur de packs, un pack copié sur une clé USB s'installe depuis [Paramètres, Mises à jour](parametres/mises-a-jour).",
+          ],
+          actions: ['[Voir les packs](boutique)'],
+        },
         {
           id: 'mises-a-jour',
           titre: 'Les mises à jour',

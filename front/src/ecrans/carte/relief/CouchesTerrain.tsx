@@ -7,7 +7,6 @@ import { useEffect, useRef, useState } from 'react';
 import { apiCarteTerrain } from '../../../client/api';
 import { useTerritoire } from '../../../client/territoire';
 import { texteErreur } from '../../../coquille';
-import { NoteAVenir } from '../../../composants/lecture';
 import { formats, t } from '../../../langues';
 import { lignesGrille } from '../coordonnees';
 import { coucheDessus, montrer, useReliefInstalle } from './carteTerrain';
@@ -16,6 +15,8 @@ import {
   type DemandeQuadrillage, ecrireCouchesTerrain, type Emprise, entitesCourbes, equidistancePourZoom, lireCouchesTerrain,
   ZOOM_COURBES, ZOOM_OMBRAGE,
 } from './logique';
+import { packTerritoire } from '../../../client/regles-territoire';
+import { OutilPack } from '../../boutique/TelechargementPacks';
 
 const COUCHES_COURBES = ['terrain-courbes', 'terrain-courbes-cotes'];
 const COUCHES_QUADRILLAGE = ['terrain-quadrillage', 'terrain-quadrillage-noms'];
@@ -225,7 +226,7 @@ export function CouchesTerrain({ carte }: { carte: maplibregl.Map | null }) {
     return (
       <div className="couches-terrain sans-relief">
         <p className="note">{x.sansPack}</p>
-        <NoteAVenir quoi={x.installationPack} />
+        <OutilPack pack={packTerritoire('terrain', territoire)} nom={x.installationPack} raison={x.sansPack}>{t.outilPack.installer}</OutilPack>
         {quadrillage}
       </div>
     );

@@ -5,7 +5,6 @@ import type { GeoJSONSource, MapLayerMouseEvent } from 'maplibre-gl';
 import { useEffect, useRef, useState } from 'react';
 import { api } from '../../../client/api';
 import { texteErreur } from '../../../coquille';
-import { NoteAVenir } from '../../../composants/lecture';
 import { formats, t } from '../../../langues';
 import { texteMesure } from '../mesures';
 import { coucheDessus, montrer, poserImage, retirer, useReliefInstalle } from './carteTerrain';
@@ -14,6 +13,9 @@ import {
   relais, SEUIL_SUR_DB,
 } from './logique';
 import { Choix } from './VueDepuisPoint';
+import { packTerritoire } from '../../../client/regles-territoire';
+import { territoire } from '../../../client/territoire';
+import { OutilPack } from '../../boutique/TelechargementPacks';
 
 type Poste = { nom: string; point: Point; snr?: number | null };
 type Hypotheses = { prereglage: string; frequence_mhz: number; puissance_dbm: number; sensibilite_dbm: number; hauteur_antenne_m: number };
@@ -208,7 +210,9 @@ export function PorteeRadio({ carte }: { carte: maplibregl.Map | null }) {
       <section className="outil-terrain portee-radio">
         <h2>{x.titre}</h2>
         <p className="note">{x.sansRelief}</p>
-        <NoteAVenir quoi={t.relief.couches.installationPack} />
+        <OutilPack pack={packTerritoire('terrain', territoire())} nom={t.relief.couches.installationPack} raison={x.sansRelief}>
+          {t.outilPack.installer}
+        </OutilPack>
         <p className="note">
           {x.lancer}<code>scripts/relief.sh</code>{x.france}<code>scripts/relief.sh 8 41 9 43</code>{x.corse}
         </p>

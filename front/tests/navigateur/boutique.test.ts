@@ -1,0 +1,161 @@
+// The packs page against a real tembra_pont and the tests' HTTPS pack server
+// on loopback (its authority trusted through TEMBRA_AUTORITES, the packs
+// signed by the test's key): the groups of a French household, the download
+// confirmation with its lines, the progress bar, an interruption on a
+// stalled server and the resume button, the end banner; the map's missing
+// base pack downloaded from where it stands; and the no-server texts.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appel, parLaPalette } from './appels';
+import { attendre, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { demarrerServeurPacks, type ServeurPacks } from './serveur-packs';
+
+const SOURCES = join(import.meta.dirname, '../../..');
+const captures = join(dossierBuild, 'captures');
+const ARCHIVE = 'donnees/carte/tuiles/suisse.pmtiles';
+let navigateur: Browser;
+let serveur: ServeurPacks;
+let fixtures: string;
+
+beforeAll(async () => {
+  mkdirSync(captures, { recursive: true });
+  fixtures = mkdtempSync(join(tmpdir(), 'kavelo-boutique-'));
+  execFileSync('python3', [join(SOURCES, 'moteur/tests/cartes/tuiles_essai.py'), fixtures, 'france']);
+  writeFileSync(join(fixtures, 'zone'), 'Construction du graphe : reseau 2026-03-01\n');
+  serveur = await demarrerServeurPacks();
+  navigateur = await lancerChromium({ webgl: true });
+}, 60_000);
+
+afterAll(async () => {
+  await navigateur?.close();
+  serveur?.arreter();
+  rmSync(fixtures, { recursive: true, force: true });
+});
+
+function publierPacks() {
+  serveur.publier('suisse', 'Pack Suisse', [
+    { chemin: ARCHIVE, octets: 3 << 20 },
+    { chemin: 'donnees/carte/lieux-suisse.sqlite', octets: 20000 },
+    { chemin: 'donnees/carte/itineraires/reseau/zones/suisse', source: join(fixtures, 'zone') },
+    { chemin: 'donnees/notes/lisez moi.txt', texte: "Pack d'essai\n" },
+  ]);
+  serveur.publier('essentiel', 'Base Kavelo', [
+    { chemin: 'donnees/index/tembra.sqlite', octets: 4096 },
+    { chemin: 'donnees/carte/tuiles/france-essentiel.pmtiles', source: join(fixtures, 'france.pmtiles') },
+    { chemin: 'donnees/carte/adresses.sqlite', octets: 4096 },
+  ]);
+}
+
+const TEXTES = {
+  fr: {
+    langue: 'fr-FR', nav: 'Navigation principale', entrer: 'Entrer en opérations', carte: /^Carte/, palette: 'packs',
+    titre: 'Packs et terminaux', groupes: ['Base', 'Packs complets', 'Pays voisins'], suisse: 'Pack Suisse', telecharger: 'Télécharger',
+    confirmerTitre: 'Télécharger le pack ?', ligne: /^« Pack Suisse » : .* à télécharger\.$/m, debit: /^Débit mesuré : .*, durée prévue .*\.$/m,
+    reprise: "Le téléchargement reprend là où il s'est arrêté s'il est coupé.",
+    barre: /^Téléchargement · \d+ % · .* sur .*/, verification: /^Vérification et installation · /,
+    interrompre: 'Interrompre', reprendre: /^Reprendre \(.* déjà reçus\)$/,
+    fin: /^« Pack Suisse » installé : 4 fichier\(s\), .*\. Il fonctionne désormais sans réseau\.$/,
+    installe: 'Installé', base: /^Télécharger le pack \(/, sansServeur: /^Le serveur de packs n'est pas encore en service\./,
+    annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
+  },
+  en: {
+    langue: 'en-US', nav: 'Main navigation', entrer: 'Enter operations', carte: /^Map/, palette: 'packs',
+    titre: 'Packs and terminals', groupes: ['Base', 'Complete packs', 'Neighbouring countries'], suisse: 'Switzerland pack', telecharger: 'Download',
+    confirmerTitre: 'Download the pack?', ligne: /^“Switzerland pack”: .* to download\.$/m, debit: /^Measured speed: .*, expected time .*\.$/m,
+    reprise: 'The download resumes where it stopped if it is cut.',
+    barre: /^Downloading · \d+ % · .* of .*/, verification: /^Checking and installing · /,
+    interrompre: 'Interrupt', reprendre: /^Resume \(.* already received\)$/,
+    fin: /^“Switzerland pack” installed: 4 file\(s\), .*\. It now works without a network\.$/,
+    installe: 'Installed', base: /^Download the pack \(/, sansServeur: /^The pack server is not in service yet\./,
+    annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
+  },
+};
+
+type X = (typeof TEXTES)['fr'];
+
+async function ouvrirBoutique(page: Page, x: X) {
+  await passerLancement(page);
+  await parLaPalette(page, x.palette, 1);
+  await page.getByRole('heading', { level: 1, name: x.titre }).waitFor();
+}
+
+async function pontAvecServeur(adresse: string): Promise<Pont> {
+  const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: serveur.clePublique, TEMBRA_AUTORITES: serveur.autorite } });
+  const reglages = await appel<Record<string, Record<string, unknown>>>(pont, 'lire_parametres');
+  reglages.packs = { ...(reglages.packs ?? {}), adresse };
+  await appel(pont, 'enregistrer_parametres', { valeur: reglages });
+  return pont;
+}
+
+describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
+  const x = TEXTES[langue];
+
+  test('a pack is confirmed, downloaded, interrupted on a stalled server, resumed and installed', async () => {
+    publierPacks();
+    serveur.regles([{ chemin: `/suisse/${ARCHIVE}`, bloquer: 1 << 20 }]);
+    const pont = await pontAvecServeur(serveur.adresse);
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+      await ouvrirBoutique(page, x);
+      for (const g of x.groupes) await page.getByRole('region', { name: g, exact: true }).waitFor();
+      const carte = page.getByRole('article', { name: x.suisse, exact: true });
+      await carte.getByRole('button', { name: x.telecharger, exact: true }).click();
+      const dialogue = page.getByRole('alertdialog');
+      await dialogue.getByText(x.confirmerTitre).waitFor({ timeout: 30_000 });
+      const message = await dialogue.locator('.message-dialogue').innerText();
+      expect(message).toMatch(x.ligne);
+      expect(message).toMatch(x.debit);
+      expect(message).toContain(x.reprise);
+      await page.screenshot({ path: join(captures, `boutique-${langue}-confirmation.png`) });
+      await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
+      await expect.poll(() => carte.locator('.texte-progression-pack').innerText().catch(() => ''), { timeout: 30_000 }).toMatch(x.barre);
+      // Stalled at 1 MiB: the catalogue shows it running, and the card offers to interrupt.
+      await page.screenshot({ path: join(captures, `boutique-${langue}-progression.png`) });
+      await carte.getByRole('button', { name: x.interrompre, exact: true }).click({ timeout: 30_000 });
+      await page.getByText(x.annule).waitFor({ timeout: 30_000 });
+      await carte.getByRole('button', { name: x.reprendre }).waitFor({ timeout: 30_000 });
+      await page.screenshot({ path: join(captures, `boutique-${langue}-reprendre.png`) });
+
+      serveur.regles([]);
+      await carte.getByRole('button', { name: x.reprendre }).click();
+      await dialogue.getByText(x.confirmerTitre).waitFor({ timeout: 30_000 });
+      await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
+      await page.getByText(x.fin).waitFor({ timeout: 90_000 });
+      await carte.getByText(x.installe, { exact: true }).waitFor();
+      await page.screenshot({ path: join(captures, `boutique-${langue}-installe.png`) });
+
+      // The map's missing base pack, downloaded from the map itself.
+      await entrerDepuisAccueil(page, x.entrer, x.nav);
+      await page.getByRole('navigation', { name: x.nav }).getByRole('button', { name: x.carte }).first().click();
+      await attendre(page, '.carte-absente', 60_000);
+      await page.locator('.carte-absente').getByRole('button', { name: x.base }).click();
+      await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
+      await attendre(page, '.carte-fond[data-prete="oui"]', 120_000);
+      await page.screenshot({ path: join(captures, `boutique-${langue}-carte.png`) });
+      expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+      await contexte.close();
+    } finally {
+      serveur.regles([]);
+      await pont.arreter();
+    }
+  }, 300_000);
+
+  test('with no server the no-server text is shown and the buttons are disabled', async () => {
+    const pont = await pontAvecServeur('');
+    try {
+      const { page, contexte } = await ouvrir(navigateur, pont, { langue: x.langue });
+      await ouvrirBoutique(page, x);
+      await page.getByText(x.sansServeur).waitFor();
+      const carte = page.getByRole('article', { name: x.suisse, exact: true });
+      expect(await carte.getByRole('button', { name: x.telecharger, exact: true }).isDisabled()).toBe(true);
+      await page.screenshot({ path: join(captures, `boutique-${langue}-sans-serveur.png`) });
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
+});
