@@ -19,7 +19,7 @@
 #include "lieux/operation.hpp"
 #include "lieux/taches.hpp"
 #include "membres/membres.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "stocks/articles_stock.hpp"
 #include "territoire/territoire_foyer.hpp"
