@@ -104,6 +104,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       target_link_options(graines_${nom} PRIVATE ${assainisseurs})
       # Seeds are written by the real writers, an HTTP client among them.
       target_link_libraries(graines_${nom} PRIVATE ${partie} PkgConfig::HTTPLIB)
+      # Every tree's seed writers share the corpus and dictionary writers.
+      target_include_directories(graines_${nom} PRIVATE ${CMAKE_SOURCE_DIR}/moteur/fuzz)
       set_target_properties(graines_${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
       kavelo_pch_de(${pch_fuzz} graines_${nom})
     endif()

@@ -22,6 +22,7 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/lecture_json.cpp
   src/lecture_record.cpp
   src/lignes.cpp
+  src/motif_pcre.cpp
   src/nombres.cpp
   src/pourcent.cpp
   src/repli.cpp
@@ -72,12 +73,12 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/base/report_journal.cpp
   src/base/schema_foyer.cpp
   src/base/sql.cpp
-  src/bibliotheque/motif.cpp
   src/bibliotheque/registre.cpp
   src/calendrier/dates.cpp
   src/calendrier/territoire.cpp
   src/carnet/carnet.cpp
   src/cartes/bases_carte.cpp
+  src/cartes/elements_carte.cpp
   src/cartes/recherche_lieux.cpp
   src/cartes/sites_risque.cpp
   src/cartes/zones.cpp
@@ -138,7 +139,6 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/papiers/papiers.cpp
   src/plan_crise/risques_carte.cpp
   src/plan_crise/trace.cpp
-  src/plan_familial/elements_carte.cpp
   src/poste_radio/accuses.cpp
   src/poste_radio/batterie_module.cpp
   src/poste_radio/boucle_module.cpp

@@ -53,6 +53,10 @@ ADMIS = {
         "each overload takes its own settings type by non-const reference",
     ("moteur/src/plan_crise/risques_carte.hpp", "distance_entre_km"):
         "four numbers, where the files naming it call the overload of two positions",
+    ("moteur/src/plan_crise/couches_risque.hpp", "distance_entre_km"):
+        "two positions, where the file naming it defines the overload of four numbers",
+    ("moteur/src/objets/genres_objets.hpp", "categorie_du_genre"):
+        "the plugged catalogue's function; the file naming it defines the rules' own in objets",
     ("app/shell/src/noyau/aiguillage.hpp", "Commande"):
         "the plug-in names its own alias inside the function that uses it",
 }
@@ -382,7 +386,9 @@ def noms_objet(syms, espaces):
         if not all(q in espaces for q in qual):
             continue
         fonctions.add(dernier)
-        if genre in "tdbr" and "(anonymous namespace)" not in nom:
+        # A local symbol of the standard library (a variable template's
+        # instance) belongs to no file.
+        if genre in "tdbr" and "(anonymous namespace)" not in nom and (not qual or qual[0] != "std"):
             propres.add(dernier)
     return propres, fonctions
 

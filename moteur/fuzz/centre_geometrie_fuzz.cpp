@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);

@@ -3,22 +3,18 @@
 // inviter's reply to it and the joiner's acknowledgement, alone, repeated,
 // altered by one byte and after a stray datagram.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graines_commun.hpp"
 #include "appairage_fuzz_commun.hpp"
 
 int main(int argc, char** argv) {
   using namespace fuzz_appairage;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   int n = 0;
   const auto ecrire = [&](std::initializer_list<Octets> datagrammes) {
     Octets entree;

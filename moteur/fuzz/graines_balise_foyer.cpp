@@ -2,21 +2,17 @@
 // the target's fixed key (the smallest, a long name, the largest numbers)
 // and a few that must be refused.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "graines_commun.hpp"
 #include "reseau_local/balise_foyer.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo::moteur::reseau_local;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   kavelo::Cle32 cle;
   for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i * 7 + 3);
   const IdentifiantFoyer identifiant = deriver_identifiant_foyer(cle);

@@ -2,24 +2,20 @@
 // payloads of both roles, a group link, links in both forms inside a
 // sentence, a newer version, and payloads that must be refused.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graines_commun.hpp"
 #include "coffre/scelle_coffre.hpp"
 #include "maillage/canal.hpp"
 #include "reseau_local/charge_liaison.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo::moteur::reseau_local;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   int n = 0;
   const auto ecrire = [&](std::string_view o) {
     std::ofstream(dossier / ("cas_" + std::to_string(n++)), std::ios::binary)

@@ -1,6 +1,6 @@
 #pragma once
-// What the seed writers share: the corpus folder of the run, and one file
-// per case written into it.
+// What the seed writers share: the corpus folder of the run, one file per
+// case written into it, and the dictionary beside it.
 
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +28,21 @@ inline void ecrire_cas(const std::filesystem::path& dossier, const std::vector<s
   for (const auto& c : cas) {
     std::ofstream(dossier / ("cas_" + std::to_string(n++)), std::ios::binary)
         .write(c.data(), static_cast<std::streamsize>(c.size()));
+  }
+}
+
+// The dictionary `<nom>.dict` beside the corpus folder, one quoted word a
+// line, its quotes and backslashes escaped as libFuzzer reads them.
+inline void ecrire_dictionnaire(const std::filesystem::path& corpus, std::string_view nom,
+                                const std::vector<std::string_view>& mots) {
+  std::ofstream dict(corpus.parent_path() / (std::string(nom) + ".dict"));
+  for (const std::string_view mot : mots) {
+    dict << '"';
+    for (const char c : mot) {
+      if (c == '"' || c == '\\') dict << '\\';
+      dict << c;
+    }
+    dict << "\"\n";
   }
 }
 

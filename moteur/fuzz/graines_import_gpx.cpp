@@ -3,10 +3,11 @@
 // type declarations, cut files) and a few NMEA sentences.
 
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "graines_commun.hpp"
 
 // A literal holding NUL bytes, taken whole without its final terminator.
 template <std::size_t N>
@@ -15,13 +16,9 @@ std::string utf16le(const char (&octets)[N]) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   const std::string cas[] = {
       R"(<?xml version="1.0" encoding="UTF-8"?><gpx version="1.1" creator="x"><wpt lat="48.85" lon="2.35"><ele>152.5</ele><name>A</name><desc>d</desc><cmt>c</cmt></wpt></gpx>)",
       R"(<gpx><rte><name>R</name><rtept lat="1" lon="1"/><rtept lat="2" lon="2"/></rte><trk><trkseg><trkpt lat="1" lon="1"/><trkpt lat="2" lon="2"/></trkseg><trkseg/></trk></gpx>)",

@@ -3,11 +3,12 @@
 // telemetry report and a reboot, each behind its 2-byte length, as the
 // module's firmware writes them (read from the published definitions).
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "graines_commun.hpp"
 
 namespace {
 
@@ -31,13 +32,9 @@ std::string suite(const std::vector<std::string>& messages) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   const std::string mon_noeud = "1a0608c4e6888901";
   const std::string info_propre = "222908c4e6888901120c12064d6f64756c651a024d4f1a0a0df0ec1e1d15d0ea66013207084c15cdcc7c40";
   const std::string voisin = "2224088d98ac50120c1206566f6973696e1a02564f1a0f0dc0711f1d15400e65012500f15365";

@@ -2,22 +2,18 @@
 // of each side, the identity element, a message with its side byte swapped
 // and one with a byte changed.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graines_commun.hpp"
 #include "reseau_local/spake2.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo::moteur::reseau_local;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   int n = 0;
   const auto ecrire = [&](const MessageSpake2& o) {
     std::ofstream(dossier / ("cas_" + std::to_string(n++)), std::ios::binary)

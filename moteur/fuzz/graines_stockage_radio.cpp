@@ -1,19 +1,16 @@
 // Writes the starting corpus of the radio store fuzzing: journal lines in both
 // forms, node tables and object lines, good and refused.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   const std::string cas[] = {
       R"({"id":1,"le_ms":2,"de":3,"vers":4294967295,"genre":"texte","texte":"a","position":[48.8566,2.0],"etat":"emis","erreur":null,"question":7,"reponse":{"empreinte_index":9,"passages":[3,3,9],"refus":false},"snr":6.25,"numero":65535,"lu":false,"recu_par":[5,6]})",
       R"([1,2,3,4,"statut","Blessé",null,"en-attente"])",

@@ -2,22 +2,18 @@
 // under the target's fixed receiving key, in the session's order, and the
 // refused lengths.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "graines_commun.hpp"
 #include "reseau_local/session_scellee.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo;
   using namespace kavelo::moteur::reseau_local;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   Cle32 reception;
   for (std::size_t i = 0; i < 32; ++i) reception.data()[i] = static_cast<std::uint8_t>(2 + i);
   const auto flux = std::shared_ptr<radio::FluxOctets>();

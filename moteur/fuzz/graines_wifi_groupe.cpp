@@ -3,24 +3,20 @@
 // acknowledged payload and its acknowledgement, inventories, objects,
 // history, positions, the parts of a long frame), and raw datagrams.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "graines_commun.hpp"
 #include "message/trame_wifi.hpp"
 
 int main(int argc, char** argv) {
   namespace tw = kavelo::radio::trame_wifi;
   using kavelo::radio::Octets;
   using kavelo::radio::TrameWifiGroupe;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::path(argv[1]) / "corpus";
-  fs::create_directories(dossier);
+  const fs::path dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   int n = 0;
   const auto ecrire = [&](std::uint8_t mode, const std::vector<Octets>& parts) {
     Octets entree = {mode};

@@ -3,12 +3,10 @@
 // make them, upload bodies in the page's layout, Range headers as browsers
 // send them; and its dictionary. Into the folder given as the only argument.
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
 #include "json.hpp"
 #include "membres/membres.hpp"
 #include "papiers/papiers.hpp"
@@ -17,13 +15,8 @@
 
 int main(int argc, char** argv) {
   using namespace kavelo;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
-  namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const auto dossier = graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
 
   moteur::Membre membre;
   membre.id = 3;
@@ -58,19 +51,10 @@ int main(int argc, char** argv) {
     entrees.push_back(std::string("\x02") + std::string("\x00\x00\x00\x00\x00\x10\x00\x00", 8) + plage);
   }
 
-  int numero = 0;
-  for (const std::string& e : entrees)
-    std::ofstream(dossier / "corpus" / ("argument-" + std::to_string(numero++)), std::ios::binary) << e;
-  std::ofstream dict(dossier / "arguments.dict");
-  for (const char* mot : {"\"membre\"", "\"article\"", "\"papier\"", "\"valeur\"", "\"id\"", "\"membreId\"",
-                          "\"prenom\"", "\"categorie\"", "\"papier_id\"", "\"contenu\"", "bytes=", "null",
-                          "1e309", "-0", "9223372036854775808", "\\u0000", "\\ud800"}) {
-    dict << '"';
-    for (const char* c = mot; *c; ++c) {
-      if (*c == '"' || *c == '\\') dict << '\\';
-      dict << *c;
-    }
-    dict << "\"\n";
-  }
+  graines::ecrire_cas(dossier, entrees);
+  graines::ecrire_dictionnaire(dossier, "arguments",
+                               {"\"membre\"", "\"article\"", "\"papier\"", "\"valeur\"", "\"id\"",
+                                "\"membreId\"", "\"prenom\"", "\"categorie\"", "\"papier_id\"", "\"contenu\"",
+                                "bytes=", "null", "1e309", "-0", "9223372036854775808", "\\u0000", "\\ud800"});
   return 0;
 }

@@ -3,19 +3,14 @@
 // them (odd first byte), and embeddings replies for a number of texts (the
 // first byte's upper bits, even).
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path dossier = std::filesystem::path(argv[1]) / "corpus";
-  std::filesystem::create_directories(dossier);
+  const auto dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   const std::string flux = "\x01";
   const auto vecteurs = [](int n) { return std::string(1, static_cast<char>(n << 1)); };
   const std::vector<std::string> cas = {
@@ -34,10 +29,6 @@ int main(int argc, char** argv) {
       // Found by this target: a value past a float's range.
       vecteurs(1) + R"({"data":[{"embedding":[1e39,2]}]})",
   };
-  int n = 0;
-  for (const auto& c : cas) {
-    std::ofstream(dossier / ("cas_" + std::to_string(n++)), std::ios::binary)
-        .write(c.data(), static_cast<std::streamsize>(c.size()));
-  }
+  kavelo::graines::ecrire_cas(dossier, cas);
   return 0;
 }

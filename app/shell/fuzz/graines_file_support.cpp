@@ -3,23 +3,17 @@
 // faults the reader refuses) and its dictionary, into the folder given as
 // the only argument.
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "graines_commun.hpp"
 
 #include "support/message_support.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo::app;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
-  namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const auto dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   Message m;
   m.id = "0123456789abcdef";
   m.ecrit_le = 1767225600;
@@ -44,13 +38,10 @@ int main(int argc, char** argv) {
       R"([{"id":"a","ecrit_le":-5,"motif":"bug","objet":"o","message":"m"}])",
       R"([{"id":"a","id":"b","ecrit_le":5,"motif":"bug","objet":"o","message":"m"}])",
   };
-  for (std::size_t i = 0; i < textes.size(); ++i)
-    std::ofstream(dossier / "corpus" / ("file-" + std::to_string(i))) << textes[i];
-  std::ofstream dict(dossier / "file_support.dict");
-  for (const char* mot : {"\\\"id\\\"", "\\\"ecrit_le\\\"", "\\\"motif\\\"", "\\\"objet\\\"", "\\\"message\\\"",
-                          "\\\"email\\\"", "\\\"version\\\"", "\\\"systeme\\\"", "\\\"langue\\\"", "\\\"refus\\\"",
-                          "\\\"contact\\\"", "\\\"fonctionnalite\\\"", "\\\"bug\\\"", "\\\"contenu\\\"", "null", "[", "]",
-                          "{", "}"})
-    dict << '"' << mot << "\"\n";
+  kavelo::graines::ecrire_cas(dossier, textes);
+  kavelo::graines::ecrire_dictionnaire(dossier, "file_support", {"\"id\"", "\"ecrit_le\"", "\"motif\"", "\"objet\"", "\"message\"",
+                          "\"email\"", "\"version\"", "\"systeme\"", "\"langue\"", "\"refus\"",
+                          "\"contact\"", "\"fonctionnalite\"", "\"bug\"", "\"contenu\"", "null", "[", "]",
+                          "{", "}"});
   return 0;
 }

@@ -3,19 +3,14 @@
 // noises, the subtitling credit it invents on silence) and the repetitions
 // it falls into.
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path dossier = std::filesystem::path(argv[1]) / "corpus";
-  std::filesystem::create_directories(dossier);
+  const auto dossier = kavelo::graines::dossier_corpus(argc, argv);
+  if (dossier.empty()) return 2;
   std::string boucle;
   for (int i = 0; i < 60; ++i) boucle += "et puis on a ";
   const std::vector<std::string> cas = {
@@ -28,10 +23,6 @@ int main(int argc, char** argv) {
       boucle + "fini.\n",
       " «Oui», « oui » OUI! oui.\n",
   };
-  int n = 0;
-  for (const auto& c : cas) {
-    std::ofstream(dossier / ("cas_" + std::to_string(n++)), std::ios::binary)
-        .write(c.data(), static_cast<std::streamsize>(c.size()));
-  }
+  kavelo::graines::ecrire_cas(dossier, cas);
   return 0;
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bibliotheque/index_documents.hpp"
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "bibliotheque_essai.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
@@ -139,7 +139,7 @@ TEST_F(DemanderPontReel, LoadsOnceStreamsChecksAndRefusesBeforeTheModel) {
     if (!m.contains("apercu")) continue;
     // Only complete citations keep their digits.
     const std::string sans =
-        moteur::Motif(R"(\[\d+(?:\s*[,;-]\s*\d+)*\])").remplacer_tout(m["apercu"].get<std::string>(), "");
+        Motif(R"(\[\d+(?:\s*[,;-]\s*\d+)*\])").remplacer_tout(m["apercu"].get<std::string>(), "");
     EXPECT_EQ(sans.find_first_of("0123456789"), std::string::npos) << m.dump();
   }
   verifier_forme(e.reponse);

@@ -15,7 +15,7 @@
 #include "bibliotheque/index_documents.hpp"
 #include "bibliotheque/ouverture_bibliotheque.hpp"
 #include "bibliotheque_essai.hpp"
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "dossier_temporaire.hpp"
 #include "processus_enfant.hpp"
 #include "verification/verification.hpp"
@@ -90,7 +90,7 @@ TEST_F(ReponseReelle, LoadsOnceChecksTheAnswerAndReopensAfterACrash) {
             (std::vector<std::string>{"chargement", "recherche", "redaction"}));
   for (const std::string& a : apercus_) {
     // Only complete citations keep their digits.
-    const std::string sans = moteur::Motif(R"(\[\d+(?:\s*[,;-]\s*\d+)*\])").remplacer_tout(a, "");
+    const std::string sans = Motif(R"(\[\d+(?:\s*[,;-]\s*\d+)*\])").remplacer_tout(a, "");
     EXPECT_EQ(sans.find_first_of("0123456789"), std::string::npos) << a;
   }
   EXPECT_EQ(r->modele, "discussion");

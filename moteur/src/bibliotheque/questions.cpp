@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "casse_unicode.hpp"
 #include "medicaments/correspondances_us.hpp"
 #include "noms_dans_mots.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "csv.hpp"
 #include "fichier_atomique.hpp"

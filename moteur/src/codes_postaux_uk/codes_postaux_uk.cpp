@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool est_chiffre_code(char c) { return c >= '0' && c <= '9'; }
 bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 
@@ -52,12 +52,12 @@ std::optional<std::string> normaliser_code_postal_uk(std::string_view texte) {
   }
   if (c.size() < 5 || c.size() > 7) return std::nullopt;
   for (char x : c)
-    if (!chiffre(x) && !lettre(x)) return std::nullopt;
+    if (!est_chiffre_code(x) && !lettre(x)) return std::nullopt;
   const std::string interieur = c.substr(c.size() - 3);
-  if (!chiffre(interieur[0]) || !lettre(interieur[1]) || !lettre(interieur[2])) return std::nullopt;
+  if (!est_chiffre_code(interieur[0]) || !lettre(interieur[1]) || !lettre(interieur[2])) return std::nullopt;
   const std::string exterieur = c.substr(0, c.size() - 3);
   std::size_t premier = 0;
-  while (premier < exterieur.size() && !chiffre(exterieur[premier])) ++premier;
+  while (premier < exterieur.size() && !est_chiffre_code(exterieur[premier])) ++premier;
   if ((premier != 1 && premier != 2) || premier >= exterieur.size()) return std::nullopt;
   if (exterieur.size() - premier - 1 > 1) return std::nullopt;
   return exterieur + " " + interieur;
@@ -70,7 +70,7 @@ Resultat<std::vector<CodePostalUk>> chercher_codes_postaux_uk(BaseLecture& base,
   for (char x : rogne) {
     const char m = (x >= 'a' && x <= 'z') ? static_cast<char>(x - 'a' + 'A') : x;
     const bool blanc = m == ' ' || m == '\t' || m == '\n' || m == '\r' || m == '\f' || m == '\v';
-    if (!chiffre(m) && !lettre(m) && !blanc) continue;
+    if (!est_chiffre_code(m) && !lettre(m) && !blanc) continue;
     garde += m;
     if (blanc) {
       espace = true;

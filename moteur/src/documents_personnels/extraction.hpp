@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "erreur.hpp"
 #include "source_octets.hpp"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "noms_dans_mots.hpp"
 #include "texte_normalise.hpp"
 

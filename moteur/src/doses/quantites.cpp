@@ -6,7 +6,7 @@
 #include <numeric>
 #include <optional>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "texte_normalise.hpp"
 #include "texte_unicode.hpp"
 #include "verification/mots_nombres.hpp"

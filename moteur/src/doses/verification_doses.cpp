@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "doses/mentions.hpp"
 #include "doses/quantites.hpp"
 #include "doses/substances.hpp"

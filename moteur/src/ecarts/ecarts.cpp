@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "casse_unicode.hpp"
 #include "doses/mentions.hpp"
 #include "doses/quantites.hpp"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "besoins/ressources_foyer.hpp"
 #include "calendrier/dates.hpp"
 #include "calendrier/territoire.hpp"
@@ -19,7 +21,8 @@
 #include "lieux/operation.hpp"
 #include "lieux/taches.hpp"
 #include "membres/membres.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "objets/genres_objets.hpp"
+#include "cartes/elements_carte.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "stocks/articles_stock.hpp"
 #include "territoire/territoire_foyer.hpp"
@@ -45,25 +48,83 @@ const Habitation* lieu_principal(std::span<const Habitation> lieux) {
   return lieux.empty() ? nullptr : &lieux.front();
 }
 
+// What the sheet reads whatever the question: the same for the same
+// committed state, day (the caller's and SQLite's) and plugged catalogue, so
+// kept between questions; the sheet itself is still built for each question.
+struct CleDonneesFiche {
+  std::uint64_t version = 0;
+  std::int64_t aujourdhui = 0;
+  std::int64_t jour_horloge = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleDonneesFiche&) const = default;
+};
+struct DonneesFiche {
+  std::vector<Membre> membres;
+  std::vector<Habitation> lieux;
+  std::vector<ArticleStock> stocks;
+  std::vector<ElementCarte> elements;
+  Territoire territoire = Territoire::France;
+  TerritoireFoyer territoire_foyer;
+  std::vector<std::string> scenarios;  // of the main place
+  std::optional<OperationEnCours> operation;
+  std::string autonomie;  // the autonomy line
+};
+DerniereLecture<CleDonneesFiche, DonneesFiche>& donnees_fiche_gardees() {
+  static DerniereLecture<CleDonneesFiche, DonneesFiche> garde;
+  return garde;
+}
+
+Resultat<DonneesFiche> lire_donnees_fiche(Base& base, std::int64_t aujourdhui) {
+  DonneesFiche d;
+  KAVELO_LIRE(d.membres, lister_membres(base));
+  KAVELO_LIRE(d.lieux, lister_habitations(base));
+  KAVELO_LIRE(d.stocks, lister_articles_stock(base));
+  KAVELO_LIRE(d.elements, lister_elements_carte(base));
+  if (d.membres.empty() && d.lieux.empty() && d.stocks.empty() && d.elements.empty()) return d;
+  KAVELO_LIRE(d.territoire, territoire_du_foyer(base));
+  KAVELO_LIRE(d.territoire_foyer, charger_territoire_foyer(base));
+  const Habitation* principal = lieu_principal(d.lieux);
+  if (principal != nullptr && principal->id)
+    KAVELO_LIRE(d.scenarios, scenarios_habitation(base, *principal->id));
+  KAVELO_LIRE(d.operation, lire_operation_en_cours(base));
+  std::vector<ArticleStock> ressources;
+  KAVELO_LIRE(ressources, evaluer_besoins_foyer(base));
+  KAVELO_LIRE(d.autonomie, ligne_autonomie_fiche(d.territoire, d.territoire != Territoire::France,
+                                                 d.membres, ressources, aujourdhui));
+  return d;
+}
+
+Resultat<std::shared_ptr<const DonneesFiche>> donnees_fiche(Base& base, std::int64_t aujourdhui) {
+  std::optional<CleDonneesFiche> cle;
+  if (const auto version = EtatFoyer::version_lue(base))
+    cle = CleDonneesFiche{*version, aujourdhui, aujourdhui_en_jours(), catalogue_genres_branche()};
+  if (cle) {
+    if (auto gardees = donnees_fiche_gardees().chercher(*cle)) return gardees;
+  }
+  DonneesFiche lues;
+  KAVELO_LIRE(lues, lire_donnees_fiche(base, aujourdhui));
+  // Kept only when read on the very day of the key.
+  if (cle && aujourdhui_en_jours() == cle->jour_horloge)
+    return donnees_fiche_gardees().garder(*cle, std::move(lues));
+  return std::make_shared<const DonneesFiche>(std::move(lues));
+}
+
 }  // namespace
 
 Resultat<std::optional<FicheFoyer>> fiche_foyer_assistant(Base& base, std::string_view question,
                                                           std::size_t budget,
                                                           std::int64_t aujourdhui) {
-  std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
-  std::vector<Habitation> lieux;
-  KAVELO_LIRE(lieux, lister_habitations(base));
-  std::vector<ArticleStock> stocks;
-  KAVELO_LIRE(stocks, lister_articles_stock(base));
-  std::vector<ElementCarte> elements;
-  KAVELO_LIRE(elements, lister_elements_carte(base));
-  if (membres.empty() && lieux.empty() && stocks.empty() && elements.empty()) {
+  std::shared_ptr<const DonneesFiche> donnees;
+  KAVELO_LIRE(donnees, donnees_fiche(base, aujourdhui));
+  const std::vector<Membre>& membres = donnees->membres;
+  const std::vector<Habitation>& lieux = donnees->lieux;
+  const std::vector<ArticleStock>& stocks = donnees->stocks;
+  if (membres.empty() && lieux.empty() && stocks.empty() && donnees->elements.empty()) {
     return std::optional<FicheFoyer>();
   }
 
   ContexteFiche contexte;
-  KAVELO_LIRE(contexte.territoire, territoire_du_foyer(base));
+  contexte.territoire = donnees->territoire;
   contexte.anglais = contexte.territoire != Territoire::France;
   contexte.aujourdhui = aujourdhui;
   const std::string date = date_depuis_jours(aujourdhui);
@@ -79,26 +140,15 @@ Resultat<std::optional<FicheFoyer>> fiche_foyer_assistant(Base& base, std::strin
   entete.push_back(en ? "Sheet written by Kavelo on " + date + " from the data the user entered."
                       : "Fiche établie par Kavelo le " + date +
                             " d'après les données saisies par l'utilisateur.");
-  TerritoireFoyer territoire;
-  KAVELO_LIRE(territoire, charger_territoire_foyer(base));
-  entete.push_back(ligne_territoire_fiche(territoire));
+  entete.push_back(ligne_territoire_fiche(donnees->territoire_foyer));
   lignes_membres_fiche(contexte, membres, sujets.sujet_sante, entete);
   if (principal != nullptr) {
-    std::vector<std::string> scenarios;
-    if (principal->id) KAVELO_LIRE(scenarios, scenarios_habitation(base, *principal->id));
     entete.push_back(ligne_lieu_fiche(contexte.territoire, en, *principal, catalogue->expositions,
-                                      scenarios, false));
+                                      donnees->scenarios, false));
   }
   if (auto autres = ligne_autres_lieux(en, lieux, principal)) entete.push_back(std::move(*autres));
-  std::optional<OperationEnCours> operation;
-  KAVELO_LIRE(operation, lire_operation_en_cours(base));
-  if (operation) entete.push_back(ligne_situation_fiche(en, *operation));
-  std::vector<ArticleStock> ressources;
-  KAVELO_LIRE(ressources, evaluer_besoins_foyer(base));
-  std::string autonomie;
-  KAVELO_LIRE(autonomie,
-              ligne_autonomie_fiche(contexte.territoire, en, membres, ressources, aujourdhui));
-  entete.push_back(std::move(autonomie));
+  if (donnees->operation) entete.push_back(ligne_situation_fiche(en, *donnees->operation));
+  entete.push_back(donnees->autonomie);
 
   // Computed first: whether the question found a thing decides the places.
   SectionFiche objets;

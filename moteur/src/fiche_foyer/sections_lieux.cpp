@@ -8,7 +8,7 @@
 #include "fiche_foyer/ponctuation_fiche.hpp"
 #include "json.hpp"
 #include "lieux/taches.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "texte_unicode.hpp"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "casse_unicode.hpp"
 #include "repli.hpp"
 #include "texte_unicode.hpp"

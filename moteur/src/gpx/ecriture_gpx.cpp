@@ -13,7 +13,7 @@ constexpr std::string_view kEspaceGpx = "http://www.topografix.com/GPX/1/1";
 bool blanc_seul(std::string_view texte) { return rogner_blancs(texte).empty(); }
 
 // The lines that describe an element: its attributes, then its notes.
-std::string description(const ElementCarte& e) {
+std::string description_element(const ElementCarte& e) {
   static constexpr std::pair<std::string_view, std::string_view> kCles[] = {
       {"etat", "État"},      {"gravite", "Gravité"},   {"fiabilite", "Fiabilité"},
       {"acces", "Accès"},    {"quantite", "Capacité"}, {"horaires", "Horaires"},
@@ -138,7 +138,7 @@ Resultat<std::string> document_gpx(const std::vector<ElementCarte>& elements) {
       return echec(std::move(geometrie.error()).contexte("géométrie illisible pour « " + e.nom + " »"));
     }
     const std::string nom = echapper_xml(e.nom);
-    const std::string desc = echapper_xml(description(e));
+    const std::string desc = echapper_xml(description_element(e));
     const Json& g = *geometrie;
     const std::string type = g.is_object() && g.contains("type") && g["type"].is_string()
                                  ? g["type"].get<std::string>()

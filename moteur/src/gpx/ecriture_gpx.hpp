@@ -10,7 +10,7 @@
 
 #include "erreur.hpp"
 #include "json.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur::gpx {
 

@@ -146,7 +146,7 @@ constexpr std::pair<std::string_view, const char*> kIconv[] = {
     {"UTF-16BE", "UTF-16BE"},
 };
 
-constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";
+constexpr std::string_view kRemplacementEncodage = "\xEF\xBF\xBD";
 
 bool blanc_ascii(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
@@ -167,7 +167,7 @@ std::string par_iconv(std::string_view octets, const char* nom) {
     if (errno == E2BIG) continue;
     // A malformed sequence, or one cut at the end: one replacement for its
     // first byte, and on from the next.
-    sortie += kRemplacement;
+    sortie += kRemplacementEncodage;
     ++entree;
     --reste;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -222,7 +222,7 @@ std::string decoder_encodage(std::string_view octets, std::string_view encodage)
     encodage = "UTF-16BE";
   }
   if (encodage == "UTF-8") return utf8_avec_remplacement(octets);
-  if (encodage == "replacement") return octets.empty() ? std::string() : std::string(kRemplacement);
+  if (encodage == "replacement") return octets.empty() ? std::string() : std::string(kRemplacementEncodage);
   if (encodage == "x-user-defined") return utilisateur(octets);
   for (const auto& [nom, iconv_nom] : kIconv) {
     if (nom == encodage) return par_iconv(octets, iconv_nom);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "erreur.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur::gpx {
 

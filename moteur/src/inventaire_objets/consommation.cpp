@@ -53,8 +53,9 @@ bool meme_nom_consommation(std::string_view a, std::string_view b) {
 
 // The shared taking: refused whole when too little is held, else the
 // objects are walked in order until the quantity is met.
-Resultat<std::vector<ConsommationObjet>> prendre(Base& base, std::vector<Objet> candidats,
-                                                 double quantite) {
+Resultat<std::vector<ConsommationObjet>> prendre_quantite(Base& base,
+                                                          std::vector<Objet> candidats,
+                                                          double quantite) {
   trier_par_peremption(candidats);
   double total = 0;
   for (const Objet& o : candidats) total += quantite_effective(o);
@@ -171,7 +172,7 @@ Resultat<std::vector<ConsommationObjet>> appliquer_consommations_objets(Base& ba
   std::erase_if(objets, [&](const Objet& o) {
     return genre == "libre" && !meme_nom_consommation(o.nom, nom);
   });
-  return prendre(base, std::move(objets), quantite);
+  return prendre_quantite(base, std::move(objets), quantite);
 }
 
 Resultat<std::vector<ConsommationObjet>> consommer_reserve(Base& base, const CaseInventaire& c,
@@ -181,7 +182,7 @@ Resultat<std::vector<ConsommationObjet>> consommer_reserve(Base& base, const Cas
   std::vector<Objet> objets;
   KAVELO_LIRE(objets, objets_de_la_case(base, c, format, false));
   std::vector<ConsommationObjet> lignes;
-  KAVELO_LIRE(lignes, prendre(base, std::move(objets), quantite));
+  KAVELO_LIRE(lignes, prendre_quantite(base, std::move(objets), quantite));
   KAVELO_ESSAYER(journaliser(base, c, format, quantite));
   return lignes;
 }

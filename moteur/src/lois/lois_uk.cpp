@@ -262,13 +262,6 @@ void propre_article_uk(std::vector<std::string>& m, std::string_view t, std::str
   }
 }
 
-template <class T>
-const T* par_theme(const std::vector<T>& liste, std::string_view theme) {
-  const auto i = std::find_if(liste.begin(), liste.end(),
-                              [&](const T& x) { return x.theme == theme; });
-  return i == liste.end() ? nullptr : &*i;
-}
-
 }  // namespace
 
 std::span<const JuridictionUk> juridictions_uk() {

@@ -70,6 +70,14 @@ struct Juridiction {
   std::vector<Fiche> fiches;
 };
 
+// The first sheet or absence of `liste` on that theme; null when none.
+template <class T>
+const T* par_theme(const std::vector<T>& liste, std::string_view theme) {
+  for (const T& x : liste)
+    if (x.theme == theme) return &x;
+  return nullptr;
+}
+
 // One built-in text: its name ("EAW", "federal", …) and its TOML.
 struct TexteLoi {
   std::string_view nom;

@@ -183,29 +183,32 @@ Resultat<void> regle_echeances(Travail& t) {
 // Rule 2: the go-bags' half-yearly check and their missing articles.
 Resultat<void> regle_sacs(Travail& t) {
   if (!t.reglages.sacs_et_energie || t.membres == 0) return {};
-  KAVELO_PREPARER(requete,
-                  t.base.preparer(
-                      "SELECT m.prenom, count(a.id), "
-                      "coalesce(sum(CASE WHEN a.present = 0 THEN 1 ELSE 0 END), 0), "
-                      "m.sac_verifie_le IS NULL OR julianday('now') - julianday(m.sac_verifie_le) > ?1, "
-                      "m.id, m.sac_verifie_le IS NULL FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id "
-                      "GROUP BY m.id ORDER BY m.id"));
-  requete.lier(1, std::int64_t{182});
   std::vector<std::string> a_verifier;
   // Bags due because no check was ever noted: a new household's, worded apart.
   std::int64_t jamais = 0;
   std::vector<std::string> incomplets;
   std::int64_t manquants = 0;
-  KAVELO_ESSAYER(requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-    if (r.entier(1) < 1) return {};
-    if (r.entier(3) != 0) a_verifier.push_back(r.texte(0));
-    if (r.entier(3) != 0 && r.entier(5) != 0) ++jamais;
-    if (r.entier(2) > 0) {
-      incomplets.push_back(r.texte(0));
-      manquants += r.entier(2);
-    }
-    return {};
-  }));
+  // The one rule that runs at every look, even on kept findings: its
+  // statement stays prepared on the connection.
+  KAVELO_ESSAYER(t.base.avec_requete_gardee(
+      "SELECT m.prenom, count(a.id), "
+      "coalesce(sum(CASE WHEN a.present = 0 THEN 1 ELSE 0 END), 0), "
+      "m.sac_verifie_le IS NULL OR julianday('now') - julianday(m.sac_verifie_le) > ?1, "
+      "m.id, m.sac_verifie_le IS NULL FROM membres m LEFT JOIN sac_articles a ON a.membre_id = m.id "
+      "GROUP BY m.id ORDER BY m.id",
+      [&](Requete& requete) {
+        requete.lier(1, std::int64_t{182});
+        return requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+          if (r.entier(1) < 1) return {};
+          if (r.entier(3) != 0) a_verifier.push_back(r.texte(0));
+          if (r.entier(3) != 0 && r.entier(5) != 0) ++jamais;
+          if (r.entier(2) > 0) {
+            incomplets.push_back(r.texte(0));
+            manquants += r.entier(2);
+          }
+          return {};
+        });
+      }));
   if (!a_verifier.empty()) {
     t.ajouter({"prep-sacs-verification", "verif:" + joindre(a_verifier), M::Preparation,
                P::Attention, "sacs", "prep-sacs-verification",
@@ -264,7 +267,7 @@ Resultat<void> regle_papiers(Travail& t) {
 }
 
 // Rule 4: drinking water for three days.
-Resultat<void> regle_eau(Travail& t) {
+Resultat<void> regle_eau_trois_jours(Travail& t) {
   if (t.membres == 0) return {};
   const CalculsBesoins* besoins = nullptr;
   KAVELO_LIRE(besoins, t.besoins());
@@ -476,7 +479,7 @@ Resultat<void> regles_preparation(Travail& t, const std::optional<CleReglesDuJou
 
 Resultat<void> regles_apres_sacs(Travail& t) {
   KAVELO_ESSAYER(regle_papiers(t));
-  KAVELO_ESSAYER(regle_eau(t));
+  KAVELO_ESSAYER(regle_eau_trois_jours(t));
   regles_lieux(t);
   // The objects are the largest source: read once, with only the fields
   // their dates need, for rules 8, 9 and 10, then handed over to the place

@@ -45,13 +45,9 @@ std::optional<std::string> pas_recurrence(RecurrenceRappel recurrence, std::int6
   return std::nullopt;
 }
 
-Resultat<std::vector<RappelNotification>> lister_rappels(Base& base) {
-  KAVELO_PREPARER(requete, base.preparer(
-                  "SELECT id, mode, priorite, titre, detail, echeance, recurrence, intervalle, "
-                  "page, onglet, actif, cree_le, dernier_declenchement, "
-                  "CAST(round((julianday(echeance) - julianday('now')) * 86400) AS INTEGER) "
-                  "FROM notifications_rappels WHERE julianday(echeance) IS NOT NULL "
-                  "ORDER BY actif DESC, echeance ASC, id ASC"));
+namespace {
+
+Resultat<std::vector<RappelNotification>> lire_lignes_rappels(Requete& requete) {
   return requete.lire_lignes([](const Requete& r) -> Resultat<RappelNotification> {
     RappelNotification rappel;
     rappel.id = r.entier(0);
@@ -70,6 +66,19 @@ Resultat<std::vector<RappelNotification>> lister_rappels(Base& base) {
     rappel.dans_s = r.entier(13);
     return rappel;
   });
+}
+
+}  // namespace
+
+Resultat<std::vector<RappelNotification>> lister_rappels(Base& base) {
+  // Read at every look at the notifications: kept prepared on the connection.
+  return base.avec_requete_gardee(
+      "SELECT id, mode, priorite, titre, detail, echeance, recurrence, intervalle, "
+      "page, onglet, actif, cree_le, dernier_declenchement, "
+      "CAST(round((julianday(echeance) - julianday('now')) * 86400) AS INTEGER) "
+      "FROM notifications_rappels WHERE julianday(echeance) IS NOT NULL "
+      "ORDER BY actif DESC, echeance ASC, id ASC",
+      [](Requete& requete) { return lire_lignes_rappels(requete); });
 }
 
 Resultat<std::int64_t> enregistrer_rappel(Base& base, const RappelNotification& rappel) {
@@ -226,9 +235,10 @@ Resultat<std::vector<EtatNotification>> lire_etats_notifications(Requete& requet
 }
 
 Resultat<std::vector<EtatNotification>> lire_etats_notifications(Base& base) {
-  KAVELO_PREPARER(requete, base.preparer("SELECT cle, empreinte, acquittee_le, CASE WHEN reportee_jusquau > "
-                            "datetime('now') THEN reportee_jusquau END FROM notifications_etats"));
-  return lire_etats_notifications(requete);
+  return base.avec_requete_gardee(
+      "SELECT cle, empreinte, acquittee_le, CASE WHEN reportee_jusquau > "
+      "datetime('now') THEN reportee_jusquau END FROM notifications_etats",
+      [](Requete& requete) { return lire_etats_notifications(requete); });
 }
 
 Resultat<Json> lire_entrees_journal_notifications(Requete& requete) {

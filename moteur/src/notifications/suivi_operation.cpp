@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calendrier/dates.hpp"
-#include "notifications/preparer.hpp"
 #include "objets/libelles.hpp"
 #include "texte_unicode.hpp"
 
@@ -26,21 +25,25 @@ std::vector<std::string> articles_critiques(const std::vector<LigneRessource>& l
 
 Resultat<std::optional<std::string>> derniere_entree_evenement(Base& base,
                                                                 std::string_view debut) {
-  KAVELO_PREPARER(requete,
-                  base.preparer("SELECT max(le) FROM carnet_de_bord WHERE evenement_debut = ?1"));
-  requete.lier(1, debut);
-  KAVELO_ESSAYER(requete.pas());
-  if (requete.est_nulle(0)) return std::optional<std::string>{};
-  return std::optional<std::string>(requete.texte(0));
+  return base.avec_requete_gardee(
+      "SELECT max(le) FROM carnet_de_bord WHERE evenement_debut = ?1",
+      [&](Requete& requete) -> Resultat<std::optional<std::string>> {
+        requete.lier(1, debut);
+        KAVELO_ESSAYER(requete.pas());
+        if (requete.est_nulle(0)) return std::optional<std::string>{};
+        return std::optional<std::string>(requete.texte(0));
+      });
 }
 
 Resultat<std::int64_t> minutes_depuis(Base& base, std::string_view le) {
-  KAVELO_PREPARER(requete, base.preparer("SELECT CAST(round((julianday('now') - julianday(?1)) "
-                                         "* 1440) AS INTEGER)"));
-  requete.lier(1, le);
-  KAVELO_ESSAYER(requete.pas());
-  if (requete.est_nulle(0)) return echec(Erreur("date illisible : " + std::string(le)));
-  return requete.entier(0);
+  return base.avec_requete_gardee(
+      "SELECT CAST(round((julianday('now') - julianday(?1)) * 1440) AS INTEGER)",
+      [&](Requete& requete) -> Resultat<std::int64_t> {
+        requete.lier(1, le);
+        KAVELO_ESSAYER(requete.pas());
+        if (requete.est_nulle(0)) return echec(Erreur("date illisible : " + std::string(le)));
+        return requete.entier(0);
+      });
 }
 
 void inserer_constat_unique(std::set<std::pair<std::int64_t, std::string>>& constats,

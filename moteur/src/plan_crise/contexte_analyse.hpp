@@ -12,7 +12,7 @@
 #include "lieux/habitation.hpp"
 #include "plan_crise/couches_risque.hpp"
 #include "plan_crise/trace.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "plan_familial/plan_familial.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "sources/reference_source.hpp"

@@ -5,7 +5,7 @@
 #include "lecture_record.hpp"
 #include "lieux/liste_habitations.hpp"
 #include "lieux/taches.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "preparation/catalogue_preparation.hpp"
 #include "texte_unicode.hpp"
 

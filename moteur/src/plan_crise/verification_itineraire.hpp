@@ -9,7 +9,7 @@
 #include "plan_crise/analyse_plan.hpp"
 #include "plan_crise/couches_risque.hpp"
 #include "plan_crise/trace.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur {
 

@@ -3,7 +3,7 @@
 
 #include "base/colonnes.hpp"
 #include "plan_familial/catalogue_plan.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur {

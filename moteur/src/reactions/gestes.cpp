@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "lignes.hpp"
 #include "objets/articles.hpp"
 #include "territoire/vue_territoire.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 
 #include "objets/articles.hpp"
 #include "reactions/formulation.hpp"

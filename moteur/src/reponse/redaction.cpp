@@ -1,6 +1,6 @@
 #include "reponse/redaction.hpp"
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "doses/verification_doses.hpp"
 #include "verification/verification.hpp"
 

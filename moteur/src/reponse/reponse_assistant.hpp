@@ -18,7 +18,7 @@
 #include "medicaments/bdpm.hpp"
 #include "medicaments/equivalents_france.hpp"
 #include "medicaments/equivalents_royaume_uni.hpp"
-#include "reponse/lois_etats_unis.hpp"
+#include "lois/lois_etats_unis.hpp"
 #include "reponse/redaction.hpp"
 #include "territoire/territoire_foyer.hpp"
 #include "unites/unites.hpp"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "repli.hpp"
 #include "texte_unicode.hpp"
 #include "verification/mots_nombres.hpp"

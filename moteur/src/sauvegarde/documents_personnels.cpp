@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "texte_unicode.hpp"
+
 namespace kavelo::moteur {
 
 namespace fs = std::filesystem;
@@ -12,30 +14,13 @@ namespace {
 constexpr std::string_view kFinsExclues[] = {".provisoire", ".chiffrement", ".clair", ".recue",
                                              ".restauration"};
 
-// The name as text, invalid bytes replaced, for the name rules only.
-std::string nom_lisible(const fs::path& nom) {
-  const std::string brut = nom.native();
-  std::string sortie;
-  for (std::size_t i = 0; i < brut.size();) {
-    const auto o = static_cast<unsigned char>(brut[i]);
-    std::size_t n = o < 0x80 ? 1 : (o >> 5) == 6 ? 2 : (o >> 4) == 14 ? 3 : (o >> 3) == 30 ? 4 : 0;
-    bool valide = n != 0 && i + n <= brut.size();
-    for (std::size_t k = 1; valide && k < n; ++k)
-      valide = (static_cast<unsigned char>(brut[i + k]) >> 6) == 2;
-    if (!valide) {
-      sortie += "\xEF\xBF\xBD";
-      ++i;
-      continue;
-    }
-    sortie.append(brut, i, n);
-    i += n;
-  }
-  return sortie;
-}
-
 }  // namespace
 
-std::string nom_document_lisible(const fs::path& nom) { return nom_lisible(nom); }
+// The name as text for the name rules, each byte that begins no valid
+// sequence replaced on its own.
+std::string nom_document_lisible(const fs::path& nom) {
+  return utf8_avec_remplacement(nom.native(), RemplacementUtf8::ParOctet);
+}
 
 fs::path dossier_documents_personnels(const fs::path& donnees) { return donnees / kDossierDocuments; }
 fs::path chemin_index_personnel(const fs::path& donnees) {
@@ -61,7 +46,7 @@ std::vector<fs::path> lister_documents_personnels(const fs::path& donnees) {
     std::error_code ec_type;
     const fs::file_status statut = it->symlink_status(ec_type);
     if (ec_type || statut.type() != fs::file_type::regular) continue;
-    if (!nom_document_liste(nom_lisible(it->path().filename()))) continue;
+    if (!nom_document_liste(nom_document_lisible(it->path().filename()))) continue;
     chemins.push_back(it->path());
   }
   std::sort(chemins.begin(), chemins.end());

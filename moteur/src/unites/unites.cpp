@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "casse_unicode.hpp"
 #include "plan_crise/mesures.hpp"
 #include "texte_unicode.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 #include "casse_unicode.hpp"
 #include "doses/quantites.hpp"
 #include "territoire/vue_territoire.hpp"

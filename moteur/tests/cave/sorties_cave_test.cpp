@@ -9,7 +9,7 @@ namespace {
 
 using namespace test_foyer;
 
-std::string francais(const Erreur& e) {
+std::string texte_francais_sortie(const Erreur& e) {
   return message_erreur_commande(e, false);
 }
 
@@ -21,7 +21,7 @@ class SortiesCave : public CaveFoyer {
                     std::optional<std::string> le = std::nullopt, std::string note = "") {
     NouvelleSortie s{lot, bouteilles, std::move(motif), std::move(le), std::move(note)};
     auto r = sortir_de_cave(base, s);
-    return r ? "" : francais(r.error());
+    return r ? "" : texte_francais_sortie(r.error());
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(SortiesCave, OnlyALotNoBottleLeftIsDeletedThenLotlessWinesGo) {
   sortir(bu, 1);
   auto refus = supprimer_lot_cave(base, bu);
   ASSERT_FALSE(refus);
-  EXPECT_EQ(francais(refus.error()),
+  EXPECT_EQ(texte_francais_sortie(refus.error()),
             "Des bouteilles sont sorties de ce lot : corrigez-le plutôt que de l'effacer.");
 
   const std::int64_t erreur = entrer(vin("Erreur"), lot(maison));

@@ -5,7 +5,7 @@
 namespace kavelo::moteur {
 namespace {
 
-Passage extrait(std::string document, std::string texte, std::optional<std::int32_t> annee = std::nullopt) {
+Passage passage_ecart(std::string document, std::string texte, std::optional<std::int32_t> annee = std::nullopt) {
   Passage p;
   p.document_id = document;
   p.titre = "Titre " + document;
@@ -26,9 +26,9 @@ std::vector<Ecart> ecarts(Territoire t, std::string_view question, const std::ve
 
 TEST(LireValeursExtraits, ReadsDosesOfTheQuestionsSubstances) {
   const std::vector<Passage> p = {
-      extrait("a", "Paracétamol : 1 g. Paracétamol : 250 µg. Paracétamol : 5 cl. Paracétamol : 2 cc."),
-      extrait("b", "Paracétamol : 500 mg à 1 g. Paracétamol : 1 à 2 g. Paracétamol 2 500 mg."),
-      extrait("c", "Paracétamol : 10 mg/kg par jour. Paracétamol : trois comprimés, une gélule, 1/2 comprimé."),
+      passage_ecart("a", "Paracétamol : 1 g. Paracétamol : 250 µg. Paracétamol : 5 cl. Paracétamol : 2 cc."),
+      passage_ecart("b", "Paracétamol : 500 mg à 1 g. Paracétamol : 1 à 2 g. Paracétamol 2 500 mg."),
+      passage_ecart("c", "Paracétamol : 10 mg/kg par jour. Paracétamol : trois comprimés, une gélule, 1/2 comprimé."),
   };
   const auto v = lire_valeurs_extraits(Territoire::France, "Dose de paracétamol ?", p, tous(3));
   std::vector<std::tuple<std::string, std::string, double, double>> lu;
@@ -55,8 +55,8 @@ TEST(LireValeursExtraits, ReadsDosesOfTheQuestionsSubstances) {
 
 TEST(LireValeursExtraits, ReadsBoilingTimesOfDrinkingWater) {
   const std::vector<Passage> p = {
-      extrait("a", "Faire bouillir l'eau pendant 1 à 3 minutes. Boil the needle in water for 10 minutes."),
-      extrait("b", "At altitudes above 2000 m, boil water for 3 minutes; boil water for one minute."),
+      passage_ecart("a", "Faire bouillir l'eau pendant 1 à 3 minutes. Boil the needle in water for 10 minutes."),
+      passage_ecart("b", "At altitudes above 2000 m, boil water for 3 minutes; boil water for one minute."),
   };
   const auto v = lire_valeurs_extraits(Territoire::France, "Combien de temps faire bouillir l'eau ?", p, tous(2));
   ASSERT_EQ(v.size(), 2u);
@@ -71,20 +71,20 @@ TEST(LireValeursExtraits, ReadsBoilingTimesOfDrinkingWater) {
 
 TEST(ReleverEcarts, ComparesDocumentsByInterval) {
   const std::string q = "Quelle dose de paracétamol ?";
-  const auto un = ecarts(Territoire::France, q, {extrait("a", "Paracétamol : 500 mg."), extrait("b", "Paracétamol : 1000 mg.")});
+  const auto un = ecarts(Territoire::France, q, {passage_ecart("a", "Paracétamol : 500 mg."), passage_ecart("b", "Paracétamol : 1000 mg.")});
   ASSERT_EQ(un.size(), 1u);
   EXPECT_EQ(un[0].sujet, "Paracétamol, mg");
   ASSERT_EQ(un[0].versions.size(), 2u);
   EXPECT_EQ(un[0].versions[0].valeurs, std::vector<std::string>{"500 mg"});
 
   const std::vector<std::pair<std::vector<Passage>, std::size_t>> cas = {
-      {{extrait("a", "Paracétamol : 500 à 1000 mg."), extrait("b", "Paracétamol : 1000 mg.")}, 0},
-      {{extrait("a", "Paracétamol : 1000 mg."), extrait("b", "Paracétamol : 1000.0005 mg.")}, 0},
-      {{extrait("a", "Paracétamol : 1000 mg."), extrait("b", "Paracétamol : 1000.002 mg.")}, 1},
-      {{extrait("a", "Paracétamol : 0.5 mg."), extrait("b", "Paracétamol : 0.5000001 mg.")}, 0},
-      {{extrait("a", "Paracétamol : 500 mg, 1 g ou 2 g."), extrait("b", "Paracétamol : 3 g.")}, 0},
-      {{extrait("a", "Paracétamol : 500 mg."), extrait("a", "Paracétamol : 1 g.")}, 0},
-      {{extrait("a", "Paracétamol : 4 g par jour."), extrait("b", "Paracétamol : 1 g.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 500 à 1000 mg."), passage_ecart("b", "Paracétamol : 1000 mg.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 1000 mg."), passage_ecart("b", "Paracétamol : 1000.0005 mg.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 1000 mg."), passage_ecart("b", "Paracétamol : 1000.002 mg.")}, 1},
+      {{passage_ecart("a", "Paracétamol : 0.5 mg."), passage_ecart("b", "Paracétamol : 0.5000001 mg.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 500 mg, 1 g ou 2 g."), passage_ecart("b", "Paracétamol : 3 g.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 500 mg."), passage_ecart("a", "Paracétamol : 1 g.")}, 0},
+      {{passage_ecart("a", "Paracétamol : 4 g par jour."), passage_ecart("b", "Paracétamol : 1 g.")}, 0},
       {{}, 0},
   };
   for (const auto& [p, n] : cas) EXPECT_EQ(ecarts(Territoire::France, q, p).size(), n);
@@ -92,9 +92,9 @@ TEST(ReleverEcarts, ComparesDocumentsByInterval) {
 
 TEST(ReleverEcarts, OrdersVersionsByYearThenId) {
   const auto e = ecarts(Territoire::France, "paracétamol",
-                        {extrait("z", "Paracétamol : 1 g."), extrait("b", "Paracétamol : 2 g.", 2010),
-                         extrait("c", "Paracétamol : 3 g.", 2020), extrait("c", "Paracétamol : 3 g.", 2020),
-                         extrait("a", "Paracétamol : 4 g.")});
+                        {passage_ecart("z", "Paracétamol : 1 g."), passage_ecart("b", "Paracétamol : 2 g.", 2010),
+                         passage_ecart("c", "Paracétamol : 3 g.", 2020), passage_ecart("c", "Paracétamol : 3 g.", 2020),
+                         passage_ecart("a", "Paracétamol : 4 g.")});
   ASSERT_EQ(e.size(), 1u);
   std::vector<std::string> ids;
   for (const auto& v : e[0].versions) ids.push_back(v.document_id);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/etat_foyer.hpp"
 #include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
+#include "foyer_essai.hpp"
 #include "langue.hpp"
 #include "lieux/lieu_essai.hpp"
 #include "lieux/operation.hpp"
@@ -179,6 +181,30 @@ TEST_F(FicheFoyerAssistant, ADatabaseErrorEndsTheSheetOnlyWhereItIsRead) {
   ASSERT_FALSE(journal);
   EXPECT_NE(journal.error().texte().find("carnet_de_bord"), std::string::npos)
       << journal.error().texte();
+}
+
+// Through the household's reading connections the sheet's question-free
+// reads are kept between questions: a save and another day must each still
+// be seen.
+TEST(FicheFoyerGardee, EachQuestionSeesTheLastSaveAndTheDay) {
+  test::DossierTemporaire d;
+  EtatFoyer foyer(test_foyer::ouvrir_foyer_essai(d / "foyer.sqlite"));
+  const std::int64_t jour = *jours_depuis_date("2025-02-20");
+  const auto texte = [&](std::string_view question, std::int64_t le) {
+    auto f = foyer.lire([&](Base& b) { return fiche_foyer_assistant(b, question, 100'000, le); });
+    EXPECT_TRUE(f) << (f ? "" : f.error().texte());
+    return f && *f ? (*f)->passage.texte : std::string();
+  };
+  EXPECT_TRUE(foyer.ecrire([](Base& b) { return test_foyer::enregistrer_adulte(b, "Aline"); }));
+  const std::string premiere = texte("Où est la lampe ?", jour);
+  EXPECT_NE(premiere.find("Aline"), std::string::npos) << premiere;
+  EXPECT_EQ(texte("Où est la lampe ?", jour), premiere);
+
+  EXPECT_TRUE(foyer.ecrire([](Base& b) { return test_foyer::enregistrer_adulte(b, "Bruno"); }));
+  const std::string apres = texte("Où est la lampe ?", jour);
+  EXPECT_NE(apres.find("Bruno"), std::string::npos) << apres;
+
+  EXPECT_NE(texte("Où est la lampe ?", jour + 1).find("2025-02-21"), std::string::npos);
 }
 
 }  // namespace

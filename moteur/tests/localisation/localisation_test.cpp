@@ -8,7 +8,7 @@
 
 #include "localisation/nmea.hpp"
 #include "localisation/positions.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur::localisation {
 namespace {

@@ -84,6 +84,29 @@ TEST(DocumentsPersonnels, NamesABackupMayWriteBack) {
   }
 }
 
+TEST(DocumentsPersonnels, ANameReadsAsTextWithEachBadByteMarked) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Cas {
+    std::string octets;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"relevé.pdf", "relevé.pdf"},
+      // A cut sequence: each of its bytes is marked, not the sequence once.
+      {"a\xE2\x82.pdf", "a" + r + r + ".pdf"},
+      // Overlong and surrogate forms are no text either.
+      {"\xC0\xAF.txt", r + r + ".txt"},
+      {"\xED\xA0\x80x", r + r + r + "x"},
+      {"\xFF._x", r + "._x"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(nom_document_lisible(fs::path(c.octets)), c.attendu) << c.octets;
+  test::DossierTemporaire d;
+  fs::create_directories(d / "import-personnel");
+  test::ecrire(d / "import-personnel" / "\xC0\xAF.pdf", "x");
+  test::ecrire(d / "import-personnel" / "\xFFnotes.provisoire", "x");
+  EXPECT_EQ(noms(lister_documents_personnels(d.chemin())), std::vector<std::string>{"\xC0\xAF.pdf"});
+}
+
 TEST(EtatChiffrement, FileChecksFollowWhatLiesOnDisk) {
   test::DossierTemporaire d;
   const fs::path donnees = d.chemin();

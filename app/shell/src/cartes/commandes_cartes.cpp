@@ -14,7 +14,7 @@
 #include "noyau/aiguillage.hpp"
 #include "noyau/chemins.hpp"
 #include "noyau/etats.hpp"
-#include "plan_familial/spots.hpp"
+#include "cartes/spots.hpp"
 #include "texte_unicode.hpp"
 #include "taches.hpp"
 

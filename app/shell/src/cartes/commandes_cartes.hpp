@@ -7,7 +7,7 @@
 
 #include "base/etat_foyer.hpp"
 #include "commandes/requete.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::app {
 

@@ -1,13 +1,9 @@
 #include "relief/commandes_relief.hpp"
 
-#include <asio/post.hpp>
-#include <asio/thread_pool.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <thread>
 
 #include "cartes/bases_carte.hpp"
 #include "commandes/arguments.hpp"
@@ -232,12 +228,6 @@ plateforme::ReponseSchema rendre(Relief& relief, std::string_view chemin) {
   return r;
 }
 
-// A map view asks for dozens of tiles at once: a bounded pool renders them.
-asio::thread_pool& pool_tuiles() {
-  static asio::thread_pool pool(std::max(2u, std::thread::hardware_concurrency()));
-  return pool;
-}
-
 }  // namespace
 
 void lancer_courbes_niveau_carte(RequetePage requete) {
@@ -268,8 +258,10 @@ void altitude_point(RequetePage requete) {
 void servir_relief(plateforme::RequeteSchema requete, plateforme::RepondeurSchema repondeur) {
   auto relief = registre_etats().partage<Relief>();
   if (!relief) std::abort();  // registered by the set-up before any page loads
-  asio::post(pool_tuiles(), [relief, chemin = std::move(requete.chemin),
-                             repondeur = std::move(repondeur)]() mutable {
+  // A map view asks for dozens of tiles at once, each read from disk: the
+  // bounded blocking pool renders them.
+  plateforme::lancer_tache_bloquante([relief, chemin = std::move(requete.chemin),
+                                      repondeur = std::move(repondeur)]() mutable {
     plateforme::ReponseSchema reponse;
     try {
       reponse = rendre(*relief, chemin);

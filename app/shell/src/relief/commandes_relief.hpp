@@ -16,7 +16,7 @@ void lancer_liaisons_radio(RequetePage requete);
 void lancer_couverture_radio(RequetePage requete);
 void altitude_point(RequetePage requete);
 
-// Renders on a fixed pool of its own; the delivering thread returns at once.
+// Renders on the blocking pool; the delivering thread returns at once.
 void servir_relief(plateforme::RequeteSchema requete, plateforme::RepondeurSchema repondeur);
 
 // A lookup through a reader of the registered store; empty when none is registered.

@@ -1,9 +1,9 @@
-#include "plan_familial/spots.hpp"
+#include "cartes/spots.hpp"
 
 #include <gtest/gtest.h>
 
-#include "plan_essai.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "plan_familial/plan_essai.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,4 +1,4 @@
-#include "plan_familial/spots.hpp"
+#include "cartes/spots.hpp"
 
 #include "base/colonnes.hpp"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavelo::moteur {
+namespace kavelo {
 
 class Motif {
  public:
@@ -43,4 +43,4 @@ class Motif {
   void* code_ = nullptr;
 };
 
-}  // namespace kavelo::moteur
+}  // namespace kavelo

@@ -1,4 +1,4 @@
-#include "reponse/lois_etats_unis.hpp"
+#include "lois/lois_etats_unis.hpp"
 
 #include <gtest/gtest.h>
 

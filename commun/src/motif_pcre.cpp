@@ -1,4 +1,4 @@
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace kavelo::moteur {
+namespace kavelo {
 
 namespace {
 
@@ -158,4 +158,4 @@ std::string Motif::remplacer_tout(std::string_view texte, std::string_view rempl
   return std::string(texte);
 }
 
-}  // namespace kavelo::moteur
+}  // namespace kavelo

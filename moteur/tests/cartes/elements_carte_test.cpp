@@ -1,8 +1,8 @@
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 #include <gtest/gtest.h>
 
-#include "plan_essai.hpp"
+#include "plan_familial/plan_essai.hpp"
 
 namespace kavelo::moteur {
 namespace {

@@ -1,4 +1,4 @@
-#include "reponse/lois_etats_unis.hpp"
+#include "lois/lois_etats_unis.hpp"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace {
 
 using Mots = std::vector<std::string_view>;
 
-struct Groupe {
+struct GroupeLoiUs {
   std::string_view theme;
   Mots mots;
 };
@@ -20,8 +20,8 @@ struct IntentionLoiUs {
   Mots declencheurs;
   Mots retraits;
   Mots exclusions;
-  std::vector<Groupe> groupes;
-  std::vector<Groupe> terrains;
+  std::vector<GroupeLoiUs> groupes;
+  std::vector<GroupeLoiUs> terrains;
   Mots par_defaut;
   bool terrain_suffit = false;
 };
@@ -183,13 +183,6 @@ void ajouter_cle_loi(std::vector<std::string>& liste, std::string_view cle) {
   if (std::find(liste.begin(), liste.end(), cle) == liste.end()) liste.emplace_back(cle);
 }
 
-template <typename T>
-const T* par_theme(const std::vector<T>& liste, std::string_view theme) {
-  for (const T& x : liste)
-    if (x.theme == theme) return &x;
-  return nullptr;
-}
-
 }  // namespace
 
 std::vector<std::string> themes_loi_us_question(std::string_view question) {
@@ -204,14 +197,14 @@ std::vector<std::string> themes_loi_us_question(std::string_view question) {
         texte.replace(p, motif.size(), " ");
     }
     std::vector<std::string_view> specifiques;
-    for (const Groupe& g : i.groupes)
+    for (const GroupeLoiUs& g : i.groupes)
       if (un_trouve_lois_etats_unis(texte, g.mots)) specifiques.push_back(g.theme);
     if (i.declencheurs.empty() ? specifiques.empty()
                                : !un_trouve_lois_etats_unis(texte, i.declencheurs))
       continue;
     if (un_trouve_lois_etats_unis(texte, i.exclusions)) continue;
     std::vector<std::string_view> terrains;
-    for (const Groupe& g : i.terrains)
+    for (const GroupeLoiUs& g : i.terrains)
       if (un_trouve_lois_etats_unis(texte, g.mots)) terrains.push_back(g.theme);
     const bool specifique_etat =
         std::any_of(specifiques.begin(), specifiques.end(), [](std::string_view t) { return !est_theme_federal(t); });

@@ -1,4 +1,4 @@
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "bibliotheque/motif.hpp"
+#include "motif_pcre.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace kavelo::moteur {
+namespace kavelo {
 namespace {
 
 using Bornes = std::vector<std::pair<std::size_t, std::size_t>>;
@@ -61,4 +61,4 @@ TEST(Motif, ALongRepeatStillMatches) {
 }
 
 }  // namespace
-}  // namespace kavelo::moteur
+}  // namespace kavelo
