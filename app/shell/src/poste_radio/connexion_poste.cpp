@@ -7,6 +7,7 @@
 #include "base/etat_foyer.hpp"
 #include "calendrier/territoire.hpp"
 #include "coffre/coffre.hpp"
+#include "demarrage_fil.hpp"
 #include "localisation/localisation.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -165,8 +166,8 @@ void arreter_poste_radio(pr::EtatRadio& etat, bool fermer) {
   if (liaison.fil.joinable()) liaison.fil.join();
 }
 
-void lancer_maintien_connexion(pr::EtatRadio& etat) {
-  etat.maintien = std::jthread([&etat](std::stop_token arret) {
+Resultat<void> lancer_maintien_connexion(pr::EtatRadio& etat) {
+  auto fil = demarrer_fil<std::jthread>("connexion radio", [&etat](std::stop_token arret) {
     if (!dormir(arret, 2'000)) return;
     unsigned echecs = 0;
     bool vu_verrouille = false;
@@ -190,6 +191,9 @@ void lancer_maintien_connexion(pr::EtatRadio& etat) {
       if (!dormir(arret, echecs < 5 ? 15'000 : 30'000)) return;
     }
   });
+  if (!fil) return echec(std::move(fil.error()));
+  etat.maintien = std::move(*fil);
+  return {};
 }
 
 }  // namespace kavelo::app
