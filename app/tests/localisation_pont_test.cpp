@@ -194,5 +194,26 @@ TEST(PontLocalisation, DeviceAndManualPositions) {
   EXPECT_EQ(manuel.arreter(), 0);
 }
 
+// A port in the settings: the reader runs as soon as the start ends, and the
+// orderly stop ends it and the program within 2 s, reader and all.
+TEST(PontLocalisation, AConfiguredPortIsReadFromTheStartAndTheStopEndsItPromptly) {
+  test::DossierTemporaire racine;
+  const fs::path a = racine.chemin() / "gps-a", b = racine.chemin() / "gps-b";
+  PaireSocat paire(a, b);
+  fs::create_directories(racine.chemin() / "donnees");
+  test::ecrire(racine.chemin() / "donnees" / "parametres.json",
+               Json{{"messagerie", {{"port_gps", a.string()}}}}.dump());
+  PontFoyer pont(racine.chemin());
+  ASSERT_TRUE(pont.pret());
+  const Json e = etat(pont);
+  EXPECT_EQ(e["gps_port"], a.string());
+  EXPECT_EQ(e["gps_actif"], true) << e.dump();
+  paire.ecrire(phrase("GNRMC,1,A,4500.000,N,00500.000,E"));
+  attendre(pont, [](const Json& e) { return e["gps_point"]["latitude"] == 45.0; });
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(pont.arreter(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 2s);
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -12,10 +12,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "erreur.hpp"
@@ -41,13 +43,33 @@ double lire_f64(const Json& valeur);
 bool lire_booleen(const Json& valeur);
 std::string lire_texte(const Json& valeur);
 
-// One value of a type: the four scalars above, or a record with its from_json.
+// A narrower integer (u32, i32, u16, …): an integer of the text within the
+// type's range. A sign below an unsigned type, a fraction or another kind is
+// refused, never wrapped or cut.
+template <class T>
+T lire_entier_etroit(const Json& valeur) {
+  static_assert(std::is_integral_v<T> && sizeof(T) < 8);
+  const std::string nom = (std::is_signed_v<T> ? "i" : "u") + std::to_string(8 * sizeof(T));
+  if (!valeur.is_number_integer()) refuser_type_json(valeur, nom);
+  const bool dedans = valeur.is_number_unsigned()
+                          ? valeur.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                          : valeur.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                                valeur.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+  if (!dedans) refuser_json("invalid value: integer `" + valeur.dump() + "`, expected " + nom);
+  return static_cast<T>(valeur.is_number_unsigned() ? static_cast<std::int64_t>(valeur.get<std::uint64_t>())
+                                                    : valeur.get<std::int64_t>());
+}
+
+// One value of a type: the four scalars above, a narrower integer, or a
+// record with its from_json.
 template <class T>
 T lire_valeur_json(const Json& valeur) {
   if constexpr (std::same_as<T, std::int64_t>)
     return lire_i64(valeur);
   else if constexpr (std::same_as<T, std::uint64_t>)
     return lire_u64(valeur);
+  else if constexpr (std::is_integral_v<T> && !std::same_as<T, bool> && sizeof(T) < 8)
+    return lire_entier_etroit<T>(valeur);
   else if constexpr (std::same_as<T, double>)
     return lire_f64(valeur);
   else if constexpr (std::same_as<T, bool>)

@@ -3,9 +3,13 @@
 #include <libsecret/secret.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
+
+#include "demarrage_fil.hpp"
 
 namespace kavelo::plateforme {
 
@@ -71,6 +75,25 @@ bool bus_de_session() {
   return ::stat(prise.c_str(), &etat) == 0 && S_ISSOCK(etat.st_mode);
 }
 
+// GIO starts two threads of its own at its first use of the bus, and ends
+// the program when the system refuses one (the user's process limit): two
+// are tried first, side by side, and a refusal counts as no store.
+std::atomic<bool> gio_a_ses_fils{false};
+
+Resultat<void> fils_pour_gio() {
+  if (gio_a_ses_fils.load()) return {};
+  std::promise<void> fin;
+  std::shared_future<void> attendu = fin.get_future().share();
+  auto premier = demarrer_fil("du trousseau", [attendu] { attendu.wait(); });
+  if (!premier) return echec(std::move(premier.error()));
+  auto second = demarrer_fil("du trousseau", [attendu] { attendu.wait(); });
+  fin.set_value();
+  premier->join();
+  if (!second) return echec(std::move(second.error()));
+  second->join();
+  return {};
+}
+
 // A proxy of our own, opened for one operation: nothing stale outlives a
 // session bus that went away.
 ResultatTrousseau<Service> ouvrir_service() {
@@ -78,6 +101,10 @@ ResultatTrousseau<Service> ouvrir_service() {
     return std::unexpected(
         ErreurTrousseau{ErreurTrousseau::Genre::Indisponible,
                         "aucun service de secrets ne répond : pas de bus de session"});
+  }
+  if (auto fils = fils_pour_gio(); !fils) {
+    return std::unexpected(ErreurTrousseau{ErreurTrousseau::Genre::Indisponible,
+                                           "aucun service de secrets ne répond : " + fils.error().texte()});
   }
   GError* e = nullptr;
   SecretService* s = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr,
@@ -87,6 +114,7 @@ ResultatTrousseau<Service> ouvrir_service() {
     err.texte = "aucun service de secrets ne répond : " + err.texte;
     return std::unexpected(std::move(err));
   }
+  gio_a_ses_fils.store(true);
   // The program must not stop because the desktop session's bus closed.
   g_dbus_connection_set_exit_on_close(g_dbus_proxy_get_connection(G_DBUS_PROXY(s)), FALSE);
   return Service(s);

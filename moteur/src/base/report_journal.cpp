@@ -5,13 +5,19 @@
 #include <optional>
 #include <utility>
 
+#include "demarrage_fil.hpp"
+
 namespace kavelo::moteur {
 
 ReportJournal::ReportJournal(Base& ecrivain, OuvreurReport ouvrir, std::mutex* libre)
     : ecrivain_(ecrivain.brut()), ouvrir_(std::move(ouvrir)), libre_(libre) {
+  // A thread the system refuses leaves SQLite's automatic copy in place,
+  // made by the commits themselves: slower saves, nothing lost.
+  auto fil = demarrer_fil<std::jthread>("report du journal", [this](std::stop_token arret) { copier_au_besoin(arret); });
+  if (!fil) return;
+  fil_ = std::move(*fil);
   // Replaces SQLite's automatic copy, which is itself a commit hook.
   sqlite3_wal_hook(ecrivain_, &ReportJournal::apres_commit, this);
-  fil_ = std::jthread([this](std::stop_token arret) { copier_au_besoin(arret); });
 }
 
 ReportJournal::~ReportJournal() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "demarrage_fil.hpp"
 #include "economie.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "taches.hpp"
@@ -134,8 +135,10 @@ SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil>
                                              std::shared_ptr<EtatAssistant> assistant,
                                              ReglagesSurveillance reglages,
                                              std::shared_ptr<EtatItineraires> itineraires)
-    : fil_([appareil = std::move(appareil), assistant = std::move(assistant),
-            itineraires = std::move(itineraires), reglages](std::stop_token arret) {
+{
+  auto fil = demarrer_fil<std::jthread>("veille de l'assistant", [appareil = std::move(appareil),
+                                         assistant = std::move(assistant),
+                                         itineraires = std::move(itineraires), reglages](std::stop_token arret) {
         std::mutex m;
         std::condition_variable_any reveil;
         for (;;) {
@@ -148,7 +151,18 @@ SurveillanceAssistant::SurveillanceAssistant(std::shared_ptr<const EtatAppareil>
           if (assistant) verifier_inactivite(appareil.get(), *assistant, limite);
           if (itineraires) verifier_inactivite_itineraires(*itineraires, limite);
         }
-      }) {}
+      });
+  if (fil) {
+    fil_ = std::move(*fil);
+  } else {
+    refus_ = std::move(fil.error());
+  }
+}
+
+Resultat<void> SurveillanceAssistant::demarrage() const {
+  if (refus_) return echec(*refus_);
+  return {};
+}
 
 void SurveillanceAssistant::arreter() {
   fil_.request_stop();

@@ -134,9 +134,12 @@ class SurveillanceAssistant {
                         std::shared_ptr<EtatItineraires> itineraires = nullptr);
   ~SurveillanceAssistant() { arreter(); }
   void arreter();
+  // Whether its thread started: the system may have refused it.
+  [[nodiscard]] Resultat<void> demarrage() const;
 
  private:
   std::jthread fil_;
+  std::optional<Erreur> refus_;
 };
 
 }  // namespace kavelo::app

@@ -1,6 +1,7 @@
 #include "coffre/coffre.hpp"
 
 #include <array>
+#include <cstdio>
 #include <system_error>
 
 #include "base/etat_foyer.hpp"
@@ -409,7 +410,8 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
                                          moteur::poste_radio::Rechargement::Deverrouillage);
   }
   if (auto liaison = registre_etats().partage<EtatLiaison>()) recharger_liaison(liaison);
-  charger_documents_personnels();
+  if (auto lance = charger_documents_personnels(); !lance)
+    std::fprintf(stderr, "déverrouillage : %s\n", lance.error().texte().c_str());
 }
 
 void ouvrir_coffre_au_demarrage(Coffre& coffre, bool code_defini) {

@@ -5,6 +5,7 @@
 #include "coffre/verrou.hpp"
 #include "commandes/reponses.hpp"
 #include "coquille.hpp"
+#include "demarrage_fil.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -37,11 +38,14 @@ void appliquer_masquage_ecran(RequetePage requete) {
   });
 }
 
-void lancer_masquage_demarrage(MasquageDemarrage& masquage) {
-  masquage.fil = std::jthread([] {
+Resultat<void> lancer_masquage_demarrage(MasquageDemarrage& masquage) {
+  auto fil = demarrer_fil<std::jthread>("masquage de l'écran", [] {
     auto masque = appliquer_masquage_ecran(poignee_application());
     if (!masque) std::fprintf(stderr, "masquage de l'écran : %s\n", masque.error().texte().c_str());
   });
+  if (!fil) return echec(std::move(fil.error()));
+  masquage.fil = std::move(*fil);
+  return {};
 }
 
 }  // namespace kavelo::app

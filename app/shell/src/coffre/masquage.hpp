@@ -26,6 +26,6 @@ void appliquer_masquage_ecran(RequetePage requete);
 struct MasquageDemarrage {
   std::jthread fil;
 };
-void lancer_masquage_demarrage(MasquageDemarrage& masquage);
+[[nodiscard]] Resultat<void> lancer_masquage_demarrage(MasquageDemarrage& masquage);
 
 }  // namespace kavelo::app

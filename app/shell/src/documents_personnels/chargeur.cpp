@@ -5,6 +5,7 @@
 #include "assistant/etat_assistant.hpp"
 #include "bibliotheque/index_documents.hpp"
 #include "bibliotheque/registre.hpp"
+#include "demarrage_fil.hpp"
 #include "documents_personnels/deplacement.hpp"
 #include "documents_personnels/import.hpp"
 #include "documents_personnels/import_documents.hpp"
@@ -90,13 +91,13 @@ void deplacer_documents_personnels(const TravailDeplacement& t) {
   });
 }
 
-void charger_documents_personnels() {
+Resultat<void> charger_documents_personnels() {
   // Without the vault or the paths (a partial set-up) there is nothing to move.
   auto coffre = registre_etats().partage<Coffre>();
   const Chemins* trouves = registre_etats().trouver<Chemins>();
-  if (!coffre || trouves == nullptr) return;
+  if (!coffre || trouves == nullptr) return {};
   std::optional<Cle32> cle = coffre->copie_cle();
-  if (!cle) return;
+  if (!cle) return {};
   const Chemins& chemins = *trouves;
   auto import = registre_etats().partage<EtatImportDocuments>();
   coffre->modifier_migration([](MigrationChiffrement& m) {
@@ -105,9 +106,9 @@ void charger_documents_personnels() {
     if (m.erreur && !m.erreur->starts_with(kPrefixeRadio)) m.erreur.reset();
   });
   // A run already going makes one more pass, for what a restore brought in.
-  if (import && !import->commencer_deplacement()) return;
+  if (import && !import->commencer_deplacement()) return {};
   TravailDeplacement travail{chemins.racine, chemins.donnees, coffre, import, *cle};
-  std::thread([travail = std::move(travail)]() mutable {
+  auto fil = demarrer_fil("documents personnels", [travail = std::move(travail)]() mutable {
     deplacer_documents_personnels(travail);
     while (travail.import && travail.import->finir_deplacement()) {
       // A restore may have brought another key: the pass takes the current one.
@@ -120,7 +121,22 @@ void charger_documents_personnels() {
       });
       deplacer_documents_personnels(travail);
     }
-  }).detach();
+  });
+  if (!fil) {
+    // Nothing runs: the record and the import state say so, and the next unlock tries again.
+    if (import) {
+      while (import->finir_deplacement()) {
+      }
+    }
+    coffre->modifier_migration([&](MigrationChiffrement& m) {
+      m.en_cours = false;
+      m.etape.reset();
+      m.erreur = "Documents personnels : " + fil.error().texte();
+    });
+    return echec(std::move(fil.error()));
+  }
+  fil->detach();
+  return {};
 }
 
 }  // namespace kavelo::app

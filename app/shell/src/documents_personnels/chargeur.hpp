@@ -26,7 +26,8 @@ struct TravailDeplacement {
 void deplacer_documents_personnels(const TravailDeplacement& travail);
 
 // Marks the record running and starts the run on a thread of its own; a
-// call during a run makes the running one pass again instead.
-void charger_documents_personnels();
+// call during a run makes the running one pass again instead. A thread the
+// system refuses is the failure, and the record says it.
+Resultat<void> charger_documents_personnels();
 
 }  // namespace kavelo::app

@@ -224,7 +224,7 @@ void recharger_stockage_radio(Contexte& c) {
 // 15. The GPS reader: stopped, its port, fix and text cleared.
 void arreter_gps_effacement(Contexte&) {
   if (auto* localisation = registre_etats().trouver<Localisation>()) {
-    relancer_lecteur_gps(*localisation, "");
+    (void)relancer_lecteur_gps(*localisation, "");  // stopping starts no thread
   }
 }
 

@@ -182,7 +182,7 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
     if (relachee->arret) relachee->arret->store(true);
     if (relachee->fil.joinable()) relachee->fil.join();
   }
-  lancer_travailleur_liaison(etat);
+  relancer_travailleur_liaison(etat);
   return {};
 }
 
@@ -286,7 +286,7 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur
       }
     }
   }
-  lancer_travailleur_liaison(etat);
+  relancer_travailleur_liaison(etat);
   etat->synchro_demandee.store(true);
   (void)emettre_evenement("foyer-maj");
   return {};

@@ -154,7 +154,7 @@ void regler_synchro_foyer(RequetePage requete) {
     return true;
   });
   if (!ecrit) return rejeter(requete, ecrit.error());
-  lancer_travailleur_liaison(liaison);
+  relancer_travailleur_liaison(liaison);
   repondre_vue(requete, *liaison);
 }
 
@@ -195,7 +195,7 @@ void quitter_foyer(RequetePage requete) {
     return true;
   });
   if (!ecrit) return rejeter(requete, ecrit.error());
-  lancer_travailleur_liaison(liaison);
+  relancer_travailleur_liaison(liaison);
   {
     std::lock_guard v(liaison->verrou_erreur);
     liaison->derniere_erreur.reset();

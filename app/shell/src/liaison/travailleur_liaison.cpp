@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "accepteur_local.hpp"
+#include "demarrage_fil.hpp"
 #include "base/etat_foyer.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -285,7 +286,7 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
   d.serveur.arreter();
 }
 
-void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
+Resultat<void> lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
   std::optional<Cle32> voulue;
   {
     std::lock_guard v(etat->verrou_registre);
@@ -296,28 +297,31 @@ void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
   std::lock_guard v(etat->verrou_travailleur);
   if (etat->travailleur) {
     TravailleurLiaison& t = *etat->travailleur;
-    if (voulue && t.cle == *voulue && !t.fini->load()) return;
+    if (voulue && t.cle == *voulue && !t.fini->load()) return {};
     t.arret->demander();
     if (t.fil.joinable()) t.fil.join();
     etat->travailleur.reset();
   } else if (!voulue) {
-    return;
+    return {};
   }
   {
     std::lock_guard e(etat->verrou_entendus);
     etat->entendus.clear();
     etat->echanges_non_notes.clear();
   }
-  if (!voulue) return;
+  if (!voulue) return {};
   TravailleurLiaison t;
   t.cle = *voulue;
   t.arret = std::make_shared<ArretSession>();
   t.fini = std::make_shared<std::atomic<bool>>(false);
-  t.fil = std::thread([etat, cle = *voulue, arret = t.arret, fini = t.fini] {
+  auto fil = demarrer_fil("synchronisation du foyer", [etat, cle = *voulue, arret = t.arret, fini = t.fini] {
     service_synchro_foyer(etat, cle, arret);
     fini->store(true);
   });
+  if (!fil) return echec(std::move(fil.error()));
+  t.fil = std::move(*fil);
   etat->travailleur = std::move(t);
+  return {};
 }
 
 void arreter_liaison(EtatLiaison& etat, bool fermeture) {
@@ -347,7 +351,12 @@ void recharger_liaison(const std::shared_ptr<EtatLiaison>& etat) {
       etat->travailleur.reset();
     }
   }
-  lancer_travailleur_liaison(etat);
+  relancer_travailleur_liaison(etat);
+}
+
+void relancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {
+  if (auto lance = lancer_travailleur_liaison(etat); !lance)
+    std::fprintf(stderr, "appareils liés : %s\n", lance.error().texte().c_str());
 }
 
 }  // namespace kavelo::app

@@ -15,8 +15,12 @@ namespace kavelo::app {
 inline constexpr std::string_view kNomParDefaut = "Ordinateur";
 
 // Makes the worker match the registry: starts, restarts with a new key,
-// stops and waits for, or leaves it.
-void lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat);
+// stops and waits for, or leaves it. A thread the system refuses is the
+// failure: no worker then runs.
+[[nodiscard]] Resultat<void> lancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat);
+// The same for a change made while the program runs: a refusal is said on
+// the error stream, and the next change or start tries again.
+void relancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat);
 
 // The worker's body; returns once `arret` is set.
 void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,

@@ -6,6 +6,7 @@
 
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/reponses.hpp"
+#include "demarrage_fil.hpp"
 #include "localisation/nmea.hpp"
 #include "localisation/positions.hpp"
 #include "noyau/etats.hpp"
@@ -125,13 +126,13 @@ std::string chemin_port_gps(const std::string& port) {
   return port.find('/') == std::string::npos ? "/dev/" + port : port;
 }
 
-void relancer_lecteur_gps(Localisation& localisation, const std::string& demande) {
+Resultat<void> relancer_lecteur_gps(Localisation& localisation, const std::string& demande) {
   const std::string port(rogner_blancs(demande));
   LecteurGps& lecteur = *localisation.lecteur;
   std::lock_guard verrou(lecteur.verrou);
   if (lecteur_actif(lecteur)) {
     std::lock_guard positions(localisation.positions->verrou);
-    if (localisation.positions->port_gps == port) return;
+    if (localisation.positions->port_gps == port) return {};
   }
   arreter(lecteur);
   {
@@ -140,14 +141,20 @@ void relancer_lecteur_gps(Localisation& localisation, const std::string& demande
     localisation.positions->erreur_gps.reset();
     localisation.positions->gps.reset();
   }
-  if (port.empty()) return;
+  if (port.empty()) return {};
   lecteur.arret = std::make_shared<std::atomic<bool>>(false);
   lecteur.fini = std::make_shared<std::atomic<bool>>(false);
-  lecteur.fil = std::thread([port, positions = localisation.positions, arret = lecteur.arret,
-                             fini = lecteur.fini] {
+  auto fil = demarrer_fil("lecteur GPS", [port, positions = localisation.positions, arret = lecteur.arret,
+                                          fini = lecteur.fini] {
     lire_gps_nmea(port, positions, arret);
     fini->store(true);
   });
+  if (!fil) {
+    lecteur.fini->store(true);
+    return echec(std::move(fil.error()));
+  }
+  lecteur.fil = std::move(*fil);
+  return {};
 }
 
 void arreter_lecteur_gps(Localisation& localisation) {

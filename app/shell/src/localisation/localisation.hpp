@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commandes/requete.hpp"
+#include "erreur.hpp"
 #include "poste_radio/positions.hpp"
 
 namespace kavelo::app {
@@ -22,7 +23,8 @@ std::string chemin_port_gps(const std::string& port);
 
 // Starts, restarts or stops the reader so that it reads `port` (trimmed;
 // empty: no reader). The same port with a running reader changes nothing.
-void relancer_lecteur_gps(Localisation& localisation, const std::string& port);
+// A thread the system refuses is the failure; no reader then runs.
+[[nodiscard]] Resultat<void> relancer_lecteur_gps(Localisation& localisation, const std::string& port);
 
 // The exit's step: the reader taken out, told to stop and waited for.
 void arreter_lecteur_gps(Localisation& localisation);

@@ -15,6 +15,7 @@
 #include "coffre/coffre.hpp"
 #include "coffre/masquage.hpp"
 #include "coffre/verrou.hpp"
+#include "demarrage_fil.hpp"
 #include "documents_personnels/chargeur.hpp"
 #include "documents_personnels/import_documents.hpp"
 #include "effacement/effacement.hpp"
@@ -71,8 +72,9 @@ namespace {
 
 constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
 
-// Runs `travail` on a thread with a stack of `taille` bytes and waits for it.
-bool executer_sur_pile(std::size_t taille, const std::function<void()>& travail) {
+// Runs `travail` on a thread with a stack of `taille` bytes and waits for it;
+// 0, or the system's error when the thread cannot start.
+int executer_sur_pile(std::size_t taille, const std::function<void()>& travail) {
   pthread_attr_t attributs;
   pthread_attr_init(&attributs);
   pthread_attr_setstacksize(&attributs, taille);
@@ -88,11 +90,11 @@ bool executer_sur_pile(std::size_t taille, const std::function<void()>& travail)
   pthread_attr_destroy(&attributs);
   if (code != 0) {
     delete t;
-    return false;
+    return code;
   }
   pthread_join(fil, nullptr);
   delete t;
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -226,26 +228,46 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // The services that talk to the maker's web service: each state, then its
   // thread at once, working on its own reference. Their files are not read
   // here. The threads stop with the program's own, at exit.
+  // Every thread below starts through one helper; one the system refuses
+  // stops the start, once what already runs is stopped, so that nothing
+  // serves half-started. The threads started before the registrations stop
+  // with their states' last references.
+  const auto refus = [&coquille](Erreur erreur) -> Resultat<void> {
+    arreter_services(coquille);
+    return echec(std::move(erreur));
+  };
   auto fils_service = std::make_shared<FilsService>();
   const EmetteurService emettre = [&coquille](std::string_view nom) {
     coquille.evenements().emettre(nom, Json(nullptr));
   };
   auto support = std::make_shared<EtatSupport>(chemins.donnees / "support-attente.json", service_editeur());
-  fils_service->lancer([support, emettre](std::stop_token arret) {
-    boucle_support(*support, emettre, horloge_systeme(), arret);
-  });
+  if (auto lance = fils_service->lancer("file du support", [support, emettre](std::stop_token arret) {
+        boucle_support(*support, emettre, horloge_systeme(), arret);
+      });
+      !lance)
+    return refus(std::move(lance.error()));
   // The created-items collector reads the household as it is at each call,
   // on a reading connection of its own.
   auto partage_catalogue = std::make_shared<EtatPartageCatalogue>(
       chemins.donnees / "partage-catalogue.json", recenser_objets_crees, service_editeur(), emettre);
-  fils_service->lancer([partage_catalogue](std::stop_token arret) {
-    boucle_partage_catalogue(*partage_catalogue, horloge_systeme(), arret);
-  });
+  if (auto lance = fils_service->lancer("partage du catalogue", [partage_catalogue](std::stop_token arret) {
+        boucle_partage_catalogue(*partage_catalogue, horloge_systeme(), arret);
+      });
+      !lance)
+    return refus(std::move(lance.error()));
   // The measurement's first day is stamped before its thread starts.
   auto mesure = std::make_shared<EtatMesure>(chemins.donnees / "mesure.json", service_editeur());
   initialiser_mesure(*mesure, jour_unix(std::chrono::system_clock::now()));
-  fils_service->lancer([mesure](std::stop_token arret) { boucle_mesure(*mesure, horloge_systeme(), arret); });
-  fils_service->lancer([mesure](std::stop_token arret) { boucle_parcours(*mesure, horloge_systeme(), arret); });
+  if (auto lance = fils_service->lancer("mesure d'usage", [mesure](std::stop_token arret) {
+        boucle_mesure(*mesure, horloge_systeme(), arret);
+      });
+      !lance)
+    return refus(std::move(lance.error()));
+  if (auto lance = fils_service->lancer("parcours de la mesure", [mesure](std::stop_token arret) {
+        boucle_parcours(*mesure, horloge_systeme(), arret);
+      });
+      !lance)
+    return refus(std::move(lance.error()));
 
   // The linked devices: the household this device belongs to, as the
   // registry (hidden while the vault is locked) says.
@@ -288,7 +310,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(packs));                                       // 16
-  etats.enregistrer(std::move(appareil));                                    // 18
+  etats.enregistrer(appareil);  // 18, kept for the idle watchdog below
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20
   etats.enregistrer(std::move(wikipedia));                                   // 21
@@ -305,43 +327,46 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
 
   // The personal documents into the vault, when it opened without a code;
   // a restore's reload of the assistant's indexes.
-  charger_documents_personnels();
+  if (auto lance = charger_documents_personnels(); !lance) return refus(std::move(lance.error()));
   crochets_restauration().recharger_index_assistant = [assistant] {
     (void)recharger_index_assistant(*assistant);
   };
   // The radio station: reconnected when it was left connected, stopped
   // before a restore swaps its files, read by the notifications.
-  lancer_maintien_connexion(*radio);
+  if (auto lance = lancer_maintien_connexion(*radio); !lance) return refus(std::move(lance.error()));
   crochets_restauration().arreter_poste_radio = [radio] { arreter_poste_radio(*radio); };
   brancher_poste_radio_notifications(radio);
 
   // Then the background threads, each handed the states it needs.
-  relancer_lecteur_gps(*localisation, port_gps);
+  if (auto lance = relancer_lecteur_gps(*localisation, port_gps); !lance) return refus(std::move(lance.error()));
   etats.enregistrer(std::make_shared<RelanceLecteurGps>(RelanceLecteurGps{
       [localisation](const std::string& port) -> Resultat<void> {
-        relancer_lecteur_gps(*localisation, port);
-        return {};
+        return relancer_lecteur_gps(*localisation, port);
       }}));
   auto envoi = std::make_shared<EnvoiRapports>();
-  envoi->fil = std::jthread([rapports](std::stop_token arret) {
+  auto envoyeur = demarrer_fil<std::jthread>("rapports de plantage", [rapports](std::stop_token arret) {
     if (plateforme::rapports_arretes.load()) return;
     auto envoyes = plateforme::envoyer_rapports_en_attente(rapports, KAVELO_RAPPORTS_URL, arret);
     if (!envoyes)
       std::fprintf(stderr, "rapports de plantage : %s\n", envoyes.error().texte().c_str());
   });
+  if (!envoyeur) return refus(std::move(envoyeur.error()));
+  envoi->fil = std::move(*envoyeur);
   etats.enregistrer(std::move(envoi));
   etats.enregistrer(fils_service);
-  etats.enregistrer(std::make_shared<SurveillanceAssistant>(appareil, assistant,
-                                                            ReglagesSurveillance{}, itineraires));
+  auto surveillance = std::make_shared<SurveillanceAssistant>(appareil, assistant, ReglagesSurveillance{}, itineraires);
+  etats.enregistrer(surveillance);
+  if (auto lance = surveillance->demarrage(); !lance) return refus(std::move(lance.error()));
   etats.enregistrer_valeur(PoigneeApplication{&coquille});
   etats.enregistrer(std::shared_ptr<plateforme::Parole>(plateforme::Parole::depuis_environnement()));
 
   auto masquage = std::make_shared<MasquageDemarrage>();
-  lancer_masquage_demarrage(*masquage);
+  auto masquage_lance = lancer_masquage_demarrage(*masquage);
   etats.enregistrer(std::move(masquage));
+  if (!masquage_lance) return refus(std::move(masquage_lance.error()));
   // Once every state is registered: the household sync, when this device
   // belongs to a household with sync on.
-  lancer_travailleur_liaison(liaison);
+  if (auto lance = lancer_travailleur_liaison(liaison); !lance) return refus(std::move(lance.error()));
   // A terminal prepared by a workshop: its provisioning file, applied once.
   lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};
@@ -411,11 +436,11 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   fs::remove_all(env.dossier_temporaire / kDossierOuvertures, ec);
 
   std::optional<plateforme::ContexteCoquille> contexte;
-  const bool construit = executer_sur_pile(
+  const int refus_contexte = executer_sur_pile(
       kPileContexte, [&] { contexte = generer_contexte_shell(page, KAVELO_RAPPORTS_URL); });
-  if (!construit) {
-    std::fprintf(stderr, "démarrage de Kavelo: le fil du contexte n'a pas pu démarrer\n");
-    std::abort();
+  if (refus_contexte != 0) {
+    std::fprintf(stderr, "démarrage de Kavelo: fil du contexte : %s\n", std::strerror(refus_contexte));
+    std::exit(1);
   }
   if (!contexte || contexte->ressources.entrees.empty()) {
     std::fprintf(stderr, "démarrage de Kavelo: contexte de la coquille incomplet\n");

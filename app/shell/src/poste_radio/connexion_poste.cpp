@@ -7,6 +7,7 @@
 #include "base/etat_foyer.hpp"
 #include "calendrier/territoire.hpp"
 #include "coffre/coffre.hpp"
+#include "demarrage_fil.hpp"
 #include "localisation/localisation.hpp"
 #include "packs/signature.hpp"
 #include "noyau/etats.hpp"
@@ -194,8 +195,8 @@ void arreter_poste_radio(pr::EtatRadio& etat, bool fermer) {
   if (fermer) etat.reponses_base->fermer();
 }
 
-void lancer_maintien_connexion(pr::EtatRadio& etat) {
-  etat.maintien = std::jthread([&etat](std::stop_token arret) {
+Resultat<void> lancer_maintien_connexion(pr::EtatRadio& etat) {
+  auto fil = demarrer_fil<std::jthread>("connexion radio", [&etat](std::stop_token arret) {
     if (!dormir(arret, 2'000)) return;
     unsigned echecs = 0;
     bool vu_verrouille = false;
@@ -219,6 +220,9 @@ void lancer_maintien_connexion(pr::EtatRadio& etat) {
       if (!dormir(arret, echecs < 5 ? 15'000 : 30'000)) return;
     }
   });
+  if (!fil) return echec(std::move(fil.error()));
+  etat.maintien = std::move(*fil);
+  return {};
 }
 
 }  // namespace kavelo::app

@@ -25,6 +25,6 @@ void arreter_poste_radio(pr::EtatRadio& etat, bool fermer = false);
 // The start-up thread, owned by the radio state: 2 s after the start, and
 // while the station is to be kept connected, it connects once the vault is
 // open, retrying 15 s apart four times, then every 30 s.
-void lancer_maintien_connexion(pr::EtatRadio& etat);
+[[nodiscard]] Resultat<void> lancer_maintien_connexion(pr::EtatRadio& etat);
 
 }  // namespace kavelo::app

@@ -9,7 +9,10 @@
 #include <list>
 #include <mutex>
 #include <stop_token>
+#include <string_view>
 #include <thread>
+
+#include "erreur.hpp"
 
 namespace kavelo::app {
 
@@ -20,7 +23,10 @@ class FilsService {
   FilsService& operator=(const FilsService&) = delete;
   ~FilsService() { arreter(); }
 
-  // Starts `travail` on a thread of its own; nothing once stopping has begun.
+  // Starts `travail` on a thread of its own, named `nom` should the system
+  // refuse it; nothing once stopping has begun.
+  [[nodiscard]] Resultat<void> lancer(std::string_view nom, std::function<void(std::stop_token)> travail);
+  // A one-off pass: a refused thread is only said on the error stream.
   void lancer(std::function<void(std::stop_token)> travail);
   // Asks every thread to stop, then joins them.
   void arreter();

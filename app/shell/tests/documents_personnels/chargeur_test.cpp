@@ -167,7 +167,7 @@ TEST(ChargeurDocuments, LockedItLeavesTheRecordAndDuringARunItStartsNoSecondOne)
     m.documents_deplaces = 3;
   });
 
-  charger_documents_personnels();
+  ASSERT_TRUE(charger_documents_personnels());
   MigrationChiffrement m = coffre->migration();
   EXPECT_FALSE(m.en_cours);
   EXPECT_EQ(m.etape, std::nullopt);
@@ -178,7 +178,7 @@ TEST(ChargeurDocuments, LockedItLeavesTheRecordAndDuringARunItStartsNoSecondOne)
   for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i + 7);
   ouvrir_coffre(*coffre, cle, NiveauProtection::Code);
   ASSERT_TRUE(import->commencer_deplacement());  // a run going
-  charger_documents_personnels();
+  ASSERT_TRUE(charger_documents_personnels());
   m = coffre->migration();
   EXPECT_TRUE(m.en_cours);
   EXPECT_EQ(m.etape, "Documents personnels");

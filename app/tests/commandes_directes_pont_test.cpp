@@ -1,0 +1,96 @@
+// The commands the dispatcher answers inline, through a real tembra_pont on
+// a fresh household: how each reads its arguments (omitted, null, out of
+// range, given twice) and what it answers or stores.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dossier_temporaire.hpp"
+#include "flux_evenements.hpp"
+#include "json.hpp"
+#include "pont_foyer.hpp"
+
+namespace kavelo {
+namespace {
+
+using test::PontFoyer;
+
+TEST(PontCommandesDirectes, ArgumentsAreReadAsWrittenAndAnswersAreTheExpectedOnes) {
+  test::DossierTemporaire dossier;
+  PontFoyer pont(dossier / "racine");
+  ASSERT_TRUE(pont.pret());
+  struct Cas {
+    const char* commande;
+    const char* corps;
+    int statut;
+    std::string reponse;  // the whole answer on 200; a part of the refusal's text on 400
+  };
+  const Cas cas[] = {
+      {"sac", R"({"membreId":424242})", 200, "null"},
+      {"sac", R"({"membreId":424242,"leger":null})", 200, "null"},
+      {"sac", R"({"membreId":424242,"leger":"non"})", 400, "leger"},
+      {"cave", R"({})", 400, "invalid args `vides` for command `cave`: command cave missing required key vides"},
+      {"cave", R"({"vides":false})", 200, R"({"lots":[],"vins":[]})"},
+      {"enregistrer_details_arme", R"({"details":{"classement":"B"}})", 400, "missing field `article_id`"},
+      {"enregistrer_details_arme", R"({"details":{"article_id":1,"neutralisee":null}})", 400, "invalid type: null, expected a boolean"},
+      {"enregistrer_details_arme", R"({"details":{"article_id":1,"article_id":2}})", 400, "duplicate field `article_id`"},
+      {"effacer_conversation_radio", R"({"avec":-1})", 400, "invalid value: integer `-1`, expected u32"},
+      {"effacer_conversation_radio", R"({"avec":4294967296})", 400, "invalid value: integer `4294967296`, expected u32"},
+      {"effacer_conversation_radio", R"({"avec":1.5})", 400, "expected u32"},
+      {"effacer_conversation_radio", R"({"avec":4294967295})", 200, "null"},
+      {"effacer_conversation_radio", R"({})", 200, "null"},
+      {"annuler_telechargement_pack", R"({})", 200, "null"},
+      {"annuler_telechargement_pack", R"({})", 200, "null"},
+      {"enregistrer_communication_plan", R"({"communication":{}})", 200, "null"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.commande) + " " + c.corps);
+    const auto [statut, texte] = pont.essayer(c.commande, c.corps);
+    EXPECT_EQ(statut, c.statut) << texte;
+    if (c.statut == 200) {
+      if (c.reponse.starts_with("{")) {
+        const Json lu = Json::parse(texte, nullptr, false);
+        const Json attendu = Json::parse(c.reponse);
+        for (const auto& [cle, valeur] : attendu.items()) EXPECT_EQ(lu[cle], valeur) << texte;
+      } else {
+        EXPECT_EQ(texte, c.reponse);
+      }
+    } else {
+      EXPECT_NE(texte.find(c.reponse), std::string::npos) << texte;
+    }
+  }
+  const Json communication = Json::parse(pont.appeler("plan_familial", "{}"))["communication"];
+  EXPECT_EQ(communication["consignes"], "");
+  EXPECT_EQ(communication["creneaux_radio"], "");
+  EXPECT_EQ(communication["frequences"], "");
+}
+
+// A reminder saved without step nor switch takes 1 and on, a mode outside
+// the two is refused naming it, and the page hears of a save before its id.
+TEST(PontCommandesDirectes, AReminderTakesItsDefaultsAndIsAnnouncedBeforeItsId) {
+  test::DossierTemporaire dossier;
+  PontFoyer pont(dossier / "racine");
+  ASSERT_TRUE(pont.pret());
+  test::FluxEvenements flux(pont.port(), pont.jeton());
+  Json rappel = {{"mode", "preparation"}, {"priorite", "attention"}, {"titre", "Contrôler les sacs"},
+                 {"echeance", "2025-03-01T08:30"}, {"recurrence", "quotidienne"}, {"page", "inventaire"},
+                 {"onglet", ""}};
+  Json urgence = rappel;
+  urgence["mode"] = "urgence";
+  const auto [statut, refus] = pont.essayer("enregistrer_rappel_notification", Json{{"rappel", urgence}}.dump());
+  EXPECT_EQ(statut, 400);
+  EXPECT_NE(refus.find("urgence"), std::string::npos) << refus;
+
+  const std::string id = pont.appeler("enregistrer_rappel_notification", Json{{"rappel", rappel}}.dump());
+  // The event was sent before the answer, on the stream's own connection.
+  EXPECT_TRUE(test::FluxEvenements::attendre([&] { return !flux.donnees("notifications-maj").empty(); })) << id;
+  const Json rappels = Json::parse(pont.appeler("rappels_notifications", "{}"));
+  ASSERT_EQ(rappels.size(), 1u);
+  EXPECT_EQ(std::to_string(rappels[0]["id"].get<std::int64_t>()), id);
+  EXPECT_EQ(rappels[0]["intervalle"], 1);
+  EXPECT_EQ(rappels[0]["actif"], true);
+}
+
+}  // namespace
+}  // namespace kavelo
