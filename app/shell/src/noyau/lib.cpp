@@ -37,6 +37,7 @@
 #include "packs/installation_packs.hpp"
 #include "packs/signataires.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "partage_radio/commandes_carte_radio.hpp"
 #include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/station_notifications.hpp"
@@ -301,6 +302,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   lancer_maintien_connexion(*radio);
   crochets_restauration().arreter_poste_radio = [radio] { arreter_poste_radio(*radio); };
   brancher_poste_radio_notifications(radio);
+  brancher_partage_radio_carte(radio);
 
   // Then the background threads, each handed the states it needs.
   relancer_lecteur_gps(*localisation, port_gps);
