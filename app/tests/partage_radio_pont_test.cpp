@@ -101,6 +101,11 @@ TEST(PontPartageRadio, PointsAndZonesAreSharedListedConfirmedCommentedAndWithdra
   for (const Cas& c : cas) {
     EXPECT_EQ(refus_partage(pont.essayer(c.commande, c.arguments.dump())), c.refus) << c.commande << c.arguments.dump();
   }
+  // No radio group on this station: no household sheet.
+  EXPECT_EQ(pont.appeler("foyers_radio", "{}"), "[]");
+  EXPECT_EQ(refus_partage(pont.essayer("partager_foyer_radio",
+                                       R"({"partage":{"nom":"Nous","position":false,"membres":[],"ressources":[]}})")),
+            "Ce poste n'a pas de groupe : créez-en un ou rejoignez-en un dans Paramètres, Messagerie.");
   // A pair of three numbers is the argument reader's refusal.
   EXPECT_EQ(pont.essayer("partager_zone_radio", Json{{"nom", "Z"}, {"categorie", "x"},
                                                      {"sommets", {{1, 2, 3}, {1, 2}, {1, 3}}}}.dump()).first, 400);

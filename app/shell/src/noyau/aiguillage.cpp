@@ -67,6 +67,7 @@
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
 #include "partage_radio/commandes_carte_radio.hpp"
+#include "partage_radio/commandes_foyers_radio.hpp"
 #include "cartes/commandes_spots.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
@@ -397,6 +398,8 @@ constexpr Commande kCommandes[] = {
     {"partager_point_radio", partager_point_radio},
     {"partager_zone_radio", partager_zone_radio},
     {"partager_element_carte", avec_foyer<partager_element_carte>},
+    {"partager_foyer_radio", partager_foyer_radio},
+    {"foyers_radio", foyers_radio},
     {"abonnements_spots", avec_foyer<abonnements_spots>},
     {"abonner_spot", avec_foyer<abonner_spot>},
     {"desabonner_spot", avec_foyer<desabonner_spot>},
