@@ -4,7 +4,7 @@ import { commandeAbsente } from '../client/absente';
 export type Contact = { noeud?: number; indicatif?: string | null; vu_le_ms?: number };
 export type Message = { etat?: string; lu?: boolean };
 export type Abonnement = { cle_spot: string; vu_le_ms?: number };
-export type ObjetRadio = { id?: string | number; cle?: string; auteur?: number; le_ms?: number; contributions?: { auteur?: number; le_ms?: number }[] };
+export type ObjetRadio = { id?: string; de?: number; le_ms?: number; contributions?: { de?: number; le_ms?: number }[] };
 
 export type EtatRadio = { connecte?: boolean; port?: string | null; erreur?: string | null; contacts?: Contact[] };
 export type Statut = { assistant?: { actif?: boolean; modele?: string | null } };
@@ -55,15 +55,15 @@ export function nonLus(messages: Message[]): number {
 }
 
 // News of the followed spots: the object and each contribution from another
-// terminal (this one is author 0) since the subscription was last seen.
+// terminal (this one is 0) since the subscription was last seen.
 export function nouveautesSpots(abonnements: Abonnement[], objets: ObjetRadio[]): number {
   let n = 0;
   for (const a of abonnements) {
-    const o = objets.find((x) => (x.cle ?? `radio:${x.id}`) === a.cle_spot);
+    const o = objets.find((x) => `radio:${x.id}` === a.cle_spot);
     if (!o) continue;
     const vu = a.vu_le_ms ?? 0;
-    if (o.auteur !== 0 && (o.le_ms ?? 0) > vu) n += 1;
-    n += (o.contributions ?? []).filter((c) => c.auteur !== 0 && (c.le_ms ?? 0) > vu).length;
+    if ((o.de ?? 0) !== 0 && (o.le_ms ?? 0) > vu) n += 1;
+    n += (o.contributions ?? []).filter((c) => (c.de ?? 0) !== 0 && (c.le_ms ?? 0) > vu).length;
   }
   return n;
 }

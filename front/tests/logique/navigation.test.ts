@@ -116,9 +116,11 @@ describe('frame indicators', () => {
   test('unread messages and followed-spot news', () => {
     expect(nonLus([{ etat: 'recu' }, { etat: 'recu', lu: true }, { etat: 'envoye' }])).toBe(1);
     const abonnements = [{ cle_spot: 'radio:7', vu_le_ms: 100 }];
-    const objets = [{ id: 7, auteur: 3, le_ms: 150, contributions: [{ auteur: 0, le_ms: 200 }, { auteur: 4, le_ms: 300 }, { auteur: 5, le_ms: 50 }] }];
+    // The listing's keys: `id` a decimal text, `de` 0 for this terminal.
+    const objets = [{ id: '7', de: 3, le_ms: 150, contributions: [{ de: 0, le_ms: 200 }, { de: 4, le_ms: 300 }, { de: 5, le_ms: 50 }] }];
     expect(nouveautesSpots(abonnements, objets)).toBe(2);
-    expect(nouveautesSpots(abonnements, [{ id: 7, auteur: 0, le_ms: 150 }])).toBe(0);
+    expect(nouveautesSpots(abonnements, [{ id: '7', de: 0, le_ms: 150, contributions: [{ de: 0, le_ms: 400 }] }])).toBe(0);
+    expect(nouveautesSpots([{ cle_spot: 'local:7', vu_le_ms: 0 }], objets)).toBe(0);
   });
 
   test('a received SOS from an unknown node is titled with its number in lower-case hexadecimal', () => {

@@ -115,7 +115,7 @@ class Alertes {
     }
     const PointAnalyse* p = trouver_point(destination);
     if (p == nullptr || !r->arrivee || !p->position) return;
-    const double k = distance_entre_km(*r->arrivee, *p->position);
+    const double k = distance_positions_km(*r->arrivee, *p->position);
     if (k > kArriveeLoinKm) {
       ajouter(EtatConstat::Info,
               fr_ ? remplir("L'itinéraire {} s'arrête à {} km de « {} ».",

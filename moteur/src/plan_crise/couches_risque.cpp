@@ -14,7 +14,7 @@ constexpr double kRayonIndustrielKm = 10;
 
 }  // namespace
 
-double distance_entre_km(const Position& a, const Position& b) {
+double distance_positions_km(const Position& a, const Position& b) {
   return distance_entre_km(a.longitude, a.latitude, b.longitude, b.latitude);
 }
 
@@ -30,7 +30,7 @@ std::vector<const SiteRisque*> sites_concernes(std::string_view scenario,
   const bool nucleaire = scenario == "nucleaire";
   if (!nucleaire && scenario != "industriel") return retenus;
   for (const SiteRisque& s : sites) {
-    const double d = distance_entre_km(position, Position{s.lon, s.lat});
+    const double d = distance_positions_km(position, Position{s.lon, s.lat});
     if (nucleaire ? s.genre == "nucleaire" && d <= s.rayon_km.value_or(catalogue.rayon_defaut_km)
                   : site_industriel(s) && d <= kRayonIndustrielKm) {
       retenus.push_back(&s);

@@ -28,7 +28,7 @@ struct CouchesRisque {
   RechercheAltitude altitude;
 };
 
-double distance_entre_km(const Position& a, const Position& b);
+double distance_positions_km(const Position& a, const Position& b);
 
 // The sites that concern a position for the scenario, in list order: for
 // "nucleaire" the nuclear sites within their radius (the catalogue's default

@@ -76,11 +76,11 @@ void verifier_sites(std::vector<ConstatPlan>& c, std::string_view scenario,
   const auto echantillons = indices_echantillons(points.size());
   for (const SiteRisque* s : sites_concernes(scenario, *couches.sites, lieu, catalogue)) {
     const Position site{s->lon, s->lat};
-    const double o = distance_entre_km(lieu, site);
-    const double e = distance_entre_km(points.back(), site);
+    const double o = distance_positions_km(lieu, site);
+    const double e = distance_positions_km(points.back(), site);
     double m = std::numeric_limits<double>::infinity();
     for (std::size_t i : echantillons) {
-      const double d = distance_entre_km(points[i], site);
+      const double d = distance_positions_km(points[i], site);
       if (!std::isnan(d) && d < m) m = d;
     }
     const std::string nom = libeller_site(*s, t);
@@ -136,7 +136,7 @@ ItineraireAnalyse analyser_itineraire(const ElementCarte& trace, const TraceLue&
   r.longueur_km = lue.longueur_km;
   r.arrivee = points.back();
   if (lieu) {
-    const double a = distance_entre_km(*lieu, points.front());
+    const double a = distance_positions_km(*lieu, points.front());
     if (a > kDepartLoinKm) {
       r.constats.push_back(constat_verification_itineraire(
           EtatConstat::Info, t == Territoire::France

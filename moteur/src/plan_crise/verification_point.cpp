@@ -99,7 +99,7 @@ void verifier_nucleaire(std::vector<ConstatPlan>& c, const Position& point,
     return;
   }
   const SiteRisque& s = *concernes.front();
-  const double k = distance_entre_km(point, Position{s.lon, s.lat});
+  const double k = distance_positions_km(point, Position{s.lon, s.lat});
   c.push_back(constat(EtatConstat::Menace,
                       fr ? remplir("Dans le plan particulier d'intervention de {} ({} km)",
                                    {libeller_site(s, t), distance_km_texte(k)})
@@ -119,7 +119,7 @@ void verifier_industriel(std::vector<ConstatPlan>& c, const std::optional<Positi
   double k = std::numeric_limits<double>::infinity();
   for (const SiteRisque& s : *couches.sites) {
     if (!site_industriel(s)) continue;
-    const double d = distance_entre_km(point, Position{s.lon, s.lat});
+    const double d = distance_positions_km(point, Position{s.lon, s.lat});
     if (proche == nullptr || d < k) {
       proche = &s;
       k = d;
@@ -133,7 +133,7 @@ void verifier_industriel(std::vector<ConstatPlan>& c, const std::optional<Positi
   }
   const std::string nom = libeller_site(*proche, t);
   if (lieu) {
-    const double h = distance_entre_km(Position{proche->lon, proche->lat}, *lieu);
+    const double h = distance_positions_km(Position{proche->lon, proche->lat}, *lieu);
     if (k < h) {
       c.push_back(constat(
           EtatConstat::Menace,
@@ -191,7 +191,7 @@ PointAnalyse analyser_point_rendez_vous(const RendezVousVue& rv, std::string_vie
     VerificationPoint v = verifier_point(scenario, lieu, *p.position, couches, catalogue);
     p.constats = std::move(v.constats);
     p.denivele_m = v.denivele_m;
-    if (lieu) p.distance_km = distance_entre_km(*lieu, *p.position);
+    if (lieu) p.distance_km = distance_positions_km(*lieu, *p.position);
   } else {
     p.constats.push_back(constat(
         EtatConstat::Inconnu,

@@ -328,7 +328,7 @@ void BouclePosteModule::appliquer_evenements(Poste& poste, std::vector<Evenement
     std::visit(
         [&](auto& ev) {
           using T = std::decay_t<decltype(ev)>;
-          if constexpr (std::is_same_v<T, evenement::AccusePaquet>) {
+          if constexpr (std::is_same<T, evenement::AccusePaquet>::value) {
             const auto paquet = paquets_suivis_.find(ev.paquet);
             if (paquet == paquets_suivis_.end()) return;
             const std::uint64_t id = paquet->second;
@@ -350,7 +350,7 @@ void BouclePosteModule::appliquer_evenements(Poste& poste, std::vector<Evenement
                 m->erreur = std::string(texte_erreur_routage(ev.erreur));
               }
             }
-          } else if constexpr (std::is_same_v<T, evenement::PositionNoeud>) {
+          } else if constexpr (std::is_same<T, evenement::PositionNoeud>::value) {
             if (est_le_mien(ev.noeud)) {
               if (ctx_.positions) {
                 noter_position_module(*ctx_.positions, ev.position.latitude / 1e7,
@@ -361,11 +361,11 @@ void BouclePosteModule::appliquer_evenements(Poste& poste, std::vector<Evenement
               noter_position_noeud_module(poste.noeuds, ev.noeud, ev.position, p.maintenant);
             }
             p.noeuds_changes = true;
-          } else if constexpr (std::is_same_v<T, evenement::NomNoeud>) {
+          } else if constexpr (std::is_same<T, evenement::NomNoeud>::value) {
             if (est_le_mien(ev.noeud)) return;
             noter_nom_noeud_module(poste.noeuds, ev.noeud, ev.nom);
             p.noeuds_changes = true;
-          } else if constexpr (std::is_same_v<T, evenement::MesuresNoeud>) {
+          } else if constexpr (std::is_same<T, evenement::MesuresNoeud>::value) {
             if (est_le_mien(ev.noeud)) {
               if (noter_batterie_module(poste.historique_batterie, poste.batterie_module, ev.noeud,
                                         ev.mesures, p.maintenant)) {
@@ -375,13 +375,13 @@ void BouclePosteModule::appliquer_evenements(Poste& poste, std::vector<Evenement
               noter_mesures_noeud_module(poste.noeuds, ev.noeud, ev.mesures, ev.heure, p.maintenant);
               p.noeuds_changes = true;
             }
-          } else if constexpr (std::is_same_v<T, evenement::LicenceModule>) {
+          } else if constexpr (std::is_same<T, evenement::LicenceModule>::value) {
             poste.mode_licencie = ev.licencie;
             p.journal_change = true;
-          } else if constexpr (std::is_same_v<T, evenement::CanalPrincipal>) {
+          } else if constexpr (std::is_same<T, evenement::CanalPrincipal>::value) {
             poste.canal_module = ev.reglages;
             p.journal_change = true;
-          } else if constexpr (std::is_same_v<T, evenement::LoraModule>) {
+          } else if constexpr (std::is_same<T, evenement::LoraModule>::value) {
             poste.lora_module = ev.lora;
             p.journal_change = true;
           }
@@ -467,22 +467,22 @@ void BouclePosteModule::traiter_recus(Poste& poste, Passe& p) {
     std::visit(
         [&](const auto& c) {
           using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, contenu::Objet>) {
+          if constexpr (std::is_same<T, contenu::Objet>::value) {
             if (fusionner_objet_radio(poste.table_objets, c.objet)) {
               poste.suivi_objets[c.objet.cle] = SuiviObjet{p.maintenant, r.de, false};
             }
-          } else if constexpr (std::is_same_v<T, contenu::Indicatif>) {
+          } else if constexpr (std::is_same<T, contenu::Indicatif>::value) {
             if (nouveau) saluer_terminal(etat_.file, poste, indicatif_, r.de, p.maintenant);
-          } else if constexpr (std::is_same_v<T, contenu::AccusesLecture>) {
+          } else if constexpr (std::is_same<T, contenu::AccusesLecture>::value) {
             appliquer_accuses_lecture(poste.journal_messages, r.de, c.numeros);
-          } else if constexpr (std::is_same_v<T, contenu::TexteGroupe>) {
+          } else if constexpr (std::is_same<T, contenu::TexteGroupe>::value) {
             noter_accuse_remise(accuses_, r.de, c.numero, p.maintenant);
-          } else if constexpr (std::is_same_v<T, contenu::Question>) {
+          } else if constexpr (std::is_same<T, contenu::Question>::value) {
             // Only a base answers, and only what was asked of it by name.
             if (ctx_.repondre && poste.station_de_base && etat_.presente && r.vers == etat_.noeud) {
               ctx_.repondre(r.de, c.numero, c.texte);
             }
-          } else if constexpr (std::is_same_v<T, contenu::AccusesReception>) {
+          } else if constexpr (std::is_same<T, contenu::AccusesReception>::value) {
             appliquer_accuses_remise(poste.journal_messages, r.de, etat_.presente, etat_.noeud,
                                      c.entrees);
           }

@@ -22,7 +22,7 @@ using moteur::poste_radio::LecteurGps;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using HorlogeConnexionGps = std::chrono::steady_clock;
 
 void noter_erreur(EtatPositions& positions, std::optional<std::string> texte) {
   std::lock_guard verrou(positions.verrou);
@@ -42,14 +42,14 @@ enum class FinConnexion { Arret, Silence, Echec, Fin };
 
 FinConnexion lire_connexion(plateforme::PortSerie& port, EtatPositions& positions,
                             const std::atomic<bool>& arret, std::string& raison) {
-  const auto ouverture = Horloge::now();
+  const auto ouverture = HorlogeConnexionGps::now();
   std::vector<std::uint8_t> ligne;
   bool recu = false;
   std::uint8_t tampon[8192];
   std::size_t reste_debut = 0, reste_fin = 0;
   for (;;) {
     if (arret.load()) return FinConnexion::Arret;
-    if (!recu && Horloge::now() - ouverture > std::chrono::seconds(4)) return FinConnexion::Silence;
+    if (!recu && HorlogeConnexionGps::now() - ouverture > std::chrono::seconds(4)) return FinConnexion::Silence;
     if (reste_debut == reste_fin) {
       const auto lu = port.lire(tampon, sizeof tampon, 200);
       switch (lu.genre) {

@@ -67,6 +67,9 @@
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
 #include "poste_radio/recherche_bluetooth.hpp"
+#include "partage_radio/commandes_carte_radio.hpp"
+#include "partage_radio/commandes_foyers_radio.hpp"
+#include "cartes/commandes_spots.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
@@ -390,6 +393,23 @@ constexpr Commande kCommandes[] = {
     {"envoyer_sos_radio", lancer_envoyer_sos_radio},
     {"ports_series", lancer_ports_series},
     {"rechercher_modules_bluetooth", lancer_rechercher_modules_bluetooth},
+    // Radio sharing: the group's shared points, zones and routes
+    {"objets_radio", objets_radio},
+    {"retirer_objet_radio", retirer_objet_radio},
+    {"confirmer_objet_radio", confirmer_objet_radio},
+    {"contribuer_objet_radio", contribuer_objet_radio},
+    {"partager_point_radio", partager_point_radio},
+    {"partager_zone_radio", partager_zone_radio},
+    {"partager_element_carte", avec_foyer<partager_element_carte>},
+    {"partager_foyer_radio", partager_foyer_radio},
+    {"foyers_radio", foyers_radio},
+    {"abonnements_spots", avec_foyer<abonnements_spots>},
+    {"abonner_spot", avec_foyer<abonner_spot>},
+    {"desabonner_spot", avec_foyer<desabonner_spot>},
+    {"marquer_spot_vu", avec_foyer<marquer_spot_vu>},
+    {"contributions_locales_spots", avec_foyer<contributions_locales_spots>},
+    {"contribuer_spot_local", avec_foyer<contribuer_spot_local>},
+    {"retirer_partage_element_carte", avec_foyer<retirer_partage_element_carte>},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

@@ -38,6 +38,7 @@
 #include "packs/installation_packs.hpp"
 #include "packs/signataires.hpp"
 #include "parametres/parametres_appareil.hpp"
+#include "partage_radio/commandes_carte_radio.hpp"
 #include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/station_notifications.hpp"
@@ -336,6 +337,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   if (auto lance = lancer_maintien_connexion(*radio); !lance) return refus(std::move(lance.error()));
   crochets_restauration().arreter_poste_radio = [radio] { arreter_poste_radio(*radio); };
   brancher_poste_radio_notifications(radio);
+  brancher_partage_radio_carte(radio);
 
   // Then the background threads, each handed the states it needs.
   if (auto lance = relancer_lecteur_gps(*localisation, port_gps); !lance) return refus(std::move(lance.error()));

@@ -1,0 +1,353 @@
+#include "partage_radio/carte_radio.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "nombres.hpp"
+#include "poste_radio/journal_poste.hpp"
+#include "texte_unicode.hpp"
+
+namespace kavelo::moteur::partage_radio {
+
+namespace {
+
+using kavelo::radio::PointGeo;
+using poste_radio::tronquer_caracteres_poste;
+
+constexpr std::array<std::string_view, 19> kMotsPoint = {
+    "autre",      "eau",     "abri",      "danger",       "cache",   "rendez-vous", "soins",
+    "ressource",  "obstacle", "observation", "passage",    "accident", "barrage",   "incendie",
+    "inondation", "hostile", "carburant", "hors-service", "detruit"};
+constexpr std::array<std::string_view, 8> kMotsZone = {"autre",      "repli",      "danger",
+                                                       "chasse",     "peche",      "cueillette",
+                                                       "ressources", "contaminee"};
+constexpr std::array<std::string_view, 4> kMotsProfil = {"pied", "velo", "voiture", "hors-piste"};
+
+template <std::size_t N>
+std::uint8_t code_mot(const std::array<std::string_view, N>& mots, std::string_view mot) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (mots[i] == mot) return static_cast<std::uint8_t>(i);
+  }
+  return 0;
+}
+
+// Attribute words after trimming; the words of code 0 and any other give 0.
+std::uint8_t code_attribut(std::string_view mot, std::initializer_list<std::string_view> mots) {
+  mot = rogner_blancs(mot);
+  std::uint8_t code = 1;
+  for (const auto m : mots) {
+    if (m == mot) return code;
+    ++code;
+  }
+  return 0;
+}
+
+std::string hors_limites(double latitude, double longitude) {
+  return "Coordonnées hors limites : " + texte_reel(latitude) + ", " + texte_reel(longitude);
+}
+
+Resultat<std::string> nom_partage(std::string_view nom) {
+  const auto n = rogner_blancs(nom);
+  if (n.empty()) return echec(Erreur("Donnez un nom au point ou à la zone."));
+  return tronquer_caracteres_poste(n, kMaxNomObjet);
+}
+
+// One position of a GeoJSON list: an array whose first two members are numbers.
+Resultat<std::pair<double, double>> position_geojson(const Json& v) {
+  if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) {
+    return echec(Erreur("coordonnée invalide : " + v.dump()));
+  }
+  return std::pair{v[0].get<double>(), v[1].get<double>()};
+}
+
+Resultat<std::vector<std::pair<double, double>>> positions_geojson(const Json& liste) {
+  if (!liste.is_array()) return echec(Erreur("liste de coordonnées attendue"));
+  std::vector<std::pair<double, double>> p;
+  p.reserve(liste.size());
+  for (const auto& v : liste) {
+    std::pair<double, double> un;
+    KAVELO_LIRE(un, position_geojson(v));
+    p.push_back(un);
+  }
+  return p;
+}
+
+double distance_segment(const std::pair<double, double>& p, const std::pair<double, double>& a,
+                        const std::pair<double, double>& b) {
+  // (longitude, latitude): longitudes scaled by the cosine of a's latitude.
+  const double echelle = std::cos(a.second * 3.14159265358979323846 / 180.0);
+  const double dlat = b.second - a.second;
+  const double dlon = (b.first - a.first) * echelle;
+  const double plat = p.second - a.second;
+  const double plon = (p.first - a.first) * echelle;
+  const double longueur = dlat * dlat + dlon * dlon;
+  double u = longueur == 0 ? 0 : (plat * dlat + plon * dlon) / longueur;
+  u = std::clamp(u, 0.0, 1.0);
+  const double x = plat - u * dlat;
+  const double y = plon - u * dlon;
+  return std::sqrt(x * x + y * y);
+}
+
+Resultat<TrajetObjet> corps_trajet(std::string_view nom,
+                                   const std::vector<std::pair<double, double>>& points_lon_lat,
+                                   const std::vector<std::string>& profils) {
+  if (points_lon_lat.size() > kMaxPointsPartages) {
+    return echec(Erreur("Trop de points de passage pour la radio : 25 au plus."));
+  }
+  if (points_lon_lat.size() < 2) {
+    return echec(Erreur("Un trajet partagé compte de 2 à 25 points de passage."));
+  }
+  if (profils.size() + 1 != points_lon_lat.size()) return echec(Erreur("Il faut un profil par tronçon."));
+  TrajetObjet t;
+  for (const auto& mot : profils) {
+    std::uint8_t code = 0;
+    KAVELO_LIRE(code, coder_profil(mot));
+    t.profils.push_back(code);
+  }
+  for (const auto& [lon, lat] : points_lon_lat) {
+    PointGeo p;
+    KAVELO_LIRE(p, position_partagee(lat, lon));
+    t.points.push_back(p);
+  }
+  KAVELO_LIRE(t.nom, nom_partage(nom));
+  return t;
+}
+
+Resultat<std::vector<std::pair<double, double>>> anneau_zone(const Json& coordonnees) {
+  if (!coordonnees.is_array() || coordonnees.empty() || !coordonnees[0].is_array()) {
+    return echec(Erreur("liste de coordonnées attendue"));
+  }
+  std::vector<std::pair<double, double>> anneau;
+  KAVELO_LIRE(anneau, positions_geojson(coordonnees[0]));
+  if (anneau.size() >= 2 && anneau.back() == anneau.front()) anneau.pop_back();
+  const std::size_t n = anneau.size();
+  if (n <= kMaxSommetsElement) return anneau;
+  auto ferme = anneau;
+  ferme.push_back(anneau.front());
+  auto simple = simplifier_ligne(ferme, kMaxSommetsElement + 1);
+  if (simple.size() > 3) {
+    simple.pop_back();
+    return simple;
+  }
+  std::vector<std::pair<double, double>> pris;
+  const double q = static_cast<double>(n) / static_cast<double>(kMaxSommetsElement);
+  for (std::size_t k = 0; k < kMaxSommetsElement; ++k) {
+    pris.push_back(anneau[static_cast<std::size_t>(std::floor(static_cast<double>(k) * q))]);
+  }
+  return pris;
+}
+
+Resultat<Json> lire_json_entier(std::string_view texte, const char* contexte) {
+  try {
+    return Json::parse(texte);
+  } catch (const std::exception& e) {
+    return echec(Erreur(e.what()).contexte(contexte));
+  }
+}
+
+}  // namespace
+
+Resultat<InfosSpotSaisie> lire_infos_spot(const Json& json) {
+  if (!json.is_object()) return echec(Erreur("infos : objet attendu"));
+  InfosSpotSaisie i;
+  const auto texte = [&](const char* cle, std::string& champ) -> Resultat<void> {
+    const auto v = json.find(cle);
+    if (v == json.end()) return {};
+    if (!v->is_string()) return echec(Erreur(std::string("infos.") + cle + " : texte attendu"));
+    champ = v->get<std::string>();
+    return {};
+  };
+  KAVELO_ESSAYER(texte("etat", i.etat));
+  KAVELO_ESSAYER(texte("gravite", i.gravite));
+  KAVELO_ESSAYER(texte("fiabilite", i.fiabilite));
+  KAVELO_ESSAYER(texte("acces", i.acces));
+  KAVELO_ESSAYER(texte("quantite", i.quantite));
+  KAVELO_ESSAYER(texte("horaires", i.horaires));
+  KAVELO_ESSAYER(texte("contact", i.contact));
+  if (const auto a = json.find("attributs"); a != json.end()) {
+    if (!a->is_array()) return echec(Erreur("infos.attributs : liste de textes attendue"));
+    for (const auto& v : *a) {
+      if (!v.is_string()) return echec(Erreur("infos.attributs : liste de textes attendue"));
+      i.attributs.push_back(v.get<std::string>());
+    }
+  }
+  return i;
+}
+
+std::uint8_t code_categorie_point(std::string_view mot) { return code_mot(kMotsPoint, mot); }
+std::uint8_t code_categorie_zone(std::string_view mot) { return code_mot(kMotsZone, mot); }
+
+Resultat<std::uint8_t> coder_profil(std::string_view mot) {
+  for (std::size_t i = 0; i < kMotsProfil.size(); ++i) {
+    if (kMotsProfil[i] == mot) return static_cast<std::uint8_t>(i);
+  }
+  return echec(Erreur("profil inconnu : " + std::string(mot)));
+}
+
+std::uint32_t minutes_radio(std::uint64_t maintenant_ms) {
+  const std::uint64_t m = maintenant_ms / 60'000;
+  return m > 0xFFFFFFFFULL ? 0xFFFFFFFFU : static_cast<std::uint32_t>(m);
+}
+
+Resultat<kavelo::radio::PointGeo> position_partagee(double latitude, double longitude) {
+  if (!(std::abs(latitude) <= 90) || !(std::abs(longitude) <= 180)) {
+    return echec(Erreur(hors_limites(latitude, longitude)));
+  }
+  return PointGeo{kavelo::radio::coordonnee_radio(latitude), kavelo::radio::coordonnee_radio(longitude)};
+}
+
+std::vector<std::pair<double, double>> simplifier_ligne(const std::vector<std::pair<double, double>>& points,
+                                                        std::size_t maximum) {
+  if (points.size() <= maximum) return points;
+  double tolerance = 0.00001;
+  for (;;) {
+    std::vector<bool> garde(points.size(), false);
+    garde.front() = garde.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> pile{{0, points.size() - 1}};
+    while (!pile.empty()) {
+      const auto [a, b] = pile.back();
+      pile.pop_back();
+      double plus_loin = -1;
+      std::size_t indice = a;
+      for (std::size_t i = a + 1; i < b; ++i) {
+        const double d = distance_segment(points[i], points[a], points[b]);
+        if (d > plus_loin) {
+          plus_loin = d;
+          indice = i;
+        }
+      }
+      if (indice != a && plus_loin > tolerance) {
+        garde[indice] = true;
+        pile.emplace_back(a, indice);
+        pile.emplace_back(indice, b);
+      }
+    }
+    std::vector<std::pair<double, double>> gardes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (garde[i]) gardes.push_back(points[i]);
+    }
+    if (gardes.size() <= maximum) return gardes;
+    tolerance *= 1.5;
+  }
+}
+
+Resultat<PointObjet> corps_point_radio(std::string_view nom, std::string_view note,
+                                       std::string_view categorie, double latitude, double longitude,
+                                       const std::optional<InfosSpotSaisie>& infos,
+                                       std::uint64_t maintenant_ms) {
+  PointObjet p;
+  p.categorie = code_categorie_point(categorie);
+  PointGeo position;
+  KAVELO_LIRE(position, position_partagee(latitude, longitude));
+  p.latitude = position.latitude;
+  p.longitude = position.longitude;
+  KAVELO_LIRE(p.nom, nom_partage(nom));
+  p.note = tronquer_caracteres_poste(rogner_blancs(note), kMaxNoteObjet);
+  p.signale_le_min = minutes_radio(maintenant_ms);
+  if (infos) {
+    p.infos.etat = code_attribut(infos->etat, {"partiel", "incertain", "resolu"});
+    p.infos.gravite = code_attribut(infos->gravite, {"moderee", "elevee", "critique"});
+    p.infos.fiabilite = code_attribut(infos->fiabilite, {"rapporte", "incertain"});
+    p.infos.acces = code_attribut(infos->acces, {"pied", "velo", "voiture", "bloque"});
+    p.infos.quantite = tronquer_caracteres_poste(rogner_blancs(infos->quantite), kMaxTexteSpot);
+    p.infos.horaires = tronquer_caracteres_poste(rogner_blancs(infos->horaires), kMaxTexteSpot);
+    p.infos.contact = tronquer_caracteres_poste(rogner_blancs(infos->contact), kMaxTexteSpot);
+    for (const auto& a : infos->attributs) {
+      const auto t = rogner_blancs(a);
+      if (t.empty()) continue;
+      if (p.infos.attributs.size() == kMaxAttributs) break;
+      p.infos.attributs.push_back(tronquer_caracteres_poste(t, kMaxAttribut));
+    }
+  }
+  return p;
+}
+
+Resultat<ZoneObjet> corps_zone_radio(std::string_view nom, std::string_view categorie,
+                                     const std::vector<std::pair<double, double>>& sommets) {
+  if (sommets.size() < 3 || sommets.size() > kMaxSommetsPartages) {
+    return echec(Erreur("Une zone partagée compte de 3 à 200 sommets."));
+  }
+  ZoneObjet z;
+  z.categorie = code_categorie_zone(categorie);
+  for (const auto& [lat, lon] : sommets) {
+    PointGeo p;
+    KAVELO_LIRE(p, position_partagee(lat, lon));
+    z.sommets.push_back(p);
+  }
+  KAVELO_LIRE(z.nom, nom_partage(nom));
+  return z;
+}
+
+Resultat<ElementConverti> convertir_element_carte(const ElementCarte& element, std::uint64_t maintenant_ms) {
+  ElementConverti c;
+  // An unusable link is no error: the element is then shared anew.
+  if (auto cle = lire_cle_objet_radio(element.objet_radio); cle) c.remplace = *cle;
+  Json geometrie;
+  KAVELO_LIRE(geometrie, lire_json_entier(element.geometrie, "géométrie illisible"));
+  std::string type;
+  if (geometrie.is_object()) {
+    if (const auto t = geometrie.find("type"); t != geometrie.end() && t->is_string()) type = t->get<std::string>();
+  }
+  const Json coordonnees = geometrie.is_object() && geometrie.contains("coordinates") ? geometrie["coordinates"] : Json();
+  if (type == "Point") {
+    std::pair<double, double> lon_lat;
+    KAVELO_LIRE(lon_lat, position_geojson(coordonnees));
+    std::optional<InfosSpotSaisie> infos;
+    if (element.infos && !rogner_blancs(*element.infos).empty()) {
+      // Details that do not read leave a point without details.
+      try {
+        if (auto lu = lire_infos_spot(Json::parse(*element.infos))) infos = std::move(*lu);
+      } catch (const std::exception&) {
+      }
+    }
+    PointObjet p;
+    KAVELO_LIRE(p, corps_point_radio(element.nom, element.notes, element.categorie, lon_lat.second,
+                                     lon_lat.first, infos, maintenant_ms));
+    c.corps = std::move(p);
+    return c;
+  }
+  if (type == "Polygon") {
+    std::vector<std::pair<double, double>> anneau;
+    KAVELO_LIRE(anneau, anneau_zone(coordonnees));
+    std::vector<std::pair<double, double>> sommets;
+    for (const auto& [lon, lat] : anneau) sommets.emplace_back(lat, lon);
+    ZoneObjet z;
+    KAVELO_LIRE(z, corps_zone_radio(element.nom, element.categorie, sommets));
+    c.corps = std::move(z);
+    return c;
+  }
+  if (type == "LineString") {
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::string> profils;
+    if (!element.trajet) {
+      KAVELO_LIRE(points, positions_geojson(coordonnees));
+      points = simplifier_ligne(points, kMaxPointsPartages);
+      if (!points.empty()) profils.assign(points.size() - 1, "hors-piste");
+    } else {
+      Json trajet;
+      KAVELO_LIRE(trajet, lire_json_entier(*element.trajet, "trajet illisible"));
+      const auto illisible = [](const char* pourquoi) { return echec(Erreur(pourquoi).contexte("trajet illisible")); };
+      if (!trajet.is_object() || !trajet.contains("points") || !trajet.contains("profils")) {
+        return illisible("`points` et `profils` attendus");
+      }
+      if (!trajet["points"].is_array() || !trajet["profils"].is_array()) return illisible("listes attendues");
+      for (const auto& p : trajet["points"]) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+          return illisible("point de passage : deux nombres attendus");
+        }
+        points.emplace_back(p[0].get<double>(), p[1].get<double>());
+      }
+      for (const auto& m : trajet["profils"]) {
+        if (!m.is_string()) return illisible("profil : texte attendu");
+        profils.push_back(m.get<std::string>());
+      }
+    }
+    TrajetObjet t;
+    KAVELO_LIRE(t, corps_trajet(element.nom, points, profils));
+    c.corps = std::move(t);
+    return c;
+  }
+  return echec(Erreur("Cet élément ne peut pas être partagé : géométrie " + type + "."));
+}
+
+}  // namespace kavelo::moteur::partage_radio
