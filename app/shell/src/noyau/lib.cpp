@@ -32,6 +32,7 @@
 #include "noyau/outils_restants.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
+#include "partage/etat_partage.hpp"
 #include "packs/etat_packs.hpp"
 #include "partage_catalogue/partage_catalogue.hpp"
 #include "packs/installation_packs.hpp"
@@ -166,7 +167,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Only the commands that read their body as a file take a spooled one;
   // any other is held in memory, within the memory limit.
   coquille.definir_depot(chemins.racine / plateforme::kDossierCorpsDeposes,
-                         {"restaurer_sauvegarde", "importer_gpx", "ajouter_document"});
+                         {"restaurer_sauvegarde", "importer_gpx", "ajouter_document", "partager_fichier"});
 
   // The set-up body, first phase: the lock, then the vault (which opens without
   // a code only when no lock code is set), then the household database through
@@ -253,6 +254,10 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   if (!catalogue) return echec(std::move(catalogue.error()));
   auto packs = std::make_shared<EtatPacks>(chemins, std::move(*catalogue), signataires_de_confiance());
   auto wikipedia = std::make_shared<EtatWikipedia>(chemins.racine, chemins.donnees);
+  // The sharing between terminals: its transfer list and settings as stored
+  // (an encrypted list stays empty until the unlock reloads it).
+  auto partage = construire_etat_partage(chemins.racine, chemins.donnees);
+  partage->notifier = [&coquille] { coquille.evenements().emettre("partage-maj", Json(nullptr)); };
   const OutilsDictee outils_dictee{chemins.racine, chemins.donnees, environnement_du_processus().dossier_programme};
   const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
   auto& etats = coquille.etats();
@@ -275,6 +280,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(packs));                                       // 16
+  etats.enregistrer(partage);                                                // 17
   etats.enregistrer(std::move(appareil));                                    // 18
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20

@@ -1,0 +1,55 @@
+#pragma once
+// The sharing state between terminals: the data root and directory, the
+// transfer list under `interne`, the settings under their own lock (taken
+// after `interne` when both are needed), and the change notification that
+// tells the page to read the state again.
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "erreur.hpp"
+#include "partage/liste_transferts.hpp"
+#include "partage/reglages_partage.hpp"
+
+namespace kavelo::app {
+
+struct EtatPartage {
+  std::filesystem::path racine;
+  std::filesystem::path donnees;
+
+  std::mutex interne;
+  std::vector<moteur::partage::Transfert> transferts;
+
+  std::mutex verrou_reglages;
+  moteur::partage::ReglagesPartage reglages;
+
+  // Emits `partage-maj` (null payload); a failure to emit is dropped.
+  std::function<void()> notifier;
+
+  EtatPartage(std::filesystem::path racine_, std::filesystem::path donnees_)
+      : racine(std::move(racine_)), donnees(std::move(donnees_)) {}
+  std::filesystem::path dossier_partage() const { return donnees / "radio" / "partage"; }
+  std::filesystem::path dossier_recus() const { return racine / "recus"; }
+  std::filesystem::path dossier_exports() const { return racine / "exports"; }
+};
+
+// At set-up: the list and the settings as stored.
+std::shared_ptr<EtatPartage> construire_etat_partage(const std::filesystem::path& racine,
+                                                     const std::filesystem::path& donnees);
+
+void signaler_partage_maj(EtatPartage& etat);
+
+// Writes the list; the caller holds `interne`.
+Resultat<void> enregistrer_transferts(EtatPartage& etat);
+
+// After an unlock or a restore: the list read again and installed whole.
+void recharger_partage(EtatPartage& etat);
+
+// The wipe: the list emptied, the settings back to 100 and true.
+void vider_partage(EtatPartage& etat);
+
+moteur::partage::ReglagesPartage copier_reglages(EtatPartage& etat);
+
+}  // namespace kavelo::app

@@ -1,0 +1,219 @@
+// The sharing commands that stand on this terminal alone, through the
+// dispatcher of the program as its set-up builds it: the view, the settings,
+// offers from an upload and from the exports folder, and the decisions on
+// transfers of the list. Nothing is sent on any network here.
+#include "partage/commandes_partage.hpp"
+
+#include <gtest/gtest.h>
+
+#include "application_essai.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "dossier_temporaire.hpp"
+#include "partage/etat_partage.hpp"
+#include "partage/offres_locales.hpp"
+
+namespace kavelo::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Application;
+using moteur::partage::EtatTransfert;
+using moteur::partage::Transfert;
+
+// The upload body: N, the header, the content.
+Octets corps_envoi(std::string_view entete, std::string_view contenu) {
+  Octets o;
+  const auto n = static_cast<std::uint32_t>(entete.size());
+  for (int i = 0; i < 4; ++i) o.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+  o.insert(o.end(), entete.begin(), entete.end());
+  o.insert(o.end(), contenu.begin(), contenu.end());
+  return o;
+}
+
+class CommandesPartage : public ::testing::Test {
+ protected:
+  void SetUp() override { app.preparer(); }
+  EtatPartage& partage() { return etat<EtatPartage>(); }
+  fs::path dossier_partage() { return app.donnees / "radio" / "partage"; }
+
+  std::string envoyer(CorpsRequete corps) {
+    auto promesse = std::make_shared<std::promise<Reponse>>();
+    RequetePage r;
+    r.nom = "partager_fichier";
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([promesse](Reponse rep) { promesse->set_value(std::move(rep)); });
+    EXPECT_TRUE(aiguiller_commande(std::move(r)));
+    auto f = promesse->get_future();
+    EXPECT_EQ(f.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const Reponse rep = f.get();
+    const std::string& t = std::get<std::string>(rep.contenu);
+    return rep.succes ? t : "REJET: " + Json::parse(t).get<std::string>();
+  }
+  void installer(std::vector<Transfert> liste) {
+    std::lock_guard v(partage().interne);
+    partage().transferts = std::move(liste);
+  }
+  Application app;
+};
+
+Transfert transfert_de(std::string id, EtatTransfert etat, std::uint64_t le_ms) {
+  Transfert t;
+  t.id = std::move(id);
+  t.source = 7;
+  t.genre = "fichier";
+  t.offre = "0011223344556677";
+  t.nom = "carte.bin";
+  t.octets = 10;
+  t.etat = etat;
+  t.le_ms = le_ms;
+  return t;
+}
+
+TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  std::vector<std::string> cles;
+  for (const auto& [cle, v] : vue.items()) cles.push_back(cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"en_service", "port", "erreur", "reglages", "receptions", "envois",
+                                            "exports", "dossier_recus", "libre"}));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_EQ(vue["port"], 48869);
+  EXPECT_TRUE(vue["erreur"].is_null());
+  EXPECT_EQ(vue["reglages"].dump(), R"({"limite_mo":100,"reception_auto":true})");
+  EXPECT_EQ(vue["receptions"], Json::array());
+  EXPECT_EQ(vue["envois"], Json::array());
+  EXPECT_EQ(vue["exports"], Json::array());
+  EXPECT_EQ(vue["dossier_recus"], (app.racine / "recus").string());
+  EXPECT_TRUE(vue["libre"].is_null());
+}
+
+TEST_F(CommandesPartage, SettingsAreCheckedStoredAndShown) {
+  for (int refusee : {0, 1074}) {
+    EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", refusee}, {"reception_auto", true}}}}),
+              "REJET: Limite de 1 à 1073 Mo.");
+  }
+  EXPECT_FALSE(fs::exists(dossier_partage() / "reglages.json"));
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1}, {"reception_auto", false}}}}), "null");
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1073}, {"reception_auto", true}}}}), "null");
+  EXPECT_EQ(kavelo::test::lire(dossier_partage() / "reglages.json"), R"({"limite_mo":1073,"reception_auto":true})");
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["reglages"]["limite_mo"], 1073);
+  EXPECT_TRUE(app.texte("regler_partage", {{"reglages", {{"limite_mo", 5}}}}).starts_with("REJET: "));
+}
+
+TEST_F(CommandesPartage, UploadsBecomeOffersAndBadBodiesAreRefused) {
+  struct Cas {
+    const char* nom;
+    CorpsRequete corps;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"JSON", Json::object(), "REJET: Le fichier doit être envoyé en binaire."},
+      {"N = 0", corps_envoi("", ""), "REJET: envoi du fichier incomplet"},
+      {"N past the end", Octets{200, 0, 0, 0, '{'}, "REJET: envoi du fichier incomplet"},
+      {"vers -1", corps_envoi(R"({"nom":"a","vers":-1})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"vers 2^32", corps_envoi(R"({"nom":"a","vers":4294967296})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"key twice", corps_envoi(R"({"nom":"a","nom":"b"})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"no content", corps_envoi(R"({"nom":"a"})", ""), "REJET: Le fichier est vide."},
+      {"a path, null vers, an extra key", corps_envoi(R"({"nom":"../docs\\plan.pdf","vers":null,"x":{"y":1}})", "abc"),
+       "null"},
+      {"vers 7", corps_envoi(R"({"nom":"a:b?.txt","vers":7})", "abc"), "null"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(envoyer(c.corps), c.attendu) << c.nom;
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  ASSERT_EQ(envois.size(), 2u);
+  std::set<std::string> noms;
+  for (const Json& e : envois) {
+    noms.insert(e["nom"]);
+    EXPECT_EQ(e["octets"], 3);
+    EXPECT_EQ(e["remises"], Json::array());
+    EXPECT_EQ(e["pour"], e["nom"] == "plan.pdf" ? 4294967295u : 7u);
+    std::vector<std::string> cles;
+    for (const auto& [cle, v] : e.items()) cles.push_back(cle);
+    EXPECT_EQ(cles, (std::vector<std::string>{"id", "genre", "nom", "octets", "pour", "le_ms", "remises"}));
+  }
+  EXPECT_EQ(noms, (std::set<std::string>{"plan.pdf", "ab.txt"}));
+  // The limit, then the withdrawal.
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1}, {"reception_auto", true}}}}), "null");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"gros.bin"})", std::string(1'234'567, 'g'))),
+            "REJET: Fichier de 1,2 Mo, au-delà de la limite de partage (1 Mo, réglable ci-dessous).");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"juste.bin"})", std::string(1'000'000, 'j'))), "null");
+  const std::string id = envois[0]["id"];
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", id}}), "null");
+  EXPECT_FALSE(fs::exists(dossier_partage() / "envois" / id));
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", id}}), "REJET: Partage inconnu.");
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", "../../x"}}), "REJET: Partage inconnu.");
+}
+
+TEST_F(CommandesPartage, ExportsAreListedAndOfferedAsCopies) {
+  const fs::path exports = app.racine / "exports";
+  fs::create_directories(exports / "sous");
+  kavelo::test::ecrire(exports / "ancien.gpx", "<gpx/>");
+  kavelo::test::ecrire(exports / "recent.txt", "liste");
+  kavelo::test::ecrire(exports / ".cache", "x");
+  kavelo::test::ecrire(exports / "avant1970.txt", "x");
+  fs::create_symlink(exports / "recent.txt", exports / "lien.txt");
+  const auto maintenant = fs::file_time_type::clock::now();
+  fs::last_write_time(exports / "ancien.gpx", maintenant - std::chrono::hours(48));
+  fs::last_write_time(exports / "recent.txt", maintenant - std::chrono::hours(1));
+  fs::last_write_time(exports / "avant1970.txt",
+                      std::chrono::file_clock::from_sys(std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{1960} / 1 / 1}}));
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  ASSERT_EQ(vue["exports"].size(), 2u) << vue["exports"].dump();
+  EXPECT_EQ(vue["exports"][0]["nom"], "recent.txt");
+  EXPECT_EQ(vue["exports"][0]["octets"], 5);
+  EXPECT_EQ(vue["exports"][1]["nom"], "ancien.gpx");
+
+  for (const char* refuse : {"sous", "lien.txt", "absent.txt"}) {
+    EXPECT_EQ(app.texte("partager_export", {{"nom", refuse}}),
+              std::string("REJET: « ") + refuse + " » introuvable dans exports.");
+  }
+  EXPECT_EQ(app.texte("partager_export", {{"nom", "recent.txt"}, {"vers", 9}}), "null");
+  fs::remove(exports / "recent.txt");
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  ASSERT_EQ(envois.size(), 1u);
+  EXPECT_EQ(envois[0]["nom"], "recent.txt");
+  EXPECT_EQ(envois[0]["pour"], 9);
+}
+
+TEST_F(CommandesPartage, DecisionsOnTransfersOfTheList) {
+  installer({transfert_de("a", EtatTransfert::Propose, 1), transfert_de("b", EtatTransfert::Termine, 3),
+             transfert_de("c", EtatTransfert::EnAttente, 2), transfert_de("d", EtatTransfert::EnCours, 2)});
+  struct Cas {
+    const char* commande;
+    const char* id;
+    std::string attendu;
+    EtatTransfert etat;
+  };
+  const Cas cas[] = {
+      {"interrompre_transfert", "a", "null", EtatTransfert::Refuse},
+      {"interrompre_transfert", "b", "null", EtatTransfert::Termine},
+      {"interrompre_transfert", "c", "null", EtatTransfert::Interrompu},
+      {"recevoir_transfert", "c", "null", EtatTransfert::EnAttente},
+      {"recevoir_transfert", "b", "null", EtatTransfert::Termine},
+      {"abandonner_transfert", "d", "REJET: Interrompez d'abord le transfert.", EtatTransfert::EnCours},
+      {"abandonner_transfert", "b", "null", EtatTransfert::Termine},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(app.texte(c.commande, {{"id", c.id}}), c.attendu) << c.commande << " " << c.id;
+    std::lock_guard v(partage().interne);
+    for (const auto& t : partage().transferts) {
+      if (t.id == c.id) EXPECT_EQ(t.etat, c.etat) << c.commande << " " << c.id;
+    }
+  }
+  for (const char* commande : {"recevoir_transfert", "interrompre_transfert", "abandonner_transfert"}) {
+    EXPECT_EQ(app.texte(commande, {{"id", "zzz"}}), "REJET: Transfert inconnu.") << commande;
+  }
+  // A hidden transfer leaves the view; the newest comes first, equal times in list order.
+  const Json receptions = Json::parse(app.texte("etat_partage", Json::object()))["receptions"];
+  std::vector<std::string> ids;
+  for (const Json& r : receptions) ids.push_back(r["id"]);
+  EXPECT_EQ(ids, (std::vector<std::string>{"c", "d", "a"}));
+  // What was changed is stored, and read back by a new start.
+  {
+    std::lock_guard v(partage().interne);
+    EXPECT_TRUE(enregistrer_transferts(partage()));
+  }
+  EXPECT_EQ(moteur::partage::lire_transferts(dossier_partage()).size(), 4u);
+}
+
+}  // namespace
+}  // namespace kavelo::app
