@@ -41,14 +41,14 @@ Json json_transfert(const Transfert& t) {
   return o;
 }
 
-std::optional<std::uint64_t> entier(const Json* v, std::uint64_t max) {
+std::optional<std::uint64_t> entier_transfert(const Json* v, std::uint64_t max) {
   if (!v || !v->is_number_unsigned()) return std::nullopt;
   const auto n = v->get<std::uint64_t>();
   if (n > max) return std::nullopt;
   return n;
 }
 
-std::optional<std::string> texte(const Json* v) {
+std::optional<std::string> texte_transfert(const Json* v) {
   if (!v || !v->is_string()) return std::nullopt;
   return v->get<std::string>();
 }
@@ -76,18 +76,18 @@ std::optional<Transfert> lire_element(const Json& e) {
   constexpr auto u32 = std::numeric_limits<std::uint32_t>::max();
   constexpr auto u64 = std::numeric_limits<std::uint64_t>::max();
   Transfert t;
-  auto id = texte(v[0]);
-  auto source = entier(v[1], u32);
-  auto indicatif = texte(v[2]);
-  auto genre = texte(v[3]);
-  auto offre = texte(v[4]);
-  auto nom = texte(v[5]);
-  auto version = texte(v[6]);
-  auto octets = entier(v[7], u64);
-  auto pour = entier(v[9], u32);
-  auto fait = entier(v[10], u64);
-  auto etat_texte = texte(v[12]);
-  auto le_ms = entier(v[14], u64);
+  auto id = texte_transfert(v[0]);
+  auto source = entier_transfert(v[1], u32);
+  auto indicatif = texte_transfert(v[2]);
+  auto genre = texte_transfert(v[3]);
+  auto offre = texte_transfert(v[4]);
+  auto nom = texte_transfert(v[5]);
+  auto version = texte_transfert(v[6]);
+  auto octets = entier_transfert(v[7], u64);
+  auto pour = entier_transfert(v[9], u32);
+  auto fait = entier_transfert(v[10], u64);
+  auto etat_texte = texte_transfert(v[12]);
+  auto le_ms = entier_transfert(v[14], u64);
   if (!id || !source || !indicatif || !genre || !offre || !nom || !version || !octets || !pour ||
       !fait || !etat_texte || !le_ms) {
     return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<Transfert> lire_element(const Json& e) {
   const auto etat = lire_etat(*etat_texte);
   if (!etat) return std::nullopt;
   if (v[8]) {
-    auto sha = texte(v[8]);
+    auto sha = texte_transfert(v[8]);
     if (!sha) return std::nullopt;
     t.sha256 = std::move(*sha);
   }
