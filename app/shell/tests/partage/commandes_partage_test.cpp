@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "application_essai.hpp"
+#include "coffre/coffre.hpp"
 #include "coffre/dossiers_proteges.hpp"
+#include "effacement/effacement.hpp"
 #include "dossier_temporaire.hpp"
 #include "partage/etat_partage.hpp"
 #include "partage/offres_locales.hpp"
@@ -213,6 +215,23 @@ TEST_F(CommandesPartage, DecisionsOnTransfersOfTheList) {
     EXPECT_TRUE(enregistrer_transferts(partage()));
   }
   EXPECT_EQ(moteur::partage::lire_transferts(dossier_partage()).size(), 4u);
+}
+
+TEST_F(CommandesPartage, TheWipeEmptiesTheListAndResetsTheSettings) {
+  installer({transfert_de("a", EtatTransfert::Termine, 1)});
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 5}, {"reception_auto", false}}}}), "null");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"a.txt"})", "abc")), "null");
+  {
+    std::lock_guard v(partage().interne);
+    ASSERT_TRUE(enregistrer_transferts(partage()));
+  }
+  const auto tenue = etat<Coffre>().reserver_operations();
+  (void)executer_effacement(tenue, OptionsEffacement{});
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["receptions"], Json::array());
+  EXPECT_EQ(vue["envois"], Json::array());
+  EXPECT_EQ(vue["reglages"].dump(), R"({"limite_mo":100,"reception_auto":true})");
+  EXPECT_FALSE(fs::exists(dossier_partage()));
 }
 
 }  // namespace
