@@ -97,8 +97,9 @@ fs::path chemin_contenu(const fs::path& dossier_partage, const std::string& id) 
 }
 
 Resultat<OffreLocale> ecrire_offre_locale(const fs::path& dossier_partage, const ReglagesPartage& reglages,
-                                          std::string_view nom, const SourceContenu& source,
-                                          std::uint64_t taille, std::uint32_t pour) {
+                                          std::string_view nom, const SourceOctets& source,
+                                          std::uint32_t pour) {
+  const std::uint64_t taille = source.taille;
   if (taille == 0) return echec(Erreur("Le fichier est vide."));
   if (taille > reglages.limite_octets()) {
     return echec(Erreur("Fichier de " + taille_en_mo(taille) + ", au-delà de la limite de partage (" +
@@ -127,7 +128,7 @@ Resultat<OffreLocale> ecrire_offre_locale(const fs::path& dossier_partage, const
   for (std::uint64_t position = 0; position < taille;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(tampon.size(), taille - position));
     const std::span<std::uint8_t> morceau(tampon.data(), n);
-    if (!source(position, morceau)) return echec(Erreur("envoi du fichier incomplet"));
+    if (!source.lire(position, morceau)) return echec(Erreur("envoi du fichier incomplet"));
     empreinte.ajouter(morceau);
     KAVELO_ESSAYER(contenu->ajouter(morceau));
     position += n;

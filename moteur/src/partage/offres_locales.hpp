@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "erreur.hpp"
+#include "source_octets.hpp"
 #include "partage/reglages_partage.hpp"
 
 namespace kavelo::moteur::partage {
@@ -42,17 +43,13 @@ struct EnteteFichier {
 };
 Resultat<EnteteFichier> lire_entete_fichier(std::string_view texte);
 
-// Fills `sortie` from `position`; false when the bytes cannot be read.
-using SourceContenu = std::function<bool(std::uint64_t position, std::span<std::uint8_t> sortie)>;
-
-// The offer of `taille` bytes read from `source`, for `pour`: refused when
+// The offer of the bytes of `source`, for `pour`: refused when
 // empty or over the limit; the content sealed piece by piece while its
 // SHA-256 is computed, never held whole; refused while the data directory
 // is locked.
 Resultat<OffreLocale> ecrire_offre_locale(const std::filesystem::path& dossier_partage,
                                           const ReglagesPartage& reglages, std::string_view nom,
-                                          const SourceContenu& source, std::uint64_t taille,
-                                          std::uint32_t pour);
+                                          const SourceOctets& source, std::uint32_t pour);
 
 // The offers whose record reads and whose content holds exactly `octets`
 // bytes, oldest first.

@@ -135,18 +135,14 @@ struct DonneesOuvertes {
   ~DonneesOuvertes() { enregistrer_dossier_protege(d.chemin(), nullptr); }
 };
 
-SourceContenu depuis(const std::vector<std::uint8_t>& o) {
-  return [&o](std::uint64_t position, std::span<std::uint8_t> sortie) {
-    if (position + sortie.size() > o.size()) return false;
-    std::copy_n(o.begin() + static_cast<std::ptrdiff_t>(position), sortie.size(), sortie.begin());
-    return true;
-  };
+SourceOctets depuis(const std::vector<std::uint8_t>& o, std::uint64_t taille) {
+  return SourceOctets::en_memoire(std::span(o.data(), static_cast<std::size_t>(taille)));
 }
 
 TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
   DonneesOuvertes ouvertes;
   const auto contenu = octets_motif(2'500'000);
-  auto offre = ecrire_offre_locale(ouvertes.partage, {}, "../docs\\plan.pdf", depuis(contenu), contenu.size(),
+  auto offre = ecrire_offre_locale(ouvertes.partage, {}, "../docs\\plan.pdf", depuis(contenu, contenu.size()),
                                    kTousLesTerminaux);
   ASSERT_TRUE(offre) << offre.error().texte();
   EXPECT_EQ(offre->nom, "plan.pdf");
@@ -168,7 +164,7 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
   EXPECT_EQ(tout_lire_scelle(*relu), contenu);
 
   // A second share of the same bytes is another offer; "..." is "fichier".
-  auto deux = ecrire_offre_locale(ouvertes.partage, {}, "...", depuis(contenu), 3, 7);
+  auto deux = ecrire_offre_locale(ouvertes.partage, {}, "...", depuis(contenu, 3), 7);
   ASSERT_TRUE(deux);
   EXPECT_NE(deux->id, offre->id);
   EXPECT_EQ(deux->nom, "fichier");
@@ -208,21 +204,21 @@ TEST(OffresLocales, RefusalsLeaveNoOffer) {
       {{100, true}, 0, "Le fichier est vide."},
   };
   for (const Cas& c : cas) {
-    const auto r = ecrire_offre_locale(ouvertes.partage, c.reglages, "a.bin", depuis(contenu), c.taille,
+    const auto r = ecrire_offre_locale(ouvertes.partage, c.reglages, "a.bin", depuis(contenu, c.taille),
                                        kTousLesTerminaux);
     EXPECT_EQ(r ? std::string() : r.error().texte(), c.attendu) << c.taille;
   }
   EXPECT_EQ(lister_offres_locales(ouvertes.partage).size(), 1u);
   // A hand-written 5000: the limit is 1,073,741,824 bytes, the message names 1073 Mo.
-  const auto trop = ecrire_offre_locale(ouvertes.partage, {5000, true}, "a.bin", depuis(contenu),
-                                        1'073'741'825, kTousLesTerminaux);
+  const auto trop = ecrire_offre_locale(ouvertes.partage, {5000, true}, "a.bin",
+                                        SourceOctets{1'073'741'825, nullptr}, kTousLesTerminaux);
   ASSERT_FALSE(trop);
   EXPECT_EQ(trop.error().texte(),
             "Fichier de 1073,7 Mo, au-delà de la limite de partage (1073 Mo, réglable ci-dessous).");
   // Nothing is offered while the data directory is locked.
   enregistrer_dossier_protege(ouvertes.d.chemin(), nullptr);
   const auto verrouille =
-      ecrire_offre_locale(ouvertes.partage, {}, "b.bin", depuis(contenu), 10, kTousLesTerminaux);
+      ecrire_offre_locale(ouvertes.partage, {}, "b.bin", depuis(contenu, 10), kTousLesTerminaux);
   ASSERT_FALSE(verrouille);
   EXPECT_EQ(verrouille.error().texte(), std::string(kDonneesVerrouillees));
   EXPECT_TRUE(lister_offres_locales(ouvertes.partage).empty());

@@ -203,10 +203,11 @@ void partager_fichier(RequetePage requete) {
           const std::uint64_t debut = 4 + n;
           return moteur::partage::ecrire_offre_locale(
               etat->dossier_partage(), copier_reglages(*etat), lu->nom,
-              [&lecteur, debut](std::uint64_t position, std::span<std::uint8_t> sortie) {
-                return lecteur->lire(debut + position, sortie);
-              },
-              lecteur->taille() - debut, lu->vers.value_or(moteur::partage::kTousLesTerminaux));
+              SourceOctets{lecteur->taille() - debut,
+                           [&lecteur, debut](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                             return lecteur->lire(debut + position, sortie);
+                           }},
+              lu->vers.value_or(moteur::partage::kTousLesTerminaux));
         },
         [etat, requete_partagee](Resultat<moteur::partage::OffreLocale> offre) mutable {
           repondre_offre(std::move(*requete_partagee), std::move(offre), etat);
@@ -242,11 +243,12 @@ void partager_export(RequetePage requete) {
           auto& lecteur = **fichier;
           return moteur::partage::ecrire_offre_locale(
               etat->dossier_partage(), copier_reglages(*etat), nom,
-              [&lecteur](std::uint64_t position, std::span<std::uint8_t> sortie) {
-                auto lu = lecteur.lire(position, sortie);
-                return lu && *lu == sortie.size();
-              },
-              taille, pour);
+              SourceOctets{taille,
+                           [&lecteur](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                             auto lu = lecteur.lire(position, sortie);
+                             return lu && *lu == sortie.size();
+                           }},
+              pour);
         },
         [etat, requete = std::move(requete)](Resultat<moteur::partage::OffreLocale> offre) mutable {
           repondre_offre(std::move(requete), std::move(offre), etat);
