@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 17> kClesTransfert = {
     "id",   "source", "indicatif", "genre", "offre", "nom",    "version", "octets", "sha256",
     "pour", "fait",   "debit",     "etat",  "erreur", "le_ms", "chemin",  "masque"};
 
+}  // namespace
+
 Json json_transfert(const Transfert& t) {
   Json o = Json::object();
   o["id"] = t.id;
@@ -40,6 +42,8 @@ Json json_transfert(const Transfert& t) {
   o["masque"] = t.masque;
   return o;
 }
+
+namespace {
 
 std::optional<std::uint64_t> entier_transfert(const Json* v, std::uint64_t max) {
   if (!v || !v->is_number_unsigned()) return std::nullopt;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace kavelo::moteur::partage {
 
 enum class EtatTransfert { Propose, EnAttente, EnCours, Interrompu, Termine, Erreur, Refuse };
@@ -41,6 +43,8 @@ struct Transfert {
   bool operator==(const Transfert&) const = default;
 };
 
+// The record as JSON, its 17 keys in their order.
+nlohmann::ordered_json json_transfert(const Transfert& t);
 // One compact object with the 17 keys in their order.
 void ecrire_transfert(const Transfert& t, std::string& sortie);
 // A compact array of them.

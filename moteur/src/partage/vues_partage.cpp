@@ -53,9 +53,9 @@ Json json_reglages(const ReglagesPartage& r) {
 }
 
 Json json_receptions(const std::vector<Transfert>& transferts) {
-  std::string texte;
-  ecrire_liste_transferts(transferts, texte);
-  return Json::parse(texte);
+  Json liste = Json::array();
+  for (const auto& t : transferts) liste.push_back(json_transfert(t));
+  return liste;
 }
 
 Json json_envois(const std::vector<OffreLocale>& offres) {
