@@ -30,7 +30,7 @@ std::vector<Transfert> trier_par_date(const std::vector<Transfert>& transferts);
 
 Json json_reglages(const ReglagesPartage& reglages);
 Json json_receptions(const std::vector<Transfert>& transferts);
-// This terminal's file offers, each with who fetched it (none yet known here).
+// This terminal's file offers, each with an empty `remises` for the caller to fill.
 Json json_envois(const std::vector<OffreLocale>& offres);
 Json json_exports(const std::vector<ExportVue>& exports);
 

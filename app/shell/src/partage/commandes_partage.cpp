@@ -11,6 +11,8 @@
 #include "partage/etat_partage.hpp"
 #include "partage/noms_partage.hpp"
 #include "partage/offres_locales.hpp"
+#include "partage/source_offres_partage.hpp"
+#include "poste_radio/etat_radio.hpp"
 #include "partage/vues_partage.hpp"
 #include "reseau_local/session_transfert.hpp"
 #include "taches.hpp"
@@ -55,6 +57,19 @@ void changer_transfert(RequetePage& requete, const std::function<Resultat<bool>(
   repondre_null(requete);
 }
 
+// The callsign of a node among the radio contacts, else "!" and its number
+// in 8 hexadecimal digits.
+std::string indicatif_de(std::uint32_t noeud) {
+  if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    std::lock_guard v(radio->poste->verrou);
+    const auto& noeuds = radio->poste->poste.noeuds;
+    if (const auto it = noeuds.find(noeud); it != noeuds.end()) return it->second.indicatif;
+  }
+  char texte[10];
+  std::snprintf(texte, sizeof texte, "!%08x", noeud);
+  return texte;
+}
+
 Json vue_partage(EtatPartage& etat) {
   const auto offres = moteur::partage::lister_offres_locales(etat.dossier_partage());
   Json vue = Json::object();
@@ -64,7 +79,18 @@ Json vue_partage(EtatPartage& etat) {
   vue["erreur"] = nullptr;
   vue["reglages"] = moteur::partage::json_reglages(copier_reglages(etat));
   vue["receptions"] = moteur::partage::json_receptions(moteur::partage::trier_par_date(etat.transferts));
-  vue["envois"] = moteur::partage::json_envois(offres);
+  Json envois = moteur::partage::json_envois(offres);
+  for (Json& envoi : envois) {
+    for (const RemiseVue& r : collecter_remises(etat, envoi["id"].get<std::string>())) {
+      Json j = Json::object();
+      j["noeud"] = r.noeud;
+      j["indicatif"] = indicatif_de(r.noeud);
+      j["fait"] = r.fait;
+      j["le_ms"] = r.le_ms;
+      envoi["remises"].push_back(std::move(j));
+    }
+  }
+  vue["envois"] = std::move(envois);
   vue["exports"] = moteur::partage::json_exports(moteur::partage::lister_exports(etat.dossier_exports()));
   vue["dossier_recus"] = etat.dossier_recus().string();
   vue["libre"] = nullptr;

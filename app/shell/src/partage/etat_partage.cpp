@@ -34,6 +34,7 @@ void recharger_partage(EtatPartage& etat) {
 void vider_partage(EtatPartage& etat) {
   std::lock_guard v(etat.interne);
   etat.transferts.clear();
+  etat.remises.clear();
   std::lock_guard r(etat.verrou_reglages);
   etat.reglages = {};
 }

@@ -5,8 +5,12 @@
 // tells the page to read the state again.
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "erreur.hpp"
@@ -21,6 +25,13 @@ struct EtatPartage {
 
   std::mutex interne;
   std::vector<moteur::partage::Transfert> transferts;
+  // What each terminal fetched of each offer, under `interne`: by offer id
+  // and node, the bytes reached per file of the offer and the last read.
+  struct Remise {
+    std::map<std::string, std::uint64_t> fait;
+    std::uint64_t le_ms = 0;
+  };
+  std::map<std::pair<std::string, std::uint32_t>, Remise> remises;
 
   std::mutex verrou_reglages;
   moteur::partage::ReglagesPartage reglages;

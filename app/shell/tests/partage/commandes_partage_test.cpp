@@ -236,3 +236,84 @@ TEST_F(CommandesPartage, TheWipeEmptiesTheListAndResetsTheSettings) {
 
 }  // namespace
 }  // namespace kavelo::app
+
+// The real transfer server over this terminal's offers, fetched by the real
+// client on 127.0.0.1: what it lists, what it serves, and what the view then
+// says of the delivery.
+#include "accepteur_local.hpp"
+#include "partage/source_offres_partage.hpp"
+#include "reseau_local.hpp"
+
+namespace kavelo::app {
+namespace {
+
+TEST_F(CommandesPartage, TheServerListsAndServesThisTerminalsOffersAndTheViewShowsWhoFetched) {
+  std::string contenu(300'000, '\0');
+  for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 31 + i / 1000);
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"carte.bin"})", contenu)), "null");
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"autre.bin","vers":9})", "pour le 9")), "null");
+  const radio::Octets cle(32, 0x21);
+  auto serveur = std::make_shared<moteur::reseau_local::ServeurTransfert>();
+  serveur->cle_groupe = SecretVariable(cle);
+  serveur->identifiant = moteur::reseau_local::identifiant_transfert(cle);
+  serveur->source = creer_source_offres(registre_etats().partage<EtatPartage>(),
+                                        [](const radio::AdresseIp&, std::uint32_t noeud) { return noeud == 3; });
+  auto ecoute = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
+  ASSERT_TRUE(ecoute);
+  const radio::AdresseSocket adresse = (*ecoute)->adresse_locale();
+  std::atomic<bool> arret{false};
+  std::thread boucle([&, e = std::move(*ecoute)]() mutable {
+    plateforme::accepter_connexions_locales(std::move(e), arret, plateforme::kAccueilTransfert,
+                                            std::make_shared<plateforme::Accueil>(),
+                                            [serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
+                                              const radio::AdresseSocket pair = c->pair();
+                                              moteur::reseau_local::servir_transfert(pair, std::move(c), *serveur);
+                                            });
+  });
+  plateforme::ReseauSysteme reseau;
+  auto session = moteur::reseau_local::connecter_transfert(reseau, adresse, cle, 3);
+  ASSERT_TRUE(session) << session.error().texte();
+  auto catalogue = moteur::reseau_local::demander_catalogue(*session);
+  ASSERT_TRUE(catalogue) << catalogue.error().texte();
+  // The offer for node 9 is not shown to node 3.
+  ASSERT_EQ(catalogue->size(), 1u);
+  const radio::Offre offre = (*catalogue)[0];
+  EXPECT_EQ(offre.nom, "carte.bin");
+  EXPECT_EQ(offre.octets, contenu.size());
+  auto taille = moteur::reseau_local::demander_fichier(*session, offre.id, "", 0);
+  ASSERT_TRUE(taille) << taille.error().texte();
+  std::string recu;
+  for (;;) {
+    auto t = moteur::reseau_local::lire_reponse(*session);
+    ASSERT_TRUE(t) << t.error().texte();
+    if (std::holds_alternative<radio::trame_transfert::Fin>(*t)) break;
+    const auto& d = std::get<radio::trame_transfert::Donnees>(*t).octets;
+    recu.append(d.begin(), d.end());
+  }
+  EXPECT_EQ(recu, contenu);
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  for (const Json& e : envois) {
+    if (e["id"] != offre.id) continue;
+    ASSERT_EQ(e["remises"].size(), 1u) << e.dump();
+    EXPECT_EQ(e["remises"][0]["noeud"], 3);
+    EXPECT_EQ(e["remises"][0]["indicatif"], "!00000003");
+    EXPECT_EQ(e["remises"][0]["fait"], contenu.size());
+  }
+  // Withdrawn: no longer served, and the connection still answers.
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", offre.id}}), "null");
+  auto apres = moteur::reseau_local::demander_fichier(*session, offre.id, "", 0);
+  ASSERT_FALSE(apres);
+  EXPECT_EQ(apres.error().texte(), "Ce fichier n'est plus partagé.");
+  session->scellee.flux->couper();
+  // Another node, unknown to the group, is refused.
+  auto etranger = moteur::reseau_local::connecter_transfert(reseau, adresse, cle, 4);
+  ASSERT_TRUE(etranger);
+  EXPECT_EQ(moteur::reseau_local::demander_catalogue(*etranger).error().texte(),
+            std::string(moteur::reseau_local::kTerminalAbsent));
+  etranger->scellee.flux->couper();
+  arret.store(true);
+  boucle.join();
+}
+
+}  // namespace
+}  // namespace kavelo::app
