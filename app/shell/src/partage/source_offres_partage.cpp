@@ -4,6 +4,7 @@
 
 #include "coffre/dossiers_proteges.hpp"
 #include "partage/contenu_scelle.hpp"
+#include "partage/noms_partage.hpp"
 #include "partage/offres_locales.hpp"
 
 namespace kavelo::app {
