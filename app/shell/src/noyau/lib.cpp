@@ -33,6 +33,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
 #include "partage/etat_partage.hpp"
+#include "partage/station_partage.hpp"
 #include "packs/etat_packs.hpp"
 #include "partage_catalogue/partage_catalogue.hpp"
 #include "packs/installation_packs.hpp"
@@ -335,6 +336,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Once every state is registered: the household sync, when this device
   // belongs to a household with sync on.
   lancer_travailleur_liaison(liaison);
+  // The sharing station: its transfer server while the radio group's Wi-Fi is usable.
+  lancer_station_partage(partage, radio);
   // A terminal prepared by a workshop: its provisioning file, applied once.
   lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};
@@ -354,6 +357,13 @@ void arreter_services(plateforme::Coquille& coquille) {
   }
   if (auto* dictee = coquille.etats().trouver<EtatDictee>()) arreter_dictee_en_fermant(*dictee);
   if (auto* ecoute = coquille.etats().trouver<EtatEcoute>()) arreter_ecoute_en_fermant(*ecoute);
+  // Sharing: the station ends at its next cycle and the running server is
+  // told to stop; nothing is waited for.
+  if (auto* partage = coquille.etats().trouver<EtatPartage>()) {
+    partage->arret.store(true);
+    std::lock_guard v(partage->interne);
+    if (partage->serveur) partage->serveur->arret->store(true);
+  }
   if (auto* radio = coquille.etats().trouver<moteur::poste_radio::EtatRadio>()) {
     radio->maintien.request_stop();
     if (radio->maintien.joinable()) radio->maintien.join();

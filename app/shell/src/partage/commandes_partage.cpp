@@ -74,9 +74,9 @@ Json vue_partage(EtatPartage& etat) {
   const auto offres = moteur::partage::lister_offres_locales(etat.dossier_partage());
   Json vue = Json::object();
   std::lock_guard v(etat.interne);
-  vue["en_service"] = false;
-  vue["port"] = moteur::reseau_local::kPortTransfert;
-  vue["erreur"] = nullptr;
+  vue["en_service"] = etat.serveur.has_value();
+  vue["port"] = etat.port;
+  vue["erreur"] = json_optionnel(etat.erreur);
   vue["reglages"] = moteur::partage::json_reglages(copier_reglages(etat));
   vue["receptions"] = moteur::partage::json_receptions(moteur::partage::trier_par_date(etat.transferts));
   Json envois = moteur::partage::json_envois(offres);

@@ -13,7 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
 #include "erreur.hpp"
+#include "reseau_local/session_transfert.hpp"
 #include "partage/liste_transferts.hpp"
 #include "partage/reglages_partage.hpp"
 
@@ -32,6 +39,30 @@ struct EtatPartage {
     std::uint64_t le_ms = 0;
   };
   std::map<std::pair<std::string, std::uint32_t>, Remise> remises;
+
+  // The running transfer server (under `interne`), why its last start
+  // failed, and no new start before `prochain_essai`.
+  struct ServeurPartage {
+    radio::Octets cle;
+    std::uint32_t noeud = 0;
+    radio::AdresseSocket adresse;
+    std::shared_ptr<std::atomic<bool>> arret;
+    std::shared_ptr<moteur::reseau_local::CompteursTransfert> compteurs;
+    std::thread fil;
+  };
+  std::optional<ServeurPartage> serveur;
+  std::optional<std::string> erreur;
+  std::chrono::steady_clock::time_point prochain_essai{};
+  std::uint16_t port = moteur::reseau_local::kPortTransfert;
+  // Set at exit: the station stops its server and ends.
+  std::atomic<bool> arret{false};
+  std::atomic<bool> station_finie{false};
+  // The local Wi-Fi group's terminals seen at the last cycle (IP, node).
+  struct TerminalVu {
+    radio::AdresseIp ip;
+    std::uint32_t noeud = 0;
+  };
+  std::vector<TerminalVu> terminaux_wifi;
 
   std::mutex verrou_reglages;
   moteur::partage::ReglagesPartage reglages;

@@ -317,3 +317,77 @@ TEST_F(CommandesPartage, TheServerListsAndServesThisTerminalsOffersAndTheViewSho
 
 }  // namespace
 }  // namespace kavelo::app
+
+// The station's server half over snapshots the test hands it.
+#include "partage/station_partage.hpp"
+
+namespace kavelo::app {
+namespace {
+
+TEST_F(CommandesPartage, TheStationRunsTheServerWhileTheGroupIsUsable) {
+  auto etat = registre_etats().partage<EtatPartage>();
+  // The program's own station, which sees no radio group here, is stopped
+  // first so that the cycles below are the only ones.
+  etat->arret.store(true);
+  const auto fin = std::chrono::steady_clock::now() + 10s;
+  while (!etat->station_finie.load() && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(etat->station_finie.load());
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"carte.bin"})", "contenu")), "null");
+  InstantanePartage instantane;
+  instantane.cle = radio::Octets(16, 0x44);
+  instantane.noeud = 7;
+  instantane.terminaux = {{"F4ABC", radio::AdresseIp::v4(127, 0, 0, 1), 3}};
+  instantane.ecoute = *radio::lire_adresse_socket("127.0.0.1:0");
+  cycle_station_partage(etat, instantane);
+  Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  ASSERT_EQ(vue["en_service"], true) << vue["erreur"];
+  radio::AdresseSocket adresse;
+  {
+    std::lock_guard v(etat->interne);
+    adresse = etat->serveur->adresse;
+  }
+  plateforme::ReseauSysteme reseau;
+  auto session = moteur::reseau_local::connecter_transfert(reseau, adresse, instantane.cle, 3);
+  ASSERT_TRUE(session) << session.error().texte();
+  EXPECT_EQ(session->noeud_serveur, 7u);
+  auto catalogue = moteur::reseau_local::demander_catalogue(*session);
+  ASSERT_TRUE(catalogue) << catalogue.error().texte();
+  EXPECT_EQ(catalogue->size(), 1u);
+  session->scellee.flux->couper();
+  // Sharing inactive: the server stops.
+  cycle_station_partage(etat, std::nullopt);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_TRUE(vue["erreur"].is_null());
+
+  // A port another listener holds: the failure's text, and no new try before 30 s.
+  auto tenue = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
+  ASSERT_TRUE(tenue);
+  auto occupe = instantane;
+  occupe.ecoute = (*tenue)->adresse_locale();
+  cycle_station_partage(etat, occupe);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_TRUE(vue["erreur"].get<std::string>().starts_with(
+      "Port TCP " + std::to_string(occupe.ecoute.port) + " déjà pris : une autre copie de Kavelo tourne-t-elle ?"))
+      << vue["erreur"];
+  cycle_station_partage(etat, instantane);
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["en_service"], false);
+  {
+    std::lock_guard v(etat->interne);
+    etat->prochain_essai = {};
+  }
+  auto courte = instantane;
+  courte.cle = radio::Octets(15, 0x44);
+  cycle_station_partage(etat, courte);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_EQ(vue["erreur"], "Clé du groupe trop courte pour le transfert de fichiers.");
+  // With no server running, an inactive cycle leaves the error as it was.
+  cycle_station_partage(etat, std::nullopt);
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["erreur"],
+            "Clé du groupe trop courte pour le transfert de fichiers.");
+}
+
+}  // namespace
+}  // namespace kavelo::app
