@@ -175,12 +175,18 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/sauvegarde/scellement.cpp
   src/sources/reference_source.cpp
   src/sources/source_publique.cpp
+  src/partage/contenu_scelle.cpp
+  src/partage/liste_transferts.cpp
+  src/partage/noms_partage.cpp
+  src/partage/offres_locales.cpp
+  src/partage/reglages_partage.cpp
   src/reseau_local/alea.cpp
   src/reseau_local/appairage.cpp
   src/reseau_local/balise_foyer.cpp
   src/reseau_local/charge_liaison.cpp
   src/reseau_local/session_foyer.cpp
   src/reseau_local/session_scellee.cpp
+  src/reseau_local/session_transfert.cpp
   src/reseau_local/spake2.cpp
   src/reseau_local/trame_transfert.cpp
   src/synchro/echange_foyer.cpp

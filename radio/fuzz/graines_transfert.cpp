@@ -31,12 +31,21 @@ int main(int argc, char** argv) {
   offre(offres, 2, "");
   Octets genre_3{3, 1};
   offre(genre_3, 3, "1");
+  // An offer whose id is 65 bytes long.
+  Octets id_long{3, 1};
+  ecrire_bloc_octets(id_long, std::string_view(std::string(65, 'i')));
+  id_long.push_back(1);
+  for (int i = 0; i < 2; ++i) ecrire_bloc_octets(id_long, std::string_view(""));
+  ecrire_varint(id_long, 3);
+  ecrire_bloc_octets(id_long, std::string_view(""));
+  ecrire_u32(id_long, 0xFFFFFFFF);
+  ecrire_varint(id_long, 0);
   Octets lire{2};
   ecrire_bloc_octets(lire, std::string_view("f1"));
   ecrire_bloc_octets(lire, std::string_view("cartes/rue.pdf"));
   ecrire_varint(lire, 65536);
   const Octets cas[] = {
-      {1}, lire, offres, genre_3, {3, 0x81, 0x20}, {4, 0xE8, 0x07}, {5, 2, 0, 0xFF},
+      {1}, lire, offres, genre_3, id_long, {3, 0x81, 0x20}, {4, 0xE8, 0x07}, {5, 2, 0, 0xFF},
       {6}, {7, 4, 'n', 'o', 'p', 'e'}, {7, 0}, {8},
   };
   int n = 0;

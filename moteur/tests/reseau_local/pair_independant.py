@@ -5,6 +5,9 @@ keys, sealed frames, Sommaire and Lot bodies), the pairing datagrams (SPAKE2
 through Debian's python3-spake2) and the Wi-Fi group datagram.
 It is the oracle the C++ code is checked against, both ways, and the hostile
 device of the network tests (run inside a network namespace of its own).
+It also speaks the file-transfer session between terminals of a radio
+group (hellos, keys, the seven frame kinds and the offer record), as a
+client and as a server answering from offers the test gives.
 
 One JSON request per input line, one JSON answer per output line. Bytes
 travel as hexadecimal text. Socket handles are small integers."""
@@ -608,6 +611,271 @@ def tenir(ident, destination, nombre, premier, reouvrir):
         s.close()
 
 
+# ---- the file-transfer session between terminals ---------------------------------
+
+MAGIQUE_TRANSFERT = b"KVT\x01"
+TRAME_TRANSFERT_MAX = 66560
+GENRES_TRANSFERT = ["Catalogue", "Lire", "Offres", "Debut", "Donnees", "Fin", "Erreur"]
+GENRES_OFFRE = {1: "Fichier", 2: "Pack"}
+
+
+def salut_transfert(cle, noeud, alea=None, magique=MAGIQUE_TRANSFERT, ident=None):
+    alea = alea if alea is not None else os.urandom(32)
+    return magique + (ident if ident is not None else identifiant_groupe(cle)) + alea + \
+        struct.pack("<I", noeud)
+
+
+def encoder_offre(o):
+    genre = {"Fichier": 1, "Pack": 2}.get(o.get("genre", "Fichier"), o.get("genre"))
+    return (bloc(o["id"].encode()) + bytes([genre]) + bloc(o.get("nom", "").encode()) +
+            bloc(o.get("version", "").encode()) + varint(o.get("octets", 0)) +
+            bloc(o.get("sha256", "").encode()) + struct.pack("<I", o.get("pour", 0xFFFFFFFF)) +
+            varint(o.get("le_ms", 0)))
+
+
+def encoder_trame_transfert(t):
+    g = t["genre"]
+    k = GENRES_TRANSFERT.index(g) + 1
+    if g == "Lire":
+        corps = bloc(t["offre"].encode()) + bloc(t.get("chemin", "").encode()) + \
+            varint(t.get("decalage", 0))
+    elif g == "Offres":
+        corps = varint(t.get("nombre", len(t["offres"]))) + \
+            b"".join(encoder_offre(o) for o in t["offres"])
+    elif g == "Debut":
+        corps = varint(t["taille"])
+    elif g == "Donnees":
+        corps = bloc(bytes.fromhex(t["hex"]))
+    elif g == "Erreur":
+        corps = bloc(t["texte"].encode())
+    else:
+        corps = b""
+    return bytes([k]) + corps
+
+
+def lire_offre_transfert(l):
+    o = {"id": l.texte()}
+    g = l.octet()
+    if g not in GENRES_OFFRE:
+        raise Echec("genre d'offre inconnu : %d" % g)
+    o["genre"] = GENRES_OFFRE[g]
+    o["nom"] = l.texte()
+    o["version"] = l.texte()
+    o["octets"] = l.varint()
+    o["sha256"] = l.texte()
+    if len(l.b) - l.p < 4:
+        raise Echec("message tronqué")
+    o["pour"] = struct.unpack("<I", l.b[l.p:l.p + 4])[0]
+    l.p += 4
+    o["le_ms"] = l.varint()
+    return o
+
+
+def decoder_trame_transfert(clair):
+    if not clair:
+        raise Echec("message tronqué")
+    k = clair[0]
+    if k < 1 or k > 7:
+        raise Echec("trame de transfert inconnue : %d" % k)
+    l = Lecteur(clair, 1)
+    g = GENRES_TRANSFERT[k - 1]
+    t = {"genre": g}
+    if g == "Lire":
+        t["offre"], t["chemin"], t["decalage"] = l.texte(), l.texte(), l.varint()
+    elif g == "Offres":
+        n = l.varint()
+        if n > 4096:
+            raise Echec("catalogue de %d offres refusé" % n)
+        t["offres"] = [lire_offre_transfert(l) for _ in range(n)]
+    elif g == "Debut":
+        t["taille"] = l.varint()
+    elif g == "Donnees":
+        t["octets"] = bytes(l.bloc())
+    elif g == "Erreur":
+        t["texte"] = l.texte()
+    return t
+
+
+class SessionTransfertPy:
+    """One side of a file-transfer session over a connected socket."""
+
+    def __init__(self, s, envoi, reception):
+        self.s, self.envoi, self.reception = s, envoi, reception
+        self.ce = self.cr = 0
+        self.envoyees = []
+
+    def ecrire_clair(self, clair):
+        self.ce += 1
+        trame = sceller_trame(self.envoi, self.ce, clair)
+        self.envoyees.append(trame)
+        self.s.sendall(trame)
+
+    def ecrire(self, t):
+        self.ecrire_clair(encoder_trame_transfert(t))
+
+    def lire(self, delai=20):
+        """The next frame, or {"coupure": why} when the stream gives none."""
+        r = lire_exact(self.s, 4, delai)
+        if "fin" in r and not r["hex"]:
+            return {"coupure": "fermee"}
+        if "fin" in r or "delai" in r:
+            return {"coupure": "delai" if "delai" in r else "fin"}
+        longueur = bytes.fromhex(r["hex"])
+        n = struct.unpack(">I", longueur)[0]
+        if n < 16 or n > TRAME_TRANSFERT_MAX:
+            return {"coupure": "alteree"}
+        r = lire_exact(self.s, n, delai)
+        if "fin" in r or "delai" in r:
+            return {"coupure": "fin"}
+        self.cr += 1
+        clair = ouvrir_trame(self.reception, self.cr, longueur, bytes.fromhex(r["hex"]))
+        if clair is None:
+            return {"coupure": "alteree"}
+        try:
+            return decoder_trame_transfert(clair)
+        except Echec as e:
+            return {"coupure": "illisible", "erreur": str(e)}
+
+
+def resume_trame(t):
+    """A frame as JSON, a Donnees block by its size and digest."""
+    if t.get("genre") == "Donnees":
+        b = t["octets"]
+        return {"genre": "Donnees", "n": len(b), "sha256": hashlib.sha256(b).hexdigest()}
+    return t
+
+
+def transfert_client(req):
+    """A client session: the hello (honest, or as scripted), then each step in turn:
+    {"trame": frame} sent and its answers read up to a final frame,
+    {"clair": hex} a raw plaintext sent, {"rejouer": i} the i-th sealed frame sent again,
+    {"brut": hex} raw bytes, {"lire": n} n frames read."""
+    cle = bytes.fromhex(req["cle"])
+    try:
+        s = socket.create_connection(adresse(req["adresse"]), timeout=req.get("delai", 5))
+    except OSError as e:
+        return {"erreur": str(e)}
+    s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    try:
+        h = salut_transfert(cle, req.get("noeud", 0),
+                            magique=bytes.fromhex(req.get("magique", MAGIQUE_TRANSFERT.hex())),
+                            ident=bytes.fromhex(req["identifiant"]) if "identifiant" in req else None)
+        if "salut" in req:
+            h = bytes.fromhex(req["salut"])
+        s.sendall(h)
+        r = lire_exact(s, 48, req.get("delai", 5))
+        serveur = bytes.fromhex(r["hex"])
+        if len(serveur) < 48:
+            return {"sans_salut": True, "recu": r["hex"]}
+        if serveur[:4] != MAGIQUE_TRANSFERT or serveur[4:12] != identifiant_groupe(cle):
+            return {"erreur": "autre groupe"}
+        c2s, s2c = cles_session(cle, LABEL_TRANSFERT, h, serveur)
+        sess = SessionTransfertPy(s, c2s, s2c)
+        reponses = []
+        for etape in req.get("etapes", []):
+            if "trame" in etape:
+                sess.ecrire(etape["trame"])
+            elif "clair" in etape:
+                sess.ecrire_clair(bytes.fromhex(etape["clair"]))
+            elif "rejouer" in etape:
+                s.sendall(sess.envoyees[etape["rejouer"]])
+            elif "brut" in etape:
+                s.sendall(bytes.fromhex(etape["brut"]))
+            if etape.get("fermer_envoi"):
+                s.shutdown(socket.SHUT_WR)
+            a_lire = etape.get("lire")
+            lues = []
+            while True:
+                if a_lire is not None and len(lues) >= a_lire:
+                    break
+                t = sess.lire(req.get("delai", 5))
+                lues.append(resume_trame(t))
+                if "coupure" in t or (a_lire is None and t["genre"] in ("Offres", "Fin", "Erreur")):
+                    break
+            reponses.append(lues)
+        enregistre = h.hex() + "".join(x.hex() for x in sess.envoyees)
+        return {"reponses": reponses, "noeud_serveur": struct.unpack("<I", serveur[44:48])[0],
+                "enregistre": enregistre}
+    finally:
+        s.close()
+
+
+def transfert_serveur(req):
+    """Accepts one connection and plays the server of the Part from the offers given:
+    {"offres": [...], "fichiers": {"<offre>/<chemin>": hex}, "noeud": n} and hostile
+    options: "debut" (another size announced), "surplus" (bytes past the end),
+    "donnees_vides", "goutte" (one byte a second), "offres_brutes" (a count)."""
+    ecoute = PRISES[req["ecoute"]]
+    cle = bytes.fromhex(req["cle"])
+    ecoute.settimeout(req.get("delai", 20))
+    try:
+        s, pair = ecoute.accept()
+    except socket.timeout:
+        return {"erreur": "personne"}
+    s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    demandes = []
+    client = b""
+    try:
+        r = lire_exact(s, 48, 20)
+        client = bytes.fromhex(r["hex"])
+        if len(client) < 48 or (not req.get("sans_verifier") and (
+                client[:4] != MAGIQUE_TRANSFERT or client[4:12] != identifiant_groupe(cle))):
+            return {"erreur": "salut refusé"}
+        h = salut_transfert(cle, req.get("noeud", 0))
+        s.sendall(h)
+        c2s, s2c = cles_session(cle, LABEL_TRANSFERT, client, h)
+        sess = SessionTransfertPy(s, s2c, c2s)
+        fichiers = {k: bytes.fromhex(v) for k, v in req.get("fichiers", {}).items()}
+        while True:
+            t = sess.lire(req.get("delai", 20))
+            if "coupure" in t:
+                break
+            demandes.append(t)
+            if t["genre"] == "Catalogue":
+                if "offres_brutes" in req:
+                    n = req["offres_brutes"]
+                    o = encoder_offre({"id": "x", "nom": "x"})
+                    # The count alone is refused: a few records follow it.
+                    sess.ecrire_clair(bytes([3]) + varint(n) + o * min(n, 4))
+                else:
+                    sess.ecrire({"genre": "Offres", "offres": req.get("offres", [])})
+            elif t["genre"] == "Lire":
+                cle_fichier = t["offre"] + "/" + t["chemin"]
+                if cle_fichier not in fichiers:
+                    sess.ecrire({"genre": "Erreur", "texte": "Offre inconnue."})
+                    continue
+                contenu = fichiers[cle_fichier]
+                if t["decalage"] > len(contenu):
+                    sess.ecrire({"genre": "Erreur",
+                                 "texte": t["chemin"] + " : reprise au-delà de la fin du fichier."})
+                    continue
+                sess.ecrire({"genre": "Debut", "taille": req.get("debut", len(contenu))})
+                if req.get("donnees_vides"):
+                    sess.ecrire({"genre": "Donnees", "hex": ""})
+                reste = contenu[t["decalage"]:] + bytes.fromhex(req.get("surplus", ""))
+                if req.get("goutte"):
+                    trame = sceller_trame(sess.envoi, sess.ce + 1,
+                                          encoder_trame_transfert({"genre": "Donnees",
+                                                                   "hex": reste[:65536].hex()}))
+                    sess.ce += 1
+                    for i in range(len(trame)):
+                        s.sendall(trame[i:i + 1])
+                        time.sleep(req["goutte"])
+                    break
+                for i in range(0, len(reste), 65536):
+                    sess.ecrire({"genre": "Donnees", "hex": reste[i:i + 65536].hex()})
+                sess.ecrire({"genre": "Fin"})
+            else:
+                break
+        return {"demandes": [resume_trame(d) for d in demandes],
+                "noeud_client": struct.unpack("<I", client[44:48])[0]}
+    except OSError as e:
+        return {"demandes": [resume_trame(d) for d in demandes], "coupe": str(e),
+                "noeud_client": struct.unpack("<I", client[44:48])[0]}
+    finally:
+        s.close()
+
+
 # ---- pairing: SPAKE2 through Debian's python3-spake2, and the datagram -------
 
 PREFIXE_PHRASE = b"kavelo:"
@@ -921,6 +1189,30 @@ def traiter(req):
         return session_client(req)
     if op == "session_serveur":
         return session_serveur(req)
+    if op == "salut_transfert":
+        return {"hex": salut_transfert(h(req["cle"]), req["noeud"]).hex()}
+    if op == "trame_transfert_encoder":
+        return {"hex": encoder_trame_transfert(req["trame"]).hex()}
+    if op == "trame_transfert_decoder":
+        try:
+            return {"trame": resume_trame(decoder_trame_transfert(h(req["hex"])))}
+        except Echec as e:
+            return {"erreur": str(e)}
+    if op == "transfert_client":
+        return transfert_client(req)
+    if op == "transfert_serveur_lancer":
+        n = garder({"arret": False}, TACHES)
+
+        def jouer(tache=TACHES[n], req=req):
+            tache["resultat"] = transfert_serveur(req)
+        t = threading.Thread(target=jouer)
+        TACHES[n]["fil"] = t
+        t.start()
+        return {"id": n}
+    if op == "transfert_serveur_fin":
+        t = TACHES.pop(req["id"])
+        t["fil"].join()
+        return t.get("resultat", {})
     if op == "inonder":
         n = garder({"arret": False}, TACHES)
         contenus = [h(x) for x in req["hex"]]

@@ -3,8 +3,10 @@
 // group once a frame is opened: the catalogue of offers, the pieces of a
 // file, the peer's error text; and the connection's own failures.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,10 +69,37 @@ using TrameTransfert =
                  trame_transfert::Debut, trame_transfert::Donnees, trame_transfert::Fin,
                  trame_transfert::ErreurPair>;
 
-// One entry of an offers answer.
+// One entry of an offers answer, and its writer.
 Resultat<Offre> lire_offre(Lecteur& lecteur);
+void ecrire_offre(Octets& sortie, const Offre& offre);
 // The opened bytes of one transfer frame.
 Resultat<TrameTransfert> lire_catalogue(VueOctets octets);
+
+// The plaintext of one frame: its kind byte, then its fields.
+Octets encoder_trame_transfert(const TrameTransfert& trame);
+
+// The diagnostic form of a frame, as error texts show it:
+// `Lire { offre: "f1", chemin: "", decalage: 0 }`, `Donnees([1, 2])`,
+// `Erreur("…")`. A long block is cut after its first 64 bytes, so that a
+// peer's 64 KiB block never becomes an error text of that size.
+std::string afficher_trame_transfert(const TrameTransfert& trame);
+
+// The 48-byte hello each side sends in clear: "KVT" and 1, the group's
+// 8-byte identifier, 32 fresh random bytes, the sender's node number
+// (little-endian).
+inline constexpr std::size_t kTailleSalutTransfert = 48;
+using SalutTransfert = std::array<std::uint8_t, kTailleSalutTransfert>;
+using IdentifiantTransfert = std::array<std::uint8_t, 8>;
+
+SalutTransfert ecrire_salut_transfert(const IdentifiantTransfert& groupe,
+                                      std::span<const std::uint8_t, 32> alea, std::uint32_t noeud);
+
+struct SalutTransfertLu {
+  IdentifiantTransfert groupe{};
+  std::uint32_t noeud = 0;
+};
+// None when the magic is not "KVT" and 1.
+std::optional<SalutTransfertLu> lire_salut_transfert(const SalutTransfert& salut);
 
 // Why a transfer connection could not give its next frame.
 struct ErreurSession {

@@ -14,6 +14,7 @@
 #include "documents_personnels/chargeur.hpp"
 #include "coquille.hpp"
 #include "fichier_atomique.hpp"
+#include "partage/etat_partage.hpp"
 #include "liaison/travailleur_liaison.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/chemins.hpp"
@@ -410,6 +411,7 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
                                          moteur::poste_radio::Rechargement::Deverrouillage);
   }
   if (auto liaison = registre_etats().partage<EtatLiaison>()) recharger_liaison(liaison);
+  if (auto* partage = registre_etats().trouver<EtatPartage>()) recharger_partage(*partage);
   if (auto lance = charger_documents_personnels(); !lance)
     std::fprintf(stderr, "déverrouillage : %s\n", lance.error().texte().c_str());
 }

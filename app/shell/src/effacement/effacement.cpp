@@ -14,6 +14,7 @@
 #include "commandes/reponses.hpp"
 #include "coquille.hpp"
 #include "documents_personnels/import_documents.hpp"
+#include "partage/etat_partage.hpp"
 #include "liaison/travailleur_liaison.hpp"
 #include "localisation/localisation.hpp"
 #include "noyau/aiguillage.hpp"
@@ -192,6 +193,12 @@ void arreter_assistant_effacement(Contexte&) {
 // 6. The linked devices: the pairing thread stopped and waited for, the
 // sync worker told to stop (not waited for), the household and the
 // invitation read forgotten before the registry file goes with the rest.
+// 4. The sharing station's list emptied and its settings back to their
+// defaults; its folders go with the radio folder, `recus` and `exports`.
+void vider_partage_effacement(Contexte&) {
+  if (auto* partage = registre_etats().trouver<EtatPartage>()) vider_partage(*partage);
+}
+
 void arreter_liaison_effacement(Contexte&) {
   if (auto* liaison = registre_etats().trouver<EtatLiaison>()) {
     arreter_liaison(*liaison, false);
@@ -269,6 +276,7 @@ struct Etape {
 constexpr Etape kEtapes[] = {
     {2, detruire_cle},
     {3, arreter_poste_radio_effacement},
+    {4, vider_partage_effacement},
     {5, arreter_ecoute_effacement},
     {5, arreter_dictee_effacement},
     {5, arreter_assistant_effacement},

@@ -34,6 +34,7 @@
 #include "objets/commandes_mouvements.hpp"
 #include "objets/commandes_objets.hpp"
 #include "papiers/commandes_papiers.hpp"
+#include "partage/commandes_partage.hpp"
 #include "partage_catalogue/commandes_partage_catalogue.hpp"
 #include "parametres/parametres.hpp"
 #include "parametres/parametres_appareil.hpp"
@@ -419,6 +420,15 @@ constexpr Commande kCommandes[] = {
     {"transmettre_support", transmettre_support},
     {"connexion_support", connexion_support},
     {"envoyer_support", envoyer_support},
+    // Sharing between terminals.
+    {"etat_partage", etat_partage},
+    {"regler_partage", regler_partage},
+    {"retirer_envoi", retirer_envoi},
+    {"recevoir_transfert", recevoir_transfert},
+    {"interrompre_transfert", interrompre_transfert},
+    {"abandonner_transfert", abandonner_transfert},
+    {"partager_fichier", partager_fichier},
+    {"partager_export", partager_export},
     {"choisir_partage_catalogue", choisir_partage_catalogue},
     {"etat_partage_catalogue", etat_partage_catalogue},
     {"rapports_actifs", rapports_actifs},

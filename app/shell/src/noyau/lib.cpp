@@ -33,6 +33,8 @@
 #include "noyau/outils_restants.hpp"
 #include "objets/catalogue_objets.hpp"
 #include "parametres/parametres.hpp"
+#include "partage/etat_partage.hpp"
+#include "partage/station_partage.hpp"
 #include "packs/etat_packs.hpp"
 #include "partage_catalogue/partage_catalogue.hpp"
 #include "packs/installation_packs.hpp"
@@ -173,7 +175,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Only the commands that read their body as a file take a spooled one;
   // any other is held in memory, within the memory limit.
   coquille.definir_depot(chemins.racine / plateforme::kDossierCorpsDeposes,
-                         {"restaurer_sauvegarde", "importer_gpx", "ajouter_document"});
+                         {"restaurer_sauvegarde", "importer_gpx", "ajouter_document", "partager_fichier"});
 
   // The set-up body, first phase: the lock, then the vault (which opens without
   // a code only when no lock code is set), then the household database through
@@ -289,6 +291,10 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   if (!catalogue) return echec(std::move(catalogue.error()));
   auto packs = std::make_shared<EtatPacks>(chemins, std::move(*catalogue), signataires_de_confiance());
   auto wikipedia = std::make_shared<EtatWikipedia>(chemins.racine, chemins.donnees);
+  // The sharing between terminals: its transfer list and settings as stored
+  // (an encrypted list stays empty until the unlock reloads it).
+  auto partage = construire_etat_partage(chemins.racine, chemins.donnees);
+  partage->notifier = [&coquille] { coquille.evenements().emettre("partage-maj", Json(nullptr)); };
   const OutilsDictee outils_dictee{chemins.racine, chemins.donnees, environnement_du_processus().dossier_programme};
   const fs::path dossier_relief = chemins.donnees / "carte" / "relief";
   auto& etats = coquille.etats();
@@ -311,6 +317,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(radio);                                                  // 13
   etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(packs));                                       // 16
+  etats.enregistrer(partage);                                                // 17
   etats.enregistrer(appareil);  // 18, kept for the idle watchdog below
   etats.enregistrer(std::move(verrou));                                      // 19
   etats.enregistrer(std::move(coffre));                                      // 20
@@ -369,6 +376,8 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // Once every state is registered: the household sync, when this device
   // belongs to a household with sync on.
   if (auto lance = lancer_travailleur_liaison(liaison); !lance) return refus(std::move(lance.error()));
+  // The sharing station: its transfer server while the radio group's Wi-Fi is usable.
+  lancer_station_partage(partage, radio);
   // A terminal prepared by a workshop: its provisioning file, applied once.
   lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};
@@ -388,6 +397,13 @@ void arreter_services(plateforme::Coquille& coquille) {
   }
   if (auto* dictee = coquille.etats().trouver<EtatDictee>()) arreter_dictee_en_fermant(*dictee);
   if (auto* ecoute = coquille.etats().trouver<EtatEcoute>()) arreter_ecoute_en_fermant(*ecoute);
+  // Sharing: the station ends at its next cycle and the running server is
+  // told to stop; nothing is waited for.
+  if (auto* partage = coquille.etats().trouver<EtatPartage>()) {
+    partage->arret.store(true);
+    std::lock_guard v(partage->interne);
+    if (partage->serveur) partage->serveur->arret->store(true);
+  }
   if (auto* radio = coquille.etats().trouver<moteur::poste_radio::EtatRadio>()) {
     radio->maintien.request_stop();
     if (radio->maintien.joinable()) radio->maintien.join();

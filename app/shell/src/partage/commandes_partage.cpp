@@ -1,0 +1,285 @@
+#include "partage/commandes_partage.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "commandes/arguments.hpp"
+#include "commandes/corps_brut.hpp"
+#include "commandes/reponses.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/etats.hpp"
+#include "partage/etat_partage.hpp"
+#include "partage/noms_partage.hpp"
+#include "partage/offres_locales.hpp"
+#include "partage/source_offres_partage.hpp"
+#include "poste_radio/etat_radio.hpp"
+#include "partage/vues_partage.hpp"
+#include "reseau_local/session_transfert.hpp"
+#include "taches.hpp"
+
+namespace kavelo::app {
+
+namespace fs = std::filesystem;
+using moteur::partage::EtatTransfert;
+using moteur::partage::Transfert;
+
+namespace {
+
+constexpr std::string_view kTransfertInconnu = "Transfert inconnu.";
+
+Transfert* trouver_dans_liste(EtatPartage& etat, const std::string& id) {
+  for (auto& t : etat.transferts) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
+
+// Runs `changer` on the transfer under `interne`, saves when it changed
+// something, then notifies outside the lock.
+void changer_transfert(RequetePage& requete, const std::function<Resultat<bool>(EtatPartage&, Transfert&)>& changer) {
+  auto id = lire_argument<std::string>(requete, "id");
+  if (!id) return rejeter(requete, id.error());
+  auto* etat = etat_commande<EtatPartage>(requete, "partage");
+  if (etat == nullptr) return;
+  bool change = false;
+  {
+    std::lock_guard v(etat->interne);
+    Transfert* t = trouver_dans_liste(*etat, *id);
+    if (t == nullptr) return rejeter(requete, Erreur(std::string(kTransfertInconnu)));
+    auto r = changer(*etat, *t);
+    if (!r) return rejeter(requete, r.error());
+    change = *r;
+    if (change) {
+      if (auto e = enregistrer_transferts(*etat); !e) return rejeter(requete, e.error());
+    }
+  }
+  if (change) signaler_partage_maj(*etat);
+  repondre_null(requete);
+}
+
+// The callsign of a node among the radio contacts, else "!" and its number
+// in 8 hexadecimal digits.
+std::string indicatif_de(std::uint32_t noeud) {
+  if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
+    std::lock_guard v(radio->poste->verrou);
+    const auto& noeuds = radio->poste->poste.noeuds;
+    if (const auto it = noeuds.find(noeud); it != noeuds.end()) return it->second.indicatif;
+  }
+  char texte[10];
+  std::snprintf(texte, sizeof texte, "!%08x", noeud);
+  return texte;
+}
+
+Json vue_partage(EtatPartage& etat) {
+  const auto offres = moteur::partage::lister_offres_locales(etat.dossier_partage());
+  Json vue = Json::object();
+  std::lock_guard v(etat.interne);
+  vue["en_service"] = etat.serveur.has_value();
+  vue["port"] = etat.port;
+  vue["erreur"] = json_optionnel(etat.erreur);
+  vue["reglages"] = moteur::partage::json_reglages(copier_reglages(etat));
+  vue["receptions"] = moteur::partage::json_receptions(moteur::partage::trier_par_date(etat.transferts));
+  Json envois = moteur::partage::json_envois(offres);
+  for (Json& envoi : envois) {
+    for (const RemiseVue& r : collecter_remises(etat, envoi["id"].get<std::string>())) {
+      Json j = Json::object();
+      j["noeud"] = r.noeud;
+      j["indicatif"] = indicatif_de(r.noeud);
+      j["fait"] = r.fait;
+      j["le_ms"] = r.le_ms;
+      envoi["remises"].push_back(std::move(j));
+    }
+  }
+  vue["envois"] = std::move(envois);
+  vue["exports"] = moteur::partage::json_exports(moteur::partage::lister_exports(etat.dossier_exports()));
+  vue["dossier_recus"] = etat.dossier_recus().string();
+  vue["libre"] = nullptr;
+  return vue;
+}
+
+void repondre_offre(RequetePage requete, Resultat<moteur::partage::OffreLocale> offre,
+                    const std::shared_ptr<EtatPartage>& etat) {
+  if (!offre) return rejeter(requete, offre.error());
+  signaler_partage_maj(*etat);
+  repondre_null(requete);
+}
+
+}  // namespace
+
+void etat_partage(RequetePage requete) {
+  auto* etat = etat_commande<EtatPartage>(requete, "partage");
+  if (etat == nullptr) return;
+  repondre_json(requete, vue_partage(*etat));
+}
+
+void regler_partage(RequetePage requete) {
+  auto valeur = lire_argument<Json>(requete, "reglages");
+  if (!valeur) return rejeter(requete, valeur.error());
+  const Json& r = *valeur;
+  const auto champ = [&r](const char* cle) -> const Json* {
+    if (!r.is_object()) return nullptr;
+    const auto it = r.find(cle);
+    return it == r.end() ? nullptr : &*it;
+  };
+  const Json* limite = champ("limite_mo");
+  const Json* automatique = champ("reception_auto");
+  if (!limite || !limite->is_number_integer() || !automatique || !automatique->is_boolean()) {
+    return rejeter(requete, Erreur("invalid type for `reglages`: expected an object with an integer "
+                                   "`limite_mo` and a boolean `reception_auto`"));
+  }
+  auto* etat = etat_commande<EtatPartage>(requete, "partage");
+  if (etat == nullptr) return;
+  // A negative limit is out of range like 0.
+  const std::uint64_t limite_mo =
+      limite->is_number_unsigned() ? limite->get<std::uint64_t>()
+                                   : static_cast<std::uint64_t>(std::max<std::int64_t>(0, limite->get<std::int64_t>()));
+  const moteur::partage::ReglagesPartage nouveaux{limite_mo, automatique->get<bool>()};
+  {
+    std::lock_guard v(etat->interne);
+    std::lock_guard g(etat->verrou_reglages);
+    if (auto e = moteur::partage::enregistrer_reglages_partage(etat->dossier_partage(), nouveaux); !e) {
+      return rejeter(requete, e.error());
+    }
+    etat->reglages = nouveaux;
+  }
+  signaler_partage_maj(*etat);
+  repondre_null(requete);
+}
+
+void retirer_envoi(RequetePage requete) {
+  auto id = lire_argument<std::string>(requete, "id");
+  if (!id) return rejeter(requete, id.error());
+  auto* etat = etat_commande<EtatPartage>(requete, "partage");
+  if (etat == nullptr) return;
+  if (auto r = moteur::partage::retirer_envoi(etat->dossier_partage(), *id); !r) {
+    return rejeter(requete, r.error());
+  }
+  signaler_partage_maj(*etat);
+  repondre_null(requete);
+}
+
+void recevoir_transfert(RequetePage requete) {
+  changer_transfert(requete, [](EtatPartage&, Transfert& t) -> Resultat<bool> {
+    if (t.etat == EtatTransfert::EnCours || t.etat == EtatTransfert::Termine) return false;
+    t.etat = EtatTransfert::EnAttente;
+    t.pas_avant = {};
+    t.erreur.reset();
+    t.masque = false;
+    return true;
+  });
+}
+
+void interrompre_transfert(RequetePage requete) {
+  changer_transfert(requete, [](EtatPartage&, Transfert& t) -> Resultat<bool> {
+    if (t.etat == EtatTransfert::Propose) {
+      t.etat = EtatTransfert::Refuse;
+      return true;
+    }
+    if (t.etat == EtatTransfert::EnAttente) {
+      t.etat = EtatTransfert::Interrompu;
+      return true;
+    }
+    return false;
+  });
+}
+
+void abandonner_transfert(RequetePage requete) {
+  std::optional<fs::path> a_retirer;
+  changer_transfert(requete, [&a_retirer](EtatPartage& etat, Transfert& t) -> Resultat<bool> {
+    if (t.etat == EtatTransfert::EnCours) return echec(Erreur("Interrompez d'abord le transfert."));
+    if (t.etat != EtatTransfert::Termine) {
+      t.etat = EtatTransfert::Refuse;
+      t.fait = 0;
+    }
+    t.masque = true;
+    if (t.genre == "fichier") {
+      a_retirer = etat.dossier_partage() / "en-cours" / moteur::partage::nom_de_fichier_sur(t.id);
+    }
+    return true;
+  });
+  if (a_retirer) {
+    std::error_code code;
+    fs::remove_all(*a_retirer, code);
+  }
+}
+
+void partager_fichier(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto etat = registre_etats().partage<EtatPartage>();
+    if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
+    if (!lecteur_corps(requete)) {
+      return rejeter(requete, Erreur("Le fichier doit être envoyé en binaire."));
+    }
+    auto requete_partagee = std::make_shared<RequetePage>(std::move(requete));
+    plateforme::executer_bloquant(
+        [etat, requete_partagee]() -> Resultat<moteur::partage::OffreLocale> {
+          const auto lecteur = lecteur_corps(*requete_partagee);
+          const Erreur incomplet("envoi du fichier incomplet");
+          std::array<std::uint8_t, 4> n_octets{};
+          if (!lecteur->lire(0, n_octets)) return echec(incomplet);
+          std::uint64_t n = 0;
+          for (int i = 0; i < 4; ++i) n |= static_cast<std::uint64_t>(n_octets[i]) << (8 * i);
+          if (lecteur->taille() < 4 + n) return echec(incomplet);
+          std::string entete(static_cast<std::size_t>(n), '\0');
+          if (!lecteur->lire(4, std::span(reinterpret_cast<std::uint8_t*>(entete.data()), entete.size()))) {
+            return echec(incomplet);
+          }
+          auto lu = moteur::partage::lire_entete_fichier(entete);
+          if (!lu) return echec(incomplet);
+          const std::uint64_t debut = 4 + n;
+          return moteur::partage::ecrire_offre_locale(
+              etat->dossier_partage(), copier_reglages(*etat), lu->nom,
+              SourceOctets{lecteur->taille() - debut,
+                           [&lecteur, debut](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                             return lecteur->lire(debut + position, sortie);
+                           }},
+              lu->vers.value_or(moteur::partage::kTousLesTerminaux));
+        },
+        [etat, requete_partagee](Resultat<moteur::partage::OffreLocale> offre) mutable {
+          repondre_offre(std::move(*requete_partagee), std::move(offre), etat);
+        });
+  });
+}
+
+void partager_export(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto nom = lire_argument<std::string>(requete, "nom");
+    if (!nom) return rejeter(requete, nom.error());
+    auto vers = lire_argument_optionnel<std::uint32_t>(requete, "vers");
+    if (!vers) return rejeter(requete, vers.error());
+    auto etat = registre_etats().partage<EtatPartage>();
+    if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
+    const std::uint32_t pour = vers->value_or(moteur::partage::kTousLesTerminaux);
+    plateforme::executer_bloquant(
+        [etat, nom = *nom, pour]() -> Resultat<moteur::partage::OffreLocale> {
+          const fs::path chemin = etat->dossier_exports() / moteur::partage::nettoyer_nom_fichier(nom);
+          const Erreur introuvable("« " + nom + " » introuvable dans exports.");
+          std::error_code code;
+          // A link is refused like a folder: the listing leaves links out too.
+          const auto statut = fs::symlink_status(chemin, code);
+          if (code || !fs::is_regular_file(statut)) return echec(introuvable);
+          const auto taille = fs::file_size(chemin, code);
+          if (code) return echec(introuvable);
+          if (taille > moteur::partage::kOctetsPartageMax) {
+            return echec(Erreur("Fichier de " + moteur::partage::taille_en_mo(taille) +
+                                ", trop gros pour être partagé."));
+          }
+          auto fichier = moteur::reseau_local::ouvrir_fichier_clair(chemin);
+          if (!fichier) return echec(std::move(fichier.error()));
+          auto& lecteur = **fichier;
+          return moteur::partage::ecrire_offre_locale(
+              etat->dossier_partage(), copier_reglages(*etat), nom,
+              SourceOctets{taille,
+                           [&lecteur](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                             auto lu = lecteur.lire(position, sortie);
+                             return lu && *lu == sortie.size();
+                           }},
+              pour);
+        },
+        [etat, requete = std::move(requete)](Resultat<moteur::partage::OffreLocale> offre) mutable {
+          repondre_offre(std::move(requete), std::move(offre), etat);
+        });
+  });
+}
+
+}  // namespace kavelo::app

@@ -1,0 +1,97 @@
+#pragma once
+// The sharing state between terminals: the data root and directory, the
+// transfer list under `interne`, the settings under their own lock (taken
+// after `interne` when both are needed), and the change notification that
+// tells the page to read the state again.
+
+#include <filesystem>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "erreur.hpp"
+#include "reseau_local/session_transfert.hpp"
+#include "partage/liste_transferts.hpp"
+#include "partage/reglages_partage.hpp"
+
+namespace kavelo::app {
+
+struct EtatPartage {
+  std::filesystem::path racine;
+  std::filesystem::path donnees;
+
+  std::mutex interne;
+  std::vector<moteur::partage::Transfert> transferts;
+  // What each terminal fetched of each offer, under `interne`: by offer id
+  // and node, the bytes reached per file of the offer and the last read.
+  struct Remise {
+    std::map<std::string, std::uint64_t> fait;
+    std::uint64_t le_ms = 0;
+  };
+  std::map<std::pair<std::string, std::uint32_t>, Remise> remises;
+
+  // The running transfer server (under `interne`), why its last start
+  // failed, and no new start before `prochain_essai`.
+  struct ServeurPartage {
+    radio::Octets cle;
+    std::uint32_t noeud = 0;
+    radio::AdresseSocket adresse;
+    std::shared_ptr<std::atomic<bool>> arret;
+    std::shared_ptr<moteur::reseau_local::CompteursTransfert> compteurs;
+    std::thread fil;
+  };
+  std::optional<ServeurPartage> serveur;
+  std::optional<std::string> erreur;
+  std::chrono::steady_clock::time_point prochain_essai{};
+  std::uint16_t port = moteur::reseau_local::kPortTransfert;
+  // Set at exit: the station stops its server and ends.
+  std::atomic<bool> arret{false};
+  std::atomic<bool> station_finie{false};
+  // The local Wi-Fi group's terminals seen at the last cycle (IP, node).
+  struct TerminalVu {
+    radio::AdresseIp ip;
+    std::uint32_t noeud = 0;
+  };
+  std::vector<TerminalVu> terminaux_wifi;
+
+  std::mutex verrou_reglages;
+  moteur::partage::ReglagesPartage reglages;
+
+  // Emits `partage-maj` (null payload); a failure to emit is dropped.
+  std::function<void()> notifier;
+
+  EtatPartage(std::filesystem::path racine_, std::filesystem::path donnees_)
+      : racine(std::move(racine_)), donnees(std::move(donnees_)) {}
+  std::filesystem::path dossier_partage() const { return donnees / "radio" / "partage"; }
+  std::filesystem::path dossier_recus() const { return racine / "recus"; }
+  std::filesystem::path dossier_exports() const { return racine / "exports"; }
+};
+
+// At set-up: the list and the settings as stored.
+std::shared_ptr<EtatPartage> construire_etat_partage(const std::filesystem::path& racine,
+                                                     const std::filesystem::path& donnees);
+
+void signaler_partage_maj(EtatPartage& etat);
+
+// Writes the list; the caller holds `interne`.
+Resultat<void> enregistrer_transferts(EtatPartage& etat);
+
+// After an unlock or a restore: the list read again and installed whole.
+void recharger_partage(EtatPartage& etat);
+
+// The wipe: the list emptied, the settings back to 100 and true.
+void vider_partage(EtatPartage& etat);
+
+moteur::partage::ReglagesPartage copier_reglages(EtatPartage& etat);
+
+}  // namespace kavelo::app

@@ -1,0 +1,393 @@
+// The sharing commands that stand on this terminal alone, through the
+// dispatcher of the program as its set-up builds it: the view, the settings,
+// offers from an upload and from the exports folder, and the decisions on
+// transfers of the list. Nothing is sent on any network here.
+#include "partage/commandes_partage.hpp"
+
+#include <gtest/gtest.h>
+
+#include "application_essai.hpp"
+#include "coffre/coffre.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "effacement/effacement.hpp"
+#include "dossier_temporaire.hpp"
+#include "partage/etat_partage.hpp"
+#include "partage/offres_locales.hpp"
+
+namespace kavelo::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Application;
+using moteur::partage::EtatTransfert;
+using moteur::partage::Transfert;
+
+// The upload body: N, the header, the content.
+Octets corps_envoi(std::string_view entete, std::string_view contenu) {
+  Octets o;
+  const auto n = static_cast<std::uint32_t>(entete.size());
+  for (int i = 0; i < 4; ++i) o.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+  o.insert(o.end(), entete.begin(), entete.end());
+  o.insert(o.end(), contenu.begin(), contenu.end());
+  return o;
+}
+
+class CommandesPartage : public ::testing::Test {
+ protected:
+  void SetUp() override { app.preparer(); }
+  EtatPartage& partage() { return etat<EtatPartage>(); }
+  fs::path dossier_partage() { return app.donnees / "radio" / "partage"; }
+
+  std::string envoyer(CorpsRequete corps) {
+    auto promesse = std::make_shared<std::promise<Reponse>>();
+    RequetePage r;
+    r.nom = "partager_fichier";
+    r.corps = std::move(corps);
+    r.canal = CanalReponse([promesse](Reponse rep) { promesse->set_value(std::move(rep)); });
+    EXPECT_TRUE(aiguiller_commande(std::move(r)));
+    auto f = promesse->get_future();
+    EXPECT_EQ(f.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const Reponse rep = f.get();
+    const std::string& t = std::get<std::string>(rep.contenu);
+    return rep.succes ? t : "REJET: " + Json::parse(t).get<std::string>();
+  }
+  void installer(std::vector<Transfert> liste) {
+    std::lock_guard v(partage().interne);
+    partage().transferts = std::move(liste);
+  }
+  Application app;
+};
+
+Transfert transfert_de(std::string id, EtatTransfert etat, std::uint64_t le_ms) {
+  Transfert t;
+  t.id = std::move(id);
+  t.source = 7;
+  t.genre = "fichier";
+  t.offre = "0011223344556677";
+  t.nom = "carte.bin";
+  t.octets = 10;
+  t.etat = etat;
+  t.le_ms = le_ms;
+  return t;
+}
+
+TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  std::vector<std::string> cles;
+  for (const auto& [cle, v] : vue.items()) cles.push_back(cle);
+  EXPECT_EQ(cles, (std::vector<std::string>{"en_service", "port", "erreur", "reglages", "receptions", "envois",
+                                            "exports", "dossier_recus", "libre"}));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_EQ(vue["port"], 48869);
+  EXPECT_TRUE(vue["erreur"].is_null());
+  EXPECT_EQ(vue["reglages"].dump(), R"({"limite_mo":100,"reception_auto":true})");
+  EXPECT_EQ(vue["receptions"], Json::array());
+  EXPECT_EQ(vue["envois"], Json::array());
+  EXPECT_EQ(vue["exports"], Json::array());
+  EXPECT_EQ(vue["dossier_recus"], (app.racine / "recus").string());
+  EXPECT_TRUE(vue["libre"].is_null());
+}
+
+TEST_F(CommandesPartage, SettingsAreCheckedStoredAndShown) {
+  for (int refusee : {0, 1074}) {
+    EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", refusee}, {"reception_auto", true}}}}),
+              "REJET: Limite de 1 à 1073 Mo.");
+  }
+  EXPECT_FALSE(fs::exists(dossier_partage() / "reglages.json"));
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1}, {"reception_auto", false}}}}), "null");
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1073}, {"reception_auto", true}}}}), "null");
+  EXPECT_EQ(kavelo::test::lire(dossier_partage() / "reglages.json"), R"({"limite_mo":1073,"reception_auto":true})");
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["reglages"]["limite_mo"], 1073);
+  EXPECT_TRUE(app.texte("regler_partage", {{"reglages", {{"limite_mo", 5}}}}).starts_with("REJET: "));
+}
+
+TEST_F(CommandesPartage, UploadsBecomeOffersAndBadBodiesAreRefused) {
+  struct Cas {
+    const char* nom;
+    CorpsRequete corps;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"JSON", Json::object(), "REJET: Le fichier doit être envoyé en binaire."},
+      {"N = 0", corps_envoi("", ""), "REJET: envoi du fichier incomplet"},
+      {"N past the end", Octets{200, 0, 0, 0, '{'}, "REJET: envoi du fichier incomplet"},
+      {"vers -1", corps_envoi(R"({"nom":"a","vers":-1})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"vers 2^32", corps_envoi(R"({"nom":"a","vers":4294967296})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"key twice", corps_envoi(R"({"nom":"a","nom":"b"})", "abc"), "REJET: envoi du fichier incomplet"},
+      {"no content", corps_envoi(R"({"nom":"a"})", ""), "REJET: Le fichier est vide."},
+      {"a path, null vers, an extra key", corps_envoi(R"({"nom":"../docs\\plan.pdf","vers":null,"x":{"y":1}})", "abc"),
+       "null"},
+      {"vers 7", corps_envoi(R"({"nom":"a:b?.txt","vers":7})", "abc"), "null"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(envoyer(c.corps), c.attendu) << c.nom;
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  ASSERT_EQ(envois.size(), 2u);
+  std::set<std::string> noms;
+  for (const Json& e : envois) {
+    noms.insert(e["nom"]);
+    EXPECT_EQ(e["octets"], 3);
+    EXPECT_EQ(e["remises"], Json::array());
+    EXPECT_EQ(e["pour"], e["nom"] == "plan.pdf" ? 4294967295u : 7u);
+    std::vector<std::string> cles;
+    for (const auto& [cle, v] : e.items()) cles.push_back(cle);
+    EXPECT_EQ(cles, (std::vector<std::string>{"id", "genre", "nom", "octets", "pour", "le_ms", "remises"}));
+  }
+  EXPECT_EQ(noms, (std::set<std::string>{"plan.pdf", "ab.txt"}));
+  // The limit, then the withdrawal.
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 1}, {"reception_auto", true}}}}), "null");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"gros.bin"})", std::string(1'234'567, 'g'))),
+            "REJET: Fichier de 1,2 Mo, au-delà de la limite de partage (1 Mo, réglable ci-dessous).");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"juste.bin"})", std::string(1'000'000, 'j'))), "null");
+  const std::string id = envois[0]["id"];
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", id}}), "null");
+  EXPECT_FALSE(fs::exists(dossier_partage() / "envois" / id));
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", id}}), "REJET: Partage inconnu.");
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", "../../x"}}), "REJET: Partage inconnu.");
+}
+
+TEST_F(CommandesPartage, ExportsAreListedAndOfferedAsCopies) {
+  const fs::path exports = app.racine / "exports";
+  fs::create_directories(exports / "sous");
+  kavelo::test::ecrire(exports / "ancien.gpx", "<gpx/>");
+  kavelo::test::ecrire(exports / "recent.txt", "liste");
+  kavelo::test::ecrire(exports / ".cache", "x");
+  kavelo::test::ecrire(exports / "avant1970.txt", "x");
+  fs::create_symlink(exports / "recent.txt", exports / "lien.txt");
+  const auto maintenant = fs::file_time_type::clock::now();
+  fs::last_write_time(exports / "ancien.gpx", maintenant - std::chrono::hours(48));
+  fs::last_write_time(exports / "recent.txt", maintenant - std::chrono::hours(1));
+  fs::last_write_time(exports / "avant1970.txt",
+                      std::chrono::file_clock::from_sys(std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{1960} / 1 / 1}}));
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  ASSERT_EQ(vue["exports"].size(), 2u) << vue["exports"].dump();
+  EXPECT_EQ(vue["exports"][0]["nom"], "recent.txt");
+  EXPECT_EQ(vue["exports"][0]["octets"], 5);
+  EXPECT_EQ(vue["exports"][1]["nom"], "ancien.gpx");
+
+  for (const char* refuse : {"sous", "lien.txt", "absent.txt"}) {
+    EXPECT_EQ(app.texte("partager_export", {{"nom", refuse}}),
+              std::string("REJET: « ") + refuse + " » introuvable dans exports.");
+  }
+  EXPECT_EQ(app.texte("partager_export", {{"nom", "recent.txt"}, {"vers", 9}}), "null");
+  fs::remove(exports / "recent.txt");
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  ASSERT_EQ(envois.size(), 1u);
+  EXPECT_EQ(envois[0]["nom"], "recent.txt");
+  EXPECT_EQ(envois[0]["pour"], 9);
+}
+
+TEST_F(CommandesPartage, DecisionsOnTransfersOfTheList) {
+  installer({transfert_de("a", EtatTransfert::Propose, 1), transfert_de("b", EtatTransfert::Termine, 3),
+             transfert_de("c", EtatTransfert::EnAttente, 2), transfert_de("d", EtatTransfert::EnCours, 2)});
+  struct Cas {
+    const char* commande;
+    const char* id;
+    std::string attendu;
+    EtatTransfert etat;
+  };
+  const Cas cas[] = {
+      {"interrompre_transfert", "a", "null", EtatTransfert::Refuse},
+      {"interrompre_transfert", "b", "null", EtatTransfert::Termine},
+      {"interrompre_transfert", "c", "null", EtatTransfert::Interrompu},
+      {"recevoir_transfert", "c", "null", EtatTransfert::EnAttente},
+      {"recevoir_transfert", "b", "null", EtatTransfert::Termine},
+      {"abandonner_transfert", "d", "REJET: Interrompez d'abord le transfert.", EtatTransfert::EnCours},
+      {"abandonner_transfert", "b", "null", EtatTransfert::Termine},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(app.texte(c.commande, {{"id", c.id}}), c.attendu) << c.commande << " " << c.id;
+    std::lock_guard v(partage().interne);
+    for (const auto& t : partage().transferts) {
+      if (t.id == c.id) EXPECT_EQ(t.etat, c.etat) << c.commande << " " << c.id;
+    }
+  }
+  for (const char* commande : {"recevoir_transfert", "interrompre_transfert", "abandonner_transfert"}) {
+    EXPECT_EQ(app.texte(commande, {{"id", "zzz"}}), "REJET: Transfert inconnu.") << commande;
+  }
+  // A hidden transfer leaves the view; the newest comes first, equal times in list order.
+  const Json receptions = Json::parse(app.texte("etat_partage", Json::object()))["receptions"];
+  std::vector<std::string> ids;
+  for (const Json& r : receptions) ids.push_back(r["id"]);
+  EXPECT_EQ(ids, (std::vector<std::string>{"c", "d", "a"}));
+  // What was changed is stored, and read back by a new start.
+  {
+    std::lock_guard v(partage().interne);
+    EXPECT_TRUE(enregistrer_transferts(partage()));
+  }
+  EXPECT_EQ(moteur::partage::lire_transferts(dossier_partage()).size(), 4u);
+}
+
+TEST_F(CommandesPartage, TheWipeEmptiesTheListAndResetsTheSettings) {
+  installer({transfert_de("a", EtatTransfert::Termine, 1)});
+  EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 5}, {"reception_auto", false}}}}), "null");
+  EXPECT_EQ(envoyer(corps_envoi(R"({"nom":"a.txt"})", "abc")), "null");
+  {
+    std::lock_guard v(partage().interne);
+    ASSERT_TRUE(enregistrer_transferts(partage()));
+  }
+  const auto tenue = etat<Coffre>().reserver_operations();
+  (void)executer_effacement(tenue, OptionsEffacement{});
+  const Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["receptions"], Json::array());
+  EXPECT_EQ(vue["envois"], Json::array());
+  EXPECT_EQ(vue["reglages"].dump(), R"({"limite_mo":100,"reception_auto":true})");
+  EXPECT_FALSE(fs::exists(dossier_partage()));
+}
+
+}  // namespace
+}  // namespace kavelo::app
+
+// The real transfer server over this terminal's offers, fetched by the real
+// client on 127.0.0.1: what it lists, what it serves, and what the view then
+// says of the delivery.
+#include "accepteur_local.hpp"
+#include "partage/source_offres_partage.hpp"
+#include "reseau_local.hpp"
+
+namespace kavelo::app {
+namespace {
+
+TEST_F(CommandesPartage, TheServerListsAndServesThisTerminalsOffersAndTheViewShowsWhoFetched) {
+  std::string contenu(300'000, '\0');
+  for (std::size_t i = 0; i < contenu.size(); ++i) contenu[i] = static_cast<char>(i * 31 + i / 1000);
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"carte.bin"})", contenu)), "null");
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"autre.bin","vers":9})", "pour le 9")), "null");
+  const radio::Octets cle(32, 0x21);
+  auto serveur = std::make_shared<moteur::reseau_local::ServeurTransfert>();
+  serveur->cle_groupe = SecretVariable(cle);
+  serveur->identifiant = moteur::reseau_local::identifiant_transfert(cle);
+  serveur->source = creer_source_offres(registre_etats().partage<EtatPartage>(),
+                                        [](const radio::AdresseIp&, std::uint32_t noeud) { return noeud == 3; });
+  auto ecoute = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
+  ASSERT_TRUE(ecoute);
+  const radio::AdresseSocket adresse = (*ecoute)->adresse_locale();
+  std::atomic<bool> arret{false};
+  std::thread boucle([&, e = std::move(*ecoute)]() mutable {
+    plateforme::accepter_connexions_locales(std::move(e), arret, plateforme::kAccueilTransfert,
+                                            std::make_shared<plateforme::Accueil>(),
+                                            [serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
+                                              const radio::AdresseSocket pair = c->pair();
+                                              moteur::reseau_local::servir_transfert(pair, std::move(c), *serveur);
+                                            });
+  });
+  plateforme::ReseauSysteme reseau;
+  auto session = moteur::reseau_local::connecter_transfert(reseau, adresse, cle, 3);
+  ASSERT_TRUE(session) << session.error().texte();
+  auto catalogue = moteur::reseau_local::demander_catalogue(*session);
+  ASSERT_TRUE(catalogue) << catalogue.error().texte();
+  // The offer for node 9 is not shown to node 3.
+  ASSERT_EQ(catalogue->size(), 1u);
+  const radio::Offre offre = (*catalogue)[0];
+  EXPECT_EQ(offre.nom, "carte.bin");
+  EXPECT_EQ(offre.octets, contenu.size());
+  auto taille = moteur::reseau_local::demander_fichier(*session, offre.id, "", 0);
+  ASSERT_TRUE(taille) << taille.error().texte();
+  std::string recu;
+  for (;;) {
+    auto t = moteur::reseau_local::lire_reponse(*session);
+    ASSERT_TRUE(t) << t.error().texte();
+    if (std::holds_alternative<radio::trame_transfert::Fin>(*t)) break;
+    const auto& d = std::get<radio::trame_transfert::Donnees>(*t).octets;
+    recu.append(d.begin(), d.end());
+  }
+  EXPECT_EQ(recu, contenu);
+  const Json envois = Json::parse(app.texte("etat_partage", Json::object()))["envois"];
+  for (const Json& e : envois) {
+    if (e["id"] != offre.id) continue;
+    ASSERT_EQ(e["remises"].size(), 1u) << e.dump();
+    EXPECT_EQ(e["remises"][0]["noeud"], 3);
+    EXPECT_EQ(e["remises"][0]["indicatif"], "!00000003");
+    EXPECT_EQ(e["remises"][0]["fait"], contenu.size());
+  }
+  // Withdrawn: no longer served, and the connection still answers.
+  EXPECT_EQ(app.texte("retirer_envoi", {{"id", offre.id}}), "null");
+  auto apres = moteur::reseau_local::demander_fichier(*session, offre.id, "", 0);
+  ASSERT_FALSE(apres);
+  EXPECT_EQ(apres.error().texte(), "Ce fichier n'est plus partagé.");
+  session->scellee.flux->couper();
+  // Another node, unknown to the group, is refused.
+  auto etranger = moteur::reseau_local::connecter_transfert(reseau, adresse, cle, 4);
+  ASSERT_TRUE(etranger);
+  EXPECT_EQ(moteur::reseau_local::demander_catalogue(*etranger).error().texte(),
+            std::string(moteur::reseau_local::kTerminalAbsent));
+  etranger->scellee.flux->couper();
+  arret.store(true);
+  boucle.join();
+}
+
+}  // namespace
+}  // namespace kavelo::app
+
+// The station's server half over snapshots the test hands it.
+#include "partage/station_partage.hpp"
+
+namespace kavelo::app {
+namespace {
+
+TEST_F(CommandesPartage, TheStationRunsTheServerWhileTheGroupIsUsable) {
+  auto etat = registre_etats().partage<EtatPartage>();
+  // The program's own station, which sees no radio group here, is stopped
+  // first so that the cycles below are the only ones.
+  etat->arret.store(true);
+  const auto fin = std::chrono::steady_clock::now() + 10s;
+  while (!etat->station_finie.load() && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(etat->station_finie.load());
+  ASSERT_EQ(envoyer(corps_envoi(R"({"nom":"carte.bin"})", "contenu")), "null");
+  InstantanePartage instantane;
+  instantane.cle = radio::Octets(16, 0x44);
+  instantane.noeud = 7;
+  instantane.terminaux = {{"F4ABC", radio::AdresseIp::v4(127, 0, 0, 1), 3}};
+  instantane.ecoute = *radio::lire_adresse_socket("127.0.0.1:0");
+  cycle_station_partage(etat, instantane);
+  Json vue = Json::parse(app.texte("etat_partage", Json::object()));
+  ASSERT_EQ(vue["en_service"], true) << vue["erreur"];
+  radio::AdresseSocket adresse;
+  {
+    std::lock_guard v(etat->interne);
+    adresse = etat->serveur->adresse;
+  }
+  plateforme::ReseauSysteme reseau;
+  auto session = moteur::reseau_local::connecter_transfert(reseau, adresse, instantane.cle, 3);
+  ASSERT_TRUE(session) << session.error().texte();
+  EXPECT_EQ(session->noeud_serveur, 7u);
+  auto catalogue = moteur::reseau_local::demander_catalogue(*session);
+  ASSERT_TRUE(catalogue) << catalogue.error().texte();
+  EXPECT_EQ(catalogue->size(), 1u);
+  session->scellee.flux->couper();
+  // Sharing inactive: the server stops.
+  cycle_station_partage(etat, std::nullopt);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_TRUE(vue["erreur"].is_null());
+
+  // A port another listener holds: the failure's text, and no new try before 30 s.
+  auto tenue = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
+  ASSERT_TRUE(tenue);
+  auto occupe = instantane;
+  occupe.ecoute = (*tenue)->adresse_locale();
+  cycle_station_partage(etat, occupe);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_TRUE(vue["erreur"].get<std::string>().starts_with(
+      "Port TCP " + std::to_string(occupe.ecoute.port) + " déjà pris : une autre copie de Kavelo tourne-t-elle ?"))
+      << vue["erreur"];
+  cycle_station_partage(etat, instantane);
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["en_service"], false);
+  {
+    std::lock_guard v(etat->interne);
+    etat->prochain_essai = {};
+  }
+  auto courte = instantane;
+  courte.cle = radio::Octets(15, 0x44);
+  cycle_station_partage(etat, courte);
+  vue = Json::parse(app.texte("etat_partage", Json::object()));
+  EXPECT_EQ(vue["en_service"], false);
+  EXPECT_EQ(vue["erreur"], "Clé du groupe trop courte pour le transfert de fichiers.");
+  // With no server running, an inactive cycle leaves the error as it was.
+  cycle_station_partage(etat, std::nullopt);
+  EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["erreur"],
+            "Clé du groupe trop courte pour le transfert de fichiers.");
+}
+
+}  // namespace
+}  // namespace kavelo::app

@@ -1,0 +1,270 @@
+// The file sharing between terminals over loopback: a 500,000,000-byte
+// offer, sealed as this terminal keeps it, served by the real transfer
+// server behind the local-network accept loop and fetched by the real
+// client into a sealed partial file (goal: 200 MB/s or more, or no more
+// than twice socat's time on the same link, measured in the same run); the
+// filing (check and encrypted write) timed apart; the receiver's memory
+// growth (goal: under 64 MiB). Also a catalogue answer of 4,096 offers and
+// `etat_partage` with 1,000 transfers (goal: each under 20 ms at p99).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "accepteur_local.hpp"
+#include "application_essai.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "chiffrement/sha256.hpp"
+#include "memoire.hpp"
+#include "partage/contenu_scelle.hpp"
+#include "partage/etat_partage.hpp"
+#include "processus_enfant.hpp"
+#include "reseau_local.hpp"
+#include "reseau_local/session_transfert.hpp"
+
+namespace {
+
+using namespace kavelo;
+using namespace kavelo::moteur;
+namespace fs = std::filesystem;
+namespace tt = radio::trame_transfert;
+using namespace std::chrono_literals;
+
+constexpr std::uint64_t kTailleBanc = 500'000'000;
+
+Cle32 cle_partage_banc() {
+  Cle32 c;
+  for (std::size_t i = 0; i < 32; ++i) c.data()[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  return c;
+}
+
+radio::Octets cle_groupe_banc() { return radio::Octets(32, 0x5a); }
+
+struct LecteurScelle final : reseau_local::LecteurOffre {
+  partage::ContenuScelle contenu;
+  explicit LecteurScelle(partage::ContenuScelle c) : contenu(std::move(c)) {}
+  Resultat<std::uint64_t> taille() override { return contenu.taille(); }
+  Resultat<std::size_t> lire(std::uint64_t position, std::span<std::uint8_t> sortie) override {
+    return contenu.lire(position, sortie);
+  }
+};
+
+struct SourceBanc final : reseau_local::SourceOffres {
+  fs::path contenu;
+  std::vector<radio::Offre> offres;
+  bool terminal_connu(const radio::AdresseIp&, std::uint32_t) override { return true; }
+  std::vector<radio::Offre> catalogue_pour(std::uint32_t) override { return offres; }
+  Resultat<fs::path> ouvrir_offre(std::uint32_t, const std::string&, const std::string&) override {
+    return contenu;
+  }
+  Resultat<std::unique_ptr<reseau_local::LecteurOffre>> ouvrir_lecteur(const fs::path& chemin) override {
+    auto c = partage::ContenuScelle::ouvrir(chemin, cle_partage_banc());
+    if (!c) return echec(std::move(c.error()));
+    return std::unique_ptr<reseau_local::LecteurOffre>(std::make_unique<LecteurScelle>(std::move(*c)));
+  }
+  bool noter_remise(std::uint32_t, const std::string&, const std::string&, std::uint64_t, std::uint64_t) override {
+    return true;
+  }
+};
+
+// The server on 127.0.0.1 for as long as the bench runs.
+struct ServeurBanc {
+  std::shared_ptr<SourceBanc> source = std::make_shared<SourceBanc>();
+  std::shared_ptr<reseau_local::ServeurTransfert> serveur = std::make_shared<reseau_local::ServeurTransfert>();
+  std::atomic<bool> arret{false};
+  radio::AdresseSocket adresse;
+  std::thread boucle;
+  ServeurBanc() {
+    const auto cle = cle_groupe_banc();
+    serveur->cle_groupe = SecretVariable(cle);
+    serveur->identifiant = reseau_local::identifiant_transfert(cle);
+    serveur->source = source;
+    auto ecoute = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
+    adresse = (*ecoute)->adresse_locale();
+    boucle = std::thread([this, e = std::move(*ecoute)]() mutable {
+      plateforme::accepter_connexions_locales(
+          std::move(e), arret, plateforme::kAccueilTransfert, std::make_shared<plateforme::Accueil>(),
+          [s = serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
+            const radio::AdresseSocket pair = c->pair();
+            reseau_local::servir_transfert(pair, std::move(c), *s);
+          });
+    });
+  }
+  ~ServeurBanc() {
+    arret.store(true);
+    boucle.join();
+  }
+};
+
+// The offered file, sealed once for every run, and its clear copy for socat.
+struct FichierBanc {
+  kavelo::test::DossierTemporaire dossier;
+  fs::path scelle = dossier / "contenu";
+  fs::path clair = dossier / "clair.bin";
+  std::string sha256;
+  FichierBanc() {
+    auto c = partage::ContenuScelle::creer(scelle, cle_partage_banc());
+    std::ofstream sortie(clair, std::ios::binary);
+    std::vector<std::uint8_t> bloc(1 << 20);
+    Sha256 h;
+    for (std::uint64_t fait = 0; fait < kTailleBanc;) {
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(bloc.size(), kTailleBanc - fait));
+      for (std::size_t i = 0; i < n; ++i) bloc[i] = static_cast<std::uint8_t>((fait + i) * 2654435761u >> 13);
+      (void)c->ajouter(std::span(bloc.data(), n));
+      h.ajouter(std::span(bloc.data(), n));
+      sortie.write(reinterpret_cast<const char*>(bloc.data()), static_cast<std::streamsize>(n));
+      fait += n;
+    }
+    const auto e = h.finir();
+    sha256 = en_hexadecimal(e);
+  }
+};
+
+FichierBanc& fichier_banc() {
+  static FichierBanc f;
+  return f;
+}
+
+void BM_PartageTransfertBoucleLocale(benchmark::State& etat) {
+  FichierBanc& f = fichier_banc();
+  ServeurBanc s;
+  s.source->contenu = f.scelle;
+  plateforme::ReseauSysteme reseau;
+  double secondes_transfert = 0;
+  double secondes_classement = 0;
+  double pic_sup = 0;
+  bool conforme = true;
+  for (auto _ : etat) {
+    kavelo::test::DossierTemporaire recu;
+    const double avant = bench::memoire_mio("VmRSS:");
+    auto session = reseau_local::connecter_transfert(reseau, s.adresse, cle_groupe_banc(), 3);
+    if (!session) {
+      etat.SkipWithError(session.error().texte().c_str());
+      return;
+    }
+    auto partiel = partage::ContenuScelle::creer(recu / "fichier", cle_partage_banc());
+    const auto debut = std::chrono::steady_clock::now();
+    auto taille = reseau_local::demander_fichier(*session, "f1", "", 0);
+    double pic = 0;
+    std::uint64_t recus = 0;
+    for (;;) {
+      auto t = reseau_local::lire_reponse(*session);
+      if (!t) {
+        etat.SkipWithError(t.error().texte().c_str());
+        return;
+      }
+      if (std::holds_alternative<tt::Fin>(*t)) break;
+      const auto& d = std::get<tt::Donnees>(*t);
+      (void)partiel->ajouter(d.octets);
+      recus += d.octets.size();
+      if ((recus & ((1u << 26) - 1)) < d.octets.size()) pic = std::max(pic, bench::memoire_mio("VmRSS:"));
+    }
+    secondes_transfert += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    pic_sup = std::max(pic_sup, pic - avant);
+    // Filing: the partial read once, its SHA-256, the encrypted file written.
+    const auto classement = std::chrono::steady_clock::now();
+    Sha256 h;
+    const Cle32 cle = cle_partage_banc();
+    std::uint64_t position = 0;
+    const SourceOctets source{partiel->taille(), [&](std::uint64_t depuis, std::span<std::uint8_t> sortie) {
+                                // Read in order once: the digest follows the write.
+                                auto n = partiel->lire(depuis, sortie);
+                                if (!n || *n != sortie.size()) return false;
+                                if (depuis == position) {
+                                  h.ajouter(sortie);
+                                  position += *n;
+                                }
+                                return true;
+                              }};
+    (void)ecrire_fichier_atomique_depuis(recu / "recu.bin", source, &cle);
+    const auto e = h.finir();
+    conforme = conforme && taille && *taille == kTailleBanc && en_hexadecimal(e) == f.sha256;
+    secondes_classement += std::chrono::duration<double>(std::chrono::steady_clock::now() - classement).count();
+  }
+  const double n = static_cast<double>(etat.iterations());
+  etat.counters["transfert_mo_s"] = static_cast<double>(kTailleBanc) / 1e6 / (secondes_transfert / n);
+  etat.counters["classement_s"] = secondes_classement / n;
+  etat.counters["memoire_sup_mio"] = pic_sup;
+  etat.counters["conforme"] = conforme ? 1 : 0;
+}
+BENCHMARK(BM_PartageTransfertBoucleLocale)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The same file over the same link by socat, from its clear copy into a file.
+void BM_PartageSocatBoucleLocale(benchmark::State& etat) {
+  FichierBanc& f = fichier_banc();
+  double secondes = 0;
+  for (auto _ : etat) {
+    kavelo::test::DossierTemporaire recu;
+    const std::string port = "48879";
+    kavelo::test::ProcessusEnfant ecoute(
+        {"socat", "-u", "TCP-LISTEN:" + port + ",bind=127.0.0.1,reuseaddr", "FILE:" + (recu / "copie").string() + ",create"},
+        {});
+    std::this_thread::sleep_for(300ms);
+    const auto debut = std::chrono::steady_clock::now();
+    kavelo::test::ProcessusEnfant envoi({"socat", "-u", "FILE:" + f.clair.string(), "TCP:127.0.0.1:" + port}, {});
+    (void)envoi.attendre(120s);
+    (void)ecoute.attendre(120s);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  }
+  etat.counters["socat_mo_s"] = static_cast<double>(kTailleBanc) / 1e6 / (secondes / static_cast<double>(etat.iterations()));
+}
+BENCHMARK(BM_PartageSocatBoucleLocale)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+double p99(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
+}
+
+void BM_PartageCatalogue4096(benchmark::State& etat) {
+  ServeurBanc s;
+  for (int i = 0; i < 4096; ++i) {
+    s.source->offres.push_back({"offre-" + std::to_string(i), radio::GenreOffre::Fichier, "carte " + std::to_string(i) + ".pdf",
+                                "", 1000, std::string(64, 'c'), 0xFFFFFFFF, 1'700'000'000'000});
+  }
+  plateforme::ReseauSysteme reseau;
+  auto session = reseau_local::connecter_transfert(reseau, s.adresse, cle_groupe_banc(), 3);
+  std::vector<double> durees;
+  for (auto _ : etat) {
+    const auto debut = std::chrono::steady_clock::now();
+    auto c = reseau_local::demander_catalogue(*session);
+    durees.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    benchmark::DoNotOptimize(c);
+  }
+  etat.counters["p99_ms"] = p99(durees);
+}
+BENCHMARK(BM_PartageCatalogue4096)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_PartageEtatMilleTransferts(benchmark::State& etat) {
+  app::test::Application application;
+  application.preparer();
+  {
+    auto& partage = app::etat<app::EtatPartage>();
+    std::lock_guard v(partage.interne);
+    for (int i = 0; i < 1000; ++i) {
+      partage::Transfert t;
+      t.id = "0000002a-" + std::to_string(i);
+      t.indicatif = "F4ABC";
+      t.genre = "fichier";
+      t.nom = "carte " + std::to_string(i) + ".pdf";
+      t.sha256 = std::string(64, 'e');
+      t.etat = partage::EtatTransfert::Termine;
+      t.le_ms = 1'700'000'000'000 + static_cast<std::uint64_t>(i % 97);
+      t.chemin = "/racine/recus/carte.pdf";
+      partage.transferts.push_back(std::move(t));
+    }
+  }
+  std::vector<double> durees;
+  for (auto _ : etat) {
+    const auto debut = std::chrono::steady_clock::now();
+    auto r = application.appeler("etat_partage", Json::object());
+    durees.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+    benchmark::DoNotOptimize(r);
+  }
+  etat.counters["p99_ms"] = p99(durees);
+}
+BENCHMARK(BM_PartageEtatMilleTransferts)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
