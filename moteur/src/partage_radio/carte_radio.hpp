@@ -14,7 +14,7 @@
 #include "erreur.hpp"
 #include "json.hpp"
 #include "message/contenu.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 
 namespace kavelo::moteur::partage_radio {
 

@@ -7,7 +7,7 @@
 #include "commandes/reponses.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
-#include "plan_familial/spots.hpp"
+#include "cartes/spots.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::app {

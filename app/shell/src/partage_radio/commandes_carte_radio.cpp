@@ -7,7 +7,7 @@
 #include "noyau/etats.hpp"
 #include "partage_radio/carte_radio.hpp"
 #include "partage_radio/objets_poste.hpp"
-#include "plan_familial/spots.hpp"
+#include "cartes/spots.hpp"
 #include "poste_radio/journal_poste.hpp"
 
 namespace kavelo::app {
