@@ -14,11 +14,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cout_brut_fichiers.hpp"
 #include "dossier_temporaire.hpp"
 #include "mesure.hpp"
 
@@ -35,7 +40,7 @@ struct Taille {
   const char* nom;
   std::size_t octets;
 };
-constexpr Taille kTailles[] = {{"photo", 200'000}, {"scan", 1'500'000 + 6'000}};
+constexpr Taille kTailles[] = {{"photo", kavelo::bench::kOctetsPhoto}, {"scan", kavelo::bench::kOctetsScan}};
 
 // Encrypts `clair` page by page into `pages`; false on a cipher failure.
 bool chiffrer_pages(const std::vector<std::uint8_t>& clair, const std::array<std::uint8_t, 32>& cle,
@@ -78,19 +83,29 @@ bool ecrire_et_synchroniser(const std::filesystem::path& chemin, const std::vect
   return ::close(fd) == 0 && ok;
 }
 
-void mesurer_cout_brut(benchmark::State& etat, std::size_t octets) {
+// One raw save of `octets` random bytes into a folder of its own.
+struct Ecrivain {
   kavelo::test::DossierTemporaire dossier;
-  std::vector<std::uint8_t> clair(octets);
+  std::vector<std::uint8_t> clair;
   std::array<std::uint8_t, 32> cle{}, cle_hmac{};
-  if (RAND_bytes(clair.data(), static_cast<int>(clair.size())) != 1 || RAND_bytes(cle.data(), 32) != 1 ||
-      RAND_bytes(cle_hmac.data(), 32) != 1)
-    return etat.SkipWithError("aléa indisponible");
   std::vector<std::uint8_t> pages;
-  const auto chemin = dossier.chemin() / "pages";
-  kavelo::bench::mesurer(etat, [&] {
-    return chiffrer_pages(clair, cle, cle_hmac, pages) && ecrire_et_synchroniser(chemin, pages);
-  });
-  etat.counters["pages"] = static_cast<double>(pages.size() / kPage);
+  bool pret = false;
+
+  explicit Ecrivain(std::size_t octets) : clair(octets) {
+    pret = RAND_bytes(clair.data(), static_cast<int>(clair.size())) == 1 &&
+           RAND_bytes(cle.data(), 32) == 1 && RAND_bytes(cle_hmac.data(), 32) == 1;
+  }
+  bool ecrire() {
+    return chiffrer_pages(clair, cle, cle_hmac, pages) &&
+           ecrire_et_synchroniser(dossier.chemin() / "pages", pages);
+  }
+};
+
+void mesurer_cout_brut(benchmark::State& etat, std::size_t octets) {
+  Ecrivain e(octets);
+  if (!e.pret) return etat.SkipWithError("aléa indisponible");
+  kavelo::bench::mesurer(etat, [&] { return e.ecrire(); });
+  etat.counters["pages"] = static_cast<double>(e.pages.size() / kPage);
 }
 
 const bool enregistres = [] {
@@ -105,3 +120,28 @@ const bool enregistres = [] {
 }();
 
 }  // namespace
+
+namespace kavelo::bench {
+
+std::optional<double> cout_brut_p99_ms(std::size_t octets) {
+  static std::mutex mutex;
+  static std::map<std::size_t, std::optional<double>> mesures;
+  std::lock_guard verrou(mutex);
+  if (const auto m = mesures.find(octets); m != mesures.end()) return m->second;
+  Ecrivain e(octets);
+  std::vector<double> durees;
+  for (int i = 0; e.pret && i < 200; ++i) {
+    const auto debut = std::chrono::steady_clock::now();
+    if (!e.ecrire()) break;
+    durees.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
+  }
+  std::optional<double> p99;
+  if (durees.size() == 200) {
+    std::ranges::sort(durees);
+    p99 = durees[static_cast<std::size_t>(0.99 * static_cast<double>(durees.size() - 1))];
+  }
+  return mesures.emplace(octets, p99).first->second;
+}
+
+}  // namespace kavelo::bench

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "cout_brut_fichiers.hpp"
 #include "foyer_reference.hpp"
 #include "mesure.hpp"
 
@@ -965,6 +966,23 @@ std::string texte_de(const Reponse& r) {
   return t ? *t : "(octets)";
 }
 
+// A save that writes hundreds of encrypted pages is held to twice what this
+// machine takes to encrypt, write and sync the same bytes (measured in this
+// run, beside the ratio); the two multi-row saves to 10 ms; any other to 5 ms.
+double objectif_ecriture_ms(benchmark::State& etat, const std::string& nom) {
+  if (nom == "remplir_liste_de_depart" || nom == "supprimer_habitation") return 10;
+  const bool scan = nom == "ajouter_fichier_papier" || nom == "supprimer_fichier_papier";
+  const bool photo = nom == "definir_photo_membre" || nom == "supprimer_photo_membre" ||
+                     nom == "definir_photo_objet" || nom == "supprimer_photo_objet";
+  if (!scan && !photo) return 5;
+  const auto brut = cout_brut_p99_ms(scan ? kOctetsScan : kOctetsPhoto);
+  if (!brut || *brut <= 0) return 5;
+  etat.counters["cout_brut_p99_ms"] = *brut;
+  if (const auto p99 = etat.counters.find("p99_ms"); p99 != etat.counters.end())
+    etat.counters["rapport_au_brut"] = p99->second.value / *brut;
+  return 2 * *brut;
+}
+
 void mesurer_ecriture(benchmark::State& etat, const Ecriture& e) {
   auto& programme = programme_reference();
   if (!programme.pret()) return etat.SkipWithError("foyer de référence non créé");
@@ -1013,7 +1031,7 @@ void mesurer_ecriture(benchmark::State& etat, const Ecriture& e) {
     return;
   }
   publier_rangs(etat, std::move(durees));
-  etat.counters["objectif_ms"] = 5;
+  etat.counters["objectif_ms"] = objectif_ecriture_ms(etat, e.nom);
   if (e.refus_attendu) etat.counters["refus"] = 1;
 }
 

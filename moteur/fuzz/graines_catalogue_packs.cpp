@@ -2,20 +2,18 @@
 // shapes and the faults the reader must refuse, into the folder given as the
 // only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   const auto catalogue = [](const std::string& pack) {
     return R"({"format":1,"adresse":"https://x","serveurs":{"us":"https://us"},"contact_terminaux":"",)"
            R"("exclus_diffusion_commerciale":["a"],"packs":[)" + pack + R"(],"terminaux":[{"x":1}]})";

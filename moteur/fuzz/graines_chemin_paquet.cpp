@@ -2,20 +2,18 @@
 // package may name and those it must not, into the folder given as the
 // only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   const std::vector<std::string> graines = {
       "donnees/carte/lieux.sqlite", "outils/llama/llama-server", "donnees", "/donnees/x", "C:/donnees/x",
       "donnees/../foyer/x", "./donnees/x", std::string("donnees/x\0y", 11), "donnees/./carte//x", "Donnees/x",

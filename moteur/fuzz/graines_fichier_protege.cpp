@@ -3,7 +3,6 @@
 // start, an empty content) and plain files, into the folder given as the
 // only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,16 +10,14 @@
 
 #include "chiffrement/chiffrement.hpp"
 #include "cle_essai.hpp"
+#include "graines_commun.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   const std::vector<std::string> contenus = {
       "", R"({"indicatif":"F4KVL","messages_rapides":["Tout va bien"]})", "\xFF\xD8\xFF\xE0", std::string(600, 'x')};
   int numero = 0;

@@ -2,21 +2,18 @@
 // as the installer writes them, before and after its commit, into the folder
 // given as the only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "graines_commun.hpp"
 #include "packs/journal_installation.hpp"
 
 int main(int argc, char** argv) {
   using namespace kavelo::moteur::packs;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   JournalInstallation j;
   j.dossier = "/media/u/CLÉ/paquets/suisse-1";
   j.poses = {{"donnees/carte/lieux-suisse.sqlite", GenrePose::copie},

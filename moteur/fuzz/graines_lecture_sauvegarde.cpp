@@ -12,6 +12,7 @@
 #include "base/schema_foyer.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/dossiers_proteges.hpp"
+#include "graines_commun.hpp"
 #include "sauvegarde/ecrivain.hpp"
 #include "sauvegarde/scellement.hpp"
 
@@ -32,12 +33,9 @@ Octets texte(std::string_view t) { return Octets(t.begin(), t.end()); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   const fs::path racine = dossier / "source";
   const fs::path donnees = racine / "donnees";
   fs::create_directories(donnees / "foyer");

@@ -2,13 +2,13 @@
 // encoded by the real writer) and its dictionary of names, into the folder
 // given as the only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "foyer_essai.hpp"
+#include "graines_commun.hpp"
 
 namespace {
 
@@ -26,13 +26,10 @@ LigneSynchro retrait(std::string uid, std::string tab, std::int64_t lamport) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
 
   const std::string us = "\x1f";
   const std::vector<std::vector<LigneSynchro>> lots = {

@@ -1,20 +1,18 @@
 // Writes the starting corpus of the card record's fuzzing into the folder
 // given as the only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   const std::vector<std::string> graines = {
       "{\n  \"carte\": null\n}", R"({"carte":"/media/u/CARTE"})", R"({"carte":5})", R"({"autre":"x"})",
       R"({"carte":"/a","carte":"/b"})", R"({"carte":"/a"} x)", "{\"carte\":\"/a", "[]", "",

@@ -2,20 +2,18 @@
 // hexadecimal forms and their near misses, into the folder given as the
 // only argument.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "graines_commun.hpp"
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dossier>\n", argv[0]);
-    return 2;
-  }
   namespace fs = std::filesystem;
-  const fs::path dossier = argv[1];
-  fs::create_directories(dossier / "corpus");
+  const fs::path corpus = kavelo::graines::dossier_corpus(argc, argv);
+  if (corpus.empty()) return 2;
+  const fs::path dossier = corpus.parent_path();
   std::string hex;
   for (int i = 0; i < 64; ++i) hex += "0123456789ABCDEF"[i % 16], hex += "fedcba9876543210"[i % 16];
   const std::vector<std::string> graines = {std::string(64, '\x07'), hex, hex + "\n", hex + "\r\n",
