@@ -217,11 +217,12 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       moteur::poste_radio::charger_stockage_radio(chemins.donnees, localisation->positions,
                                                   localisation->lecteur);
   // The link thread reaches a module named "ble:<address>" through the
-  // Bluetooth plug-in's connector, which shares the plug-in's adapter.
-  {
-    const auto& etat_bluetooth = coquille.etats().etat<bluetooth::Bluetooth>();
+  // Bluetooth plug-in's connector, which shares the plug-in's adapter. A
+  // shell assembled without the plug-in leaves the slot empty: Bluetooth is
+  // then said to be unavailable on this device.
+  if (const auto etat_bluetooth = coquille.etats().partage<bluetooth::Bluetooth>()) {
     auto connecteur = connecteur_radio_ble(
-        bluetooth::ConnecteurBluetooth(etat_bluetooth.services, etat_bluetooth.emplacement_adaptateur));
+        bluetooth::ConnecteurBluetooth(etat_bluetooth->services, etat_bluetooth->emplacement_adaptateur));
     std::lock_guard verrou(radio->verrou_operations);
     radio->operations.connecteur_ble = std::move(connecteur);
   }

@@ -29,9 +29,10 @@ std::string ecrire_module_bluetooth_json(std::vector<bluetooth::ModuleTrouve> mo
 
 void lancer_rechercher_modules_bluetooth(RequetePage requete) {
   lancer_commande(std::move(requete), [](RequetePage requete) {
-    auto& etat = registre_etats().etat<bluetooth::Bluetooth>();
-    auto emplacement = etat.emplacement_adaptateur;
-    auto services = etat.services;
+    auto* etat = etat_commande<bluetooth::Bluetooth>(requete, "bluetooth");
+    if (etat == nullptr) return;
+    auto emplacement = etat->emplacement_adaptateur;
+    auto services = etat->services;
     plateforme::executer_bloquant(
         [emplacement, services] {
           return bluetooth::rechercher_modules(services, *emplacement, std::chrono::seconds(5));

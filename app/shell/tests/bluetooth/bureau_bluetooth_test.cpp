@@ -8,6 +8,7 @@
 
 #include "bluetooth/bureau.hpp"
 #include "bluetooth/lib.hpp"
+#include "noyau/contexte.hpp"
 #include "poste_radio/recherche_bluetooth.hpp"
 #include "poste_radio/transport_ble.hpp"
 
@@ -405,6 +406,19 @@ TEST(TransportBle, WritesFiveHundredTwelveBytesAndRefusesOneMore) {
   auto lu = t.lire_depuis_module();
   ASSERT_TRUE(lu);
   EXPECT_FALSE(lu->has_value());
+}
+
+TEST(GreffonBluetooth, ASecondSetUpKeepsTheFirstStateAndItsAdapter) {
+  plateforme::Coquille coquille{generer_contexte_shell({}, "")};
+  auto premier = std::make_shared<Bluetooth>();
+  premier->emplacement_adaptateur->adaptateur = ble::Adaptateur{"/org/bluez/hci0"};
+  coquille.etats().enregistrer(premier);
+  const auto greffon = creer_greffon_bluetooth(coquille);
+  EXPECT_EQ(greffon->nom(), "bluetooth");
+  const auto garde = coquille.etats().partage<Bluetooth>();
+  EXPECT_EQ(garde, premier);
+  ASSERT_TRUE(garde->emplacement_adaptateur->adaptateur);
+  EXPECT_EQ(garde->emplacement_adaptateur->adaptateur->chemin, "/org/bluez/hci0");
 }
 
 }  // namespace
