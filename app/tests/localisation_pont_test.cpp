@@ -209,7 +209,7 @@ TEST(PontLocalisation, AConfiguredPortIsReadFromTheStartAndTheStopEndsItPromptly
   EXPECT_EQ(e["gps_port"], a.string());
   EXPECT_EQ(e["gps_actif"], true) << e.dump();
   paire.ecrire(phrase("GNRMC,1,A,4500.000,N,00500.000,E"));
-  attendre(pont, [](const Json& e) { return e["gps_point"]["latitude"] == 45.0; });
+  attendre(pont, [](const Json& e) { return !e["gps_point"].is_null() && e["gps_point"]["latitude"] == 45.0; });
   const auto debut = std::chrono::steady_clock::now();
   EXPECT_EQ(pont.arreter(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - debut, 2s);

@@ -13,6 +13,7 @@
 #include <vector>
 #include <thread>
 
+#include "demarrage_fil.hpp"
 #include "serveur_http.hpp"
 #include "url.hpp"
 
@@ -299,10 +300,9 @@ int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>
     return 1;
   }
   pont.definir_port(*port);
-  std::fprintf(sortie_, "PONT http://127.0.0.1:%d %s\n", *port, jeton.c_str());
-  std::fflush(sortie_);
-
-  std::thread attente([&] {
+  // Every thread the serving needs runs before the first line: a bridge
+  // that says it serves never stops at its first request for want of one.
+  auto attente = demarrer_fil("d'attente des signaux", [&] {
     const timespec pas{0, 100'000'000};
     while (!arret_demande_.load()) {
       if (sigtimedwait(&signaux, nullptr, &pas) > 0) break;
@@ -310,9 +310,20 @@ int HotePont::executer(Coquille& coquille, const std::function<Resultat<void>()>
     serveur.arreter();
     pont.reveiller();
   });
+  auto pret = attente ? serveur.preparer_service() : Resultat<void>(echec(attente.error()));
+  if (!pret) {
+    std::fprintf(stderr, "démarrage de Kavelo: %s\n", pret.error().texte().c_str());
+    arret_demande_.store(true);
+    if (attente) attente->join();
+    serveur.arreter();
+    a_la_sortie();
+    return 1;
+  }
+  std::fprintf(sortie_, "PONT http://127.0.0.1:%d %s\n", *port, jeton.c_str());
+  std::fflush(sortie_);
   serveur.servir();
   arret_demande_.store(true);
-  attente.join();
+  attente->join();
   a_la_sortie();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 
+#include "demarrage_fil.hpp"
 #include "langue.hpp"
 
 namespace kavelo::plateforme {
@@ -279,10 +280,23 @@ void ServeurHttp::confier(Connexion connexion) {
     ::close(connexion.fd);
     return;
   }
+  const int fd = connexion.fd;
   ++occupees_;
   pretes_.push_back(std::move(connexion));
-  // A thread per request being served, kept for the next one.
-  if (occupees_ > fils_.size()) fils_.emplace_back([this] { servir_fil(); });
+  // A thread per request being served, kept for the next one. One the
+  // system refuses leaves the request to the threads there are; with none,
+  // it is told to come back.
+  if (occupees_ > fils_.size()) {
+    auto fil = demarrer_fil("de service HTTP", [this] { servir_fil(); });
+    if (fil) {
+      fils_.push_back(std::move(*fil));
+    } else if (fils_.empty()) {
+      pretes_.pop_back();
+      --occupees_;
+      envoyer_sans_attendre(fd, reponse_occupee());
+      ::close(fd);
+    }
+  }
   prete_.notify_one();
 }
 
@@ -355,6 +369,15 @@ void ServeurHttp::servir() {
   for (auto& c : tenues_) ::close(c.fd);
   tenues_.clear();
   terminer_fils();
+}
+
+Resultat<void> ServeurHttp::preparer_service() {
+  std::lock_guard verrou(mutex_);
+  if (!fils_.empty()) return {};
+  auto fil = demarrer_fil("de service HTTP", [this] { servir_fil(); });
+  if (!fil) return echec(std::move(fil.error()));
+  fils_.push_back(std::move(*fil));
+  return {};
 }
 
 void ServeurHttp::terminer_fils() {

@@ -92,6 +92,9 @@ class ServeurHttp {
   // A body announced above `limite` bytes is not read: the request is
   // answered 400 with `refus` as its JSON body, and the connection closed.
   void limiter_corps(std::uint64_t limite, std::string refus);
+  // Starts the first serving thread ahead of any request, so that a server
+  // that said it listens can answer; the system's refusal is the failure.
+  Resultat<void> preparer_service();
   // Serves until arreter() is called; on the calling thread.
   void servir();
   // Any thread, also from a signal-waiting thread.
