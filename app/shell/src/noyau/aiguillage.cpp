@@ -429,6 +429,8 @@ constexpr Commande kCommandes[] = {
     {"abandonner_transfert", abandonner_transfert},
     {"partager_fichier", partager_fichier},
     {"partager_export", partager_export},
+    {"exporter_fichier_recu", exporter_fichier_recu},
+    {"importer_gpx_recu", importer_gpx_recu},
     {"choisir_partage_catalogue", choisir_partage_catalogue},
     {"etat_partage_catalogue", etat_partage_catalogue},
     {"rapports_actifs", rapports_actifs},

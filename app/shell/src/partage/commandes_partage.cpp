@@ -8,7 +8,12 @@
 #include "commandes/reponses.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/etats.hpp"
+#include "base/etat_foyer.hpp"
+#include "chiffrement/chiffrement.hpp"
+#include "coffre/dossiers_proteges.hpp"
+#include "gpx/import_gpx.hpp"
 #include "partage/etat_partage.hpp"
+#include "plan_familial/elements_carte.hpp"
 #include "partage/noms_partage.hpp"
 #include "partage/offres_locales.hpp"
 #include "partage/source_offres_partage.hpp"
@@ -279,6 +284,104 @@ void partager_export(RequetePage requete) {
         [etat, requete = std::move(requete)](Resultat<moteur::partage::OffreLocale> offre) mutable {
           repondre_offre(std::move(requete), std::move(offre), etat);
         });
+  });
+}
+
+namespace {
+
+std::optional<Transfert> copie_transfert(EtatPartage& etat, const std::string& id) {
+  std::lock_guard v(etat.interne);
+  if (const Transfert* t = trouver_dans_liste(etat, id)) return *t;
+  return std::nullopt;
+}
+
+// Component by component: "recus-2" is not inside "recus".
+bool sous_dossier(const fs::path& chemin, const fs::path& dossier) {
+  auto c = chemin.begin();
+  for (auto d = dossier.begin(); d != dossier.end(); ++d, ++c) {
+    if (c == chemin.end() || *c != *d) return false;
+  }
+  return c != chemin.end();
+}
+
+}  // namespace
+
+Resultat<FichierRecu> trouver_fichier_recu(EtatPartage& etat, const std::string& id) {
+  auto t = copie_transfert(etat, id);
+  if (!t) return echec(Erreur(std::string(kTransfertInconnu)));
+  if (t->genre != "fichier" || t->etat != EtatTransfert::Termine) {
+    return echec(Erreur("Ce transfert n'a pas reçu de fichier."));
+  }
+  const Erreur ailleurs("Le fichier reçu n'est plus dans le dossier des fichiers reçus.");
+  std::error_code code;
+  const fs::path chemin = t->chemin ? fs::path(*t->chemin) : fs::path();
+  // Compared once links are resolved, so that a link in `recus` cannot lead out of it.
+  const fs::path reel = fs::canonical(chemin, code);
+  if (code) return echec(ailleurs);
+  const fs::path recus = fs::weakly_canonical(etat.dossier_recus(), code);
+  if (code || !sous_dossier(chemin.lexically_normal(), etat.dossier_recus().lexically_normal()) ||
+      !sous_dossier(reel, recus) || !fs::is_regular_file(reel, code)) {
+    return echec(ailleurs);
+  }
+  auto acces = moteur::chercher_cle_dossier(etat.donnees);
+  const Cle32* cle = acces.genre == moteur::AccesDossier::Genre::Ouvert && acces.cle ? &*acces.cle : nullptr;
+  auto lu = moteur::lire_fichier_protege(reel, cle);
+  acces.cle.reset();
+  if (!lu) return echec(std::move(lu.error()));
+  if (!*lu) return echec(Erreur("Le fichier reçu a disparu."));
+  auto encore = copie_transfert(etat, id);
+  if (!encore) return echec(Erreur(std::string(kTransfertInconnu)));
+  return FichierRecu{encore->nom, std::move(**lu)};
+}
+
+void exporter_fichier_recu(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto id = lire_argument<std::string>(requete, "id");
+    if (!id) return rejeter(requete, id.error());
+    auto etat = registre_etats().partage<EtatPartage>();
+    if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
+    plateforme::executer_bloquant(
+        [etat, id = *id]() -> Resultat<std::string> {
+          FichierRecu recu;
+          KAVELO_LIRE(recu, trouver_fichier_recu(*etat, id));
+          std::error_code code;
+          fs::create_directories(etat->dossier_exports(), code);
+          if (code) return echec(Erreur::systeme(code));
+          const fs::path cible =
+              moteur::partage::chemin_libre(etat->dossier_exports(), moteur::partage::nettoyer_nom_fichier(recu.nom));
+          KAVELO_ESSAYER(moteur::ecrire_fichier_atomique(cible, std::span<const std::uint8_t>(recu.contenu), nullptr));
+          return cible.string();
+        },
+        [requete = std::move(requete)](Resultat<std::string> chemin) mutable {
+          if (!chemin) return rejeter(requete, chemin.error());
+          repondre_json(requete, Json(*chemin));
+        });
+  });
+}
+
+void importer_gpx_recu(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto id = lire_argument<std::string>(requete, "id");
+    if (!id) return rejeter(requete, id.error());
+    auto etat = registre_etats().partage<EtatPartage>();
+    if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
+    auto* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
+    if (foyer == nullptr) return;
+    plateforme::executer_bloquant(
+        [etat, foyer, id = *id]() -> Resultat<std::int64_t> {
+          FichierRecu recu;
+          KAVELO_LIRE(recu, trouver_fichier_recu(*etat, id));
+          if (auto refus = moteur::gpx::refus_taille_gpx(recu.contenu.size(), moteur::gpx::kLimitesGpx)) {
+            return echec(std::move(*refus));
+          }
+          const std::string_view texte(reinterpret_cast<const char*>(recu.contenu.data()), recu.contenu.size());
+          std::vector<moteur::ElementCarte> elements;
+          KAVELO_LIRE(elements, moteur::gpx::lire_fichier_gpx(texte, recu.nom, moteur::gpx::kLimitesGpx));
+          std::vector<std::int64_t> ids;
+          KAVELO_LIRE(ids, foyer->ecrire([&](moteur::Base& b) { return moteur::ecrire_elements_carte(b, elements); }));
+          return static_cast<std::int64_t>(ids.size());
+        },
+        [requete = std::move(requete)](Resultat<std::int64_t> n) mutable { repondre_entier(requete, n); });
   });
 }
 

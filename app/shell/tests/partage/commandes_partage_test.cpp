@@ -391,3 +391,86 @@ TEST_F(CommandesPartage, TheStationRunsTheServerWhileTheGroupIsUsable) {
 
 }  // namespace
 }  // namespace kavelo::app
+
+// Received files: the lookup, the clear export and the GPX import.
+#include "partage/commandes_partage.hpp"
+#include "partage/telechargement.hpp"
+#include "chiffrement/sha256.hpp"
+#include "partage/contenu_scelle.hpp"
+
+namespace kavelo::app {
+namespace {
+
+class FichiersRecus : public CommandesPartage {
+ protected:
+  // A finished transfer whose file was filed as the station files it.
+  void recevoir(const std::string& id, const std::string& nom, const std::string& contenu) {
+    const auto acces = moteur::chercher_cle_dossier(app.donnees);
+    ASSERT_TRUE(acces.cle);
+    auto partiel = moteur::partage::ContenuScelle::creer(app.racine / (id + ".partiel"), *acces.cle);
+    ASSERT_TRUE(partiel);
+    ASSERT_TRUE(partiel->ajouter(std::span(reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size())));
+    const std::string sha = moteur::en_hexadecimal(
+        moteur::sha256(std::span(reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size())));
+    auto chemin = moteur::partage::classer_fichier_recu(*partiel, sha, nom, app.racine / "recus", *acces.cle);
+    ASSERT_TRUE(chemin) << chemin.error().texte();
+    Transfert t = transfert_de(id, EtatTransfert::Termine, 5);
+    t.nom = nom;
+    t.chemin = chemin->string();
+    std::lock_guard v(partage().interne);
+    partage().transferts.push_back(std::move(t));
+  }
+};
+
+TEST_F(FichiersRecus, ExportsWriteClearCopiesUnderFreeNames) {
+  recevoir("a", "carte.bin", "octets de la carte");
+  EXPECT_TRUE(kavelo::test::lire(app.racine / "recus" / "carte.bin").starts_with("KAVELO-CHIFFRE-1\n"));
+  for (const char* attendu : {"carte.bin", "carte (2).bin", "carte (3).bin"}) {
+    EXPECT_EQ(app.texte("exporter_fichier_recu", {{"id", "a"}}), Json((app.racine / "exports" / attendu).string()).dump());
+    EXPECT_EQ(kavelo::test::lire(app.racine / "exports" / attendu), "octets de la carte");
+  }
+  // Not a finished file, not in the folder any more, outside it.
+  installer({transfert_de("p", EtatTransfert::Termine, 1), transfert_de("c", EtatTransfert::EnCours, 1),
+             transfert_de("x", EtatTransfert::Termine, 1), transfert_de("s", EtatTransfert::Termine, 1)});
+  {
+    std::lock_guard v(partage().interne);
+    partage().transferts[0].genre = "pack";
+    kavelo::test::ecrire(app.racine / "recus-2" / "carte.bin", "ailleurs");
+    partage().transferts[2].chemin = (app.racine / "recus-2" / "carte.bin").string();
+    partage().transferts[3].chemin = (app.racine / "recus" / "disparu.bin").string();
+  }
+  EXPECT_EQ(app.texte("exporter_fichier_recu", {{"id", "p"}}), "REJET: Ce transfert n'a pas reçu de fichier.");
+  EXPECT_EQ(app.texte("exporter_fichier_recu", {{"id", "c"}}), "REJET: Ce transfert n'a pas reçu de fichier.");
+  for (const char* id : {"x", "s"}) {
+    EXPECT_EQ(app.texte("exporter_fichier_recu", {{"id", id}}),
+              "REJET: Le fichier reçu n'est plus dans le dossier des fichiers reçus.")
+        << id;
+  }
+  EXPECT_EQ(app.texte("exporter_fichier_recu", {{"id", "zzz"}}), "REJET: Transfert inconnu.");
+}
+
+TEST_F(FichiersRecus, ALockedVaultKeepsAnEncryptedFileClosed) {
+  recevoir("a", "carte.bin", "octets");
+  const auto acces = moteur::chercher_cle_dossier(app.donnees);
+  ASSERT_TRUE(acces.cle);
+  moteur::enregistrer_dossier_protege(app.donnees, nullptr);
+  const std::string reponse = app.texte("exporter_fichier_recu", {{"id", "a"}});
+  moteur::enregistrer_dossier_protege(app.donnees, &*acces.cle);
+  EXPECT_EQ(reponse, "REJET: " + (app.racine / "recus" / "carte.bin").string() +
+                         " est chiffré et la clé n'est pas ouverte.");
+}
+
+TEST_F(FichiersRecus, AReceivedGpxGoesOntoTheMap) {
+  recevoir("g", "TRACE.GPX", R"(<?xml version="1.0"?>
+<gpx version="1.1" creator="essai" xmlns="http://www.topografix.com/GPX/1/1">
+  <wpt lat="45.1" lon="5.7"><name>Abri</name></wpt>
+  <trk><name>Aller</name><trkseg><trkpt lat="45.1" lon="5.7"/><trkpt lat="45.2" lon="5.8"/></trkseg></trk>
+  <trk><name>Retour</name><trkseg><trkpt lat="45.2" lon="5.8"/><trkpt lat="45.1" lon="5.7"/></trkseg></trk>
+</gpx>)");
+  EXPECT_EQ(app.texte("importer_gpx_recu", {{"id", "g"}}), "3");
+  installer({transfert_de("e", EtatTransfert::EnAttente, 1)});
+  EXPECT_EQ(app.texte("importer_gpx_recu", {{"id", "e"}}), "REJET: Ce transfert n'a pas reçu de fichier.");
+}
+
+}  // namespace
+}  // namespace kavelo::app

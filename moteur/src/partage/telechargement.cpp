@@ -1,0 +1,100 @@
+#include "partage/telechargement.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "chiffrement/chiffrement.hpp"
+#include "chiffrement/sha256.hpp"
+#include "partage/noms_partage.hpp"
+
+namespace kavelo::moteur::partage {
+
+namespace fs = std::filesystem;
+namespace tt = radio::trame_transfert;
+
+namespace {
+
+bool meme_empreinte(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+Resultat<void> telecharger_avec_reprise(reseau_local::SessionTransfert& session, const std::string& offre,
+                                        const std::string& chemin, const std::string& libelle,
+                                        ContenuScelle& cible, std::uint64_t attendu,
+                                        const ProgressionTelechargement& progression) {
+  std::uint64_t r = cible.taille();
+  if (r > attendu) return echec(Erreur(libelle + " : l'autre terminal envoie plus que la taille annoncée."));
+  if (r == attendu) {
+    (void)progression(attendu);
+    return {};
+  }
+  std::uint64_t annonce = 0;
+  KAVELO_LIRE(annonce, reseau_local::demander_fichier(session, offre, chemin, r));
+  if (annonce != attendu) {
+    return echec(Erreur(libelle + " a changé chez l'autre terminal (" + std::to_string(annonce) +
+                        " octets au lieu de " + std::to_string(attendu) + ")."));
+  }
+  for (;;) {
+    radio::TrameTransfert trame;
+    KAVELO_LIRE(trame, reseau_local::lire_reponse(session));
+    if (auto* d = std::get_if<tt::Donnees>(&trame); d && !d->octets.empty()) {
+      if (d->octets.size() > attendu - r) {
+        return echec(Erreur(libelle + " : l'autre terminal envoie plus que la taille annoncée."));
+      }
+      KAVELO_ESSAYER(cible.ajouter(d->octets));
+      r += d->octets.size();
+      if (!progression(r)) {
+        KAVELO_ESSAYER(cible.synchroniser());
+        return echec(Erreur(std::string(kTransfertInterrompu)));
+      }
+    } else if (std::holds_alternative<tt::Fin>(trame)) {
+      KAVELO_ESSAYER(cible.synchroniser());
+      if (r == attendu) return {};
+      return echec(Erreur(libelle + " incomplet (" + std::to_string(r) + " octets sur " +
+                          std::to_string(attendu) + ")."));
+    } else {
+      // An honest server never sends an empty block: it would spin the loop.
+      return echec(Erreur("réponse inattendue : " + radio::afficher_trame_transfert(trame)));
+    }
+  }
+}
+
+Resultat<fs::path> classer_fichier_recu(ContenuScelle& partiel, const std::string& sha256, const std::string& nom,
+                                        const fs::path& recus, const Cle32& cle) {
+  std::error_code code;
+  fs::create_directories(recus, code);
+  if (code) return echec(Erreur::systeme(code));
+  const fs::path final_ = chemin_libre(recus, nettoyer_nom_fichier(nom));
+  const fs::path provisoire = final_.string() + ".provisoire";
+  Sha256 empreinte;
+  std::uint64_t suivi = 0;
+  const SourceOctets source{partiel.taille(), [&](std::uint64_t position, std::span<std::uint8_t> sortie) {
+                              auto n = partiel.lire(position, sortie);
+                              if (!n || *n != sortie.size()) return false;
+                              // Each byte counted once, in order.
+                              if (position == suivi) {
+                                empreinte.ajouter(sortie);
+                                suivi += *n;
+                              }
+                              return true;
+                            }};
+  KAVELO_ESSAYER(ecrire_fichier_atomique_depuis(provisoire, source, &cle));
+  const Empreinte256 valeur = empreinte.finir();
+  if (suivi != partiel.taille() || !meme_empreinte(en_hexadecimal(valeur), sha256)) {
+    fs::remove(provisoire, code);
+    return echec(Erreur("« " + nom + " » ne correspond pas à son empreinte SHA-256 : fichier altéré, refusé."));
+  }
+  fs::rename(provisoire, final_, code);
+  if (code) {
+    fs::remove(provisoire, code);
+    return echec(Erreur::systeme(code));
+  }
+  return final_;
+}
+
+}  // namespace kavelo::moteur::partage

@@ -1,0 +1,44 @@
+#pragma once
+// Fetching one offered file from another terminal into its sealed partial
+// file, from where the partial stops, and filing a complete one: its
+// SHA-256 checked in the one read that writes it, encrypted, into the
+// received folder, never under its final name before it is whole and right.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "erreur.hpp"
+#include "partage/contenu_scelle.hpp"
+#include "reseau_local/session_transfert.hpp"
+#include "secret.hpp"
+
+namespace kavelo::moteur::partage {
+
+inline constexpr std::string_view kTransfertInterrompu =
+    "Transfert interrompu : il reprendra là où il s'est arrêté.";
+
+// After each block, the position reached; false to stop there.
+using ProgressionTelechargement = std::function<bool(std::uint64_t position)>;
+
+// `libelle` names the file in the messages (the offer's name for a file
+// offer, whose requested path is empty). A server that announces another
+// size, sends more than announced, ends early, sends an empty block or any
+// other frame ends the download with its error; the partial keeps what it
+// received.
+Resultat<void> telecharger_avec_reprise(reseau_local::SessionTransfert& session, const std::string& offre,
+                                        const std::string& chemin, const std::string& libelle,
+                                        ContenuScelle& cible, std::uint64_t attendu,
+                                        const ProgressionTelechargement& progression);
+
+// The partial read once: its SHA-256 compared with `sha256` (case ignored)
+// while the received file is written encrypted under `cle` to
+// `<recus>/<free name>.provisoire`, then renamed. A mismatch deletes the
+// temporary file and answers « « nom » ne correspond pas à son empreinte
+// SHA-256 : fichier altéré, refusé. ». The path of the received file.
+Resultat<std::filesystem::path> classer_fichier_recu(ContenuScelle& partiel, const std::string& sha256,
+                                                     const std::string& nom, const std::filesystem::path& recus,
+                                                     const Cle32& cle);
+
+}  // namespace kavelo::moteur::partage
