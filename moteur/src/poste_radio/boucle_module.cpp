@@ -143,7 +143,7 @@ bool BouclePosteModule::traiter_commande(CommandePoste commande, Passe& p) {
       (void)canal->reponse.envoyer(Erreur(kSansCanal));
       return true;
     }
-    auto fait = demander_canal_module(etat_, changement::ReglerCanal{canal->canal}, p.maintenant);
+    auto fait = regler_module(changement::ReglerCanal{canal->canal}, p.maintenant);
     if (fait) {
       std::lock_guard verrou(ctx_.poste->verrou);
       ctx_.poste->poste.canal_applique_le_ms = p.maintenant;
@@ -245,6 +245,12 @@ Resultat<void> BouclePosteModule::emettre(Passe& p) {
     etat_.fenetre.passages.emplace_back(p.maintenant, temps);
     p.emis.push_back(std::move(emis));
   }
+}
+
+Resultat<void> BouclePosteModule::regler_module(const ChangementModule& changement,
+                                               std::uint64_t maintenant_ms) {
+  if (ctx_.echange != nullptr) return ctx_.echange->regler(changement);
+  return demander_canal_module(etat_, changement, maintenant_ms);
 }
 
 void BouclePosteModule::battement(Passe& p) {
@@ -394,7 +400,7 @@ void BouclePosteModule::reglage_automatique(Poste& poste, Passe& p) {
       comparer_reglages_canal(p.canal_voulu, *poste.canal_module, *poste.lora_module,
                               ctx_.territoire_us, numero_prereglage(ctx_.reglages.prereglage));
   if (std::holds_alternative<changement::Aucun>(changement)) return;
-  auto fait = demander_canal_module(etat_, changement, p.maintenant);
+  auto fait = regler_module(changement, p.maintenant);
   if (fait) {
     poste.canal_applique_le_ms = p.maintenant;
   } else {
@@ -471,6 +477,11 @@ void BouclePosteModule::traiter_recus(Poste& poste, Passe& p) {
             appliquer_accuses_lecture(poste.journal_messages, r.de, c.numeros);
           } else if constexpr (std::is_same_v<T, contenu::TexteGroupe>) {
             noter_accuse_remise(accuses_, r.de, c.numero, p.maintenant);
+          } else if constexpr (std::is_same_v<T, contenu::Question>) {
+            // Only a base answers, and only what was asked of it by name.
+            if (ctx_.repondre && poste.station_de_base && etat_.presente && r.vers == etat_.noeud) {
+              ctx_.repondre(r.de, c.numero, c.texte);
+            }
           } else if constexpr (std::is_same_v<T, contenu::AccusesReception>) {
             appliquer_accuses_remise(poste.journal_messages, r.de, etat_.presente, etat_.noeud,
                                      c.entrees);
@@ -548,8 +559,12 @@ Resultat<bool> BouclePosteModule::passe() {
     if (!traiter_commande(std::move(*recu.valeur), p)) return false;
   }
   balise_position(p);
-  KAVELO_ESSAYER(emettre(p));
-  if (!ctx_.sans_module) {
+  if (ctx_.echange != nullptr) {
+    KAVELO_ESSAYER(ctx_.echange->echanger(etat_, p.maintenant, p.emis, p.recus));
+  } else if (ctx_.sans_module) {
+    KAVELO_ESSAYER(emettre(p));
+  } else {
+    KAVELO_ESSAYER(emettre(p));
     battement(p);
     if (etat_.demande_canal && p.maintenant >= etat_.demande_canal_le_ms + kAttenteCleSessionMs) {
       (void)appliquer_canal_module(etat_);
