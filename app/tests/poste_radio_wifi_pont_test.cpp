@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
@@ -220,6 +221,70 @@ TEST(PontPosteWifi, AModuleStationLeavesToTheWiFiWhatItCarriesAndSendsTheRestByR
     }
     return false;
   });
+}
+
+// Two module stations on the Wi-Fi: the distress call of one reaches the
+// other over the group and, from its own stand-in, over the radio; it is
+// journaled and raised once.
+TEST(PontPosteWifi, AnSosHeardOverTheWiFiAndThenByRadioIsJournaledAndRaisedOnce) {
+  EspacesReseau espaces("kps", 2);
+  if (!espaces.espaces()) std::printf("[poste wifi] espaces de noms indisponibles : adresses de bouclage\n");
+  test::DossierTemporaire dossier;
+  constexpr std::uint32_t kModuleA = 0x11223344;
+  constexpr std::uint32_t kModuleB = 0x22334455;
+  fs::create_directories(dossier / "ma");
+  fs::create_directories(dossier / "mb");
+  test::ModulePty module_a(dossier / "ma");
+  test::ModulePty module_b(dossier / "mb", Json{{"noeud", kModuleB}, {"voisins", Json::array()}});
+  ASSERT_TRUE(module_a.pret() && module_b.pret()) << module_a.erreurs() << module_b.erreurs();
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  ASSERT_TRUE(a.pret() && b.pret());
+  for (auto [p, m, indicatif] : {std::tuple{&a, &module_a, "Salon"}, std::tuple{&b, &module_b, "Cuisine"}}) {
+    Json reglages = p->json("lire_parametres");
+    reglages["messagerie"]["port"] = m->port().string();
+    reglages["messagerie"]["indicatif"] = indicatif;
+    reglages["messagerie"]["wifi_local"] = true;
+    reglages["messagerie"]["latitude"] = 48.85;
+    reglages["messagerie"]["longitude"] = 2.35;
+    ASSERT_EQ(p->appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+    ASSERT_EQ(p->appeler("connecter_radio"), "null");
+  }
+  auto flux_b = b.evenements();
+  attendre_poste_wifi([&] { return b.json("etat_radio"); },
+                      [&](const Json& e) { return voit_terminal(e, kModuleA, "Salon"); });
+
+  ASSERT_EQ(a.appeler("envoyer_sos_radio", R"({"code":7})"), "null");
+  const auto sos_de_a = [&](const Json& l) {
+    int n = 0;
+    for (const Json& m : l) n += m["genre"] == "sos" && m["de"] == kModuleA && m["etat"] == "recu";
+    return n;
+  };
+  const auto messages_b = [&] { return b.json("messages_radio", R"({"limite":100})"); };
+  attendre_poste_wifi(messages_b, [&](const Json& l) { return sos_de_a(l) == 1; });
+  // The same call as A's module put it on the air, heard by B's module.
+  Json contenu;
+  module_a.attendre([&](const auto& entrees) {
+    for (const auto& e : entrees) {
+      if (e.contains("toradio") && e.contains("contenu") && e["contenu"].value("genre", 0) == 3) {
+        contenu = Json::parse(e["contenu"].dump());
+        return true;
+      }
+    }
+    return false;
+  });
+  ASSERT_FALSE(contenu.is_null());
+  module_b.ordre({{"op", "contenu"}, {"de", kModuleA}, {"valeur", nlohmann::json::parse(contenu.dump())}});
+  // Then a text by radio from A's node, so that the radio side was read.
+  module_b.ordre({{"op", "contenu"}, {"de", kModuleA}, {"valeur", {{"genre", 4}, {"texte", "par radio"}}}});
+  const Json fin = attendre_poste_wifi(messages_b, [&](const Json& l) {
+    for (const Json& m : l) {
+      if (m["texte"] == "par radio") return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(sos_de_a(fin), 1) << fin.dump();
+  EXPECT_EQ(flux_b->evenements("sos-radio").size(), 1u);
 }
 
 }  // namespace

@@ -561,11 +561,10 @@ Resultat<bool> BouclePosteModule::passe() {
   balise_position(p);
   if (ctx_.echange != nullptr) {
     KAVELO_ESSAYER(ctx_.echange->echanger(etat_, p.maintenant, p.emis, p.recus));
+  } else if (ctx_.sans_module) {
+    KAVELO_ESSAYER(emettre(p));
   } else {
     KAVELO_ESSAYER(emettre(p));
-  }
-  // The module's own side, when a module is there.
-  if (ctx_.echange == nullptr && !ctx_.sans_module) {
     battement(p);
     if (etat_.demande_canal && p.maintenant >= etat_.demande_canal_le_ms + kAttenteCleSessionMs) {
       (void)appliquer_canal_module(etat_);

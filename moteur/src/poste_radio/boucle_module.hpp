@@ -68,14 +68,14 @@ struct ContexteBoucle {
   // The start report, once the loop runs.
   std::function<void()> demarre;
   HorlogePoste* horloge = &horloge_systeme();
-  EchangeModule* echange = nullptr;
-  // Set when the station was given an answering service.
-  RepondreQuestion repondre;
   // The radio group's Wi-Fi, when the station serves it.
   std::optional<ReglagesWifiGroupe> wifi;
   // A station with no module: its traffic goes over the Wi-Fi group only,
   // under this node number.
   std::optional<std::uint32_t> sans_module;
+  EchangeModule* echange = nullptr;
+  // Set when the station was given an answering service.
+  RepondreQuestion repondre;
 };
 
 // A send routed to the radio whose journal message follows its fate.

@@ -6,8 +6,8 @@
 #include "localisation/positions.hpp"
 #include "maillage/protobuf.hpp"
 #include "poste_radio/boucle_simulee.hpp"
-#include "poste_radio/reponse_base.hpp"
 #include "poste_radio/identite.hpp"
+#include "poste_radio/reponse_base.hpp"
 #include "reseau_local.hpp"
 #include "poste_radio/stockage.hpp"
 #include "poste_radio/transport_serie.hpp"
@@ -89,13 +89,13 @@ pr::ContexteBoucle contexte_boucle(ContexteLiaison& c) {
   b.commandes = &*c.recepteur;
   b.horloge = c.horloge;
   b.demarre = [&c] { (void)c.rapport.envoyer(std::nullopt); };
+  b.wifi = reglages_wifi(c);
   if (c.repondeur && c.reponses_base) {
     ContexteReponseBase r{c.repondeur, c.poste, c.emetteur, c.dossier, c.notifier, c.reponses_base};
     b.repondre = [r](std::uint32_t de, std::uint16_t numero, const std::string& texte) {
       lancer_reponse_base(r, de, numero, texte);
     };
   }
-  b.wifi = reglages_wifi(c);
   return b;
 }
 
