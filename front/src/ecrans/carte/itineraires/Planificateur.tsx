@@ -6,7 +6,6 @@ import { useEffect, useMemo, useRef, useState } from 'react';
 import { api } from '../../../client/api';
 import { territoire } from '../../../client/territoire';
 import { texteErreur } from '../../../coquille';
-import { NoteAVenir } from '../../../composants/lecture';
 import { formats, t } from '../../../langues';
 import { premiereZone, zonesTraversees } from '../geometrie';
 import type { ElementCarte } from '../logique';
@@ -20,6 +19,9 @@ import {
   notesRoute, nouveauPlan, planAvecOptions, retirerPoint, texteDistance, texteDuree, type EtatPlan,
 } from './planificateur';
 import { contours, zonesDanger } from './zones';
+import { packTerritoire } from '../../../client/regles-territoire';
+import { territoire as territoireCourant } from '../../../client/territoire';
+import { OutilPack } from '../../boutique/TelechargementPacks';
 
 const ATTENTE_MS = 250;
 export const COULEUR_ITINERAIRE = '#0b7285';
@@ -51,7 +53,12 @@ export function BoutonsModes({ mode, choisir, modes = PROFILS }: { mode: Profil;
 
 // The pack that makes routes exact, offered beside an approximate one.
 export function PackItineraires() {
-  return <NoteAVenir quoi={`${t.carteItineraire.precis} (${t.carteItineraire.installationPrecis})`} className="pack-itineraires" />;
+  return (
+    <OutilPack pack={packTerritoire('itineraires', territoireCourant())} nom={t.carteItineraire.precis}
+      raison={t.carteItineraire.installationPrecis} className="pack-itineraires">
+      {t.carteItineraire.precis}
+    </OutilPack>
+  );
 }
 
 export function Planificateur({ carte, contexte, elements, plan, setPlan, guider, enregistre, guidageEnCours }: {

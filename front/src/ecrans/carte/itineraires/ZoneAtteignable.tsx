@@ -4,7 +4,6 @@ import * as maplibregl from 'maplibre-gl';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { api } from '../../../client/api';
 import { texteErreur } from '../../../coquille';
-import { NoteAVenir } from '../../../composants/lecture';
 import { t } from '../../../langues';
 import type { ElementCarte, Sommet } from '../logique';
 import { useClicCapture } from './outilsCarte';
@@ -12,6 +11,9 @@ import type { Profil } from './itineraire';
 import { BoutonsModes } from './Planificateur';
 import { minutesZone } from './planificateur';
 import { contours, zonesDanger } from './zones';
+import { packTerritoire } from '../../../client/regles-territoire';
+import { territoire as territoireCourant } from '../../../client/territoire';
+import { OutilPack } from '../../boutique/TelechargementPacks';
 
 export const COULEUR_ZONE_ATTEIGNABLE = '#1098ad';
 export type ZoneCalculee = { polygone: Sommet[][]; resume: string };
@@ -71,7 +73,9 @@ export function ZoneAtteignable({ carte, service, elements, mode, setMode, zone,
       <section className="zone-atteignable">
         <h2>{x.titre}</h2>
         <p className="note">{x.sansPack}</p>
-        <NoteAVenir quoi={t.carteItineraire.installationPrecis} />
+        <OutilPack pack={packTerritoire('itineraires', territoireCourant())} nom={x.titre} raison={x.sansPack}>
+          {t.outilPack.installer}
+        </OutilPack>
       </section>
     );
   }
