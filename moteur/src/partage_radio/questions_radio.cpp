@@ -5,7 +5,9 @@
 #include <set>
 
 #include "base/colonnes.hpp"
+#include "bibliotheque/passage.hpp"
 #include "chiffrement/sha256.hpp"
+#include "ecrivain_json.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::partage_radio {
@@ -220,6 +222,66 @@ poste_radio::ReponseQuestionRadio reponse_radio(const ReponseAssistant& reponse,
   r.empreinte_index = empreinte_index;
   r.refus = reponse.refus;
   return r;
+}
+
+Resultat<std::string> passages_radio_json(Base& index, const std::vector<std::uint32_t>& ids,
+                                          std::uint32_t empreinte) {
+  std::uint32_t locale = 0;
+  KAVELO_LIRE(locale, compter_passages_par_document(index));
+  EcrivainJson e;
+  e.debut_objet();
+  e.champ("conforme", locale == empreinte);
+  std::vector<std::uint32_t> manquants;
+  e.cle("passages");
+  e.debut_liste();
+  if (locale != empreinte) {
+    manquants = ids;
+  } else {
+    auto r = index.preparer(
+        "SELECT p.id, p.document_id, d.titre, d.annee, d.langue, p.page, p.repere, p.texte "
+        "FROM passages p JOIN documents d ON d.id = p.document_id WHERE p.id = ?1");
+    if (!r) return echec(std::move(r.error()));
+    for (const std::uint32_t id : ids) {
+      r->reinitialiser();
+      r->lier(1, static_cast<std::int64_t>(id));
+      bool trouve = false;
+      Passage p;
+      KAVELO_ESSAYER(r->pour_chaque_ligne([&](const Requete& l) -> Resultat<void> {
+        KAVELO_LIRE(p.id, colonnes::entier(l, 0));
+        KAVELO_LIRE(p.document_id, colonnes::texte(l, 1));
+        KAVELO_LIRE(p.titre, colonnes::texte(l, 2));
+        std::optional<std::int64_t> annee;
+        KAVELO_LIRE(annee, colonnes::entier_optionnel(l, 3));
+        if (annee) {
+          if (*annee < INT32_MIN || *annee > INT32_MAX) return echec(Erreur("année hors limites"));
+          p.annee = static_cast<std::int32_t>(*annee);
+        }
+        KAVELO_LIRE(p.page, colonnes::entier_optionnel(l, 5));
+        KAVELO_LIRE(p.repere, colonnes::texte_optionnel(l, 6));
+        KAVELO_LIRE(p.texte, colonnes::texte(l, 7));
+        trouve = true;
+        return {};
+      }));
+      if (!trouve || p.document_id.starts_with(kPrefixePersonnel)) {
+        manquants.push_back(id);
+        continue;
+      }
+      e.debut_objet();
+      e.cle("id");
+      e.entier(id);
+      e.champ("reference", libeller_source_citee(p));
+      e.champ("document_id", p.document_id);
+      e.champ("texte", p.texte);
+      e.fin_objet();
+    }
+  }
+  e.fin_liste();
+  e.cle("manquants");
+  e.debut_liste();
+  for (const auto id : manquants) e.entier(id);
+  e.fin_liste();
+  e.fin_objet();
+  return e.prendre();
 }
 
 }  // namespace kavelo::moteur::partage_radio

@@ -37,3 +37,12 @@ poste_radio::ReponseQuestionRadio reponse_radio(const ReponseAssistant& reponse,
                                                 std::uint32_t empreinte_index);
 
 }  // namespace kavelo::moteur::partage_radio
+
+namespace kavelo::moteur::partage_radio {
+
+// The passages an answer cites, read from this station's own common index
+// when its fingerprint is the base's; personal passages are never shown.
+Resultat<std::string> passages_radio_json(Base& index, const std::vector<std::uint32_t>& ids,
+                                          std::uint32_t empreinte);
+
+}  // namespace kavelo::moteur::partage_radio

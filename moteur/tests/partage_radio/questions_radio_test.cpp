@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bibliotheque/index_documents.hpp"
+#include "dossier_temporaire.hpp"
+
 namespace kavelo::moteur::partage_radio {
 namespace {
 
@@ -115,6 +118,41 @@ TEST(QuestionsRadio, LongTextsAreCutAtASentenceOrASpace) {
   const auto e = couper_reponse_radio(accents);
   EXPECT_LE(e.size(), 420U);
   EXPECT_EQ(e.substr(0, 414), accents.substr(0, 414));
+}
+
+}  // namespace
+}  // namespace kavelo::moteur::partage_radio
+
+namespace kavelo::moteur::partage_radio {
+namespace {
+
+// A common index in the library's schema, written by the test.
+struct IndexEssai {
+  kavelo::test::DossierTemporaire dossier;
+  Base base = std::move(*ouvrir_index_commun(dossier / "index" / "tembra.sqlite"));
+  IndexEssai() {
+    EXPECT_TRUE(base.executer(
+        "INSERT INTO documents (id, titre, annee) VALUES ('guide', 'Guide eau', 2021), ('nu', 'Fiche', NULL), "
+        "('perso-carnet', 'Carnet', NULL);"
+        "INSERT INTO passages (id, document_id, page, repere, texte) VALUES "
+        "(12, 'guide', 4, 'encadré', 'Faire bouillir.'), (13, 'nu', NULL, NULL, 'Filtrer.'), "
+        "(14, 'perso-carnet', NULL, NULL, 'Notre puits.');"));
+  }
+  std::uint32_t empreinte() { return compter_passages_par_document(base).value_or(0); }
+};
+
+TEST(PassagesRadio, CitedPassagesComeFromAnIdenticalIndexOnly) {
+  IndexEssai i;
+  const auto ok = passages_radio_json(i.base, {13, 12, 99, 14, 12}, i.empreinte());
+  ASSERT_TRUE(ok) << ok.error().texte();
+  EXPECT_EQ(*ok,
+            R"({"conforme":true,"passages":[{"id":13,"reference":"Fiche","document_id":"nu","texte":"Filtrer."},)"
+            R"({"id":12,"reference":"Guide eau (2021), p. 4, encadré","document_id":"guide","texte":"Faire bouillir."},)"
+            R"({"id":12,"reference":"Guide eau (2021), p. 4, encadré","document_id":"guide","texte":"Faire bouillir."}],)"
+            R"("manquants":[99,14]})");
+  EXPECT_EQ(*passages_radio_json(i.base, {12, 13}, i.empreinte() + 1),
+            R"({"conforme":false,"passages":[],"manquants":[12,13]})");
+  EXPECT_EQ(*passages_radio_json(i.base, {}, i.empreinte()), R"({"conforme":true,"passages":[],"manquants":[]})");
 }
 
 }  // namespace
