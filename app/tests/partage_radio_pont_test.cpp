@@ -101,6 +101,14 @@ TEST(PontPartageRadio, PointsAndZonesAreSharedListedConfirmedCommentedAndWithdra
   for (const Cas& c : cas) {
     EXPECT_EQ(refus_partage(pont.essayer(c.commande, c.arguments.dump())), c.refus) << c.commande << c.arguments.dump();
   }
+  // A station whose library was never indexed cannot show cited passages, and creates no index.
+  const auto index = racine.chemin() / "donnees" / "index" / "tembra.sqlite";
+  ASSERT_FALSE(std::filesystem::exists(index));
+  {
+    EXPECT_EQ(refus_partage(pont.essayer("passages_radio", R"({"passages":[1,2],"empreinte":5})")),
+              "La bibliothèque de ce poste n'est pas indexée : les passages cités ne peuvent pas être affichés.");
+    EXPECT_FALSE(std::filesystem::exists(index));
+  }
   // No radio group on this station: no household sheet.
   EXPECT_EQ(pont.appeler("foyers_radio", "{}"), "[]");
   EXPECT_EQ(refus_partage(pont.essayer("partager_foyer_radio",

@@ -82,5 +82,22 @@ TEST(PontSimulationRadio, TheSimulatedBaseShowsAndAnswersADirectText) {
   EXPECT_EQ(s.etat()["connecte"], false);
 }
 
+TEST(PontSimulationRadio, AStationSetUpAsABaseAnswersOnceConnected) {
+  Simulation s;
+  ASSERT_TRUE(s.pont.pret());
+  json p = json::parse(s.pont.appeler("lire_parametres", "{}"));
+  p["messagerie"]["port"] = "simulation";
+  ASSERT_EQ(s.pont.appeler("enregistrer_parametres", json{{"valeur", p}}.dump()), "null");
+  ASSERT_EQ(s.pont.appeler("connecter_radio", "{}"), "null");
+  EXPECT_EQ(s.etat()["station_de_base"], false);
+  EXPECT_EQ(s.pont.appeler("deconnecter_radio", "{}"), "null");
+  // The setting takes effect at the next connection, with the assistant as its answerer.
+  p["messagerie"]["station_de_base"] = true;
+  ASSERT_EQ(s.pont.appeler("enregistrer_parametres", json{{"valeur", p}}.dump()), "null");
+  ASSERT_EQ(s.pont.appeler("connecter_radio", "{}"), "null");
+  EXPECT_EQ(s.etat()["station_de_base"], true);
+  EXPECT_EQ(s.pont.appeler("deconnecter_radio", "{}"), "null");
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -403,6 +403,7 @@ constexpr Commande kCommandes[] = {
     {"partager_zone_radio", partager_zone_radio},
     {"partager_element_carte", avec_foyer<partager_element_carte>},
     {"partager_foyer_radio", partager_foyer_radio},
+    {"passages_radio", lancer_passages_radio},
     {"foyers_radio", foyers_radio},
     {"abonnements_spots", avec_foyer<abonnements_spots>},
     {"abonner_spot", avec_foyer<abonner_spot>},

@@ -7,7 +7,12 @@
 #include "noyau/etats.hpp"
 #include "partage_radio/carte_radio.hpp"
 #include "partage_radio/objets_poste.hpp"
+#include "bibliotheque/index_documents.hpp"
+#include "noyau/aiguillage.hpp"
+#include "noyau/chemins.hpp"
+#include "partage_radio/questions_radio.hpp"
 #include "cartes/spots.hpp"
+#include "taches.hpp"
 #include "poste_radio/journal_poste.hpp"
 
 namespace kavelo::app {
@@ -192,6 +197,31 @@ void retirer_partage_element_carte(RequetePage requete, moteur::EtatFoyer& foyer
     }
     return moteur::lier_objet_radio_element(b, *id, std::nullopt);
   }));
+}
+
+void lancer_passages_radio(RequetePage requete) {
+  lancer_commande(std::move(requete), [](RequetePage requete) {
+    auto ids = lire_argument<std::vector<std::uint32_t>>(requete, "passages");
+    if (!ids) return rejeter(requete, ids.error());
+    auto empreinte = lire_argument<std::uint32_t>(requete, "empreinte");
+    if (!empreinte) return rejeter(requete, empreinte.error());
+    const Chemins* chemins = registre_etats().trouver<Chemins>();
+    if (chemins == nullptr) return rejeter(requete, Erreur("state `chemins` of command `passages_radio` is not registered"));
+    const std::filesystem::path chemin = moteur::chemin_index_commun(chemins->donnees);
+    plateforme::executer_bloquant(
+        [chemin, ids = std::move(*ids), empreinte = *empreinte]() -> Resultat<std::string> {
+          std::error_code code;
+          (void)std::filesystem::status(chemin, code);
+          if (code || !std::filesystem::exists(chemin, code)) {
+            return echec(Erreur(
+                "La bibliothèque de ce poste n'est pas indexée : les passages cités ne peuvent pas être affichés."));
+          }
+          auto index = moteur::ouvrir_index_commun(chemin);
+          if (!index) return echec(std::move(index.error()));
+          return pa::passages_radio_json(*index, ids, empreinte);
+        },
+        [requete = std::move(requete)](Resultat<std::string> r) mutable { repondre_texte_json(requete, r); });
+  });
 }
 
 void brancher_partage_radio_carte(std::shared_ptr<pr::EtatRadio> radio) {

@@ -16,6 +16,8 @@ void confirmer_objet_radio(RequetePage requete);
 void contribuer_objet_radio(RequetePage requete);
 void partager_point_radio(RequetePage requete);
 void partager_zone_radio(RequetePage requete);
+// Asynchronous: the passages an answer cites, from this station's index.
+void lancer_passages_radio(RequetePage requete);
 void partager_element_carte(RequetePage requete, moteur::EtatFoyer& foyer);
 void retirer_partage_element_carte(RequetePage requete, moteur::EtatFoyer& foyer);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
 #include "calendrier/territoire.hpp"
 #include "coffre/coffre.hpp"
@@ -12,6 +13,7 @@
 #include "packs/signature.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
+#include "partage_radio/repondeur_radio.hpp"
 #include "poste_radio/evenements_radio.hpp"
 #include "saisie_vocale/emissions.hpp"
 #include "territoire/territoire_foyer.hpp"
@@ -93,6 +95,13 @@ Resultat<void> connecter_poste() {
   {
     std::lock_guard verrou(radio->verrou_operations);
     repondeur = radio->operations.repondeur;
+  }
+  // A base answers from the assistant of this program, with the territory
+  // of this connection; a service installed beforehand (the tests') wins.
+  if (!repondeur && messagerie.station_de_base) {
+    if (auto assistant = registre_etats().partage<EtatAssistant>()) {
+      repondeur = creer_repondeur_radio(assistant, assistant->chemins_donnees.donnees, *foyer_complet);
+    }
   }
   std::string port(rogner_blancs(messagerie.port));
   if (port.empty()) {
