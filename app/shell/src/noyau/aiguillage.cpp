@@ -66,6 +66,7 @@
 #include "mesure/commandes_mesure.hpp"
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
+#include "canal_prive/commandes_canal_prive.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
@@ -387,6 +388,11 @@ constexpr Commande kCommandes[] = {
     {"envoyer_statut_radio", lancer_envoyer_statut_radio},
     {"envoyer_sos_radio", lancer_envoyer_sos_radio},
     {"ports_series", lancer_ports_series},
+    {"canal_prive", canal_prive},
+    {"creer_canal_prive", creer_canal_prive},
+    {"importer_canal_prive", importer_canal_prive},
+    {"oublier_canal_prive", oublier_canal_prive},
+    {"appliquer_canal_prive", lancer_appliquer_canal_prive},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

@@ -60,7 +60,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
-import { liaisonAppareil, wifiLocal } from './liaison';
+import { canalPrive, liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -107,4 +107,5 @@ export const en: Textes = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
+  canalPrive,
 };
