@@ -39,6 +39,8 @@ struct BancEvenements {
                                            alerte};
 
   BancEvenements() {
+    // The default quiet hours would make a test depend on the time it runs.
+    regler([](Notifications& n) { n.preparation.heures_calmes = false; });
     observer_notifications_natives([this](const DemandeNotificationNative* d) {
       std::lock_guard v(verrou);
       if (d) demandes.push_back(*d);
@@ -168,6 +170,12 @@ TEST(EvenementsRadio, AMessageRaisesOneRequestWithTheUnreadCountAndNoPageEvent) 
   EXPECT_TRUE(d[0].ordinaire);
   EXPECT_EQ(d[1].titre, "3 messages radio non lus (dernier : Ruche)") << "\"SOS\" is an ordinary kind";
   EXPECT_TRUE(b.noms().empty());
+
+  BancEvenements calme;
+  calme.regler(heures_calmes_maintenant);
+  const auto tard = calme.recevoir("texte", "la nuit");
+  calme.gestionnaire.traiter_evenement_radio(&tard);
+  EXPECT_TRUE(calme.attendues(1, 100ms).empty()) << "an ordinary message waits out the quiet hours";
 }
 
 TEST(EvenementsRadio, ADistressSignalAlwaysReachesThePageAndKeepsItsWholeText) {

@@ -36,9 +36,11 @@ export function FilAriane({ guidageEnCours, guider, enregistre, partage, fente }
   const [fin, setFin] = useState<Fin | null>(null);
   const enregistrement = ariane !== null && !ariane.enPause;
 
-  // Every change written, the key removed when the trail ends.
+  // Every change written, the key removed when the trail ends: removed here
+  // too, since an earlier render's write may still be pending when it ends.
   useEffect(() => {
     if (ariane) stockageAriane.ecrire(ariane);
+    else stockageAriane.effacer();
   }, [ariane]);
 
   useEffect(() => {
