@@ -297,31 +297,35 @@ class Module:
                 time.sleep(0.05)
                 continue
             octets = self.ligne.trame()
-            m = self.oracle.lire("ToRadio", octets)
-            entree = {"toradio": m, "hex": octets.hex(), "le": time.time()}
-            if self.ligne.bruit:
-                entree["bruit"] = self.ligne.bruit.hex()
-            p = m.get("packet")
-            if p is not None:
-                d = p.get("decoded", {})
-                charge = base64.b64decode(d.get("payload", ""))
-                if d.get("portnum") == PORT_PRIVE:
-                    entree["trame"] = charge.hex()
-                    if len(charge) >= 3 and charge[1] == 0:
-                        try:
-                            entree["contenu"] = codec_radio.decoder(charge[2:])
-                        except codec_radio.Echec as e:
-                            entree["contenu_erreur"] = str(e)
-                if d.get("portnum") == PORT_ADMIN:
-                    entree["admin"] = self.oracle.lire("AdminMessage", charge)
-            self.noter(entree)
-            if "wantConfigId" in m:
-                self.vidage(m["wantConfigId"])
-            if p is not None:
-                if "admin" in entree:
-                    self.admin_recu(p, entree["admin"])
-                if p.get("wantAck") and entree.get("trame") is not None:
-                    self.accuser(p)
+            self.recevoir(octets, self.ligne.bruit)
+
+    def recevoir(self, octets, bruit=b""):
+        """One ToRadio from the station: recorded, then answered."""
+        m = self.oracle.lire("ToRadio", octets)
+        entree = {"toradio": m, "hex": octets.hex(), "le": time.time()}
+        if bruit:
+            entree["bruit"] = bruit.hex()
+        p = m.get("packet")
+        if p is not None:
+            d = p.get("decoded", {})
+            charge = base64.b64decode(d.get("payload", ""))
+            if d.get("portnum") == PORT_PRIVE:
+                entree["trame"] = charge.hex()
+                if len(charge) >= 3 and charge[1] == 0:
+                    try:
+                        entree["contenu"] = codec_radio.decoder(charge[2:])
+                    except codec_radio.Echec as e:
+                        entree["contenu_erreur"] = str(e)
+            if d.get("portnum") == PORT_ADMIN:
+                entree["admin"] = self.oracle.lire("AdminMessage", charge)
+        self.noter(entree)
+        if "wantConfigId" in m:
+            self.vidage(m["wantConfigId"])
+        if p is not None:
+            if "admin" in entree:
+                self.admin_recu(p, entree["admin"])
+            if p.get("wantAck") and entree.get("trame") is not None:
+                self.accuser(p)
 
     def trames_contenu(self, valeur, ident):
         charge = codec_radio.encoder(valeur)

@@ -67,6 +67,7 @@
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
 #include "canal_prive/commandes_canal_prive.hpp"
+#include "poste_radio/recherche_bluetooth.hpp"
 #include "rapports/commandes_rapports.hpp"
 #include "support/commandes_support.hpp"
 #include "mises_a_jour/commandes_mises_a_jour.hpp"
@@ -393,6 +394,7 @@ constexpr Commande kCommandes[] = {
     {"importer_canal_prive", importer_canal_prive},
     {"oublier_canal_prive", oublier_canal_prive},
     {"appliquer_canal_prive", lancer_appliquer_canal_prive},
+    {"rechercher_modules_bluetooth", lancer_rechercher_modules_bluetooth},
     // What the page keeps for this device, in the household file
     {"lire_memoire_page", avec_foyer<lire_memoire_page>},
     {"ecrire_memoire_page", avec_foyer<ecrire_memoire_page>},

@@ -53,6 +53,9 @@
 #include "support/service_web.hpp"
 #include "stockage/greffon_stockage.hpp"
 #include "systeme/greffon_systeme.hpp"
+#include "bluetooth/lib.hpp"
+#include "bluetooth_le.hpp"
+#include "poste_radio/transport_ble.hpp"
 #include "terrain/greffon_terrain.hpp"
 #include "taches.hpp"
 #include "wikipedia/commandes_wikipedia.hpp"
@@ -119,6 +122,7 @@ void assembler_coquille(plateforme::Coquille& coquille) {
   // The program's own plug-ins join here as their subsystems are built.
   coquille.ajouter_greffon(creer_greffon_stockage(coquille));
   coquille.ajouter_greffon(creer_greffon_systeme(coquille));
+  coquille.ajouter_greffon(bluetooth::creer_greffon_bluetooth(coquille));
   coquille.ajouter_greffon(creer_greffon_terrain(coquille));
   coquille.enregistrer_schema("tembra", [&coquille](plateforme::RequeteSchema requete,
                                                    plateforme::RepondeurSchema repondeur) {
@@ -208,6 +212,16 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   std::shared_ptr<moteur::poste_radio::EtatRadio> radio =
       moteur::poste_radio::charger_stockage_radio(chemins.donnees, localisation->positions,
                                                   localisation->lecteur);
+  // The link thread reaches a module named "ble:<address>" through the
+  // Bluetooth plug-in's connector, which shares the plug-in's adapter. A
+  // shell assembled without the plug-in leaves the slot empty: Bluetooth is
+  // then said to be unavailable on this device.
+  if (const auto etat_bluetooth = coquille.etats().partage<bluetooth::Bluetooth>()) {
+    auto connecteur = connecteur_radio_ble(
+        bluetooth::ConnecteurBluetooth(etat_bluetooth->services, etat_bluetooth->emplacement_adaptateur));
+    std::lock_guard verrou(radio->verrou_operations);
+    radio->operations.connecteur_ble = std::move(connecteur);
+  }
   const std::string port_gps = copier_parametres(*parametres).messagerie.port_gps;
   // Every station link reads the local Wi-Fi switch from this flag.
   radio->wifi_local->store(copier_parametres(*parametres).messagerie.wifi_local);
@@ -361,6 +375,8 @@ void arreter_services(plateforme::Coquille& coquille) {
     radio->maintien.request_stop();
     if (radio->maintien.joinable()) radio->maintien.join();
     arreter_poste_radio(*radio, true);
+    // Once no link can use it any more.
+    plateforme::ble::arreter_bluetooth();
   }
   if (auto* localisation = coquille.etats().trouver<Localisation>()) {
     arreter_lecteur_gps(*localisation);

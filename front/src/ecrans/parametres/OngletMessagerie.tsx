@@ -9,9 +9,9 @@ import { api } from '../../client/api';
 import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
-import { prendreSession } from '../../navigation/requetes';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { WifiLocal } from '../liaison/WifiLocal';
+import { ModuleBluetooth } from './ModuleBluetooth';
 import type { Parametres } from './PageParametres';
 import { cinq, PositionMessagerie, texteCoordonnee } from './PositionMessagerie';
 import {
@@ -71,14 +71,6 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
   const [ports, setPorts] = useState<string[] | 'absente' | null>(null);
   const [budget, setBudget] = useState<BudgetRadio | 'absente' | null>(null);
   const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
-
-  // A search asked from elsewhere is for the Bluetooth search, which this version does not have.
-  useEffect(() => {
-    prendreSession('kavelo.parametres.recherche-modules');
-    const demande = () => prendreSession('kavelo.parametres.recherche-modules');
-    window.addEventListener('kavelo-recherche-modules', demande);
-    return () => window.removeEventListener('kavelo-recherche-modules', demande);
-  }, []);
 
   const lirePorts = () => {
     api.portsSeries<string[]>().then(setPorts, (e) => setPorts(commandeAbsente(e, 'ports_series') ? 'absente' : []));
@@ -152,7 +144,12 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
             <option value="simulation" label={x.simulation}>{x.simulation}</option>
           </datalist>
         </label>
-        <NoteAVenir quoi={x.rechercheBluetooth} />
+        <ModuleBluetooth
+          port={m.port}
+          nom={m.nom_module}
+          choisir={(port, nom) => setM((a) => ({ ...a, port, nom_module: nom }))}
+          enregistrer={() => sauver()}
+        />
         <PositionMessagerie
           port={m.port_gps}
           setPort={(v) => setM((a) => ({ ...a, port_gps: v }))}

@@ -146,3 +146,21 @@ export function optionsEntrees(entrees: readonly string[], choisie: string): { v
   if (choisie !== '' && !entrees.includes(choisie)) options.push({ valeur: choisie, debranchee: true });
   return options;
 }
+
+// One module found by a Bluetooth search.
+export type ModuleBluetooth = { id: string; nom: string; rssi: number | null; appaire: boolean | null };
+
+// A heard module's signal: strong from -70 dBm up, fair from -85 up, weak
+// below; none for a module linked already (no signal reading).
+export function forceSignal(rssi: number | null): 'fort' | 'correct' | 'faible' | null {
+  if (rssi === null) return null;
+  if (rssi >= -70) return 'fort';
+  if (rssi >= -85) return 'correct';
+  return 'faible';
+}
+
+// The module named by a port setting "ble:<id>", or none.
+export function moduleDuPort(port: string): string | null {
+  const t = port.trim();
+  return t.startsWith('ble:') && t.slice(4).trim() !== '' ? t.slice(4).trim() : null;
+}

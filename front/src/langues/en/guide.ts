@@ -277,6 +277,7 @@ export const guide: Textes['guide'] = {
           resume: 'The LoRa module linked to Kavelo, and what its lamp shows.',
           texte: [
             'A LoRa radio module plugged in over USB carries the group\'s messages several kilometres, from module to module, with no mobile network or Internet. The first time you open [messaging](messagerie), Kavelo asks how you want to exchange; "Later" lets you set the station up whenever you like.',
+            'With no cable free, the module links over Bluetooth: in the [Messages tab of the settings](parametres/messagerie), "Search for Bluetooth modules" lists for five seconds the modules in range, strongest first with their signal; "Choose" then "Save" keeps yours. The module must be on, a few metres away and linked to no other device; at the first connection the system asks for its PIN (the one on its screen, or 123456 if it has none). When Bluetooth is off or missing, or the module refuses, one sentence says what to do.',
             'Once the module\'s port is chosen, "Connect" opens the link. Kavelo sets a new module\'s radio region by itself, then keeps it connected: at the next start it reconnects on its own, and if the cable is pulled it tries again as soon as the module answers, without losing the messages waiting.',
             [
               'The radio lamp of the menu says whether the station is connected and how many devices are in range.',

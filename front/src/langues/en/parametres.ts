@@ -25,7 +25,6 @@ export const parametres: Textes['parametres'] = {
     module: 'Meshtastic module (USB port)',
     aucunModule: 'No module',
     simulation: 'Trial without a module: a simulated terminal answers',
-    rechercheBluetooth: 'The search for Bluetooth modules',
     prereglage: 'Radio preset',
     partage: 'Position sharing',
     desactive: 'Off',
@@ -131,6 +130,30 @@ export const parametres: Textes['parametres'] = {
     effacer: 'Clear the log',
     effacerTitre: 'Clear the log?',
     effacerTexte: 'The whole radio log and the kept recordings will be deleted.',
+  },
+  // ecrans/parametres/ModuleBluetooth: the mesh module chosen over Bluetooth.
+  bluetooth: {
+    titre: 'Bluetooth module',
+    rechercher: 'Search for Bluetooth modules',
+    enCours: 'Searching…',
+    choisi: 'Chosen Bluetooth module: ',
+    sansNom: 'no name',
+    aucun: 'No module found: switch it on, bring it closer, and check that it is not linked to another device.',
+    appaire: 'paired',
+    relie: 'linked',
+    signal: (force: string, rssi: number) => `${force} signal (${rssi} dBm)`,
+    forces: { fort: 'strong', correct: 'fair', faible: 'weak' },
+    choisir: 'Choose',
+    aideSource: {
+      adresse: 'https://meshtastic.org/docs/settings/config/bluetooth',
+      editeur: 'Meshtastic (documentation of the module firmware)',
+      titre: 'Bluetooth Settings',
+      consulteLe: '2026-12-29',
+    },
+    choisiBouton: 'Chosen',
+    // In our own words from the source below.
+    aide:
+      'The module must be on, a few metres from the computer and linked to no other device (phone, tablet). The first connection asks for a PIN: the one shown on the module’s screen, or 123456 for a module without a screen, unless that code was changed.',
   },
   general: {
     guide: {

@@ -296,6 +296,7 @@ export const guide = {
           resume: 'Le module LoRa relié à Kavelo, et ce que montre son voyant.',
           texte: [
             "Un module radio LoRa, branché en USB, porte les messages du groupe à plusieurs kilomètres, de module en module, sans réseau mobile ni Internet. À la première ouverture de la [messagerie](messagerie), Kavelo demande comment vous voulez échanger ; « Plus tard » vous laisse régler le poste quand vous voulez.",
+            "Sans câble libre, le module se relie en Bluetooth : dans l'onglet [Messagerie des paramètres](parametres/messagerie), « Rechercher les modules Bluetooth » liste pendant cinq secondes les modules à portée, le plus fort d'abord avec leur signal ; « Choisir » puis « Enregistrer » retient le vôtre. Le module doit être allumé, à quelques mètres, et n'être relié à aucun autre appareil ; à la première connexion, le système demande son code PIN (celui de son écran, ou 123456 s'il n'en a pas). Si le Bluetooth est éteint, absent, ou si le module refuse, une phrase dit quoi faire.",
             "Une fois le port du module choisi, « Connecter » ouvre la liaison. Kavelo règle de lui-même la région radio d'un module neuf, puis le garde connecté : au prochain démarrage il se reconnecte seul, et si le câble est débranché il réessaie dès que le module répond, sans perdre les messages en attente.",
             [
               'Le voyant radio du menu dit si le poste est connecté et combien de terminaux sont à portée.',

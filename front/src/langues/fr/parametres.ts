@@ -26,7 +26,6 @@ export const parametres = {
     module: 'Module Meshtastic (port USB)',
     aucunModule: 'Aucun module',
     simulation: 'Essai sans module : un terminal fictif répond',
-    rechercheBluetooth: 'La recherche des modules Bluetooth',
     prereglage: 'Préréglage radio',
     partage: 'Partage de position',
     desactive: 'Désactivé',
@@ -137,6 +136,30 @@ export const parametres = {
     effacer: 'Effacer le journal',
     effacerTitre: 'Effacer le journal ?',
     effacerTexte: 'Tout le journal radio et les enregistrements conservés seront effacés.',
+  },
+  // ecrans/parametres/ModuleBluetooth: the mesh module chosen over Bluetooth.
+  bluetooth: {
+    titre: 'Module Bluetooth',
+    rechercher: 'Rechercher les modules Bluetooth',
+    enCours: 'Recherche en cours…',
+    choisi: 'Module Bluetooth choisi : ',
+    sansNom: 'sans nom',
+    aucun: "Aucun module trouvé : allumez-le, rapprochez-le, et vérifiez qu'il n'est pas relié à un autre appareil.",
+    appaire: 'appairé',
+    relie: 'relié',
+    signal: (force: string, rssi: number) => `signal ${force} (${rssi} dBm)`,
+    forces: { fort: 'fort', correct: 'correct', faible: 'faible' },
+    choisir: 'Choisir',
+    aideSource: {
+      adresse: 'https://meshtastic.org/docs/settings/config/bluetooth',
+      editeur: 'Meshtastic (documentation of the module firmware)',
+      titre: 'Bluetooth Settings',
+      consulteLe: '2026-12-29',
+    },
+    choisiBouton: 'Choisi',
+    // In our own words from the source below.
+    aide:
+      "Le module doit être allumé, à quelques mètres de l'ordinateur, et n'être relié à aucun autre appareil (téléphone, tablette). À la première connexion, le système demande un code PIN : celui affiché sur l'écran du module, ou 123456 pour un module sans écran, tant que ce code n'a pas été changé.",
   },
   general: {
     guide: {
