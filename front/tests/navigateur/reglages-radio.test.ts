@@ -32,7 +32,7 @@ const TEXTES = {
     station: /^Station de base : répondre par radio/, rapides: 'Messages rapides (un par ligne)',
     enregistrer: 'Enregistrer', enregistres: 'Réglages enregistrés.', aucunPort: 'Aucun module détecté en USB. ',
     simulation: 'Essai sans module : un terminal fictif répond',
-    bluetooth: 'La recherche des modules Bluetooth : pas encore disponible dans cette version.',
+    bluetooth: 'Module Bluetooth',
     packs: 'Les packs proposés sur le réseau : pas encore disponible dans cette version.',
     wifi: 'Wi-Fi local', antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
     durees: ['0,56 s', '0,44 s', '0,56 s', '1,17 s pour 100 caractères'], cinq: '1,9 %', soixante: '0,2 %',
@@ -50,7 +50,7 @@ const TEXTES = {
     station: /^Base station: answer the group’s questions by radio/, rapides: 'Quick messages (one per line)',
     enregistrer: 'Save', enregistres: 'Settings saved.', aucunPort: 'No module detected over USB. ',
     simulation: 'Trial without a module: a simulated terminal answers',
-    bluetooth: 'The search for Bluetooth modules: not available yet in this version.',
+    bluetooth: 'Bluetooth module',
     packs: 'The packs offered over the network: not available yet in this version.',
     wifi: 'Local Wi-Fi', antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
     durees: ['0.56 s', '0.44 s', '0.56 s', '1.17 s per 100 characters'], cinq: '1.9%', soixante: '0.2%',
@@ -84,8 +84,8 @@ describe('the radio settings tab', () => {
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
       let panneau = await ouvrirOnglet(page, x);
-      // The panels whose issues have not landed say so; the Wi-Fi one is there.
-      await panneau.getByText(x.bluetooth).waitFor();
+      // The packs panel, whose issue has not landed, says so; the Bluetooth and Wi-Fi ones are there.
+      await panneau.getByRole('region', { name: x.bluetooth }).waitFor();
       await panneau.getByText(x.packs).waitFor();
       await panneau.getByRole('region', { name: x.wifi }).waitFor();
       // No USB module on this machine: the note says so, the suggestions offer the trial.

@@ -11,20 +11,17 @@ import { forceSignal, moduleDuPort, type ModuleBluetooth as Trouve } from './reg
 
 const CLE_RECHERCHE = 'kavelo.parametres.recherche-modules';
 
-// The port and module name belong to the tab's form, which saves the whole
-// record: choosing a module changes the form's copy, "Enregistrer" here saves
-// the form as the tab's own button does.
-export function ModuleBluetooth({ port, nom, choisir, enregistrer }: {
+// The port and module name belong to the tab's form: choosing a module
+// changes the form's copy, which the form's "Enregistrer" saves whole.
+export function ModuleBluetooth({ port, nom, choisir }: {
   port: string;
   nom: string;
   choisir: (port: string, nom: string) => void;
-  enregistrer: () => Promise<boolean>;
 }) {
   const x = t.parametres.bluetooth;
   const [trouves, setTrouves] = useState<Trouve[] | null>(null);
   const [enCours, setEnCours] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
-  const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
   const enVol = useRef(false);
 
   const rechercher = useCallback(async () => {
@@ -55,11 +52,6 @@ export function ModuleBluetooth({ port, nom, choisir, enregistrer }: {
   }, [rechercher]);
 
   const choisi = moduleDuPort(port);
-  const sauver = async () => {
-    setMessage(null);
-    if (await enregistrer()) setMessage({ texte: t.parametres.messagerie.enregistres, alerte: false });
-  };
-
   return (
     <section className="module-bluetooth" aria-label={x.titre}>
       <h3>{x.titre}</h3>
@@ -89,7 +81,6 @@ export function ModuleBluetooth({ port, nom, choisir, enregistrer }: {
                   disabled={celuiCi}
                   onClick={() => {
                     choisir(`ble:${m.id}`, m.nom);
-                    setMessage(null);
                   }}
                 >
                   {celuiCi ? x.choisiBouton : x.choisir}
@@ -100,10 +91,6 @@ export function ModuleBluetooth({ port, nom, choisir, enregistrer }: {
         </ul>
       )}
       <p className="aide-bluetooth">{x.aide}</p>
-      {message && <p className={message.alerte ? 'bandeau alerte' : 'succes-reglages'} role={message.alerte ? 'alert' : 'status'}>{message.texte}</p>}
-      <button type="button" className="principal" onClick={() => void sauver()}>
-        {t.parametres.enregistrer}
-      </button>
     </section>
   );
 }

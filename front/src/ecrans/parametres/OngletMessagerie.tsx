@@ -148,7 +148,6 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
           port={m.port}
           nom={m.nom_module}
           choisir={(port, nom) => setM((a) => ({ ...a, port, nom_module: nom }))}
-          enregistrer={() => sauver()}
         />
         <PositionMessagerie
           port={m.port_gps}
