@@ -207,8 +207,9 @@ TEST(PontCanalPrive, AFrenchHouseholdCreatesItsChannelWithLinkQrCodeAndFingerpri
 
   // Encrypted on disk, the same after a restart.
   const std::string fichier = lire(groupe);
+  EXPECT_EQ(fichier.rfind("KAVELO-CHIFFRE-1\n", 0), 0u) << "the encrypted file format";
   EXPECT_EQ(fichier.find("lien"), std::string::npos);
-  EXPECT_EQ(fichier.find('{'), std::string::npos);
+  EXPECT_FALSE(json::accept(fichier));
   EXPECT_EQ(pont.arreter(), 0);
   pont.redemarrer();
   ASSERT_TRUE(pont.pret());
@@ -333,7 +334,10 @@ json attendre_module(Station& s, const std::function<bool(const json&)>& conditi
 }
 
 TEST(PontCanalPrive, TheStandInIsTunedToTheChannelOnRequestInOrder) {
-  Station s(config_voisins());
+  DossierTemporaire flux;
+  OptionsPont options;
+  options.erreurs = (flux / "erreurs.txt").string();
+  Station s(config_voisins(), options);
   ASSERT_TRUE(s.pont->pret() && s.module.pret()) << s.module.erreurs();
   const std::string lien = creer_canal(*s.pont)["groupe"]["lien"];
   const auto cle = cle_du_lien(lien);
@@ -380,6 +384,11 @@ TEST(PontCanalPrive, TheStandInIsTunedToTheChannelOnRequestInOrder) {
   EXPECT_EQ(v["module"]["region_conforme"], true);
   EXPECT_EQ(v["module"]["nom"], "Renards");
   EXPECT_EQ(s.pont->appeler("deconnecter_radio", "{}"), "null");
+  EXPECT_EQ(s.pont->arreter(), 0);
+  // The admin frames carried the key: none of it reached a file or the error stream.
+  const auto formes = formes_cle(cle, lien);
+  EXPECT_EQ(fuites(s.dossier / "donnees", formes), std::vector<std::string>{});
+  EXPECT_EQ(fuites(flux.chemin(), formes), std::vector<std::string>{});
 }
 
 TEST(PontCanalPrive, ALicensedModuleOrAnotherBandIsRefusedWithNoAdminFrame) {
