@@ -42,7 +42,7 @@ afterAll(async () => {
 
 const TEXTES = {
   fr: {
-    locale: 'fr-FR', voix: 'fr' as const, palette: 'param', titre: 'Paramètres', onglet: 'Transcription radio',
+    locale: 'fr-FR', voix: 'fr' as 'fr' | 'en', palette: 'param', titre: 'Paramètres', onglet: 'Transcription radio',
     demarrer: "Démarrer l'écoute", arreter: "Arrêter l'écoute", canal: 'Canal ou fréquence écoutée',
     relancer: "Enregistrer et relancer l'écoute", journal: 'Journal des transmissions',
     aucune: "Aucune transmission transcrite pour l'instant.", resumer: "Résumer l'écoute avec l'assistant",
@@ -52,7 +52,7 @@ const TEXTES = {
     duree: /^\d+(,\d)? s$/, phrase: 'Ici Renard, nous arrivons au lavoir dans dix minutes.',
   },
   en: {
-    locale: 'en-US', voix: 'en' as const, palette: 'settings', titre: 'Settings', onglet: 'Radio transcription',
+    locale: 'en-US', voix: 'en' as 'fr' | 'en', palette: 'settings', titre: 'Settings', onglet: 'Radio transcription',
     demarrer: 'Start listening', arreter: 'Stop listening', canal: 'Channel or frequency listened to',
     relancer: 'Save and restart listening', journal: 'Transmission log',
     aucune: 'No transmission transcribed yet.', resumer: 'Summarize the listening with the assistant',
