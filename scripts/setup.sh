@@ -31,7 +31,7 @@ paquets=(
   libosmium2-dev libprotozero-dev libexpat1-dev zlib1g-dev libbz2-dev liblz4-dev
   libboost-graph-dev libgeos-dev routino osmium-tool python3-ephem
   iproute2
-  xdg-utils python3-dbusmock
+  xdg-utils python3-dbusmock desktop-file-utils shared-mime-info
 )
 
 manquants=()

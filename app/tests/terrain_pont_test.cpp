@@ -2,11 +2,13 @@
 // every command's arguments read first, the Android-only and desktop
 // answers, the number, address and export checks, a secure page handed to
 // the real xdg-open (whose browser is a recording script of the test), and
-// an exported file shown by a file-manager stand-in on a private bus.
+// an exported file shown by a file-manager stand-in on a private bus; the
+// capture masking as the setting and the lock code decide it.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "coffre/codes_verrou.hpp"
 #include "dossier_temporaire.hpp"
 #include "flux_evenements.hpp"
 #include "json.hpp"
@@ -245,6 +247,43 @@ TEST(PontExportsSysteme, TheDesktopAnswersAndTheExportGuardThenTheFileManagerSho
   const fs::path recus = dossier / "recus.txt";
   EXPECT_TRUE(test::FluxEvenements::attendre([&] { return fs::exists(recus) && !test::lire(recus).empty(); }));
   EXPECT_EQ(test::lire(recus), fs::canonical(exports).string() + "\n--\n");
+}
+
+// With no window of ours the page shows in a browser, which nothing can keep
+// out of captures: masking that applies is refused, never reported done.
+// Unset, the setting follows whether a lock code is set.
+TEST(PontMasquage, TheSettingAndTheLockCodeDecideAndARefusalIsNeverReportedAsDone) {
+  constexpr const char* kRefus = "L'exclusion des captures d'écran n'est pas possible sur ce système.";
+  struct Cas {
+    const char* reglage;  // securite.masquer_ecran as written in parametres.json
+    bool code;
+    std::pair<int, std::string> attendu;
+  };
+  const Cas cas[] = {
+      {"null", false, {200, "false"}},
+      {"false", true, {200, "false"}},
+      {"false", false, {200, "false"}},
+      {"null", true, {400, Json(kRefus).dump()}},
+      {"true", false, {400, Json(kRefus).dump()}},
+      {"true", true, {400, Json(kRefus).dump()}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.reglage) + (c.code ? ", with a lock code" : ", no lock code"));
+    test::DossierTemporaire dossier;
+    const fs::path donnees = dossier / "racine" / "donnees";
+    fs::create_directories(donnees);
+    test::ecrire(donnees / "parametres.json", std::string(R"({"securite":{"masquer_ecran":)") + c.reglage + "}}");
+    if (c.code) test::ecrire(donnees / "verrou.json", R"({"code":")" + moteur::hacher_code("phare-de-sein-29").value() + "\"}");
+    test::OptionsPont options;
+    options.erreurs = (dossier / "erreurs.txt").string();
+    PontFoyer pont(dossier / "racine", options);
+    ASSERT_TRUE(pont.pret());
+    for (int fois = 0; fois < 2; ++fois) EXPECT_EQ(pont.essayer("appliquer_masquage_ecran", "{}"), c.attendu) << fois;
+    EXPECT_EQ(pont.arreter(), 0);
+    // The start-up run says it too, once, when masking applies.
+    const bool dit = test::lire(dossier / "erreurs.txt").find(std::string("masquage de l'écran : ") + kRefus) != std::string::npos;
+    EXPECT_EQ(dit, c.attendu.first == 400);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ import type { Operations } from './operations';
 import { brancherSortesCatalogue } from '../lieux/maquette';
 import { brancherDessinsEditeur } from '../objets/dessins';
 import { casAssistant, lecture, type Statut as StatutLu } from './regles-cadre';
-import { installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
+import { confierSauvegarde, installerGestionnaireOuvertures, type Ouverture } from './ouvertures';
 import { Palette, type EntreePalette } from './Palette';
 import { oublierPremierCode, premierCodeChoisi, prendreReprise } from '../ecrans/miseEnPlace/regles-mise-en-place';
 import { CentreNotifications } from '../notifications/Centre';
@@ -269,7 +269,7 @@ export function Cadre() {
       const octets = await direct.lireOuverture(o.id);
       if (o.genre === 'sauvegarde') {
         const fichier = new File([octets ?? new ArrayBuffer(0)], o.nom);
-        window.dispatchEvent(new CustomEvent('kavelo-ouverture-confiee', { detail: fichier }));
+        confierSauvegarde(fichier);
         demanderOngletParametres('securite');
         ouvrirPage('parametres');
       } else {

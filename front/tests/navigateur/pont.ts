@@ -20,11 +20,12 @@ export type Pont = { adresse: string; jeton: string; racine: string; espace?: st
 // test's own, started inside its namespace (or on its loopback address in
 // the fallback); its page must then be opened by a browser of that namespace.
 // `prefixe`: put before the program on its command line (`prefixeVolumesPrives()`).
+// `arguments`: after it (files handed to Kavelo).
 export async function demarrerPont(
   options: {
     racine?: string; reglages?: Record<string, string>; fuseau?: string; environnement?: Record<string, string>;
     reseau?: { espaces: EspacesReseau; terminal: number };
-    prefixe?: string[];
+    prefixe?: string[]; arguments?: string[];
   } = {},
 ): Promise<Pont> {
   const racine = options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
@@ -36,6 +37,7 @@ export async function demarrerPont(
   const espace = options.reseau?.espaces.espace(options.reseau.terminal);
   const commande = [
     ...(options.prefixe ?? []), ...(espace ? ['ip', 'netns', 'exec', espace] : []), join(dossierBuild, 'tembra_pont'),
+    ...(options.arguments ?? []),
   ];
   const enfant: ChildProcess = spawn(commande[0], commande.slice(1), {
     env: {

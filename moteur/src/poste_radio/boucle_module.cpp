@@ -126,7 +126,7 @@ bool BouclePosteModule::traiter_commande(CommandePoste commande, Passe& p) {
     return true;
   }
   if (auto* canal = std::get_if<commande::AppliquerCanal>(&commande)) {
-    auto fait = demander_canal_module(etat_, changement::ReglerCanal{canal->canal}, p.maintenant);
+    auto fait = regler_module(changement::ReglerCanal{canal->canal}, p.maintenant);
     if (fait) {
       std::lock_guard verrou(ctx_.poste->verrou);
       ctx_.poste->poste.canal_applique_le_ms = p.maintenant;
@@ -205,6 +205,12 @@ Resultat<void> BouclePosteModule::emettre(Passe& p) {
     etat_.fenetre.passages.emplace_back(p.maintenant, temps);
     p.emis.push_back(std::move(emis));
   }
+}
+
+Resultat<void> BouclePosteModule::regler_module(const ChangementModule& changement,
+                                               std::uint64_t maintenant_ms) {
+  if (ctx_.echange != nullptr) return ctx_.echange->regler(changement);
+  return demander_canal_module(etat_, changement, maintenant_ms);
 }
 
 void BouclePosteModule::battement(Passe& p) {
@@ -350,7 +356,7 @@ void BouclePosteModule::reglage_automatique(Poste& poste, Passe& p) {
       comparer_reglages_canal(p.canal_voulu, *poste.canal_module, *poste.lora_module,
                               ctx_.territoire_us, numero_prereglage(ctx_.reglages.prereglage));
   if (std::holds_alternative<changement::Aucun>(changement)) return;
-  auto fait = demander_canal_module(etat_, changement, p.maintenant);
+  auto fait = regler_module(changement, p.maintenant);
   if (fait) {
     poste.canal_applique_le_ms = p.maintenant;
   } else {
@@ -392,6 +398,11 @@ void BouclePosteModule::traiter_recus(Poste& poste, Passe& p) {
             appliquer_accuses_lecture(poste.journal_messages, r.de, c.numeros);
           } else if constexpr (std::is_same_v<T, contenu::TexteGroupe>) {
             noter_accuse_remise(accuses_, r.de, c.numero, p.maintenant);
+          } else if constexpr (std::is_same_v<T, contenu::Question>) {
+            // Only a base answers, and only what was asked of it by name.
+            if (ctx_.repondre && poste.station_de_base && etat_.presente && r.vers == etat_.noeud) {
+              ctx_.repondre(r.de, c.numero, c.texte);
+            }
           } else if constexpr (std::is_same_v<T, contenu::AccusesReception>) {
             appliquer_accuses_remise(poste.journal_messages, r.de, etat_.presente, etat_.noeud,
                                      c.entrees);
@@ -469,16 +480,20 @@ Resultat<bool> BouclePosteModule::passe() {
     if (!traiter_commande(std::move(*recu.valeur), p)) return false;
   }
   balise_position(p);
-  KAVELO_ESSAYER(emettre(p));
-  battement(p);
-  if (etat_.demande_canal && p.maintenant >= etat_.demande_canal_le_ms + kAttenteCleSessionMs) {
-    (void)appliquer_canal_module(etat_);
+  if (ctx_.echange != nullptr) {
+    KAVELO_ESSAYER(ctx_.echange->echanger(etat_, p.maintenant, p.emis, p.recus));
+  } else {
+    KAVELO_ESSAYER(emettre(p));
+    battement(p);
+    if (etat_.demande_canal && p.maintenant >= etat_.demande_canal_le_ms + kAttenteCleSessionMs) {
+      (void)appliquer_canal_module(etat_);
+    }
+    std::vector<Octets> messages;
+    KAVELO_LIRE(messages, lire_module(etat_));
+    std::vector<PaquetPrive> paquets;
+    for (const auto& message : messages) KAVELO_ESSAYER(traiter_depuis_module(etat_, message, paquets));
+    p.recus = reassembler_paquets(etat_, paquets, p.maintenant, trames_rejetees_);
   }
-  std::vector<Octets> messages;
-  KAVELO_LIRE(messages, lire_module(etat_));
-  std::vector<PaquetPrive> paquets;
-  for (const auto& message : messages) KAVELO_ESSAYER(traiter_depuis_module(etat_, message, paquets));
-  p.recus = reassembler_paquets(etat_, paquets, p.maintenant, trames_rejetees_);
 
   // The station record's side of the pass.
   auto evenements = std::exchange(etat_.evenements, {});

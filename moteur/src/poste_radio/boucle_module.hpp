@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "erreur.hpp"
+#include "liaison/milieu_simule.hpp"
 #include "poste_radio/accuses.hpp"
 #include "poste_radio/etat_module.hpp"
 #include "poste_radio/etat_radio.hpp"
@@ -37,6 +38,23 @@ using NotificateurPoste = std::function<void(const MessageRadio*)>;
 // The household's private channel, when it has one.
 using FournisseurCanal = std::function<std::optional<CanalMaillage>()>;
 
+// A module the loop reaches without a transport (the simulation): each pass
+// hands it the queue to send within the budget, and takes back the sends
+// that left, the payloads received and the module's events (appended to
+// `etat.evenements`).
+class EchangeModule {
+ public:
+  virtual ~EchangeModule() = default;
+  virtual Resultat<void> echanger(EtatModule& etat, std::uint64_t maintenant_ms,
+                                  std::vector<kavelo::radio::EnvoiSimule>& emis,
+                                  std::vector<RecuRadio>& recus) = 0;
+  // A channel or LoRa change, applied at once.
+  virtual Resultat<void> regler(const ChangementModule& changement) = 0;
+};
+
+// Starts the answer to a question received by a base: asker, number, text.
+using RepondreQuestion = std::function<void(std::uint32_t, std::uint16_t, const std::string&)>;
+
 struct ContexteBoucle {
   ReglagesBoucle reglages;
   bool territoire_us = false;
@@ -49,6 +67,9 @@ struct ContexteBoucle {
   // The start report, once the loop runs.
   std::function<void()> demarre;
   HorlogePoste* horloge = &horloge_systeme();
+  EchangeModule* echange = nullptr;
+  // Set when the station was given an answering service.
+  RepondreQuestion repondre;
 };
 
 // A send routed to the radio whose journal message follows its fate.
@@ -79,10 +100,7 @@ class BouclePosteModule {
   std::uint64_t trames_rejetees() const { return trames_rejetees_; }
 
  private:
-  struct EnvoiEmis {
-    Envoi envoi;
-    std::vector<std::uint32_t> paquets;
-  };
+  using EnvoiEmis = kavelo::radio::EnvoiSimule;
   struct Passe {
     std::uint64_t maintenant = 0;
     std::vector<commande::Envoyer> nouveaux;
@@ -101,6 +119,7 @@ class BouclePosteModule {
   bool traiter_commande(CommandePoste commande, Passe& p);
   void balise_position(Passe& p);
   Resultat<void> emettre(Passe& p);
+  Resultat<void> regler_module(const ChangementModule& changement, std::uint64_t maintenant_ms);
   void battement(Passe& p);
   void bilan_envois(Poste& poste, Passe& p);
   void appliquer_evenements(Poste& poste, std::vector<EvenementModule>& evenements, Passe& p);

@@ -18,6 +18,7 @@
 #include "poste_radio/commande_poste.hpp"
 #include "poste_radio/positions.hpp"
 #include "poste_radio/poste.hpp"
+#include "poste_radio/reponses_base.hpp"
 #include "poste_radio/transport_module.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -80,6 +81,9 @@ struct OperationsRadio {
   FournisseurCleWifi cle_groupe_wifi;
   FournisseurCanalVoulu canal_voulu;
   CrochetConnexion crochet_connexion;
+  // What a base station answers questions with; a station set up as a base
+  // answers only once it is installed.
+  ServiceReponseRadio repondeur;
 };
 
 struct EtatRadio {
@@ -114,6 +118,9 @@ struct EtatRadio {
 
   std::mutex verrou_operations;
   OperationsRadio operations;
+
+  // The answers a base is building, joined at exit after the link stops.
+  std::shared_ptr<FileReponsesBase> reponses_base = std::make_shared<FileReponsesBase>();
 
   // The start-up thread that reconnects a station left connected; owned
   // here so that the exit stops and joins it.

@@ -9,16 +9,14 @@
 #include <string_view>
 
 #include "erreur.hpp"
+#include "liaison/milieu_simule.hpp"
 #include "poste_radio/etat_module.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
 inline constexpr const char* kModulePasPresente =
     "Le module ne s'est pas encore présenté : réessayez dans quelques secondes.";
-inline constexpr const char* kModuleRadioamateur =
-    "Le module est en mode radioamateur (« Licensed » dans Meshtastic) : il émet tous ses canaux "
-    "en clair, comme l'exige la réglementation radioamateur, et le canal privé ne protégerait plus "
-    "les messages du groupe. Désactivez ce mode dans l'application Meshtastic, puis réessayez.";
+inline constexpr const char* kModuleRadioamateur = kavelo::radio::kTexteModeLicencie;
 inline constexpr std::uint64_t kAttenteCleSessionMs = 5'000;
 
 // Asks for the change: it waits for the passkey, or is applied at once when

@@ -13,17 +13,17 @@ namespace {
 using Reglages = std::map<std::string, std::string>;
 using TexteFacultatif = std::optional<std::string>;
 
-struct Cas {
+struct CasTerritoireFoyer {
   const char* nom;
   Reglages reglages;
   TerritoireFoyer attendu;
 };
 
-void PrintTo(const Cas& c, std::ostream* os) {
+void PrintTo(const CasTerritoireFoyer& c, std::ostream* os) {
   *os << c.nom;
 }
 
-class ChargerTerritoireFoyer : public ::testing::TestWithParam<Cas> {};
+class ChargerTerritoireFoyer : public ::testing::TestWithParam<CasTerritoireFoyer> {};
 
 TEST_P(ChargerTerritoireFoyer, ReadsTheAreaOfTheStoredTerritoryAsStored) {
   auto base = ouvrir_base_en_memoire();
@@ -41,20 +41,20 @@ TEST_P(ChargerTerritoireFoyer, ReadsTheAreaOfTheStoredTerritoryAsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Reglages, ChargerTerritoireFoyer,
     ::testing::Values(
-        Cas{"Vide", {}, {Territoire::France, {}, {}}},
-        Cas{"DepartementSansTerritoire", {{"departement", "2A"}}, {Territoire::France, "2A", {}}},
-        Cas{"EtatsUnisEnCapitalesEntreBlancs",
+        CasTerritoireFoyer{"Vide", {}, {Territoire::France, {}, {}}},
+        CasTerritoireFoyer{"DepartementSansTerritoire", {{"departement", "2A"}}, {Territoire::France, "2A", {}}},
+        CasTerritoireFoyer{"EtatsUnisEnCapitalesEntreBlancs",
             {{"territoire", " US "}, {"etat", "ca"}, {"comte", ""}, {"departement", "75"}},
             {Territoire::EtatsUnis, "ca", std::string()}},
-        Cas{"RoyaumeUniAvecCapitale", {{"territoire", "Uk"}}, {Territoire::RoyaumeUni, {}, {}}},
-        Cas{"EtatsUnisAvecLeSeulComte",
+        CasTerritoireFoyer{"RoyaumeUniAvecCapitale", {{"territoire", "Uk"}}, {Territoire::RoyaumeUni, {}, {}}},
+        CasTerritoireFoyer{"EtatsUnisAvecLeSeulComte",
             {{"territoire", "us"}, {"comte", " Marin "}},
             {Territoire::EtatsUnis, {}, " Marin "}},
-        Cas{"CodeInconnuLitLeDepartement",
+        CasTerritoireFoyer{"CodeInconnuLitLeDepartement",
             {{"territoire", "gb"}, {"departement", "2a"}, {"etat", "SCT"}},
             {Territoire::France, "2a", {}}},
-        Cas{"CodeVide", {{"territoire", ""}, {"departement", ""}}, {Territoire::France, "", {}}},
-        Cas{"FranceIgnoreEtatEtComteRestes",
+        CasTerritoireFoyer{"CodeVide", {{"territoire", ""}, {"departement", ""}}, {Territoire::France, "", {}}},
+        CasTerritoireFoyer{"FranceIgnoreEtatEtComteRestes",
             {{"territoire", "fr"}, {"etat", "CA"}, {"comte", "Marin"}},
             {Territoire::France, {}, {}}}),
     [](const auto& info) { return std::string(info.param.nom); });

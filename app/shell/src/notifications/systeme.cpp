@@ -21,13 +21,15 @@ namespace {
 
 std::optional<std::uint32_t> lire_nombre(std::string_view texte) {
   if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
-  if (texte.empty() || texte.size() > 4) return std::nullopt;
-  std::uint32_t n = 0;
+  if (texte.empty()) return std::nullopt;
+  // Leading zeros are allowed however many: only the value must fit.
+  std::uint64_t n = 0;
   for (char c : texte) {
     if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + static_cast<std::uint32_t>(c - '0');
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+    if (n > 0xFFFFFFFFULL) return std::nullopt;
   }
-  return n;
+  return static_cast<std::uint32_t>(n);
 }
 
 constexpr std::string_view kPermission = "indisponible";

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "localisation/positions.hpp"
 #include "maillage/protobuf.hpp"
+#include "poste_radio/boucle_simulee.hpp"
+#include "poste_radio/reponse_base.hpp"
 #include "poste_radio/stockage.hpp"
 #include "poste_radio/transport_serie.hpp"
 #include "texte_unicode.hpp"
@@ -46,6 +49,12 @@ pr::ContexteBoucle contexte_boucle(ContexteLiaison& c) {
   b.commandes = &*c.recepteur;
   b.horloge = c.horloge;
   b.demarre = [&c] { (void)c.rapport.envoyer(std::nullopt); };
+  if (c.repondeur && c.reponses_base) {
+    ContexteReponseBase r{c.repondeur, c.poste, c.emetteur, c.dossier, c.notifier, c.reponses_base};
+    b.repondre = [r](std::uint32_t de, std::uint16_t numero, const std::string& texte) {
+      lancer_reponse_base(r, de, numero, texte);
+    };
+  }
   return b;
 }
 
@@ -94,6 +103,21 @@ std::optional<Erreur> executer(ContexteLiaison& c) {
           "groupe.");
     }
     return Erreur("Le transport Wi-Fi local n'est pas encore disponible dans cette version.");
+  }
+  if (c.port == "simulation") {
+    const std::uint64_t maintenant = c.horloge->maintenant_ms();
+    std::optional<std::pair<double, double>> ici;
+    if (c.positions) {
+      if (auto p = moteur::localisation::position_courante(
+              *c.positions, {c.messagerie.latitude, c.messagerie.longitude}, maintenant)) {
+        ici.emplace(p->latitude, p->longitude);
+      }
+    }
+    auto boucle = contexte_boucle(c);
+    auto fait = pr::boucle_poste_simulee(
+        boucle, pr::preparer_simulation(c.territoire_us, c.lora, ici, maintenant));
+    if (fait) return std::nullopt;
+    return std::move(fait.error());
   }
   Mode mode = Mode::Premier;
   std::uint64_t debut_panne = 0;

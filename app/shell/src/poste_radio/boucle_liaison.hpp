@@ -49,6 +49,9 @@ struct ContexteLiaison {
   std::shared_ptr<std::atomic<bool>> fini;
   pr::HorlogePoste* horloge = &pr::horloge_systeme();
   OuvreurSerie ouvrir_serie;
+  // Given when the station is a base and an answering service is installed.
+  pr::ServiceReponseRadio repondeur;
+  std::shared_ptr<pr::FileReponsesBase> reponses_base;
 };
 
 // The thread's body; returns once the connection is over.

@@ -72,6 +72,11 @@ Resultat<void> connecter_poste() {
   if (radio->arrete) return echec(Erreur("Le poste radio s'arrête avec Kavelo."));
   if (radio->liaison_en_cours()) return echec(Erreur("Le poste radio est déjà connecté."));
 
+  pr::ServiceReponseRadio repondeur;
+  {
+    std::lock_guard verrou(radio->verrou_operations);
+    repondeur = radio->operations.repondeur;
+  }
   std::string port(rogner_blancs(messagerie.port));
   if (port.empty()) {
     if (!messagerie.wifi_local) {
@@ -92,7 +97,8 @@ Resultat<void> connecter_poste() {
     pr::Poste& poste = radio->poste->poste;
     poste.erreur.reset();
     poste.port = port;
-    poste.station_de_base = messagerie.station_de_base;
+    // A base answers only with a service to answer with.
+    poste.station_de_base = messagerie.station_de_base && static_cast<bool>(repondeur);
     poste.canal_module.reset();
     poste.lora_module.reset();
     poste.mode_licencie.reset();
@@ -120,6 +126,8 @@ Resultat<void> connecter_poste() {
   contexte.maintenu = radio->maintenu;
   contexte.cle_groupe_wifi = operations.cle_groupe_wifi;
   contexte.canal_voulu = operations.canal_voulu;
+  if (messagerie.station_de_base) contexte.repondeur = repondeur;
+  contexte.reponses_base = radio->reponses_base;
   {
     std::lock_guard verrou(radio->verrou_territoire);
     contexte.territoire_us = radio->territoire_us;
@@ -157,12 +165,17 @@ Resultat<void> connecter_poste() {
 void arreter_poste_radio(pr::EtatRadio& etat, bool fermer) {
   std::lock_guard connexion(etat.verrou_connexion);
   if (fermer) etat.arrete = true;
-  std::lock_guard verrou(etat.verrou_liaison);
-  if (!etat.liaison) return;
-  pr::LiaisonPoste liaison = std::move(*etat.liaison);
-  etat.liaison.reset();
-  (void)pr::envoyer_commande_poste(liaison.emetteur, pr::commande::Arreter{});
-  if (liaison.fil.joinable()) liaison.fil.join();
+  {
+    std::lock_guard verrou(etat.verrou_liaison);
+    if (etat.liaison) {
+      pr::LiaisonPoste liaison = std::move(*etat.liaison);
+      etat.liaison.reset();
+      (void)pr::envoyer_commande_poste(liaison.emetteur, pr::commande::Arreter{});
+      if (liaison.fil.joinable()) liaison.fil.join();
+    }
+  }
+  // The assistant has stopped by now: an answer still running fails at once.
+  if (fermer) etat.reponses_base->fermer();
 }
 
 void lancer_maintien_connexion(pr::EtatRadio& etat) {

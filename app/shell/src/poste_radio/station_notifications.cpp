@@ -1,5 +1,6 @@
 #include "poste_radio/station_notifications.hpp"
 
+#include "poste_radio/objets_actuels.hpp"
 #include "poste_radio/stockage.hpp"
 #include "poste_radio/vue_poste.hpp"
 
@@ -44,9 +45,18 @@ std::vector<MessageRadio> StationRadioNotifications::derniers_messages_radio(std
 }
 
 std::vector<ObjetRadio> StationRadioNotifications::objets_radio_actuels() const {
-  // The current view of the shared objects is not built yet: no map-danger
-  // notification comes from the radio until it is.
-  return {};
+  std::vector<pr::ObjetRadioActuel> actuels;
+  {
+    std::lock_guard verrou(radio_->poste->verrou);
+    actuels = pr::objets_radio_actuels(radio_->poste->poste);
+  }
+  std::vector<ObjetRadio> objets;
+  objets.reserve(actuels.size());
+  for (auto& o : actuels) {
+    objets.push_back({o.de, std::move(o.categorie), std::move(o.nom),
+                      static_cast<std::int64_t>(o.derniere_activite_ms)});
+  }
+  return objets;
 }
 
 void brancher_poste_radio_notifications(std::shared_ptr<pr::EtatRadio> radio) {

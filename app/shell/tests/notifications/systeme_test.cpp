@@ -46,6 +46,19 @@ TEST(HeuresCalmes, TheWindowOfTheDayAndItsUnreadableBounds) {
   EXPECT_FALSE(dans_heures_calmes(eteintes, 60));
 }
 
+TEST(HeuresCalmes, TimesReadAsUnsignedNumbersOfAnyLengthThatFit) {
+  const std::vector<std::pair<std::string, std::optional<std::uint16_t>>> cas = {
+      {"  07:30 ", 450},     {"7:5", 425},         {"+7:05", 425},
+      {"0007:30", 450},      {"0000000000007:000030", 450},
+      {"07:30:00", {}},      {"7 :30", {}},        {"-1:00", {}},
+      {"+:30", {}},          {"7:", {}},           {":30", {}},
+      {"4294967296:00", {}}, {"4294967295:00", {}}, {"23:59", 1439},
+  };
+  for (const auto& [texte, attendu] : cas) {
+    EXPECT_EQ(lire_heure_minutes(texte), attendu) << texte;
+  }
+}
+
 TEST(HeuresCalmes, TheClockIsTheLocalTime) {
   // 5 h 45 east of UTC: a window around the local minute is quiet, one around
   // the UTC minute is not.

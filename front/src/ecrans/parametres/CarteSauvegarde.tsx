@@ -1,6 +1,7 @@
 // The backup card: the last backup, the creation of an encrypted backup
 // with its export banner, and the restore of a backup file.
 import { useEffect, useState, type FormEvent } from 'react';
+import { recevoirSauvegardesConfiees } from '../../cadre/ouvertures';
 import { apiSauvegarde } from '../../client/api';
 import { confirmer } from '../../composants/Dialogues';
 import { ExportFichier, type ResultatExport } from '../../composants/ExportFichier';
@@ -14,19 +15,10 @@ import {
 
 type EtatSauvegarde = { disponible: boolean; derniere: string | null; documents: number; octets_documents: number };
 type Restauree = { cree_le: string; fichiers: number; documents: number | null };
-type FichierChoisi = { fichier: File; cree_le: string };
+// `confie`: handed over by the system, so the file field shows nothing of it.
+type FichierChoisi = { fichier: File; cree_le: string; confie: boolean };
 
 const EXTENSION = 'kavelo';
-
-// A file handed over by the system may arrive before the card is shown.
-let fichierConfie: File | null = null;
-const abonnes = new Set<(f: File) => void>();
-window.addEventListener('kavelo-ouverture-confiee', (e) => {
-  const fichier = (e as CustomEvent<File>).detail;
-  if (!(fichier instanceof Blob)) return;
-  fichierConfie = fichier;
-  for (const f of abonnes) f(fichier);
-});
 
 // "{jour} à {heure}" in the interface's words; a text that does not parse stays as it is.
 function dateLisible(texte: string): string {
@@ -108,7 +100,7 @@ function Restauration({ relire }: { relire: () => unknown }) {
   const [erreur, setErreur] = useState<string | null>(null);
   const [resultat, setResultat] = useState<Restauree | null>(null);
 
-  const choisir = async (fichier: File | null) => {
+  const choisir = async (fichier: File | null, confie = false) => {
     setChoisi(null);
     setRefus(null);
     setErreur(null);
@@ -116,18 +108,11 @@ function Restauration({ relire }: { relire: () => unknown }) {
     const debut = new Uint8Array(await fichier.slice(0, OCTETS_ENTETE).arrayBuffer());
     const entete = lireEnteteSauvegarde(debut);
     if (!entete) return setRefus(x.pasUneSauvegarde);
-    setChoisi({ fichier, cree_le: entete.cree_le });
+    setChoisi({ fichier, cree_le: entete.cree_le, confie });
   };
-  useEffect(() => {
-    const recevoir = (f: File) => void choisir(f);
-    abonnes.add(recevoir);
-    if (fichierConfie) {
-      recevoir(fichierConfie);
-      fichierConfie = null;
-    }
-    return () => void abonnes.delete(recevoir);
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
+  // A backup handed over by the system, which may have come before the card.
+  // eslint-disable-next-line react-hooks/exhaustive-deps
+  useEffect(() => recevoirSauvegardesConfiees((f) => void choisir(f, true)), []);
 
   const restaurer = async (e: FormEvent) => {
     e.preventDefault();
@@ -165,6 +150,7 @@ function Restauration({ relire }: { relire: () => unknown }) {
         <input type="file" accept={`.${EXTENSION}`} name="fichier-sauvegarde" onChange={(e) => void choisir(e.target.files?.[0] ?? null)} />
       </label>
       {refus && <p className="alerte-texte" role="alert">{refus}</p>}
+      {choisi?.confie && <p className="fichier-confie">{x.confie(choisi.fichier.name)}</p>}
       {choisi && <p>{x.du(dateLisible(choisi.cree_le))}</p>}
       <label>
         <span>{x.phrase}</span>{' '}

@@ -284,6 +284,8 @@ export const guide: Textes['guide'] = {
               'The messaging header shows the link, the queue, the airtime left in the hour and the module\'s battery, with its estimated run time.',
               'A module in amateur-radio mode sends only SOS and statuses, its channel being in the clear.',
             ],
+            'Without a module, the port "simulation" lets you try: a "Base (simulée)" appears in range with its position, its battery and a shared water point, confirms that your messages were delivered and read, and answers each with a fixed text. Nothing is transmitted; the lamp shows "Simulated radio".',
+            'A station set up as a base answers the questions it is asked over the radio, two at a time; the next ones wait their turn, sixteen at most.',
           ],
           actions: ['[Open messaging](messagerie)'],
           voirAussi: ['messagerie'],
@@ -359,7 +361,17 @@ export const guide: Textes['guide'] = {
           titre: 'Backup',
           resume: 'An encrypted copy of the household, in one file.',
           texte: ['From the [security settings](parametres/securite), create a backup protected by a passphrase, and restore it on this computer or another.'],
-          voirAussi: ['securite', 'papiers'],
+          voirAussi: ['securite', 'papiers', 'ouvrir-fichiers'],
+        },
+        {
+          id: 'ouvrir-fichiers',
+          titre: 'Opening a file with Kavelo',
+          resume: 'A GPX track or a backup, from the file manager.',
+          texte: [
+            'A GPX file or a Kavelo backup (.kavelo) opened with Kavelo, from the file manager or named after the program, is handed to it once. Once the code is typed, Kavelo offers to add its points and tracks to the map, or opens the backup’s restore in the security settings. Other files are ignored.',
+            'For the file manager to offer Kavelo, run “scripts/bureau.sh” once from Kavelo’s folder; “scripts/bureau.sh --retirer” undoes it. A file opened while Kavelo runs starts a second window.',
+          ],
+          voirAussi: ['gpx-impression', 'sauvegarde'],
         },
         {
           id: 'securite',
@@ -368,6 +380,7 @@ export const guide: Textes['guide'] = {
           texte: [
             "The code opens Kavelo. A duress code, typed in its place, wipes the personal data; the lock screen's emergency wipe does the same.",
             'A recent [backup](#sauvegarde) brings everything back after a wipe.',
+            'On this computer no window can keep itself out of screenshots or screen sharing: the “Screen privacy” card says so, and Kavelo stays visible in a capture.',
           ],
           actions: ['[Security settings](parametres/securite)'],
           voirAussi: ['sauvegarde'],

@@ -28,6 +28,7 @@ export const sauvegarde: Textes['sauvegarde'] = {
       'Restoring replaces the personal data of this terminal with those of the file, encrypted again with this terminal’s key. It needs the passphrase chosen when the backup was made. Personal documents are only replaced when the backup holds them.',
     fichier: (extension) => `Backup file (.${extension})`,
     pasUneSauvegarde: 'This file is not a Kavelo backup.',
+    confie: (nom) => `File opened with Kavelo: “${nom}”.`,
     du: (date) => `Backup of ${date}.`,
     phrase: 'Passphrase',
     bouton: 'Restore',

@@ -303,6 +303,8 @@ export const guide = {
               "L'en-tête de la messagerie montre la liaison, la file d'attente, le temps d'antenne restant sur l'heure et la batterie du module, avec son autonomie estimée.",
               "Un module en mode radioamateur n'envoie que les SOS et les statuts, le canal y étant en clair.",
             ],
+            "Sans module, le port « simulation » permet d'essayer : une « Base (simulée) » apparaît à portée avec sa position, sa batterie et un point d'eau partagé, confirme la remise et la lecture de vos messages et répond à chacun par un texte fixe. Rien n'est émis ; le voyant affiche « Radio simulée ».",
+            "Une station réglée comme base répond aux questions qu'on lui pose par radio, deux à la fois ; les suivantes attendent leur tour, seize au plus.",
           ],
           actions: ['[Ouvrir la messagerie](messagerie)'],
           voirAussi: ['messagerie'],
@@ -378,7 +380,17 @@ export const guide = {
           titre: 'La sauvegarde',
           resume: 'Une copie chiffrée du foyer, dans un seul fichier.',
           texte: ["Depuis les [réglages de sécurité](parametres/securite), créez une sauvegarde protégée par une phrase secrète, et restaurez-la sur cet ordinateur ou un autre."],
-          voirAussi: ['securite', 'papiers'],
+          voirAussi: ['securite', 'papiers', 'ouvrir-fichiers'],
+        },
+        {
+          id: 'ouvrir-fichiers',
+          titre: 'Ouvrir un fichier avec Kavelo',
+          resume: 'Un tracé GPX ou une sauvegarde, depuis le gestionnaire de fichiers.',
+          texte: [
+            "Un fichier GPX ou une sauvegarde de Kavelo (.kavelo) ouvert avec Kavelo, depuis le gestionnaire de fichiers ou nommé après le programme, lui est confié une seule fois. Une fois le code tapé, Kavelo propose d'ajouter ses points et tracés à la carte, ou ouvre la restauration de la sauvegarde dans les réglages de sécurité. Les autres fichiers sont ignorés.",
+            "Pour que le gestionnaire de fichiers propose Kavelo, lancez une fois « scripts/bureau.sh » depuis le dossier de Kavelo ; « scripts/bureau.sh --retirer » annule ce choix. Un fichier ouvert pendant que Kavelo tourne démarre une deuxième fenêtre.",
+          ],
+          voirAussi: ['gpx-impression', 'sauvegarde'],
         },
         {
           id: 'securite',
@@ -387,6 +399,7 @@ export const guide = {
           texte: [
             "Le code ouvre Kavelo. Un code de contrainte, tapé à sa place, efface les données personnelles ; l'effacement d'urgence de l'écran de verrouillage fait de même.",
             'Une [sauvegarde](#sauvegarde) récente permet de tout retrouver après un effacement.',
+            "Sur cet ordinateur, aucune fenêtre ne peut s'exclure des captures ni du partage d'écran : la carte « Discrétion de l'écran » le dit, et Kavelo reste visible dans une capture.",
           ],
           actions: ['[Réglages de sécurité](parametres/securite)'],
           voirAussi: ['sauvegarde'],

@@ -28,6 +28,7 @@ export const sauvegarde = {
       "La restauration remplace les données personnelles de ce terminal par celles du fichier, rechiffrées avec la clé de ce terminal. Il faut la phrase de passe choisie lors de la sauvegarde. Les documents personnels ne sont remplacés que si la sauvegarde les contient.",
     fichier: (extension: string) => `Fichier de sauvegarde (.${extension})`,
     pasUneSauvegarde: "Ce fichier n'est pas une sauvegarde de Kavelo.",
+    confie: (nom: string) => `Fichier ouvert avec Kavelo : « ${nom} ».`,
     du: (date: string) => `Sauvegarde du ${date}.`,
     phrase: 'Phrase de passe',
     bouton: 'Restaurer',
