@@ -43,6 +43,15 @@ set_tests_properties(page_navigateur_dictee-whisper PROPERTIES
   ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1" TIMEOUT 600 PROCESSORS 2
   LABELS "navigateur;whisper" RESOURCE_LOCK ports_llama)
 
+# The radio transcription tab with this tool and model, its summary on the
+# tiny chat model: both kinds of server, so it takes the lock of both.
+add_test(NAME page_navigateur_transcription-radio
+  COMMAND npx --no-install vitest run tests/navigateur/transcription-radio.test.ts
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/front)
+set_tests_properties(page_navigateur_transcription-radio PROPERTIES
+  ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1;LLAMA_ARG_THREADS=1" TIMEOUT 900 PROCESSORS 2
+  LABELS "navigateur;whisper;llama" RESOURCE_LOCK ports_llama)
+
 # Dictation and listening through the bridge with this tool and model.
 kavelo_tests_pont(pont_whisper_tests ${CMAKE_SOURCE_DIR}/app/tests/whisper/whisper_pont_test.cpp commun
   LABELS whisper RESOURCE_LOCK ports_llama TIMEOUT 600)

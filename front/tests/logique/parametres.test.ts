@@ -11,11 +11,11 @@ describe('settings screen', () => {
     ['general', 'general'],
     ['mises-a-jour', 'mises-a-jour'],
     ['securite', 'securite'],
-    ['Général', 'appareils'],
+    ['Général', 'messagerie'],
     // Anything else opens the first tab that has content, not a "not available yet" note.
-    ['sauvegarde', 'appareils'],
-    ['', 'appareils'],
-    [null, 'appareils'],
+    ['sauvegarde', 'messagerie'],
+    ['', 'messagerie'],
+    [null, 'messagerie'],
   ])('a stored tab %j opens %s', (stocke, onglet) => {
     expect(ongletInitial(stocke)).toBe(onglet);
   });

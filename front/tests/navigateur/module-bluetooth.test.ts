@@ -61,8 +61,10 @@ describe('Bluetooth module in the messaging settings', () => {
       await lignes.nth(0).getByRole('button', { name: 'Choisir' }).click();
       await expect.poll(() => bloc.locator('.module-choisi').textContent()).toBe('Module Bluetooth choisi : Module cuisine (C0:FF:EE:00:00:02)');
       expect(await lignes.nth(0).getByRole('button', { name: 'Choisi' }).isDisabled()).toBe(true);
-      await bloc.getByRole('button', { name: 'Enregistrer' }).click();
-      await bloc.getByText('Réglages enregistrés.').waitFor();
+      // The choice is the form's: its one "Enregistrer" saves it with the rest.
+      const onglet = page.getByRole('tabpanel', { name: 'Messagerie' });
+      await onglet.getByRole('button', { name: 'Enregistrer', exact: true }).click();
+      await onglet.getByRole('status').getByText('Réglages enregistrés.').waitFor();
       const p = await appel<{ messagerie: { port: string; nom_module: string } }>(pont, 'lire_parametres');
       expect(p.messagerie.port).toBe('ble:C0:FF:EE:00:00:02');
       expect(p.messagerie.nom_module).toBe('Module cuisine');

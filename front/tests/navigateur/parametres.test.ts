@@ -32,7 +32,7 @@ describe('settings', () => {
   test('a stored tab that is not one of the nine opens the first tab with content; a known one opens itself', async () => {
     const pont = await demarrerPont();
     try {
-      for (const [stocke, attendu] of [['sauvegarde', 'Appareils'], ['general', 'Général']]) {
+      for (const [stocke, attendu] of [['sauvegarde', 'Messagerie'], ['general', 'Général']]) {
         const { page, contexte, erreurs } = await ouvrir(navigateur, pont);
         await page.evaluate((v) => sessionStorage.setItem('kavelo.parametres.onglet', v), stocke);
         await ouvrirParametres(page);
@@ -106,7 +106,6 @@ describe('settings', () => {
       await ouvrirParametres(page);
       await page.getByRole('tab', { name: 'Messagerie', exact: true }).click();
       const panneau = page.getByRole('tabpanel', { name: 'Messagerie' });
-      await panneau.getByText('Le réglage de la radio (module, indicatif, préréglage et messages rapides) : pas encore disponible dans cette version.').waitFor();
       await panneau.getByText(/Position actuelle : inconnue\. Ordre de préférence/).waitFor();
       const lat = panneau.getByRole('textbox', { name: 'Position de secours : latitude' });
       const lon = panneau.getByRole('textbox', { name: 'Position de secours : longitude' });
@@ -140,7 +139,6 @@ describe('settings', () => {
       await ouvrirParametres(anglais.page, 'en');
       await anglais.page.getByRole('tab', { name: 'Messages', exact: true }).click();
       const tab = anglais.page.getByRole('tabpanel', { name: 'Messages' });
-      await tab.getByText('The radio settings (module, callsign, preset and quick messages): not available yet in this version.').waitFor();
       expect(await tab.getByRole('textbox', { name: 'Fallback position: latitude' }).inputValue()).toBe('45.8992');
       await tab.getByText(/Current position: .*45\.8992, 6\.1294 \(entered position\)/).waitFor();
       await tab.getByText(' · USB GPS: no receiver on this port (unplugged, or another port name)').waitFor({ timeout: 15_000 });

@@ -30,10 +30,11 @@ Resultat<void> appliquer_canal_poste(const CanalPoste::Emetteur& emetteur,
                                      std::chrono::nanoseconds delai) {
   auto [reponse, attente] = CanalReponse::creer();
   if (!envoyer_commande_poste(emetteur, commande::AppliquerCanal{std::move(reponse), std::move(canal)})) {
-    return echec(kPosteMuet);
+    return echec(Erreur(kFilPosteArrete).contexte(kPosteMuet));
   }
   auto recu = attente.attendre(delai);
-  if (recu.issue != CanalReponse::Issue::Valeur) return echec(kPosteMuet);
+  if (recu.issue == CanalReponse::Issue::Delai) return echec(Erreur(kDelaiDepasse).contexte(kPosteMuet));
+  if (recu.issue != CanalReponse::Issue::Valeur) return echec(Erreur(kReponseAbandonnee).contexte(kPosteMuet));
   if (*recu.valeur) return echec(std::move(**recu.valeur));
   return {};
 }

@@ -151,6 +151,10 @@ using CanalPoste = Canal<CommandePoste>;
 
 inline constexpr const char* kPosteMuet = "Le poste radio ne répond plus.";
 inline constexpr std::chrono::seconds kDelaiReponsePoste{5};
+// Why the station says nothing: the causes under kPosteMuet.
+inline constexpr const char* kFilPosteArrete = "le fil du poste radio est arrêté";
+inline constexpr const char* kDelaiDepasse = "aucune réponse dans le délai";
+inline constexpr const char* kReponseAbandonnee = "le fil du poste radio a abandonné la réponse";
 
 std::pair<CanalPoste::Emetteur, CanalPoste::Recepteur> creer_canal_poste();
 
@@ -163,7 +167,7 @@ CanalPoste::Recu attendre_commande_poste(CanalPoste::Recepteur& recepteur,
 
 // Puts the private channel on the module through the link thread and waits
 // for its one answer, at most `delai`: silence, a lost link or a reply end
-// dropped unanswered give "Le poste radio ne répond plus.".
+// dropped unanswered give "Le poste radio ne répond plus." over their cause.
 Resultat<void> appliquer_canal_poste(const CanalPoste::Emetteur& emetteur,
                                      kavelo::radio::CanalMaillage canal,
                                      std::chrono::nanoseconds delai = kDelaiReponsePoste);

@@ -59,7 +59,7 @@ TEST(CommandePoste, ApplyingAChannelWaitsForItsOneAnswer) {
   const std::vector<Cas> cas = {
       {"taken", std::optional<Erreur>{}, ""},
       {"refused", std::optional<Erreur>{Erreur("Nom de canal trop long")}, "Nom de canal trop long"},
-      {"dropped unanswered", std::nullopt, kPosteMuet},
+      {"dropped unanswered", std::nullopt, "Le poste radio ne répond plus.: le fil du poste radio a abandonné la réponse"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -86,11 +86,11 @@ TEST(CommandePoste, AChannelNotAnsweredWithinFiveSecondsEndsInSilence) {
   // The loop takes nothing: the command waits in the channel.
   const auto r = appliquer_canal_poste(emetteur, {"Famille", {}, 3, false});
   ASSERT_FALSE(r.has_value());
-  EXPECT_EQ(r.error().texte(), "Le poste radio ne répond plus.");
-  // A link that has ended answers the same, at once.
+  EXPECT_EQ(r.error().texte(), "Le poste radio ne répond plus.: aucune réponse dans le délai");
+  // A link that has ended says so, at once.
   { auto parti = std::move(recepteur); }
   EXPECT_EQ(appliquer_canal_poste(emetteur, {"Famille", {}, 3, false}).error().texte(),
-            "Le poste radio ne répond plus.");
+            "Le poste radio ne répond plus.: le fil du poste radio est arrêté");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/foyer.hpp"
 #include "base/reglages.hpp"
 #include "base/schema_foyer.hpp"
+#include "canal_prive/canal_prive.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "chiffrement/copie_chiffree.hpp"
 #include "coffre/dossiers_proteges.hpp"
@@ -405,6 +406,9 @@ void rouvrir_donnees_personnelles(plateforme::Coquille* application) {
   }
   if (auto charges = charger_parametres(etat<EtatParametres>()); !charges) {
     etat<Coffre>().noter_probleme("Réglages personnels : " + charges.error().texte());
+  }
+  if (auto* canal = registre_etats().trouver<moteur::canal_prive::EtatCanalPrive>()) {
+    moteur::canal_prive::recharger_canal_prive(*canal);
   }
   if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
     moteur::poste_radio::recharger_poste(*radio, etat<Chemins>().donnees,

@@ -7,6 +7,7 @@
 #include "base/etat_foyer.hpp"
 #include "base/foyer.hpp"
 #include "bibliotheque/index_documents.hpp"
+#include "canal_prive/canal_prive.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "coffre/verrou.hpp"
@@ -220,6 +221,15 @@ void arreter_liaison_effacement(Contexte&) {
   }
 }
 
+// 11. The private radio channel: its file went with the radio folder; the
+// channel and its key go from memory, so the station no longer tunes to it.
+void effacer_canal_prive_effacement(Contexte& c) {
+  if (auto* canal = registre_etats().trouver<moteur::canal_prive::EtatCanalPrive>()) {
+    if (auto r = moteur::canal_prive::effacer_canal_prive(*canal); !r)
+      avertir(c, RangAvertissement::CanalPrive, "Canal privé : ", r.error());
+  }
+}
+
 // 12. The radio stores: the live station takes the emptied files over.
 void recharger_stockage_radio(Contexte& c) {
   if (auto* radio = registre_etats().trouver<moteur::poste_radio::EtatRadio>()) {
@@ -284,6 +294,7 @@ constexpr Etape kEtapes[] = {
     {7, fermer_base},
     {8, effacer_cle_encore}, {9, retirer_documents_index_commun},
     {10, effacer_files_service}, {10, effacer_fichiers_et_repartir},
+    {11, effacer_canal_prive_effacement},
     {12, recharger_stockage_radio},
     {13, vider_verrou},      {14, remettre_parametres},
     {15, arreter_gps_effacement},

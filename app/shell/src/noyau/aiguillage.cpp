@@ -67,6 +67,7 @@
 #include "mesure/commandes_mesure.hpp"
 #include "ouvertures/ouvertures.hpp"
 #include "poste_radio/commandes_poste_radio.hpp"
+#include "canal_prive/commandes_canal_prive.hpp"
 #include "poste_radio/recherche_bluetooth.hpp"
 #include "partage_radio/commandes_carte_radio.hpp"
 #include "partage_radio/commandes_foyers_radio.hpp"
@@ -393,6 +394,11 @@ constexpr Commande kCommandes[] = {
     {"envoyer_statut_radio", lancer_envoyer_statut_radio},
     {"envoyer_sos_radio", lancer_envoyer_sos_radio},
     {"ports_series", lancer_ports_series},
+    {"canal_prive", canal_prive},
+    {"creer_canal_prive", creer_canal_prive},
+    {"importer_canal_prive", importer_canal_prive},
+    {"oublier_canal_prive", oublier_canal_prive},
+    {"appliquer_canal_prive", lancer_appliquer_canal_prive},
     {"rechercher_modules_bluetooth", lancer_rechercher_modules_bluetooth},
     // Radio sharing: the group's shared points, zones and routes
     {"objets_radio", objets_radio},

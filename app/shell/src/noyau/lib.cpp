@@ -41,6 +41,7 @@
 #include "packs/signataires.hpp"
 #include "parametres/parametres_appareil.hpp"
 #include "partage_radio/commandes_carte_radio.hpp"
+#include "canal_prive/commandes_canal_prive.hpp"
 #include "poste_radio/connexion_poste.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/station_notifications.hpp"
@@ -273,6 +274,13 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
       !lance)
     return refus(std::move(lance.error()));
 
+  // The household's private radio channel, from its file (none while the
+  // vault is locked, until the unlock reads it again); the station tunes a
+  // new connection to it and keys its Wi-Fi group with it.
+  auto canal_groupe = std::make_shared<moteur::canal_prive::EtatCanalPrive>(
+      moteur::canal_prive::chemin_canal_prive(chemins.donnees),
+      moteur::canal_prive::lire_lien_canal(moteur::canal_prive::chemin_canal_prive(chemins.donnees)));
+  brancher_canal_prive_poste(*radio, canal_groupe);
   // The linked devices: the household this device belongs to, as the
   // registry (hidden while the vault is locked) says.
   auto liaison = std::make_shared<EtatLiaison>(chemins.donnees / "radio" / "foyer.json");
@@ -316,6 +324,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   etats.enregistrer(parametres);                                             // 11
   etats.enregistrer(std::make_shared<EtatEcoute>(outils_dictee));            // 12
   etats.enregistrer(radio);                                                  // 13
+  etats.enregistrer(canal_groupe);                                           // 14
   etats.enregistrer(localisation);                                           // 15
   etats.enregistrer(std::move(packs));                                       // 16
   etats.enregistrer(partage);                                                // 17

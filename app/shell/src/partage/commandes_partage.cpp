@@ -13,7 +13,7 @@
 #include "coffre/dossiers_proteges.hpp"
 #include "gpx/import_gpx.hpp"
 #include "partage/etat_partage.hpp"
-#include "plan_familial/elements_carte.hpp"
+#include "cartes/elements_carte.hpp"
 #include "partage/noms_partage.hpp"
 #include "partage/offres_locales.hpp"
 #include "partage/source_offres_partage.hpp"

@@ -103,7 +103,7 @@ export function succesProposition(proposition: Proposition): string {
   return proposition.role === 'foyer' ? p.succesFoyer : p.succesGroupe(proposition.groupe ?? '');
 }
 
-function QrInvitation({ svg, alt }: { svg: string; alt: string }) {
+export function QrInvitation({ svg, alt }: { svg: string; alt: string }) {
   return <img className="qr-liaison" src={`data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`} width={240} height={240} alt={alt} />;
 }
 

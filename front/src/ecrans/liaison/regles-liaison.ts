@@ -157,3 +157,36 @@ export function nomTerminal(terminal: TerminalWifi): string {
 export function refusMuet(texte: string): boolean {
   return /cancel/i.test(texte);
 }
+
+export type VueCanalPrive = {
+  groupe: { nom: string; prereglage: string; empreinte: string; lien: string; qr_svg: string; region: string } | null;
+  connecte: boolean;
+  module: {
+    nom: string;
+    public: boolean;
+    canal_conforme: boolean;
+    preset_conforme: boolean | null;
+    region_conforme: boolean | null;
+    mode_licencie: boolean | null;
+  } | null;
+};
+
+export type EtatModuleCanal =
+  | { genre: 'non-connecte' }
+  | { genre: 'attente' }
+  | { genre: 'licencie' }
+  | { genre: 'conforme' }
+  | { genre: 'public' | 'autre-region' | 'autre-prereglage' }
+  | { genre: 'autre-canal'; nom: string };
+
+// What the module card says, first condition that holds.
+export function etatModuleCanal(vue: VueCanalPrive): EtatModuleCanal {
+  const m = vue.module;
+  if (!vue.connecte) return { genre: 'non-connecte' };
+  if (!m) return { genre: 'attente' };
+  if (m.mode_licencie === true) return { genre: 'licencie' };
+  if (m.canal_conforme && m.preset_conforme !== false) return { genre: 'conforme' };
+  if (m.public) return { genre: 'public' };
+  if (m.canal_conforme) return { genre: m.region_conforme === false ? 'autre-region' : 'autre-prereglage' };
+  return { genre: 'autre-canal', nom: m.nom };
+}

@@ -6,6 +6,7 @@ import { commandeAbsente } from '../../client/absente';
 import { texteErreur } from '../../coquille';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { t } from '../../langues';
+import { CanalPrive } from '../liaison/CanalPrive';
 import { chercherModulesRadio } from '../parametres/regles-parametres';
 import type { Reglages } from './donnees';
 
@@ -138,7 +139,9 @@ export function PremierReglage({ reglages, ouvrirReglages, fermer }: { reglages:
           <h2>{x().telephone.titre}</h2>
           {champIndicatif}
           <ol>{x().telephone.etapes.map((e) => <li key={e}>{e}</li>)}</ol>
-          <p className="note">{t.app.aVenir.panneau(x().telephone.canalPrive)}</p>
+          {canal === 'absent'
+            ? <p className="note">{t.app.aVenir.panneau(x().telephone.canalPrive)}</p>
+            : <CanalPrive prereglage={reglages.messagerie.prereglage ?? 'long-fast'} surPrereglage={() => undefined} surCanal={setCanal} />}
           <p className="note">{x().telephone.note}</p>
           {canal !== true && <p className="note ambre">{x().telephone.sansCanal}</p>}
           <div className="actions">

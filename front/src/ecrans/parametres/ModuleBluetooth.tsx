@@ -7,22 +7,21 @@ import { api } from '../../client/api';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import { prendreSession } from '../../navigation/requetes';
-import type { Parametres } from './PageParametres';
 import { forceSignal, moduleDuPort, type ModuleBluetooth as Trouve } from './regles-parametres';
-
-type Messagerie = Record<string, unknown> & { port?: string; nom_module?: string };
 
 const CLE_RECHERCHE = 'kavelo.parametres.recherche-modules';
 
-export function ModuleBluetooth({ record, enregistrer }: { record: Parametres; enregistrer: (v: Parametres) => Promise<void> }) {
+// The port and module name belong to the tab's form: choosing a module
+// changes the form's copy, which the form's "Enregistrer" saves whole.
+export function ModuleBluetooth({ port, nom, choisir }: {
+  port: string;
+  nom: string;
+  choisir: (port: string, nom: string) => void;
+}) {
   const x = t.parametres.bluetooth;
-  const messagerie = (record.messagerie ?? {}) as Messagerie;
-  const [port, setPort] = useState(messagerie.port ?? '');
-  const [nom, setNom] = useState(messagerie.nom_module ?? '');
   const [trouves, setTrouves] = useState<Trouve[] | null>(null);
   const [enCours, setEnCours] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
-  const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
   const enVol = useRef(false);
 
   const rechercher = useCallback(async () => {
@@ -53,15 +52,6 @@ export function ModuleBluetooth({ record, enregistrer }: { record: Parametres; e
   }, [rechercher]);
 
   const choisi = moduleDuPort(port);
-  const sauver = async () => {
-    try {
-      await enregistrer({ ...record, messagerie: { ...messagerie, port, nom_module: nom } });
-      setMessage({ texte: t.parametres.messagerie.enregistres, alerte: false });
-    } catch (e) {
-      setMessage({ texte: texteErreur(e), alerte: true });
-    }
-  };
-
   return (
     <section className="module-bluetooth" aria-label={x.titre}>
       <h3>{x.titre}</h3>
@@ -90,9 +80,7 @@ export function ModuleBluetooth({ record, enregistrer }: { record: Parametres; e
                   type="button"
                   disabled={celuiCi}
                   onClick={() => {
-                    setPort(`ble:${m.id}`);
-                    setNom(m.nom);
-                    setMessage(null);
+                    choisir(`ble:${m.id}`, m.nom);
                   }}
                 >
                   {celuiCi ? x.choisiBouton : x.choisir}
@@ -103,10 +91,6 @@ export function ModuleBluetooth({ record, enregistrer }: { record: Parametres; e
         </ul>
       )}
       <p className="aide-bluetooth">{x.aide}</p>
-      {message && <p className={message.alerte ? 'bandeau alerte' : 'succes-reglages'} role={message.alerte ? 'alert' : 'status'}>{message.texte}</p>}
-      <button type="button" className="principal" onClick={() => void sauver()}>
-        {t.parametres.enregistrer}
-      </button>
     </section>
   );
 }

@@ -5,7 +5,6 @@ import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
 import { EntetePage } from '../../composants/EntetePage';
 import { Onglets } from '../../composants/Onglets';
-import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import { prendreSession } from '../../navigation/requetes';
@@ -16,10 +15,9 @@ import { OngletMisesAJour } from './OngletMisesAJour';
 import { OngletNotifications } from './OngletNotifications';
 import { OngletSecurite } from './OngletSecurite';
 import { OngletSupport } from './OngletSupport';
-import { ModuleBluetooth } from './ModuleBluetooth';
-import { PositionMessagerie } from './PositionMessagerie';
-import { WifiLocal } from '../liaison/WifiLocal';
-import { ongletInitial, ONGLETS_A_VENIR, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
+import { OngletMessagerie } from './OngletMessagerie';
+import { OngletTranscription } from './OngletTranscription';
+import { ongletInitial, ONGLETS_PARAMETRES, type OngletParametres } from './regles-parametres';
 import '../foyer/foyer.css';
 import './parametres.css';
 
@@ -74,18 +72,8 @@ export default function PageParametres({ ops }: { ops: Operations }) {
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       <Onglets onglets={ONGLETS_PARAMETRES} actif={onglet} choisir={setOnglet} libelle={(o) => p.onglets[o]} aria={p.onglets.aria} />
       <div role="tabpanel" aria-label={p.onglets[onglet]}>
-        {onglet === 'transcription' && ONGLETS_A_VENIR.has(onglet) && <NoteAVenir quoi={p.aVenir[onglet]} />}
-        {onglet === 'messagerie' && <NoteAVenir quoi={p.messagerie.radioAVenir} />}
-        {onglet === 'messagerie' && record && <ModuleBluetooth record={record} enregistrer={enregistrer} />}
-        {onglet === 'messagerie' && record && <PositionMessagerie record={record} enregistrer={enregistrer} />}
-        {onglet === 'messagerie' && record && (
-          <WifiLocal
-            actif={(record.messagerie as { wifi_local?: boolean } | undefined)?.wifi_local === true}
-            surChangement={(actif) =>
-              setRecord((r) => (r ? { ...r, messagerie: { ...(r.messagerie as Record<string, unknown>), wifi_local: actif } } : r))
-            }
-          />
-        )}
+        {onglet === 'messagerie' && record && <OngletMessagerie record={record} enregistrer={enregistrer} setRecord={setRecord} />}
+        {onglet === 'transcription' && record && <OngletTranscription record={record} enregistrer={enregistrer} />}
         {onglet === 'support' && <OngletSupport />}
         {onglet === 'appareils' && <OngletAppareils ops={ops} />}
         {onglet === 'notifications' && record && <OngletNotifications record={record} enregistrer={enregistrer} />}

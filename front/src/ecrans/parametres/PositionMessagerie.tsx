@@ -1,20 +1,18 @@
 // The position part of the messaging settings: the USB GPS receiver, the
 // current position with its source and the receiver's state, and the
 // fallback position, typed, found by address or town, taken from the
-// current position or pointed on a small map. Saved with the whole record.
+// current position or pointed on a small map. Its fields belong to the
+// tab's form, which saves them with the whole record.
 import { lazy, Suspense, useEffect, useRef, useState } from 'react';
 import { intervalleVisible } from '../../appareil/appareil';
 import { etatRecepteurGps, moteurPosition, type SourcePosition } from '../../appareil/position';
-import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
-import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import {
   descriptionCourte, lieuxRetenus, texteAdresse, type AdresseTrouvee, type Description, type LieuTrouve, type Territoire,
 } from '../situation/choixAdresse';
-import type { Parametres } from './PageParametres';
-import { coordonneesSecours, type Coordonnees } from './regles-parametres';
+import { coordonneesSecours } from './regles-parametres';
 
 const ChoixPointCarte = lazy(() => import('../carte/ChoixPointCarte'));
 
@@ -24,34 +22,35 @@ type EtatLocalisation = {
   gps_point?: boolean;
   gps_erreur?: string | null;
 };
-type Messagerie = Record<string, unknown> & { port_gps?: string; latitude?: number | null; longitude?: number | null };
 
-const cinq = (n: number) => String(Math.round(n * 1e5) / 1e5);
-const texteCoordonnee = (n: number | null | undefined) => (typeof n === 'number' && Number.isFinite(n) ? cinq(n) : '');
+export const cinq = (n: number) => String(Math.round(n * 1e5) / 1e5);
+export const texteCoordonnee = (n: number | null | undefined) => (typeof n === 'number' && Number.isFinite(n) ? cinq(n) : '');
 
-export function PositionMessagerie({ record, enregistrer }: { record: Parametres; enregistrer: (v: Parametres) => Promise<void> }) {
+export type ChampsPosition = {
+  port: string;
+  setPort: (v: string) => void;
+  lat: string;
+  setLat: (v: string) => void;
+  lon: string;
+  setLon: (v: string) => void;
+  // The serial ports offered for the GPS, the module's left out.
+  ports: string[];
+  // A point from a source, written into the fields and saved at once; false when refused.
+  retenir: (p: { lat: number; lon: number }, detail: string, pres: string | null) => Promise<boolean>;
+  // The message line of the form, cleared by a touch on the map.
+  setMessage: (m: { texte: string; alerte: boolean } | null) => void;
+};
+
+export function PositionMessagerie({ port, setPort, lat, setLat, lon, setLon, ports, retenir, setMessage }: ChampsPosition) {
   const x = t.parametres.messagerie;
   const territoire = useTerritoire().id as Territoire;
-  const messagerie = (record.messagerie ?? {}) as Messagerie;
-  const [port, setPort] = useState(messagerie.port_gps ?? '');
-  const [lat, setLat] = useState(texteCoordonnee(messagerie.latitude));
-  const [lon, setLon] = useState(texteCoordonnee(messagerie.longitude));
-  const [ports, setPorts] = useState<string[]>([]);
   const [localisation, setLocalisation] = useState<EtatLocalisation | null>(null);
   const [description, setDescription] = useState<string | null>(null);
-  const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
   const [recherche, setRecherche] = useState('');
   const [trouves, setTrouves] = useState<{ adresses: AdresseTrouvee[]; lieux: LieuTrouve[] }>({ adresses: [], lieux: [] });
   const [carte, setCarte] = useState(false);
   const [enCours, setEnCours] = useState(false);
   const arrondie = useRef<string | null>(null);
-
-  // The receiver's suggestions, when the back end lists serial ports.
-  useEffect(() => {
-    api.portsSeries<string[]>().then((l) => setPorts(l.filter((p) => p !== messagerie.port)), (e) => {
-      if (!commandeAbsente(e, 'ports_series')) setPorts([]);
-    });
-  }, [messagerie.port]);
 
   // The current position, on showing and every 3 s while shown.
   useEffect(() => {
@@ -103,32 +102,6 @@ export function PositionMessagerie({ record, enregistrer }: { record: Parametres
       clearTimeout(minuterie);
     };
   }, [recherche]);
-
-  // The whole record with this part edited; false when the fields are refused.
-  const sauver = async (coordonnees: Coordonnees | null = null): Promise<boolean> => {
-    const lu = coordonnees ?? coordonneesSecours(lat, lon);
-    if (lu === 'invalide') {
-      setMessage({ texte: x.invalide, alerte: true });
-      return false;
-    }
-    try {
-      await enregistrer({ ...record, messagerie: { ...messagerie, port_gps: port.trim(), latitude: lu.lat, longitude: lu.lon } });
-      return true;
-    } catch (e) {
-      setMessage({ texte: texteErreur(e), alerte: true });
-      return false;
-    }
-  };
-
-  // A fallback position from a source, rounded to 5 decimals, saved at once.
-  const retenir = async (p: { lat: number; lon: number }, detail: string, pres: string | null): Promise<boolean> => {
-    const coordonnees = { lat: Number(cinq(p.lat)), lon: Number(cinq(p.lon)) };
-    setLat(cinq(p.lat));
-    setLon(cinq(p.lon));
-    if (!(await sauver(coordonnees))) return false;
-    setMessage({ texte: x.secours(detail, pres ? x.pres(pres) : ''), alerte: false });
-    return true;
-  };
 
   const decrire = (p: { lat: number; lon: number }) =>
     api.decrirePosition<Description>(p.lat, p.lon).then((d) => descriptionCourte(territoire, d), () => null);
@@ -248,12 +221,6 @@ export function PositionMessagerie({ record, enregistrer }: { record: Parametres
           </button>
         </div>
       )}
-      {message && <p className={message.alerte ? 'bandeau alerte' : 'succes-reglages'} role={message.alerte ? 'alert' : 'status'}>{message.texte}</p>}
-      <button type="button" className="principal" onClick={() => {
-        void sauver().then((ok) => ok && setMessage({ texte: x.enregistres, alerte: false }));
-      }}>
-        {t.parametres.enregistrer}
-      </button>
     </section>
   );
 }

@@ -8,7 +8,7 @@ export const ONGLETS_PARAMETRES = [
 export type OngletParametres = (typeof ONGLETS_PARAMETRES)[number];
 
 // Tabs whose content this version does not build yet: they show the frame's note.
-export const ONGLETS_A_VENIR: ReadonlySet<OngletParametres> = new Set(['messagerie', 'transcription']);
+export const ONGLETS_A_VENIR: ReadonlySet<OngletParametres> = new Set([]);
 
 // A stored tab opens itself; anything else opens the first tab that has content.
 export function ongletInitial(valeur: string | null): OngletParametres {
@@ -83,6 +83,68 @@ export function coordonneesSecours(lat: string, lon: string): Coordonnees | 'inv
   const b = lire(lon, 180);
   if (a === 'invalide' || b === 'invalide' || (a === null) !== (b === null)) return 'invalide';
   return { lat: a, lon: b };
+}
+
+// The module's port typed by hand: a Bluetooth module chosen before is no longer named.
+export function portTape<M extends { port: string; nom_module: string }>(messagerie: M, port: string): M {
+  return { ...messagerie, port, nom_module: '' };
+}
+
+// The GPS receiver's suggestions: every serial port but the module's.
+export function portsGps(ports: readonly string[], portModule: string): string[] {
+  const module = portModule.trim();
+  return ports.filter((p) => p !== module);
+}
+
+export const INTERVALLES_POSITION = [5, 15, 30, 60, 120] as const;
+export const PREREGLAGES = ['long-fast', 'long-slow', 'medium-fast'] as const;
+
+export type BudgetRadio = {
+  budget_heure_s: number;
+  textes_par_heure: number;
+  temps_sos_ms: number;
+  temps_statut_ms: number;
+  temps_position_ms: number;
+  temps_texte_ms: number;
+};
+
+// The share of the hourly budget that sharing the position takes, in percent.
+export function partPartage(budget: BudgetRadio, intervalleMin: number): number {
+  if (!(intervalleMin > 0) || !(budget.budget_heure_s > 0)) return 0;
+  return ((60 / intervalleMin) * (budget.temps_position_ms / 1000)) / budget.budget_heure_s * 100;
+}
+
+// Quick messages as saved: trimmed, the blank lines dropped.
+export function messagesRapides(texte: string): string[] {
+  return texte.split('\n').map((l) => l.trim()).filter((l) => l !== '');
+}
+
+// Listening: the level in dB of a linear amplitude (never below -120 dB),
+// -60 dB before any report.
+export function niveauDb(niveau: number | null | undefined): number {
+  if (niveau === null || niveau === undefined || !Number.isFinite(niveau)) return -60;
+  return 20 * Math.log10(Math.max(niveau, 1e-6));
+}
+
+// Where a level sits on the meter, 0 (-60 dB) to 100 (0 dB), clamped.
+export function positionJauge(db: number): number {
+  return Math.min(100, Math.max(0, ((db + 60) / 60) * 100));
+}
+
+export type Transmission = { debut_ms: number; duree_ms: number; canal: string; texte: string };
+export const MAX_TRANSMISSIONS = 200;
+
+// A transmission told by event goes first; the oldest beyond 200 go.
+export function ajouterTransmission(liste: readonly Transmission[], t: Transmission): Transmission[] {
+  return [t, ...liste].slice(0, MAX_TRANSMISSIONS);
+}
+
+// The inputs offered: the system default, each listed one, and a saved one
+// no longer listed, kept and marked unplugged.
+export function optionsEntrees(entrees: readonly string[], choisie: string): { valeur: string; debranchee: boolean }[] {
+  const options = [{ valeur: '', debranchee: false }, ...entrees.map((e) => ({ valeur: e, debranchee: false }))];
+  if (choisie !== '' && !entrees.includes(choisie)) options.push({ valeur: choisie, debranchee: true });
+  return options;
 }
 
 // One module found by a Bluetooth search.

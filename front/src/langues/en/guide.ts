@@ -322,7 +322,38 @@ export const guide: Textes['guide'] = {
           actions: ['[Messaging settings](parametres/messagerie)'],
           voirAussi: ['module-radio', 'messagerie'],
         },
-        aVenir('transcription', 'Transcription', 'Radio messages put in writing.'),
+        {
+          id: 'canal-prive',
+          titre: 'The group’s private channel',
+          resume: 'The channel with a secret key the group’s modules talk on.',
+          texte: [
+            'In the [Messages tab of the settings](parametres/messagerie), “The group’s private channel” creates the group’s channel: a name of at most 11 letters, without accents, and a key drawn at random, with the preset chosen above and the radio band of the household’s territory. On the other terminals, paste the link received into “Join”, or read the QR code with the Meshtastic app.',
+            [
+              'Every terminal of the group must show the same fingerprint: compare it aloud before trusting the channel.',
+              'The QR code and the link hold the key: “Show the QR code and the link” shows them only on request, with the other member present.',
+              'A new module, or one left on the public channel, is tuned by itself when it connects; a module set to another channel waits for “Tune the module to the group’s channel”. A module in amateur radio mode is refused: it sends all its channels in the clear.',
+              'The key is encrypted on disk with the personal data, hidden while Kavelo is locked, and goes with the emergency wipe. “Forget this channel” removes it from this terminal; the module keeps its setting.',
+            ],
+          ],
+          actions: ['[Open the messages settings](parametres/messagerie)'],
+          voirAussi: ['module-radio', 'messagerie'],
+        },
+        {
+          id: 'transcription',
+          titre: 'Transcription',
+          resume: 'Listening to a walkie-talkie or a scanner, put in writing on this machine.',
+          texte: [
+            'Plug the headphone output of a walkie-talkie, a scanner or a CB set into the machine’s audio input, then open the [Radio transcription tab of the settings](parametres/transcription). “Start listening” saves the tab’s settings and starts: each transmission is cut, transcribed on this machine and written to the “Transmission log”, newest first.',
+            [
+              'The line on the meter marks the trigger threshold: set it just above the receiver’s hiss, like a squelch.',
+              'Give the channel or frequency listened to and the group’s vocabulary (callsigns, place names): they go with each transmission and help the transcription.',
+              '“Summarize the listening with the assistant” writes a report from the log, which “Note in the logbook” files in the logbook. The log’s lines are what counts: a name, a number or a position may be misheard.',
+              'Sound recordings are deleted after transcription, or kept encrypted if you choose. “Clear the log” removes the log and the recordings.',
+            ],
+          ],
+          actions: ['[Open radio transcription](parametres/transcription)'],
+          voirAussi: ['messagerie'],
+        },
       ],
     },
     {

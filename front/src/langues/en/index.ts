@@ -61,7 +61,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
-import { liaisonAppareil, wifiLocal } from './liaison';
+import { canalPrive, liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -109,4 +109,5 @@ export const en: Textes = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
+  canalPrive,
 };

@@ -1,5 +1,5 @@
 // The linked devices and the local Wi-Fi.
-import type { liaisonAppareil as Fr, wifiLocal as FrWifi } from '../fr/liaison';
+import type { canalPrive as FrCanal, liaisonAppareil as Fr, wifiLocal as FrWifi } from '../fr/liaison';
 
 export const liaisonAppareil: typeof Fr = {
   titre: 'Link another device',
@@ -159,4 +159,69 @@ export const wifiLocal: typeof FrWifi = {
     aucun: 'no terminal of the group',
     terminaux: (n: number) => (n === 1 ? '1 terminal of the group' : `${n} terminals of the group`),
   },
+};
+
+export const canalPrive: typeof FrCanal = {
+  titre: 'The group’s private channel',
+  explication:
+    'The group’s modules talk on a channel of their own: a name, a key drawn at random and a preset. Without the key, other Meshtastic modules read nothing of what the group sends. Each terminal of the group gets the same channel through its link or its QR code.',
+  canal: (nom: string) => `Channel “${nom}”`,
+  prereglage: 'Preset',
+  empreinte: 'Fingerprint',
+  memeEmpreinte: 'Every terminal of the group must show the same fingerprint.',
+  noms: { 'long-fast': 'LongFast', 'long-slow': 'LongSlow', 'medium-fast': 'MediumFast' },
+  module: {
+    titre: 'Plugged-in module',
+    nonConnecte: 'Connect the radio station, in the messages, to check the module’s channel.',
+    attente: 'Waiting for the module’s configuration…',
+    modeLicencie: 'Amateur radio mode on',
+    modeLicencieDetail:
+      'In amateur radio mode the module sends all its channels in the clear: the private channel protects nothing there. Turn this mode off in the Meshtastic app before tuning the module.',
+    surCanal: 'On the group’s channel',
+    public: 'Public channel',
+    publicDetail:
+      'The module is still on Meshtastic’s public channel, whose key everyone knows: what the group sends could be read by any module in range.',
+    autreRegion: 'Other radio region',
+    autreRegionDetail:
+      'The module has the group’s channel but sends in another band than the household’s territory: it will not hear the other modules.',
+    autrePrereglage: 'Different preset',
+    autrePrereglageDetail:
+      'The module has the group’s channel but not its preset: two modules on different presets do not hear each other.',
+    autreCanal: (nom: string) => `Other channel: “${nom}”`,
+    parDefaut: 'default',
+    autreCanalDetail: 'The module is on another private channel: it does not exchange with the group’s modules.',
+    regler: 'Tune the module to the group’s channel',
+    reglerTitre: 'Tune the module?',
+    reglerTexte: (nom: string) => `The module will exchange only with the modules of the channel “${nom}”.`,
+    reglerOk: 'Tune',
+    reglageEnvoye:
+      'Setting sent to the module. It confirms by sending its configuration back; if it restarts, the radio station reconnects by itself.',
+  },
+  partage: {
+    titre: 'Let a terminal in',
+    avertissement: 'The QR code and the link hold the channel’s key: show them only with the other member present.',
+    afficher: 'Show the QR code and the link',
+    qrAlt: 'QR code of the group’s channel',
+    aide:
+      'On the other terminal, paste this link into “Join a group”, or read the QR code with the Meshtastic app. Then check that both terminals show the same fingerprint.',
+    copier: 'Copy the link',
+    copie: 'Link copied.',
+    copieImpossible: 'Cannot copy: select the link by hand.',
+    masquer: 'Hide',
+  },
+  nom: 'Channel name',
+  exempleNom: 'e.g. Foxes',
+  creer: 'Create the group’s channel',
+  cree: 'Channel created, with a key drawn at random.',
+  rejoindre: 'Or join a group: paste the link received from another terminal (or from the Meshtastic app)',
+  exempleLien: 'https://meshtastic.org/e/#…',
+  rejoindreBouton: 'Join',
+  enregistre: 'Group channel saved.',
+  prereglageGroupe: (nom: string) =>
+    `The preset chosen above is not the group’s (${nom}): set it back, or the airtime figures will be wrong.`,
+  oublier: 'Forget this channel',
+  oublierTitre: 'Forget the channel?',
+  oublierTexte: 'The module keeps its setting; the link will be needed to come back.',
+  oublierOk: 'Forget',
+  oublie: 'Channel forgotten on this terminal.',
 };

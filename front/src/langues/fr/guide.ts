@@ -341,7 +341,38 @@ export const guide = {
           actions: ['[Réglages de la messagerie](parametres/messagerie)'],
           voirAussi: ['module-radio', 'messagerie'],
         },
-        aVenir('transcription', 'La transcription', 'Les messages radio mis par écrit.'),
+        {
+          id: 'canal-prive',
+          titre: 'Le canal privé du groupe',
+          resume: 'Le canal à clé secrète sur lequel les modules du groupe se parlent.',
+          texte: [
+            "Dans l'onglet [Messagerie des paramètres](parametres/messagerie), « Canal privé du groupe » crée le canal du groupe : un nom de 11 lettres au plus, sans accent, et une clé tirée au hasard, avec le préréglage choisi plus haut et la bande radio du territoire du foyer. Sur les autres terminaux, collez le lien reçu dans « Rejoindre », ou lisez le QR code avec l'application Meshtastic.",
+            [
+              "Tous les terminaux du groupe doivent afficher la même empreinte : comparez-la à voix haute avant de vous fier au canal.",
+              "Le QR code et le lien contiennent la clé : « Afficher le QR code et le lien » ne les montre qu'à la demande, en présence de l'autre membre.",
+              "Un module neuf, ou resté sur le canal public, est réglé de lui-même à sa connexion ; un module réglé sur un autre canal attend « Régler le module sur le canal du groupe ». Un module en mode radioamateur est refusé : il émet tous ses canaux en clair.",
+              "La clé est chiffrée sur le disque avec les données personnelles, invisible tant que Kavelo est verrouillé, et part avec l'effacement d'urgence. « Oublier ce canal » la retire de ce poste ; le module garde son réglage.",
+            ],
+          ],
+          actions: ['[Ouvrir les réglages de la messagerie](parametres/messagerie)'],
+          voirAussi: ['module-radio', 'messagerie'],
+        },
+        {
+          id: 'transcription',
+          titre: 'La transcription',
+          resume: "L'écoute d'un talkie-walkie ou d'un scanner, mise par écrit sur cette machine.",
+          texte: [
+            "Branchez la sortie casque d'un talkie-walkie, d'un scanner ou d'un poste CB sur l'entrée audio de la machine, puis ouvrez l'onglet [Transcription radio des paramètres](parametres/transcription). « Démarrer l'écoute » enregistre les réglages de l'onglet et commence : chaque émission est découpée, transcrite sur cette machine et notée dans le « Journal des transmissions », la plus récente en tête.",
+            [
+              "Le trait de la jauge marque le seuil de déclenchement : réglez-le juste au-dessus du souffle du récepteur, comme un squelch.",
+              "Indiquez le canal ou la fréquence écoutée et le vocabulaire du groupe (indicatifs, noms de lieux) : ils accompagnent chaque transmission et aident la transcription.",
+              "« Résumer l'écoute avec l'assistant » rédige un bulletin à partir du journal, que « Noter dans le carnet » range dans le carnet de bord. Les lignes du journal font foi : un nom, un chiffre ou une position peuvent être mal compris.",
+              "Les enregistrements sonores sont effacés après transcription, ou conservés chiffrés si vous le choisissez. « Effacer le journal » retire le journal et les enregistrements.",
+            ],
+          ],
+          actions: ['[Ouvrir la transcription radio](parametres/transcription)'],
+          voirAussi: ['messagerie'],
+        },
       ],
     },
     {

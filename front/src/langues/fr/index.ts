@@ -60,7 +60,7 @@ import { mesDocuments } from './mesDocuments';
 import { nouveautes } from './nouveautes';
 import { guide } from './guide';
 import { projet } from './projet';
-import { liaisonAppareil, wifiLocal } from './liaison';
+import { canalPrive, liaisonAppareil, wifiLocal } from './liaison';
 import { carte } from './carte';
 import { relief } from './relief';
 import {
@@ -108,6 +108,7 @@ export const fr = {
   voixLecture,
   liaisonAppareil,
   wifiLocal,
+  canalPrive,
 };
 
 export type Textes = typeof fr;

@@ -161,3 +161,69 @@ export const wifiLocal = {
     terminaux: (n: number) => (n === 1 ? '1 terminal du groupe' : `${n} terminaux du groupe`),
   },
 };
+
+// ecrans/liaison/CanalPrive: the group's private channel.
+export const canalPrive = {
+  titre: 'Canal privé du groupe',
+  explication:
+    "Les modules du groupe se parlent sur un canal à eux : un nom, une clé tirée au hasard et un préréglage. Sans la clé, les autres modules Meshtastic ne lisent rien de ce que le groupe s'envoie. Chaque terminal du groupe reçoit le même canal par son lien ou son QR code.",
+  canal: (nom: string) => `Canal « ${nom} »`,
+  prereglage: 'Préréglage',
+  empreinte: 'Empreinte',
+  memeEmpreinte: 'Tous les terminaux du groupe doivent afficher la même empreinte.',
+  noms: { 'long-fast': 'LongFast', 'long-slow': 'LongSlow', 'medium-fast': 'MediumFast' } as Record<string, string>,
+  module: {
+    titre: 'Module branché',
+    nonConnecte: 'Connectez le poste radio, dans la messagerie, pour vérifier le canal du module.',
+    attente: 'En attente de la configuration du module…',
+    modeLicencie: 'Mode radioamateur actif',
+    modeLicencieDetail:
+      "En mode radioamateur, le module émet tous ses canaux en clair : le canal privé n'y protège plus rien. Désactivez ce mode dans l'application Meshtastic avant de régler le module.",
+    surCanal: 'Sur le canal du groupe',
+    public: 'Canal public',
+    publicDetail:
+      "Le module est encore sur le canal public de Meshtastic, dont la clé est connue de tous : ce que le groupe s'envoie pourrait être lu par n'importe quel module à portée.",
+    autreRegion: 'Autre région radio',
+    autreRegionDetail:
+      "Le module a le canal du groupe mais émet dans une autre bande que celle du territoire du foyer : il n'entendra pas les autres modules.",
+    autrePrereglage: 'Préréglage différent',
+    autrePrereglageDetail:
+      "Le module a le canal du groupe mais pas son préréglage : deux modules de préréglages différents ne s'entendent pas.",
+    autreCanal: (nom: string) => `Autre canal : « ${nom} »`,
+    parDefaut: 'par défaut',
+    autreCanalDetail: "Le module est sur un autre canal privé : il n'échange pas avec les modules du groupe.",
+    regler: 'Régler le module sur le canal du groupe',
+    reglerTitre: 'Régler le module ?',
+    reglerTexte: (nom: string) => `Le module n'échangera plus qu'avec les modules du canal « ${nom} ».`,
+    reglerOk: 'Régler',
+    reglageEnvoye:
+      "Réglage envoyé au module. Il le confirme en renvoyant sa configuration ; s'il redémarre, le poste radio se reconnecte de lui-même.",
+  },
+  partage: {
+    titre: 'Faire entrer un terminal',
+    avertissement: "Le QR code et le lien contiennent la clé du canal : ne les affichez qu'en présence de l'autre membre.",
+    afficher: 'Afficher le QR code et le lien',
+    qrAlt: 'QR code du canal du groupe',
+    aide:
+      "Sur l'autre terminal, collez ce lien dans « Rejoindre un groupe », ou lisez le QR code avec l'application Meshtastic. Vérifiez ensuite que les deux terminaux affichent la même empreinte.",
+    copier: 'Copier le lien',
+    copie: 'Lien copié.',
+    copieImpossible: 'Copie impossible : sélectionnez le lien à la main.',
+    masquer: 'Masquer',
+  },
+  nom: 'Nom du canal',
+  exempleNom: 'ex. : Renards',
+  creer: 'Créer le canal du groupe',
+  cree: 'Canal créé, avec une clé tirée au hasard.',
+  rejoindre: "Ou rejoindre un groupe : collez le lien reçu d'un autre terminal (ou de l'application Meshtastic)",
+  exempleLien: 'https://meshtastic.org/e/#…',
+  rejoindreBouton: 'Rejoindre',
+  enregistre: 'Canal du groupe enregistré.',
+  prereglageGroupe: (nom: string) =>
+    `Le préréglage choisi plus haut n'est pas celui du groupe (${nom}) : remettez-le, sans quoi le calcul du temps d'antenne sera faux.`,
+  oublier: 'Oublier ce canal',
+  oublierTitre: 'Oublier le canal ?',
+  oublierTexte: 'Le module garde son réglage ; il faudra le lien pour revenir.',
+  oublierOk: 'Oublier',
+  oublie: 'Canal oublié sur ce poste.',
+};
