@@ -387,7 +387,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // belongs to a household with sync on.
   if (auto lance = lancer_travailleur_liaison(liaison); !lance) return refus(std::move(lance.error()));
   // The sharing station: its transfer server while the radio group's Wi-Fi is usable.
-  lancer_station_partage(partage, radio);
+  if (auto lance = lancer_station_partage(partage, radio); !lance) return refus(std::move(lance.error()));
   // A terminal prepared by a workshop: its provisioning file, applied once.
   lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
   return {};

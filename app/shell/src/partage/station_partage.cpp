@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "accepteur_local.hpp"
+#include "demarrage_fil.hpp"
 #include "partage/source_offres_partage.hpp"
 #include "reseau_local.hpp"
 
@@ -43,7 +44,7 @@ Resultat<EtatPartage::ServeurPartage> demarrer_serveur_partage(const std::shared
   });
   s.arret = serveur->arret;
   s.compteurs = serveur->compteurs;
-  s.fil = std::thread([e = std::move(*ecoute), serveur]() mutable {
+  auto fil = demarrer_fil("serveur de partage", [e = std::move(*ecoute), serveur]() mutable {
     auto accueil = std::make_shared<plateforme::Accueil>();
     plateforme::accepter_connexions_locales(std::move(e), *serveur->arret, plateforme::kAccueilTransfert, accueil,
                                             [serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
@@ -52,6 +53,9 @@ Resultat<EtatPartage::ServeurPartage> demarrer_serveur_partage(const std::shared
                                             });
     serveur->compteurs->hors_reseau.store(accueil->hors_reseau.load());
   });
+  // A refused thread is a failed start like a port already taken: tried again later.
+  if (!fil) return echec(std::move(fil.error()));
+  s.fil = std::move(*fil);
   return s;
 }
 
@@ -128,8 +132,9 @@ void cycle_station_partage(const std::shared_ptr<EtatPartage>& etat, const std::
   if (signaler) signaler_partage_maj(*etat);
 }
 
-void lancer_station_partage(std::shared_ptr<EtatPartage> etat, std::shared_ptr<moteur::poste_radio::EtatRadio> radio) {
-  std::thread([etat = std::move(etat), radio = std::move(radio)] {
+Resultat<void> lancer_station_partage(std::shared_ptr<EtatPartage> etat,
+                                      std::shared_ptr<moteur::poste_radio::EtatRadio> radio) {
+  auto fil = demarrer_fil("station de partage", [etat = std::move(etat), radio = std::move(radio)] {
     while (!etat->arret.load()) {
       cycle_station_partage(etat, radio ? lire_instantane_radio(*radio) : std::nullopt);
       std::this_thread::sleep_for(kCycleStation);
@@ -139,7 +144,10 @@ void lancer_station_partage(std::shared_ptr<EtatPartage> etat, std::shared_ptr<m
       arreter_serveur_partage(*etat);
     }
     etat->station_finie.store(true);
-  }).detach();
+  });
+  if (!fil) return echec(std::move(fil.error()));
+  fil->detach();
+  return {};
 }
 
 }  // namespace kavelo::app

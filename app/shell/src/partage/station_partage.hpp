@@ -35,9 +35,10 @@ std::optional<InstantanePartage> lire_instantane_radio(moteur::poste_radio::Etat
 void cycle_station_partage(const std::shared_ptr<EtatPartage>& etat, const std::optional<InstantanePartage>& instantane);
 
 // Started once at set-up; ends at the first cycle that sees `arret`, after
-// stopping the server. Nobody waits for it.
-void lancer_station_partage(std::shared_ptr<EtatPartage> etat,
-                            std::shared_ptr<moteur::poste_radio::EtatRadio> radio);
+// stopping the server. Nobody waits for it. A thread the system refuses
+// is a failure naming it.
+Resultat<void> lancer_station_partage(std::shared_ptr<EtatPartage> etat,
+                                      std::shared_ptr<moteur::poste_radio::EtatRadio> radio);
 
 // Stops the running server (the caller holds `interne`).
 void arreter_serveur_partage(EtatPartage& etat);
