@@ -68,8 +68,9 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
 // follow that tab, "not available" while it is one of those to come.
 const PAR_ONGLET: Record<string, OngletParametres> = { transcription: 'transcription' };
 // Sections another part of the work is still writing with the screens they describe:
-// the local Wi-Fi panel comes with the linked devices, after its commands.
-const EN_REDACTION = new Set<string>(['wifi-local']);
+// the local Wi-Fi panel comes with the linked devices, after its commands; the
+// map's radio reports and the group's sheets come with their screens, after theirs.
+const EN_REDACTION = new Set<string>(['wifi-local', 'signalements', 'groupe']);
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.
