@@ -40,6 +40,7 @@ const TEXTES = {
     au: / · \d+ m au NO$/, coupure: /^Liaison USB perdue.* : reconnexion automatique dès que le module répond\./,
     ongletPoste: 'Poste', ongletGroupe: 'Groupe', ongletBase: 'Base', ongletFichiers: 'Fichiers',
     noeud: 'Nœud', file: '0 message en attente', batterie: /^76 % \(3,95 V\)/, poser: 'Poser la question',
+    aucunFoyer: "Aucun foyer du groupe n'a encore partagé sa fiche.",
     aVenir: ': pas encore disponible dans cette version.', fenetreSos: 'SOS de Voisin', fermer: 'Fermer',
   },
   en: {
@@ -54,6 +55,7 @@ const TEXTES = {
     au: / · \d+ m NW$/, coupure: /^USB link lost.*: reconnecting automatically as soon as the module answers\./,
     ongletPoste: 'Station', ongletGroupe: 'Group', ongletBase: 'Base', ongletFichiers: 'Files',
     noeud: 'Node', file: '0 messages waiting', batterie: /^76% \(3\.95 V\)/, poser: 'Ask the question',
+    aucunFoyer: 'No household of the group has shared its sheet yet.',
     aVenir: ': not available yet in this version.', fenetreSos: 'SOS from Voisin', fermer: 'Close',
   },
 };
@@ -252,7 +254,8 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
       await volet.getByRole('tab', { name: new RegExp(`^${x.ongletGroupe}`) }).click();
       const voisin = volet.locator('.onglet-groupe li', { hasText: 'Voisin' });
       expect(await voisin.locator('.voyant').getAttribute('class')).toContain('allume');
-      expect(await volet.locator('.onglet-groupe .note').last().textContent()).toContain(x.aVenir);
+      // No household of the group has shared its sheet.
+      expect(await volet.locator('.onglet-groupe .note').last().textContent()).toBe(x.aucunFoyer);
       await volet.getByRole('tab', { name: x.ongletFichiers }).click();
       expect(await volet.locator('.note').textContent()).toContain(x.aVenir);
       await volet.getByRole('tab', { name: x.ongletBase }).click();

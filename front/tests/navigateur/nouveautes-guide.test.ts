@@ -67,8 +67,9 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
 // Sections whose commands came before their screen, a settings tab: they
 // follow that tab, "not available" while it is one of those to come.
 const PAR_ONGLET: Record<string, OngletParametres> = { transcription: 'transcription' };
-// Sections another part of the work is still writing with the screens they describe.
-const EN_REDACTION = new Set<string>([]);
+// Sections another part of the work is still writing with the screens they describe:
+// the map's radio reports and the group's sheets come with their screens, after their commands.
+const EN_REDACTION = new Set<string>(['signalements', 'groupe']);
 
 // Whether the bridge knows the command: an unknown name is refused as such;
 // any other answer, a refusal of the arguments included, means it exists.

@@ -209,8 +209,36 @@ function OngletGroupe(p: Props) {
         </details>
       )}
       <h3>{x().membres.foyers}</h3>
-      {foyers === 'absent' ? <p className="note">{t.app.aVenir.panneau(x().membres.foyers)}</p> : null}
+      {foyers === 'absent' ? <p className="note">{t.app.aVenir.panneau(x().membres.foyers)}</p>
+        : foyers.length === 0 ? <p className="note">{x().membres.aucunFoyer}</p>
+        : <ul className="foyers-groupe">{(foyers as FicheFoyer[]).map((f) => <LigneFoyer key={f.id} f={f} territoire={p.territoire} />)}</ul>}
     </div>
+  );
+}
+
+type FicheFoyer = {
+  id: string; nom: string; de: number; position: [number, number] | null; le_ms: number; en_attente: boolean;
+  membres: { prenom: string; categorie: string; annee_naissance: number | null }[];
+  ressources: { code: string; valeur: number }[];
+};
+
+function LigneFoyer({ f, territoire }: { f: FicheFoyer; territoire: Props['territoire'] }) {
+  const m = x().membres;
+  const personnes = f.membres.map((p) => [p.prenom, m.categories[p.categorie] ?? p.categorie, p.annee_naissance ?? ''].filter((v) => v !== '').join(' · '));
+  const ressources = f.ressources.map((r) => {
+    const nom = m.ressources[r.code] ?? r.code;
+    if (r.code === 'eau') return `${nom} ${formats.nombre(r.valeur, 0)} L`;
+    if (r.code === 'nourriture') return `${nom} ${formats.nombre(r.valeur, 0)} kcal`;
+    return nom;
+  });
+  return (
+    <li>
+      <strong>{f.nom}{f.de === 0 ? m.vous : ''}</strong>
+      {personnes.length > 0 && <p>{m.personnes(personnes.length, personnes.join(', '))}</p>}
+      {ressources.length > 0 && <p>{ressources.join(' · ')}</p>}
+      {f.position && <p>{m.position} {texteCoordonnees(f.position[0], f.position[1], territoire)}</p>}
+      <p className="note">{m.partageeLe(formats.dateHeure(new Date(f.le_ms)))}{f.en_attente ? ` · ${m.enAttente}` : ''}</p>
+    </li>
   );
 }
 

@@ -187,6 +187,17 @@ export const messagerie: Textes['messagerie'] = {
     titreBatterie: (q) => `Battery of its module, measured ${q}`,
     wifi: 'Wi-Fi',
     foyers: "The group's households",
+    aucunFoyer: 'No household of the group has shared its sheet yet.',
+    vous: ' (you)',
+    personnes: (n, liste) => `${n} ${n > 1 ? 'people' : 'person'}: ${liste}`,
+    categories: { adulte: 'adult', enfant: 'child', bebe: 'baby', animal: 'animal' },
+    ressources: {
+      eau: 'Water', nourriture: 'Food', medicaments: 'Medicines', hygiene: 'Hygiene', energie: 'Cells and batteries',
+      outillage: 'Tools', semences: 'Seeds', 'batterie-solaire': 'Solar battery', 'groupe-electrogene': 'Generator', puits: 'Well',
+    },
+    position: 'Position',
+    partageeLe: (d) => `Shared on ${d}`,
+    enAttente: 'waiting to be sent',
   },
   maPosition: {
     inconnue: 'Unknown: plug in a USB GPS, use a LoRa module with GPS, or enter it in the settings.',

@@ -190,6 +190,17 @@ export const messagerie = {
     titreBatterie: (q: string) => `Batterie de son module, mesurée ${q}`,
     wifi: 'Wi-Fi',
     foyers: 'Foyers du groupe',
+    aucunFoyer: "Aucun foyer du groupe n'a encore partagé sa fiche.",
+    vous: ' (vous)',
+    personnes: (n: number, liste: string) => `${n} personne${n > 1 ? 's' : ''} : ${liste}`,
+    categories: { adulte: 'adulte', enfant: 'enfant', bebe: 'bébé', animal: 'animal' } as Record<string, string>,
+    ressources: {
+      eau: 'Eau', nourriture: 'Nourriture', medicaments: 'Médicaments', hygiene: 'Hygiène', energie: 'Piles et batteries',
+      outillage: 'Outillage', semences: 'Semences', 'batterie-solaire': 'Batterie solaire', 'groupe-electrogene': 'Groupe électrogène', puits: 'Puits',
+    } as Record<string, string>,
+    position: 'Position',
+    partageeLe: (d: string) => `Partagée le ${d}`,
+    enAttente: "en attente d'envoi",
   },
   maPosition: {
     inconnue: 'Inconnue : branchez un GPS USB, utilisez un module LoRa avec GPS, ou saisissez-la dans les réglages.',
