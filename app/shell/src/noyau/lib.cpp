@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 #include "assistant/commandes_assistant.hpp"
 #include "assistant/etat_assistant.hpp"
@@ -493,7 +494,17 @@ void demarrer_application(plateforme::HoteCoquille& hote, const plateforme::Tabl
   hote.preparer(choix.chemins.racine);
 
   const int code = hote.executer(
-      *coquille, [&]() { return preparer_demarrage(*coquille, choix.chemins); },
+      *coquille,
+      [&]() -> Resultat<void> {
+        // A thread started without the helper still stops the start in
+        // order, with one line, rather than ending the program.
+        try {
+          return preparer_demarrage(*coquille, choix.chemins);
+        } catch (const std::system_error& e) {
+          arreter_services(*coquille);
+          return echec(Erreur("fil : " + e.code().message()));
+        }
+      },
       [&]() { arreter_services(*coquille); });
   plateforme::arreter_taches();
   // The household file closed in order: its log taken in and emptied.
