@@ -33,8 +33,15 @@ export async function ouvrirFoyer(page: Page, langue: 'fr' | 'en' = 'fr') {
 
 // Picks an option of the page's list box.
 export async function choisir(page: Page, libelle: string, option: string) {
-  await page.getByRole('button', { name: libelle, exact: true }).click();
-  await page.getByRole('option', { name: option, exact: true }).click();
+  // The list closes on a scroll of the page, and the form may still be
+  // scrolling into view when it opens: open it again until the option shows.
+  const choix = page.getByRole('option', { name: option, exact: true });
+  await expect.poll(async () => {
+    if (await choix.isVisible()) return true;
+    await page.getByRole('button', { name: libelle, exact: true }).click();
+    return choix.waitFor({ timeout: 2_000 }).then(() => true, () => false);
+  }, { timeout: 30_000 }).toBe(true);
+  await choix.click();
 }
 
 type Membre = { id: number; prenom: string; categorie: string; annee_naissance: number | null };
@@ -50,21 +57,23 @@ describe('members', () => {
       await page.screenshot({ path: join(captures, 'foyer-fr-vide.png') });
 
       await page.getByRole('button', { name: 'Ajouter un membre' }).first().click();
-      await page.getByLabel('Prénom').fill('Zoé');
+      // The form saves by itself 800 ms after it is complete: the name comes
+      // last, so that it is never complete before the refused values are in.
       await choisir(page, 'Catégorie', 'Enfant');
       // A year before 1901 and a weight that is no number say why beside their fields; nothing is saved.
       await page.getByLabel('Année de naissance').fill('1850');
       await page.getByLabel('Poids (kg)').fill('abc');
+      await page.getByLabel('Prénom').fill('Zoé');
       const raisons = page.locator('.fiche-membre .raison-saisie, form .raison-saisie');
       await expect.poll(() => raisons.allTextContents())
         .toEqual([`Une année de naissance entre 1901 et ${annee}.`, 'Un poids en chiffres, par exemple 62,5.']);
+      expect(await appel<Membre[]>(pont, 'membres')).toEqual([]);
       expect(await page.getByRole('button', { name: 'Enregistrer' }).isDisabled()).toBe(true);
       expect(await page.getByLabel('Poids (kg)').inputValue()).toBe('abc');
       await page.screenshot({ path: join(captures, 'foyer-fr-refus.png') });
       await page.getByLabel('Poids (kg)').fill('');
       await page.getByLabel('Année de naissance').fill(String(annee - 1));
       await expect.poll(() => raisons.count()).toBe(0);
-      expect(await appel<Membre[]>(pont, 'membres')).toEqual([]);
       await page.getByRole('button', { name: 'Enregistrer' }).click();
       const carte = page.locator('.carte-membre', { hasText: 'Zoé' });
       await carte.waitFor();
