@@ -272,6 +272,17 @@ IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet&
   mp::Sha256 empreinte;
   std::uint64_t total = 0;
   bool fin_trame = false;
+  // Each block the decoder gives: bounded by the announced size, hashed, written.
+  const auto garder = [&](std::size_t n) -> Resultat<void> {
+    total += n;
+    if (total > fichier.octets) {
+      return echec(Erreur(source.string() + " décompressé dépasse la taille annoncée (" +
+                          std::to_string(fichier.octets) + " octets)."));
+    }
+    const std::span<const std::uint8_t> bloc(sortie_bloc.data(), n);
+    empreinte.ajouter(bloc);
+    return ecrivain.ecrire(bloc);
+  };
   for (;;) {
     const ssize_t lu = ::read(fd, entree.data(), entree.size());
     if (lu < 0) {
@@ -286,14 +297,7 @@ IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet&
       ZSTD_outBuffer out{sortie_bloc.data(), sortie_bloc.size(), 0};
       const std::size_t r = ZSTD_decompressStream(dctx.get(), &out, &in);
       if (ZSTD_isError(r)) return echec_zstd(ZSTD_getErrorName(r));
-      total += out.pos;
-      if (total > fichier.octets) {
-        return echec(Erreur(source.string() + " décompressé dépasse la taille annoncée (" +
-                                        std::to_string(fichier.octets) + " octets)."));
-      }
-      const std::span<const std::uint8_t> bloc(sortie_bloc.data(), out.pos);
-      empreinte.ajouter(bloc);
-      KAVELO_ESSAYER(ecrivain.ecrire(bloc));
+      KAVELO_ESSAYER(garder(out.pos));
       if (r == 0) {
         fin_trame = true;
         if (in.pos < in.size) return echec_zstd("données après la fin de la trame");
@@ -307,14 +311,7 @@ IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet&
       ZSTD_outBuffer out{sortie_bloc.data(), sortie_bloc.size(), 0};
       const std::size_t r = ZSTD_decompressStream(dctx.get(), &out, &vide);
       if (ZSTD_isError(r)) return echec_zstd(ZSTD_getErrorName(r));
-      total += out.pos;
-      if (total > fichier.octets) {
-        return echec(Erreur(source.string() + " décompressé dépasse la taille annoncée (" +
-                                        std::to_string(fichier.octets) + " octets)."));
-      }
-      const std::span<const std::uint8_t> bloc(sortie_bloc.data(), out.pos);
-      empreinte.ajouter(bloc);
-      KAVELO_ESSAYER(ecrivain.ecrire(bloc));
+      KAVELO_ESSAYER(garder(out.pos));
       if (r == 0) fin_trame = true;
       if (out.pos < out.size) break;
     }
