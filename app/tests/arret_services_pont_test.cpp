@@ -33,16 +33,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::EspacesReseau;
 using test::PontEspace;
-
-const std::pair<std::string, std::string> kCleWifiArret{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
-
-void regler_arret(PontEspace& p, const std::string& indicatif, const std::string& gps) {
-  Json reglages = p.json("lire_parametres");
-  reglages["messagerie"]["port"] = "wifi";
-  reglages["messagerie"]["indicatif"] = indicatif;
-  if (!gps.empty()) reglages["messagerie"]["port_gps"] = gps;
-  ASSERT_EQ(p.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
-}
+using test::kCleGroupeWifiEssai;
+using test::regler_station;
 
 void lier_arret(PontEspace& p, const std::string& cle, const std::string& nom) {
   p.arreter();
@@ -78,8 +70,8 @@ TEST(PontArretServices, SigtermWithEveryServiceRunningEndsAtOnceAndLeavesNothing
         std::vector<std::pair<std::string, std::string>>{});
     ASSERT_TRUE(test::FluxEvenements::attendre([&] { return fs::exists(gps); }, 5s));
 
-    PontEspace a(espaces, 1, dossier / "a", {kCleWifiArret});
-    PontEspace b(espaces, 2, dossier / "b", {kCleWifiArret});
+    PontEspace a(espaces, 1, dossier / "a", {kCleGroupeWifiEssai});
+    PontEspace b(espaces, 2, dossier / "b", {kCleGroupeWifiEssai});
     ASSERT_TRUE(a.pret() && b.pret());
     if (!invitation) {
       std::uint8_t octets[32];
@@ -91,7 +83,7 @@ TEST(PontArretServices, SigtermWithEveryServiceRunningEndsAtOnceAndLeavesNothing
     // The group's private channel keys the Wi-Fi the transfer server serves.
     const Json canal = a.json("creer_canal_prive", R"({"nom":"Renards","prereglage":"long-slow"})");
     ASSERT_TRUE(canal["groupe"].is_object());
-    regler_arret(a, "Salon", gps.string());
+    regler_station(a, "Salon", {{"port_gps", gps.string()}});
     ASSERT_EQ(a.appeler("connecter_radio"), "null");
 
     // The transfer server listens, and the other terminal is connected to it.

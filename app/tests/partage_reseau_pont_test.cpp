@@ -31,11 +31,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::EspacesReseau;
 using test::PontEspace;
-
-const std::pair<std::string, std::string> kCleEssaiPartage{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'd')};
+using test::kCleGroupeWifiEssai;
 
 radio::Octets cle_essai_partage() {
-  const std::string& h = kCleEssaiPartage.second;
+  const std::string& h = kCleGroupeWifiEssai.second;
   radio::Octets cle;
   for (std::size_t i = 0; i + 1 < h.size(); i += 2) cle.push_back(static_cast<std::uint8_t>(std::stoi(h.substr(i, 2), nullptr, 16)));
   return cle;
@@ -60,10 +59,7 @@ std::string envoi_partage_reseau(const std::string& nom, const std::string& cont
 }
 
 void connecter_partage_reseau(PontEspace& p, const std::string& indicatif) {
-  Json reglages = p.json("lire_parametres");
-  reglages["messagerie"]["port"] = "wifi";
-  reglages["messagerie"]["indicatif"] = indicatif;
-  ASSERT_EQ(p.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+  test::regler_station(p, indicatif);
   ASSERT_EQ(p.appeler("connecter_radio"), "null");
 }
 
@@ -103,8 +99,8 @@ class PartageReseau : public ::testing::Test {
   }
   EspacesReseau espaces{"kpr", 3};  // the third for a hostile peer
   test::DossierTemporaire dossier;
-  PontEspace a{espaces, 1, dossier / "a", {kCleEssaiPartage}};
-  PontEspace b{espaces, 2, dossier / "b", {kCleEssaiPartage}};
+  PontEspace a{espaces, 1, dossier / "a", {kCleGroupeWifiEssai}};
+  PontEspace b{espaces, 2, dossier / "b", {kCleGroupeWifiEssai}};
 };
 
 TEST_F(PartageReseau, AFileOfferedByAReachesBEncryptedWithItsRecordAndAnExportEqualToIt) {
@@ -325,7 +321,7 @@ class MembreHostile {
   void servir(Json requete) {
     requete["op"] = "transfert_serveur_lancer";
     requete["ecoute"] = ecoute_;
-    requete["cle"] = kCleEssaiPartage.second;
+    requete["cle"] = kCleGroupeWifiEssai.second;
     requete["noeud"] = noeud_;
     requete["delai"] = 40;
     tache_ = pair_->demander(requete)["id"];
@@ -339,7 +335,7 @@ class MembreHostile {
     for (const Json& d : r.value("recus", Json::array())) {
       const std::string hex = d["hex"];
       if (hex.size() >= 24) identifiant_entendu = hex.substr(8, 16);
-      const Json o = pair_->demander({{"op", "kvw_ouvrir"}, {"cle", kCleEssaiPartage.second}, {"hex", hex}});
+      const Json o = pair_->demander({{"op", "kvw_ouvrir"}, {"cle", kCleGroupeWifiEssai.second}, {"hex", hex}});
       if (!o.contains("datagramme") || !o["datagramme"].is_object()) continue;
       const Json trame = o["datagramme"].value("json", Json());
       if (trame.is_object() && trame.value("genre", 0) == 2) envoyer({{"genre", 3}, {"octets", trame["octets"]}});
@@ -350,7 +346,7 @@ class MembreHostile {
  private:
   void envoyer(const Json& trame) {
     const std::string d = pair_->demander({{"op", "kvw_sceller"},
-                                           {"cle", kCleEssaiPartage.second},
+                                           {"cle", kCleGroupeWifiEssai.second},
                                            {"sel", std::string(32, '5')},
                                            {"compteur", ++compteur_},
                                            {"noeud", noeud_},

@@ -70,4 +70,23 @@ class PontEspace {
   std::unique_ptr<PontFoyer> pont_;
 };
 
+// The tests' Wi-Fi group key, as a bridge's environment gives it.
+inline const std::pair<std::string, std::string> kCleGroupeWifiEssai{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
+
+// Saves the station settings of `p`: on the local Wi-Fi under `indicatif`,
+// with the entries of `messagerie` over them (a module's port, a GPS...).
+inline void regler_station(PontEspace& p, const std::string& indicatif, const Json& messagerie = Json::object()) {
+  Json reglages = p.json("lire_parametres");
+  reglages["messagerie"]["port"] = "wifi";
+  reglages["messagerie"]["indicatif"] = indicatif;
+  reglages["messagerie"].update(messagerie);
+  ASSERT_EQ(p.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+}
+
+// Those entries for a station on the module at `port` that also carries over
+// the local Wi-Fi, placed in Paris.
+inline Json module_et_wifi(const std::filesystem::path& port) {
+  return {{"port", port.string()}, {"wifi_local", true}, {"latitude", 48.85}, {"longitude", 2.35}};
+}
+
 }  // namespace kavelo::test

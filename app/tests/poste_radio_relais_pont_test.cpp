@@ -288,19 +288,12 @@ TEST(PontRelaisRadio, AnSosOverTheWifiAndByRadioIsJournaledAndRaisedOnce) {
   test::DossierTemporaire dossier;
   RelaisPty relais(dossier.chemin());
   ASSERT_TRUE(relais.pret()) << relais.erreurs();
-  const std::pair<std::string, std::string> cle{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
-  test::PontEspace a(espaces, 1, dossier / "a", {cle});
-  test::PontEspace b(espaces, 2, dossier / "b", {cle});
+  test::PontEspace a(espaces, 1, dossier / "a", {test::kCleGroupeWifiEssai});
+  test::PontEspace b(espaces, 2, dossier / "b", {test::kCleGroupeWifiEssai});
   ASSERT_TRUE(a.pret() && b.pret());
   for (auto [p, port, indicatif] :
        {std::tuple{&a, relais.port_a(), "Alpha"}, std::tuple{&b, relais.port_b(), "Bravo"}}) {
-    json reglages = p->json("lire_parametres");
-    reglages["messagerie"]["port"] = port.string();
-    reglages["messagerie"]["indicatif"] = indicatif;
-    reglages["messagerie"]["wifi_local"] = true;
-    reglages["messagerie"]["latitude"] = 48.85;
-    reglages["messagerie"]["longitude"] = 2.35;
-    ASSERT_EQ(p->appeler("enregistrer_parametres", json{{"valeur", reglages}}.dump()), "null");
+    test::regler_station(*p, indicatif, test::module_et_wifi(port));
     ASSERT_EQ(p->appeler("connecter_radio"), "null");
   }
   auto flux_b = b.evenements();

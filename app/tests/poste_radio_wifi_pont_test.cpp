@@ -23,15 +23,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::EspacesReseau;
 using test::PontEspace;
-
-const std::pair<std::string, std::string> kCleGroupeEssai{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
-
-void regler_poste_wifi(PontEspace& p, const std::string& indicatif) {
-  Json reglages = p.json("lire_parametres");
-  reglages["messagerie"]["port"] = "wifi";
-  reglages["messagerie"]["indicatif"] = indicatif;
-  ASSERT_EQ(p.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
-}
+using test::kCleGroupeWifiEssai;
+using test::regler_station;
 
 // The first value of `lire` that satisfies `condition`, or the last one read.
 Json attendre_poste_wifi(const std::function<Json()>& lire, const std::function<bool(const Json&)>& condition,
@@ -66,13 +59,13 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   EspacesReseau espaces("kpw", 3);
   if (!espaces.espaces()) std::printf("[poste wifi] espaces de noms indisponibles : adresses de bouclage\n");
   test::DossierTemporaire dossier;
-  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
-  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeWifiEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeWifiEssai});
   PontEspace sans_cle(espaces, 3, dossier / "c");
   ASSERT_TRUE(a.pret() && b.pret() && sans_cle.pret());
 
   // Without the group's key the station does not start.
-  regler_poste_wifi(sans_cle, "Grenier");
+  regler_station(sans_cle, "Grenier");
   EXPECT_EQ(sans_cle.essayer("connecter_radio"),
             (std::pair<int, std::string>{400, Json("Le Wi-Fi local chiffre avec la clé du canal privé : créez ou "
                                                    "rejoignez d'abord le canal du groupe.")
@@ -80,8 +73,8 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   EXPECT_EQ(sans_cle.json("etat_radio")["connecte"], false);
 
   ASSERT_FALSE(a.appeler("choisir_territoire", R"({"id":"us","etat":"TX"})").empty());
-  regler_poste_wifi(a, "Salon");
-  regler_poste_wifi(b, "Cuisine");
+  regler_station(a, "Salon");
+  regler_station(b, "Cuisine");
   ASSERT_EQ(a.appeler("connecter_radio"), "null");
   ASSERT_EQ(b.appeler("connecter_radio"), "null");
   const std::uint32_t noeud_a = identite_poste(a);
@@ -161,17 +154,11 @@ TEST(PontPosteWifi, AModuleStationLeavesToTheWiFiWhatItCarriesAndSendsTheRestByR
   test::DossierTemporaire dossier;
   test::ModulePty module(dossier.chemin());
   ASSERT_TRUE(module.pret()) << module.erreurs();
-  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
-  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeWifiEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeWifiEssai});
   ASSERT_TRUE(a.pret() && b.pret());
-  Json reglages = a.json("lire_parametres");
-  reglages["messagerie"]["port"] = module.port().string();
-  reglages["messagerie"]["indicatif"] = "Salon";
-  reglages["messagerie"]["wifi_local"] = true;
-  reglages["messagerie"]["latitude"] = 48.85;
-  reglages["messagerie"]["longitude"] = 2.35;
-  ASSERT_EQ(a.appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
-  regler_poste_wifi(b, "Cuisine");
+  regler_station(a, "Salon", test::module_et_wifi(module.port()));
+  regler_station(b, "Cuisine");
   ASSERT_EQ(a.appeler("connecter_radio"), "null");
   ASSERT_EQ(b.appeler("connecter_radio"), "null");
   const std::uint32_t noeud_b = identite_poste(b);
@@ -237,17 +224,11 @@ TEST(PontPosteWifi, AnSosHeardOverTheWiFiAndThenByRadioIsJournaledAndRaisedOnce)
   test::ModulePty module_a(dossier / "ma");
   test::ModulePty module_b(dossier / "mb", Json{{"noeud", kModuleB}, {"voisins", Json::array()}});
   ASSERT_TRUE(module_a.pret() && module_b.pret()) << module_a.erreurs() << module_b.erreurs();
-  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeEssai});
-  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeEssai});
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeWifiEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeWifiEssai});
   ASSERT_TRUE(a.pret() && b.pret());
   for (auto [p, m, indicatif] : {std::tuple{&a, &module_a, "Salon"}, std::tuple{&b, &module_b, "Cuisine"}}) {
-    Json reglages = p->json("lire_parametres");
-    reglages["messagerie"]["port"] = m->port().string();
-    reglages["messagerie"]["indicatif"] = indicatif;
-    reglages["messagerie"]["wifi_local"] = true;
-    reglages["messagerie"]["latitude"] = 48.85;
-    reglages["messagerie"]["longitude"] = 2.35;
-    ASSERT_EQ(p->appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump()), "null");
+    regler_station(*p, indicatif, test::module_et_wifi(m->port()));
     ASSERT_EQ(p->appeler("connecter_radio"), "null");
   }
   auto flux_b = b.evenements();
