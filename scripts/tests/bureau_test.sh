@@ -14,13 +14,7 @@ nettoyer() {
   rm -rf "$d"
 }
 trap nettoyer EXIT
-echecs=0
-verifier() {  # description, condition...
-  local quoi=$1
-  shift
-  if "$@"; then echo "ok   $quoi"; else echo "ÉCHEC $quoi"; echecs=$((echecs + 1)); fi
-}
-contient() { grep -qF -- "$2" <<<"$1"; }
+. "$(dirname "$0")/verifier.sh"
 type_de() { gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'; }
 
 # What lies outside the test's folders, to compare at the end.

@@ -5,12 +5,7 @@ set -uo pipefail
 script=$(cd "$(dirname "$0")/.." && pwd)/relief.sh
 d=$(mktemp -d)
 trap 'rm -rf "$d"' EXIT
-echecs=0
-verifier() {  # description, condition...
-  local quoi=$1
-  shift
-  if "$@"; then echo "ok   $quoi"; else echo "ÉCHEC $quoi"; echecs=$((echecs + 1)); fi
-}
+. "$(dirname "$0")/verifier.sh"
 tuile() {  # path, samples per side
   mkdir -p "$(dirname "$1")"
   head -c $((2 * $2 * $2)) /dev/zero > "$1"
