@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <future>
@@ -136,11 +137,17 @@ struct StationPartage {
 
 void BM_PartageObjetsRadio(benchmark::State& etat) {
   StationPartage s;
-  kavelo::bench::mesurer(etat, [&] {
+  const auto lister = [&] {
     const auto r = s.appeler("objets_radio", Json::object());
     const auto* texte = std::get_if<std::string>(&r.contenu);
     return r.succes && texte != nullptr && texte->size() > 100'000;
-  });
+  };
+  // The first call, with nothing kept yet, on its own.
+  const auto debut = std::chrono::steady_clock::now();
+  if (!lister()) return etat.SkipWithError("la commande a échoué");
+  etat.counters["premier_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  kavelo::bench::mesurer(etat, lister);
   etat.counters["objectif_ms"] = 20;
 }
 BENCHMARK(BM_PartageObjetsRadio)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -51,6 +51,11 @@ void ecrire_nul_ou(EcrivainJson& e, const char* cle, const std::optional<std::st
   v ? e.texte(*v) : e.nul();
 }
 
+// About the size of a view's JSON, a little over.
+std::size_t taille_vue_json(const pr::ObjetRadioActuel& o) {
+  return 320 + o.nom.size() + o.note.size() + 48 * o.coordonnees.size() + 160 * o.contributions.size();
+}
+
 }  // namespace
 
 Resultat<std::uint64_t> publier_objet_radio(pr::EtatRadio& etat, kavelo::radio::CorpsObjet contenu,
@@ -127,6 +132,8 @@ Resultat<std::uint64_t> contribuer_objet_poste(pr::EtatRadio& etat,
 }
 
 void ecrire_objet_radio_json(EcrivainJson& e, const pr::ObjetRadioActuel& o) {
+  // Room for it beforehand (a no-op within a listing already sized).
+  e.reserver(e.sortie().size() + taille_vue_json(o));
   e.debut_objet();
   e.champ("id", o.id);
   e.champ("forme", o.forme);
@@ -199,7 +206,7 @@ std::string ecrire_objets_radio_json(const std::vector<pr::ObjetRadioActuel>& ob
   EcrivainJson e;
   // A listing runs to megabytes: its size roughly known, it is written without regrowing.
   std::size_t taille = 2;
-  for (const auto& o : objets) taille += 320 + o.nom.size() + o.note.size() + 48 * o.coordonnees.size() + 160 * o.contributions.size();
+  for (const auto& o : objets) taille += taille_vue_json(o);
   e.reserver(taille);
   e.debut_liste();
   for (const auto& o : objets) ecrire_objet_radio_json(e, o);

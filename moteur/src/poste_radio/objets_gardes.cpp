@@ -25,11 +25,13 @@ std::string ObjetsRadioGardes::liste_json(std::mutex& verrou, const Poste& poste
     pret_ = false;
     ecrire_ = ecrire;
   }
-  std::set<std::uint64_t> a_refaire;
+  std::vector<Ecart> ecarts;
   {
     std::lock_guard lecture(verrou);
-    a_refaire = rattraper(poste);
+    ecarts = rattraper(poste);
   }
+  std::set<std::uint64_t> a_refaire;
+  for (const auto& e : ecarts) noter(e.cle, e.ancien ? &*e.ancien : nullptr, e.neuf, a_refaire);
   if (pret_ && a_refaire.empty()) return reponse_;
   for (const auto cle : a_refaire) reecrire(cle);
   assembler();
@@ -37,9 +39,10 @@ std::string ObjetsRadioGardes::liste_json(std::mutex& verrou, const Poste& poste
   return reponse_;
 }
 
-std::set<std::uint64_t> ObjetsRadioGardes::rattraper(const Poste& poste) {
-  std::set<std::uint64_t> a_refaire;
+std::vector<ObjetsRadioGardes::Ecart> ObjetsRadioGardes::rattraper(const Poste& poste) {
+  std::vector<Ecart> ecarts;
   const auto& objets = poste.table_objets.objets;
+  if (copie_.empty()) ecarts.reserve(objets.size());
   // Both maps are walked once, in ascending key, beside the copy.
   auto suivi = poste.suivi_objets.begin();
   const auto suivi_courant = [&](std::uint64_t cle) {
@@ -50,23 +53,23 @@ std::set<std::uint64_t> ObjetsRadioGardes::rattraper(const Poste& poste) {
   auto c = copie_.begin();
   while (o != objets.end() || c != copie_.end()) {
     if (c == copie_.end() || (o != objets.end() && o->first < c->first)) {
-      noter(o->first, nullptr, &o->second, a_refaire);
-      copie_.emplace_hint(c, o->first, Copie{o->second, suivi_courant(o->first)});
+      const auto neuf = copie_.emplace_hint(c, o->first, Copie{o->second, suivi_courant(o->first)});
+      ecarts.push_back({o->first, std::nullopt, &neuf->second.objet});
       ++o;
     } else if (o == objets.end() || c->first < o->first) {
-      noter(c->first, &c->second.objet, nullptr, a_refaire);
+      ecarts.push_back({c->first, std::move(c->second.objet), nullptr});
       c = copie_.erase(c);
     } else {
       const SuiviObjet s = suivi_courant(o->first);
       if (!(c->second.suivi == s) || !(c->second.objet == o->second)) {
-        noter(o->first, &c->second.objet, &o->second, a_refaire);
+        ecarts.push_back({o->first, std::move(c->second.objet), &c->second.objet});
         c->second = Copie{o->second, s};
       }
       ++o;
       ++c;
     }
   }
-  return a_refaire;
+  return ecarts;
 }
 
 // A contribution changes its target's view (the old target's too when it

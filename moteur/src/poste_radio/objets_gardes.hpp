@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ecrivain_json.hpp"
 #include "poste_radio/objets_actuels.hpp"
@@ -38,8 +40,17 @@ class ObjetsRadioGardes {
     std::uint64_t activite = 0;
   };
 
-  // Brings the copy up to date; the keys whose view is to be written again.
-  std::set<std::uint64_t> rattraper(const Poste& poste);
+  // One key whose record or bookkeeping differs from the copy: what the
+  // copy held, and what it holds now (in the copy, none once gone).
+  struct Ecart {
+    std::uint64_t cle = 0;
+    std::optional<ObjetRadio> ancien;
+    const ObjetRadio* neuf = nullptr;
+  };
+
+  // Brings the copy up to date, nothing more: the only step under the
+  // record's lock.
+  std::vector<Ecart> rattraper(const Poste& poste);
   void noter(std::uint64_t cle, const ObjetRadio* ancien, const ObjetRadio* neuf,
              std::set<std::uint64_t>& a_refaire);
   void reecrire(std::uint64_t cle);
