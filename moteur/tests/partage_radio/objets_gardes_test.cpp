@@ -4,7 +4,9 @@
 // bookkeeping changes, a record reloaded whole, and a restart.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "dossier_temporaire.hpp"
 #include "partage_radio/carte_radio.hpp"
@@ -201,6 +203,27 @@ TEST(ObjetsRadioGardes, AStationRestartedListsWhatItListedBeforeByteForByte) {
   ASSERT_NE(relu, nullptr);
   EXPECT_EQ(lister_objets_radio_json(*relu), avant);
   EXPECT_NE(avant.find("\"confirme\":true"), std::string::npos);
+}
+
+TEST(ObjetsRadioGardes, ListingWhileTheLinkMergesEndsOnTheFreshListing) {
+  StationListee s;
+  std::atomic<bool> fini = false;
+  std::thread lien([&] {
+    for (std::uint32_t n = 0; n < 300; ++n) {
+      s.recevoir({cle_voisin(1'000 + n % 40), 1 + n, kVoisinListe,
+                  contribution_liste(n % 2 ? s.point : s.zone, static_cast<std::uint8_t>(n % 5), 30'000'000 + n, "n")},
+                 kMaintenantListe + n);
+    }
+    fini = true;
+  });
+  std::size_t lectures = 0;
+  while (!fini) {
+    EXPECT_EQ(lister_objets_radio_json(s.etat).front(), '[');
+    ++lectures;
+  }
+  lien.join();
+  EXPECT_GT(lectures, 0u);
+  EXPECT_EQ(lister_objets_radio_json(s.etat), s.frais());
 }
 
 }  // namespace
