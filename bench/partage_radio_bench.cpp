@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <future>
@@ -136,14 +137,53 @@ struct StationPartage {
 
 void BM_PartageObjetsRadio(benchmark::State& etat) {
   StationPartage s;
-  kavelo::bench::mesurer(etat, [&] {
+  const auto lister = [&] {
     const auto r = s.appeler("objets_radio", Json::object());
     const auto* texte = std::get_if<std::string>(&r.contenu);
     return r.succes && texte != nullptr && texte->size() > 100'000;
-  });
+  };
+  // The first call, with nothing kept yet, on its own.
+  const auto debut = std::chrono::steady_clock::now();
+  if (!lister()) return etat.SkipWithError("la commande a échoué");
+  etat.counters["premier_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  kavelo::bench::mesurer(etat, lister);
   etat.counters["objectif_ms"] = 20;
 }
 BENCHMARK(BM_PartageObjetsRadio)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same listing with a contribution received from the radio before each
+// call (untimed), merged into the store as the link merges it.
+void BM_PartageObjetsRadioApresReception(benchmark::State& etat) {
+  StationPartage s;
+  std::vector<std::uint64_t> cibles;
+  for (const auto& [cle, o] : s.radio->poste->poste.table_objets.objets) {
+    if (!std::holds_alternative<kavelo::radio::ContributionObjet>(o.corps)) cibles.push_back(cle);
+  }
+  std::uint32_t n = 0;
+  kavelo::bench::mesurer_apres(
+      etat,
+      [&] {
+        kavelo::radio::ContributionObjet c;
+        c.cible = cibles[n * 7 % cibles.size()];
+        c.genre = 1;
+        c.le_min = 30'000'000 + n;
+        c.texte = "Toujours là";
+        const std::uint64_t k = (std::uint64_t{0x99} << 32) | n++;
+        std::lock_guard verrou(s.radio->poste->verrou);
+        auto& poste = s.radio->poste->poste;
+        kavelo::radio::fusionner_objet_radio(poste.table_objets, {k, 1, 0x99, c});
+        poste.suivi_objets[k] = {1'800'000'000'000 + n, 0x99, false};
+        return true;
+      },
+      [&] {
+        const auto r = s.appeler("objets_radio", Json::object());
+        const auto* texte = std::get_if<std::string>(&r.contenu);
+        return r.succes && texte != nullptr && texte->size() > 100'000;
+      });
+  etat.counters["objectif_ms"] = 20;
+}
+BENCHMARK(BM_PartageObjetsRadioApresReception)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A point published again under its key: the store changed and rewritten whole, encrypted.
 void BM_PartagePublierPointSauvegarde(benchmark::State& etat) {

@@ -51,6 +51,11 @@ void ecrire_nul_ou(EcrivainJson& e, const char* cle, const std::optional<std::st
   v ? e.texte(*v) : e.nul();
 }
 
+// About the size of a view's JSON, a little over.
+std::size_t taille_vue_json(const pr::ObjetRadioActuel& o) {
+  return 320 + o.nom.size() + o.note.size() + 48 * o.coordonnees.size() + 160 * o.contributions.size();
+}
+
 }  // namespace
 
 Resultat<std::uint64_t> publier_objet_radio(pr::EtatRadio& etat, kavelo::radio::CorpsObjet contenu,
@@ -126,83 +131,91 @@ Resultat<std::uint64_t> contribuer_objet_poste(pr::EtatRadio& etat,
   return objet->cle;
 }
 
+void ecrire_objet_radio_json(EcrivainJson& e, const pr::ObjetRadioActuel& o) {
+  // Room for it beforehand (a no-op within a listing already sized).
+  e.reserver(e.sortie().size() + taille_vue_json(o));
+  e.debut_objet();
+  e.champ("id", o.id);
+  e.champ("forme", o.forme);
+  e.champ("categorie", o.categorie);
+  e.champ("nom", o.nom);
+  e.champ("note", o.note);
+  e.cle("coordonnees");
+  e.debut_liste();
+  for (const auto& [lat, lon] : o.coordonnees) {
+    e.debut_liste();
+    e.reel(lat);
+    e.reel(lon);
+    e.fin_liste();
+  }
+  e.fin_liste();
+  e.cle("de");
+  e.entier(o.de);
+  e.cle("le_ms");
+  e.brut(std::to_string(o.le_ms));
+  e.champ("en_attente", o.en_attente);
+  e.cle("profils");
+  e.debut_liste();
+  for (const auto& p : o.profils) e.texte(p);
+  e.fin_liste();
+  e.cle("signale_le_ms");
+  o.signale_le_ms ? e.brut(std::to_string(*o.signale_le_ms)) : e.nul();
+  e.champ("confirme", o.confirme);
+  e.cle("infos");
+  if (o.infos) {
+    e.debut_objet();
+    e.champ("etat", o.infos->etat);
+    e.champ("gravite", o.infos->gravite);
+    e.champ("fiabilite", o.infos->fiabilite);
+    e.champ("acces", o.infos->acces);
+    e.champ("quantite", o.infos->quantite);
+    e.champ("horaires", o.infos->horaires);
+    e.champ("contact", o.infos->contact);
+    e.cle("attributs");
+    e.debut_liste();
+    for (const auto& a : o.infos->attributs) e.texte(a);
+    e.fin_liste();
+    e.fin_objet();
+  } else {
+    e.nul();
+  }
+  e.cle("contributions");
+  e.debut_liste();
+  for (const auto& c : o.contributions) {
+    e.debut_objet();
+    e.champ("id", c.id);
+    e.champ("cible", c.cible);
+    e.champ("genre", c.genre);
+    ecrire_nul_ou(e, "etat", c.etat);
+    ecrire_nul_ou(e, "gravite", c.gravite);
+    e.champ("texte", c.texte);
+    e.cle("de");
+    e.entier(c.de);
+    e.cle("le_ms");
+    e.brut(std::to_string(c.le_ms));
+    e.champ("en_attente", c.en_attente);
+    e.fin_objet();
+  }
+  e.fin_liste();
+  e.cle("derniere_activite_ms");
+  e.brut(std::to_string(o.derniere_activite_ms));
+  e.fin_objet();
+}
+
 std::string ecrire_objets_radio_json(const std::vector<pr::ObjetRadioActuel>& objets) {
   EcrivainJson e;
   // A listing runs to megabytes: its size roughly known, it is written without regrowing.
   std::size_t taille = 2;
-  for (const auto& o : objets) taille += 320 + o.nom.size() + o.note.size() + 48 * o.coordonnees.size() + 160 * o.contributions.size();
+  for (const auto& o : objets) taille += taille_vue_json(o);
   e.reserver(taille);
   e.debut_liste();
-  for (const auto& o : objets) {
-    e.debut_objet();
-    e.champ("id", o.id);
-    e.champ("forme", o.forme);
-    e.champ("categorie", o.categorie);
-    e.champ("nom", o.nom);
-    e.champ("note", o.note);
-    e.cle("coordonnees");
-    e.debut_liste();
-    for (const auto& [lat, lon] : o.coordonnees) {
-      e.debut_liste();
-      e.reel(lat);
-      e.reel(lon);
-      e.fin_liste();
-    }
-    e.fin_liste();
-    e.cle("de");
-    e.entier(o.de);
-    e.cle("le_ms");
-    e.brut(std::to_string(o.le_ms));
-    e.champ("en_attente", o.en_attente);
-    e.cle("profils");
-    e.debut_liste();
-    for (const auto& p : o.profils) e.texte(p);
-    e.fin_liste();
-    e.cle("signale_le_ms");
-    o.signale_le_ms ? e.brut(std::to_string(*o.signale_le_ms)) : e.nul();
-    e.champ("confirme", o.confirme);
-    e.cle("infos");
-    if (o.infos) {
-      e.debut_objet();
-      e.champ("etat", o.infos->etat);
-      e.champ("gravite", o.infos->gravite);
-      e.champ("fiabilite", o.infos->fiabilite);
-      e.champ("acces", o.infos->acces);
-      e.champ("quantite", o.infos->quantite);
-      e.champ("horaires", o.infos->horaires);
-      e.champ("contact", o.infos->contact);
-      e.cle("attributs");
-      e.debut_liste();
-      for (const auto& a : o.infos->attributs) e.texte(a);
-      e.fin_liste();
-      e.fin_objet();
-    } else {
-      e.nul();
-    }
-    e.cle("contributions");
-    e.debut_liste();
-    for (const auto& c : o.contributions) {
-      e.debut_objet();
-      e.champ("id", c.id);
-      e.champ("cible", c.cible);
-      e.champ("genre", c.genre);
-      ecrire_nul_ou(e, "etat", c.etat);
-      ecrire_nul_ou(e, "gravite", c.gravite);
-      e.champ("texte", c.texte);
-      e.cle("de");
-      e.entier(c.de);
-      e.cle("le_ms");
-      e.brut(std::to_string(c.le_ms));
-      e.champ("en_attente", c.en_attente);
-      e.fin_objet();
-    }
-    e.fin_liste();
-    e.cle("derniere_activite_ms");
-    e.brut(std::to_string(o.derniere_activite_ms));
-    e.fin_objet();
-  }
+  for (const auto& o : objets) ecrire_objet_radio_json(e, o);
   e.fin_liste();
-  return e.sortie();
+  return e.prendre();
+}
+
+std::string lister_objets_radio_json(pr::EtatRadio& etat) {
+  return etat.objets_gardes->liste_json(etat.poste->verrou, etat.poste->poste, &ecrire_objet_radio_json);
 }
 
 }  // namespace kavelo::moteur::partage_radio

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ecrivain_json.hpp"
 #include "erreur.hpp"
 #include "message/contenu.hpp"
 #include "poste_radio/etat_radio.hpp"
@@ -43,5 +44,9 @@ Resultat<std::uint64_t> contribuer_objet_poste(poste_radio::EtatRadio& etat,
 
 // The listing as the page reads it: every key in order, absent values null.
 std::string ecrire_objets_radio_json(const std::vector<poste_radio::ObjetRadioActuel>& objets);
+void ecrire_objet_radio_json(EcrivainJson& e, const poste_radio::ObjetRadioActuel& objet);
+// The same list for the station as it stands, from the listing kept between
+// calls: what changed since the last call is written again, nothing else.
+std::string lister_objets_radio_json(poste_radio::EtatRadio& etat);
 
 }  // namespace kavelo::moteur::partage_radio

@@ -16,6 +16,7 @@
 
 #include "maillage/canal.hpp"
 #include "poste_radio/commande_poste.hpp"
+#include "poste_radio/objets_gardes.hpp"
 #include "poste_radio/positions.hpp"
 #include "poste_radio/poste.hpp"
 #include "poste_radio/reponses_base.hpp"
@@ -97,6 +98,8 @@ struct EtatRadio {
   std::mutex verrou_liaison;
   std::optional<LiaisonPoste> liaison;
   std::shared_ptr<PosteVerrouille> poste = std::make_shared<PosteVerrouille>();
+  // The objects' listing kept between calls, checked against the record.
+  std::shared_ptr<ObjetsRadioGardes> objets_gardes = std::make_shared<ObjetsRadioGardes>();
   // The station's own node number (identite.json).
   std::uint32_t noeud = 0;
   // The application's two location handles, kept as they were handed over:

@@ -54,9 +54,41 @@ std::string_view mot_gravite_spot(std::uint8_t c) { return mot_table(kGravites, 
 std::string_view mot_fiabilite_spot(std::uint8_t c) { return mot_table(kFiabilites, c, "constate"); }
 std::string_view mot_acces_spot(std::uint8_t c) { return mot_table(kAcces, c, ""); }
 
+ContributionVue vue_contribution(std::uint64_t cle, const ContributionObjet& c, const SuiviObjet& s) {
+  ContributionVue v;
+  v.id = std::to_string(cle);
+  v.cible = std::to_string(c.cible);
+  v.genre = mot_genre_contribution(c.genre);
+  if (c.etat) v.etat = std::string(mot_etat_spot(*c.etat));
+  if (c.gravite) v.gravite = std::string(mot_gravite_spot(*c.gravite));
+  v.texte = c.texte;
+  v.de = s.de;
+  v.le_ms = c.le_min != 0 ? std::uint64_t{c.le_min} * 60'000 : s.le_ms;
+  v.en_attente = s.a_diffuser;
+  return v;
+}
+
+void ranger_contributions(std::vector<ContributionVue>& groupe) {
+  // Ids compare as texts: "10" before "9".
+  std::stable_sort(groupe.begin(), groupe.end(), [](const ContributionVue& a, const ContributionVue& b) {
+    return a.le_ms != b.le_ms ? a.le_ms < b.le_ms : a.id < b.id;
+  });
+}
+
 std::optional<ObjetRadioActuel> vue_objet_radio(const ObjetRadio& objet,
                                                 const std::map<std::uint64_t, SuiviObjet>& suivi,
                                                 ContributionsParCible& contributions) {
+  if (!std::holds_alternative<PointObjet>(objet.corps) && !std::holds_alternative<ZoneObjet>(objet.corps) &&
+      !std::holds_alternative<TrajetObjet>(objet.corps)) {
+    return std::nullopt;
+  }
+  std::vector<ContributionVue> groupe;
+  if (auto g = contributions.extract(objet.cle)) groupe = std::move(g.mapped());
+  return vue_objet_radio(objet, suivi_de(suivi, objet.cle), std::move(groupe));
+}
+
+std::optional<ObjetRadioActuel> vue_objet_radio(const ObjetRadio& objet, const SuiviObjet& s,
+                                                std::vector<ContributionVue> contributions) {
   ObjetRadioActuel v;
   if (const auto* p = std::get_if<PointObjet>(&objet.corps)) {
     v.forme = "point";
@@ -86,11 +118,10 @@ std::optional<ObjetRadioActuel> vue_objet_radio(const ObjetRadio& objet,
     return std::nullopt;
   }
   v.id = std::to_string(objet.cle);
-  const SuiviObjet s = suivi_de(suivi, objet.cle);
   v.de = s.de;
   v.le_ms = s.le_ms;
   v.en_attente = s.a_diffuser;
-  if (auto groupe = contributions.extract(objet.cle)) v.contributions = std::move(groupe.mapped());
+  v.contributions = std::move(contributions);
   v.confirme = objet.auteur != creatrice(objet.cle);
   v.derniere_activite_ms = v.le_ms;
   for (const auto& c : v.contributions) {
@@ -107,25 +138,9 @@ std::vector<ObjetRadioActuel> objets_radio_actuels(const Poste& poste) {
   for (const auto& [cle, objet] : poste.table_objets.objets) {
     const auto* c = std::get_if<ContributionObjet>(&objet.corps);
     if (c == nullptr) continue;
-    const SuiviObjet s = suivi_de(poste.suivi_objets, cle);
-    ContributionVue v;
-    v.id = std::to_string(cle);
-    v.cible = std::to_string(c->cible);
-    v.genre = mot_genre_contribution(c->genre);
-    if (c->etat) v.etat = std::string(mot_etat_spot(*c->etat));
-    if (c->gravite) v.gravite = std::string(mot_gravite_spot(*c->gravite));
-    v.texte = c->texte;
-    v.de = s.de;
-    v.le_ms = c->le_min != 0 ? std::uint64_t{c->le_min} * 60'000 : s.le_ms;
-    v.en_attente = s.a_diffuser;
-    groupes[c->cible].push_back(std::move(v));
+    groupes[c->cible].push_back(vue_contribution(cle, *c, suivi_de(poste.suivi_objets, cle)));
   }
-  for (auto& [cible, groupe] : groupes) {
-    // Ids compare as texts: "10" before "9".
-    std::stable_sort(groupe.begin(), groupe.end(), [](const ContributionVue& a, const ContributionVue& b) {
-      return a.le_ms != b.le_ms ? a.le_ms < b.le_ms : a.id < b.id;
-    });
-  }
+  for (auto& [cible, groupe] : groupes) ranger_contributions(groupe);
   std::vector<ObjetRadioActuel> liste;
   for (const auto& [cle, objet] : poste.table_objets.objets) {
     if (auto v = vue_objet_radio(objet, poste.suivi_objets, groupes)) liste.push_back(std::move(*v));

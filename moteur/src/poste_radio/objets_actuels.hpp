@@ -70,12 +70,21 @@ std::string_view mot_acces_spot(std::uint8_t code);
 
 using ContributionsParCible = std::unordered_map<std::uint64_t, std::vector<ContributionVue>>;
 
+// One stored contribution as listed under its target.
+ContributionVue vue_contribution(std::uint64_t cle, const ContributionObjet& contribution, const SuiviObjet& suivi);
+
+// A target's contributions in listing order: time, then id as text.
+void ranger_contributions(std::vector<ContributionVue>& groupe);
+
 // One stored object as listed, or none for what is not listed (withdrawal
 // markers, household sheets, contributions); takes its group out of
 // `contributions`.
 std::optional<ObjetRadioActuel> vue_objet_radio(const ObjetRadio& objet,
                                                 const std::map<std::uint64_t, SuiviObjet>& suivi,
                                                 ContributionsParCible& contributions);
+// The same with its bookkeeping entry and its group, ordered, at hand.
+std::optional<ObjetRadioActuel> vue_objet_radio(const ObjetRadio& objet, const SuiviObjet& suivi,
+                                                std::vector<ContributionVue> contributions);
 
 // The list, latest activity first (ties in ascending key). The caller
 // holds the station record's lock.

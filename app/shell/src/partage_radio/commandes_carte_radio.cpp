@@ -80,12 +80,8 @@ std::string cle_spot_local(std::int64_t id) { return "local:" + std::to_string(i
 void objets_radio(RequetePage requete) {
   auto* radio = etat_commande<pr::EtatRadio>(requete, "radio");
   if (radio == nullptr) return;
-  std::vector<pr::ObjetRadioActuel> objets;
-  {
-    std::lock_guard verrou(radio->poste->verrou);
-    objets = pr::objets_radio_actuels(radio->poste->poste);
-  }
-  repondre_texte_json(requete, pa::ecrire_objets_radio_json(objets));
+  // Megabytes: handed over, not copied once more.
+  requete.canal.succes_json(pa::lister_objets_radio_json(*radio));
 }
 
 void retirer_objet_radio(RequetePage requete) {
