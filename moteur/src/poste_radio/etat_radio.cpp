@@ -74,6 +74,7 @@ void recharger_poste(EtatRadio& etat, const fs::path& donnees, Rechargement rais
       }
     }
   }
+  etat.objets_gardes->oublier();
   etat.maintenu->store(marque_maintenue(etat.dossier));
 }
 

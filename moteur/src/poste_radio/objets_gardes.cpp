@@ -39,6 +39,21 @@ std::string ObjetsRadioGardes::liste_json(std::mutex& verrou, const Poste& poste
   return reponse_;
 }
 
+void ObjetsRadioGardes::oublier() {
+  std::lock_guard garde(verrou_);
+  copie_.clear();
+  contributions_.clear();
+  vues_.clear();
+  reponse_.clear();
+  reponse_.shrink_to_fit();
+  pret_ = false;
+}
+
+bool ObjetsRadioGardes::vide() {
+  std::lock_guard garde(verrou_);
+  return copie_.empty() && vues_.empty() && reponse_.empty();
+}
+
 std::vector<ObjetsRadioGardes::Ecart> ObjetsRadioGardes::rattraper(const Poste& poste) {
   std::vector<Ecart> ecarts;
   const auto& objets = poste.table_objets.objets;

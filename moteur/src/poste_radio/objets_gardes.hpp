@@ -30,6 +30,11 @@ class ObjetsRadioGardes {
   // ascending key), separated by commas.
   std::string liste_json(std::mutex& verrou, const Poste& poste, EcrireVue ecrire);
 
+  // Drops everything kept (a wipe or a reload of the record): what a
+  // household erased is not held in memory until the next listing.
+  void oublier();
+  bool vide();
+
  private:
   struct Copie {
     ObjetRadio objet;

@@ -94,10 +94,16 @@ TEST(EtatRadio, AfterAWipeTheJournalNodesAndObjectsAreEmpty) {
   ASSERT_TRUE(stockage_messages_radio(etat->dossier, poste));
   ecrire(etat->dossier / "poste-maintenu", "");
 
+  // A listing keeps a copy of the objects: the wipe drops it too.
+  const auto ecrire_id = [](EcrivainJson& j, const ObjetRadioActuel& o) { j.texte(o.id); };
+  etat->objets_gardes->liste_json(etat->poste->verrou, poste, +ecrire_id);
+  ASSERT_FALSE(etat->objets_gardes->vide());
+
   for (const auto* nom : {"messages.jsonl", "contacts.json", "objets.jsonl", "poste-maintenu"}) {
     fs::remove(etat->dossier / nom);
   }
   recharger_poste(*etat, d.chemin(), Rechargement::Effacement);
+  EXPECT_TRUE(etat->objets_gardes->vide());
   EXPECT_TRUE(poste.journal_messages.empty());
   EXPECT_TRUE(poste.noeuds.empty());
   EXPECT_TRUE(poste.table_objets.objets.empty());
