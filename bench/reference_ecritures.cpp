@@ -983,8 +983,8 @@ std::optional<std::size_t> octets_portes(const std::string& nom) {
 // raw cost is given beside their goal, which stays a fixed one.
 std::optional<std::size_t> octets_multi_lignes(const std::string& nom) {
   constexpr std::size_t kUtileParPage = 4096 - 16 - 64;
-  if (nom == "remplir_liste_de_depart") return 45 * kUtileParPage;
-  if (nom == "supprimer_habitation") return 140 * kUtileParPage;
+  if (nom == "remplir_liste_de_depart") return 40 * kUtileParPage;
+  if (nom == "supprimer_habitation") return 88 * kUtileParPage;
   return std::nullopt;
 }
 
