@@ -3,7 +3,8 @@
 // its 16-byte IV and 64-byte HMAC-SHA512 in the reserved tail), each page
 // encrypted with AES-256-CBC and signed as the database's cipher does, then
 // written to a file and synced, with nothing else. The goal of the saves
-// that carry a photo or a scan is twice this figure, read from the same run.
+// that carry a photo or a scan is twice this figure, measured between their
+// own calls.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,8 +18,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,25 +122,19 @@ const bool enregistres = [] {
 
 namespace kavelo::bench {
 
-std::optional<double> cout_brut_p99_ms(std::size_t octets) {
-  static std::mutex mutex;
-  static std::map<std::size_t, std::optional<double>> mesures;
-  std::lock_guard verrou(mutex);
-  if (const auto m = mesures.find(octets); m != mesures.end()) return m->second;
-  Ecrivain e(octets);
-  std::vector<double> durees;
-  for (int i = 0; e.pret && i < 200; ++i) {
-    const auto debut = std::chrono::steady_clock::now();
-    if (!e.ecrire()) break;
-    durees.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-  }
-  std::optional<double> p99;
-  if (durees.size() == 200) {
-    std::ranges::sort(durees);
-    p99 = durees[static_cast<std::size_t>(0.99 * static_cast<double>(durees.size() - 1))];
-  }
-  return mesures.emplace(octets, p99).first->second;
+struct CoutBrut::Ecriture {
+  explicit Ecriture(std::size_t octets) : ecrivain(octets) {}
+  Ecrivain ecrivain;
+};
+
+CoutBrut::CoutBrut(std::size_t octets) : ecriture_(std::make_unique<Ecriture>(octets)) {}
+CoutBrut::~CoutBrut() = default;
+
+std::optional<double> CoutBrut::une_fois() {
+  if (!ecriture_->ecrivain.pret) return std::nullopt;
+  const auto debut = std::chrono::steady_clock::now();
+  if (!ecriture_->ecrivain.ecrire()) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 }
 
 }  // namespace kavelo::bench

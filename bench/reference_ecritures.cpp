@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -966,20 +967,47 @@ std::string texte_de(const Reponse& r) {
   return t ? *t : "(octets)";
 }
 
-// A save that writes hundreds of encrypted pages is held to twice what this
-// machine takes to encrypt, write and sync the same bytes (measured in this
-// run, beside the ratio); the two multi-row saves to 10 ms; any other to 5 ms.
-double objectif_ecriture_ms(benchmark::State& etat, const std::string& nom) {
-  if (nom == "remplir_liste_de_depart" || nom == "supprimer_habitation") return 10;
-  const bool scan = nom == "ajouter_fichier_papier" || nom == "supprimer_fichier_papier";
-  const bool photo = nom == "definir_photo_membre" || nom == "supprimer_photo_membre" ||
-                     nom == "definir_photo_objet" || nom == "supprimer_photo_objet";
-  if (!scan && !photo) return 5;
-  const auto brut = cout_brut_p99_ms(scan ? kOctetsScan : kOctetsPhoto);
-  if (!brut || *brut <= 0) return 5;
-  etat.counters["cout_brut_p99_ms"] = *brut;
-  if (const auto p99 = etat.counters.find("p99_ms"); p99 != etat.counters.end())
-    etat.counters["rapport_au_brut"] = p99->second.value / *brut;
+// The bytes a save writes hundreds of encrypted pages for: those of the
+// file it carries, or none for any other save.
+std::optional<std::size_t> octets_portes(const std::string& nom) {
+  if (nom == "ajouter_fichier_papier" || nom == "supprimer_fichier_papier") return kOctetsScan;
+  if (nom == "definir_photo_membre" || nom == "supprimer_photo_membre" ||
+      nom == "definir_photo_objet" || nom == "supprimer_photo_objet")
+    return kOctetsPhoto;
+  return std::nullopt;
+}
+
+// The two multi-row saves, and the pages of the log their commit writes on
+// the reference household (counted from their writes to the log: the rows,
+// their registry entries and journal rows, each with its indexes): their
+// raw cost is given beside their goal, which stays a fixed one.
+std::optional<std::size_t> octets_multi_lignes(const std::string& nom) {
+  constexpr std::size_t kUtileParPage = 4096 - 16 - 64;
+  if (nom == "remplir_liste_de_depart") return 40 * kUtileParPage;
+  if (nom == "supprimer_habitation") return 88 * kUtileParPage;
+  return std::nullopt;
+}
+
+// A save that carries a file is held to twice what this machine takes to
+// encrypt, write and sync the same bytes, measured between its own calls
+// (beside the ratio); the two multi-row saves to 10 ms, with the same raw
+// cost of their pages beside it; any other to 5 ms.
+double objectif_ecriture_ms(benchmark::State& etat, const std::string& nom,
+                            std::vector<double> bruts) {
+  std::optional<double> brut;
+  if (!bruts.empty()) {
+    std::ranges::sort(bruts);
+    const auto rang = [&](double q) {
+      return bruts[static_cast<std::size_t>(q * static_cast<double>(bruts.size() - 1))];
+    };
+    brut = rang(0.99);
+    etat.counters["cout_brut_p50_ms"] = rang(0.5);
+    etat.counters["cout_brut_p99_ms"] = *brut;
+    if (const auto p99 = etat.counters.find("p99_ms"); p99 != etat.counters.end() && *brut > 0)
+      etat.counters["rapport_au_brut"] = p99->second.value / *brut;
+  }
+  if (octets_multi_lignes(nom)) return 10;
+  if (!octets_portes(nom) || !brut || *brut <= 0) return 5;
   return 2 * *brut;
 }
 
@@ -993,9 +1021,23 @@ void mesurer_ecriture(benchmark::State& etat, const Ecriture& e) {
     return etat.SkipWithError("mise en place refusée");
   }
   std::vector<double> durees;
+  // The raw cost of the same bytes, one before each call.
+  std::optional<CoutBrut> brut;
+  if (const auto octets = octets_portes(e.nom).or_else([&] { return octets_multi_lignes(e.nom); }))
+    brut.emplace(*octets);
+  std::vector<double> bruts;
   std::string echec;
   for (auto _ : etat) {
     etat.PauseTiming();
+    if (brut) {
+      const auto d = brut->une_fois();
+      if (!d) {
+        echec = "coût brut : écriture impossible";
+        etat.SkipWithError("coût brut non mesuré");
+        break;
+      }
+      bruts.push_back(*d);
+    }
     const bool pret = e.avant(pas, v);
     Appel a;
     if (pret) a = e.appel(v);
@@ -1031,7 +1073,7 @@ void mesurer_ecriture(benchmark::State& etat, const Ecriture& e) {
     return;
   }
   publier_rangs(etat, std::move(durees));
-  etat.counters["objectif_ms"] = objectif_ecriture_ms(etat, e.nom);
+  etat.counters["objectif_ms"] = objectif_ecriture_ms(etat, e.nom, std::move(bruts));
   if (e.refus_attendu) etat.counters["refus"] = 1;
 }
 
