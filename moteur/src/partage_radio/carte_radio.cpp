@@ -80,8 +80,10 @@ Resultat<std::vector<std::pair<double, double>>> positions_geojson(const Json& l
 // computed once per segment by the caller.
 double echelle_segment(const std::pair<double, double>& a) { return std::cos(a.second * 3.14159265358979323846 / 180.0); }
 
-double distance_segment(const std::pair<double, double>& p, const std::pair<double, double>& a,
-                        const std::pair<double, double>& b, double echelle) {
+// The square of p's distance to the segment a–b: its root, taken only when
+// needed, is the distance.
+double carre_distance_segment(const std::pair<double, double>& p, const std::pair<double, double>& a,
+                              const std::pair<double, double>& b, double echelle) {
   const double dlat = b.second - a.second;
   const double dlon = (b.first - a.first) * echelle;
   const double plat = p.second - a.second;
@@ -91,7 +93,7 @@ double distance_segment(const std::pair<double, double>& p, const std::pair<doub
   u = std::clamp(u, 0.0, 1.0);
   const double x = plat - u * dlat;
   const double y = plon - u * dlon;
-  return std::sqrt(x * x + y * y);
+  return x * x + y * y;
 }
 
 Resultat<TrajetObjet> corps_trajet(std::string_view nom,
@@ -353,8 +355,14 @@ std::vector<std::pair<double, double>> simplifier_ligne(const std::vector<std::p
     double plus_loin = -1;
     std::size_t indice = a;
     const double echelle = echelle_segment(points[a]);
+    // The farthest, the first of equals: a root only where the square grows,
+    // since a root never falls as its square grows.
+    double plus_grand_carre = -infini;
     for (std::size_t i = a + 1; i < b; ++i) {
-      const double d = distance_segment(points[i], points[a], points[b], echelle);
+      const double carre = carre_distance_segment(points[i], points[a], points[b], echelle);
+      if (!(carre > plus_grand_carre)) continue;
+      plus_grand_carre = carre;
+      const double d = std::sqrt(carre);
       if (d > plus_loin) {
         plus_loin = d;
         indice = i;
