@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -79,8 +80,10 @@ Resultat<std::vector<std::pair<double, double>>> positions_geojson(const Json& l
 // computed once per segment by the caller.
 double echelle_segment(const std::pair<double, double>& a) { return std::cos(a.second * 3.14159265358979323846 / 180.0); }
 
-double distance_segment(const std::pair<double, double>& p, const std::pair<double, double>& a,
-                        const std::pair<double, double>& b, double echelle) {
+// The square of p's distance to the segment a–b: its root, taken only when
+// needed, is the distance.
+double carre_distance_segment(const std::pair<double, double>& p, const std::pair<double, double>& a,
+                              const std::pair<double, double>& b, double echelle) {
   const double dlat = b.second - a.second;
   const double dlon = (b.first - a.first) * echelle;
   const double plat = p.second - a.second;
@@ -90,7 +93,7 @@ double distance_segment(const std::pair<double, double>& p, const std::pair<doub
   u = std::clamp(u, 0.0, 1.0);
   const double x = plat - u * dlat;
   const double y = plon - u * dlon;
-  return std::sqrt(x * x + y * y);
+  return x * x + y * y;
 }
 
 Resultat<TrajetObjet> corps_trajet(std::string_view nom,
@@ -148,111 +151,128 @@ std::vector<std::pair<double, double>> anneau_simplifie(std::vector<std::pair<do
   return pris;
 }
 
-// A plain line or one-ring polygon, `{"type": …, "coordinates": …}` with
-// positions of two numbers, read straight into pairs: a tree of a hundred
-// thousand small arrays costs more than the rest of the sharing. Anything
-// else gives nothing and is read whole as before.
-struct GeometrieSimple {
-  std::string type;
-  std::vector<std::pair<double, double>> positions;
-  int niveau_positions = 0;
-  int anneaux = 0;
-};
-
-class LecteurGeometrieSimple : public nlohmann::json_sax<Json> {
+// A tree of a hundred thousand small arrays costs more than the rest of the
+// sharing. Anything not plainly written (escapes, other members, a repeated
+// one, other nesting, numbers the grammar or the range refuses) gives
+// nothing, and the whole reading says what is wrong with it.
+class LecteurGeometrieSimple {
  public:
-  GeometrieSimple g;
-  bool complete = false;
+  explicit LecteurGeometrieSimple(std::string_view texte) : t_(texte) {}
 
-  bool null() override { return false; }
-  bool boolean(bool) override { return false; }
-  bool number_integer(number_integer_t v) override { return coordonnee_lue(static_cast<double>(v)); }
-  bool number_unsigned(number_unsigned_t v) override { return coordonnee_lue(static_cast<double>(v)); }
-  bool number_float(number_float_t v, const string_t&) override { return coordonnee_lue(v); }
-  bool string(string_t& v) override {
-    if (attendu_ != Attendu::Type) return false;
-    g.type = v;
-    attendu_ = Attendu::Cle;
-    return true;
-  }
-  bool binary(binary_t&) override { return false; }
-  bool start_object(std::size_t) override {
-    if (objet_ouvert_) return false;
-    objet_ouvert_ = true;
-    attendu_ = Attendu::Cle;
-    return true;
-  }
-  bool key(string_t& v) override {
-    if (attendu_ != Attendu::Cle) return false;
-    if (v == "type" && !type_lu_) {
-      type_lu_ = true;
-      attendu_ = Attendu::Type;
-    } else if (v == "coordinates" && !coordonnees_lues_) {
-      coordonnees_lues_ = true;
-      attendu_ = Attendu::Coordonnees;
-    } else {
-      return false;
-    }
-    return true;
-  }
-  bool end_object() override {
-    if (attendu_ != Attendu::Cle || !type_lu_ || !coordonnees_lues_) return false;
-    attendu_ = Attendu::Rien;
-    complete = true;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    if (attendu_ != Attendu::Coordonnees) return false;
-    if (!enfants_.empty()) ++enfants_.back();
-    if (g.niveau_positions != 0 && niveau() >= g.niveau_positions) return false;
-    enfants_.push_back(0);
-    if (niveau() > 3) return false;
-    if (niveau() == 2) ++g.anneaux;
-    return true;
-  }
-  bool end_array() override {
-    if (attendu_ != Attendu::Coordonnees || enfants_.empty() || enfants_.back() == 0) return false;
-    if (niveau() == g.niveau_positions) {
-      if (enfants_.back() != 2) return false;
-      g.positions.emplace_back(paire_[0], paire_[1]);
-    }
-    enfants_.pop_back();
-    if (enfants_.empty()) attendu_ = Attendu::Cle;
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
- private:
-  enum class Attendu { Rien, Cle, Type, Coordonnees };
-  Attendu attendu_ = Attendu::Rien;
-  bool objet_ouvert_ = false, type_lu_ = false, coordonnees_lues_ = false;
-  std::vector<std::size_t> enfants_;  // members of each open array of the coordinates
-  double paire_[2] = {0, 0};
-
-  int niveau() const { return static_cast<int>(enfants_.size()); }
-  bool coordonnee_lue(double v) {
-    if (attendu_ != Attendu::Coordonnees || enfants_.empty()) return false;
-    if (g.niveau_positions == 0) g.niveau_positions = niveau();
-    if (niveau() != g.niveau_positions || enfants_.back() >= 2) return false;
-    paire_[enfants_.back()++] = v;
-    return true;
-  }
-};
-
-std::optional<GeometrieSimple> lire_geometrie_simple(std::string_view texte) {
-  LecteurGeometrieSimple lecteur;
-  bool lu = false;
-  try {
-    lu = Json::sax_parse(texte, &lecteur);
-  } catch (const std::exception&) {
+  std::optional<GeometrieSimple> lire() {
+    GeometrieSimple g;
+    bool type_lu = false, coordonnees_lues = false;
+    int niveau = 0;
+    if (!lit('{')) return std::nullopt;
+    do {
+      const auto cle = texte();
+      if (!cle || !lit(':')) return std::nullopt;
+      if (*cle == "type" && !type_lu) {
+        const auto v = texte();
+        if (!v) return std::nullopt;
+        g.type = *v;
+        type_lu = true;
+      } else if (*cle == "coordinates" && !coordonnees_lues) {
+        if (!coordonnees(g.positions, niveau)) return std::nullopt;
+        coordonnees_lues = true;
+      } else {
+        return std::nullopt;
+      }
+    } while (lit(','));
+    if (!lit('}') || !type_lu || !coordonnees_lues) return std::nullopt;
+    blancs();
+    if (i_ != t_.size()) return std::nullopt;
+    if ((g.type == "Polygon" && niveau == 3) || (g.type == "LineString" && niveau == 2)) return g;
     return std::nullopt;
   }
-  if (!lu || !lecteur.complete) return std::nullopt;
-  GeometrieSimple& g = lecteur.g;
-  if (g.type == "Polygon" && g.niveau_positions == 3 && g.anneaux == 1) return std::move(g);
-  if (g.type == "LineString" && g.niveau_positions == 2) return std::move(g);
-  return std::nullopt;
-}
+
+ private:
+  std::string_view t_;
+  std::size_t i_ = 0;
+
+  void blancs() {
+    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
+  }
+  bool lit(char c) {
+    blancs();
+    if (i_ == t_.size() || t_[i_] != c) return false;
+    ++i_;
+    return true;
+  }
+  bool devant(char c) {
+    blancs();
+    return i_ < t_.size() && t_[i_] == c;
+  }
+  // Printable ASCII without escapes only.
+  std::optional<std::string_view> texte() {
+    if (!lit('"')) return std::nullopt;
+    const std::size_t debut = i_;
+    while (i_ < t_.size() && t_[i_] != '"') {
+      const auto c = static_cast<unsigned char>(t_[i_]);
+      if (c == '\\' || c < 0x20 || c >= 0x80) return std::nullopt;
+      ++i_;
+    }
+    if (i_ == t_.size()) return std::nullopt;
+    return t_.substr(debut, i_++ - debut);
+  }
+  bool chiffres() {
+    const std::size_t debut = i_;
+    while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
+    return i_ > debut;
+  }
+  // JSON's number grammar, then the nearest double, as the whole reading
+  // gives it: an integer converted from its exact value (so "-0" is 0).
+  bool reel_json(double& v) {
+    blancs();
+    const std::size_t debut = i_;
+    if (i_ < t_.size() && t_[i_] == '-') ++i_;
+    if (i_ < t_.size() && t_[i_] == '0') {
+      ++i_;
+    } else if (!chiffres()) {
+      return false;
+    }
+    bool entier = true;
+    if (i_ < t_.size() && t_[i_] == '.') {
+      ++i_;
+      if (!chiffres()) return false;
+      entier = false;
+    }
+    if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) {
+      ++i_;
+      if (i_ < t_.size() && (t_[i_] == '+' || t_[i_] == '-')) ++i_;
+      if (!chiffres()) return false;
+      entier = false;
+    }
+    const char* fin = t_.data() + i_;
+    const auto [p, ec] = std::from_chars(t_.data() + debut, fin, v);
+    if (ec != std::errc{} || p != fin) return false;
+    if (entier && v == 0) v = 0;
+    return true;
+  }
+  // `[[a, b], …]`, at least one position.
+  bool positions(std::vector<std::pair<double, double>>& sortie) {
+    if (!lit('[')) return false;
+    do {
+      double a = 0, b = 0;
+      if (!lit('[') || !reel_json(a) || !lit(',') || !reel_json(b) || !lit(']')) return false;
+      sortie.emplace_back(a, b);
+    } while (lit(','));
+    return lit(']');
+  }
+  // A line's positions (level 2) or a polygon's single ring (level 3).
+  bool coordonnees(std::vector<std::pair<double, double>>& sortie, int& niveau) {
+    const std::size_t debut = (blancs(), i_);
+    if (!lit('[') || !lit('[')) return false;
+    const bool anneau = devant('[');
+    i_ = debut;
+    if (!anneau) {
+      niveau = 2;
+      return positions(sortie);
+    }
+    niveau = 3;
+    return lit('[') && positions(sortie) && lit(']');
+  }
+};
 
 Resultat<Json> lire_json_entier(std::string_view texte, const char* contexte) {
   try {
@@ -289,6 +309,10 @@ Resultat<InfosSpotSaisie> lire_infos_spot(const Json& json) {
     }
   }
   return i;
+}
+
+std::optional<GeometrieSimple> lire_geometrie_simple(std::string_view texte) {
+  return LecteurGeometrieSimple(texte).lire();
 }
 
 std::uint8_t code_categorie_point(std::string_view mot) { return code_mot(kMotsPoint, mot); }
@@ -331,8 +355,14 @@ std::vector<std::pair<double, double>> simplifier_ligne(const std::vector<std::p
     double plus_loin = -1;
     std::size_t indice = a;
     const double echelle = echelle_segment(points[a]);
+    // The farthest, the first of equals: a root only where the square grows,
+    // since a root never falls as its square grows.
+    double plus_grand_carre = -infini;
     for (std::size_t i = a + 1; i < b; ++i) {
-      const double d = distance_segment(points[i], points[a], points[b], echelle);
+      const double carre = carre_distance_segment(points[i], points[a], points[b], echelle);
+      if (!(carre > plus_grand_carre)) continue;
+      plus_grand_carre = carre;
+      const double d = std::sqrt(carre);
       if (d > plus_loin) {
         plus_loin = d;
         indice = i;

@@ -72,6 +72,15 @@ Resultat<PointObjet> corps_point_radio(std::string_view nom, std::string_view no
 Resultat<ZoneObjet> corps_zone_radio(std::string_view nom, std::string_view categorie,
                                      const std::vector<std::pair<double, double>>& sommets);
 
+// A plainly written LineString or one-ring Polygon, read straight from its
+// text: its type and positions (first two numbers as the whole reading gives
+// them). Nothing for any other text, which is then read whole.
+struct GeometrieSimple {
+  std::string_view type;
+  std::vector<std::pair<double, double>> positions;
+};
+std::optional<GeometrieSimple> lire_geometrie_simple(std::string_view texte);
+
 struct ElementConverti {
   CorpsObjet corps;
   std::optional<std::uint64_t> remplace;  // the object the element already shares

@@ -33,7 +33,7 @@ Resultat<ObjetRadio> changer_objet(pr::EtatRadio& etat, std::uint64_t maintenant
                                      pr::commande::Envoyer{std::nullopt, kavelo::radio::contenu::Objet{objet},
                                                            kavelo::radio::kTousLesNoeuds});
   }
-  KAVELO_ESSAYER(pr::stockage_messages_radio(etat.dossier, poste));
+  KAVELO_ESSAYER(pr::stockage_objets_radio(etat.dossier, poste));
   return objet;
 }
 

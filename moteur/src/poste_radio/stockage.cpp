@@ -454,6 +454,30 @@ std::optional<ObjetEnregistre> lire_objet_enregistre(std::string_view ligne) {
                          {*le, static_cast<std::uint32_t>(*de), *diffuser}};
 }
 
+// The objects file: one line per object of the table that has its metadata.
+std::string texte_objets_radio(const Poste& poste) {
+  std::string objets;
+  bool premier = true;
+  for (auto& objet : objets_manquants(poste.table_objets, {})) {
+    const auto suivi = poste.suivi_objets.find(objet.cle);
+    if (suivi == poste.suivi_objets.end()) continue;
+    if (!premier) objets += '\n';
+    premier = false;
+    EcrivainJson e;
+    e.debut_objet();
+    e.champ("objet", en_hex(encoder_contenu_radio(contenu::Objet{std::move(objet)})));
+    e.cle("de");
+    naturel(e, suivi->second.de);
+    e.cle("le_ms");
+    naturel(e, suivi->second.le_ms);
+    e.champ("a_diffuser", suivi->second.a_diffuser);
+    e.fin_objet();
+    objets += e.sortie();
+  }
+  objets += '\n';
+  return objets;
+}
+
 Resultat<void> stockage_messages_radio(const fs::path& dossier, const Poste& poste) {
   std::error_code code;
   fs::create_directories(dossier, code);
@@ -483,31 +507,22 @@ Resultat<void> stockage_messages_radio(const fs::path& dossier, const Poste& pos
   }
   noeuds += ']';
 
-  std::string objets;
-  premier = true;
-  for (auto& objet : objets_manquants(poste.table_objets, {})) {
-    const auto suivi = poste.suivi_objets.find(objet.cle);
-    if (suivi == poste.suivi_objets.end()) continue;
-    if (!premier) objets += '\n';
-    premier = false;
-    EcrivainJson e;
-    e.debut_objet();
-    e.champ("objet", en_hex(encoder_contenu_radio(contenu::Objet{std::move(objet)})));
-    e.cle("de");
-    naturel(e, suivi->second.de);
-    e.cle("le_ms");
-    naturel(e, suivi->second.le_ms);
-    e.champ("a_diffuser", suivi->second.a_diffuser);
-    e.fin_objet();
-    objets += e.sortie();
-  }
-  objets += '\n';
+  const std::string objets = texte_objets_radio(poste);
   // In this order, each replaced whole; a failure leaves the later files as
   // they were. One flush of the folder covers the three renames.
   const FichierPersonnel fichiers[] = {{dossier / "messages.jsonl", journal},
                                        {dossier / "contacts.json", noeuds},
                                        {dossier / "objets.jsonl", objets}};
   return ecrire_fichiers_personnels(fichiers);
+}
+
+Resultat<void> stockage_objets_radio(const fs::path& dossier, const Poste& poste) {
+  std::error_code code;
+  fs::create_directories(dossier, code);
+  if (code) return echec(Erreur::systeme(code));
+  const std::string objets = texte_objets_radio(poste);
+  const FichierPersonnel fichier[] = {{dossier / "objets.jsonl", objets}};
+  return ecrire_fichiers_personnels(fichier);
 }
 
 Poste charger_poste_radio(const fs::path& dossier, std::uint32_t noeud,

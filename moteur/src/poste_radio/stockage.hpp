@@ -44,6 +44,9 @@ Contacts lire_contacts_radio(std::string_view texte);
 
 // Rewrites the three files from the record; the caller holds its lock.
 Resultat<void> stockage_messages_radio(const std::filesystem::path& dossier, const Poste& poste);
+// Rewrites the objects file alone, after a change to the objects only: one
+// file synced instead of three.
+Resultat<void> stockage_objets_radio(const std::filesystem::path& dossier, const Poste& poste);
 
 // The journal, node table, objects and counters read from the folder, for a
 // station whose node number is `noeud`, at `maintenant_s` (Unix seconds).

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <random>
 
 namespace kavelo::moteur::partage_radio {
 namespace {
@@ -184,6 +187,111 @@ TEST(CarteRadio, TheSameGeometryWrittenOtherwiseGivesTheSameObject) {
   EXPECT_EQ(refus(convertir_element_carte(element(R"({"type":"Polygon","coordinates":[[[2,48],[3,49],[]]]})"), 0)),
             "coordonnée invalide : []");
   EXPECT_FALSE(convertir_element_carte(element(R"({"type":"LineString","coordinates":[[2,48],[3,49]],"type":"x"})"), 0));
+}
+
+// The straight reader against the whole reading: every number format JSON
+// allows, white space anywhere, lines and rings short and long. The same
+// text with one more member is read whole; both must give the same object.
+TEST(CarteRadio, PlainGeometriesReadStraightMatchTheWholeReading) {
+  std::mt19937 hasard(94);
+  const auto nombre = [&](double v) {
+    char b[64];
+    switch (hasard() % 6) {
+      case 0: std::snprintf(b, sizeof b, "%.17g", v); break;
+      case 1: std::snprintf(b, sizeof b, "%.6f", v); break;
+      case 2: std::snprintf(b, sizeof b, "%.12E", v); break;
+      case 3: std::snprintf(b, sizeof b, "%.3e", v); break;
+      case 4: std::snprintf(b, sizeof b, "%lld", static_cast<long long>(std::llround(v))); break;
+      default: std::snprintf(b, sizeof b, "%.9g", v); break;
+    }
+    return std::string(b);
+  };
+  const auto blanc = [&] {
+    static const char* const kBlancs[] = {"", "", "", " ", "\n", "\t ", "\r\n  "};
+    return std::string(kBlancs[hasard() % 7]);
+  };
+  for (int essai = 0; essai < 300; ++essai) {
+    const bool zone = essai % 2 == 0;
+    const std::size_t n = std::vector<std::size_t>{2, 3, 24, 25, 26, 40, 41, 42, 300, 2000}[hasard() % 10];
+    std::uniform_real_distribution<double> bruit(-0.02, 0.02);
+    std::string positions;
+    std::vector<std::pair<double, double>> attendues;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double a = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(n);
+      const double lon = essai % 7 == 0 ? -0.0 + bruit(hasard) : 2.35 + 0.05 * std::cos(a) + bruit(hasard);
+      const double lat = (essai % 5 == 0 ? -33.9 : 48.85) + 0.03 * std::sin(a) + bruit(hasard);
+      const std::string x = nombre(lon), y = nombre(lat);
+      attendues.emplace_back(Json::parse(x).get<double>(), Json::parse(y).get<double>());
+      positions += (i ? "," + blanc() : "") + "[" + blanc() + x + blanc() + "," + blanc() + y + blanc() + "]";
+    }
+    if (zone && essai % 4 == 0) {
+      positions += "," + positions.substr(0, positions.find(']') + 1);
+      attendues.push_back(attendues.front());
+    }
+    const std::string coordonnees = zone ? "[" + blanc() + "[" + positions + "]" + blanc() + "]" : "[" + positions + "]";
+    const std::string type = zone ? "\"Polygon\"" : "\"LineString\"";
+    const std::string simple = essai % 3 == 0
+        ? "{" + blanc() + "\"coordinates\"" + blanc() + ":" + coordonnees + "," + blanc() + "\"type\":" + type + blanc() + "}" + blanc()
+        : blanc() + "{\"type\"" + blanc() + ":" + blanc() + type + ",\"coordinates\":" + blanc() + coordonnees + "}";
+    const std::string entier = "{\"type\":" + type + ",\"bbox\":[0,0,1,1],\"coordinates\":" + coordonnees + "}";
+    const auto lu = lire_geometrie_simple(simple);
+    ASSERT_TRUE(lu) << simple.substr(0, 120);
+    EXPECT_EQ(lu->type, zone ? "Polygon" : "LineString");
+    ASSERT_EQ(lu->positions.size(), attendues.size());
+    for (std::size_t i = 0; i < attendues.size(); ++i) {
+      // Bit for bit, as the whole reading gives each number.
+      EXPECT_EQ(std::memcmp(&lu->positions[i], &attendues[i], sizeof attendues[i]), 0) << simple.substr(0, 120);
+    }
+    ASSERT_FALSE(lire_geometrie_simple(entier));
+    const auto a = convertir_element_carte(element(simple), kInstantCarte);
+    const auto b = convertir_element_carte(element(entier), kInstantCarte);
+    ASSERT_EQ(static_cast<bool>(a), static_cast<bool>(b)) << refus(a) << " / " << refus(b);
+    if (a) {
+      EXPECT_EQ(a->corps, b->corps) << simple.substr(0, 120);
+    } else {
+      EXPECT_EQ(refus(a), refus(b));
+    }
+  }
+}
+
+// What the straight reader leaves to the whole reading.
+TEST(CarteRadio, GeometriesNotPlainlyWrittenAreLeftToTheWholeReading) {
+  const std::vector<std::string> textes = {
+      R"({"type":"Line\u0053tring","coordinates":[[2,48],[3,49]]})",
+      "\xEF\xBB\xBF" R"({"type":"LineString","coordinates":[[2,48],[3,49]]})",
+      R"({"type":"LineString","type":"LineString","coordinates":[[2,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[2,48],[3,49]],"coordinates":[[2,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[2,48],[3,49]],"properties":{}})",
+      R"({"type":"LineString","coordinates":[[2,48,100],[3,49,100]]})",
+      R"({"type":"LineString","coordinates":[[2],[3,49]]})",
+      R"({"type":"LineString","coordinates":[]})",
+      R"({"type":"LineString","coordinates":[[2,48],[3,49],]})",
+      R"({"type":"LineString","coordinates":[[[2,48],[3,49]]]})",
+      R"({"type":"Polygon","coordinates":[[2,48],[3,49],[2,49]]})",
+      R"({"type":"Polygon","coordinates":[[[2,48],[3,49],[2,49]],[[2,48],[3,49],[2,49]]]})",
+      R"({"type":"Polygon","coordinates":[[[[2,48],[3,49],[2,49]]]]})",
+      R"({"type":"Polygon","coordinates":[[]]})",
+      R"({"type":"Point","coordinates":[2,48]})",
+      R"({"type":"LineString","coordinates":[[02,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[2.,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[.5,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[+2,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[2e,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[1e400,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[NaN,48],[3,49]]})",
+      R"({"type":"LineString","coordinates":[[2,48],[3,49]]} x)",
+      R"({"type":"LineString","coordinates":[[2,48],[3,49]])",
+      R"({"type":"Ligne","coordinates":[[2,48],[3,49]]})",
+      R"({"type":48,"coordinates":[[2,48],[3,49]]})",
+      R"([{"type":"LineString","coordinates":[[2,48],[3,49]]}])",
+  };
+  for (const auto& t : textes) EXPECT_FALSE(lire_geometrie_simple(t)) << t;
+  // Integers are read from their exact value, a negative zero as zero.
+  const auto zero = lire_geometrie_simple(R"({"type":"LineString","coordinates":[[-0,48],[-0.0,9007199254740993]]})");
+  ASSERT_TRUE(zero);
+  EXPECT_FALSE(std::signbit(zero->positions[0].first));
+  EXPECT_TRUE(std::signbit(zero->positions[1].first));
+  EXPECT_EQ(zero->positions[1].second, 9007199254740992.0);
 }
 
 TEST(CarteRadio, ElementGeometriesThatCannotBeShared) {
