@@ -327,7 +327,7 @@ void BM_DocumentsImportBoutEnBout(benchmark::State& etat) {
     // The embedding server's own time for the same passages, in the same
     // run: started, asked for the same texts in the same batches and
     // stopped for each document, as the import does, with nothing else.
-    double serveur = 0;
+    double serveur_seul = 0;
     double vecteurs_seuls = 0;
     const app::LecteurPdftotext pdftotext;
     for (std::size_t i = 0; i < n; ++i) {
@@ -356,12 +356,12 @@ void BM_DocumentsImportBoutEnBout(benchmark::State& etat) {
       }
       vecteurs_seuls += secondes(debut_vecteurs);
       app::arreter_serveur_llama(*lance);
-      serveur += secondes(debut_serveur);
+      serveur_seul += secondes(debut_serveur);
     }
-    etat.counters["serveur_vecteurs_s"] = serveur;
+    etat.counters["serveur_vecteurs_s"] = serveur_seul;
     etat.counters["vecteurs_seuls_s"] = vecteurs_seuls;
     etat.counters["import_s"] = s;
-    etat.counters["rapport_au_serveur"] = s / serveur;
+    etat.counters["rapport_au_serveur"] = s / serveur_seul;
     etat.counters["objectif_rapport"] = 1.2;
     etat.counters["demarrage_serveur_s"] = demarrage;
     etat.counters["pages_pdf_par_s_sans_demarrage"] = static_cast<double>(pages_pdf(documents, n)) / sans_demarrage;
