@@ -106,7 +106,8 @@ Resultat<std::shared_ptr<const std::vector<ArticleStock>>> lire_ressources_des_r
   std::optional<CleRessourcesRegles> cle;
   if (besoins.reponses_memorisables()) {
     if (const auto version = EtatFoyer::epoque_lue(base))
-      cle = CleRessourcesRegles{*version, aujourdhui_en_jours(), &besoins, catalogue_genres_branche()};
+      cle = CleRessourcesRegles{*version, aujourdhui_en_jours(), &besoins,
+                                catalogue_genres_branche()};
   }
   return reprendre_ou_lire(
       ressources_des_regles_gardees(), cle, [&] { return besoins.evaluer_besoins_foyer(base); },
@@ -127,8 +128,8 @@ struct Travail {
   std::optional<LuEnPartage<std::shared_ptr<const std::vector<Habitation>>>> lieux_lus;
   std::optional<LuEnPartage<std::shared_ptr<const ObjetsDates>>> objets_lus;
   // The household's resources (stock articles and the main place's reserve
-  // objects), read at their first use and shared by rules 4 and 5 and the
-  // operations' rules, which would each read them again otherwise.
+  // objects), read at their first use (kept across saves that leave them
+  // alone) and shared by rules 4 and 5 and the operations' rules.
   std::optional<LuEnPartage<std::shared_ptr<const std::vector<ArticleStock>>>> ressources;
   std::optional<RessourcesDejaLues> besoins_lus;
   // Where the rules' findings are also noted, to be kept (see below).
@@ -144,14 +145,16 @@ struct Travail {
 
   Resultat<const std::vector<Habitation>*> lieux() {
     if (!lieux_lus) {
-      KAVELO_LIRE(lieux_lus, lire_regles_en_partage(base, lieux_des_regles_gardes(), [&] { return lister_habitations(base); }));
+      KAVELO_LIRE(lieux_lus, lire_regles_en_partage(base, lieux_des_regles_gardes(),
+                                                    [&] { return lister_habitations(base); }));
     }
     return lieux_lus->utiliser().get();
   }
 
   Resultat<const ObjetsDates*> objets() {
     if (!objets_lus) {
-      KAVELO_LIRE(objets_lus, lire_regles_en_partage(base, objets_dates_gardes(), [&] { return lire_objets_dates(base); }));
+      KAVELO_LIRE(objets_lus, lire_regles_en_partage(base, objets_dates_gardes(),
+                                                     [&] { return lire_objets_dates(base); }));
     }
     return objets_lus->utiliser().get();
   }
