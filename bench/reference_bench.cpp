@@ -16,16 +16,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+
+#include "base/etat_foyer.hpp"
 #include "foyer_reference.hpp"
 #include "mesure.hpp"
+#include "noyau/etats.hpp"
 #include "reference_ecritures.hpp"
 
 namespace {
@@ -312,6 +319,66 @@ void mesurer_sauvegarde(benchmark::State& etat, const Sauvegarde& s) {
   etat.counters["objectif_ms"] = 5;
 }
 
+// The floor under the journal check after a save, in the same run and on
+// one connection: every row of the journal read with the fields the check
+// hashes (its pages read and decrypted again, the save before each call
+// having emptied the page cache as it does for the check), then the same
+// bytes hashed with SHA-256 from memory, row by row, with nothing else.
+void mesurer_journal_brut(benchmark::State& etat) {
+  auto& programme = programme_reference();
+  if (!programme.pret()) return etat.SkipWithError("foyer de référence non créé");
+  const auto sauver = sauvegarde_prealable();
+  if (!sauver) return etat.SkipWithError("fiche du membre introuvable");
+  auto& foyer = kavelo::app::etat<kavelo::moteur::EtatFoyer>();
+  constexpr int kColonnes = 11;
+  std::vector<std::string> lignes;
+  double octets = 0;
+  const auto lire = [&](bool garder) {
+    return foyer.lire([&](kavelo::moteur::Base& b) -> bool {
+      auto q = b.preparer(
+          "SELECT id, rang, le_ms, appareil, auteur_nom, sujet, sujet_uid, action, avant, apres, "
+          "empreinte FROM journal");
+      if (!q) return false;
+      octets = 0;
+      return static_cast<bool>(
+          q->pour_chaque_ligne([&](const kavelo::moteur::Requete& r) -> kavelo::Resultat<void> {
+            std::string ligne;
+            for (int c = 0; c < kColonnes; ++c) {
+              const std::string_view v = r.vue(c);
+              octets += static_cast<double>(v.size());
+              if (garder) ligne.append(v);
+            }
+            if (garder) lignes.push_back(std::move(ligne));
+            return {};
+          }));
+    });
+  };
+  kavelo::bench::mesurer_apres(etat, sauver, [&] { return lire(false); });
+  if (!lire(true) || lignes.empty()) return etat.SkipWithError("lecture du journal");
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  const EVP_MD* md = EVP_sha256();
+  double meilleur = 0;
+  for (int tour = 0; tour < 5; ++tour) {
+    const auto debut = std::chrono::steady_clock::now();
+    for (const std::string& l : lignes) {
+      unsigned char condense[EVP_MAX_MD_SIZE];
+      unsigned int taille = 0;
+      EVP_DigestInit_ex(ctx.get(), md, nullptr);
+      EVP_DigestUpdate(ctx.get(), l.data(), l.size());
+      EVP_DigestFinal_ex(ctx.get(), condense, &taille);
+      benchmark::DoNotOptimize(condense);
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+    meilleur = tour == 0 ? ms : std::min(meilleur, ms);
+  }
+  const auto n = static_cast<double>(lignes.size());
+  etat.counters["lignes"] = n;
+  etat.counters["mo"] = octets / 1e6;
+  etat.counters["sha256_seul_ms"] = meilleur;
+  etat.counters["sha256_ns_par_ligne"] = meilleur * 1e6 / n;
+}
+
 // With KAVELO_BANC_COMMANDES set to a file, the commands measured here are
 // written there, one a line, for the check that every household command is.
 void noter_commandes(const std::vector<std::string>& commandes) {
@@ -336,6 +403,10 @@ const bool enregistres = [] {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
+  benchmark::RegisterBenchmark("Reference/verifier_journal/cout_brut", mesurer_journal_brut)
+      ->Iterations(30)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   for (const Cas& c : reglages()) {
     benchmark::RegisterBenchmark(("Reference/" + c.nom).c_str(),
                                  [&c](benchmark::State& e) {

@@ -53,6 +53,50 @@ std::shared_ptr<const Provenance> provenance_courante();
 // running on this thread; what that read keeps next then depends on them too.
 bool provenance_a_jour(const Provenance& provenance);
 
+// While it lives on a thread inside a household read, what that read keeps
+// stands only on the tables read since it began (kept answers found since
+// included), not on all the read has read before: for a part of a command
+// whose result depends on nothing worked out before it but its key. The
+// tables read inside still count for the read around it. Scopes nest.
+class PorteeLecture {
+ public:
+  PorteeLecture();
+  ~PorteeLecture();
+  PorteeLecture(const PorteeLecture&) = delete;
+  PorteeLecture& operator=(const PorteeLecture&) = delete;
+
+  struct Tables;
+
+ private:
+  std::unique_ptr<Tables> tables_;  // none outside a read that tells its tables
+};
+
+// A result read once in a household read and used by several scoped parts
+// of it (PorteeLecture): each use makes what the part keeps stand on the
+// tables the result was read from, as if the part had read it itself.
+template <class T>
+class LuEnPartage {
+ public:
+  template <class Lire>
+  static Resultat<LuEnPartage> lire(Lire&& lire) {
+    PorteeLecture portee;
+    Resultat<T> lu = lire();
+    if (!lu) return echec(std::move(lu.error()));
+    return LuEnPartage(std::move(*lu), provenance_courante());
+  }
+
+  const T& utiliser() const {
+    (void)provenance_a_jour(*provenance_);
+    return valeur_;
+  }
+
+ private:
+  LuEnPartage(T valeur, std::shared_ptr<const Provenance> provenance)
+      : valeur_(std::move(valeur)), provenance_(std::move(provenance)) {}
+  T valeur_;
+  std::shared_ptr<const Provenance> provenance_;
+};
+
 class LectureGardee {
  public:
   virtual void oublier() = 0;

@@ -166,8 +166,9 @@ std::shared_ptr<const Provenance> provenance_courante() {
   }
   {
     std::lock_guard verrou(l->suivi->mutex);
-    provenance->tables.reserve(l->suivi->lues.size());
-    for (const std::string& t : l->suivi->lues) provenance->tables.emplace_back(t, 0);
+    const auto& appui = l->suivi->appui();
+    provenance->tables.reserve(appui.size());
+    for (const std::string& t : appui) provenance->tables.emplace_back(t, 0);
   }
   {
     std::lock_guard verrou(etat.mutex_tables_);
@@ -201,8 +202,29 @@ bool provenance_a_jour(const Provenance& provenance) {
   if (etat.version_.load(std::memory_order_acquire) != *l->version) return false;
   // What this read keeps from now on stands on those tables too.
   std::lock_guard verrou(l->suivi->mutex);
-  for (const auto& [table, version] : provenance.tables) l->suivi->lues.emplace(table);
+  for (const auto& [table, version] : provenance.tables) l->suivi->noter(table);
   return true;
+}
+
+struct PorteeLecture::Tables {
+  EtatFoyer::SuiviLecture* suivi;
+  std::set<std::string, std::less<>> lues;
+};
+
+PorteeLecture::PorteeLecture() {
+  const EtatFoyer::LectureCourante* l = EtatFoyer::courante_;
+  if (l == nullptr || l->suivi == nullptr) return;
+  tables_ = std::make_unique<Tables>(Tables{l->suivi, {}});
+  std::lock_guard verrou(l->suivi->mutex);
+  l->suivi->portees.push_back(&tables_->lues);
+}
+
+PorteeLecture::~PorteeLecture() {
+  if (tables_ == nullptr) return;
+  {
+    std::lock_guard verrou(tables_->suivi->mutex);
+    std::erase(tables_->suivi->portees, &tables_->lues);
+  }
 }
 
 void EtatFoyer::reporter(OuvreurReport ouvrir) {

@@ -192,6 +192,7 @@ class EtatFoyer {
  private:
   friend std::shared_ptr<const Provenance> provenance_courante();
   friend bool provenance_a_jour(const Provenance& provenance);
+  friend class PorteeLecture;
 
   struct GardeTransaction {
     Base& base;
@@ -203,11 +204,23 @@ class EtatFoyer {
   struct SuiviLecture final : ObservateurTables {
     std::mutex mutex;  // helpers on other threads read for it too
     std::set<std::string, std::less<>> lues;
+    // The scopes open in this read, innermost last (PorteeLecture).
+    std::vector<std::set<std::string, std::less<>>*> portees;
     void table_lue(std::string_view table) override {
       std::lock_guard verrou(mutex);
-      if (!lues.contains(table)) lues.emplace(table);
+      noter(table);
     }
     void table_ecrite(std::string_view) override {}
+    // Under `mutex`.
+    void noter(std::string_view table) {
+      if (!lues.contains(table)) lues.emplace(table);
+      for (auto* portee : portees)
+        if (!portee->contains(table)) portee->emplace(table);
+    }
+    // Under `mutex`: what a result kept now stands on.
+    const std::set<std::string, std::less<>>& appui() const {
+      return portees.empty() ? lues : *portees.back();
+    }
   };
 
   // What the save under way changes, under `mutex_`: the tables its

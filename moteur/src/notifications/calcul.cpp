@@ -37,43 +37,147 @@ namespace {
 using M = ModeNotification;
 using P = PrioriteNotification;
 
-// What the rules share, read once at the start.
+// The rules' findings, one source's, in the order they were found.
+using Constats = std::vector<ChampsNotification>;
+
+// The objects with the fields their dates need, side by side by place, and
+// their order by id, which the rules on dates list them in.
+struct ObjetsDates {
+  std::vector<objets::Objet> objets;
+  std::vector<std::size_t> par_id;
+};
+
+// The sources read once for every rule, kept across saves that leave their
+// tables alone: places and objects are the largest reads of the rules.
+struct CleLecturesRegles {
+  std::uint64_t version = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleLecturesRegles&) const = default;
+};
+DerniereLecture<CleLecturesRegles, std::vector<Habitation>>& lieux_des_regles_gardes() {
+  static DerniereLecture<CleLecturesRegles, std::vector<Habitation>> garde;
+  return garde;
+}
+DerniereLecture<CleLecturesRegles, ObjetsDates>& objets_dates_gardes() {
+  static DerniereLecture<CleLecturesRegles, ObjetsDates> garde;
+  return garde;
+}
+
+Resultat<ObjetsDates> lire_objets_dates(Base& base) {
+  ObjetsDates lus;
+  KAVELO_LIRE(lus.objets, objets::lister_objets_dates(base));
+  lus.par_id.resize(lus.objets.size());
+  for (std::size_t i = 0; i < lus.par_id.size(); ++i) lus.par_id[i] = i;
+  std::ranges::stable_sort(lus.par_id, {},
+                           [&](std::size_t i) { return lus.objets[i].id.value_or(0); });
+  return lus;
+}
+
+// What `lire()` gives, kept under the file's epoch and the plugged genre
+// catalogue; read every time outside a household read.
+template <class T, class Lire>
+Resultat<LuEnPartage<std::shared_ptr<const T>>> lire_regles_en_partage(
+    Base& base, DerniereLecture<CleLecturesRegles, T>& garde, Lire&& lire) {
+  return LuEnPartage<std::shared_ptr<const T>>::lire([&]() -> Resultat<std::shared_ptr<const T>> {
+    std::optional<CleLecturesRegles> cle;
+    if (const auto version = EtatFoyer::epoque_lue(base))
+      cle = CleLecturesRegles{*version, catalogue_genres_branche()};
+    return reprendre_ou_lire(garde, cle, lire, [] { return true; });
+  });
+}
+
+// The household's resources as the plugged calculators evaluate them (the
+// stock and the main places' reserve objects, no member), kept when those
+// calculators say a state and a day settle their answers.
+struct CleRessourcesRegles {
+  std::uint64_t version = 0;
+  std::int64_t jour_horloge = 0;
+  const CalculsBesoins* besoins = nullptr;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleRessourcesRegles&) const = default;
+};
+DerniereLecture<CleRessourcesRegles, std::vector<ArticleStock>>& ressources_des_regles_gardees() {
+  static DerniereLecture<CleRessourcesRegles, std::vector<ArticleStock>> garde;
+  return garde;
+}
+
+Resultat<std::shared_ptr<const std::vector<ArticleStock>>> lire_ressources_des_regles(
+    Base& base, const CalculsBesoins& besoins) {
+  std::optional<CleRessourcesRegles> cle;
+  if (besoins.reponses_memorisables()) {
+    if (const auto version = EtatFoyer::epoque_lue(base))
+      cle = CleRessourcesRegles{*version, aujourdhui_en_jours(), &besoins,
+                                catalogue_genres_branche()};
+  }
+  return reprendre_ou_lire(
+      ressources_des_regles_gardees(), cle, [&] { return besoins.evaluer_besoins_foyer(base); },
+      [&] { return aujourdhui_en_jours() == cle->jour_horloge; });
+}
+
+// What the rules share, read once, at their first use. Each source of
+// findings is kept apart (see below) and stands on the tables it read; a
+// shared read used by one is counted as read by it.
 struct Travail {
   Base& base;
   const ReglagesCalcul& reglages;
   const ContexteCalcul& contexte;
   std::vector<EtatNotification> etats;
   std::size_t membres = 0;
-  std::vector<Habitation> lieux;
   std::optional<OperationEnCours> operation;
   std::vector<NotificationCalculee> alertes;
+  std::optional<LuEnPartage<std::shared_ptr<const std::vector<Habitation>>>> lieux_lus;
+  std::optional<LuEnPartage<std::shared_ptr<const ObjetsDates>>> objets_lus;
   // The household's resources (stock articles and the main place's reserve
-  // objects), read at their first use and shared by rules 4 and 5 and the
-  // operations' rules, which would each read them again otherwise.
-  std::optional<std::vector<ArticleStock>> ressources;
+  // objects), read at their first use (kept across saves that leave them
+  // alone) and shared by rules 4 and 5 and the operations' rules.
+  std::optional<LuEnPartage<std::shared_ptr<const std::vector<ArticleStock>>>> ressources;
   std::optional<RessourcesDejaLues> besoins_lus;
   // Where the rules' findings are also noted, to be kept (see below).
-  std::vector<ChampsNotification>* notees = nullptr;
+  Constats* notees = nullptr;
+
+  Travail(Base& b, const ReglagesCalcul& r, const ContexteCalcul& c)
+      : base(b), reglages(r), contexte(c) {}
 
   void ajouter(ChampsNotification champs) {
     if (notees) notees->push_back(champs);
     ajouter_notification(etats, alertes, std::move(champs));
   }
 
-  Resultat<const CalculsBesoins*> besoins() {
-    if (!besoins_lus) {
-      KAVELO_LIRE(ressources, contexte.besoins.evaluer_besoins_foyer(base));
-      besoins_lus.emplace(contexte.besoins, *ressources);
+  Resultat<const std::vector<Habitation>*> lieux() {
+    if (!lieux_lus) {
+      KAVELO_LIRE(lieux_lus, lire_regles_en_partage(base, lieux_des_regles_gardes(),
+                                                    [&] { return lister_habitations(base); }));
     }
+    return lieux_lus->utiliser().get();
+  }
+
+  Resultat<const ObjetsDates*> objets() {
+    if (!objets_lus) {
+      KAVELO_LIRE(objets_lus, lire_regles_en_partage(base, objets_dates_gardes(),
+                                                     [&] { return lire_objets_dates(base); }));
+    }
+    return objets_lus->utiliser().get();
+  }
+
+  Resultat<const CalculsBesoins*> besoins() {
+    if (!ressources) {
+      KAVELO_LIRE(ressources,
+                  LuEnPartage<std::shared_ptr<const std::vector<ArticleStock>>>::lire(
+                      [&] { return lire_ressources_des_regles(base, contexte.besoins); }));
+      besoins_lus.emplace(contexte.besoins, *ressources->utiliser());
+    }
+    (void)ressources->utiliser();
     return &*besoins_lus;
   }
 };
 
 // The rules that read only the household and the day find the same between
-// two saves: their findings are kept under the committed state, the caller's
-// day, SQLite's day and the settings, and given again to be marked with the
-// acknowledgements as they stand. The go-bags' rule reads the clock to the
-// second and runs every time.
+// two saves: each source's findings are kept under the file's epoch, the
+// caller's day, SQLite's day, the settings and the members' count, standing
+// on the tables that source read, and given again to be marked with the
+// acknowledgements as they stand. A save of the members then works out
+// again only the rules that read them. The go-bags' rule reads the clock to
+// the second and runs every time.
 struct CleReglesDuJour {
   std::uint64_t version = 0;
   std::int64_t aujourdhui = 0;
@@ -82,18 +186,11 @@ struct CleReglesDuJour {
   std::uint64_t horizon_papiers_jours = 0;
   bool sacs_et_energie = false;
   bool cave = false;
+  std::size_t membres = 0;
   const CatalogueGenres* genres = nullptr;
   bool operator==(const CleReglesDuJour&) const = default;
 };
-struct ReglesDuJour {
-  std::vector<ChampsNotification> avant_sacs;  // rule 1
-  std::vector<ChampsNotification> apres_sacs;  // rules 3 to 11
-  bool lieux = false;                          // the household has places
-};
-DerniereLecture<CleReglesDuJour, ReglesDuJour>& regles_du_jour_gardees() {
-  static DerniereLecture<CleReglesDuJour, ReglesDuJour> garde;
-  return garde;
-}
+using GardeConstats = DerniereLecture<CleReglesDuJour, Constats>;
 
 // The resources at the recent pace, for the operations' rules: the same for
 // the same committed state, SQLite's day and recent window.
@@ -288,8 +385,13 @@ Resultat<void> regle_eau_trois_jours(Travail& t) {
 // its address tab lists them: a household-wide point (water, food, bags)
 // would come back once for every place, and the tab the alert opens shows
 // it apart.
-Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> objets) {
-  if (t.lieux.empty()) return {};
+Resultat<void> regle_prioritaires(Travail& t) {
+  const std::vector<Habitation>* lieux = nullptr;
+  KAVELO_LIRE(lieux, t.lieux());
+  if (lieux->empty()) return {};
+  const ObjetsDates* lus = nullptr;
+  KAVELO_LIRE(lus, t.objets());
+  const std::span<const objets::Objet> objets = lus->objets;
   const auto du_lieu = [&](std::int64_t lieu) {
     const auto [debut, fin] = std::ranges::equal_range(objets, lieu, {}, &objets::Objet::habitation_id);
     return std::span<const objets::Objet>(debut, fin);
@@ -301,7 +403,7 @@ Resultat<void> regle_prioritaires(Travail& t, std::span<const objets::Objet> obj
   FoyerRevu foyer;
   KAVELO_LIRE(foyer, lire_foyer_revu(t.base, *catalogue, *besoins, t.contexte.aujourdhui));
   std::set<std::pair<std::int64_t, std::string>> constats;
-  for (const Habitation& h : t.lieux) {
+  for (const Habitation& h : *lieux) {
     if (!h.id) continue;
     RevueHabitation revue;
     KAVELO_LIRE(revue, evaluer_habitation_semee(t.base, h, std::nullopt, {}, {}, foyer,
@@ -332,15 +434,17 @@ void ajouter_echeance_lieu(Travail& t, std::string_view code, std::string_view c
 }
 
 // Rules 6 and 7: the chimney sweep and the boiler service of each place.
-void regles_lieux(Travail& t) {
-  for (const Habitation& h : t.lieux) {
+Resultat<void> regles_lieux(Travail& t) {
+  const std::vector<Habitation>* lieux = nullptr;
+  KAVELO_LIRE(lieux, t.lieux());
+  for (const Habitation& h : *lieux) {
     if (!h.id) continue;
     const std::optional<Echeance> ramonage = prochain_ramonage(h, t.contexte.aujourdhui);
     if (ramonage && ramonage->jours_restants <= 30) {
       ajouter_echeance_lieu(t, "prep-ramonage", "ramonage", h, "foyer", h.foyer_chauffage, *ramonage);
     }
   }
-  for (const Habitation& h : t.lieux) {
+  for (const Habitation& h : *lieux) {
     if (!h.id || h.chaudiere.empty() || !h.entretien_chaudiere_le) continue;
     const std::optional<std::string> prochain = date_un_an_plus_tard(*h.entretien_chaudiere_le);
     if (!prochain) continue;
@@ -351,10 +455,23 @@ void regles_lieux(Travail& t) {
       ajouter_echeance_lieu(t, "prep-chaudiere", "chaudiere", h, "chaudiere", h.chaudiere, e);
     }
   }
+  return {};
+}
+
+// The objects in id order, as the rules on dates list them.
+Resultat<std::vector<const objets::Objet*>> objets_des_regles_par_id(Travail& t) {
+  const ObjetsDates* lus = nullptr;
+  KAVELO_LIRE(lus, t.objets());
+  std::vector<const objets::Objet*> par_id;
+  par_id.reserve(lus->par_id.size());
+  for (std::size_t i : lus->par_id) par_id.push_back(&lus->objets[i]);
+  return par_id;
 }
 
 // Rules 8 and 10: objects' expiries and warranties.
-void regles_objets(Travail& t, std::span<const objets::Objet* const> objets) {
+Resultat<void> regles_objets(Travail& t) {
+  std::vector<const objets::Objet*> objets;
+  KAVELO_LIRE(objets, objets_des_regles_par_id(t));
   std::vector<const objets::Objet*> perimes;
   std::vector<const objets::Objet*> proches;
   for (const objets::Objet* objet : objets) {
@@ -379,11 +496,14 @@ void regles_objets(Travail& t, std::span<const objets::Objet* const> objets) {
                     {"objets", objets_exemples(proches)}},
                "inventaire", "peremptions"});
   }
+  return {};
 }
 
-void regle_garanties(Travail& t, std::span<const objets::Objet* const> objets) {
+Resultat<void> regle_garanties(Travail& t) {
+  std::vector<const objets::Objet*> objets;
+  KAVELO_LIRE(objets, objets_des_regles_par_id(t));
   std::vector<GarantieProche> garanties = garanties_a_30_jours(objets, t.contexte.aujourdhui);
-  if (garanties.empty()) return;
+  if (garanties.empty()) return {};
   trier_par_jours(garanties);
   const objets::Objet& premier = *garanties.front().second;
   t.ajouter({"prep-garanties", joindre(empreintes_garanties(garanties)), M::Preparation, P::Info,
@@ -392,14 +512,19 @@ void regle_garanties(Travail& t, std::span<const objets::Objet* const> objets) {
                   {"objets", objets_exemples_limites(garanties, 3)}},
              "inventaire", onglet_entretien(premier.habitation_id), std::nullopt,
              premier.garantie_jusquau});
+  return {};
 }
 
 // Rule 9: the objects' upkeep gestures due within 30 days.
-Resultat<void> regle_entretiens(Travail& t, std::span<const objets::Objet> objets) {
+Resultat<void> regle_entretiens(Travail& t) {
+  const std::vector<Habitation>* lieux = nullptr;
+  KAVELO_LIRE(lieux, t.lieux());
+  const ObjetsDates* lus = nullptr;
+  KAVELO_LIRE(lus, t.objets());
   // Only the objects' gestures due within 30 days are wanted: the plan keeps
   // those alone (some hundreds of its 20,000 items) before ranking them.
   std::vector<EntretienPrevu> plan;
-  KAVELO_LIRE(plan, plan_entretien_lieux(t.base, t.lieux, objets, t.contexte.aujourdhui,
+  KAVELO_LIRE(plan, plan_entretien_lieux(t.base, *lieux, lus->objets, t.contexte.aujourdhui,
                                          entretien_a_30_jours));
   const auto [retards, proches] = separer_retards(plan);
   auto groupe = [&](const std::vector<EntretienPrevu>& gestes, std::string_view code, P priorite) {
@@ -437,66 +562,53 @@ Resultat<void> regle_cave(Travail& t) {
   return {};
 }
 
-Resultat<void> regles_apres_sacs(Travail& t);
-
-void redonner(Travail& t, const std::vector<ChampsNotification>& notees) {
-  for (const ChampsNotification& c : notees) t.ajouter(c);
-}
-
 // The rules' findings noted into `notees` while it lives, whatever they give.
 struct Noter {
   Travail& t;
-  Noter(Travail& travail, std::vector<ChampsNotification>& notees) : t(travail) { t.notees = &notees; }
+  Noter(Travail& travail, Constats& notees) : t(travail) { t.notees = &notees; }
   ~Noter() { t.notees = nullptr; }
   Noter(const Noter&) = delete;
   Noter& operator=(const Noter&) = delete;
 };
 
-// With `gardees`, the findings of a call on the same state and day.
-Resultat<void> regles_preparation(Travail& t, const std::optional<CleReglesDuJour>& cle,
-                                  const ReglesDuJour* gardees) {
-  if (gardees) {
-    redonner(t, gardees->avant_sacs);
-    KAVELO_ESSAYER(regle_sacs(t));
-    redonner(t, gardees->apres_sacs);
-    return {};
+// One source of findings: given again from `garde` while the tables it read
+// stand, else worked out and kept standing on those tables alone (its scope).
+Resultat<void> source_constats(Travail& t, GardeConstats& garde, const std::optional<CleReglesDuJour>& cle,
+                              Resultat<void> (*regle)(Travail&)) {
+  if (cle) {
+    if (const auto gardees = garde.chercher(*cle)) {
+      for (const ChampsNotification& c : *gardees) t.ajouter(c);
+      return {};
+    }
   }
-  ReglesDuJour notees;
-  notees.lieux = !t.lieux.empty();
+  const PorteeLecture portee;
+  Constats notees;
   {
-    const Noter noter{t, notees.avant_sacs};
-    KAVELO_ESSAYER(regle_echeances(t));
+    const Noter noter{t, notees};
+    KAVELO_ESSAYER(regle(t));
   }
-  KAVELO_ESSAYER(regle_sacs(t));
-  {
-    const Noter noter{t, notees.apres_sacs};
-    KAVELO_ESSAYER(regles_apres_sacs(t));
-  }
-  if (cle && aujourdhui_en_jours() == cle->jour_horloge)
-    regles_du_jour_gardees().garder(*cle, std::move(notees));
+  if (cle && aujourdhui_en_jours() == cle->jour_horloge) garde.garder(*cle, std::move(notees));
   return {};
 }
 
-Resultat<void> regles_apres_sacs(Travail& t) {
-  KAVELO_ESSAYER(regle_papiers(t));
-  KAVELO_ESSAYER(regle_eau_trois_jours(t));
-  regles_lieux(t);
-  // The objects are the largest source: read once, with only the fields
-  // their dates need, for rules 8, 9 and 10, then handed over to the place
-  // reviews. The alerts are sorted at the end, so the rules' order does not
-  // matter.
-  std::vector<objets::Objet> objets;
-  KAVELO_LIRE(objets, objets::lister_objets_dates(t.base));
-  // The rules on dates list objects in id order; the records stay in place.
-  std::vector<const objets::Objet*> par_id;
-  par_id.reserve(objets.size());
-  for (const objets::Objet& o : objets) par_id.push_back(&o);
-  std::ranges::stable_sort(par_id, {}, [](const objets::Objet* o) { return o->id.value_or(0); });
-  regles_objets(t, par_id);
-  KAVELO_ESSAYER(regle_entretiens(t, objets));
-  regle_garanties(t, par_id);
-  KAVELO_ESSAYER(regle_prioritaires(t, objets));
-  return regle_cave(t);
+template <int N>
+GardeConstats& constats_gardes() {
+  static GardeConstats garde;
+  return garde;
+}
+
+// Rules 1 to 11 in the order they have always been found in.
+Resultat<void> regles_preparation(Travail& t, const std::optional<CleReglesDuJour>& cle) {
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<1>(), cle, regle_echeances));
+  KAVELO_ESSAYER(regle_sacs(t));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<3>(), cle, regle_papiers));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<4>(), cle, regle_eau_trois_jours));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<6>(), cle, regles_lieux));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<8>(), cle, regles_objets));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<9>(), cle, regle_entretiens));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<10>(), cle, regle_garanties));
+  KAVELO_ESSAYER(source_constats(t, constats_gardes<5>(), cle, regle_prioritaires));
+  return source_constats(t, constats_gardes<11>(), cle, regle_cave);
 }
 
 void ajouter_autonomie_critique(Travail& t, std::string_view code, std::string_view prefixe,
@@ -574,7 +686,7 @@ Resultat<void> regles_operations(Travail& t) {
 Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
                                                              const ReglagesCalcul& reglages,
                                                              const ContexteCalcul& contexte) {
-  Travail t{base, reglages, contexte, {}, 0, {}, std::nullopt, {}, std::nullopt, std::nullopt};
+  Travail t{base, reglages, contexte};
   KAVELO_LIRE(t.etats, lire_etats_notifications(base));
   std::vector<Membre> membres;
   KAVELO_LIRE(membres, lister_membres(base));
@@ -589,17 +701,15 @@ Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
                             reglages.horizon_papiers_jours,
                             reglages.sacs_et_energie,
                             reglages.cave,
+                            t.membres,
                             catalogue_genres_branche()};
     }
   }
-  const std::shared_ptr<const ReglesDuJour> gardees =
-      cle ? regles_du_jour_gardees().chercher(*cle) : nullptr;
-  // The places are read for the rules only, which the kept findings spare.
-  if (!gardees) KAVELO_LIRE(t.lieux, lister_habitations(base));
-  const bool lieux = gardees ? gardees->lieux : !t.lieux.empty();
+  const std::vector<Habitation>* lieux = nullptr;
+  KAVELO_LIRE(lieux, t.lieux());
   KAVELO_LIRE(t.operation, lire_operation_en_cours(base));
 
-  if (reglages.preparation_active) KAVELO_ESSAYER(regles_preparation(t, cle, gardees.get()));
+  if (reglages.preparation_active) KAVELO_ESSAYER(regles_preparation(t, cle));
   if (reglages.operations_active) KAVELO_ESSAYER(regles_operations(t));
 
   ResultatCalculNotifications resultat;
@@ -621,7 +731,7 @@ Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
   resultat.etats = std::move(t.etats);
   resultat.operation_active = t.operation.has_value();
   if (t.operation) resultat.operation_titre = t.operation->titre;
-  resultat.foyer_renseigne = !membres.empty() || lieux;
+  resultat.foyer_renseigne = !membres.empty() || !lieux->empty();
   return resultat;
 }
 

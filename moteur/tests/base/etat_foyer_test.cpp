@@ -794,5 +794,74 @@ TEST(LectureGardee, AnAnswerBuiltOnAKeptOneGoesWithWhatThatOneRead) {
   EXPECT_EQ(second.lire([&](Base& b) { return seule.lire(b); }).value_or(""), "autre;");
 }
 
+TEST(LectureGardee, AScopedAnswerStandsOnWhatItReadAndOnTheSharedReadsItUses) {
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(base_avec_tables(chemin), lecteurs_de(chemin));
+  // One command: b read first for everyone, then two parts each kept in a
+  // scope of its own: a's rows alone, and a's rows with b's shared read.
+  LectureEssai seule_a{{}, "SELECT x FROM a"};
+  DerniereLecture<std::uint64_t, std::string> avec_b;
+  int calculs_avec_b = 0;
+  const auto commande = [&] {
+    return etat.lire([&](Base& b) -> Resultat<std::string> {
+      const auto epoque = EtatFoyer::epoque_lue(b);
+      if (!epoque) return echec(Erreur("no epoch"));
+      std::optional<LuEnPartage<std::string>> partage_b;
+      KAVELO_LIRE(partage_b, LuEnPartage<std::string>::lire([&]() -> Resultat<std::string> {
+        auto y = b.texte("SELECT group_concat(y) FROM b");
+        if (!y) return echec(y.error());
+        return y->value_or("");
+      }));
+      std::string texte;
+      {
+        const PorteeLecture portee;
+        KAVELO_LIRE(texte, seule_a.lire(b));
+      }
+      const PorteeLecture portee;
+      if (auto gardee = avec_b.chercher(*epoque)) return texte + "|" + *gardee;
+      ++calculs_avec_b;
+      // Read inside a nested scope: counts for this one too.
+      std::string x;
+      {
+        const PorteeLecture dedans;
+        auto lu = b.texte("SELECT group_concat(x) FROM a");
+        if (!lu) return echec(lu.error());
+        x = lu->value_or("");
+      }
+      const std::string valeur = x + "+" + partage_b->utiliser();
+      avec_b.garder(*epoque, valeur);
+      return texte + "|" + valeur;
+    });
+  };
+  const auto ecrire = [&](const char* sql) {
+    return etat.ecrire([&](Base& b) { return b.executer(sql); });
+  };
+  ASSERT_EQ(commande().value_or("?"), "a1;|a1+b1");
+  ASSERT_EQ(commande().value_or("?"), "a1;|a1+b1");
+  ASSERT_EQ(seule_a.calculs, 1);
+  ASSERT_EQ(calculs_avec_b, 1);
+
+  // b read by the command before the scope: a's own answer stands; the part
+  // that used b's shared read goes.
+  ASSERT_TRUE(ecrire("INSERT INTO b (y) VALUES ('b2')"));
+  EXPECT_EQ(commande().value_or("?"), "a1;|a1+b1,b2");
+  EXPECT_EQ(seule_a.calculs, 1);
+  EXPECT_EQ(calculs_avec_b, 2);
+
+  // a, read in the nested scope too: both go.
+  ASSERT_TRUE(ecrire("UPDATE a SET x = 'A1'"));
+  EXPECT_EQ(commande().value_or("?"), "A1;|A1+b1,b2");
+  EXPECT_EQ(seule_a.calculs, 2);
+  EXPECT_EQ(calculs_avec_b, 3);
+
+  // Another table: both stand.
+  ASSERT_TRUE(ecrire("INSERT INTO seule VALUES ('s2')"));
+  EXPECT_EQ(commande().value_or("?"), "A1;|A1+b1,b2");
+  EXPECT_EQ(seule_a.calculs, 2);
+  EXPECT_EQ(calculs_avec_b, 3);
+}
+
 }  // namespace
 }  // namespace kavelo::moteur

@@ -527,6 +527,11 @@ TEST_F(CalculEssai, WhatIsKeptBetweenCallsNeverOutlivesASaveOrTheDay) {
        "prep-eau-72h"},
       {"water used at a pace", "INSERT INTO consommations (article_id, quantite, le) "
        "SELECT id, 3, date('now') FROM stock_articles WHERE nom = 'Eau'", aujourdhui, "op-eau-critique"},
+      // Read by the places' rules through the places shared by several
+      // kept findings.
+      {"a boiler serviced eleven months ago", "UPDATE habitations SET chaudiere = 'gaz', "
+       "entretien_chaudiere_le = date('now', '-340 days') WHERE id = " + std::to_string(lieu),
+       aujourdhui, "prep-chaudiere"},
       {"an object past its date", "INSERT INTO objets (habitation_id, genre, quantite, peremption) "
        "VALUES (" + std::to_string(lieu) + ", 'piles', 2, '2020-01-01')", aujourdhui, "prep-objets-perimes"},
   };
