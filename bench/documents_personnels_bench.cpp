@@ -310,14 +310,13 @@ void BM_DocumentsImportBoutEnBout(benchmark::State& etat) {
       if (!r) return etat.SkipWithError(r.error().texte().c_str());
     }
     const double s = secondes(debut);
-    const double serveur = std::chrono::duration<double>(app::attente_serveurs() - attente_avant).count();
-    const double propre = s - serveur;
-    etat.counters["serveur_s"] = serveur;
+    const double serveur_dedans = std::chrono::duration<double>(app::attente_serveurs() - attente_avant).count();
+    const double propre = s - serveur_dedans;
+    etat.counters["serveur_s"] = serveur_dedans;
     etat.counters["travail_propre_s"] = propre;
     etat.counters["travail_propre_pages_pdf_par_s"] = static_cast<double>(pages_pdf(documents, n)) / propre;
     etat.counters["objectif_pages_par_s"] = 50;
-    etat.counters["rapport_au_serveur"] = s / serveur;
-    etat.counters["objectif_rapport"] = 1.2;
+    etat.counters["rapport_au_serveur_dedans"] = s / serveur_dedans;
     auto index = moteur::ouvrir_index_personnel(importeur.donnees, importeur.cle);
     if (!index) return etat.SkipWithError(index.error().texte().c_str());
     auto compte = index->entier("SELECT count(*) FROM passages");

@@ -53,6 +53,22 @@ std::shared_ptr<const Provenance> provenance_courante();
 // running on this thread; what that read keeps next then depends on them too.
 bool provenance_a_jour(const Provenance& provenance);
 
+// Within a household read on this thread: the tables read from its start to
+// its end are told apart from those read before, so what is kept meanwhile
+// stands on them alone. The read around it depends on them too once it ends.
+// Whatever the part works from must be read inside it, or be in its key.
+class LecturePartielle {
+ public:
+  LecturePartielle();
+  ~LecturePartielle();
+  LecturePartielle(const LecturePartielle&) = delete;
+  LecturePartielle& operator=(const LecturePartielle&) = delete;
+
+ private:
+  void* suivi_ = nullptr;
+  std::vector<std::string> avant_;
+};
+
 class LectureGardee {
  public:
   virtual void oublier() = 0;
@@ -125,6 +141,16 @@ Resultat<std::shared_ptr<const Valeur>> reprendre_ou_lire(DerniereLecture<Cle, V
   if (!lu) return echec(std::move(lu.error()));
   if (cle && encore_valable()) return garde.garder(*cle, std::move(*lu));
   return std::make_shared<const Valeur>(std::move(*lu));
+}
+
+// The same for one part of a larger read: what it keeps stands only on the
+// tables the part itself reads, so a save elsewhere leaves it standing.
+template <class Cle, class Valeur, class Lire, class Valable>
+Resultat<std::shared_ptr<const Valeur>> reprendre_ou_lire_a_part(DerniereLecture<Cle, Valeur>& garde,
+                                                                 const std::optional<Cle>& cle,
+                                                                 Lire&& lire, Valable&& encore_valable) {
+  LecturePartielle partielle;
+  return reprendre_ou_lire(garde, cle, std::forward<Lire>(lire), std::forward<Valable>(encore_valable));
 }
 
 }  // namespace kavelo::moteur

@@ -205,6 +205,22 @@ bool provenance_a_jour(const Provenance& provenance) {
   return true;
 }
 
+LecturePartielle::LecturePartielle() {
+  const EtatFoyer::LectureCourante* l = EtatFoyer::courante_;
+  if (l == nullptr || l->suivi == nullptr) return;
+  suivi_ = l->suivi;
+  std::lock_guard verrou(l->suivi->mutex);
+  for (auto& t : l->suivi->lues) avant_.push_back(t);
+  l->suivi->lues.clear();
+}
+
+LecturePartielle::~LecturePartielle() {
+  if (suivi_ == nullptr) return;
+  auto* suivi = static_cast<EtatFoyer::SuiviLecture*>(suivi_);
+  std::lock_guard verrou(suivi->mutex);
+  for (std::string& t : avant_) suivi->lues.insert(std::move(t));
+}
+
 void EtatFoyer::reporter(OuvreurReport ouvrir) {
   if (ouvrir && !base_.en_memoire())
     report_ = std::make_unique<ReportJournal>(base_, std::move(ouvrir), &mutex_);

@@ -192,6 +192,7 @@ class EtatFoyer {
  private:
   friend std::shared_ptr<const Provenance> provenance_courante();
   friend bool provenance_a_jour(const Provenance& provenance);
+  friend class LecturePartielle;
 
   struct GardeTransaction {
     Base& base;
