@@ -317,6 +317,7 @@ void BM_DocumentsImportBoutEnBout(benchmark::State& etat) {
     etat.counters["travail_propre_s"] = propre;
     etat.counters["travail_propre_pages_pdf_par_s"] = static_cast<double>(pages_pdf(documents, n)) / propre;
     etat.counters["objectif_pages_par_s"] = 50;
+    etat.counters["rapport_au_serveur_dedans"] = s / serveur_dans_import;
     auto index = moteur::ouvrir_index_personnel(importeur.donnees, importeur.cle);
     if (!index) return etat.SkipWithError(index.error().texte().c_str());
     auto compte = index->entier("SELECT count(*) FROM passages");

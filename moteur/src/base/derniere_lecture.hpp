@@ -171,4 +171,14 @@ Resultat<std::shared_ptr<const Valeur>> reprendre_ou_lire(DerniereLecture<Cle, V
   return std::make_shared<const Valeur>(std::move(*lu));
 }
 
+// The same for one part of a larger read: what it keeps stands only on the
+// tables the part itself reads, so a save elsewhere leaves it standing.
+template <class Cle, class Valeur, class Lire, class Valable>
+Resultat<std::shared_ptr<const Valeur>> reprendre_ou_lire_a_part(DerniereLecture<Cle, Valeur>& garde,
+                                                                 const std::optional<Cle>& cle,
+                                                                 Lire&& lire, Valable&& encore_valable) {
+  PorteeLecture portee;
+  return reprendre_ou_lire(garde, cle, std::forward<Lire>(lire), std::forward<Valable>(encore_valable));
+}
+
 }  // namespace kavelo::moteur

@@ -86,11 +86,38 @@ DerniereLecture<CleDonneesFiche, DonneesFiche>& donnees_fiche_gardees() {
   return garde;
 }
 
+std::optional<CleDonneesFiche> cle_donnees_fiche(Base& base, std::int64_t aujourdhui) {
+  if (const auto version = EtatFoyer::epoque_lue(base))
+    return CleDonneesFiche{*version, aujourdhui, aujourdhui_en_jours(), catalogue_genres_branche()};
+  return std::nullopt;
+}
+
+// One of those reads kept apart under the same key: it stands on the tables
+// it reads itself, so a save of another (a member's note) leaves it
+// standing. One kept result per call site.
+template <class Valeur, class Lire>
+Resultat<std::shared_ptr<const Valeur>> part_donnees_fiche(Base& base, std::int64_t aujourdhui, Lire&& lire) {
+  static DerniereLecture<CleDonneesFiche, Valeur> garde;
+  const std::optional<CleDonneesFiche> cle = cle_donnees_fiche(base, aujourdhui);
+  return reprendre_ou_lire_a_part(garde, cle, std::forward<Lire>(lire),
+                                  [&] { return aujourdhui_en_jours() == cle->jour_horloge; });
+}
+
 Resultat<DonneesFiche> lire_donnees_fiche(Base& base, std::int64_t aujourdhui) {
   DonneesFiche d;
   KAVELO_LIRE(d.membres, lister_membres(base));
-  KAVELO_LIRE(d.lieux, lister_habitations(base));
-  KAVELO_LIRE(d.stocks, lister_articles_stock(base));
+  {
+    std::shared_ptr<const std::vector<Habitation>> lieux;
+    KAVELO_LIRE(lieux, part_donnees_fiche<std::vector<Habitation>>(
+                           base, aujourdhui, [&] { return lister_habitations(base); }));
+    d.lieux = *lieux;
+  }
+  {
+    std::shared_ptr<const std::vector<ArticleStock>> stocks;
+    KAVELO_LIRE(stocks, part_donnees_fiche<std::vector<ArticleStock>>(
+                            base, aujourdhui, [&] { return lister_articles_stock(base); }));
+    d.stocks = *stocks;
+  }
   KAVELO_LIRE(d.elements, lister_elements_carte(base));
   if (d.membres.empty() && d.lieux.empty() && d.stocks.empty() && d.elements.empty()) return d;
   KAVELO_LIRE(d.territoire, territoire_du_foyer(base));
@@ -99,17 +126,23 @@ Resultat<DonneesFiche> lire_donnees_fiche(Base& base, std::int64_t aujourdhui) {
   if (principal != nullptr && principal->id)
     KAVELO_LIRE(d.scenarios, scenarios_habitation(base, *principal->id));
   KAVELO_LIRE(d.operation, lire_operation_en_cours(base));
-  KAVELO_LIRE(d.stocks_lus, lire_stocks_fiche(base, aujourdhui, d.membres));
+  {
+    std::shared_ptr<const std::vector<ArticleStock>> ressources;
+    KAVELO_LIRE(ressources, part_donnees_fiche<std::vector<ArticleStock>>(
+                                base, aujourdhui, [&] { return evaluer_besoins_foyer(base); }));
+    d.stocks_lus.ressources = *ressources;
+  }
+  KAVELO_LIRE(d.stocks_lus.echeances, echeances_fiche(base, aujourdhui));
   KAVELO_LIRE(d.objets_lus, lire_objets_fiche(base, contexte_fiche(d.territoire, aujourdhui), d.membres));
+  // The same bags as the objects' section reads.
+  d.stocks_lus.piles = piles_du_foyer_lues(*d.objets_lus);
   KAVELO_LIRE(d.autonomie, ligne_autonomie_fiche(d.territoire, d.territoire != Territoire::France,
                                                  d.membres, d.stocks_lus.ressources, aujourdhui));
   return d;
 }
 
 Resultat<std::shared_ptr<const DonneesFiche>> donnees_fiche(Base& base, std::int64_t aujourdhui) {
-  std::optional<CleDonneesFiche> cle;
-  if (const auto version = EtatFoyer::epoque_lue(base))
-    cle = CleDonneesFiche{*version, aujourdhui, aujourdhui_en_jours(), catalogue_genres_branche()};
+  const std::optional<CleDonneesFiche> cle = cle_donnees_fiche(base, aujourdhui);
   if (cle) {
     if (auto gardees = donnees_fiche_gardees().chercher(*cle)) return gardees;
   }

@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "base/colonnes.hpp"
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
 #include "calendrier/territoire.hpp"
@@ -13,6 +15,7 @@
 #include "lieux/liste_habitations.hpp"
 #include "objets/articles.hpp"
 #include "objets/catalogue_genres.hpp"
+#include "objets/genres_objets.hpp"
 #include "objets/libelles.hpp"
 #include "reactions/noms_pieces.hpp"
 #include "sacs/etat_sac.hpp"
@@ -390,9 +393,54 @@ std::uint64_t score_designation(std::span<const std::string> mots_cles,
   return score;
 }
 
-struct ObjetsLusFiche {
+namespace {
+
+// The search refers to its context and its objects where they lie: made in
+// place, and only ever shared.
+struct RechercheFiche {
   ContexteFiche contexte;
   std::optional<Recherche> recherche;
+};
+
+// The objects' search stands on the objects alone (and the containers
+// among them): kept apart from the rest of the sheet's reads, so a save of
+// the members or the stock leaves it standing.
+struct CleRechercheFiche {
+  std::uint64_t epoque = 0;
+  std::int64_t aujourdhui = 0, annee = 0;
+  Territoire territoire = Territoire::France;
+  bool anglais = false;
+  std::int64_t jour_horloge = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleRechercheFiche&) const = default;
+};
+
+Resultat<std::shared_ptr<const RechercheFiche>> recherche_fiche(Base& base, const ContexteFiche& contexte) {
+  static DerniereLecture<CleRechercheFiche, std::shared_ptr<const RechercheFiche>> garde;
+  std::optional<CleRechercheFiche> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleRechercheFiche{*epoque,         contexte.aujourdhui,  contexte.annee, contexte.territoire,
+                            contexte.anglais, aujourdhui_en_jours(), catalogue_genres_branche()};
+  auto lue = reprendre_ou_lire_a_part(
+      garde, cle,
+      [&]() -> Resultat<std::shared_ptr<const RechercheFiche>> {
+        auto liste = lire_objets_en_service(base);
+        if (!liste) return echec(std::move(liste.error()));
+        auto faite = std::make_shared<RechercheFiche>();
+        faite->contexte = contexte;
+        faite->recherche.emplace(faite->contexte, std::move(*liste));
+        return std::shared_ptr<const RechercheFiche>(std::move(faite));
+      },
+      [&] { return aujourdhui_en_jours() == cle->jour_horloge; });
+  if (!lue) return echec(std::move(lue.error()));
+  return **lue;
+}
+
+}  // namespace
+
+struct ObjetsLusFiche {
+  ContexteFiche contexte;
+  std::shared_ptr<const RechercheFiche> recherche;
   std::vector<std::optional<EtatSac>> sacs;  // of the members with an id, in order
 };
 
@@ -400,15 +448,20 @@ Resultat<std::shared_ptr<const ObjetsLusFiche>> lire_objets_fiche(Base& base, co
                                                                   std::span<const Membre> membres) {
   auto lus = std::make_shared<ObjetsLusFiche>();
   lus->contexte = contexte;
-  auto liste = lire_objets_en_service(base);
-  if (!liste) return echec(std::move(liste.error()));
-  lus->recherche.emplace(lus->contexte, std::move(*liste));
+  KAVELO_LIRE(lus->recherche, recherche_fiche(base, contexte));
   std::vector<DemandeSac> demandes;
   for (const Membre& m : membres) {
     if (m.id) demandes.push_back({*m.id, false});
   }
   KAVELO_LIRE(lus->sacs, etats_sacs_foyer(base, demandes));
   return std::shared_ptr<const ObjetsLusFiche>(std::move(lus));
+}
+
+std::vector<PilesFoyer> piles_du_foyer_lues(const ObjetsLusFiche& lus) {
+  for (const std::optional<EtatSac>& etat : lus.sacs) {
+    if (etat && !etat->piles_du_foyer.empty()) return etat->piles_du_foyer;
+  }
+  return {};
 }
 
 Resultat<SectionFiche> section_objets_designes(Base& base, const ContexteFiche& contexte,
@@ -432,7 +485,7 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
       contexte.anglais ? "Items stored in the places:" : "Objets rangés dans les lieux :";
   const std::vector<std::string> cles = mots_cles_texte(texte);
 
-  const Recherche& r = *lus.recherche;
+  const Recherche& r = *lus.recherche->recherche;
   const Textes& t = r.textes();
 
   // The room directory.

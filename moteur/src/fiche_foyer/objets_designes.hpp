@@ -16,6 +16,7 @@
 #include "fiche_foyer/formulation_fiche.hpp"
 #include "lieux/habitation.hpp"
 #include "membres/membres.hpp"
+#include "sacs/etat_sac.hpp"
 #include "stocks/articles_stock.hpp"
 
 namespace kavelo::moteur::fiche_foyer {
@@ -46,6 +47,9 @@ Resultat<SectionFiche> section_objets_designes(Base& base, const ContexteFiche& 
 struct ObjetsLusFiche;
 Resultat<std::shared_ptr<const ObjetsLusFiche>> lire_objets_fiche(Base& base, const ContexteFiche& contexte,
                                                                   std::span<const Membre> membres);
+// The household's battery sets from those reads: the first bag's that lists
+// any, as `piles_fiche` finds them.
+std::vector<PilesFoyer> piles_du_foyer_lues(const ObjetsLusFiche& lus);
 // The same section from those reads; `membres` the ones they were made for.
 SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const Membre> membres,
                                      std::span<const ArticleStock> stocks,

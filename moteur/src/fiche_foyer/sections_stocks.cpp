@@ -103,20 +103,28 @@ std::string_view libelle_categorie_stock(std::string_view categorie, bool anglai
   return categorie;
 }
 
-Resultat<LecturesStocksFiche> lire_stocks_fiche(Base& base, std::int64_t aujourdhui,
-                                                std::span<const Membre> membres) {
-  LecturesStocksFiche lu;
-  KAVELO_LIRE(lu.ressources, evaluer_besoins_foyer(base));
-  KAVELO_LIRE(lu.echeances, lister_echeances_stock(base, kHorizonEcheances, aujourdhui));
+Resultat<std::vector<EcheanceStock>> echeances_fiche(Base& base, std::int64_t aujourdhui) {
+  return lister_echeances_stock(base, kHorizonEcheances, aujourdhui);
+}
+
+Resultat<std::vector<PilesFoyer>> piles_fiche(Base& base, std::span<const Membre> membres) {
   for (const Membre& m : membres) {
     if (!m.id) continue;
     std::optional<EtatSac> etat;
     KAVELO_LIRE(etat, etat_sacs_foyer(base, *m.id, false));
     if (!etat || etat->piles_du_foyer.empty()) continue;
     // The sets are the household's: the first member's are everyone's.
-    lu.piles = std::move(etat->piles_du_foyer);
-    break;
+    return std::move(etat->piles_du_foyer);
   }
+  return std::vector<PilesFoyer>();
+}
+
+Resultat<LecturesStocksFiche> lire_stocks_fiche(Base& base, std::int64_t aujourdhui,
+                                                std::span<const Membre> membres) {
+  LecturesStocksFiche lu;
+  KAVELO_LIRE(lu.ressources, evaluer_besoins_foyer(base));
+  KAVELO_LIRE(lu.echeances, echeances_fiche(base, aujourdhui));
+  KAVELO_LIRE(lu.piles, piles_fiche(base, membres));
   return lu;
 }
 

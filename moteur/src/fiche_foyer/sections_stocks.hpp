@@ -38,6 +38,9 @@ struct LecturesStocksFiche {
 };
 Resultat<LecturesStocksFiche> lire_stocks_fiche(Base& base, std::int64_t aujourdhui,
                                                 std::span<const Membre> membres);
+// Its parts: the go-bag expiries within 30 days, the household's battery sets.
+Resultat<std::vector<EcheanceStock>> echeances_fiche(Base& base, std::int64_t aujourdhui);
+Resultat<std::vector<PilesFoyer>> piles_fiche(Base& base, std::span<const Membre> membres);
 
 // The household's resources of the asked categories with their quantity,
 // place and expiry; the categories with nothing in stock first; the go-bag

@@ -692,6 +692,57 @@ struct LectureEssai {
   }
 };
 
+// A part read after other tables keeps what it reads alone; the answer
+// built around it still goes with the part's tables.
+TEST(LectureGardee, APartKeepsWhatItReadsApartFromWhatWasReadBeforeIt) {
+  struct Cas {
+    std::string quoi;
+    std::string sauvegarde;
+    bool partie_recalculee, tout_recalcule;
+  };
+  const std::vector<Cas> cas = {
+      {"read before the part, saved", "INSERT INTO b (y) VALUES ('b2')", false, true},
+      {"read by the part, saved", "UPDATE a SET x = 'A1'", true, true},
+      {"read by neither, saved", "INSERT INTO seule VALUES ('s2')", false, false},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire d;
+    const fs::path chemin = d / "foyer.sqlite";
+    EtatFoyer etat(base_memoire());
+    etat.remplacer_base(base_avec_tables(chemin), lecteurs_de(chemin));
+    LectureEssai partie{{}, "SELECT x FROM a"};
+    DerniereLecture<std::uint64_t, std::string> tout;
+    int calculs_tout = 0;
+    const auto lire = [&] {
+      return etat.lire([&](Base& b) -> Resultat<std::string> {
+        const auto epoque = EtatFoyer::epoque_lue(b);
+        if (!epoque) return echec(Erreur("no epoch"));
+        if (auto gardee = tout.chercher(*epoque)) return *gardee;
+        ++calculs_tout;
+        auto y = b.texte("SELECT group_concat(y) FROM b");
+        if (!y) return echec(y.error());
+        std::string texte = y->value_or("") + ";";
+        {
+          PorteeLecture a_part;
+          std::string x;
+          KAVELO_LIRE(x, partie.lire(b));
+          texte += x;
+        }
+        tout.garder(*epoque, texte);
+        return texte;
+      });
+    };
+    ASSERT_TRUE(lire()) << c.quoi;
+    ASSERT_TRUE(etat.ecrire([&](Base& b) { return b.executer(c.sauvegarde); })) << c.quoi;
+    const auto apres = lire();
+    ASSERT_TRUE(apres) << c.quoi;
+    EXPECT_EQ(partie.calculs, c.partie_recalculee ? 2 : 1) << c.quoi;
+    EXPECT_EQ(calculs_tout, c.tout_recalcule ? 2 : 1) << c.quoi;
+    oublier_lectures_gardees();
+    EXPECT_EQ(*apres, lire().value_or("?")) << c.quoi << ": the same as read afresh";
+  }
+}
+
 TEST(LectureGardee, AKeptAnswerStandsWhileItsTablesDoAndGoesWhenOneChanges) {
   struct Cas {
     std::string quoi;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
 #include "base/reglages.hpp"
 #include "calendrier/dates.hpp"
@@ -254,6 +255,73 @@ TEST(FicheFoyerGardee, KeptObjectsAnswerEachQuestionByItsWordsAndShowTheLastSave
   ecrire("INSERT INTO stock_articles (categorie, nom, quantite, unite, emplacement) VALUES "
          "('eau', 'Bidons d''eau', 12, 'L', 'cellier')");
   EXPECT_NE(texte("Combien d'eau en stock ?").find("Bidons d'eau"), std::string::npos);
+}
+
+// The sheet's reads are kept in parts, each standing on the tables it reads:
+// after a save of any one table, every question's sheet is the one read
+// afresh.
+TEST(FicheFoyerGardee, AfterASaveOfOneTableEachSheetIsTheOneReadAfresh) {
+  test::DossierTemporaire d;
+  EtatFoyer foyer(test_foyer::ouvrir_foyer_essai(d / "foyer.sqlite"));
+  const std::int64_t jour = *jours_depuis_date("2025-02-20");
+  const auto ecrire = [&](const std::string& sql) {
+    auto fait = foyer.ecrire([&](Base& b) { return b.executer(sql); });
+    EXPECT_TRUE(fait) << sql << (fait ? "" : ": " + fait.error().texte());
+  };
+  ASSERT_TRUE(foyer.ecrire([](Base& b) -> Resultat<void> {
+    auto membre = test_foyer::enregistrer_adulte(b, "Aline");
+    if (!membre) return echec(std::move(membre.error()));
+    auto lieu = sauver_habitation(b, maison("Maison"));
+    if (!lieu) return echec(std::move(lieu.error()));
+    return {};
+  }));
+  ecrire("INSERT INTO objets (habitation_id, genre, nom, quantite) VALUES "
+         "(1, 'libre', 'Lampe frontale', 1), (1, 'libre', 'Radio à manivelle', 1)");
+  ecrire("INSERT INTO stock_articles (id, categorie, nom, quantite, unite, emplacement, peremption, "
+         "litres_par_unite) VALUES (1, 'eau', 'Bidons', 12, 'L', 'cellier', '2025-03-01', 1), "
+         "(2, 'energie', 'Piles AA', 8, 'u', 'tiroir', NULL, NULL)");
+  ecrire("INSERT INTO consommations (article_id, le, quantite) VALUES (1, '2025-02-10', 2), "
+         "(1, '2025-02-15', 3)");
+  ecrire("INSERT INTO sac_articles (membre_id, nom, quantite, peremption, present, litres) VALUES "
+         "(1, 'Gourde', 1, '2025-03-05', 1, 1)");
+
+  const std::vector<std::string> questions = {
+      "Où est la lampe frontale ?", "Combien d'eau et de piles en stock ?",
+      "Que contient mon sac, et qu'est-ce qui périme ?", "Bonjour"};
+  const auto fiches = [&] {
+    std::vector<std::string> textes;
+    for (const std::string& q : questions) {
+      auto f = foyer.lire([&](Base& b) { return fiche_foyer_assistant(b, q, 100'000, jour); });
+      EXPECT_TRUE(f) << q << (f ? "" : ": " + f.error().texte());
+      textes.push_back(f && *f ? (*f)->passage.texte : std::string());
+    }
+    return textes;
+  };
+  struct Sauvegarde {
+    std::string sql;
+    bool se_voit;  // in one of the sheets
+  };
+  const std::vector<Sauvegarde> sauvegardes = {
+      {"UPDATE membres SET notes = 'Asthme' WHERE id = 1", true},
+      {"UPDATE membres SET prenom = 'Aline-Marie' WHERE id = 1", true},
+      {"UPDATE objets SET nom = 'Lampe frontale rouge' WHERE nom = 'Lampe frontale'", true},
+      {"UPDATE stock_articles SET quantite = 4 WHERE id = 1", true},
+      {"INSERT INTO consommations (article_id, le, quantite) VALUES (1, '2025-02-19', 6)", false},
+      {"UPDATE sac_articles SET present = 0", true},
+      {"UPDATE habitations SET nom = 'Maison bleue'", true},
+      {"INSERT INTO objets (habitation_id, genre, nom, quantite) VALUES (1, 'libre', 'Lampe tempête', 1)", true},
+  };
+  (void)fiches();
+  for (const auto& [sql, se_voit] : sauvegardes) {
+    const std::vector<std::string> avant = fiches();
+    ecrire(sql);
+    const std::vector<std::string> apres = fiches();
+    oublier_lectures_gardees();
+    const std::vector<std::string> a_neuf = fiches();
+    for (std::size_t i = 0; i < questions.size(); ++i)
+      EXPECT_EQ(apres[i], a_neuf[i]) << sql << "\n" << questions[i];
+    if (se_voit)     EXPECT_NE(apres, avant) << sql << ": the save shows in some sheet";
+  }
 }
 
 }  // namespace
