@@ -42,6 +42,10 @@ struct Provenance {
   const void* foyer = nullptr;  // none: outside any household read
   std::uint64_t epoque = 0;
   std::vector<std::pair<std::string, std::uint64_t>> tables;
+  // Of those, the small ones also kept by their rows as read: one whose
+  // version moved still stands while its rows are the same (a form saved
+  // back unchanged).
+  std::vector<std::pair<std::string, std::string>> contenus;
   bool valable = true;
 };
 

@@ -150,6 +150,65 @@ bool plusieurs_foyers(const L* l) {
     if (p->etat != l->etat) return true;
   return false;
 }
+
+// The household's persons: a handful of rows that a member's form saved
+// unchanged rewrites, and that the needs of most screens are worked out
+// from. Beyond the bound, comparing rows would cost more than reading again.
+constexpr std::string_view kTablesParContenu[] = {"membres"};
+constexpr int kLignesParContenu = 256;
+
+bool gardee_par_contenu(std::string_view table) {
+  return std::ranges::find(kTablesParContenu, table) != std::end(kTablesParContenu);
+}
+
+void ajouter_octets(std::string& s, const void* p, std::size_t n) {
+  s.append(static_cast<const char*>(p), n);
+}
+
+// The table's rows as the read's snapshot holds them, each value with its
+// storage class and exact bytes (a real by its bits): equal only when every
+// row reads the same.
+std::optional<std::string> contenu_table(Base& base, std::string_view table) {
+  // Only names from the list above reach here.
+  auto requete = base.preparer("SELECT * FROM " + std::string(table) + " ORDER BY rowid");
+  if (!requete) return std::nullopt;
+  std::string contenu;
+  int lignes = 0;
+  for (;;) {
+    auto pas = requete->pas();
+    if (!pas) return std::nullopt;
+    if (!*pas) break;
+    if (++lignes > kLignesParContenu) return std::nullopt;
+    const int colonnes = requete->nombre_colonnes();
+    for (int c = 0; c < colonnes; ++c) {
+      const auto genre = static_cast<char>(requete->genre(c));
+      contenu.push_back(genre);
+      switch (requete->genre(c)) {
+        case GenreSql::Nul:
+          break;
+        case GenreSql::Entier: {
+          const std::int64_t v = requete->entier(c);
+          ajouter_octets(contenu, &v, sizeof v);
+          break;
+        }
+        case GenreSql::Reel: {
+          const double v = requete->reel(c);
+          ajouter_octets(contenu, &v, sizeof v);
+          break;
+        }
+        case GenreSql::Texte:
+        case GenreSql::Octets: {
+          const std::string_view v = requete->vue(c);
+          const std::uint64_t n = v.size();
+          ajouter_octets(contenu, &n, sizeof n);
+          contenu.append(v);
+          break;
+        }
+      }
+    }
+  }
+  return contenu;
+}
 }  // namespace
 
 std::shared_ptr<const Provenance> provenance_courante() {
@@ -177,6 +236,11 @@ std::shared_ptr<const Provenance> provenance_courante() {
       if (trouvee != etat.versions_tables_.end()) version = trouvee->second;
     }
   }
+  for (const auto& [table, version] : provenance->tables) {
+    if (!gardee_par_contenu(table)) continue;
+    if (auto contenu = contenu_table(*l->base, table))
+      provenance->contenus.emplace_back(table, std::move(*contenu));
+  }
   // Those versions are the snapshot's only while no commit came since it.
   if (etat.version_.load(std::memory_order_acquire) != *l->version) provenance->valable = false;
   return provenance;
@@ -190,13 +254,24 @@ bool provenance_a_jour(const Provenance& provenance) {
       (*l->version & 1) != 0 || plusieurs_foyers(l))
     return false;
   auto& etat = const_cast<EtatFoyer&>(*l->etat);
+  std::vector<const std::string*> changees;
   {
     std::lock_guard verrou(etat.mutex_tables_);
     if (etat.epoque_.load(std::memory_order_acquire) != provenance.epoque) return false;
     for (const auto& [table, version] : provenance.tables) {
       const auto trouvee = etat.versions_tables_.find(table);
-      if ((trouvee == etat.versions_tables_.end() ? 0 : trouvee->second) != version) return false;
+      if ((trouvee == etat.versions_tables_.end() ? 0 : trouvee->second) == version) continue;
+      if (!gardee_par_contenu(table)) return false;
+      changees.push_back(&table);
     }
+  }
+  // Read in this read's snapshot, outside the lock.
+  for (const std::string* table : changees) {
+    const auto gardee = std::ranges::find(provenance.contenus, *table,
+                                          &std::pair<std::string, std::string>::first);
+    if (gardee == provenance.contenus.end()) return false;
+    const auto contenu = contenu_table(*l->base, *table);
+    if (!contenu || *contenu != gardee->second) return false;
   }
   if (etat.version_.load(std::memory_order_acquire) != *l->version) return false;
   // What this read keeps from now on stands on those tables too.

@@ -742,6 +742,68 @@ TEST(LectureGardee, AKeptAnswerStandsWhileItsTablesDoAndGoesWhenOneChanges) {
   }
 }
 
+// The members are kept by their rows, not their version: an answer stands
+// through a save that leaves every row reading the same, and goes on any
+// difference of value, storage class or row; past the bound, by version.
+TEST(LectureGardee, TheMembersKeptByTheirRowsStandWhileEveryRowReadsTheSame) {
+  struct Cas {
+    std::string quoi;
+    std::string lecture;
+    std::string sauvegarde;
+    bool recalcule;
+    std::string avant = {};  // besides the one member
+  };
+  const std::string plusieurs =
+      "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+      "INSERT INTO membres (id, prenom, categorie) SELECT i, 'M' || i, 'adulte' FROM n";
+  const std::vector<Cas> cas = {
+      {"a form saved unchanged", "SELECT prenom FROM membres",
+       "UPDATE membres SET prenom = prenom, poids_kg = poids_kg, notes = notes", false},
+      {"removed and put back as it was", "SELECT prenom FROM membres",
+       "DELETE FROM membres; INSERT INTO membres (id, prenom, categorie, poids_kg, notes) "
+       "VALUES (1, 'Aline', 'adulte', 70.0, 'A')",
+       false},
+      {"a weight one bit heavier", "SELECT poids_kg = 70.0 FROM membres",
+       "UPDATE membres SET poids_kg = 70.00000000000001", true},
+      {"the same row under another id", "SELECT id FROM membres", "UPDATE membres SET id = 99", true},
+      {"a note changed", "SELECT notes FROM membres", "UPDATE membres SET notes = 'B'", true},
+      {"past the bound, a form saved unchanged", "SELECT count(*) FROM membres",
+       "UPDATE membres SET prenom = prenom WHERE id = 1", true, plusieurs},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire d;
+    const fs::path chemin = d / "foyer.sqlite";
+    Base base = base_avec_tables(chemin);
+    ASSERT_TRUE(base.executer("INSERT INTO membres (id, prenom, categorie, poids_kg, notes) "
+                              "VALUES (1, 'Aline', 'adulte', 70.0, 'A')"));
+    if (!c.avant.empty()) ASSERT_TRUE(base.executer(c.avant)) << c.quoi;
+    EtatFoyer etat(base_memoire());
+    etat.remplacer_base(std::move(base), lecteurs_de(chemin));
+    LectureEssai lecture{{}, c.lecture};
+    const auto lire = [&] { return etat.lire([&](Base& b) { return lecture.lire(b); }); };
+    const auto neuf = [&] {
+      return etat.lire([&](Base& b) -> Resultat<std::string> {
+        LectureEssai autre{{}, c.lecture};
+        return autre.lire(b);
+      });
+    };
+
+    const auto avant = lire();
+    ASSERT_TRUE(avant) << c.quoi << ": " << avant.error().texte();
+    ASSERT_EQ(lire().value_or(""), *avant) << c.quoi;
+    ASSERT_EQ(lecture.calculs, 1) << c.quoi;
+
+    ASSERT_TRUE(etat.ecrire([&](Base& b) { return b.executer(c.sauvegarde); })) << c.quoi;
+    const auto apres = lire();
+    ASSERT_TRUE(apres) << c.quoi;
+    EXPECT_EQ(*apres, neuf().value_or("?")) << c.quoi;
+    EXPECT_EQ(lecture.calculs, c.recalcule ? 2 : 1) << c.quoi;
+    // Asked again: kept once more, on the rows as they now read.
+    EXPECT_EQ(lire().value_or("?"), *apres) << c.quoi;
+    EXPECT_EQ(lecture.calculs, c.recalcule ? 2 : 1) << c.quoi;
+  }
+}
+
 TEST(LectureGardee, AnAnswerBuiltOnAKeptOneGoesWithWhatThatOneRead) {
   DossierTemporaire d;
   const fs::path chemin = d / "foyer.sqlite";
