@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <thread>
 
 #include "base/derniere_lecture.hpp"
@@ -165,12 +167,34 @@ void ajouter_octets(std::string& s, const void* p, std::size_t n) {
   s.append(static_cast<const char*>(p), n);
 }
 
-// The table's rows as the read's snapshot holds them, each value with its
-// storage class and exact bytes (a real by its bits): equal only when every
-// row reads the same.
-std::optional<std::string> contenu_table(Base& base, std::string_view table) {
-  // Only names from the list above reach here.
-  auto requete = base.preparer("SELECT * FROM " + std::string(table) + " ORDER BY rowid");
+constexpr std::string_view kToutesColonnes = "*";
+
+bool nomme_la_ligne(std::string_view colonne) {
+  std::string c(colonne);
+  std::ranges::transform(c, c.begin(), [](unsigned char x) { return std::tolower(x); });
+  return c.empty() || c == "rowid" || c == "oid" || c == "_rowid_";
+}
+
+// The rows as the read's snapshot holds them, by rowid, with the columns
+// named (all with "*"), each value with its storage class and exact bytes
+// (a real by its bits): equal only when every row reads the same.
+std::optional<std::string> contenu_table(Base& base, std::string_view table,
+                                         std::span<const std::string> colonnes) {
+  // The table comes from the list above, the columns from SQLite's own
+  // names for what a statement read: quoted all the same.
+  std::string sql = "SELECT rowid";
+  if (colonnes.empty() || std::ranges::find(colonnes, kToutesColonnes) != colonnes.end()) {
+    sql += ", *";
+  } else {
+    for (const std::string& c : colonnes) {
+      if (nomme_la_ligne(c)) continue;
+      sql += ", \"";
+      for (const char x : c) sql += x == '"' ? std::string("\"\"") : std::string(1, x);
+      sql += '"';
+    }
+  }
+  sql += " FROM " + std::string(table) + " ORDER BY rowid";
+  auto requete = base.preparer(sql);
   if (!requete) return std::nullopt;
   std::string contenu;
   int lignes = 0;
@@ -211,6 +235,14 @@ std::optional<std::string> contenu_table(Base& base, std::string_view table) {
 }
 }  // namespace
 
+void EtatFoyer::SuiviLecture::colonne_lue(std::string_view table, std::string_view colonne) {
+  if (!gardee_par_contenu(table)) return;
+  std::lock_guard verrou(mutex);
+  auto t = colonnes.find(table);
+  if (t == colonnes.end()) t = colonnes.emplace(std::string(table), std::set<std::string, std::less<>>()).first;
+  if (!t->second.contains(colonne)) t->second.emplace(colonne);
+}
+
 std::shared_ptr<const Provenance> provenance_courante() {
   auto provenance = std::make_shared<Provenance>();
   const EtatFoyer::LectureCourante* l = EtatFoyer::courante_;
@@ -226,7 +258,19 @@ std::shared_ptr<const Provenance> provenance_courante() {
   {
     std::lock_guard verrou(l->suivi->mutex);
     provenance->tables.reserve(l->suivi->lues.size());
-    for (const std::string& t : l->suivi->lues) provenance->tables.emplace_back(t, 0);
+    for (const std::string& t : l->suivi->lues) {
+      provenance->tables.emplace_back(t, 0);
+      if (!gardee_par_contenu(t)) continue;
+      // Told the table but none of its columns: all of them.
+      Provenance::Contenu& c = provenance->contenus.emplace_back();
+      c.table = t;
+      const auto colonnes = l->suivi->colonnes.find(t);
+      if (colonnes == l->suivi->colonnes.end() || colonnes->second.empty()) {
+        c.colonnes.emplace_back(kToutesColonnes);
+      } else {
+        c.colonnes.assign(colonnes->second.begin(), colonnes->second.end());
+      }
+    }
   }
   {
     std::lock_guard verrou(etat.mutex_tables_);
@@ -236,11 +280,13 @@ std::shared_ptr<const Provenance> provenance_courante() {
       if (trouvee != etat.versions_tables_.end()) version = trouvee->second;
     }
   }
-  for (const auto& [table, version] : provenance->tables) {
-    if (!gardee_par_contenu(table)) continue;
-    if (auto contenu = contenu_table(*l->base, table))
-      provenance->contenus.emplace_back(table, std::move(*contenu));
-  }
+  // One whose rows cannot be read is kept by its version alone.
+  std::erase_if(provenance->contenus, [&](Provenance::Contenu& c) {
+    auto lignes = contenu_table(*l->base, c.table, c.colonnes);
+    if (!lignes) return true;
+    c.lignes = std::move(*lignes);
+    return false;
+  });
   // Those versions are the snapshot's only while no commit came since it.
   if (etat.version_.load(std::memory_order_acquire) != *l->version) provenance->valable = false;
   return provenance;
@@ -267,16 +313,27 @@ bool provenance_a_jour(const Provenance& provenance) {
   }
   // Read in this read's snapshot, outside the lock.
   for (const std::string* table : changees) {
-    const auto gardee = std::ranges::find(provenance.contenus, *table,
-                                          &std::pair<std::string, std::string>::first);
+    const auto gardee = std::ranges::find(provenance.contenus, *table, &Provenance::Contenu::table);
     if (gardee == provenance.contenus.end()) return false;
-    const auto contenu = contenu_table(*l->base, *table);
-    if (!contenu || *contenu != gardee->second) return false;
+    const auto lignes = contenu_table(*l->base, *table, gardee->colonnes);
+    if (!lignes || *lignes != gardee->lignes) return false;
   }
   if (etat.version_.load(std::memory_order_acquire) != *l->version) return false;
   // What this read keeps from now on stands on those tables too.
   std::lock_guard verrou(l->suivi->mutex);
-  for (const auto& [table, version] : provenance.tables) l->suivi->lues.emplace(table);
+  for (const auto& [table, version] : provenance.tables) {
+    l->suivi->lues.emplace(table);
+    if (!gardee_par_contenu(table)) continue;
+    // And on the columns it read of those kept by their rows: all of them
+    // when it kept none.
+    auto& colonnes = l->suivi->colonnes[table];
+    const auto gardee = std::ranges::find(provenance.contenus, table, &Provenance::Contenu::table);
+    if (gardee == provenance.contenus.end()) {
+      colonnes.emplace(kToutesColonnes);
+    } else {
+      colonnes.insert(gardee->colonnes.begin(), gardee->colonnes.end());
+    }
+  }
   return true;
 }
 

@@ -203,10 +203,13 @@ class EtatFoyer {
   struct SuiviLecture final : ObservateurTables {
     std::mutex mutex;  // helpers on other threads read for it too
     std::set<std::string, std::less<>> lues;
+    // Of the tables kept by their rows, the columns read.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> colonnes;
     void table_lue(std::string_view table) override {
       std::lock_guard verrou(mutex);
       if (!lues.contains(table)) lues.emplace(table);
     }
+    void colonne_lue(std::string_view table, std::string_view colonne) override;
     void table_ecrite(std::string_view) override {}
   };
 

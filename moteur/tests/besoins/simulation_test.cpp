@@ -348,12 +348,17 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
     std::function<Resultat<void>(Base&)> ecrire;  // none: only the day moves
     std::int64_t jour;
     std::set<std::string> changent;  // the reads whose answer this step changes
-    bool tout_garde = false;  // every kept answer stands as it was, not worked out again
+    std::set<std::string> gardees = {};  // the reads whose kept answer stands, not worked out again
   };
   const auto requete = [](std::string texte) {
     return [texte](Base& b) { return b.executer(texte); };
   };
   const std::set<std::string> du_jour = {"ressources", "ressources_site", "simulation_domicile"};
+  std::set<std::string> toutes;
+  for (const LectureGardeeEssai& l : lectures) toutes.insert(l.nom);
+  // The simulation reads the bags, which show their owner's whole record.
+  std::set<std::string> sans_les_sacs = toutes;
+  sans_les_sacs.erase("simulation_domicile");
   const std::vector<Etape> etapes = {
       {"water put in the kitchen",
        requete("INSERT INTO objets (habitation_id, piece_uid, genre, format, quantite) VALUES (" +
@@ -388,9 +393,12 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
       // leaves every answer kept, a change of what the needs read does not.
       {"a member's form saved unchanged",
        requete("UPDATE membres SET prenom = prenom, poids_kg = poids_kg, notes = notes"), aujourdhui,
-       {}, true},
+       {}, toutes},
       {"a member saved away and back in one save",
-       requete("UPDATE membres SET notes = 'x'; UPDATE membres SET notes = ''"), aujourdhui, {}, true},
+       requete("UPDATE membres SET notes = 'x'; UPDATE membres SET notes = ''"), aujourdhui, {}, toutes},
+      {"a member's treatments and note written",
+       requete("UPDATE membres SET traitements = 'insuline', notes = 'clé chez la voisine'"), aujourdhui,
+       {}, sans_les_sacs},
       {"a member now a baby",
        requete("UPDATE membres SET categorie = 'bebe', annee_naissance = CAST(strftime('%Y') AS "
                "INTEGER) - 1"),
@@ -417,7 +425,9 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
       if (e.changent.contains(l.nom)) {
         EXPECT_NE(*vu, precedents[i]) << l.nom << " " << e.quoi;
       }
-      if (e.tout_garde) EXPECT_EQ(vu.get(), gardees[i]) << l.nom << " " << e.quoi;
+      if (e.gardees.contains(l.nom)) {
+        EXPECT_EQ(vu.get(), gardees[i]) << l.nom << " " << e.quoi;
+      }
       EXPECT_EQ(par_l_etat(l, e.jour).get(), vu.get()) << l.nom << " " << e.quoi;
       precedents[i] = *vu;
       gardees[i] = vu.get();
