@@ -165,7 +165,8 @@ Resultat<SimulationRessources> simuler_ressources(Base& base, std::string_view l
   std::vector<ArticleStock> stock;
   KAVELO_LIRE(stock, articles_stock_utiles(base));
   std::vector<EtatSac> sacs;
-  KAVELO_LIRE(sacs, sacs_des_membres(base));
+  // Only the bags' water and articles are counted.
+  KAVELO_LIRE(sacs, sacs_des_membres(base, false));
 
   const std::vector<ArticleStock> sur_place =
       articles_au_lieu(stock, mode, autres_lieux, articles_objets);

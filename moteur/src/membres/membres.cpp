@@ -117,6 +117,15 @@ Resultat<std::vector<Membre>> lister_membres_sans_notes(Base& base) {
   return requete->lire_lignes(lire_ligne_membre);
 }
 
+Resultat<std::vector<Membre>> lister_membres_sans_textes(Base& base) {
+  auto requete = base.preparer(
+      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, '', '', '', "
+      "m.sac_verifie_le, a.modele "
+      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lire_lignes(lire_ligne_membre);
+}
+
 Resultat<std::vector<Membre>> lister_membres_pour_besoins(Base& base) {
   auto requete = base.preparer(
       "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, a.modele "

@@ -57,6 +57,8 @@ Resultat<std::vector<Membre>> lister_membres_pour_besoins(Base& base);
 // Every field but the notes, left empty: for the household's review, which
 // shows treatments and allergies and never the notes.
 Resultat<std::vector<Membre>> lister_membres_sans_notes(Base& base);
+// Nor the treatments and allergies.
+Resultat<std::vector<Membre>> lister_membres_sans_textes(Base& base);
 
 // Saves a member (inserts without id, updates with one) and gives its id. The
 // category follows the birth year: a child under three becomes a baby, a

@@ -356,9 +356,6 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
   const std::set<std::string> du_jour = {"ressources", "ressources_site", "simulation_domicile"};
   std::set<std::string> toutes;
   for (const LectureGardeeEssai& l : lectures) toutes.insert(l.nom);
-  // The simulation reads the bags, which show their owner's whole record.
-  std::set<std::string> sans_les_sacs = toutes;
-  sans_les_sacs.erase("simulation_domicile");
   const std::vector<Etape> etapes = {
       {"water put in the kitchen",
        requete("INSERT INTO objets (habitation_id, piece_uid, genre, format, quantite) VALUES (" +
@@ -398,7 +395,7 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
        requete("UPDATE membres SET notes = 'x'; UPDATE membres SET notes = ''"), aujourdhui, {}, toutes},
       {"a member's treatments and note written",
        requete("UPDATE membres SET traitements = 'insuline', notes = 'clé chez la voisine'"), aujourdhui,
-       {}, sans_les_sacs},
+       {}, toutes},
       {"a member now a baby",
        requete("UPDATE membres SET categorie = 'bebe', annee_naissance = CAST(strftime('%Y') AS "
                "INTEGER) - 1"),
