@@ -2,8 +2,9 @@
 // dispatcher as the page sends it, answer written. Each read is measured
 // twice: asked again on an unchanged household, where the engine may give
 // back its last answer, and "apres_sauvegarde", each call preceded by an
-// untimed save of a member written back as it was, which drops every kept
-// answer: what a household meets each time it saves and looks again. Goals
+// untimed save of a member's note, changed from one save to the next (the
+// member is written back as it was once measured), which drops every kept
+// answer that read it: what a household meets each time it saves and looks again. Goals
 // (p99, on the second figure): a screen 20 ms, a listing of objects 50 ms,
 // any other command 5 ms; exports only report their time. Saves write a record back as it was read, so the
 // household stays the same from one run to the next. The other household
@@ -266,16 +267,30 @@ bool garder_toutes_les_reponses() {
 }
 
 // The small save that precedes each call measured after a save: the
-// reference member written back as the listing gives it.
-std::function<bool()> sauvegarde_prealable() {
+// reference member's note, one save changed, the next as the listing gives
+// it; `remettre` writes the member back as it was.
+struct SauvegardePrealable {
+  std::function<bool()> sauver;
+  std::function<bool()> remettre;
+};
+
+SauvegardePrealable sauvegarde_prealable() {
   auto& programme = programme_reference();
   const auto lu = programme.appeler("membres", Json::object());
   const Json liste = lu.succes ? Json::parse(std::get<std::string>(lu.contenu)) : Json();
   const Json* fiche = trouver(liste, reperes_reference().membre, "prenom");
-  if (fiche == nullptr) return nullptr;
-  return [&programme, corps = Json{{"membre", *fiche}}] {
+  if (fiche == nullptr) return {};
+  Json autre = *fiche;
+  autre["notes"] = fiche->value("notes", "") + " (vu)";
+  const Json corps = {{"membre", *fiche}};
+  const auto remettre = [&programme, corps] {
     return programme.appeler("enregistrer_membre", corps).succes;
   };
+  return {[&programme, corps, change = Json{{"membre", autre}}, tour = std::make_shared<bool>(false)] {
+            *tour = !*tour;
+            return programme.appeler("enregistrer_membre", *tour ? change : corps).succes;
+          },
+          remettre};
 }
 
 double objectif_ms(Genre genre) { return genre == Genre::Ecran ? 20 : genre == Genre::Liste ? 50 : 5; }
@@ -291,9 +306,10 @@ void mesurer_lecture(benchmark::State& etat, const Cas& c, bool apres_sauvegarde
     return r.succes;
   };
   if (apres_sauvegarde) {
-    const auto sauver = sauvegarde_prealable();
-    if (!sauver) return etat.SkipWithError("fiche du membre introuvable");
-    kavelo::bench::mesurer_apres(etat, sauver, appel);
+    const auto prealable = sauvegarde_prealable();
+    if (!prealable.sauver) return etat.SkipWithError("fiche du membre introuvable");
+    kavelo::bench::mesurer_apres(etat, prealable.sauver, appel);
+    if (!prealable.remettre()) return etat.SkipWithError("membre non remis");
   } else {
     kavelo::bench::mesurer(etat, appel);
   }

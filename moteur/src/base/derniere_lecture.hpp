@@ -42,6 +42,15 @@ struct Provenance {
   const void* foyer = nullptr;  // none: outside any household read
   std::uint64_t epoque = 0;
   std::vector<std::pair<std::string, std::uint64_t>> tables;
+  // Of those, the small ones also kept by their rows, as far as the read
+  // read them: one whose version moved still stands while those columns of
+  // its rows are the same (a member's note saved leaves the needs).
+  struct Contenu {
+    std::string table;
+    std::vector<std::string> colonnes;  // "*": all of them
+    std::string lignes;
+  };
+  std::vector<Contenu> contenus;
   bool valable = true;
 };
 

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <thread>
 
 #include "base/derniere_lecture.hpp"
@@ -150,7 +152,96 @@ bool plusieurs_foyers(const L* l) {
     if (p->etat != l->etat) return true;
   return false;
 }
+
+// The household's persons: a handful of rows that a member's form saved
+// unchanged rewrites, and that the needs of most screens are worked out
+// from. Beyond the bound, comparing rows would cost more than reading again.
+constexpr std::string_view kTablesParContenu[] = {"membres"};
+constexpr int kLignesParContenu = 256;
+
+bool gardee_par_contenu(std::string_view table) {
+  return std::ranges::find(kTablesParContenu, table) != std::end(kTablesParContenu);
+}
+
+void ajouter_octets(std::string& s, const void* p, std::size_t n) {
+  s.append(static_cast<const char*>(p), n);
+}
+
+constexpr std::string_view kToutesColonnes = "*";
+
+bool nomme_la_ligne(std::string_view colonne) {
+  std::string c(colonne);
+  std::ranges::transform(c, c.begin(), [](unsigned char x) { return std::tolower(x); });
+  return c.empty() || c == "rowid" || c == "oid" || c == "_rowid_";
+}
+
+// The rows as the read's snapshot holds them, by rowid, with the columns
+// named (all with "*"), each value with its storage class and exact bytes
+// (a real by its bits): equal only when every row reads the same.
+std::optional<std::string> contenu_table(Base& base, std::string_view table,
+                                         std::span<const std::string> colonnes) {
+  // The table comes from the list above, the columns from SQLite's own
+  // names for what a statement read: quoted all the same.
+  std::string sql = "SELECT rowid";
+  if (colonnes.empty() || std::ranges::find(colonnes, kToutesColonnes) != colonnes.end()) {
+    sql += ", *";
+  } else {
+    for (const std::string& c : colonnes) {
+      if (nomme_la_ligne(c)) continue;
+      sql += ", \"";
+      for (const char x : c) sql += x == '"' ? std::string("\"\"") : std::string(1, x);
+      sql += '"';
+    }
+  }
+  sql += " FROM " + std::string(table) + " ORDER BY rowid";
+  auto requete = base.preparer(sql);
+  if (!requete) return std::nullopt;
+  std::string contenu;
+  int lignes = 0;
+  for (;;) {
+    auto pas = requete->pas();
+    if (!pas) return std::nullopt;
+    if (!*pas) break;
+    if (++lignes > kLignesParContenu) return std::nullopt;
+    const int colonnes = requete->nombre_colonnes();
+    for (int c = 0; c < colonnes; ++c) {
+      const auto genre = static_cast<char>(requete->genre(c));
+      contenu.push_back(genre);
+      switch (requete->genre(c)) {
+        case GenreSql::Nul:
+          break;
+        case GenreSql::Entier: {
+          const std::int64_t v = requete->entier(c);
+          ajouter_octets(contenu, &v, sizeof v);
+          break;
+        }
+        case GenreSql::Reel: {
+          const double v = requete->reel(c);
+          ajouter_octets(contenu, &v, sizeof v);
+          break;
+        }
+        case GenreSql::Texte:
+        case GenreSql::Octets: {
+          const std::string_view v = requete->vue(c);
+          const std::uint64_t n = v.size();
+          ajouter_octets(contenu, &n, sizeof n);
+          contenu.append(v);
+          break;
+        }
+      }
+    }
+  }
+  return contenu;
+}
 }  // namespace
+
+void EtatFoyer::SuiviLecture::colonne_lue(std::string_view table, std::string_view colonne) {
+  if (!gardee_par_contenu(table)) return;
+  std::lock_guard verrou(mutex);
+  auto t = colonnes.find(table);
+  if (t == colonnes.end()) t = colonnes.emplace(std::string(table), std::set<std::string, std::less<>>()).first;
+  if (!t->second.contains(colonne)) t->second.emplace(colonne);
+}
 
 std::shared_ptr<const Provenance> provenance_courante() {
   auto provenance = std::make_shared<Provenance>();
@@ -168,7 +259,19 @@ std::shared_ptr<const Provenance> provenance_courante() {
     std::lock_guard verrou(l->suivi->mutex);
     const auto& appui = l->suivi->appui();
     provenance->tables.reserve(appui.size());
-    for (const std::string& t : appui) provenance->tables.emplace_back(t, 0);
+    for (const std::string& t : appui) {
+      provenance->tables.emplace_back(t, 0);
+      if (!gardee_par_contenu(t)) continue;
+      // Told the table but none of its columns: all of them.
+      Provenance::Contenu& c = provenance->contenus.emplace_back();
+      c.table = t;
+      const auto colonnes = l->suivi->colonnes.find(t);
+      if (colonnes == l->suivi->colonnes.end() || colonnes->second.empty()) {
+        c.colonnes.emplace_back(kToutesColonnes);
+      } else {
+        c.colonnes.assign(colonnes->second.begin(), colonnes->second.end());
+      }
+    }
   }
   {
     std::lock_guard verrou(etat.mutex_tables_);
@@ -178,6 +281,13 @@ std::shared_ptr<const Provenance> provenance_courante() {
       if (trouvee != etat.versions_tables_.end()) version = trouvee->second;
     }
   }
+  // One whose rows cannot be read is kept by its version alone.
+  std::erase_if(provenance->contenus, [&](Provenance::Contenu& c) {
+    auto lignes = contenu_table(*l->base, c.table, c.colonnes);
+    if (!lignes) return true;
+    c.lignes = std::move(*lignes);
+    return false;
+  });
   // Those versions are the snapshot's only while no commit came since it.
   if (etat.version_.load(std::memory_order_acquire) != *l->version) provenance->valable = false;
   return provenance;
@@ -191,18 +301,40 @@ bool provenance_a_jour(const Provenance& provenance) {
       (*l->version & 1) != 0 || plusieurs_foyers(l))
     return false;
   auto& etat = const_cast<EtatFoyer&>(*l->etat);
+  std::vector<const std::string*> changees;
   {
     std::lock_guard verrou(etat.mutex_tables_);
     if (etat.epoque_.load(std::memory_order_acquire) != provenance.epoque) return false;
     for (const auto& [table, version] : provenance.tables) {
       const auto trouvee = etat.versions_tables_.find(table);
-      if ((trouvee == etat.versions_tables_.end() ? 0 : trouvee->second) != version) return false;
+      if ((trouvee == etat.versions_tables_.end() ? 0 : trouvee->second) == version) continue;
+      if (!gardee_par_contenu(table)) return false;
+      changees.push_back(&table);
     }
+  }
+  // Read in this read's snapshot, outside the lock.
+  for (const std::string* table : changees) {
+    const auto gardee = std::ranges::find(provenance.contenus, *table, &Provenance::Contenu::table);
+    if (gardee == provenance.contenus.end()) return false;
+    const auto lignes = contenu_table(*l->base, *table, gardee->colonnes);
+    if (!lignes || *lignes != gardee->lignes) return false;
   }
   if (etat.version_.load(std::memory_order_acquire) != *l->version) return false;
   // What this read keeps from now on stands on those tables too.
   std::lock_guard verrou(l->suivi->mutex);
-  for (const auto& [table, version] : provenance.tables) l->suivi->noter(table);
+  for (const auto& [table, version] : provenance.tables) {
+    l->suivi->noter(table);
+    if (!gardee_par_contenu(table)) continue;
+    // And on the columns it read of those kept by their rows: all of them
+    // when it kept none.
+    auto& colonnes = l->suivi->colonnes[table];
+    const auto gardee = std::ranges::find(provenance.contenus, table, &Provenance::Contenu::table);
+    if (gardee == provenance.contenus.end()) {
+      colonnes.emplace(kToutesColonnes);
+    } else {
+      colonnes.insert(gardee->colonnes.begin(), gardee->colonnes.end());
+    }
+  }
   return true;
 }
 

@@ -206,10 +206,14 @@ class EtatFoyer {
     std::set<std::string, std::less<>> lues;
     // The scopes open in this read, innermost last (PorteeLecture).
     std::vector<std::set<std::string, std::less<>>*> portees;
+    // Of the tables kept by their rows, the columns read in the whole read
+    // (a scope's kept answer checks them all: more than it read, never less).
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> colonnes;
     void table_lue(std::string_view table) override {
       std::lock_guard verrou(mutex);
       noter(table);
     }
+    void colonne_lue(std::string_view table, std::string_view colonne) override;
     void table_ecrite(std::string_view) override {}
     // Under `mutex`.
     void noter(std::string_view table) {

@@ -74,11 +74,14 @@ bool est_utf8(std::string_view t) {
 struct TablesRequete {
   std::vector<std::string> lues;
   std::vector<std::string> ecrites;
+  std::vector<std::pair<std::string, std::string>> colonnes_lues;  // table, column
   void ranger() {
     for (auto* liste : {&lues, &ecrites}) {
       std::ranges::sort(*liste);
       liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
     }
+    std::ranges::sort(colonnes_lues);
+    colonnes_lues.erase(std::unique(colonnes_lues.begin(), colonnes_lues.end()), colonnes_lues.end());
   }
 };
 
@@ -112,6 +115,7 @@ struct Base::Connexion {
     if (observateur == nullptr) return;
     for (const std::string& t : tables.lues) observateur->table_lue(t);
     for (const std::string& t : tables.ecrites) observateur->table_ecrite(t);
+    for (const auto& [t, colonne] : tables.colonnes_lues) observateur->colonne_lue(t, colonne);
   }
 
   std::optional<Libre> prendre(std::string_view sql) {
@@ -143,7 +147,7 @@ struct Base::Connexion {
 
   // Called by SQLite for each thing a statement being prepared does, and
   // for statements prepared while one runs (a full-text table's own).
-  static int autoriser(void* contexte, int action, const char* a, const char*, const char*,
+  static int autoriser(void* contexte, int action, const char* a, const char* b, const char*,
                        const char*) {
     auto& c = *static_cast<Connexion*>(contexte);
     if (a == nullptr) return SQLITE_OK;
@@ -152,9 +156,11 @@ struct Base::Connexion {
     if (!lue && !ecrite) return SQLITE_OK;
     if (c.en_preparation != nullptr) {
       (lue ? c.en_preparation->lues : c.en_preparation->ecrites).emplace_back(a);
+      if (lue) c.en_preparation->colonnes_lues.emplace_back(a, b == nullptr ? "" : b);
     } else if (c.observateur != nullptr) {
       if (lue) {
         c.observateur->table_lue(a);
+        c.observateur->colonne_lue(a, b == nullptr ? "" : b);
       } else {
         c.observateur->table_ecrite(a);
       }

@@ -32,6 +32,9 @@ class ObservateurTables {
   virtual void table_lue(std::string_view table) = 0;
   // A table a statement inserts in, updates or deletes from.
   virtual void table_ecrite(std::string_view table) = 0;
+  // Each column of a table a statement reads, anywhere in it (an empty name
+  // when it reads none, as a count does); told after table_lue.
+  virtual void colonne_lue(std::string_view, std::string_view) {}
 
  protected:
   ~ObservateurTables() = default;

@@ -144,7 +144,7 @@ Resultat<RessourcesAuRythme> ressources_au_rythme_du_foyer(Base& base, std::int6
   }
   for (ArticleObjet& a : des_objets) ressources.push_back(std::move(a.article));
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_pour_besoins(base));
   KAVELO_LIRE(l.autonomie, autonomie_depuis(besoins, territoire, membres, ressources, aujourdhui));
   return assembler_ressources_au_rythme(std::move(l));
 }

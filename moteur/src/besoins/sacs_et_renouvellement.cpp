@@ -12,9 +12,9 @@ std::optional<std::int64_t> jour_de_date(std::string_view texte) {
   return jours_depuis_date(texte);
 }
 
-Resultat<std::vector<EtatSac>> sacs_des_membres(Base& base) {
+Resultat<std::vector<EtatSac>> sacs_des_membres(Base& base, bool fiches_entieres) {
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_pour_besoins(base));
   std::vector<DemandeSac> demandes;
   for (const Membre& m : membres) {
     if (!m.id) continue;
@@ -22,7 +22,7 @@ Resultat<std::vector<EtatSac>> sacs_des_membres(Base& base) {
     demandes.push_back({*m.id, true});
   }
   std::vector<std::optional<EtatSac>> etats;
-  KAVELO_LIRE(etats, etats_sacs_foyer(base, demandes));
+  KAVELO_LIRE(etats, etats_sacs_foyer(base, demandes, fiches_entieres));
   std::vector<EtatSac> sacs;
   for (std::size_t i = 0; i < etats.size(); ++i) {
     std::optional<EtatSac>& etat = etats[i];

@@ -25,7 +25,8 @@ std::optional<std::int64_t> jour_de_date(std::string_view texte);
 
 // Each member's main bag, then its light bag when that holds an article or
 // has a volume. Nothing partial on a failure.
-Resultat<std::vector<EtatSac>> sacs_des_membres(Base& base);
+// Without `fiches_entieres`, as etats_sacs_foyer gives them.
+Resultat<std::vector<EtatSac>> sacs_des_membres(Base& base, bool fiches_entieres = true);
 
 struct ArticleARenouveler {
   std::string categorie;

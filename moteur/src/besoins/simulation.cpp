@@ -160,12 +160,13 @@ Resultat<SimulationRessources> simuler_ressources(Base& base, std::string_view l
     for (auto& [id, a] : lus) articles_objets.push_back(std::move(a));
   }
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_pour_besoins(base));
   // Dated as the needs date them: the entered expiry, else the estimated one.
   std::vector<ArticleStock> stock;
   KAVELO_LIRE(stock, articles_stock_utiles(base));
   std::vector<EtatSac> sacs;
-  KAVELO_LIRE(sacs, sacs_des_membres(base));
+  // Only the bags' water and articles are counted.
+  KAVELO_LIRE(sacs, sacs_des_membres(base, false));
 
   const std::vector<ArticleStock> sur_place =
       articles_au_lieu(stock, mode, autres_lieux, articles_objets);

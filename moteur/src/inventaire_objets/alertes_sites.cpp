@@ -1,8 +1,13 @@
 #include "inventaire_objets/alertes_sites.hpp"
 
+#include <optional>
+
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "calendrier/dates.hpp"
 #include "ecrivain_json.hpp"
 #include "entretien/plan_entretien.hpp"
+#include "objets/genres_objets.hpp"
 #include "lieux/liste_habitations.hpp"
 
 namespace kavelo::moteur::objets {
@@ -58,6 +63,37 @@ std::string ecrire_alertes_sites_json(const std::vector<AlerteSite>& alertes) {
   }
   json.fin_liste();
   return json.prendre();
+}
+
+namespace {
+
+// The plan follows the day and the genres' rules plugged in.
+struct CleAlertesEcrites {
+  std::uint64_t epoque = 0;
+  std::int64_t jour = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleAlertesEcrites&) const = default;
+};
+
+DerniereLecture<CleAlertesEcrites, std::string>& alertes_ecrites_gardees() {
+  static DerniereLecture<CleAlertesEcrites, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_alertes_sites(Base& base) {
+  std::optional<CleAlertesEcrites> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleAlertesEcrites{*epoque, aujourdhui_en_jours(), catalogue_genres_branche()};
+  return reprendre_ou_lire(
+      alertes_ecrites_gardees(), cle,
+      [&]() -> Resultat<std::string> {
+        std::vector<AlerteSite> alertes;
+        KAVELO_LIRE(alertes, alertes_sites(base));
+        return ecrire_alertes_sites_json(alertes);
+      },
+      [&] { return aujourdhui_en_jours() == cle->jour; });
 }
 
 }  // namespace kavelo::moteur::objets

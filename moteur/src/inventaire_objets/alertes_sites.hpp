@@ -3,6 +3,7 @@
 // within 30 days. Read only.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,5 +31,9 @@ std::vector<AlerteSite> compter_alertes(std::span<const std::int64_t> lieux,
 Resultat<std::vector<AlerteSite>> alertes_sites(Base& base);
 
 std::string ecrire_alertes_sites_json(const std::vector<AlerteSite>& alertes);
+
+// The alerts written, kept within the household's reads until a save
+// changes what they were counted from, or the day turns.
+Resultat<std::shared_ptr<const std::string>> ecrire_alertes_sites(Base& base);
 
 }  // namespace kavelo::moteur::objets

@@ -63,7 +63,7 @@ Resultat<RessourcesSite> ressources_site(Base& base, std::int64_t habitation_id,
   std::vector<Objet> objets;
   KAVELO_LIRE(objets, lister_objets_reserves_en_service(base, habitation_id));
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_pour_besoins(base));
 
   RessourcesSite r;
   r.habitation_id = habitation_id;

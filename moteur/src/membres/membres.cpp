@@ -108,6 +108,43 @@ Resultat<std::vector<Membre>> lister_membres(Base& base) {
   return requete->lire_lignes(lire_ligne_membre);
 }
 
+Resultat<std::vector<Membre>> lister_membres_sans_notes(Base& base) {
+  auto requete = base.preparer(
+      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, m.traitements, "
+      "m.allergies, '', m.sac_verifie_le, a.modele "
+      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lire_lignes(lire_ligne_membre);
+}
+
+Resultat<std::vector<Membre>> lister_membres_sans_textes(Base& base) {
+  auto requete = base.preparer(
+      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, '', '', '', "
+      "m.sac_verifie_le, a.modele "
+      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lire_lignes(lire_ligne_membre);
+}
+
+Resultat<std::vector<Membre>> lister_membres_pour_besoins(Base& base) {
+  auto requete = base.preparer(
+      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, a.modele "
+      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lire_lignes([](const Requete& r) -> Resultat<Membre> {
+    Membre m;
+    KAVELO_LIRE(m.id, colonnes::entier(r, 0));
+    KAVELO_ESSAYER(colonnes::texte_dans(r, 1, m.prenom));
+    KAVELO_ESSAYER(colonnes::texte_dans(r, 2, m.categorie));
+    KAVELO_LIRE(m.annee_naissance, colonnes::entier_optionnel(r, 3));
+    KAVELO_LIRE(m.poids_kg, colonnes::reel_optionnel(r, 4));
+    std::optional<std::string> modele;
+    KAVELO_LIRE(modele, colonnes::texte_optionnel(r, 5));
+    m.femme = modele && avatar_feminin(*modele);
+    return m;
+  });
+}
+
 std::string categorie_alignee(std::string_view categorie,
                               std::optional<std::int64_t> annee_naissance, std::int64_t annee) {
   if (categorie != "enfant" && categorie != "bebe") return std::string(categorie);

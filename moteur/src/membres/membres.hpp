@@ -50,6 +50,15 @@ inline constexpr std::string_view kBesoinsConnus[] = {"aines", "mobilite-reduite
 
 // Every member, by ascending id; the first failing row ends the reading.
 Resultat<std::vector<Membre>> lister_membres(Base& base);
+// The same with only what the needs are worked out from (name, category,
+// birth year, weight, avatar): treatments, allergies, notes and the bag's
+// check stay empty, and a kept answer on them stands when those change.
+Resultat<std::vector<Membre>> lister_membres_pour_besoins(Base& base);
+// Every field but the notes, left empty: for the household's review, which
+// shows treatments and allergies and never the notes.
+Resultat<std::vector<Membre>> lister_membres_sans_notes(Base& base);
+// Nor the treatments and allergies.
+Resultat<std::vector<Membre>> lister_membres_sans_textes(Base& base);
 
 // Saves a member (inserts without id, updates with one) and gives its id. The
 // category follows the birth year: a child under three becomes a baby, a

@@ -64,7 +64,7 @@ Resultat<FoyerRevu> lire_foyer_revu_en_base(Base& base, const CataloguePreparati
                                             const CalculsBesoins& besoins,
                                             std::int64_t aujourdhui) {
   FoyerRevu f;
-  KAVELO_LIRE(f.membres, lister_membres(base));
+  KAVELO_LIRE(f.membres, lister_membres_sans_notes(base));
   KAVELO_LIRE(f.stocks, besoins.evaluer_besoins_foyer(base));
   f.aujourdhui = aujourdhui;
   KAVELO_LIRE(f.autonomie,

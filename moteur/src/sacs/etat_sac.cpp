@@ -384,8 +384,8 @@ struct FoyerSacs {
   FoyerSacs& operator=(const FoyerSacs&) = delete;
 };
 
-Resultat<void> lire_foyer_sacs(Base& base, FoyerSacs& f) {
-  KAVELO_LIRE(f.lus, lister_membres(base));
+Resultat<void> lire_foyer_sacs(Base& base, FoyerSacs& f, bool fiches_entieres = true) {
+  KAVELO_LIRE(f.lus, fiches_entieres ? lister_membres(base) : lister_membres_sans_textes(base));
   auto annee = annee_courante(base);
   if (!annee) return echec(std::move(annee.error()));
   Contexte& c = f.c;
@@ -522,9 +522,10 @@ Resultat<std::optional<EtatSac>> etat_sacs_foyer(Base& base, std::int64_t membre
 }
 
 Resultat<std::vector<std::optional<EtatSac>>> etats_sacs_foyer(Base& base,
-                                                               std::span<const DemandeSac> sacs) {
+                                                               std::span<const DemandeSac> sacs,
+                                                               bool fiches_entieres) {
   FoyerSacs f;
-  KAVELO_ESSAYER(lire_foyer_sacs(base, f));
+  KAVELO_ESSAYER(lire_foyer_sacs(base, f, fiches_entieres));
   std::vector<std::optional<EtatSac>> etats;
   etats.reserve(sacs.size());
   for (const DemandeSac& d : sacs) {

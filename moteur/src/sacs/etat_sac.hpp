@@ -131,8 +131,12 @@ struct DemandeSac {
 };
 
 // The same for each bag asked, in that order, the household read once.
+// Without `fiches_entieres`, each bag's member record leaves its treatments,
+// allergies and notes empty, for the counts that never show them: what is
+// kept of those stands when they change.
 Resultat<std::vector<std::optional<EtatSac>>> etats_sacs_foyer(Base& base,
-                                                               std::span<const DemandeSac> sacs);
+                                                               std::span<const DemandeSac> sacs,
+                                                               bool fiches_entieres = true);
 
 // Every bag article of the household by id, `confie` as stored, without
 // household figures.

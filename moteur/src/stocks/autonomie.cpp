@@ -209,7 +209,7 @@ Resultat<AutonomieFoyer> autonomie_depuis(const CalculsBesoins& besoins, Territo
 
 Resultat<AutonomieFoyer> calculer_autonomie(Base& base, const CalculsBesoins& besoins,
                                             std::int64_t aujourdhui) {
-  auto membres = lister_membres(base);
+  auto membres = lister_membres_pour_besoins(base);
   if (!membres) return echec(std::move(membres.error()));
   auto ressources = besoins.evaluer_besoins_foyer(base);
   if (!ressources) return echec(std::move(ressources.error()));

@@ -60,7 +60,8 @@ Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int
     echeances.push_back(std::move(e));
   }
 
-  auto membres = lister_membres(base);
+  // Only the bag owners' names.
+  auto membres = lister_membres_pour_besoins(base);
   if (!membres) return echec(std::move(membres.error()));
   auto sacs = articles_sacs_foyer(base, aujourdhui);
   if (!sacs) return echec(std::move(sacs.error()));

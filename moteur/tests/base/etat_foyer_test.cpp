@@ -793,6 +793,119 @@ TEST(LectureGardee, AKeptAnswerStandsWhileItsTablesDoAndGoesWhenOneChanges) {
   }
 }
 
+// The members are kept by their rows, not their version: an answer stands
+// through a save that leaves the columns it read, anywhere in its
+// statements, reading the same in every row, and goes on any difference of
+// value, of a row or of the rows' number; past the bound, by version.
+TEST(LectureGardee, TheMembersKeptByTheirRowsStandWhileEveryRowReadsTheSame) {
+  struct Cas {
+    std::string quoi;
+    std::string lecture;
+    std::string sauvegarde;
+    bool recalcule;
+    std::string avant = {};  // besides the one member
+  };
+  const std::string plusieurs =
+      "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+      "INSERT INTO membres (id, prenom, categorie) SELECT i, 'M' || i, 'adulte' FROM n";
+  const std::vector<Cas> cas = {
+      {"a form saved unchanged", "SELECT prenom FROM membres",
+       "UPDATE membres SET prenom = prenom, poids_kg = poids_kg, notes = notes", false},
+      {"removed and put back as it was", "SELECT prenom FROM membres",
+       "DELETE FROM membres; INSERT INTO membres (id, prenom, categorie, poids_kg, notes) "
+       "VALUES (1, 'Aline', 'adulte', 70.0, 'A')",
+       false},
+      {"a weight one bit heavier", "SELECT poids_kg = 70.0 FROM membres",
+       "UPDATE membres SET poids_kg = 70.00000000000001", true},
+      {"the same row under another id", "SELECT id FROM membres", "UPDATE membres SET id = 99", true},
+      {"a note changed, the notes read", "SELECT notes FROM membres", "UPDATE membres SET notes = 'B'",
+       true},
+      {"a note changed, the names read", "SELECT prenom FROM membres",
+       "UPDATE membres SET notes = 'B'", false},
+      {"a weight changed, read only to choose the rows",
+       "SELECT prenom FROM membres WHERE poids_kg > 60", "UPDATE membres SET poids_kg = 50", true},
+      {"a name changed, read through a view", "SELECT p FROM vue_m", "UPDATE membres SET prenom = 'Eve'",
+       true},
+      {"a note changed, the names read through a view", "SELECT p FROM vue_m",
+       "UPDATE membres SET notes = 'B'", false},
+      {"a count, a member added", "SELECT count(*) FROM membres",
+       "INSERT INTO membres (prenom, categorie) VALUES ('Basile', 'enfant')", true},
+      {"a count, a note changed", "SELECT count(*) FROM membres", "UPDATE membres SET notes = 'B'",
+       false},
+      {"past the bound, a form saved unchanged", "SELECT count(*) FROM membres",
+       "UPDATE membres SET prenom = prenom WHERE id = 1", true, plusieurs},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire d;
+    const fs::path chemin = d / "foyer.sqlite";
+    Base base = base_avec_tables(chemin);
+    ASSERT_TRUE(base.executer("INSERT INTO membres (id, prenom, categorie, poids_kg, notes) "
+                              "VALUES (1, 'Aline', 'adulte', 70.0, 'A');"
+                              "CREATE VIEW vue_m AS SELECT prenom AS p FROM membres"));
+    if (!c.avant.empty()) {
+      ASSERT_TRUE(base.executer(c.avant)) << c.quoi;
+    }
+    EtatFoyer etat(base_memoire());
+    etat.remplacer_base(std::move(base), lecteurs_de(chemin));
+    LectureEssai lecture{{}, c.lecture};
+    const auto lire = [&] { return etat.lire([&](Base& b) { return lecture.lire(b); }); };
+    const auto neuf = [&] {
+      return etat.lire([&](Base& b) -> Resultat<std::string> {
+        LectureEssai autre{{}, c.lecture};
+        return autre.lire(b);
+      });
+    };
+
+    const auto avant = lire();
+    ASSERT_TRUE(avant) << c.quoi << ": " << avant.error().texte();
+    ASSERT_EQ(lire().value_or(""), *avant) << c.quoi;
+    ASSERT_EQ(lecture.calculs, 1) << c.quoi;
+
+    ASSERT_TRUE(etat.ecrire([&](Base& b) { return b.executer(c.sauvegarde); })) << c.quoi;
+    const auto apres = lire();
+    ASSERT_TRUE(apres) << c.quoi;
+    EXPECT_EQ(*apres, neuf().value_or("?")) << c.quoi;
+    EXPECT_EQ(lecture.calculs, c.recalcule ? 2 : 1) << c.quoi;
+    // Asked again: kept once more, on the rows as they now read.
+    EXPECT_EQ(lire().value_or("?"), *apres) << c.quoi;
+    EXPECT_EQ(lecture.calculs, c.recalcule ? 2 : 1) << c.quoi;
+  }
+
+  // An answer built on a kept one stands on the columns that one read too:
+  // the outer reads the names, the inner the notes.
+  DossierTemporaire d;
+  const fs::path chemin = d / "foyer.sqlite";
+  Base base = base_avec_tables(chemin);
+  ASSERT_TRUE(base.executer("INSERT INTO membres (id, prenom, categorie, notes) VALUES (1, 'Aline', "
+                            "'adulte', 'A')"));
+  EtatFoyer etat(base_memoire());
+  etat.remplacer_base(std::move(base), lecteurs_de(chemin));
+  LectureEssai notes{{}, "SELECT notes FROM membres"};
+  LectureEssai dehors{{}, "SELECT prenom FROM membres"};
+  DerniereLecture<std::uint64_t, std::string> garde_dehors;
+  int calculs_dehors = 0;
+  const auto lire_dehors = [&] {
+    return etat.lire([&](Base& b) -> Resultat<std::string> {
+      const auto epoque = EtatFoyer::epoque_lue(b);
+      if (!epoque) return echec(Erreur("no epoch"));
+      if (auto gardee = garde_dehors.chercher(*epoque)) return *gardee;
+      ++calculs_dehors;
+      std::string texte;
+      KAVELO_LIRE(texte, notes.lire(b));
+      std::string prenoms;
+      KAVELO_LIRE(prenoms, dehors.lire(b));
+      garde_dehors.garder(*epoque, texte + prenoms);
+      return texte + prenoms;
+    });
+  };
+  ASSERT_TRUE(etat.lire([&](Base& b) { return notes.lire(b); }));
+  ASSERT_EQ(lire_dehors().value_or(""), "A;Aline;");
+  ASSERT_EQ(notes.calculs, 1) << "the inner answer was kept";
+  ASSERT_TRUE(etat.ecrire([](Base& b) { return b.executer("UPDATE membres SET notes = 'B'"); }));
+  EXPECT_EQ(lire_dehors().value_or(""), "B;Aline;");
+  EXPECT_EQ(calculs_dehors, 2);
+}
+
 TEST(LectureGardee, AnAnswerBuiltOnAKeptOneGoesWithWhatThatOneRead) {
   DossierTemporaire d;
   const fs::path chemin = d / "foyer.sqlite";

@@ -17,6 +17,7 @@
 #include "calendrier/dates.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
 #include "entretien/plan_entretien.hpp"
+#include "inventaire_objets/alertes_sites.hpp"
 #include "inventaire_objets/objectifs.hpp"
 #include "inventaire_objets/ressources_site.hpp"
 #include "lieux/lieu_essai.hpp"
@@ -319,6 +320,7 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
        },
        true},
       {"habitations", [](Base& b, std::int64_t) { return ecrire_habitations(b); }, false},
+      {"alertes_sites", [](Base& b, std::int64_t) { return objets::ecrire_alertes_sites(b); }, false},
       {"objectifs_manquants",
        [](Base& b, std::int64_t) { return objets::ecrire_objectifs_manquants(b); }, false},
   };
@@ -346,11 +348,14 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
     std::function<Resultat<void>(Base&)> ecrire;  // none: only the day moves
     std::int64_t jour;
     std::set<std::string> changent;  // the reads whose answer this step changes
+    std::set<std::string> gardees = {};  // the reads whose kept answer stands, not worked out again
   };
   const auto requete = [](std::string texte) {
     return [texte](Base& b) { return b.executer(texte); };
   };
   const std::set<std::string> du_jour = {"ressources", "ressources_site", "simulation_domicile"};
+  std::set<std::string> toutes;
+  for (const LectureGardeeEssai& l : lectures) toutes.insert(l.nom);
   const std::vector<Etape> etapes = {
       {"water put in the kitchen",
        requete("INSERT INTO objets (habitation_id, piece_uid, genre, format, quantite) VALUES (" +
@@ -373,7 +378,38 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
          return {};
        },
        aujourdhui, {"habitations", "ressources"}},
+      {"a smoke detector last checked long ago",
+       requete("INSERT INTO objets (habitation_id, piece_uid, genre, quantite, mis_en_service_le, "
+               "entretien_le) VALUES (" + std::to_string(lieu) + ", '" + cuisine +
+               "', 'detecteur-fumee', 1, '2020-06-01', '2021-01-01')"),
+       aujourdhui, {"alertes_sites"}},
+      {"its check done", requete("UPDATE objets SET entretien_le = date('now') WHERE genre = "
+                                 "'detecteur-fumee'"),
+       aujourdhui, {"alertes_sites"}},
+      // The members are compared by their rows: a form saved unchanged
+      // leaves every answer kept, a change of what the needs read does not.
+      {"a member's form saved unchanged",
+       requete("UPDATE membres SET prenom = prenom, poids_kg = poids_kg, notes = notes"), aujourdhui,
+       {}, toutes},
+      {"a member saved away and back in one save",
+       requete("UPDATE membres SET notes = 'x'; UPDATE membres SET notes = ''"), aujourdhui, {}, toutes},
+      {"a member's treatments and note written",
+       requete("UPDATE membres SET traitements = 'insuline', notes = 'clé chez la voisine'"), aujourdhui,
+       {}, toutes},
+      {"a member now a baby",
+       requete("UPDATE membres SET categorie = 'bebe', annee_naissance = CAST(strftime('%Y') AS "
+               "INTEGER) - 1"),
+       aujourdhui, {"ressources", "simulation_domicile"}},
+      {"the baby now a 20 kg dog", requete("UPDATE membres SET categorie = 'animal', poids_kg = 20"),
+       aujourdhui, {"ressources", "ressources_site", "simulation_domicile"}},
+      {"the dog at 30 kg", requete("UPDATE membres SET poids_kg = 30"), aujourdhui,
+       {"ressources", "ressources_site", "simulation_domicile"}},
+      {"a second member", requete("INSERT INTO membres (prenom, categorie) VALUES ('Ana', 'adulte')"),
+       aujourdhui, {"ressources", "ressources_site", "simulation_domicile"}},
   };
+  std::vector<const std::string*> gardees;
+  for (const LectureGardeeEssai& l : lectures)
+    gardees.push_back(valeur(etat.lire([&](Base& b) { return l.lire(b, aujourdhui); })).get());
   for (const Etape& e : etapes) {
     if (e.ecrire) {
       ASSERT_TRUE(etat.ecrire(e.ecrire)) << e.quoi;
@@ -386,8 +422,12 @@ TEST_F(ReponsesGardees, WhatIsKeptNeverOutlivesASaveOrTheDay) {
       if (e.changent.contains(l.nom)) {
         EXPECT_NE(*vu, precedents[i]) << l.nom << " " << e.quoi;
       }
+      if (e.gardees.contains(l.nom)) {
+        EXPECT_EQ(vu.get(), gardees[i]) << l.nom << " " << e.quoi;
+      }
       EXPECT_EQ(par_l_etat(l, e.jour).get(), vu.get()) << l.nom << " " << e.quoi;
       precedents[i] = *vu;
+      gardees[i] = vu.get();
     }
   }
 

@@ -434,6 +434,7 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
     std::string quoi;
     std::string requete;  // none: the day alone moves
     std::int64_t jour;
+    std::optional<bool> change = true;  // none: either way, as a fresh read says
   };
   const std::vector<Etape> etapes = {
       {"an object past its date saved",
@@ -451,6 +452,12 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
        "('eau', 'Eau', 40, 'L')", jour - 1},
       {"an object's date changed", "UPDATE objets SET peremption = '2020-01-01' WHERE genre = 'extincteur'",
        jour - 1},
+      // The screen never shows the notes; the review reads the treatments.
+      {"a member's note written", "UPDATE membres SET notes = 'Clé chez la voisine'", jour - 1, false},
+      {"a member's treatment written", "UPDATE membres SET traitements = 'insuline' WHERE prenom = 'Aline'",
+       jour - 1, std::nullopt},
+      {"a member now a baby", "UPDATE membres SET categorie = 'bebe', annee_naissance = " +
+       std::to_string(annee() - 1) + " WHERE prenom = 'Basile'", jour - 1},
   };
   std::string precedent = premier;
   for (const Etape& e : etapes) {
@@ -459,7 +466,9 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
     }
     const std::string vu = par_l_etat(e.jour);
     EXPECT_EQ(vu, a_neuf(e.jour)) << e.quoi;
-    EXPECT_NE(vu, precedent) << e.quoi;
+    if (e.change) {
+      EXPECT_EQ(vu != precedent, *e.change) << e.quoi;
+    }
     EXPECT_EQ(par_l_etat(e.jour), vu) << e.quoi;
     precedent = vu;
   }

@@ -83,9 +83,9 @@ void peremptions_lieux(RequetePage requete, EtatFoyer& foyer) {
 }
 
 void alertes_sites(RequetePage requete, EtatFoyer& foyer) {
-  auto alertes = foyer.lire([](Base& b) { return o::alertes_sites(b); });
+  auto alertes = foyer.lire([](Base& b) { return o::ecrire_alertes_sites(b); });
   if (!alertes) return rejeter(requete, alertes.error());
-  requete.canal.succes_json(o::ecrire_alertes_sites_json(*alertes));
+  requete.canal.succes_json(**alertes);
 }
 
 void exporter_inventaire_assurance(RequetePage requete, const Chemins& chemins) {
