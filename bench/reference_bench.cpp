@@ -343,8 +343,8 @@ void mesurer_sauvegarde(benchmark::State& etat, const Sauvegarde& s) {
 void mesurer_journal_brut(benchmark::State& etat) {
   auto& programme = programme_reference();
   if (!programme.pret()) return etat.SkipWithError("foyer de référence non créé");
-  const auto sauver = sauvegarde_prealable();
-  if (!sauver) return etat.SkipWithError("fiche du membre introuvable");
+  const auto prealable = sauvegarde_prealable();
+  if (!prealable.sauver) return etat.SkipWithError("fiche du membre introuvable");
   auto& foyer = kavelo::app::etat<kavelo::moteur::EtatFoyer>();
   constexpr int kColonnes = 11;
   std::vector<std::string> lignes;
@@ -369,7 +369,8 @@ void mesurer_journal_brut(benchmark::State& etat) {
           }));
     });
   };
-  kavelo::bench::mesurer_apres(etat, sauver, [&] { return lire(false); });
+  kavelo::bench::mesurer_apres(etat, prealable.sauver, [&] { return lire(false); });
+  if (!prealable.remettre()) return etat.SkipWithError("membre non remis");
   if (!lire(true) || lignes.empty()) return etat.SkipWithError("lecture du journal");
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   const EVP_MD* md = EVP_sha256();
