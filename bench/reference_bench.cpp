@@ -266,9 +266,10 @@ bool garder_toutes_les_reponses() {
   return true;
 }
 
-// The small save that precedes each call measured after a save: the
-// reference member's note, one save changed, the next as the listing gives
-// it; `remettre` writes the member back as it was.
+// The small save that precedes each call measured after a save: a member's
+// note, one save changed, the next as the listing gives it; `remettre` writes
+// the member back as it was. Another member than the reference one, whose
+// history a read lists: each save adds to the saved member's history.
 struct SauvegardePrealable {
   std::function<bool()> sauver;
   std::function<bool()> remettre;
@@ -278,7 +279,7 @@ SauvegardePrealable sauvegarde_prealable() {
   auto& programme = programme_reference();
   const auto lu = programme.appeler("membres", Json::object());
   const Json liste = lu.succes ? Json::parse(std::get<std::string>(lu.contenu)) : Json();
-  const Json* fiche = trouver(liste, reperes_reference().membre, "prenom");
+  const Json* fiche = trouver(liste, reperes_reference().membre + 1, "prenom");
   if (fiche == nullptr) return {};
   Json autre = *fiche;
   autre["notes"] = fiche->value("notes", "") + " (vu)";
