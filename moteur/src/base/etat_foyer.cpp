@@ -353,10 +353,8 @@ PorteeLecture::PorteeLecture() {
 
 PorteeLecture::~PorteeLecture() {
   if (tables_ == nullptr) return;
-  {
-    std::lock_guard verrou(tables_->suivi->mutex);
-    std::erase(tables_->suivi->portees, &tables_->lues);
-  }
+  std::lock_guard verrou(tables_->suivi->mutex);
+  std::erase(tables_->suivi->portees, &tables_->lues);
 }
 
 void EtatFoyer::reporter(OuvreurReport ouvrir) {

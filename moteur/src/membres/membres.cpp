@@ -97,52 +97,34 @@ Resultat<Membre> lire_ligne_membre(const Requete& r) {
   return m;
 }
 
+// Every member with `textes` as the treatments, allergies, notes and bag
+// check's columns: those a listing leaves out are given as constants, so
+// that a kept answer does not stand on them.
+Resultat<std::vector<Membre>> lister_membres_avec(Base& base, std::string_view textes) {
+  auto requete = base.preparer("SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, " +
+                               std::string(textes) +
+                               ", a.modele FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id "
+                               "ORDER BY m.id");
+  if (!requete) return echec(std::move(requete.error()));
+  return requete->lire_lignes(lire_ligne_membre);
+}
+
 }  // namespace
 
 Resultat<std::vector<Membre>> lister_membres(Base& base) {
-  auto requete = base.preparer(
-      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, m.traitements, "
-      "m.allergies, m.notes, m.sac_verifie_le, a.modele "
-      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
-  if (!requete) return echec(std::move(requete.error()));
-  return requete->lire_lignes(lire_ligne_membre);
+  return lister_membres_avec(base, "m.traitements, m.allergies, m.notes, m.sac_verifie_le");
 }
 
 Resultat<std::vector<Membre>> lister_membres_sans_notes(Base& base) {
-  auto requete = base.preparer(
-      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, m.traitements, "
-      "m.allergies, '', m.sac_verifie_le, a.modele "
-      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
-  if (!requete) return echec(std::move(requete.error()));
-  return requete->lire_lignes(lire_ligne_membre);
+  return lister_membres_avec(base, "m.traitements, m.allergies, '', m.sac_verifie_le");
 }
 
 Resultat<std::vector<Membre>> lister_membres_sans_textes(Base& base) {
-  auto requete = base.preparer(
-      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, '', '', '', "
-      "m.sac_verifie_le, a.modele "
-      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
-  if (!requete) return echec(std::move(requete.error()));
-  return requete->lire_lignes(lire_ligne_membre);
+  return lister_membres_avec(base, "'', '', '', m.sac_verifie_le");
 }
 
 Resultat<std::vector<Membre>> lister_membres_pour_besoins(Base& base) {
-  auto requete = base.preparer(
-      "SELECT m.id, m.prenom, m.categorie, m.annee_naissance, m.poids_kg, a.modele "
-      "FROM membres m LEFT JOIN membres_avatars a ON a.membre_id = m.id ORDER BY m.id");
-  if (!requete) return echec(std::move(requete.error()));
-  return requete->lire_lignes([](const Requete& r) -> Resultat<Membre> {
-    Membre m;
-    KAVELO_LIRE(m.id, colonnes::entier(r, 0));
-    KAVELO_ESSAYER(colonnes::texte_dans(r, 1, m.prenom));
-    KAVELO_ESSAYER(colonnes::texte_dans(r, 2, m.categorie));
-    KAVELO_LIRE(m.annee_naissance, colonnes::entier_optionnel(r, 3));
-    KAVELO_LIRE(m.poids_kg, colonnes::reel_optionnel(r, 4));
-    std::optional<std::string> modele;
-    KAVELO_LIRE(modele, colonnes::texte_optionnel(r, 5));
-    m.femme = modele && avatar_feminin(*modele);
-    return m;
-  });
+  return lister_membres_avec(base, "'', '', '', NULL");
 }
 
 std::string categorie_alignee(std::string_view categorie,
