@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "appel_commande.hpp"
 #include "application_essai.hpp"
 #include "canal_prive/canal_prive.hpp"
 #include "partage/etat_partage.hpp"
@@ -469,18 +470,7 @@ app::Reponse ProgrammeReference::appeler(std::string nom, Json corps) {
 
 app::Reponse ProgrammeReference::envoyer(std::string nom, app::CorpsRequete corps,
                                          std::vector<std::pair<std::string, std::string>> entetes) {
-  auto promesse = std::make_shared<std::promise<app::Reponse>>();
-  app::RequetePage r;
-  r.nom = std::move(nom);
-  r.corps = std::move(corps);
-  r.entetes = std::move(entetes);
-  r.canal =
-      app::CanalReponse([promesse](app::Reponse rep) { promesse->set_value(std::move(rep)); });
-  auto reponse = promesse->get_future();
-  if (!app::aiguiller_commande(std::move(r))) {
-    return app::Reponse{.succes = false, .contenu = Json("commande inconnue").dump()};
-  }
-  return reponse.get();
+  return kavelo::bench::aiguiller_et_attendre(std::move(nom), std::move(corps), std::move(entetes));
 }
 
 plateforme::Coquille& ProgrammeReference::coquille() {

@@ -12,7 +12,7 @@
 #include <future>
 #include <thread>
 
-#include "coffre/dossiers_proteges.hpp"
+#include "appel_commande.hpp"
 #include "commandes/requete.hpp"
 #include "coquille.hpp"
 #include "mesure.hpp"
@@ -24,6 +24,7 @@
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/journal_poste.hpp"
 #include "poste_radio/stockage.hpp"
+#include "station_chiffree.hpp"
 
 namespace {
 
@@ -31,22 +32,11 @@ namespace fs = std::filesystem;
 using namespace kavelo;
 using namespace kavelo::moteur::poste_radio;
 
-struct Messagerie {
-  fs::path dossier = fs::temp_directory_path() / ("kavelo-bench-messagerie-" + std::to_string(::getpid()));
-  Cle32 cle;
-  plateforme::Coquille coquille{app::generer_contexte_shell({}, "")};
-  std::shared_ptr<EtatRadio> radio;
-  std::shared_ptr<app::EtatParametres> parametres;
+struct Messagerie : kavelo::bench::StationChiffree {
   std::optional<CanalPoste::Recepteur> recepteur;
   std::shared_ptr<std::atomic<bool>> fin = std::make_shared<std::atomic<bool>>(false);
 
-  Messagerie() {
-    fs::remove_all(dossier);
-    fs::create_directories(dossier / "radio");
-    for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i * 7 + 1);
-    moteur::enregistrer_dossier_protege(dossier, &cle);
-    radio = charger_stockage_radio(dossier, std::make_shared<EtatPositions>(), std::make_shared<LecteurGps>());
-    parametres = app::creer_etat_parametres(dossier);
+  Messagerie() : StationChiffree("messagerie", 7, 1) {
     Poste& poste = radio->poste->poste;
     for (std::uint32_t n = 1; n <= 1'000; ++n) {
       Contact c;
@@ -94,30 +84,17 @@ struct Messagerie {
       radio->poste->poste.connecte = true;
       radio->poste->poste.noeud = 0x11223344;
     }
-    app::installer_registre_etats(&coquille.etats());
-    coquille.etats().enregistrer(radio);
-    coquille.etats().enregistrer(parametres);
+    installer();
   }
   ~Messagerie() {
     fin->store(true);
-    {
-      std::lock_guard v(radio->verrou_liaison);
-      if (radio->liaison && radio->liaison->fil.joinable()) radio->liaison->fil.join();
-    }
-    app::installer_registre_etats(nullptr);
-    moteur::enregistrer_dossier_protege(dossier, nullptr);
-    fs::remove_all(dossier);
+    std::lock_guard v(radio->verrou_liaison);
+    if (radio->liaison && radio->liaison->fil.joinable()) radio->liaison->fil.join();
   }
 
   // The command through the dispatcher, waited for; true on success with a body of `taille_min` bytes or more.
   bool appeler(const std::string& nom, Json corps, std::size_t taille_min) {
-    std::promise<app::Reponse> promesse;
-    app::RequetePage r;
-    r.nom = nom;
-    r.corps = std::move(corps);
-    r.canal = app::CanalReponse([&](app::Reponse rep) { promesse.set_value(std::move(rep)); });
-    app::aiguiller_commande(std::move(r));
-    const app::Reponse rep = promesse.get_future().get();
+    const app::Reponse rep = kavelo::bench::aiguiller_et_attendre(nom, std::move(corps));
     const auto* texte = std::get_if<std::string>(&rep.contenu);
     return rep.succes && texte != nullptr && texte->size() >= taille_min;
   }

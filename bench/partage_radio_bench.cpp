@@ -15,7 +15,7 @@
 #include <future>
 #include <random>
 
-#include "coffre/dossiers_proteges.hpp"
+#include "appel_commande.hpp"
 #include "commandes/requete.hpp"
 #include "coquille.hpp"
 #include "foyer_reference.hpp"
@@ -26,6 +26,7 @@
 #include "parametres/parametres.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "poste_radio/stockage.hpp"
+#include "station_chiffree.hpp"
 
 namespace {
 
@@ -35,20 +36,8 @@ using namespace kavelo::moteur::poste_radio;
 
 // A station folder encrypted as the vault keeps it, with a long journal and
 // a large shared store; no link, so a publication is stored and saved only.
-struct StationPartage {
-  fs::path dossier = fs::temp_directory_path() / ("kavelo-bench-partage-" + std::to_string(::getpid()));
-  Cle32 cle;
-  plateforme::Coquille coquille{app::generer_contexte_shell({}, "")};
-  std::shared_ptr<EtatRadio> radio;
-  std::shared_ptr<app::EtatParametres> parametres;
-
-  StationPartage() {
-    fs::remove_all(dossier);
-    fs::create_directories(dossier / "radio");
-    for (std::size_t i = 0; i < 32; ++i) cle.data()[i] = static_cast<std::uint8_t>(i * 11 + 3);
-    moteur::enregistrer_dossier_protege(dossier, &cle);
-    radio = charger_stockage_radio(dossier, std::make_shared<EtatPositions>(), std::make_shared<LecteurGps>());
-    parametres = app::creer_etat_parametres(dossier);
+struct StationPartage : kavelo::bench::StationChiffree {
+  StationPartage() : StationChiffree("partage", 11, 3) {
     Poste& poste = radio->poste->poste;
     std::mt19937 hasard(83);
     const auto cle_objet = [](std::uint32_t noeud, std::uint32_t n) { return (std::uint64_t{noeud} << 32) | n; };
@@ -113,25 +102,11 @@ struct StationPartage {
       poste.journal_messages.push_back(std::move(m));
     }
     poste.noeud = 0x11223344;
-    app::installer_registre_etats(&coquille.etats());
-    coquille.etats().enregistrer(radio);
-    coquille.etats().enregistrer(parametres);
-  }
-  ~StationPartage() {
-    app::installer_registre_etats(nullptr);
-    moteur::enregistrer_dossier_protege(dossier, nullptr);
-    fs::remove_all(dossier);
+    installer();
   }
 
-  // The command through the dispatcher, waited for.
   app::Reponse appeler(const std::string& nom, Json corps) {
-    std::promise<app::Reponse> promesse;
-    app::RequetePage r;
-    r.nom = nom;
-    r.corps = std::move(corps);
-    r.canal = app::CanalReponse([&](app::Reponse rep) { promesse.set_value(std::move(rep)); });
-    app::aiguiller_commande(std::move(r));
-    return promesse.get_future().get();
+    return kavelo::bench::aiguiller_et_attendre(nom, std::move(corps));
   }
 };
 

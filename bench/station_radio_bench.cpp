@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <random>
 
+#include "appel_commande.hpp"
 #include "commandes/requete.hpp"
 #include "coquille.hpp"
 #include "dossier_temporaire.hpp"
@@ -184,16 +185,9 @@ struct StationEnregistree {
 void BM_RadioEtatRadioAiguillage(benchmark::State& etat) {
   StationEnregistree s;
   kavelo::bench::mesurer(etat, [&] {
-    bool repondu = false;
-    app::RequetePage r;
-    r.nom = "etat_radio";
-    r.corps = Json::object();
-    r.canal = app::CanalReponse([&](app::Reponse rep) {
-      const auto* texte = std::get_if<std::string>(&rep.contenu);
-      repondu = rep.succes && texte && texte->size() > 100000;
-    });
-    app::aiguiller_commande(std::move(r));
-    return repondu;
+    const app::Reponse rep = kavelo::bench::aiguiller_et_attendre("etat_radio", Json::object());
+    const auto* texte = std::get_if<std::string>(&rep.contenu);
+    return rep.succes && texte && texte->size() > 100000;
   });
 }
 BENCHMARK(BM_RadioEtatRadioAiguillage)->Unit(benchmark::kMillisecond)->Iterations(300);
