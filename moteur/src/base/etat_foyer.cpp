@@ -238,9 +238,7 @@ std::optional<std::string> contenu_table(Base& base, std::string_view table,
 void EtatFoyer::SuiviLecture::colonne_lue(std::string_view table, std::string_view colonne) {
   if (!gardee_par_contenu(table)) return;
   std::lock_guard verrou(mutex);
-  auto t = colonnes.find(table);
-  if (t == colonnes.end()) t = colonnes.emplace(std::string(table), std::set<std::string, std::less<>>()).first;
-  if (!t->second.contains(colonne)) t->second.emplace(colonne);
+  noter_colonne(table, colonne);
 }
 
 std::shared_ptr<const Provenance> provenance_courante() {
@@ -258,15 +256,15 @@ std::shared_ptr<const Provenance> provenance_courante() {
   {
     std::lock_guard verrou(l->suivi->mutex);
     const auto& appui = l->suivi->appui();
-    provenance->tables.reserve(appui.size());
-    for (const std::string& t : appui) {
+    provenance->tables.reserve(appui.tables.size());
+    for (const std::string& t : appui.tables) {
       provenance->tables.emplace_back(t, 0);
       if (!gardee_par_contenu(t)) continue;
       // Told the table but none of its columns: all of them.
       Provenance::Contenu& c = provenance->contenus.emplace_back();
       c.table = t;
-      const auto colonnes = l->suivi->colonnes.find(t);
-      if (colonnes == l->suivi->colonnes.end() || colonnes->second.empty()) {
+      const auto colonnes = appui.colonnes.find(t);
+      if (colonnes == appui.colonnes.end() || colonnes->second.empty()) {
         c.colonnes.emplace_back(kToutesColonnes);
       } else {
         c.colonnes.assign(colonnes->second.begin(), colonnes->second.end());
@@ -327,12 +325,11 @@ bool provenance_a_jour(const Provenance& provenance) {
     if (!gardee_par_contenu(table)) continue;
     // And on the columns it read of those kept by their rows: all of them
     // when it kept none.
-    auto& colonnes = l->suivi->colonnes[table];
     const auto gardee = std::ranges::find(provenance.contenus, table, &Provenance::Contenu::table);
     if (gardee == provenance.contenus.end()) {
-      colonnes.emplace(kToutesColonnes);
+      l->suivi->noter_colonne(table, kToutesColonnes);
     } else {
-      colonnes.insert(gardee->colonnes.begin(), gardee->colonnes.end());
+      for (const std::string& c : gardee->colonnes) l->suivi->noter_colonne(table, c);
     }
   }
   return true;
@@ -340,7 +337,7 @@ bool provenance_a_jour(const Provenance& provenance) {
 
 struct PorteeLecture::Tables {
   EtatFoyer::SuiviLecture* suivi;
-  std::set<std::string, std::less<>> lues;
+  EtatFoyer::SuiviLecture::Appui lues;
 };
 
 PorteeLecture::PorteeLecture() {

@@ -202,13 +202,19 @@ class EtatFoyer {
   // The tables a read on a reading connection has read, as SQLite names
   // them while it prepares its statements.
   struct SuiviLecture final : ObservateurTables {
+    using Colonnes = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
+    // What a read, or a scope of it, has read: its tables and, of those
+    // kept by their rows, the columns.
+    struct Appui {
+      std::set<std::string, std::less<>> tables;
+      Colonnes colonnes;
+    };
     std::mutex mutex;  // helpers on other threads read for it too
-    std::set<std::string, std::less<>> lues;
-    // The scopes open in this read, innermost last (PorteeLecture).
-    std::vector<std::set<std::string, std::less<>>*> portees;
-    // Of the tables kept by their rows, the columns read in the whole read
-    // (a scope's kept answer checks them all: more than it read, never less).
-    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> colonnes;
+    Appui lu;
+    // The scopes open in this read, innermost last (PorteeLecture): a
+    // scope's kept answer checks the columns read inside it, not those the
+    // read around it read before.
+    std::vector<Appui*> portees;
     void table_lue(std::string_view table) override {
       std::lock_guard verrou(mutex);
       noter(table);
@@ -217,14 +223,22 @@ class EtatFoyer {
     void table_ecrite(std::string_view) override {}
     // Under `mutex`.
     void noter(std::string_view table) {
-      if (!lues.contains(table)) lues.emplace(table);
+      if (!lu.tables.contains(table)) lu.tables.emplace(table);
       for (auto* portee : portees)
-        if (!portee->contains(table)) portee->emplace(table);
+        if (!portee->tables.contains(table)) portee->tables.emplace(table);
+    }
+    // Under `mutex`.
+    void noter_colonne(std::string_view table, std::string_view colonne) {
+      const auto noter_dans = [&](Colonnes& colonnes) {
+        auto t = colonnes.find(table);
+        if (t == colonnes.end()) t = colonnes.emplace(std::string(table), std::set<std::string, std::less<>>()).first;
+        if (!t->second.contains(colonne)) t->second.emplace(colonne);
+      };
+      noter_dans(lu.colonnes);
+      for (auto* portee : portees) noter_dans(portee->colonnes);
     }
     // Under `mutex`: what a result kept now stands on.
-    const std::set<std::string, std::less<>>& appui() const {
-      return portees.empty() ? lues : *portees.back();
-    }
+    const Appui& appui() const { return portees.empty() ? lu : *portees.back(); }
   };
 
   // What the save under way changes, under `mutex_`: the tables its

@@ -630,18 +630,24 @@ Resultat<void> regles_operations(Travail& t) {
     KAVELO_LIRE(fenetre, fenetre_recente(t.base));
     cle = CleRythme{*version, aujourdhui_en_jours(), fenetre, catalogue_genres_branche()};
   }
-  std::shared_ptr<const RessourcesAuRythme> gardees;
-  if (cle) gardees = rythme_garde().chercher(*cle);
-  RessourcesAuRythme lues;
-  if (!gardees) {
-    const CalculsBesoins* besoins = nullptr;
-    KAVELO_LIRE(besoins, t.besoins());
-    KAVELO_LIRE(lues, ressources_au_rythme(t.base, *besoins, t.contexte.reserves));
-    // Kept only when read for the very window and day of the key.
-    if (cle && lues.fenetre_jours == cle->fenetre && aujourdhui_en_jours() == cle->jour_horloge)
-      rythme_garde().garder(*cle, lues);
-  }
-  const RessourcesAuRythme& ressources = gardees ? *gardees : lues;
+  // Kept standing on what the pace itself reads: the members read above
+  // for their count, notes included, are not among its inputs.
+  std::shared_ptr<const RessourcesAuRythme> ressources_lues;
+  std::int64_t fenetre_lue = 0;
+  KAVELO_LIRE(ressources_lues,
+              reprendre_ou_lire_a_part(
+                  rythme_garde(), cle,
+                  [&]() -> Resultat<RessourcesAuRythme> {
+                    const CalculsBesoins* besoins = nullptr;
+                    KAVELO_LIRE(besoins, t.besoins());
+                    RessourcesAuRythme lues;
+                    KAVELO_LIRE(lues, ressources_au_rythme(t.base, *besoins, t.contexte.reserves));
+                    fenetre_lue = lues.fenetre_jours;
+                    return lues;
+                  },
+                  // Kept only when read for the very window and day of the key.
+                  [&] { return fenetre_lue == cle->fenetre && aujourdhui_en_jours() == cle->jour_horloge; }));
+  const RessourcesAuRythme& ressources = *ressources_lues;
   std::optional<double> eau;
   bool rythme = false;
   if (ressources.jours_eau_au_rythme) {
@@ -688,8 +694,9 @@ Resultat<ResultatCalculNotifications> calculer_notifications(Base& base,
                                                              const ContexteCalcul& contexte) {
   Travail t{base, reglages, contexte};
   KAVELO_LIRE(t.etats, lire_etats_notifications(base));
+  // Only their count and whether there are any.
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_pour_besoins(base));
   t.membres = membres.size();
   std::optional<CleReglesDuJour> cle;
   if (reglages.preparation_active) {

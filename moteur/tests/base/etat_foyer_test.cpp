@@ -1027,5 +1027,86 @@ TEST(LectureGardee, AScopedAnswerStandsOnWhatItReadAndOnTheSharedReadsItUses) {
   EXPECT_EQ(calculs_avec_b, 3);
 }
 
+// Of the members, a scoped part checks the columns read inside it (its
+// nested scopes and the shared reads it uses included), not those the
+// command read before it: a note read for the whole command leaves a part
+// that reads only names standing when a note is saved.
+TEST(LectureGardee, AScopedPartChecksTheMemberColumnsReadInsideIt) {
+  struct Cas {
+    std::string quoi;
+    std::string sauvegarde;
+    bool notes_dedans;    // the notes read in a scope nested in the part
+    bool notes_partage;   // the notes read by a shared read the part uses
+    bool recalcule;
+  };
+  const std::vector<Cas> cas = {
+      {"a note saved, read before the part", "UPDATE membres SET notes = 'B'", false, false, false},
+      {"a name saved", "UPDATE membres SET prenom = 'Eve'", false, false, true},
+      {"a note saved, read in a nested scope", "UPDATE membres SET notes = 'B'", true, false, true},
+      {"a note saved, read by a shared read used", "UPDATE membres SET notes = 'B'", false, true, true},
+      {"a member added", "INSERT INTO membres (prenom, categorie) VALUES ('Léo', 'adulte')", false, false,
+       true},
+  };
+  for (const Cas& c : cas) {
+    DossierTemporaire d;
+    const fs::path chemin = d / "foyer.sqlite";
+    Base base = base_avec_tables(chemin);
+    ASSERT_TRUE(base.executer("INSERT INTO membres (id, prenom, categorie, notes) VALUES (1, 'Aline', "
+                              "'adulte', 'A')"));
+    EtatFoyer etat(base_memoire());
+    etat.remplacer_base(std::move(base), lecteurs_de(chemin));
+    DerniereLecture<std::uint64_t, std::string> partie;
+    int calculs = 0;
+    const auto commande = [&] {
+      return etat.lire([&](Base& b) -> Resultat<std::string> {
+        const auto epoque = EtatFoyer::epoque_lue(b);
+        if (!epoque) return echec(Erreur("no epoch"));
+        std::optional<LuEnPartage<std::string>> notes_partagees;
+        KAVELO_LIRE(notes_partagees, LuEnPartage<std::string>::lire([&]() -> Resultat<std::string> {
+          auto n = b.texte("SELECT group_concat(notes) FROM membres");
+          if (!n) return echec(n.error());
+          return n->value_or("");
+        }));
+        auto toutes = b.texte("SELECT group_concat(notes) FROM membres");
+        if (!toutes) return echec(toutes.error());
+        const std::string avant = toutes->value_or("") + "|";
+        const PorteeLecture portee;
+        if (auto gardee = partie.chercher(*epoque)) return avant + *gardee;
+        ++calculs;
+        auto prenoms = b.texte("SELECT group_concat(prenom) FROM membres");
+        if (!prenoms) return echec(prenoms.error());
+        std::string valeur = prenoms->value_or("");
+        if (c.notes_dedans) {
+          const PorteeLecture dedans;
+          auto n = b.texte("SELECT group_concat(notes) FROM membres");
+          if (!n) return echec(n.error());
+          valeur += "+" + n->value_or("");
+        }
+        if (c.notes_partage) valeur += "+" + notes_partagees->utiliser();
+        partie.garder(*epoque, valeur);
+        return avant + valeur;
+      });
+    };
+    const auto neuf = [&] {
+      oublier_lectures_gardees();
+      const int avant = calculs;
+      auto lu = commande();
+      calculs = avant;
+      return lu;
+    };
+    ASSERT_TRUE(commande()) << c.quoi;
+    ASSERT_TRUE(commande()) << c.quoi;
+    ASSERT_EQ(calculs, 1) << c.quoi;
+    ASSERT_TRUE(etat.ecrire([&](Base& b) { return b.executer(c.sauvegarde); })) << c.quoi;
+    const auto apres = commande();
+    ASSERT_TRUE(apres) << c.quoi;
+    EXPECT_EQ(calculs, c.recalcule ? 2 : 1) << c.quoi;
+    // Asked again, on the rows as they now read: kept.
+    EXPECT_EQ(commande().value_or("?"), *apres) << c.quoi;
+    EXPECT_EQ(calculs, c.recalcule ? 2 : 1) << c.quoi;
+    EXPECT_EQ(*apres, neuf().value_or("?")) << c.quoi << ": the same as read afresh";
+  }
+}
+
 }  // namespace
 }  // namespace kavelo::moteur

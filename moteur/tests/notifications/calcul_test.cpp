@@ -514,6 +514,7 @@ TEST_F(CalculEssai, WhatIsKeptBetweenCallsNeverOutlivesASaveOrTheDay) {
     std::string requete;  // none: only the day moves
     std::int64_t jour;
     std::string_view montre;  // what the answer now holds
+    bool change = true;       // whether it differs from the answer before
   };
   const std::vector<Etape> etapes = {
       {"an expired paper saved", "INSERT INTO papiers (membre_id, genre, intitule, date_document, expire_le) "
@@ -527,6 +528,14 @@ TEST_F(CalculEssai, WhatIsKeptBetweenCallsNeverOutlivesASaveOrTheDay) {
        "prep-eau-72h"},
       {"water used at a pace", "INSERT INTO consommations (article_id, quantite, le) "
        "SELECT id, 3, date('now') FROM stock_articles WHERE nom = 'Eau'", aujourdhui, "op-eau-critique"},
+      // The members' notes are read by no rule; their categories by the
+      // water's and the pace's.
+      {"a member's note written", "UPDATE membres SET notes = 'Clé chez la voisine' WHERE prenom = 'Léo'",
+       aujourdhui, "op-eau-critique", false},
+      {"a member now counted as an animal", "UPDATE membres SET categorie = 'animal' WHERE prenom = 'Léo'",
+       aujourdhui, "op-eau-critique"},
+      {"a member renamed", "UPDATE membres SET prenom = 'Léon' WHERE prenom = 'Léo'", aujourdhui,
+       "Léon"},
       // Read by the places' rules through the places shared by several
       // kept findings.
       {"a boiler serviced eleven months ago", "UPDATE habitations SET chaudiere = 'gaz', "
@@ -540,7 +549,7 @@ TEST_F(CalculEssai, WhatIsKeptBetweenCallsNeverOutlivesASaveOrTheDay) {
     if (!e.requete.empty()) sauver_par_l_etat(e.requete);
     const std::string vu = par_l_etat(e.jour);
     EXPECT_EQ(vu, a_neuf(e.jour)) << e.quoi;
-    EXPECT_NE(vu, precedent) << e.quoi;
+    EXPECT_EQ(vu != precedent, e.change) << e.quoi;
     EXPECT_NE(vu.find(e.montre), std::string::npos) << e.quoi;
     EXPECT_EQ(par_l_etat(e.jour), vu) << e.quoi;
     precedent = vu;
