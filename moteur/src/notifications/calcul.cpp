@@ -205,6 +205,12 @@ DerniereLecture<CleRythme, RessourcesAuRythme>& rythme_garde() {
   static DerniereLecture<CleRythme, RessourcesAuRythme> garde;
   return garde;
 }
+// Under the same key, what the pace is figured from but the autonomy: the
+// stock, the objects and their use, which a member's saved needs leave.
+DerniereLecture<CleRythme, LecturesRessources>& lectures_rythme_gardees() {
+  static DerniereLecture<CleRythme, LecturesRessources> garde;
+  return garde;
+}
 
 // The household's state for this read, when the calculators plugged in say
 // that a state and a day settle their answers.
@@ -640,10 +646,24 @@ Resultat<void> regles_operations(Travail& t) {
                   [&]() -> Resultat<RessourcesAuRythme> {
                     const CalculsBesoins* besoins = nullptr;
                     KAVELO_LIRE(besoins, t.besoins());
-                    RessourcesAuRythme lues;
-                    KAVELO_LIRE(lues, ressources_au_rythme(t.base, *besoins, t.contexte.reserves));
-                    fenetre_lue = lues.fenetre_jours;
-                    return lues;
+                    std::shared_ptr<const LecturesRessources> sans_membres;
+                    std::int64_t fenetre_sans_membres = 0;
+                    KAVELO_LIRE(sans_membres,
+                                reprendre_ou_lire_a_part(
+                                    lectures_rythme_gardees(), cle,
+                                    [&]() -> Resultat<LecturesRessources> {
+                                      auto l = lire_ressources_sans_membres(t.base, t.contexte.reserves);
+                                      if (l) fenetre_sans_membres = l->fenetre;
+                                      return l;
+                                    },
+                                    [&] {
+                                      return fenetre_sans_membres == cle->fenetre &&
+                                             aujourdhui_en_jours() == cle->jour_horloge;
+                                    }));
+                    LecturesRessources lues = *sans_membres;
+                    KAVELO_LIRE(lues.autonomie, calculer_autonomie(t.base, *besoins, aujourdhui_en_jours()));
+                    fenetre_lue = lues.fenetre;
+                    return assembler_ressources_au_rythme(std::move(lues));
                   },
                   // Kept only when read for the very window and day of the key.
                   [&] { return fenetre_lue == cle->fenetre && aujourdhui_en_jours() == cle->jour_horloge; }));

@@ -232,8 +232,7 @@ Resultat<std::int64_t> fenetre_recente(Base& base) {
   return std::clamp<std::int64_t>(requete->entier(0), 1, 7);
 }
 
-Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoins& besoins,
-                                                  const ReservesRecentes& reserves) {
+Resultat<LecturesRessources> lire_ressources_sans_membres(Base& base, const ReservesRecentes& reserves) {
   LecturesRessources l;
   KAVELO_LIRE(l.fenetre, fenetre_recente(base));
   KAVELO_LIRE(l.articles, lister_articles_stock(base));
@@ -242,6 +241,13 @@ Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoi
   auto aujourdhui = base.texte("SELECT date('now')");
   if (!aujourdhui) return echec(std::move(aujourdhui.error()));
   l.jour = aujourdhui->value_or("");
+  return l;
+}
+
+Resultat<RessourcesAuRythme> ressources_au_rythme(Base& base, const CalculsBesoins& besoins,
+                                                  const ReservesRecentes& reserves) {
+  LecturesRessources l;
+  KAVELO_LIRE(l, lire_ressources_sans_membres(base, reserves));
   KAVELO_LIRE(l.autonomie, calculer_autonomie(base, besoins, aujourdhui_en_jours()));
   return assembler_ressources_au_rythme(std::move(l));
 }

@@ -100,5 +100,9 @@ struct LecturesRessources {
   std::string jour;  // today, "YYYY-MM-DD"
 };
 RessourcesAuRythme assembler_ressources_au_rythme(LecturesRessources lu);
+// Of those, what no member enters (all but the autonomy), read in the order
+// ressources_au_rythme reads them: kept apart, it stands when a member's
+// needs change.
+Resultat<LecturesRessources> lire_ressources_sans_membres(Base& base, const ReservesRecentes& reserves);
 
 }  // namespace kavelo::moteur
