@@ -64,7 +64,8 @@ bool provenance_a_jour(const Provenance& provenance);
 
 // While it lives on a thread inside a household read, what that read keeps
 // stands only on the tables read since it began (kept answers found since
-// included), not on all the read has read before: for a part of a command
+// included), and of the members on the columns read since, not on all the
+// read has read before: for a part of a command
 // whose result depends on nothing worked out before it but its key. The
 // tables read inside still count for the read around it. Scopes nest.
 class PorteeLecture {
