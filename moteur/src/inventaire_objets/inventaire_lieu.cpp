@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "ecrivain_json.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "objets/catalogue_genres.hpp"
@@ -198,6 +200,38 @@ std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire) {
   json.fin_liste();
   json.fin_objet();
   return json.prendre();
+}
+
+namespace {
+
+// The genres' rules plugged in name the bags' kinds.
+struct CleInventaireLieu {
+  std::uint64_t epoque = 0;
+  std::int64_t habitation_id = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleInventaireLieu&) const = default;
+};
+
+DerniereLecture<CleInventaireLieu, std::string>& inventaire_lieu_garde() {
+  static DerniereLecture<CleInventaireLieu, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_inventaire_du_lieu(Base& base,
+                                                                       std::int64_t habitation_id) {
+  std::optional<CleInventaireLieu> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleInventaireLieu{*epoque, habitation_id, catalogue_genres_branche()};
+  return reprendre_ou_lire(
+      inventaire_lieu_garde(), cle,
+      [&]() -> Resultat<std::string> {
+        InventaireLieu inventaire;
+        KAVELO_LIRE(inventaire, construire_inventaire_lieu(base, habitation_id));
+        return ecrire_inventaire_lieu_json(inventaire);
+      },
+      [] { return true; });
 }
 
 }  // namespace kavelo::moteur::objets

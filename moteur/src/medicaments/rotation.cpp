@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "base/colonnes.hpp"
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "besoins/articles_objets.hpp"
 #include "besoins/noms_et_textes.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
@@ -280,8 +282,9 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
   KAVELO_LIRE(reserves, objets::consommations_recentes(base, kFenetreMedicaments, "medicaments"));
   const std::vector<MedicamentObjet> medicaments =
       medicaments_des_objets(reserves, territoire, aujourdhui, par_case);
+  // Their notes are never shown here: a note saved leaves the answer kept.
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_sans_notes(base));
   // Only the medicines: the rest of the stock would be read, and its dates
   // estimated, for nothing.
   std::vector<ArticleStock> articles;
@@ -471,6 +474,35 @@ std::string ecrire_rotation_medicaments(const RotationMedicaments& r) {
   json.fin_liste();
   json.fin_objet();
   return json.prendre();
+}
+
+namespace {
+
+struct CleRotationEcrite {
+  std::uint64_t epoque = 0;
+  std::int64_t jour = 0;
+  bool operator==(const CleRotationEcrite&) const = default;
+};
+
+DerniereLecture<CleRotationEcrite, std::string>& rotation_ecrite_gardee() {
+  static DerniereLecture<CleRotationEcrite, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_rotation_du_foyer(Base& base,
+                                                                      std::int64_t aujourdhui) {
+  std::optional<CleRotationEcrite> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base)) cle = CleRotationEcrite{*epoque, aujourdhui};
+  return reprendre_ou_lire(
+      rotation_ecrite_gardee(), cle,
+      [&]() -> Resultat<std::string> {
+        RotationMedicaments r;
+        KAVELO_LIRE(r, rotation_du_foyer(base, aujourdhui));
+        return ecrire_rotation_medicaments(r);
+      },
+      [&] { return aujourdhui_en_jours() == aujourdhui; });
 }
 
 }  // namespace kavelo::moteur
