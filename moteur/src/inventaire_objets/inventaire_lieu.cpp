@@ -8,6 +8,7 @@
 
 #include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
+#include "calendrier/dates.hpp"
 #include "ecrivain_json.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "objets/catalogue_genres.hpp"
@@ -208,6 +209,7 @@ namespace {
 struct CleInventaireLieu {
   std::uint64_t epoque = 0;
   std::int64_t habitation_id = 0;
+  std::int64_t jour = 0;
   const CatalogueGenres* genres = nullptr;
   bool operator==(const CleInventaireLieu&) const = default;
 };
@@ -223,7 +225,7 @@ Resultat<std::shared_ptr<const std::string>> ecrire_inventaire_du_lieu(Base& bas
                                                                        std::int64_t habitation_id) {
   std::optional<CleInventaireLieu> cle;
   if (const auto epoque = EtatFoyer::epoque_lue(base))
-    cle = CleInventaireLieu{*epoque, habitation_id, catalogue_genres_branche()};
+    cle = CleInventaireLieu{*epoque, habitation_id, aujourdhui_en_jours(), catalogue_genres_branche()};
   return reprendre_ou_lire(
       inventaire_lieu_garde(), cle,
       [&]() -> Resultat<std::string> {
@@ -231,7 +233,7 @@ Resultat<std::shared_ptr<const std::string>> ecrire_inventaire_du_lieu(Base& bas
         KAVELO_LIRE(inventaire, construire_inventaire_lieu(base, habitation_id));
         return ecrire_inventaire_lieu_json(inventaire);
       },
-      [] { return true; });
+      [&] { return aujourdhui_en_jours() == cle->jour; });
 }
 
 }  // namespace kavelo::moteur::objets

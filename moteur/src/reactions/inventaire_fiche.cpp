@@ -5,6 +5,7 @@
 
 #include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
+#include "calendrier/dates.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "objets/genres_objets.hpp"
 
@@ -39,6 +40,7 @@ namespace {
 struct CleObjetsFiche {
   std::uint64_t epoque = 0;
   std::int64_t habitation_id = 0;
+  std::int64_t jour = 0;
   const CatalogueGenres* genres = nullptr;
   bool operator==(const CleObjetsFiche&) const = default;
 };
@@ -54,7 +56,7 @@ Resultat<std::shared_ptr<const ObjetsEtInventaire>> objets_et_inventaire_du_lieu
                                                                                 std::int64_t habitation_id) {
   std::optional<CleObjetsFiche> cle;
   if (const auto epoque = EtatFoyer::epoque_lue(base))
-    cle = CleObjetsFiche{*epoque, habitation_id, catalogue_genres_branche()};
+    cle = CleObjetsFiche{*epoque, habitation_id, aujourdhui_en_jours(), catalogue_genres_branche()};
   return reprendre_ou_lire_a_part(
       objets_fiche_gardes(), cle,
       [&]() -> Resultat<ObjetsEtInventaire> {
@@ -63,7 +65,7 @@ Resultat<std::shared_ptr<const ObjetsEtInventaire>> objets_et_inventaire_du_lieu
         KAVELO_LIRE(lu.inventaire, inventaire_du_lieu(base, lu.objets));
         return lu;
       },
-      [] { return true; });
+      [&] { return aujourdhui_en_jours() == cle->jour; });
 }
 
 }  // namespace kavelo::moteur
