@@ -94,8 +94,11 @@ class Lignes {
 }  // namespace
 
 Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t habitation_id) {
+  // Only the kind, name, quantity, room and stored expiry are counted: the
+  // objects in service read with the few columns their due dates need, in
+  // the same order, rather than every column of the full listing.
   std::vector<Objet> objets;
-  KAVELO_LIRE(objets, lister_objets(base, habitation_id, false));
+  KAVELO_LIRE(objets, lister_objets_echeances(base, habitation_id));
   return construire_inventaire_lieu(base, objets);
 }
 
