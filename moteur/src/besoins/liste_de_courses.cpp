@@ -4,7 +4,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "besoins/noms_et_textes.hpp"
+#include "besoins/ressources_foyer.hpp"
+#include "calendrier/dates.hpp"
+#include "membres/membres.hpp"
+#include "objets/genres_objets.hpp"
+#include "territoire/territoire_foyer.hpp"
 #include "texte_unicode.hpp"
 
 // The bytes of articles_conseilles.json, compiled in by the build.
@@ -198,6 +205,49 @@ Json ecrire_liste_de_courses(const ListeDeCourses& l) {
   o["traitements_sans_reserve"] = std::move(traitements);
   o["source_traitements"] = l.source_traitements;
   return o;
+}
+
+namespace {
+
+struct CleListeDeCourses {
+  std::uint64_t epoque = 0;
+  double jours = 0;
+  std::int64_t jour = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleListeDeCourses&) const = default;
+};
+
+DerniereLecture<CleListeDeCourses, std::string>& liste_de_courses_gardee() {
+  static DerniereLecture<CleListeDeCourses, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_liste_de_courses_du_foyer(Base& base, double jours,
+                                                                              std::int64_t aujourdhui) {
+  std::optional<CleListeDeCourses> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleListeDeCourses{*epoque, jours, aujourdhui, catalogue_genres_branche()};
+  return reprendre_ou_lire(
+      liste_de_courses_gardee(), cle,
+      [&]() -> Resultat<std::string> {
+        Territoire territoire = Territoire::France;
+        KAVELO_LIRE(territoire, territoire_du_foyer(base));
+        // The list shows neither the members' notes nor the bags' records
+        // beyond their articles: a note saved leaves the text kept.
+        std::vector<Membre> membres;
+        KAVELO_LIRE(membres, lister_membres_sans_notes(base));
+        std::vector<ArticleStock> articles;
+        KAVELO_LIRE(articles, evaluer_besoins_foyer(base));
+        std::vector<EtatSac> sacs;
+        KAVELO_LIRE(sacs, sacs_des_membres(base, false));
+        ListeDeCourses liste;
+        KAVELO_LIRE(liste, calculer_liste_de_courses(territoire, membres, articles, sacs, jours,
+                                                     aujourdhui));
+        return json_compact(ecrire_liste_de_courses(liste));
+      },
+      [&] { return aujourdhui_en_jours() == aujourdhui; });
 }
 
 }  // namespace kavelo::moteur

@@ -4,6 +4,7 @@
 // reserve.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,5 +48,11 @@ Resultat<ListeDeCourses> calculer_liste_de_courses(Territoire territoire,
                                                    std::int64_t aujourdhui);
 
 Json ecrire_liste_de_courses(const ListeDeCourses& liste);
+
+// The household's list for `jours` days as compact JSON text, read from its
+// territory, members, resources and bags; given back as last written for the
+// same days and day while nothing it was read from has changed.
+Resultat<std::shared_ptr<const std::string>> ecrire_liste_de_courses_du_foyer(Base& base, double jours,
+                                                                              std::int64_t aujourdhui);
 
 }  // namespace kavelo::moteur

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "casse_unicode.hpp"
 #include "ecrivain_json.hpp"
 #include "json_comme_dump.hpp"
@@ -296,6 +298,38 @@ Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const Filt
     return {};
   }));
   return entrees;
+}
+
+namespace {
+
+struct CleEntreesCarnet {
+  std::uint64_t epoque = 0;
+  std::optional<std::string> categorie;
+  std::string recherche;
+  std::optional<std::string> evenement;
+  bool operator==(const CleEntreesCarnet&) const = default;
+};
+
+DerniereLecture<CleEntreesCarnet, std::string>& entrees_carnet_gardees() {
+  static DerniereLecture<CleEntreesCarnet, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_entrees_carnet(Base& base,
+                                                                   const FiltreCarnet& filtre) {
+  std::optional<CleEntreesCarnet> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleEntreesCarnet{*epoque, filtre.categorie, filtre.recherche, filtre.evenement};
+  return reprendre_ou_lire(
+      entrees_carnet_gardees(), cle,
+      [&]() -> Resultat<std::string> {
+        std::vector<EntreeCarnet> entrees;
+        KAVELO_LIRE(entrees, lister_entrees_carnet(base, filtre));
+        return ecrire_entrees_carnet_json(entrees);
+      },
+      [] { return true; });
 }
 
 void trier_evenements_carnet(std::vector<EvenementCarnet>& evenements) {

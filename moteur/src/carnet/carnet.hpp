@@ -4,6 +4,7 @@
 // the page, the events list and the text export.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ Resultat<void> supprimer_entree_carnet(Base& base, std::int64_t id);
 
 // The entries passing the filter, newest first (then the higher id first).
 Resultat<std::vector<EntreeCarnet>> lister_entrees_carnet(Base& base, const FiltreCarnet& filtre);
+
+// Those entries as ecrire_entrees_carnet_json writes them, given back as last
+// written for the same filter while the entries read have not changed.
+Resultat<std::shared_ptr<const std::string>> ecrire_entrees_carnet(Base& base,
+                                                                   const FiltreCarnet& filtre);
 
 // Latest start first; a stable sort on the stored texts.
 void trier_evenements_carnet(std::vector<EvenementCarnet>& evenements);

@@ -6,6 +6,9 @@
 #include <map>
 #include <string_view>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
+#include "calendrier/dates.hpp"
 #include "ecrivain_json.hpp"
 #include "inventaire_objets/chargement.hpp"
 #include "objets/catalogue_genres.hpp"
@@ -91,8 +94,11 @@ class Lignes {
 }  // namespace
 
 Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t habitation_id) {
+  // Only the kind, name, quantity, room and stored expiry are counted: the
+  // objects in service read with the few columns their due dates need, in
+  // the same order, rather than every column of the full listing.
   std::vector<Objet> objets;
-  KAVELO_LIRE(objets, lister_objets(base, habitation_id, false));
+  KAVELO_LIRE(objets, lister_objets_echeances(base, habitation_id));
   return construire_inventaire_lieu(base, objets);
 }
 
@@ -198,6 +204,39 @@ std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire) {
   json.fin_liste();
   json.fin_objet();
   return json.prendre();
+}
+
+namespace {
+
+// The genres' rules plugged in name the bags' kinds.
+struct CleInventaireLieu {
+  std::uint64_t epoque = 0;
+  std::int64_t habitation_id = 0;
+  std::int64_t jour = 0;
+  const CatalogueGenres* genres = nullptr;
+  bool operator==(const CleInventaireLieu&) const = default;
+};
+
+DerniereLecture<CleInventaireLieu, std::string>& inventaire_lieu_garde() {
+  static DerniereLecture<CleInventaireLieu, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_inventaire_du_lieu(Base& base,
+                                                                       std::int64_t habitation_id) {
+  std::optional<CleInventaireLieu> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleInventaireLieu{*epoque, habitation_id, aujourdhui_en_jours(), catalogue_genres_branche()};
+  return reprendre_ou_lire(
+      inventaire_lieu_garde(), cle,
+      [&]() -> Resultat<std::string> {
+        InventaireLieu inventaire;
+        KAVELO_LIRE(inventaire, construire_inventaire_lieu(base, habitation_id));
+        return ecrire_inventaire_lieu_json(inventaire);
+      },
+      [&] { return aujourdhui_en_jours() == cle->jour; });
 }
 
 }  // namespace kavelo::moteur::objets

@@ -4,6 +4,7 @@
 // kinds worth preparing of which it holds nothing.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,5 +45,10 @@ Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::int64_t hab
 Resultat<InventaireLieu> construire_inventaire_lieu(Base& base, std::span<const Objet> objets);
 
 std::string ecrire_inventaire_lieu_json(const InventaireLieu& inventaire);
+
+// The place's inventory as that text, given back as last written for the same
+// place while nothing it was read from has changed.
+Resultat<std::shared_ptr<const std::string>> ecrire_inventaire_du_lieu(Base& base,
+                                                                       std::int64_t habitation_id);
 
 }  // namespace kavelo::moteur::objets

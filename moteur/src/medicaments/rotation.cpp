@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <set>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "base/colonnes.hpp"
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "besoins/articles_objets.hpp"
 #include "besoins/noms_et_textes.hpp"
 #include "besoins/sacs_et_renouvellement.hpp"
@@ -267,21 +273,31 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
   Territoire territoire = Territoire::France;
   KAVELO_LIRE(territoire, territoire_du_foyer(base));
 
-  auto objets = base.preparer(
-      "SELECT habitation_id, genre, format, sum(quantite), min(le) FROM objets_consommations "
-      "WHERE le >= ?1 GROUP BY habitation_id, genre, format");
-  if (!objets) return echec(std::move(objets.error()));
-  objets->lier(1, debut);
-  std::vector<ConsommationCase> lignes_objets;
-  KAVELO_LIRE(lignes_objets, lire_consommations_objets(*objets));
-  const ConsommationsParCase par_case = consommations_par_case(lignes_objets, aujourdhui);
-
   std::vector<ReserveRecente> reserves;
   KAVELO_LIRE(reserves, objets::consommations_recentes(base, kFenetreMedicaments, "medicaments"));
+  // Only the medicine reserves' slots are looked up, each by its key in the
+  // slot index: grouping every slot of every place read the whole index.
+  std::set<std::tuple<std::int64_t, std::string_view, std::string_view>> cases;
+  std::vector<ConsommationCase> lignes_objets;
+  for (const ReserveRecente& r : reserves) {
+    if (r.article.categorie != "medicaments") continue;
+    if (!cases.emplace(r.groupe.habitation_id, r.groupe.genre, r.groupe.format).second) continue;
+    auto objets = base.preparer(
+        "SELECT habitation_id, genre, format, sum(quantite), min(le) FROM objets_consommations "
+        "WHERE habitation_id = ?1 AND genre = ?2 AND format = ?3 AND le >= ?4 "
+        "GROUP BY habitation_id, genre, format");
+    if (!objets) return echec(std::move(objets.error()));
+    objets->lier(1, r.groupe.habitation_id).lier(2, r.groupe.genre).lier(3, r.groupe.format).lier(4, debut);
+    std::vector<ConsommationCase> lues;
+    KAVELO_LIRE(lues, lire_consommations_objets(*objets));
+    std::ranges::move(lues, std::back_inserter(lignes_objets));
+  }
+  const ConsommationsParCase par_case = consommations_par_case(lignes_objets, aujourdhui);
   const std::vector<MedicamentObjet> medicaments =
       medicaments_des_objets(reserves, territoire, aujourdhui, par_case);
+  // Their notes are never shown here: a note saved leaves the answer kept.
   std::vector<Membre> membres;
-  KAVELO_LIRE(membres, lister_membres(base));
+  KAVELO_LIRE(membres, lister_membres_sans_notes(base));
   // Only the medicines: the rest of the stock would be read, and its dates
   // estimated, for nothing.
   std::vector<ArticleStock> articles;
@@ -471,6 +487,35 @@ std::string ecrire_rotation_medicaments(const RotationMedicaments& r) {
   json.fin_liste();
   json.fin_objet();
   return json.prendre();
+}
+
+namespace {
+
+struct CleRotationEcrite {
+  std::uint64_t epoque = 0;
+  std::int64_t jour = 0;
+  bool operator==(const CleRotationEcrite&) const = default;
+};
+
+DerniereLecture<CleRotationEcrite, std::string>& rotation_ecrite_gardee() {
+  static DerniereLecture<CleRotationEcrite, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_rotation_du_foyer(Base& base,
+                                                                      std::int64_t aujourdhui) {
+  std::optional<CleRotationEcrite> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base)) cle = CleRotationEcrite{*epoque, aujourdhui};
+  return reprendre_ou_lire(
+      rotation_ecrite_gardee(), cle,
+      [&]() -> Resultat<std::string> {
+        RotationMedicaments r;
+        KAVELO_LIRE(r, rotation_du_foyer(base, aujourdhui));
+        return ecrire_rotation_medicaments(r);
+      },
+      [&] { return aujourdhui_en_jours() == aujourdhui; });
 }
 
 }  // namespace kavelo::moteur

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -129,5 +130,10 @@ Resultat<RotationMedicaments> rotation_du_foyer(Base& base, std::int64_t aujourd
 
 // The answer as compact JSON text, in the fields' order.
 std::string ecrire_rotation_medicaments(const RotationMedicaments& rotation);
+
+// The household's rotation as that text, given back as last written while
+// nothing it read has changed and the day is the same.
+Resultat<std::shared_ptr<const std::string>> ecrire_rotation_du_foyer(Base& base,
+                                                                      std::int64_t aujourdhui);
 
 }  // namespace kavelo::moteur

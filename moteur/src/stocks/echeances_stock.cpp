@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/derniere_lecture.hpp"
+#include "base/etat_foyer.hpp"
 #include "calendrier/dates.hpp"
 #include "membres/membres.hpp"
 #include "sacs/etat_sac.hpp"
@@ -103,6 +105,37 @@ Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int
   std::erase_if(echeances, [&](const EcheanceStock& e) { return e.jours_restants > horizon; });
   std::ranges::stable_sort(echeances, {}, &EcheanceStock::jours_restants);
   return echeances;
+}
+
+namespace {
+
+struct CleEcheancesStock {
+  std::uint64_t epoque = 0;
+  std::int64_t horizon = 0;
+  std::int64_t jour = 0;
+  bool operator==(const CleEcheancesStock&) const = default;
+};
+
+DerniereLecture<CleEcheancesStock, std::string>& echeances_stock_gardees() {
+  static DerniereLecture<CleEcheancesStock, std::string> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<std::shared_ptr<const std::string>> ecrire_echeances_stock(Base& base, std::int64_t horizon,
+                                                                    std::int64_t aujourdhui) {
+  std::optional<CleEcheancesStock> cle;
+  if (const auto epoque = EtatFoyer::epoque_lue(base))
+    cle = CleEcheancesStock{*epoque, horizon, aujourdhui};
+  return reprendre_ou_lire(
+      echeances_stock_gardees(), cle,
+      [&]() -> Resultat<std::string> {
+        std::vector<EcheanceStock> echeances;
+        KAVELO_LIRE(echeances, lister_echeances_stock(base, horizon, aujourdhui));
+        return json_compact(Json(echeances));
+      },
+      [&] { return aujourdhui_en_jours() == aujourdhui; });
 }
 
 }  // namespace kavelo::moteur

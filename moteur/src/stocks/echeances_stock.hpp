@@ -5,6 +5,7 @@
 // every interface language.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,5 +39,10 @@ void to_json(Json& json, const EcheanceStock& echeance);
 // `aujourdhui`: the caller's day, in days since 1970-01-01.
 Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
                                                             std::int64_t aujourdhui);
+
+// Those entries as compact JSON text, given back as last written for the same
+// horizon and day while nothing they were read from has changed.
+Resultat<std::shared_ptr<const std::string>> ecrire_echeances_stock(Base& base, std::int64_t horizon,
+                                                                    std::int64_t aujourdhui);
 
 }  // namespace kavelo::moteur

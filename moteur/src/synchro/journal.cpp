@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "base/etat_foyer.hpp"
+#include "ecrivain_json.hpp"
+#include "json_comme_dump.hpp"
 #include "synchro/synchro_foyer.hpp"
+#include "texte_unicode.hpp"
 
 namespace kavelo::moteur {
 
@@ -747,7 +753,17 @@ void to_json(Json& j, const EntreeJournal& e) {
   j["scellee"] = e.scellee;
 }
 
-Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJournal& filtre) {
+namespace {
+
+// The listing's statement with its filter bound, and this device's number.
+struct RequeteJournal {
+  Requete requete;
+  std::int64_t appareil = 0;
+};
+
+// Columns: id, le_ms, appareil, author's member id, auteur_nom, sujet,
+// sujet_uid, action, avant, apres, sealed.
+Resultat<RequeteJournal> preparer_journal(Base& base, const FiltreJournal& filtre) {
   KAVELO_ESSAYER(sceller_journal(base));
   auto appareil = appareil_local(base);
   if (!appareil) return echec(std::move(appareil.error()));
@@ -788,12 +804,148 @@ Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJour
   for (std::size_t i = 0; i < valeurs.size(); ++i)
     requete->lier(static_cast<int>(i + 1), valeurs[i]);
 
-  return requete->lire_lignes([&](const Requete& r) -> Resultat<EntreeJournal> {
+  return RequeteJournal{std::move(*requete), *appareil};
+}
+
+// The text of a JSON string at `i` (its quote), with no escape, control
+// character or quote inside: then its bytes are those the library dumps.
+std::optional<std::string_view> texte_simple(std::string_view t, std::size_t& i) {
+  const std::size_t debut = i;
+  for (++i; i < t.size(); ++i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c == '"') return t.substr(debut, ++i - debut);
+    if (c == '\\' || c < 0x20) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool chiffre(char c) { return c >= '0' && c <= '9'; }
+
+// A number at `i` in JSON's grammar, appended in the library's bytes: an
+// integer of up to 18 digits as written, a real by its value. None for
+// anything the library might read otherwise ("-0", larger integers, reals
+// out of range).
+bool ajouter_nombre(std::string& sortie, std::string_view t, std::size_t& i) {
+  const std::size_t debut = i;
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i >= t.size() || !chiffre(t[i])) return false;
+  if (t[i] == '0') {
+    ++i;
+  } else {
+    while (i < t.size() && chiffre(t[i])) ++i;
+  }
+  bool entier = true;
+  if (i < t.size() && t[i] == '.') {
+    entier = false;
+    if (++i >= t.size() || !chiffre(t[i])) return false;
+    while (i < t.size() && chiffre(t[i])) ++i;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    entier = false;
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i >= t.size() || !chiffre(t[i])) return false;
+    while (i < t.size() && chiffre(t[i])) ++i;
+  }
+  const std::string_view jeton = t.substr(debut, i - debut);
+  if (entier) {
+    const std::size_t chiffres = jeton.size() - (jeton[0] == '-' ? 1 : 0);
+    if (chiffres > 18 || jeton == "-0") return false;
+    sortie.append(jeton);
+    return true;
+  }
+  double v = 0;
+  const auto [fin, erreur] = std::from_chars(jeton.data(), jeton.data() + jeton.size(), v);
+  if (erreur != std::errc() || fin != jeton.data() + jeton.size() || !std::isfinite(v))
+    return false;
+  ajouter_reel_comme_dump(sortie, v);
+  return true;
+}
+
+// The image as the library dumps it once parsed, for the images this program
+// writes: one object with no space, whose keys and texts hold no escape,
+// whose values are texts, numbers, true, false or null, each key once.
+// False for any other text, left to the library.
+bool ajouter_image_plate(std::string& sortie, std::string_view t) {
+  if (t.size() < 2 || t.front() != '{' || t.back() != '}' || !est_utf8_valide(t)) return false;
+  struct Membre {
+    std::string_view cle;  // quotes included
+    std::string valeur;
+  };
+  std::vector<Membre> membres;
+  std::size_t i = 1;
+  if (t[i] != '}') {
+    for (;;) {
+      if (t[i] != '"') return false;
+      const auto cle = texte_simple(t, i);
+      if (!cle || i >= t.size() || t[i] != ':') return false;
+      ++i;
+      Membre m{*cle, {}};
+      if (i >= t.size()) return false;
+      if (t[i] == '"') {
+        const auto v = texte_simple(t, i);
+        if (!v) return false;
+        m.valeur = *v;
+      } else if (t.substr(i, 4) == "null" || t.substr(i, 4) == "true") {
+        m.valeur = t.substr(i, 4);
+        i += 4;
+      } else if (t.substr(i, 5) == "false") {
+        m.valeur = "false";
+        i += 5;
+      } else if (!ajouter_nombre(m.valeur, t, i)) {
+        return false;
+      }
+      membres.push_back(std::move(m));
+      if (i >= t.size()) return false;
+      if (t[i] == ',') {
+        ++i;
+        continue;
+      }
+      if (t[i] != '}') return false;
+      break;
+    }
+  }
+  if (i + 1 != t.size()) return false;
+  // In the order of the parsed object's keys, compared without their quotes.
+  const auto nue = [](const Membre& m) { return m.cle.substr(1, m.cle.size() - 2); };
+  std::ranges::sort(membres, {}, nue);
+  if (std::ranges::adjacent_find(membres, {}, nue) != membres.end()) return false;
+  sortie.push_back('{');
+  for (std::size_t k = 0; k < membres.size(); ++k) {
+    if (k > 0) sortie.push_back(',');
+    sortie.append(membres[k].cle);
+    sortie.push_back(':');
+    sortie.append(membres[k].valeur);
+  }
+  sortie.push_back('}');
+  return true;
+}
+
+// An image as the Json value of an entry dumps it.
+void ecrire_image(EcrivainJson& json, std::string& tampon, const Requete& r, int colonne) {
+  if (r.est_nulle(colonne)) return json.nul();
+  const std::string_view texte = r.vue(colonne);
+  tampon.clear();
+  if (ajouter_image_plate(tampon, texte)) return json.brut(tampon);
+  if (trop_profonde(texte)) return json.nul();
+  const nlohmann::json valeur =
+      nlohmann::json::parse(texte.data(), texte.data() + texte.size(), nullptr, false);
+  if (valeur.is_discarded()) return json.nul();
+  json.brut(valeur.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace
+
+Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJournal& filtre) {
+  auto q = preparer_journal(base, filtre);
+  if (!q) return echec(std::move(q.error()));
+  const std::int64_t appareil = q->appareil;
+  return q->requete.lire_lignes([&](const Requete& r) -> Resultat<EntreeJournal> {
     EntreeJournal e;
     e.id = r.entier(0);
     e.le_ms = r.entier(1);
     e.appareil = r.entier(2);
-    e.local = e.appareil == *appareil;
+    e.local = e.appareil == appareil;
     if (!r.est_nulle(3)) e.auteur = r.entier(3);
     e.auteur_nom = r.texte(4);
     e.sujet = r.texte(5);
@@ -804,6 +956,55 @@ Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJour
     e.scellee = r.entier(10) != 0;
     return e;
   });
+}
+
+Resultat<std::string> ecrire_journal(Base& base, const FiltreJournal& filtre) {
+  auto q = preparer_journal(base, filtre);
+  if (!q) return echec(std::move(q.error()));
+  // Written row by row in the bytes of the entries' Json list, without
+  // building it: the images are the most of the answer.
+  EcrivainJson json;
+  std::string tampon;
+  json.debut_liste();
+  KAVELO_ESSAYER(q->requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+    json.debut_objet();
+    json.cle_simple("id");
+    json.entier(r.entier(0));
+    json.cle_simple("le_ms");
+    json.entier(r.entier(1));
+    json.cle_simple("appareil");
+    json.entier(r.entier(2));
+    json.cle_simple("local");
+    json.booleen(r.entier(2) == q->appareil);
+    json.cle_simple("auteur");
+    if (r.est_nulle(3)) {
+      json.nul();
+    } else {
+      json.entier(r.entier(3));
+    }
+    json.cle_simple("auteur_nom");
+    ecrire_texte_comme_dump(json, r.vue(4));
+    json.cle_simple("sujet");
+    ecrire_texte_comme_dump(json, r.vue(5));
+    json.cle_simple("sujet_uid");
+    if (r.est_nulle(6)) {
+      json.nul();
+    } else {
+      ecrire_texte_comme_dump(json, r.vue(6));
+    }
+    json.cle_simple("action");
+    ecrire_texte_comme_dump(json, r.vue(7));
+    json.cle_simple("avant");
+    ecrire_image(json, tampon, r, 8);
+    json.cle_simple("apres");
+    ecrire_image(json, tampon, r, 9);
+    json.cle_simple("scellee");
+    json.booleen(r.entier(10) != 0);
+    json.fin_objet();
+    return {};
+  }));
+  json.fin_liste();
+  return json.prendre();
 }
 
 Resultat<std::vector<EntreeJournal>> historique_ligne(Base& base, std::string_view table,

@@ -127,6 +127,8 @@ void to_json(Json& j, const EntreeJournal& e);
 
 // Seals, then lists the entries the filter selects, newest first.
 Resultat<std::vector<EntreeJournal>> lister_journal(Base& base, const FiltreJournal& filtre);
+// The same entries as the compact JSON text of that list.
+Resultat<std::string> ecrire_journal(Base& base, const FiltreJournal& filtre);
 
 // The entries of one row, by its table and local id; none when the row has
 // no sync identity (then nothing is sealed either).

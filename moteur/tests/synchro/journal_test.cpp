@@ -785,5 +785,63 @@ TEST(FiltreJournal, ReadFromAnObjectOrAnArray) {
   }
 }
 
+// The journal command's text is written without the entries' Json list: it
+// must hold the very bytes that list dumps to, whatever the images hold.
+TEST(EcrireJournal, GivesTheBytesOfTheListedEntries) {
+  Base base = base_neuve();
+  executer(base,
+           "INSERT INTO membres (id, prenom, categorie) VALUES (1, 'Aline', 'adulte');"
+           "UPDATE journal_etat SET auteur = 1;"
+           "UPDATE membres SET poids_kg = 61.5, notes = 'ligne 1\nligne \"2\"' WHERE id = 1;"
+           "UPDATE journal_etat SET auteur = NULL;");
+  const auto imbrique = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  const std::string images[] = {
+      R"({"z":1,"a":"\u00e9t\u00e9 \ud83d\ude00","m":null,"b":true})",  // escapes, key order
+      R"({"x":1e400,"y":-0,"w":0.1,"v":12345678901234567890,"u":-9223372036854775809})",
+      R"({"k":1,"k":2})",                                                   // a key twice
+      R"({"a!":1,"a":2,"a b":3,"":4,"é":5,"z":6})",                        // keys sorted unquoted
+      R"({"r":-0.0,"s":1E2,"t":-1.5e-7,"u":0,"v":-0,"w":007,"x":1.,"y":123456789012345678})",
+      R"({"p":-123456789012345678,"q":1234567890123456789,"o":1e-400,"n":2.2250738585072014e-308})",
+      R"({"a":"é"} )",
+      "{\"s\":\"\xed\xa0\x80\",\"t\":\"\xc0\xaf\"}",  // a surrogate and an overlong form
+      "{\"del\":\"\x7f\",\"tab\":\"\t\"}",
+      R"({"vide":""})",
+      R"({})",
+      R"({"a":1,})",
+      R"({"a"})",
+      R"({"a":tru})",
+      R"({"t":"\u0000 \/ \b\f\n\r\t"})",
+      R"( { "espace" : [ 1 , 2.50 , "x" ] } )",
+      "{\"brut\":\"\xff\xfe\"}",  // not UTF-8: refused by the parser
+      R"({"notes":"coupé)",
+      imbrique(64),
+      imbrique(70),
+      "",
+      "null",
+      "3.0",
+  };
+  std::int64_t id = 100;
+  for (const std::string& image : images) {
+    inserer(base, id, id, 9, std::nullopt, std::nullopt, "cave_vins", image);
+    ++id;
+  }
+  executer(base, "UPDATE journal_etat SET suspendu = 1;"
+                 "INSERT INTO journal (id, le_ms, appareil, auteur_nom, sujet, action, avant) VALUES "
+                 "(200, 500, 42, 'L\xc3\xa9o \xff', 'cave_vins', 'retrait', '{\"a\":1}');"
+                 "UPDATE journal_etat SET suspendu = 0;");
+  for (const FiltreJournal& filtre :
+       {FiltreJournal{}, FiltreJournal{.sujet = "membres"}, FiltreJournal{.sujet = "cave_vins", .limite = 3},
+        FiltreJournal{.sujet = "aucun"}}) {
+    auto listees = lister_journal(base, filtre);
+    ASSERT_TRUE(listees) << listees.error().texte();
+    auto ecrites = ecrire_journal(base, filtre);
+    ASSERT_TRUE(ecrites) << ecrites.error().texte();
+    EXPECT_EQ(*ecrites, json_compact(Json(*listees)));
+  }
+  auto tout = ecrire_journal(base, {});
+  ASSERT_TRUE(tout);
+  EXPECT_NE(tout->find(R"("apres":{"a":"été 😀","b":true,"m":null,"z":1})"), std::string::npos) << *tout;
+}
+
 }  // namespace
 }  // namespace kavelo::moteur

@@ -61,17 +61,11 @@ void besoins_foyer(RequetePage requete, EtatFoyer& foyer) {
 void liste_de_courses(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<double>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
-  auto liste = foyer.lire([&](Base& b) -> Resultat<Json> {
-    DonneesBesoins f;
-    KAVELO_LIRE(f, lire_foyer(b));
-    std::vector<moteur::EtatSac> sacs;
-    KAVELO_LIRE(sacs, moteur::sacs_des_membres(b));
-    auto calcul = moteur::calculer_liste_de_courses(f.territoire, f.membres, f.articles, sacs,
-                                                    *jours, moteur::aujourdhui_en_jours());
-    if (!calcul) return echec(std::move(calcul.error()));
-    return moteur::ecrire_liste_de_courses(*calcul);
+  auto liste = foyer.lire([&](Base& b) {
+    return moteur::ecrire_liste_de_courses_du_foyer(b, *jours, moteur::aujourdhui_en_jours());
   });
-  repondre(requete, liste);
+  if (!liste) return rejeter(requete, liste.error());
+  requete.canal.succes_json(**liste);
 }
 
 void autonomie(RequetePage requete, EtatFoyer& foyer) {

@@ -17,9 +17,9 @@ using moteur::EtatFoyer;
 void entrees_carnet(RequetePage requete, EtatFoyer& foyer) {
   auto filtre = lire_argument<moteur::FiltreCarnet>(requete, "filtre");
   if (!filtre) return rejeter(requete, filtre.error());
-  auto entrees = foyer.lire([&](Base& b) { return moteur::lister_entrees_carnet(b, *filtre); });
+  auto entrees = foyer.lire([&](Base& b) { return moteur::ecrire_entrees_carnet(b, *filtre); });
   if (!entrees) return rejeter(requete, entrees.error());
-  requete.canal.succes_json(moteur::ecrire_entrees_carnet_json(*entrees));
+  requete.canal.succes_json(**entrees);
 }
 
 void evenements_carnet(RequetePage requete, EtatFoyer& foyer) {

@@ -16,8 +16,8 @@ void journal(RequetePage requete) {
   if (!filtre) return rejeter(requete, filtre.error());
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  repondre(requete,
-           foyer->lire([&](Base& base) { return moteur::lister_journal(base, *filtre); }));
+  repondre_texte_json(requete,
+                      foyer->lire([&](Base& base) { return moteur::ecrire_journal(base, *filtre); }));
 }
 
 void historique(RequetePage requete) {

@@ -7,12 +7,12 @@
 namespace kavelo::app {
 
 void rotation_medicaments(RequetePage requete, moteur::EtatFoyer& foyer) {
-  // Read on a snapshot of its own; the answer is written once it is given back.
+  // Read on a snapshot of its own, and written there: the text is what is kept.
   auto rotation = foyer.lire([](moteur::Base& b) {
-    return moteur::rotation_du_foyer(b, moteur::aujourdhui_en_jours());
+    return moteur::ecrire_rotation_du_foyer(b, moteur::aujourdhui_en_jours());
   });
   if (!rotation) return rejeter(requete, rotation.error());
-  requete.canal.succes_json(moteur::ecrire_rotation_medicaments(*rotation));
+  requete.canal.succes_json(**rotation);
 }
 
 }  // namespace kavelo::app

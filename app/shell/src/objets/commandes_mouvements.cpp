@@ -66,9 +66,9 @@ void inventaire_lieu(RequetePage requete, EtatFoyer& foyer) {
   auto habitation = lire_argument_strict<std::int64_t>(requete, "habitationId");
   if (!habitation) return rejeter(requete, habitation.error());
   auto inventaire =
-      foyer.lire([&](Base& b) { return o::construire_inventaire_lieu(b, *habitation); });
+      foyer.lire([&](Base& b) { return o::ecrire_inventaire_du_lieu(b, *habitation); });
   if (!inventaire) return rejeter(requete, inventaire.error());
-  requete.canal.succes_json(o::ecrire_inventaire_lieu_json(*inventaire));
+  requete.canal.succes_json(**inventaire);
 }
 
 void peremptions_lieux(RequetePage requete, EtatFoyer& foyer) {

@@ -43,12 +43,10 @@ Resultat<moteur::FicheReactions> lire_fiche_reactions(moteur::EtatFoyer& foyer, 
     // Read under the same lock as the sheet, so bags and rooms agree with it; the
     // place's objects are listed once for both, with what the inventory, the
     // useful items and the reserves read of them.
-    std::vector<moteur::objets::Objet> objets;
-    KAVELO_LIRE(objets, moteur::objets::lister_objets_reserves_ranges(b, a.habitation_id));
-    moteur::InventaireFiche inventaire;
-    KAVELO_LIRE(inventaire, moteur::inventaire_du_lieu(b, objets));
-    return moteur::rediger_fiche_reactions(b, a.habitation_id, a.scenario, a.depart, a.situation, inventaire,
-                                           objets);
+    std::shared_ptr<const moteur::ObjetsEtInventaire> lieu;
+    KAVELO_LIRE(lieu, moteur::objets_et_inventaire_du_lieu(b, a.habitation_id));
+    return moteur::rediger_fiche_reactions(b, a.habitation_id, a.scenario, a.depart, a.situation,
+                                           lieu->inventaire, lieu->objets);
   });
 }
 

@@ -56,9 +56,11 @@ void remettre(RequetePage requete, EtatFoyer& foyer) {
 void peremptions(RequetePage requete, EtatFoyer& foyer) {
   auto jours = lire_argument_strict<std::int64_t>(requete, "jours");
   if (!jours) return rejeter(requete, jours.error());
-  repondre(requete, foyer.lire([&](Base& b) {
-    return moteur::lister_echeances_stock(b, *jours, moteur::aujourdhui_en_jours());
-  }));
+  auto echeances = foyer.lire([&](Base& b) {
+    return moteur::ecrire_echeances_stock(b, *jours, moteur::aujourdhui_en_jours());
+  });
+  if (!echeances) return rejeter(requete, echeances.error());
+  requete.canal.succes_json(**echeances);
 }
 
 void exporter_inventaire_csv(RequetePage requete, EtatFoyer& foyer, const Chemins& chemins) {
