@@ -117,7 +117,7 @@ const std::vector<Cas>& lectures() {
       {"entrees_carnet", "entrees_carnet", {{"filtre", Json::object()}}, Genre::Autre},
       {"entrees_carnet_recherche",
        "entrees_carnet",
-       {{"filtre", {{"texte", "rivière"}}}},
+       {{"filtre", {{"recherche", "rivière"}}}},
        Genre::Autre},
       {"evenements_carnet", "evenements_carnet", Json::object(), Genre::Autre},
       {"historique", "historique", {{"table", "membres"}, {"id", r.membre}}, Genre::Autre},
