@@ -6,7 +6,7 @@ import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, describe, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
 import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger } from './pont';
 import { demarrerService } from './service-essai';
@@ -63,7 +63,7 @@ async function ecrire(page: Page, x: (typeof LANGUES)[Langue], objet: string, me
 }
 
 describe('support, sharing and measurement', () => {
-  test.each(['fr', 'en'] as const)('%s: a message leaves at once online, waits encrypted offline, and leaves once the service answers', async (langue) => {
+  test.concurrent.for(['fr', 'en'] as const)('%s: a message leaves at once online, waits encrypted offline, and leaves once the service answers', { timeout: 180_000 }, async (langue, { expect }) => {
     const x = LANGUES[langue];
     const dossier = mkdtempSync(join(tmpdir(), 'kavelo-support-'));
     const racine = join(dossier, 'racine');
@@ -116,9 +116,9 @@ describe('support, sharing and measurement', () => {
       await service.arreter();
       rmSync(dossier, { recursive: true, force: true });
     }
-  }, 180_000);
+  });
 
-  test.each(['fr', 'en'] as const)('%s: the sharing question, then the Updates tab keeps its three boxes', async (langue) => {
+  test.concurrent.for(['fr', 'en'] as const)('%s: the sharing question, then the Updates tab keeps its three boxes', { timeout: 240_000 }, async (langue, { expect }) => {
     const x = LANGUES[langue];
     const dossier = mkdtempSync(join(tmpdir(), 'kavelo-partage-'));
     const racine = join(dossier, 'racine');
@@ -180,5 +180,5 @@ describe('support, sharing and measurement', () => {
       await service.arreter();
       rmSync(dossier, { recursive: true, force: true });
     }
-  }, 240_000);
+  });
 });
