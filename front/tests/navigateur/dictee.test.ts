@@ -79,8 +79,12 @@ const TEXTES = {
 };
 type Textes = (typeof TEXTES)['fr'];
 
+// A bridge's own microphone and stand-in tool's answer file, so that the two
+// languages can record side by side.
+type Voie = { son: SonEssai; texte: string };
+
 // The stand-in tool's next answer.
-const dire = (texte: string) => writeFileSync(join(dossier, 'texte.txt'), ` ${texte}\n`);
+const dire = (voie: Voie, texte: string) => writeFileSync(voie.texte, ` ${texte}\n`);
 
 async function entrer(page: Page, x: Textes, bouton: string, ecran: RegExp) {
   await passerLancement(page);
@@ -89,25 +93,33 @@ async function entrer(page: Page, x: Textes, bouton: string, ecran: RegExp) {
 }
 
 // Records `phrase` said by espeak-ng, which the stand-in tool then answers.
-async function enregistrer(page: Page, x: Textes, micro: string | RegExp, phrase: string) {
-  dire(phrase);
+async function enregistrer(page: Page, x: Textes, voie: Voie, micro: string | RegExp, phrase: string) {
+  dire(voie, phrase);
   await page.getByRole('button', { name: micro }).click();
   await page.getByRole('button', { name: x.terminer }).waitFor();
-  await son.nourrir(Buffer.concat([parole(x.voix as 'fr' | 'en', phrase), MARQUE]));
+  await voie.son.nourrir(Buffer.concat([parole(x.voix as 'fr' | 'en', phrase), MARQUE]));
   await attendreMarque(page);
   await page.getByRole('button', { name: x.terminer }).click();
 }
 
-describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
+// The two languages side by side, each bridge on its own sound server, answer
+// file and runtime folder: most of a recording is waiting on the sound.
+describe.concurrent.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
   const x = TEXTES[langue];
   let pont: Pont;
   let racine: string;
+  let voie: Voie;
 
   beforeAll(async () => {
     racine = mkdtempSync(join(tmpdir(), 'kavelo-page-'));
     mkdirSync(join(racine, 'donnees', 'modeles'), { recursive: true });
     writeFileSync(join(racine, 'donnees', 'modeles', 'ggml-base.bin'), 'modele');
-    pont = await demarrerPont({ racine });
+    const execution = join(racine, 'runtime');
+    mkdirSync(execution, { mode: 0o700 });
+    voie = { son: await demarrerSonEssai(), texte: join(racine, 'texte.txt') };
+    pont = await demarrerPont({
+      racine, environnement: { PULSE_SERVER: voie.son.adresse, KAVELO_ESSAI_TEXTE: voie.texte, XDG_RUNTIME_DIR: execution },
+    });
     if (langue === 'en') await appel(pont, 'choisir_territoire', { id: 'us', etat: 'CA' });
     // A known location, which a dictated sentence names.
     await appel(pont, 'enregistrer_article_stock', {
@@ -120,15 +132,16 @@ describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
 
   afterAll(async () => {
     expect(await pont?.arreter()).toBe(0);
+    voie?.son.arreter();
     rmSync(racine, { recursive: true, force: true });
   });
 
-  test('a logbook entry is completed by voice, and Escape cancels a recording', async () => {
+  test.sequential('a logbook entry is completed by voice, and Escape cancels a recording', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
     await entrer(page, x, x.operations, x.carnet);
     const champ = page.getByLabel(x.entree, { exact: true });
     await champ.fill('Niveau de la Loire :  ');
-    await enregistrer(page, x, x.dicter, x.entreeDictee);
+    await enregistrer(page, x, voie, x.dicter, x.entreeDictee);
     await page.getByText(x.transcription).waitFor();
     // The transcription runs as a process of its own: on a busy machine it ends well after its banner shows.
     await expect.poll(() => champ.inputValue(), { timeout: 30_000 }).toBe(`Niveau de la Loire : ${x.entreeDictee}`);
@@ -150,7 +163,7 @@ describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
     await contexte.close();
   }, 120_000);
 
-  test('a dictated stock article fills the form and is saved', async () => {
+  test.sequential('a dictated stock article fills the form and is saved', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
     await entrer(page, x, x.preparation, x.inventaire);
     await page.getByRole('tab', { name: x.stocks }).click();
@@ -162,7 +175,7 @@ describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
     await saisie.or(champNom).first().waitFor();
     if (await saisie.isVisible()) await saisie.click();
     await champNom.waitFor();
-    await enregistrer(page, x, x.dicterArticle, x.phrase);
+    await enregistrer(page, x, voie, x.dicterArticle, x.phrase);
     await formulaire.getByText(x.compris).waitFor();
     expect(await formulaire.getByLabel(x.article, { exact: true }).inputValue()).toBe(x.nom);
     expect(await formulaire.getByLabel(x.quantite, { exact: true }).inputValue()).toBe('3');
@@ -179,11 +192,11 @@ describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
     await contexte.close();
   }, 120_000);
 
-  test('a consumption dictated to the stocks\' microphone is matched and subtracted', async () => {
+  test.sequential('a consumption dictated to the stocks\' microphone is matched and subtracted', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
     await entrer(page, x, x.preparation, x.inventaire);
     await page.getByRole('tab', { name: x.stocks }).click();
-    await enregistrer(page, x, x.microConso, x.consommation);
+    await enregistrer(page, x, voie, x.microConso, x.consommation);
     const panneau = page.getByRole('dialog', { name: x.panneau });
     await panneau.getByText(x.entendu, { exact: true }).waitFor({ timeout: 30_000 });
     const ligne = panneau.getByRole('checkbox', { name: x.ligneEau });
@@ -198,7 +211,7 @@ describe.each(['fr', 'en'] as const)('dictation in %s', (langue) => {
     await contexte.close();
   }, 120_000);
 
-  test('the reading voice card: no natural voice on this desktop, the device voice chosen', async () => {
+  test.sequential('the reading voice card: no natural voice on this desktop, the device voice chosen', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
     await passerLancement(page);
     await parLaPalette(page, x.palette, 1);

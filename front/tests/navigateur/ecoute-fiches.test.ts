@@ -59,19 +59,23 @@ async function ouvrirFiches(page: Page, x: (typeof TEXTES)['fr']) {
   await page.locator('.carte-fiche').first().waitFor();
 }
 
-describe.each(['fr', 'en'] as const)('listening to the sheets in %s', (langue) => {
+// The two languages side by side, each bridge writing its speech to a folder
+// of its own: most of a reading is waiting on the voice.
+describe.concurrent.each(['fr', 'en'] as const)('listening to the sheets in %s', (langue) => {
   const x = TEXTES[langue];
+  const sortiesLangue = join(sorties, langue);
   let pont: Pont;
 
   beforeAll(async () => {
-    pont = await demarrerPont();
+    mkdirSync(sortiesLangue, { recursive: true });
+    pont = await demarrerPont({ environnement: { TEMBRA_VOIX_SORTIE: sortiesLangue } });
   }, 40_000);
 
   afterAll(async () => {
     expect(await pont?.arreter()).toBe(0);
   });
 
-  test('all sheets from the first, the next one, a resume, and the end of the last sheet', async () => {
+  test('all sheets from the first, the next one, a resume, and the end of the last sheet', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
     await ouvrirFiches(page, x);
     const barre = page.getByRole('region', { name: x.lecteur });
@@ -110,7 +114,7 @@ describe.each(['fr', 'en'] as const)('listening to the sheets in %s', (langue) =
     await page.getByRole('button', { name: x.toutes, exact: true }).waitFor();
     expect(await page.getByRole('button', { name: x.reprendre, exact: true }).count()).toBe(0);
     // What was heard went through espeak-ng into WAV files.
-    expect(readdirSync(sorties).filter((f) => f.endsWith('.wav')).length).toBeGreaterThanOrEqual(2);
+    expect(readdirSync(sortiesLangue).filter((f) => f.endsWith('.wav')).length).toBeGreaterThanOrEqual(2);
     await auRepos(page);
     await page.screenshot({ path: join(captures, `page-${langue}-ecoute-fin.png`) });
     expect(erreurs).toEqual([]);

@@ -108,6 +108,15 @@ export class EspacesReseau {
     return true;
   }
 
+  // Whether namespaces can be made here: networks of two tests can then run
+  // side by side, where the loopback fallback gives both the same addresses.
+  static possibles(): boolean {
+    if (process.env.KAVELO_SANS_ESPACES === '1') return false;
+    const essai = new EspacesReseau('ess', 1);
+    essai.detruire();
+    return essai.espaces;
+  }
+
   // Removes the namespaces of `prefixe` whose process is gone.
   static balayer(prefixe: string) {
     if (!existsSync('/run/netns')) return;

@@ -7,7 +7,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, describe, test } from 'vitest';
 import { liaisonAppareil as liaisonEn, wifiLocal as wifiEn } from '../../src/langues/en/liaison';
 import { liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
 import { EspacesReseau } from './espaces-reseau';
@@ -116,11 +116,15 @@ afterAll(async () => {
   await navigateurLocal?.close();
 });
 
-describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
+// Every test on a network of its own: side by side where namespaces can be
+// made, since most of a test is waiting on the devices' exchanges.
+const cote = EspacesReseau.possibles() ? describe.concurrent : describe;
+
+cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
   const x = TEXTES[langue];
   const l = x.l;
 
-  test('one page invites, the other joins by its number; then the devices card, the phones and leaving', async () => {
+  test('one page invites, the other joins by its number; then the devices card, the phones and leaving', async ({ expect }) => {
     const reseau = new Reseau(langue === 'fr' ? 'lnf' : 'lne', 2);
     try {
       const a = await reseau.terminal(1, langue, { horloge: true });
@@ -227,7 +231,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
     }
   });
 
-  test('the set-up path joins a household prepared elsewhere; a handed-over link opens its dialog', async () => {
+  test('the set-up path joins a household prepared elsewhere; a handed-over link opens its dialog', async ({ expect }) => {
     const reseau = new Reseau(langue === 'fr' ? 'lmf' : 'lme', 3);
     try {
       const a = await reseau.terminal(1, langue);
@@ -275,7 +279,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
     }
   });
 
-  test('two stations without a module show each other on the local Wi-Fi', async () => {
+  test('two stations without a module show each other on the local Wi-Fi', async ({ expect }) => {
     const reseau = new Reseau('kpx', 2);
     try {
       // The tests' group key, until the household's private channel gives one.
@@ -308,7 +312,7 @@ describe.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
     }
   });
 
-  test('the local Wi-Fi switch saves its setting', async () => {
+  test('the local Wi-Fi switch saves its setting', async ({ expect }) => {
     const pont = await demarrerPont();
     try {
       const { page, erreurs } = await ouvrir(navigateurLocal, pont, { langue: x.locale });

@@ -96,7 +96,8 @@ async function fermerFenetresSos(page: Page, x: (typeof TEXTES)['fr']) {
   while (await fenetre.count()) await fenetre.first().getByRole('button', { name: x.fermer, exact: true }).click();
 }
 
-describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
+// Each language on a bridge and a module stand-in of its own, both at once.
+describe.concurrent.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
   const x = TEXTES[langue];
   let pont: Pont;
   let module: Module;
@@ -112,7 +113,7 @@ describe.each(['fr', 'en'] as const)('the messaging screen in %s', (langue) => {
     expect(await pont?.arreter()).toBe(0);
   });
 
-  test('first set-up, connecting, writing, receiving, SOS, the cut line and the side panel', async () => {
+  test('first set-up, connecting, writing, receiving, SOS, the cut line and the side panel', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
     try {
       await passerLancement(page);

@@ -5,7 +5,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, describe, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
 import { demarrerBluez, type Bluez } from './bluez-essai';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement } from './pont';
@@ -38,8 +38,9 @@ function peupler(bluez: Bluez) {
   module('C0:FF:EE:00:00:03', `{'Name': <'Grenier'>, 'RSSI': <int16 -90>, 'UUIDs': <['${SERVICE}']>}`);
 }
 
-describe('Bluetooth module in the messaging settings', () => {
-  test('search, list strongest first, choose and save, in French and in English', async () => {
+// Each test on a bus and a bridge of its own: side by side, their scans' waits overlap.
+describe.concurrent('Bluetooth module in the messaging settings', () => {
+  test('search, list strongest first, choose and save, in French and in English', async ({ expect }) => {
     const bluez = await demarrerBluez();
     const pont = await demarrerPont({ environnement: { DBUS_SYSTEM_BUS_ADDRESS: bluez.adresse } });
     try {
@@ -93,7 +94,7 @@ describe('Bluetooth module in the messaging settings', () => {
     }
   }, 180_000);
 
-  test('an empty search, a failure in alert style, and exactly one search asked from elsewhere', async () => {
+  test('an empty search, a failure in alert style, and exactly one search asked from elsewhere', async ({ expect }) => {
     const bluez = await demarrerBluez();
     const pont = await demarrerPont({ environnement: { DBUS_SYSTEM_BUS_ADDRESS: bluez.adresse } });
     try {

@@ -6,7 +6,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { beforeAll, describe, expect, test } from 'vitest';
+import { beforeAll, describe, test } from 'vitest';
 import { partageFichiers as fichiersEn } from '../../src/langues/en/partageFichiers';
 import { partageFichiers as fichiersFr } from '../../src/langues/fr/partageFichiers';
 import { EspacesReseau } from './espaces-reseau';
@@ -108,11 +108,15 @@ async function partager(page: Page, nom: string, contenu: Buffer | string) {
   await page.locator('.partage-fichiers input[type=file]').setInputFiles({ name: nom, mimeType: 'application/octet-stream', buffer: Buffer.from(contenu) });
 }
 
-describe.each(['fr', 'en'] as const)('files over the local Wi-Fi (%s)', (langue) => {
+// Each language on a network of its own, both at once: most of a test is
+// waiting on the transfers.
+const cote = EspacesReseau.possibles() ? describe.concurrent : describe;
+
+cote.each(['fr', 'en'] as const)('files over the local Wi-Fi (%s)', (langue) => {
   const x = TEXTES[langue];
   const f = x.f;
 
-  test('A shares, B receives by itself, exports and imports; a large offer waits for a yes', async () => {
+  test('A shares, B receives by itself, exports and imports; a large offer waits for a yes', async ({ expect }) => {
     const reseau = new Reseau(langue === 'fr' ? 'pff' : 'pfe');
     try {
       const a = await reseau.terminal(1, langue);

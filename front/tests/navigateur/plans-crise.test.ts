@@ -62,7 +62,8 @@ const LIEU = {
 };
 
 
-describe.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
+// Each language on a bridge of its own, both at once.
+describe.concurrent.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
   const x = TEXTES[langue];
   let pont: Pont;
 
@@ -74,7 +75,7 @@ describe.each(['fr', 'en'] as const)('crisis plans in %s', (langue) => {
     expect(await pont?.arreter()).toBe(0);
   });
 
-  test('a household writes its flood plan, block by block, and finds it again after a reload', async () => {
+  test('a household writes its flood plan, block by block, and finds it again after a reload', async ({ expect }) => {
     const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
     await ouvrirOngletPlans(page, x, '.ecran-planscrise');
     await page.getByText(x.sansLieu).waitFor();

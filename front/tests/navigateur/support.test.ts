@@ -6,7 +6,7 @@ import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, describe, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
 import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger } from './pont';
 import { demarrerService } from './service-essai';
@@ -62,123 +62,129 @@ async function ecrire(page: Page, x: (typeof LANGUES)[Langue], objet: string, me
   await page.getByLabel(x.message, { exact: true }).fill(message);
 }
 
+// The two languages of each test side by side, each on its own service and
+// bridge; the two tests one after the other, so that a loaded core holds two.
 describe('support, sharing and measurement', () => {
-  test.each(['fr', 'en'] as const)('%s: a message leaves at once online, waits encrypted offline, and leaves once the service answers', async (langue) => {
-    const x = LANGUES[langue];
-    const dossier = mkdtempSync(join(tmpdir(), 'kavelo-support-'));
-    const racine = join(dossier, 'racine');
-    let service = await demarrerService(join(dossier, 'service'));
-    const port = service.port;
-    let pont = await demarrerPont({ racine, environnement: service.environnement });
-    try {
-      let onglet = await ouvrir(navigateur, pont, { langue: x.locale });
-      let panneau = await ouvrirOnglet(onglet.page, x, x.support);
-      await panneau.getByText(x.connecte).waitFor();
-      await ecrire(onglet.page, x, 'Carte vide', "La carte reste blanche après l'import.");
-      await panneau.getByRole('button', { name: x.envoyer }).click();
-      await panneau.getByText(x.envoye).waitFor();
-      const recues = await service.recues('/api/support');
-      expect(recues).toHaveLength(1);
-      expect(JSON.parse(recues[0].corps)).toMatchObject({ motif: 'contact', objet: 'Carte vide', message: "La carte reste blanche après l'import." });
-      await onglet.page.screenshot({ path: join(captures, `support-${langue}-envoye.png`) });
+  describe('a message kept until the service answers', () => {
+    test.concurrent.for(['fr', 'en'] as const)('%s: a message leaves at once online, waits encrypted offline, and leaves once the service answers', { timeout: 180_000 }, async (langue, { expect }) => {
+      const x = LANGUES[langue];
+      const dossier = mkdtempSync(join(tmpdir(), 'kavelo-support-'));
+      const racine = join(dossier, 'racine');
+      let service = await demarrerService(join(dossier, 'service'));
+      const port = service.port;
+      let pont = await demarrerPont({ racine, environnement: service.environnement });
+      try {
+        let onglet = await ouvrir(navigateur, pont, { langue: x.locale });
+        let panneau = await ouvrirOnglet(onglet.page, x, x.support);
+        await panneau.getByText(x.connecte).waitFor();
+        await ecrire(onglet.page, x, 'Carte vide', "La carte reste blanche après l'import.");
+        await panneau.getByRole('button', { name: x.envoyer }).click();
+        await panneau.getByText(x.envoye).waitFor();
+        const recues = await service.recues('/api/support');
+        expect(recues).toHaveLength(1);
+        expect(JSON.parse(recues[0].corps)).toMatchObject({ motif: 'contact', objet: 'Carte vide', message: "La carte reste blanche après l'import." });
+        await onglet.page.screenshot({ path: join(captures, `support-${langue}-envoye.png`) });
 
-      // Offline: kept, and listed.
-      await service.arreter();
-      await recharger(onglet.page);
-      panneau = await ouvrirOnglet(onglet.page, x, x.support);
-      await panneau.getByText(x.horsLigne).waitFor();
-      await ecrire(onglet.page, x, 'Radio muette', 'Le poste ne capte plus rien depuis hier soir.');
-      await panneau.getByRole('button', { name: x.garder }).click();
-      await panneau.getByText(x.garde).waitFor();
-      const carte = panneau.getByRole('region', { name: x.attente });
-      await carte.getByText('Radio muette').waitFor();
-      await onglet.page.screenshot({ path: join(captures, `support-${langue}-garde.png`) });
-      expect(onglet.erreurs).toEqual([]);
-      await onglet.contexte.close();
+        // Offline: kept, and listed.
+        await service.arreter();
+        await recharger(onglet.page);
+        panneau = await ouvrirOnglet(onglet.page, x, x.support);
+        await panneau.getByText(x.horsLigne).waitFor();
+        await ecrire(onglet.page, x, 'Radio muette', 'Le poste ne capte plus rien depuis hier soir.');
+        await panneau.getByRole('button', { name: x.garder }).click();
+        await panneau.getByText(x.garde).waitFor();
+        const carte = panneau.getByRole('region', { name: x.attente });
+        await carte.getByText('Radio muette').waitFor();
+        await onglet.page.screenshot({ path: join(captures, `support-${langue}-garde.png`) });
+        expect(onglet.erreurs).toEqual([]);
+        await onglet.contexte.close();
 
-      // Still there after the bridge restarts; leaves once the service is back.
-      expect(await pont.arreter()).toBe(0);
-      pont = await demarrerPont({ racine, environnement: service.environnement });
-      onglet = await ouvrir(navigateur, pont, { langue: x.locale });
-      panneau = await ouvrirOnglet(onglet.page, x, x.support);
-      await panneau.getByRole('region', { name: x.attente }).getByText('Radio muette').waitFor();
-      service = await demarrerService(join(dossier, 'service'), port);
-      await panneau.getByRole('button', { name: x.verifier }).click();
-      await panneau.getByText(x.parti).waitFor();
-      await auRepos(onglet.page);
-      expect(await panneau.getByRole('region', { name: x.attente }).count()).toBe(0);
-      const partie = await service.recues('/api/support');
-      expect(partie.map((r) => JSON.parse(r.corps).objet)).toEqual(['Radio muette']);
-      expect(onglet.erreurs).toEqual([]);
-      await onglet.contexte.close();
-    } finally {
-      await pont.arreter();
-      await service.arreter();
-      rmSync(dossier, { recursive: true, force: true });
-    }
-  }, 180_000);
+        // Still there after the bridge restarts; leaves once the service is back.
+        expect(await pont.arreter()).toBe(0);
+        pont = await demarrerPont({ racine, environnement: service.environnement });
+        onglet = await ouvrir(navigateur, pont, { langue: x.locale });
+        panneau = await ouvrirOnglet(onglet.page, x, x.support);
+        await panneau.getByRole('region', { name: x.attente }).getByText('Radio muette').waitFor();
+        service = await demarrerService(join(dossier, 'service'), port);
+        await panneau.getByRole('button', { name: x.verifier }).click();
+        await panneau.getByText(x.parti).waitFor();
+        await auRepos(onglet.page);
+        expect(await panneau.getByRole('region', { name: x.attente }).count()).toBe(0);
+        const partie = await service.recues('/api/support');
+        expect(partie.map((r) => JSON.parse(r.corps).objet)).toEqual(['Radio muette']);
+        expect(onglet.erreurs).toEqual([]);
+        await onglet.contexte.close();
+      } finally {
+        await pont.arreter();
+        await service.arreter();
+        rmSync(dossier, { recursive: true, force: true });
+      }
+    });
+  });
 
-  test.each(['fr', 'en'] as const)('%s: the sharing question, then the Updates tab keeps its three boxes', async (langue) => {
-    const x = LANGUES[langue];
-    const dossier = mkdtempSync(join(tmpdir(), 'kavelo-partage-'));
-    const racine = join(dossier, 'racine');
-    const service = await demarrerService(join(dossier, 'service'));
-    const pont = await demarrerPont({ racine, environnement: service.environnement });
-    try {
-      const habitation = await appel<number>(pont, 'enregistrer_habitation', {
-        habitation: {
-          nom: 'Maison', role: 'principal', commune: 'Brive', expositions: [], notes: '', logement: 'maison', etage: 0,
-          espace_refuge: false, chauffage_combustion: false, groupe_electrogene: false,
-          pieces: [{ niveau: 0, usage: 'garage', equipements: [] }],
-        },
-      });
-      await appel(pont, 'enregistrer_objet', { objet: { genre: 'libre', nom: 'Coin de recharge', habitation_id: habitation } });
-      const onglet = await ouvrir(navigateur, pont, { langue: x.locale });
-      const { page } = onglet;
-      await passerLancement(page);
-      // 20 s after the start, the question.
-      const question = page.getByRole('dialog', { name: x.carte });
-      await question.waitFor({ timeout: 60_000 });
-      await question.getByRole('button', { name: x.voir }).click();
-      await question.getByText(x.origine).waitFor();
-      await page.screenshot({ path: join(captures, `partage-${langue}-question.png`) });
-      await question.getByRole('button', { name: x.nonMerci }).click();
-      await question.waitFor({ state: 'detached' });
-      expect((await appel<{ accord: boolean | null }>(pont, 'etat_partage_catalogue')).accord).toBe(false);
+  describe('the sharing question and the Updates tab', () => {
+    test.concurrent.for(['fr', 'en'] as const)('%s: the sharing question, then the Updates tab keeps its three boxes', { timeout: 240_000 }, async (langue, { expect }) => {
+      const x = LANGUES[langue];
+      const dossier = mkdtempSync(join(tmpdir(), 'kavelo-partage-'));
+      const racine = join(dossier, 'racine');
+      const service = await demarrerService(join(dossier, 'service'));
+      const pont = await demarrerPont({ racine, environnement: service.environnement });
+      try {
+        const habitation = await appel<number>(pont, 'enregistrer_habitation', {
+          habitation: {
+            nom: 'Maison', role: 'principal', commune: 'Brive', expositions: [], notes: '', logement: 'maison', etage: 0,
+            espace_refuge: false, chauffage_combustion: false, groupe_electrogene: false,
+            pieces: [{ niveau: 0, usage: 'garage', equipements: [] }],
+          },
+        });
+        await appel(pont, 'enregistrer_objet', { objet: { genre: 'libre', nom: 'Coin de recharge', habitation_id: habitation } });
+        const onglet = await ouvrir(navigateur, pont, { langue: x.locale });
+        const { page } = onglet;
+        await passerLancement(page);
+        // 20 s after the start, the question.
+        const question = page.getByRole('dialog', { name: x.carte });
+        await question.waitFor({ timeout: 60_000 });
+        await question.getByRole('button', { name: x.voir }).click();
+        await question.getByText(x.origine).waitFor();
+        await page.screenshot({ path: join(captures, `partage-${langue}-question.png`) });
+        await question.getByRole('button', { name: x.nonMerci }).click();
+        await question.waitFor({ state: 'detached' });
+        expect((await appel<{ accord: boolean | null }>(pont, 'etat_partage_catalogue')).accord).toBe(false);
 
-      // The Updates tab: sharing ticked, delivered at the next pass (started here by the command).
-      const panneau = await ouvrirOnglet(page, x, x.misesAJour);
-      // The boxes follow the back end's answer, so they change once it has come.
-      const partager = panneau.getByRole('checkbox', { name: x.partager });
-      await partager.click();
-      await expect.poll(() => partager.isChecked()).toBe(true);
-      await panneau.getByText(x.merci).waitFor();
-      await expect.poll(async () => (await service.recues('/api/objets-crees')).length, { timeout: 120_000 }).toBe(1);
-      await recharger(page);
-      const apres = await ouvrirOnglet(page, x, x.misesAJour);
-      await apres.getByText(x.partage).waitFor();
-      expect(await apres.getByRole('checkbox', { name: x.partager }).isChecked()).toBe(true);
+        // The Updates tab: sharing ticked, delivered at the next pass (started here by the command).
+        const panneau = await ouvrirOnglet(page, x, x.misesAJour);
+        // The boxes follow the back end's answer, so they change once it has come.
+        const partager = panneau.getByRole('checkbox', { name: x.partager });
+        await partager.click();
+        await expect.poll(() => partager.isChecked()).toBe(true);
+        await panneau.getByText(x.merci).waitFor();
+        await expect.poll(async () => (await service.recues('/api/objets-crees')).length, { timeout: 120_000 }).toBe(1);
+        await recharger(page);
+        const apres = await ouvrirOnglet(page, x, x.misesAJour);
+        await apres.getByText(x.partage).waitFor();
+        expect(await apres.getByRole('checkbox', { name: x.partager }).isChecked()).toBe(true);
 
-      await apres.getByRole('checkbox', { name: x.mesure }).click();
-      await expect.poll(() => appel<boolean>(pont, 'mesure_active')).toBe(false);
-      await expect.poll(() => apres.getByRole('checkbox', { name: x.mesure }).isChecked()).toBe(false);
-      await apres.getByRole('checkbox', { name: x.rapports }).click();
-      await expect.poll(() => apres.getByRole('checkbox', { name: x.rapports }).isChecked()).toBe(false);
-      await expect.poll(() => appel<boolean>(pont, 'rapports_actifs')).toBe(false);
-      await recharger(page);
-      const relu = await ouvrirOnglet(page, x, x.misesAJour);
-      await relu.getByRole('checkbox', { name: x.mesure }).waitFor();
-      await auRepos(page);
-      expect(await relu.getByRole('checkbox', { name: x.mesure }).isChecked()).toBe(false);
-      expect(await relu.getByRole('checkbox', { name: x.rapports }).isChecked()).toBe(false);
-      await page.screenshot({ path: join(captures, `partage-${langue}-mises-a-jour.png`), fullPage: true });
-      expect(await page.locator('main').innerText()).not.toMatch(/Command \S+ not found/);
-      expect(onglet.erreurs).toEqual([]);
-      await onglet.contexte.close();
-    } finally {
-      await pont.arreter();
-      await service.arreter();
-      rmSync(dossier, { recursive: true, force: true });
-    }
-  }, 240_000);
+        await apres.getByRole('checkbox', { name: x.mesure }).click();
+        await expect.poll(() => appel<boolean>(pont, 'mesure_active')).toBe(false);
+        await expect.poll(() => apres.getByRole('checkbox', { name: x.mesure }).isChecked()).toBe(false);
+        await apres.getByRole('checkbox', { name: x.rapports }).click();
+        await expect.poll(() => apres.getByRole('checkbox', { name: x.rapports }).isChecked()).toBe(false);
+        await expect.poll(() => appel<boolean>(pont, 'rapports_actifs')).toBe(false);
+        await recharger(page);
+        const relu = await ouvrirOnglet(page, x, x.misesAJour);
+        await relu.getByRole('checkbox', { name: x.mesure }).waitFor();
+        await auRepos(page);
+        expect(await relu.getByRole('checkbox', { name: x.mesure }).isChecked()).toBe(false);
+        expect(await relu.getByRole('checkbox', { name: x.rapports }).isChecked()).toBe(false);
+        await page.screenshot({ path: join(captures, `partage-${langue}-mises-a-jour.png`), fullPage: true });
+        expect(await page.locator('main').innerText()).not.toMatch(/Command \S+ not found/);
+        expect(onglet.erreurs).toEqual([]);
+        await onglet.contexte.close();
+      } finally {
+        await pont.arreter();
+        await service.arreter();
+        rmSync(dossier, { recursive: true, force: true });
+      }
+    });
+  });
 });

@@ -11,7 +11,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { afterAll, beforeAll, describe, test } from 'vitest';
 import { appel, parLaPalette } from './appels';
 import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 import { demarrerServeurPacks, type ServeurPacks } from './serveur-packs';
@@ -80,10 +80,11 @@ async function copieInstallee(serveur: ServeurPacks): Promise<{ pont: Pont; doss
   return { pont, dossier };
 }
 
-describe.each(['fr', 'en'] as const)('the program updating itself (%s)', (langue) => {
+// Every test on a server and an installed copy of its own: they run side by side.
+describe.concurrent.each(['fr', 'en'] as const)('the program updating itself (%s)', (langue) => {
   const x = TEXTES[langue];
 
-  test('the notice offers 0.1.64, the tab follows its download, and the bridge restarts on it', async () => {
+  test('the notice offers 0.1.64, the tab follows its download, and the bridge restarts on it', async ({ expect }) => {
     const serveur = await demarrerServeurPacks();
     const { pont, dossier } = await copieInstallee(serveur);
     try {
@@ -117,7 +118,7 @@ describe.each(['fr', 'en'] as const)('the program updating itself (%s)', (langue
     }
   }, 300_000);
 
-  test('a copy with a data root named cannot replace itself and says so in the Updates tab', async () => {
+  test('a copy with a data root named cannot replace itself and says so in the Updates tab', async ({ expect }) => {
     const pont = await demarrerPont();
     try {
       const { page, contexte } = await ouvrir(navigateur, pont, { langue: x.langue });
@@ -132,7 +133,7 @@ describe.each(['fr', 'en'] as const)('the program updating itself (%s)', (langue
     }
   }, 120_000);
 
-  test('a tampered release shows the record\'s message with the retry', async () => {
+  test('a tampered release shows the record\'s message with the retry', async ({ expect }) => {
     const serveur = await demarrerServeurPacks();
     const { pont, dossier } = await copieInstallee(serveur);
     try {
