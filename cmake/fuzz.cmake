@@ -24,7 +24,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 
   # Each library keeps only the sources the fuzz targets reach.
   include(${CMAKE_SOURCE_DIR}/cmake/sources_fuzz.cmake)
-  foreach(bibliotheque commun radio plateforme moteur kavelo_shell)
+  foreach(bibliotheque commun radio plateforme moteur kavelo_shell itineraires)
     get_target_property(sources ${bibliotheque} SOURCES)
     get_target_property(dossier ${bibliotheque} SOURCE_DIR)
     get_target_property(dossier_build ${bibliotheque} BINARY_DIR)

@@ -70,6 +70,10 @@ endfunction()
 # another file of its batch names. Off for a debugging build: -DKAVELO_LOTS=OFF.
 option(KAVELO_LOTS "Compile the test files, the engine and the command layer in batches" ON)
 set(KAVELO_LOT_TAILLE 8 CACHE STRING "Files per batch")
+# The engine's and the command layer's test programs take larger batches:
+# two batches of eight of their files took 23 s of processor time, the same
+# sixteen in one 16 s. Their libraries keep theirs, which the name check verifies.
+set(KAVELO_LOT_TAILLE_TESTS 16 CACHE STRING "Files per batch of the engine's and the command layer's test programs")
 function(kavelo_par_lots)
   if(KAVELO_LOTS)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON

@@ -49,4 +49,6 @@ if(_sources)
   # One thread per server: on a busy machine that is by far the fastest.
   set_tests_properties(shell_llama PROPERTIES LABELS llama RESOURCE_LOCK ports_llama TIMEOUT 600
     ENVIRONMENT "LLAMA_ARG_THREADS=1;KAVELO_SOURCE=${CMAKE_SOURCE_DIR};KAVELO_BUILD=${CMAKE_BINARY_DIR}")
+  # Minutes long: started early on a fresh clone, which has no timings.
+  set_tests_properties(shell_llama PROPERTIES COST 208)
 endif()

@@ -222,3 +222,13 @@ set(KAVELO_FUZZ_SOURCES_kavelo_shell
   src/partage_catalogue/fichier_partage.cpp
   src/saisie_vocale/transcription.cpp
   src/support/message_support.cpp)
+
+# The graph's building from map extracts is reached by no target.
+set(KAVELO_FUZZ_SOURCES_itineraires
+  src/geometrie/polygones.cpp
+  src/graphe/graphe.cpp
+  src/graphe/profils.cpp
+  src/recherche/recherche.cpp
+  src/service/service.cpp
+  src/trajet/manoeuvres.cpp
+  src/trajet/polyline.cpp)

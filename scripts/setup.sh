@@ -23,7 +23,7 @@ paquets=(
   img2pdf libopenjp2-tools icc-profiles-free
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
   python3-cryptography python3-argon2 python3-ephem python3-spake2 librsvg2-bin zbar-tools
-  clang-19 libclang-rt-19-dev
+  clang-19 libclang-rt-19-dev lld
   curl ca-certificates
   gpsbabel libxml2-utils
   gdal-bin

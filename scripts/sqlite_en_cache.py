@@ -22,10 +22,12 @@ import sys
 import tempfile
 
 # Changes whenever what goes into the key or an entry changes.
-RECETTE = "1"
+RECETTE = "2"
 # Options that only name outputs or dependency files: the object does not depend on them.
 OPTIONS_SORTIES = {"-o", "-MF", "-MT", "-MQ"}
 OPTIONS_DEPENDANCES = {"-MD", "-MMD"}
+# Options followed by a folder of headers.
+OPTIONS_INCLUSION = {"-I", "-isystem", "-iquote", "-idirafter"}
 # The environment the preprocessor and the compiler read.
 VARIABLES_COMPILATEUR = ("CPATH", "C_INCLUDE_PATH", "GCC_EXEC_PREFIX", "COMPILER_PATH",
                          "SOURCE_DATE_EPOCH")
@@ -93,9 +95,18 @@ def cle(commande, source):
     lignes = [f"recipe {RECETTE}"] + identite_compilateur(commande[0])
     # The clone's paths differ from one clone to the next; what they hold is
     # in the key below (the folder's files, the preprocessed source).
+    # An include folder may lie outside both (the fuzz tree reads the main
+    # tree's headers): its path is left out too, as the preprocessed source
+    # holds every header it gave.
+    precedent = None
     for arg in arguments_sans_sorties(commande)[1:]:
         if arg == source:
             arg = "<source>"
+        elif precedent in OPTIONS_INCLUSION:
+            arg = "<include folder>"
+        elif arg.startswith("-I") and len(arg) > 2:
+            arg = "-I<include folder>"
+        precedent = arg
         arg = arg.replace(dossier, "<amalgamation>").replace(ici, "<build>")
         lignes.append(f"arg {arg}")
     for nom in sorted(os.listdir(dossier)):

@@ -54,18 +54,18 @@ class Depot(unittest.TestCase):
             f.write(entete)
         return dossier
 
-    def compiler(self, clone, options=(), depot=None):
+    def compiler(self, clone, options=(), depot=None, entetes=None):
         """Runs the build's command for the clone; returns the launcher's process."""
         amalgame = os.path.join(clone, "amalgame")
         commande = [sys.executable, LANCEUR, depot or self.depot, self.compteur, "--",
-                    COMPILATEUR, *options, "-isystem", amalgame, "-O1", "-g1",
+                    COMPILATEUR, *options, "-isystem", entetes or amalgame, "-O1", "-g1",
                     "-MD", "-MT", "obj/sqlite3.c.o", "-MF", "obj/sqlite3.c.o.d",
                     "-o", "obj/sqlite3.c.o", "-c", os.path.join(amalgame, "sqlite3.c")]
         return subprocess.Popen(commande, cwd=os.path.join(clone, "build"),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
-    def construire(self, clone, options=(), depot=None):
-        p = self.compiler(clone, options, depot)
+    def construire(self, clone, options=(), depot=None, entetes=None):
+        p = self.compiler(clone, options, depot, entetes)
         sortie, erreurs = p.communicate()
         self.assertEqual(p.returncode, 0, erreurs)
         return erreurs
@@ -102,6 +102,27 @@ class Depot(unittest.TestCase):
         # The build reads the dependency file after each compile.
         with open(os.path.join(b, "build", "obj", "sqlite3.c.o.d")) as f:
             self.assertEqual(f.read(), f"obj/sqlite3.c.o: {os.path.join(b, 'amalgame', 'sqlite3.c')}\n")
+
+    def test_des_entetes_hors_des_deux_dossiers_ne_changent_la_cle_que_par_leur_texte(self):
+        # The fuzz tree compiles its own copy of the amalgamation against the
+        # headers of the main tree's folder, outside its own build folder.
+        def arbre(nom, entete=ENTETE):
+            clone = self.clone(nom)
+            os.remove(os.path.join(clone, "amalgame", "sqlite3.h"))
+            entetes = os.path.join(self.racine, nom + "-principal", "amalgame")
+            os.makedirs(entetes)
+            with open(os.path.join(entetes, "sqlite3.h"), "w") as f:
+                f.write(entete)
+            return clone, entetes
+
+        a, b, c = arbre("a"), arbre("b"), arbre("c", "#define FACTEUR 7\n")
+        self.construire(a[0], entetes=a[1])
+        self.construire(b[0], entetes=b[1])
+        self.assertEqual(self.compilations(), 1)
+        self.assertEqual(self.objet(b[0]), self.objet(a[0]))
+        self.construire(c[0], entetes=c[1])
+        self.assertEqual(self.compilations(), 2)
+        self.assertEqual(self.resultat(c[0]), "7")
 
     def test_une_entree_change_la_cle(self):
         cas = [

@@ -64,7 +64,9 @@ class ServeurLlama {
 // The waits of a start. The program keeps these values; tests shorten them.
 struct DelaisDemarrage {
   std::chrono::milliseconds limite{300'000};
-  std::chrono::milliseconds pause{500};
+  // Between two health requests: a server is often ready within a tenth of
+  // a second, and each start would otherwise wait out half a second more.
+  std::chrono::milliseconds pause{50};
   // A health request of its own, short: a server that accepts and never
   // answers must not hold the start for the model client's 600 s.
   plateforme::DelaisClientHttp sante{std::chrono::milliseconds(2000),

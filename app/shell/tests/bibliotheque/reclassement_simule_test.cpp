@@ -25,13 +25,13 @@ class ReclassementSimule : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(essai::programme_simule().empty());
     ::setenv("TEMBRA_LLAMA_SERVER", essai::programme_simule().c_str(), 1);
-    test::ecrire(dossier_ / "reclassement.gguf", "pas un vrai modèle");
+    kavelo::test::ecrire(dossier_ / "reclassement.gguf", "pas un vrai modèle");
     // Every group gets the same answer: the first document 0.25, the second
     // 0.75, any other none (so the lowest finite float).
     const Json s = {
         {"reponse", Json::parse(R"({"results":[{"index":1,"relevance_score":0.75},{"index":0,"relevance_score":0.25}]})")},
         {"journal", (dossier_ / "requetes.jsonl").string()}};
-    test::ecrire(dossier_ / "scenario.json", s.dump());
+    kavelo::test::ecrire(dossier_ / "scenario.json", s.dump());
     ::setenv("SIMULE_SCENARIO", (dossier_ / "scenario.json").c_str(), 1);
     auto s2 = lancer_llama_server(dossier_ / "reclassement.gguf", essai::port_libre(), ModeServeur::Reclassement,
                                   reglages_palier(PalierAssistant::complet), dossier_ / "serveur.log");
@@ -50,7 +50,7 @@ class ReclassementSimule : public ::testing::Test {
     return liste;
   }
 
-  test::DossierTemporaire dossier_;
+  kavelo::test::DossierTemporaire dossier_;
   std::optional<ServeurLlama> serveur_;
 };
 
@@ -124,7 +124,7 @@ TEST_F(ReclassementSimule, OneRequestPerLanguageGroupNonEnglishFirst) {
 // second is not asked and no half-scored list comes back.
 TEST_F(ReclassementSimule, AFailingGroupFailsTheCall) {
   const Json s = {{"reponse", Json::parse(R"({"resultats":[]})")}, {"journal", (dossier_ / "requetes.jsonl").string()}};
-  test::ecrire(dossier_ / "scenario.json", s.dump());
+  kavelo::test::ecrire(dossier_ / "scenario.json", s.dump());
   auto r = reclasser_passages(*serveur_, "Comment purifier l'eau ?", "How to purify water?",
                               {passage(1, "fr"), passage(2, "en")});
   ASSERT_FALSE(r);

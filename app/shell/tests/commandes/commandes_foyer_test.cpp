@@ -17,14 +17,14 @@ namespace {
 using moteur::Base;
 using moteur::EtatFoyer;
 using test::cle;
-using test::Commande;
+using CommandeFoyerEssai = test::Commande;
 using test::CommandesFoyer;
 using test::kJpeg;
 using test::octets;
 
 TEST_F(CommandesFoyer, ArgumentsAreReadStrictlyWithTheDispatchersTexts) {
   struct Cas {
-    Commande commande;
+    CommandeFoyerEssai commande;
     std::string nom;
     CorpsRequete corps;
     std::string rejet;

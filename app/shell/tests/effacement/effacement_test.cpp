@@ -34,7 +34,7 @@ const std::vector<std::string> kSecrets = {"Maëlle Kerhervé", "Traitement Lév
                                            "Cache sous l'escalier", "F4KVL",
                                            "Rendez-vous au lavoir"};
 
-std::int64_t membres() {
+std::int64_t membres_en_base() {
   return etat<moteur::EtatFoyer>().lire([](moteur::Base& b) {
     return b.entier("SELECT count(*) FROM membres").value().value_or(-1);
   });
@@ -121,7 +121,7 @@ void verifier_efface(Application& app, const std::string& ancien_identifiant) {
   EXPECT_NE((*enregistre)->identifiant, ancien_identifiant);
   EXPECT_TRUE(etat<Coffre>().ouvert());
   EXPECT_FALSE(etat<moteur::EtatFoyer>().en_memoire());
-  EXPECT_EQ(membres(), 0);
+  EXPECT_EQ(membres_en_base(), 0);
   EXPECT_EQ(app.texte("membres", Json::object()), "[]");
   for (const fs::path& dossier :
        {app.racine / "exports", app.racine / "recus", app.donnees / "radio", app.donnees / "foyer",
@@ -243,7 +243,7 @@ TEST(Effacement, AFileThatCannotBeRemovedIsOneWarningAndEverythingElseGoes) {
     const std::string bilan = json_bilan(executer_effacement(tenue)).dump();
     fs::permissions(recus, fs::perms::owner_all);
     const std::string reste =
-        std::to_string(membres()) + " " +
+        std::to_string(membres_en_base()) + " " +
         (fs::exists(app.donnees / "verrou.json") ? "verrou" : "-") + " " +
         std::to_string(fichiers_contenant(app.racine / "exports", kSecrets).size());
     const std::string texte = bilan + "\n" + reste;
@@ -318,7 +318,7 @@ TEST(Effacement, AWipeCutBeforeItsMarkLeavesTheHouseholdWhole) {
   EXPECT_EQ(app.texte("etat_verrou", Json::object()),
             R"({"actif":true,"contrainte":true,"attente_s":0})");
   EXPECT_EQ(app.texte("deverrouiller", Json{{"code", kCodeEffacement}}), R"({"issue":"ouvert"})");
-  EXPECT_EQ(membres(), 1);
+  EXPECT_EQ(membres_en_base(), 1);
 }
 
 TEST(Effacement, TheDuressCodeWipesSilentlyEvenDuringAWait) {
@@ -326,7 +326,7 @@ TEST(Effacement, TheDuressCodeWipesSilentlyEvenDuringAWait) {
   const std::string identifiant = foyer_arrete(racine);
   Application app(racine);
   app.preparer();  // locked: a code is set
-  EXPECT_EQ(membres(), 0);
+  EXPECT_EQ(membres_en_base(), 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(
         app.texte("deverrouiller", Json{{"code", "faux"}}).starts_with(R"({"issue":"refuse")"));

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::Application;
 
-std::int64_t membres() {
+std::int64_t membres_du_foyer() {
   return etat<moteur::EtatFoyer>().lire([](moteur::Base& b) {
     return b.entier("SELECT count(*) FROM membres").value().value_or(-1);
   });
@@ -88,7 +88,7 @@ TEST_F(CommandesLiaison, UnEffacementQuiEchoueRendLAncienRegistre) {
   EXPECT_NE(sans.find("refusé"), std::string::npos) << sans;
   EXPECT_FALSE(fs::exists(fichier));
   EXPECT_TRUE(Json::parse(app.texte("appareils_lies", Json::object()))["foyer"].is_null());
-  EXPECT_EQ(membres(), 1);
+  EXPECT_EQ(membres_du_foyer(), 1);
   // The invitation was taken all the same.
   EXPECT_EQ(app.texte("accepter_liaison", Json{{"garderDonnees", false}}), "REJET: Aucune invitation en attente.");
 
@@ -107,7 +107,7 @@ TEST_F(CommandesLiaison, UnEffacementQuiEchoueRendLAncienRegistre) {
     EXPECT_EQ(*liaison().registre, ancien);
   }
   EXPECT_EQ(lire_appareils_enregistres(fichier), ancien);
-  EXPECT_EQ(membres(), 1);
+  EXPECT_EQ(membres_du_foyer(), 1);
 }
 
 }  // namespace

@@ -14,21 +14,21 @@ namespace kavelo::app {
 namespace {
 
 using moteur::EtatFoyer;
-using test::Commande;
+using CommandePlan = test::Commande;
 using test::CommandesFoyer;
 
 class CommandesPlanFamilial : public CommandesFoyer {
  protected:
   std::string plan() { return texte(appeler(plan_familial, "plan_familial")); }
   // The answer's text (a rejection as "REJET: <text>").
-  std::string appel(Commande commande, std::string nom, Json corps) {
+  std::string appel(CommandePlan commande, std::string nom, Json corps) {
     return texte(appeler(commande, std::move(nom), std::move(corps)));
   }
 };
 
 TEST_F(CommandesPlanFamilial, ArgumentsAreReadBeforeAnythingIsWritten) {
   struct Cas {
-    Commande commande;
+    CommandePlan commande;
     std::string nom;
     Json corps;
     std::string rejet;
@@ -84,7 +84,7 @@ TEST_F(CommandesPlanFamilial, ArgumentsAreReadBeforeAnythingIsWritten) {
 
 TEST_F(CommandesPlanFamilial, RefusalsFollowTheInterfaceLanguage) {
   struct Cas {
-    Commande commande;
+    CommandePlan commande;
     std::string nom;
     Json corps;
     std::string francais;
@@ -163,7 +163,7 @@ TEST_F(CommandesPlanFamilial, SavesAnswerIdsAndThePlanComesBackInItsKeyOrder) {
             R"("habitation":null,"accueil":"Jo"}],"etablissements":[{"id":1,"nom":"École",)"
             R"("membre_id":null,"adresse":"","telephone":"","notes":"","enfant":null}],)"
             R"("communication":{"consignes":"","creneaux_radio":"","frequences":""}})");
-  for (auto [commande, nom] : std::vector<std::pair<Commande, std::string>>{
+  for (auto [commande, nom] : std::vector<std::pair<CommandePlan, std::string>>{
            {supprimer_role_plan, "supprimer_role_plan"},
            {supprimer_contact_plan, "supprimer_contact_plan"},
            {supprimer_rendez_vous, "supprimer_rendez_vous"},
