@@ -1,7 +1,5 @@
 #include "synchro/journal.hpp"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,6 +10,7 @@
 #include <variant>
 
 #include "base/etat_foyer.hpp"
+#include "chiffrement/sha256.hpp"
 #include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
@@ -173,14 +172,12 @@ using Hex = std::array<char, 64>;
 // more than the hashing.
 class Condenseur {
  public:
-  Condenseur() : ctx_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {}
-
   Hex empreinte(std::int64_t rang, std::string_view precedente, const ChampsMaillon& c) {
     static constexpr std::string_view kNul("\0", 1);
     // Short fields are gathered, long ones (the row images) hashed where
     // they lie: the same bytes in the same order, without copying them.
     constexpr std::size_t kLong = 256;
-    EVP_DigestInit_ex(ctx_.get(), sha256(), nullptr);
+    sha_.recommencer();
     message_.clear();
     bool premier = true;
     const auto ajouter = [&](std::string_view t) {
@@ -190,9 +187,9 @@ class Condenseur {
         message_ += t;
         return;
       }
-      EVP_DigestUpdate(ctx_.get(), message_.data(), message_.size());
+      sha_.ajouter(message_);
       message_.clear();
-      EVP_DigestUpdate(ctx_.get(), t.data(), t.size());
+      sha_.ajouter(t);
     };
     const auto ajouter_entier = [&](std::int64_t n) {
       char tampon[24];
@@ -210,14 +207,11 @@ class Condenseur {
     ajouter(c.action);
     ajouter(c.avant.value_or(kNul));
     ajouter(c.apres.value_or(kNul));
-
-    unsigned char condense[EVP_MAX_MD_SIZE];
-    unsigned int taille = 0;
-    EVP_DigestUpdate(ctx_.get(), message_.data(), message_.size());
-    EVP_DigestFinal_ex(ctx_.get(), condense, &taille);
+    sha_.ajouter(message_);
+    const Empreinte256 condense = sha_.finir();
     static constexpr char kHex[] = "0123456789abcdef";
     Hex hex{};
-    for (unsigned int i = 0; i < taille && 2 * i + 1 < hex.size(); ++i) {
+    for (std::size_t i = 0; i < condense.size(); ++i) {
       hex[2 * i] = kHex[condense[i] >> 4];
       hex[2 * i + 1] = kHex[condense[i] & 0x0F];
     }
@@ -225,17 +219,7 @@ class Condenseur {
   }
 
  private:
-  // Fetched once: the implicit fetch behind EVP_sha256() at every init is a
-  // lookup per row.
-  static const EVP_MD* sha256() {
-    static const EVP_MD* md = [] {
-      const EVP_MD* m = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-      return m != nullptr ? m : EVP_sha256();
-    }();
-    return md;
-  }
-
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx_;
+  Sha256 sha_;
   std::string message_;
 };
 
@@ -320,12 +304,6 @@ struct VueMaillon {
   std::optional<std::string_view> empreinte;
 };
 
-Resultat<void> type_attendu(const Requete& r, int c, GenreSql genre, bool optionnel) {
-  const GenreSql lu = r.genre(c);
-  if (lu == genre || (optionnel && lu == GenreSql::Nul)) return {};
-  return echec(erreur_type(c, genre == GenreSql::Entier ? "entier" : "texte"));
-}
-
 Resultat<VueMaillon> vue_maillon(const Requete& r) {
   static constexpr struct {
     GenreSql genre;
@@ -334,9 +312,19 @@ Resultat<VueMaillon> vue_maillon(const Requete& r) {
                 {GenreSql::Entier, false}, {GenreSql::Texte, false}, {GenreSql::Texte, false},
                 {GenreSql::Texte, true},   {GenreSql::Texte, false}, {GenreSql::Texte, true},
                 {GenreSql::Texte, true},   {GenreSql::Texte, true}};
-  for (int c = 0; c < 11; ++c) KAVELO_ESSAYER(type_attendu(r, c, kTypes[c].genre, kTypes[c].optionnel));
+  // Each column's type asked once: every call into the statement takes the
+  // connection's mutex, and a check makes tens of them per row.
+  std::array<GenreSql, std::size(kTypes)> lus{};
+  for (std::size_t c = 0; c < lus.size(); ++c) {
+    lus[c] = r.genre(static_cast<int>(c));
+    if (lus[c] != kTypes[c].genre && !(kTypes[c].optionnel && lus[c] == GenreSql::Nul))
+      return echec(erreur_type(static_cast<int>(c),
+                               kTypes[c].genre == GenreSql::Entier ? "entier" : "texte"));
+  }
   const auto optionnel = [&](int c) {
-    return r.est_nulle(c) ? std::nullopt : std::optional<std::string_view>(r.vue(c));
+    return lus[static_cast<std::size_t>(c)] == GenreSql::Nul
+               ? std::nullopt
+               : std::optional<std::string_view>(r.vue(c));
   };
   VueMaillon v;
   v.rang = r.entier(1);
