@@ -20,16 +20,19 @@ struct MembreLu {
 };
 
 Resultat<std::optional<MembreLu>> lire_membre(Base& base, std::int64_t id) {
-  auto requete = base.preparer("SELECT categorie, annee_naissance FROM membres WHERE id = ?1");
-  if (!requete) return echec(std::move(requete.error()));
-  auto ligne = requete->lier(1, id).pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return std::optional<MembreLu>{};
-  auto categorie = colonnes::texte(*requete, 0);
-  if (!categorie) return echec(std::move(categorie.error()));
-  auto annee = colonnes::entier_optionnel(*requete, 1);
-  if (!annee) return echec(std::move(annee.error()));
-  return std::optional<MembreLu>(MembreLu{std::move(*categorie), *annee});
+  // Kept prepared: every bag command reads its member first.
+  return base.avec_requete_gardee(
+      "SELECT categorie, annee_naissance FROM membres WHERE id = ?1",
+      [&](Requete& requete) -> Resultat<std::optional<MembreLu>> {
+        auto ligne = requete.lier(1, id).pas();
+        if (!ligne) return echec(std::move(ligne.error()));
+        if (!*ligne) return std::optional<MembreLu>{};
+        auto categorie = colonnes::texte(requete, 0);
+        if (!categorie) return echec(std::move(categorie.error()));
+        auto annee = colonnes::entier_optionnel(requete, 1);
+        if (!annee) return echec(std::move(annee.error()));
+        return std::optional<MembreLu>(MembreLu{std::move(*categorie), *annee});
+      });
 }
 
 Resultat<Tranche> tranche_du_membre(Base& base, const MembreLu& m) {
@@ -85,17 +88,16 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
   // (nothing indexes a member's articles); an item the list names twice is
   // added once.
   std::set<std::string, std::less<>> noms;
-  {
-    auto requete = base.preparer(
-        "SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2 AND "
-        "typeof(nom) = 'text'");
-    if (!requete) return echec(std::move(requete.error()));
-    requete->lier(1, membre_id).lier(2, leger ? 1 : 0);
-    KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-      noms.emplace(r.vue(0));
-      return {};
-    }));
-  }
+  KAVELO_ESSAYER(base.avec_requete_gardee(
+      "SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2 AND "
+      "typeof(nom) = 'text'",
+      [&](Requete& requete) {
+        requete.lier(1, membre_id).lier(2, leger ? 1 : 0);
+        return requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+          noms.emplace(r.vue(0));
+          return {};
+        });
+      }));
   // Kept prepared: the insert compiles the bag's sync and journal triggers.
   return base.avec_requete_gardee(
       "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
