@@ -98,27 +98,46 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
           return {};
         });
       }));
+  std::vector<const ArticleConseille*> nouveaux;
+  for (const auto& a : *articles) {
+    if (noms.insert(a.nom).second) nouveaux.push_back(&a);
+  }
+  // Several rows per statement: inside the save's transaction each statement
+  // that fires triggers first copies every page it touches aside, in case it
+  // fails halfway; one statement for the rows copies each page once. The rows
+  // go in in the list's order, their triggers fired row by row as before.
   // Kept prepared: the insert compiles the bag's sync and journal triggers.
-  return base.avec_requete_gardee(
-      "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-      [&](Requete& requete) -> Resultat<std::int64_t> {
-        std::int64_t ajoutes = 0;
-        for (const auto& a : *articles) {
-          if (!noms.insert(a.nom).second) continue;
-          requete.reinitialiser()
-              .lier(1, membre_id)
-              .lier(2, a.nom)
-              .lier(3, a.quantite)
-              .lier(4, a.litres)
-              .lier(5, a.poids_g)
-              .lier(6, a.confie ? 1 : 0)
-              .lier(7, leger ? 1 : 0);
-          KAVELO_ESSAYER(requete.executer());
-          ajoutes += base.lignes_changees();
-        }
-        return ajoutes;
-      });
+  constexpr std::size_t kParInsertion = 64;
+  std::int64_t ajoutes = 0;
+  for (std::size_t debut = 0; debut < nouveaux.size(); debut += kParInsertion) {
+    const std::size_t n = std::min(kParInsertion, nouveaux.size() - debut);
+    std::string sql =
+        "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
+        "VALUES ";
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t p = 3 + 5 * i;
+      if (i > 0) sql += ", ";
+      sql += "(?1, ?" + std::to_string(p) + ", ?" + std::to_string(p + 1) + ", ?" +
+             std::to_string(p + 2) + ", ?" + std::to_string(p + 3) + ", ?" +
+             std::to_string(p + 4) + ", ?2)";
+    }
+    KAVELO_ESSAYER(base.avec_requete_gardee(sql, [&](Requete& requete) -> Resultat<void> {
+      requete.lier(1, membre_id).lier(2, leger ? 1 : 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        const ArticleConseille& a = *nouveaux[debut + i];
+        const int p = static_cast<int>(3 + 5 * i);
+        requete.lier(p, a.nom)
+            .lier(p + 1, a.quantite)
+            .lier(p + 2, a.litres)
+            .lier(p + 3, a.poids_g)
+            .lier(p + 4, a.confie ? 1 : 0);
+      }
+      KAVELO_ESSAYER(requete.executer());
+      ajoutes += base.lignes_changees();
+      return {};
+    }));
+  }
+  return ajoutes;
 }
 
 Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base,
