@@ -104,13 +104,14 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
   }
   // Several rows per statement: inside the save's transaction each statement
   // that fires triggers first copies every page it touches aside, in case it
-  // fails halfway; one statement for the rows copies each page once. The rows
+  // fails halfway; a statement of many rows copies each page once. The rows
   // go in in the list's order, their triggers fired row by row as before.
   // Kept prepared: the insert compiles the bag's sync and journal triggers.
-  constexpr std::size_t kParInsertion = 64;
+  // Statements of 32, 16, … 1 rows, so that a connection keeps at most six.
   std::int64_t ajoutes = 0;
-  for (std::size_t debut = 0; debut < nouveaux.size(); debut += kParInsertion) {
-    const std::size_t n = std::min(kParInsertion, nouveaux.size() - debut);
+  for (std::size_t debut = 0; debut < nouveaux.size();) {
+    std::size_t n = 32;
+    while (n > nouveaux.size() - debut) n /= 2;
     std::string sql =
         "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
         "VALUES ";
@@ -136,6 +137,7 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
       ajoutes += base.lignes_changees();
       return {};
     }));
+    debut += n;
   }
   return ajoutes;
 }
