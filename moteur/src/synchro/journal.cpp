@@ -223,6 +223,31 @@ class Condenseur {
   std::string message_;
 };
 
+// Seals lignes[debut, debut + liens.size()) with the links computed for
+// them, in one statement of up to 32 rows: each statement that fires the
+// journal's guard first copies the pages it touches aside, in case it fails
+// halfway, so one statement for the rows copies each page once.
+Resultat<void> sceller_groupe(Base& base, const std::vector<LigneJournal>& lignes,
+                              std::size_t debut, std::span<const Maillon> liens) {
+  std::string sql = "UPDATE journal SET rang = v.column1, empreinte = v.column2 FROM (VALUES ";
+  for (std::size_t k = 0; k < liens.size(); ++k) {
+    const std::size_t p = 1 + 3 * k;
+    if (k > 0) sql += ", ";
+    sql += "(?" + std::to_string(p) + ", ?" + std::to_string(p + 1) + ", ?" +
+           std::to_string(p + 2) + ")";
+  }
+  sql += ") AS v WHERE journal.id = v.column3";
+  return base.avec_requete_gardee(sql, [&](Requete& requete) -> Resultat<void> {
+    for (std::size_t k = 0; k < liens.size(); ++k) {
+      const int p = static_cast<int>(1 + 3 * k);
+      requete.lier(p, liens[k].rang)
+          .lier(p + 1, std::string_view(liens[k].empreinte))
+          .lier(p + 2, lignes[debut + k].id);
+    }
+    return requete.executer();
+  });
+}
+
 Resultat<void> sceller_lignes(Base& base, const std::vector<LigneJournal>& lignes,
                               Maillon& dernier, Requete& scellement) {
   // A savepoint around each batch of updates spares a commit per row; on a
@@ -233,21 +258,38 @@ Resultat<void> sceller_lignes(Base& base, const std::vector<LigneJournal>& ligne
   constexpr std::size_t kLot = 500;
   Resultat<void> resultat;
   Condenseur condenseur;
+  std::vector<Maillon> liens;
   for (std::size_t debut = 0; resultat && debut < lignes.size(); debut += kLot) {
     KAVELO_ESSAYER(base.executer("SAVEPOINT scellement_journal"));
     const std::size_t fin = std::min(lignes.size(), debut + kLot);
-    for (std::size_t i = debut; i < fin; ++i) {
-      const std::int64_t rang = dernier.rang + 1;
-      const Hex hex = condenseur.empreinte(rang, dernier.empreinte, champs_de(lignes[i]));
-      std::string empreinte(hex.data(), hex.size());
-      resultat = scellement.reinitialiser()
-                     .lier(1, rang)
-                     .lier(2, empreinte)
-                     .lier(3, lignes[i].id)
-                     .executer();
-      if (!resultat) break;
-      dernier.rang = rang;
-      dernier.empreinte = std::move(empreinte);
+    for (std::size_t i = debut; resultat && i < fin;) {
+      // Groups of 32, 16, … 1 rows: a connection keeps at most six of these
+      // statements.
+      std::size_t n = 32;
+      while (n > fin - i) n /= 2;
+      liens.clear();
+      for (std::size_t k = 0; k < n; ++k) {
+        const Maillon& avant = k == 0 ? dernier : liens.back();
+        const Hex hex = condenseur.empreinte(avant.rang + 1, avant.empreinte, champs_de(lignes[i + k]));
+        liens.push_back({avant.rang + 1, std::string(hex.data(), hex.size())});
+      }
+      if (sceller_groupe(base, lignes, i, liens)) {
+        dernier = std::move(liens.back());
+        i += n;
+        continue;
+      }
+      // The failed statement left nothing: row by row, the rows before the
+      // one that fails stay sealed.
+      for (std::size_t k = 0; k < n; ++k) {
+        resultat = scellement.reinitialiser()
+                       .lier(1, liens[k].rang)
+                       .lier(2, liens[k].empreinte)
+                       .lier(3, lignes[i + k].id)
+                       .executer();
+        if (!resultat) break;
+        dernier = std::move(liens[k]);
+      }
+      i += n;
     }
     scellement.reinitialiser();
     if (auto fin_lot = base.executer("RELEASE scellement_journal"); !fin_lot) {
