@@ -28,9 +28,8 @@
 #include <string>
 #include <vector>
 
-#include <openssl/evp.h>
-
 #include "base/etat_foyer.hpp"
+#include "chiffrement/sha256.hpp"
 #include "foyer_reference.hpp"
 #include "mesure.hpp"
 #include "noyau/etats.hpp"
@@ -373,17 +372,15 @@ void mesurer_journal_brut(benchmark::State& etat) {
   kavelo::bench::mesurer_apres(etat, prealable.sauver, [&] { return lire(false); });
   if (!prealable.remettre()) return etat.SkipWithError("membre non remis");
   if (!lire(true) || lignes.empty()) return etat.SkipWithError("lecture du journal");
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  const EVP_MD* md = EVP_sha256();
+  // One context started again for each row, as the check hashes them.
+  kavelo::moteur::Sha256 sha;
   double meilleur = 0;
   for (int tour = 0; tour < 5; ++tour) {
     const auto debut = std::chrono::steady_clock::now();
     for (const std::string& l : lignes) {
-      unsigned char condense[EVP_MAX_MD_SIZE];
-      unsigned int taille = 0;
-      EVP_DigestInit_ex(ctx.get(), md, nullptr);
-      EVP_DigestUpdate(ctx.get(), l.data(), l.size());
-      EVP_DigestFinal_ex(ctx.get(), condense, &taille);
+      sha.recommencer();
+      sha.ajouter(l);
+      auto condense = sha.finir();
       benchmark::DoNotOptimize(condense);
     }
     const double ms =

@@ -978,13 +978,14 @@ std::optional<std::size_t> octets_portes(const std::string& nom) {
 }
 
 // The two multi-row saves, and the pages of the log their commit writes on
-// the reference household (counted from their writes to the log: the rows,
-// their registry entries and journal rows, each with its indexes): their
-// raw cost is given beside their goal, which stays a fixed one.
+// the reference household (the frames of their own commit read back from
+// the log: 41 to 42 for the fill, 42 to 47 for the delete, spread over the
+// rows, their registry entries and journal rows, each with its indexes):
+// their raw cost is given beside their goal, which stays a fixed one.
 std::optional<std::size_t> octets_multi_lignes(const std::string& nom) {
   constexpr std::size_t kUtileParPage = 4096 - 16 - 64;
-  if (nom == "remplir_liste_de_depart") return 40 * kUtileParPage;
-  if (nom == "supprimer_habitation") return 88 * kUtileParPage;
+  if (nom == "remplir_liste_de_depart") return 42 * kUtileParPage;
+  if (nom == "supprimer_habitation") return 47 * kUtileParPage;
   return std::nullopt;
 }
 

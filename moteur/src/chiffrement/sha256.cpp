@@ -20,11 +20,27 @@ namespace {
   std::abort();
 }
 
+// Fetched once for the process: handing EVP_sha256() to every init makes
+// OpenSSL look the algorithm up again each time, which costs more than
+// hashing a short message.
+const EVP_MD* md_sha256_du_processus() {
+  static const EVP_MD* const md = [] {
+    const EVP_MD* m = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return m != nullptr ? m : EVP_sha256();
+  }();
+  return md;
+}
+
 }  // namespace
 
 Sha256::Sha256() : ctx_(std::make_unique<Contexte>()) {
-  if (ctx_->md == nullptr || EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr) != 1)
+  if (ctx_->md == nullptr || EVP_DigestInit_ex2(ctx_->md, md_sha256_du_processus(), nullptr) != 1)
     sha256_indisponible();
+}
+
+void Sha256::recommencer() {
+  // The context keeps its algorithm: no lookup, no new provider state.
+  if (EVP_DigestInit_ex2(ctx_->md, nullptr, nullptr) != 1) sha256_indisponible();
 }
 
 Sha256::~Sha256() = default;

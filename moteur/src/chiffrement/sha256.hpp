@@ -20,6 +20,9 @@ class Sha256 {
   void ajouter(std::span<const std::uint8_t> octets);
   void ajouter(std::string_view texte);
   Empreinte256 finir();
+  // Starts a new message on the same context: many small hashes in a row
+  // pay for one context, not one each.
+  void recommencer();
 
  private:
   struct Contexte;

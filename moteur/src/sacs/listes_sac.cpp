@@ -20,16 +20,19 @@ struct MembreLu {
 };
 
 Resultat<std::optional<MembreLu>> lire_membre(Base& base, std::int64_t id) {
-  auto requete = base.preparer("SELECT categorie, annee_naissance FROM membres WHERE id = ?1");
-  if (!requete) return echec(std::move(requete.error()));
-  auto ligne = requete->lier(1, id).pas();
-  if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return std::optional<MembreLu>{};
-  auto categorie = colonnes::texte(*requete, 0);
-  if (!categorie) return echec(std::move(categorie.error()));
-  auto annee = colonnes::entier_optionnel(*requete, 1);
-  if (!annee) return echec(std::move(annee.error()));
-  return std::optional<MembreLu>(MembreLu{std::move(*categorie), *annee});
+  // Kept prepared: every bag command reads its member first.
+  return base.avec_requete_gardee(
+      "SELECT categorie, annee_naissance FROM membres WHERE id = ?1",
+      [&](Requete& requete) -> Resultat<std::optional<MembreLu>> {
+        auto ligne = requete.lier(1, id).pas();
+        if (!ligne) return echec(std::move(ligne.error()));
+        if (!*ligne) return std::optional<MembreLu>{};
+        auto categorie = colonnes::texte(requete, 0);
+        if (!categorie) return echec(std::move(categorie.error()));
+        auto annee = colonnes::entier_optionnel(requete, 1);
+        if (!annee) return echec(std::move(annee.error()));
+        return std::optional<MembreLu>(MembreLu{std::move(*categorie), *annee});
+      });
 }
 
 Resultat<Tranche> tranche_du_membre(Base& base, const MembreLu& m) {
@@ -85,38 +88,58 @@ Resultat<std::int64_t> remplir_liste_de_depart(Base& base, std::int64_t membre_i
   // (nothing indexes a member's articles); an item the list names twice is
   // added once.
   std::set<std::string, std::less<>> noms;
-  {
-    auto requete = base.preparer(
-        "SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2 AND "
-        "typeof(nom) = 'text'");
-    if (!requete) return echec(std::move(requete.error()));
-    requete->lier(1, membre_id).lier(2, leger ? 1 : 0);
-    KAVELO_ESSAYER(requete->pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
-      noms.emplace(r.vue(0));
+  KAVELO_ESSAYER(base.avec_requete_gardee(
+      "SELECT nom FROM sac_articles WHERE membre_id = ?1 AND leger = ?2 AND "
+      "typeof(nom) = 'text'",
+      [&](Requete& requete) {
+        requete.lier(1, membre_id).lier(2, leger ? 1 : 0);
+        return requete.pour_chaque_ligne([&](const Requete& r) -> Resultat<void> {
+          noms.emplace(r.vue(0));
+          return {};
+        });
+      }));
+  std::vector<const ArticleConseille*> nouveaux;
+  for (const auto& a : *articles) {
+    if (noms.insert(a.nom).second) nouveaux.push_back(&a);
+  }
+  // Several rows per statement: inside the save's transaction each statement
+  // that fires triggers first copies every page it touches aside, in case it
+  // fails halfway; a statement of many rows copies each page once. The rows
+  // go in in the list's order, their triggers fired row by row as before.
+  // Kept prepared: the insert compiles the bag's sync and journal triggers.
+  // Statements of 32, 16, … 1 rows, so that a connection keeps at most six.
+  std::int64_t ajoutes = 0;
+  for (std::size_t debut = 0; debut < nouveaux.size();) {
+    std::size_t n = 32;
+    while (n > nouveaux.size() - debut) n /= 2;
+    std::string sql =
+        "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
+        "VALUES ";
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t p = 3 + 5 * i;
+      if (i > 0) sql += ", ";
+      sql += "(?1, ?" + std::to_string(p) + ", ?" + std::to_string(p + 1) + ", ?" +
+             std::to_string(p + 2) + ", ?" + std::to_string(p + 3) + ", ?" +
+             std::to_string(p + 4) + ", ?2)";
+    }
+    KAVELO_ESSAYER(base.avec_requete_gardee(sql, [&](Requete& requete) -> Resultat<void> {
+      requete.lier(1, membre_id).lier(2, leger ? 1 : 0);
+      for (std::size_t i = 0; i < n; ++i) {
+        const ArticleConseille& a = *nouveaux[debut + i];
+        const int p = static_cast<int>(3 + 5 * i);
+        requete.lier(p, a.nom)
+            .lier(p + 1, a.quantite)
+            .lier(p + 2, a.litres)
+            .lier(p + 3, a.poids_g)
+            .lier(p + 4, a.confie ? 1 : 0);
+      }
+      KAVELO_ESSAYER(requete.executer());
+      ajoutes += base.lignes_changees();
       return {};
     }));
+    debut += n;
   }
-  // Kept prepared: the insert compiles the bag's sync and journal triggers.
-  return base.avec_requete_gardee(
-      "INSERT INTO sac_articles (membre_id, nom, quantite, litres, poids_g, confie, leger) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-      [&](Requete& requete) -> Resultat<std::int64_t> {
-        std::int64_t ajoutes = 0;
-        for (const auto& a : *articles) {
-          if (!noms.insert(a.nom).second) continue;
-          requete.reinitialiser()
-              .lier(1, membre_id)
-              .lier(2, a.nom)
-              .lier(3, a.quantite)
-              .lier(4, a.litres)
-              .lier(5, a.poids_g)
-              .lier(6, a.confie ? 1 : 0)
-              .lier(7, leger ? 1 : 0);
-          KAVELO_ESSAYER(requete.executer());
-          ajoutes += base.lignes_changees();
-        }
-        return ajoutes;
-      });
+  return ajoutes;
 }
 
 Resultat<std::vector<ArticleConseilleMarque>> liste_conseillee_sac(Base& base,

@@ -1,7 +1,5 @@
 #include "synchro/journal.hpp"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "base/etat_foyer.hpp"
+#include "chiffrement/sha256.hpp"
 #include "ecrivain_json.hpp"
 #include "json_comme_dump.hpp"
 #include "synchro/synchro_foyer.hpp"
@@ -179,14 +178,12 @@ using Hex = std::array<char, 64>;
 // more than the hashing.
 class Condenseur {
  public:
-  Condenseur() : ctx_(EVP_MD_CTX_new(), &EVP_MD_CTX_free) {}
-
   Hex empreinte(std::int64_t rang, std::string_view precedente, const ChampsMaillon& c) {
     static constexpr std::string_view kNul("\0", 1);
     // Short fields are gathered, long ones (the row images) hashed where
     // they lie: the same bytes in the same order, without copying them.
     constexpr std::size_t kLong = 256;
-    EVP_DigestInit_ex(ctx_.get(), sha256(), nullptr);
+    sha_.recommencer();
     message_.clear();
     bool premier = true;
     const auto ajouter = [&](std::string_view t) {
@@ -196,9 +193,9 @@ class Condenseur {
         message_ += t;
         return;
       }
-      EVP_DigestUpdate(ctx_.get(), message_.data(), message_.size());
+      sha_.ajouter(message_);
       message_.clear();
-      EVP_DigestUpdate(ctx_.get(), t.data(), t.size());
+      sha_.ajouter(t);
     };
     const auto ajouter_entier = [&](std::int64_t n) {
       char tampon[24];
@@ -216,14 +213,11 @@ class Condenseur {
     ajouter(c.action);
     ajouter(c.avant.value_or(kNul));
     ajouter(c.apres.value_or(kNul));
-
-    unsigned char condense[EVP_MAX_MD_SIZE];
-    unsigned int taille = 0;
-    EVP_DigestUpdate(ctx_.get(), message_.data(), message_.size());
-    EVP_DigestFinal_ex(ctx_.get(), condense, &taille);
+    sha_.ajouter(message_);
+    const Empreinte256 condense = sha_.finir();
     static constexpr char kHex[] = "0123456789abcdef";
     Hex hex{};
-    for (unsigned int i = 0; i < taille && 2 * i + 1 < hex.size(); ++i) {
+    for (std::size_t i = 0; i < condense.size(); ++i) {
       hex[2 * i] = kHex[condense[i] >> 4];
       hex[2 * i + 1] = kHex[condense[i] & 0x0F];
     }
@@ -231,19 +225,34 @@ class Condenseur {
   }
 
  private:
-  // Fetched once: the implicit fetch behind EVP_sha256() at every init is a
-  // lookup per row.
-  static const EVP_MD* sha256() {
-    static const EVP_MD* md = [] {
-      const EVP_MD* m = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-      return m != nullptr ? m : EVP_sha256();
-    }();
-    return md;
-  }
-
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx_;
+  Sha256 sha_;
   std::string message_;
 };
+
+// Seals lignes[debut, debut + liens.size()) with the links computed for
+// them, in one statement of up to 32 rows: each statement that fires the
+// journal's guard first copies the pages it touches aside, in case it fails
+// halfway, so one statement for the rows copies each page once.
+Resultat<void> sceller_groupe(Base& base, const std::vector<LigneJournal>& lignes,
+                              std::size_t debut, std::span<const Maillon> liens) {
+  std::string sql = "UPDATE journal SET rang = v.column1, empreinte = v.column2 FROM (VALUES ";
+  for (std::size_t k = 0; k < liens.size(); ++k) {
+    const std::size_t p = 1 + 3 * k;
+    if (k > 0) sql += ", ";
+    sql += "(?" + std::to_string(p) + ", ?" + std::to_string(p + 1) + ", ?" +
+           std::to_string(p + 2) + ")";
+  }
+  sql += ") AS v WHERE journal.id = v.column3";
+  return base.avec_requete_gardee(sql, [&](Requete& requete) -> Resultat<void> {
+    for (std::size_t k = 0; k < liens.size(); ++k) {
+      const int p = static_cast<int>(1 + 3 * k);
+      requete.lier(p, liens[k].rang)
+          .lier(p + 1, std::string_view(liens[k].empreinte))
+          .lier(p + 2, lignes[debut + k].id);
+    }
+    return requete.executer();
+  });
+}
 
 Resultat<void> sceller_lignes(Base& base, const std::vector<LigneJournal>& lignes,
                               Maillon& dernier, Requete& scellement) {
@@ -255,21 +264,38 @@ Resultat<void> sceller_lignes(Base& base, const std::vector<LigneJournal>& ligne
   constexpr std::size_t kLot = 500;
   Resultat<void> resultat;
   Condenseur condenseur;
+  std::vector<Maillon> liens;
   for (std::size_t debut = 0; resultat && debut < lignes.size(); debut += kLot) {
     KAVELO_ESSAYER(base.executer("SAVEPOINT scellement_journal"));
     const std::size_t fin = std::min(lignes.size(), debut + kLot);
-    for (std::size_t i = debut; i < fin; ++i) {
-      const std::int64_t rang = dernier.rang + 1;
-      const Hex hex = condenseur.empreinte(rang, dernier.empreinte, champs_de(lignes[i]));
-      std::string empreinte(hex.data(), hex.size());
-      resultat = scellement.reinitialiser()
-                     .lier(1, rang)
-                     .lier(2, empreinte)
-                     .lier(3, lignes[i].id)
-                     .executer();
-      if (!resultat) break;
-      dernier.rang = rang;
-      dernier.empreinte = std::move(empreinte);
+    for (std::size_t i = debut; resultat && i < fin;) {
+      // Groups of 32, 16, … 1 rows: a connection keeps at most six of these
+      // statements.
+      std::size_t n = 32;
+      while (n > fin - i) n /= 2;
+      liens.clear();
+      for (std::size_t k = 0; k < n; ++k) {
+        const Maillon& avant = k == 0 ? dernier : liens.back();
+        const Hex hex = condenseur.empreinte(avant.rang + 1, avant.empreinte, champs_de(lignes[i + k]));
+        liens.push_back({avant.rang + 1, std::string(hex.data(), hex.size())});
+      }
+      if (sceller_groupe(base, lignes, i, liens)) {
+        dernier = std::move(liens.back());
+        i += n;
+        continue;
+      }
+      // The failed statement left nothing: row by row, the rows before the
+      // one that fails stay sealed.
+      for (std::size_t k = 0; k < n; ++k) {
+        resultat = scellement.reinitialiser()
+                       .lier(1, liens[k].rang)
+                       .lier(2, liens[k].empreinte)
+                       .lier(3, lignes[i + k].id)
+                       .executer();
+        if (!resultat) break;
+        dernier = std::move(liens[k]);
+      }
+      i += n;
     }
     scellement.reinitialiser();
     if (auto fin_lot = base.executer("RELEASE scellement_journal"); !fin_lot) {
@@ -326,12 +352,6 @@ struct VueMaillon {
   std::optional<std::string_view> empreinte;
 };
 
-Resultat<void> type_attendu(const Requete& r, int c, GenreSql genre, bool optionnel) {
-  const GenreSql lu = r.genre(c);
-  if (lu == genre || (optionnel && lu == GenreSql::Nul)) return {};
-  return echec(erreur_type(c, genre == GenreSql::Entier ? "entier" : "texte"));
-}
-
 Resultat<VueMaillon> vue_maillon(const Requete& r) {
   static constexpr struct {
     GenreSql genre;
@@ -340,9 +360,19 @@ Resultat<VueMaillon> vue_maillon(const Requete& r) {
                 {GenreSql::Entier, false}, {GenreSql::Texte, false}, {GenreSql::Texte, false},
                 {GenreSql::Texte, true},   {GenreSql::Texte, false}, {GenreSql::Texte, true},
                 {GenreSql::Texte, true},   {GenreSql::Texte, true}};
-  for (int c = 0; c < 11; ++c) KAVELO_ESSAYER(type_attendu(r, c, kTypes[c].genre, kTypes[c].optionnel));
+  // Each column's type asked once: every call into the statement takes the
+  // connection's mutex, and a check makes tens of them per row.
+  std::array<GenreSql, std::size(kTypes)> lus{};
+  for (std::size_t c = 0; c < lus.size(); ++c) {
+    lus[c] = r.genre(static_cast<int>(c));
+    if (lus[c] != kTypes[c].genre && !(kTypes[c].optionnel && lus[c] == GenreSql::Nul))
+      return echec(erreur_type(static_cast<int>(c),
+                               kTypes[c].genre == GenreSql::Entier ? "entier" : "texte"));
+  }
   const auto optionnel = [&](int c) {
-    return r.est_nulle(c) ? std::nullopt : std::optional<std::string_view>(r.vue(c));
+    return lus[static_cast<std::size_t>(c)] == GenreSql::Nul
+               ? std::nullopt
+               : std::optional<std::string_view>(r.vue(c));
   };
   VueMaillon v;
   v.rang = r.entier(1);

@@ -86,6 +86,15 @@ TEST(Sha256, EmptyInputAndPiecesAgree) {
   s.ajouter(std::string_view("c"));
   EXPECT_EQ(en_hexadecimal(s.finir()),
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // Started again, the context forgets the message before, finished or not.
+  s.recommencer();
+  EXPECT_EQ(en_hexadecimal(s.finir()),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  s.ajouter(std::string_view("zz"));
+  s.recommencer();
+  s.ajouter(std::string_view("abc"));
+  EXPECT_EQ(en_hexadecimal(s.finir()),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace

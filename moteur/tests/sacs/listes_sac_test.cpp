@@ -49,6 +49,25 @@ TEST_F(ListesSac, FillingTwiceAddsNothingTheSecondTime) {
   EXPECT_EQ(valeur(remplir_liste_de_depart(base, aline, "leger", false)), 16 - communs);
 }
 
+TEST_F(ListesSac, AFillWritesTheListInItsOrderEachRowWithItsJournalEntry) {
+  const std::int64_t aline = ajouter_membre("Aline");
+  sql("INSERT INTO sac_articles (membre_id, nom) VALUES (" + std::to_string(aline) +
+      ", 'Sifflet')");
+  ASSERT_EQ(valeur(remplir_liste_de_depart(base, aline, "complet", false)), 34);
+  std::vector<std::string> attendus;
+  for (auto nom : liste_conseillee_tranche(Territoire::France, Tranche::Adulte, "complet", {}))
+    if (nom != "Sifflet") attendus.emplace_back(nom);
+  EXPECT_EQ(liste(base, "SELECT nom FROM sac_articles WHERE nom != 'Sifflet' ORDER BY id"),
+            attendus);
+  // One entry per new row, written as the row went in, naming that row.
+  EXPECT_EQ(liste(base,
+                  "SELECT json_extract(j.apres, '$.nom') FROM journal j JOIN synchro_lignes s "
+                  "ON s.uid = j.sujet_uid AND s.tab = 'sac_articles' JOIN sac_articles a ON "
+                  "a.id = s.rid AND a.nom = json_extract(j.apres, '$.nom') WHERE j.sujet = "
+                  "'sac_articles' AND j.action = 'ajout' AND a.nom != 'Sifflet' ORDER BY j.id"),
+            attendus);
+}
+
 TEST_F(ListesSac, RefusesUnknownFormulasAndLightBagsOfNonAdults) {
   const std::int64_t aline = ajouter_membre("Aline");
   const std::int64_t ado = membre_age("Inès", 12, "enfant");

@@ -114,6 +114,27 @@ TEST(EmpreinteMaillon, CoversEveryFieldWithNullsApartFromEmptyTexts) {
   }
 }
 
+TEST(SceauJournal, OneSealingHashesEachRowAloneWhateverTheRowsBeforeIt) {
+  // Known answers, computed outside the program: three rows sealed by one
+  // context in turn, the middle one with an image long enough to be hashed
+  // where it lies, so that nothing of one row's message reaches the next.
+  Base base = base_neuve();
+  std::string longue = R"({"notes":")";
+  for (int i = 0; i < 150; ++i) longue += "é";
+  longue += std::string(20, 'x') + R"("})";
+  ASSERT_EQ(longue.size(), 332u);
+  inserer(base, 1, 1000, kIci, std::nullopt, std::nullopt, "membres", "{}");
+  inserer(base, 2, 2000, kIci, std::nullopt, std::nullopt, "membres", longue);
+  inserer(base, 3, 3000, kIci, std::nullopt, std::nullopt, "membres", R"({"a":1})");
+  ASSERT_TRUE(sceller_journal(base));
+  EXPECT_EQ(liste(base, "SELECT rang || ' ' || empreinte FROM journal ORDER BY id"),
+            (std::vector<std::string>{
+                "1 7b003822b3c2ef42d175c30b91e328b785e42202c382cf689f936eb27e711eb8",
+                "2 e19826f82fadb8a79c71f2140795ce1ef2645c8a56a1aaee5d01d93336511e03",
+                "3 cce9ea395a063871c82487f3f994dc37dd383230d011ea3b4e1aa0432742fd73"}));
+  EXPECT_TRUE(verifier(base).intact);
+}
+
 TEST(SceauJournal, AnEmptyJournalVerifiesIntact) {
   Base base = base_neuve();
   ASSERT_TRUE(sceller_journal(base));
