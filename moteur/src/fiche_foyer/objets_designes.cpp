@@ -1,6 +1,7 @@
 #include "fiche_foyer/objets_designes.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -203,6 +204,25 @@ class Recherche {
     for (const Objet* o : gardes_) {
       if (o->contenant_id) contenus_[*o->contenant_id].push_back(o);
     }
+    // Each object's words, cut once: a question only matches its keywords
+    // against the distinct words, then adds up each object's.
+    std::unordered_map<std::string, std::uint32_t> numeros;
+    const auto numeroter = [&](std::vector<std::uint32_t>& dans, std::string_view texte) {
+      for (std::string& m : mots_cles_replies(objets::replier_texte(texte))) {
+        const auto [it, nouveau] = numeros.try_emplace(m, static_cast<std::uint32_t>(vocabulaire_.size()));
+        if (nouveau) vocabulaire_.push_back(std::move(m));
+        dans.push_back(it->second);
+      }
+    };
+    mots_objets_.reserve(gardes_.size());
+    for (const Objet* o : gardes_) {
+      MotsObjet& m = mots_objets_.emplace_back();
+      m.sans_nom = rogner_blancs(o->nom).empty();
+      if (!m.sans_nom) numeroter(m.propres, libelle_objet(*o));
+      for (const std::string& e : o->etiquettes) numeroter(m.propres, e);
+      if (!(o->marque.empty() && o->modele.empty() && o->notes.empty()))
+        numeroter(m.secondaires, o->marque + " " + o->modele + " " + o->notes);
+    }
   }
 
   const std::vector<const Objet*>& gardes() const { return gardes_; }
@@ -315,30 +335,46 @@ class Recherche {
   // objects, which serve every question of a household version.
   using MotsGenres = std::unordered_map<std::string, MotsGenre>;
 
-  std::uint64_t score_objet(std::span<const std::string> cles, const Objet& o, MotsGenres& memo) const {
-    const bool sans_nom = rogner_blancs(o.nom).empty();
-    const MotsGenre& g = mots_genre(o.genre, cles, memo);
-    const std::vector<bool>& du_genre = sans_nom ? g.libelle_ou_mots : g.mots;
-    std::vector<std::string> propres;
-    if (!sans_nom) ajouter_mots(propres, libelle_objet(o), cles);
-    for (const std::string& e : o.etiquettes) ajouter_mots(propres, e, cles);
-    const bool sans_secondaires = o.marque.empty() && o.modele.empty() && o.notes.empty();
-    std::uint64_t score = 0;
-    std::optional<std::vector<std::string>> secondaires;
-    for (std::size_t i = 0; i < cles.size(); ++i) {
-      const std::string& k = cles[i];
-      if (du_genre[i] || correspond_un(k, propres)) {
-        score += 2;
-        continue;
+  // Per kept object, in order: 2 per keyword matching one of its primary
+  // words (its label, its genre's catalogue label and words, its tags), else
+  // 1 per keyword matching a secondary one (brand, model, notes). The
+  // keywords go 64 at a time, one bit each.
+  std::vector<std::uint64_t> scores(std::span<const std::string> cles) const {
+    std::vector<std::uint64_t> total(gardes_.size(), 0);
+    MotsGenres memo;
+    std::vector<std::uint64_t> masques(vocabulaire_.size());
+    std::unordered_map<std::string_view, std::pair<std::uint64_t, std::uint64_t>> genres;
+    for (std::size_t debut = 0; debut < cles.size(); debut += 64) {
+      const std::span<const std::string> lot = cles.subspan(debut, std::min<std::size_t>(64, cles.size() - debut));
+      for (std::size_t w = 0; w < vocabulaire_.size(); ++w) {
+        std::uint64_t m = 0;
+        for (std::size_t j = 0; j < lot.size(); ++j)
+          if (correspond_objets_designes(lot[j], vocabulaire_[w])) m |= std::uint64_t{1} << j;
+        masques[w] = m;
       }
-      if (sans_secondaires) continue;
-      if (!secondaires) {
-        secondaires.emplace();
-        ajouter_mots(*secondaires, o.marque + " " + o.modele + " " + o.notes, cles);
+      genres.clear();
+      for (std::size_t i = 0; i < gardes_.size(); ++i) {
+        const Objet& o = *gardes_[i];
+        const MotsObjet& mots = mots_objets_[i];
+        auto g = genres.find(o.genre);
+        if (g == genres.end()) {
+          const MotsGenre& du_genre = mots_genre(o.genre, cles, memo);
+          std::pair<std::uint64_t, std::uint64_t> bits{0, 0};
+          for (std::size_t j = 0; j < lot.size(); ++j) {
+            if (du_genre.mots[debut + j]) bits.first |= std::uint64_t{1} << j;
+            if (du_genre.libelle_ou_mots[debut + j]) bits.second |= std::uint64_t{1} << j;
+          }
+          g = genres.emplace(o.genre, bits).first;
+        }
+        std::uint64_t principaux = mots.sans_nom ? g->second.second : g->second.first;
+        for (const std::uint32_t w : mots.propres) principaux |= masques[w];
+        std::uint64_t secondaires = 0;
+        for (const std::uint32_t w : mots.secondaires) secondaires |= masques[w];
+        total[i] += 2 * static_cast<std::uint64_t>(std::popcount(principaux)) +
+                    static_cast<std::uint64_t>(std::popcount(secondaires & ~principaux));
       }
-      if (correspond_un(k, *secondaires)) score += 1;
     }
-    return score;
+    return total;
   }
 
   const Textes& textes() const { return t_; }
@@ -365,9 +401,17 @@ class Recherche {
     return memo.emplace(genre, std::move(m)).first->second;
   }
 
+  // The keywords of a kept object's texts, as numbers into `vocabulaire_`.
+  struct MotsObjet {
+    bool sans_nom = false;
+    std::vector<std::uint32_t> propres, secondaires;
+  };
+
   const ContexteFiche& c_;
   const Textes& t_;
   std::vector<Objet> tous_;
+  std::vector<std::string> vocabulaire_;
+  std::vector<MotsObjet> mots_objets_;  // of `gardes_`, in order
   std::unordered_map<std::int64_t, const Objet*> index_;
   std::vector<const Objet*> gardes_;
   std::unordered_map<std::int64_t, std::vector<const Objet*>> contenus_;
@@ -518,10 +562,10 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
   };
 
   std::vector<LigneNotee> trouves;
-  Recherche::MotsGenres memo;
-  for (const Objet* o : r.gardes()) {
-    const auto score = r.score_objet(cles, *o, memo);
-    if (score > 0) trouves.push_back({score, r.ligne_objet(*o, piece_de(*o))});
+  const std::vector<std::uint64_t> scores = r.scores(cles);
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    const Objet& o = *r.gardes()[i];
+    if (scores[i] > 0) trouves.push_back({scores[i], r.ligne_objet(o, piece_de(o))});
   }
   std::vector<const Membre*> avec_sac;
   for (const Membre& m : membres) {
