@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -551,14 +552,16 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
     repertoire.push_back({*h->id, "toit", debut + std::string(t.toit)});
     repertoire.push_back({*h->id, "", debut + std::string(t.sans_piece)});
   }
-  const auto piece_de = [&](const Objet& o) -> std::string {
-    const EntreeRepertoire* vide = nullptr;
-    for (const EntreeRepertoire& e : repertoire) {
-      if (e.lieu != o.habitation_id) continue;
-      if (e.cle == o.piece_uid) return e.libelle;
-      if (e.cle.empty() && vide == nullptr) vide = &e;
-    }
-    return vide != nullptr ? vide->libelle : "";
+  // An object's room: the first entry of its place with its room's key,
+  // else the first of its place without a key.
+  std::map<std::pair<std::int64_t, std::string_view>, const std::string*> premieres;
+  for (const EntreeRepertoire& e : repertoire) premieres.try_emplace({e.lieu, e.cle}, &e.libelle);
+  const auto piece_de = [&](const Objet& o) -> const std::string& {
+    static const std::string aucune;
+    if (const auto it = premieres.find({o.habitation_id, o.piece_uid}); it != premieres.end()) return *it->second;
+    if (const auto it = premieres.find({o.habitation_id, std::string_view()}); it != premieres.end())
+      return *it->second;
+    return aucune;
   };
 
   std::vector<LigneNotee> trouves;
@@ -622,14 +625,20 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
     piece_designee |= score_designation(cles, mots_pieces.back(), {}) > 0;
   }
   if (avec_contenu_pieces || piece_designee) {
+    // The objects outside any container by place and room label, in order.
+    std::map<std::pair<std::int64_t, std::string_view>, std::vector<const Objet*>> par_piece;
+    for (const Objet* o : r.gardes()) {
+      if (!o->contenant_id) par_piece[{o->habitation_id, piece_de(*o)}].push_back(o);
+    }
     std::vector<LigneNotee> pieces;
     for (std::size_t i = 0; i < repertoire.size(); ++i) {
       const EntreeRepertoire& e = repertoire[i];
       std::string descriptions;
-      for (const Objet* o : r.gardes()) {
-        if (o->contenant_id || o->habitation_id != e.lieu || piece_de(*o) != e.libelle) continue;
-        if (!descriptions.empty()) descriptions += ", ";
-        descriptions += r.decrire_contenu(*o, kProfondeur);
+      if (const auto rangees = par_piece.find({e.lieu, e.libelle}); rangees != par_piece.end()) {
+        for (const Objet* o : rangees->second) {
+          if (!descriptions.empty()) descriptions += ", ";
+          descriptions += r.decrire_contenu(*o, kProfondeur);
+        }
       }
       if (descriptions.empty()) continue;
       pieces.push_back({score_designation(cles, mots_pieces[i], {}),
