@@ -216,15 +216,25 @@ class Recherche {
       }
     };
     mots_objets_.reserve(gardes_.size());
+    std::unordered_map<std::string_view, std::uint32_t> numeros_genres;
+    std::set<std::int64_t> lieux;
     for (const Objet* o : gardes_) {
+      lieux.insert(o->habitation_id);
       MotsObjet& m = mots_objets_.emplace_back();
+      const auto [g, nouveau] = numeros_genres.try_emplace(o->genre, static_cast<std::uint32_t>(genres_.size()));
+      if (nouveau) genres_.push_back(o->genre);
+      m.genre = g->second;
       m.sans_nom = rogner_blancs(o->nom).empty();
       if (!m.sans_nom) numeroter(m.propres, libelle_objet(*o));
       for (const std::string& e : o->etiquettes) numeroter(m.propres, e);
       if (!(o->marque.empty() && o->modele.empty() && o->notes.empty()))
         numeroter(m.secondaires, o->marque + " " + o->modele + " " + o->notes);
     }
+    plusieurs_lieux_ = lieux.size() > 1;
   }
+
+  // Whether the kept objects lie in more than one place.
+  bool plusieurs_lieux() const { return plusieurs_lieux_; }
 
   const std::vector<const Objet*>& gardes() const { return gardes_; }
 
@@ -344,7 +354,7 @@ class Recherche {
     std::vector<std::uint64_t> total(gardes_.size(), 0);
     MotsGenres memo;
     std::vector<std::uint64_t> masques(vocabulaire_.size());
-    std::unordered_map<std::string_view, std::pair<std::uint64_t, std::uint64_t>> genres;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> genres(genres_.size());
     for (std::size_t debut = 0; debut < cles.size(); debut += 64) {
       const std::span<const std::string> lot = cles.subspan(debut, std::min<std::size_t>(64, cles.size() - debut));
       for (std::size_t w = 0; w < vocabulaire_.size(); ++w) {
@@ -353,21 +363,19 @@ class Recherche {
           if (correspond_objets_designes(lot[j], vocabulaire_[w])) m |= std::uint64_t{1} << j;
         masques[w] = m;
       }
-      genres.clear();
-      for (std::size_t i = 0; i < gardes_.size(); ++i) {
-        const Objet& o = *gardes_[i];
-        const MotsObjet& mots = mots_objets_[i];
-        auto g = genres.find(o.genre);
-        if (g == genres.end()) {
-          const MotsGenre& du_genre = mots_genre(o.genre, cles, memo);
-          std::pair<std::uint64_t, std::uint64_t> bits{0, 0};
-          for (std::size_t j = 0; j < lot.size(); ++j) {
-            if (du_genre.mots[debut + j]) bits.first |= std::uint64_t{1} << j;
-            if (du_genre.libelle_ou_mots[debut + j]) bits.second |= std::uint64_t{1} << j;
-          }
-          g = genres.emplace(o.genre, bits).first;
+      for (std::size_t g = 0; g < genres_.size(); ++g) {
+        const MotsGenre& du_genre = mots_genre(genres_[g], cles, memo);
+        std::pair<std::uint64_t, std::uint64_t> bits{0, 0};
+        for (std::size_t j = 0; j < lot.size(); ++j) {
+          if (du_genre.mots[debut + j]) bits.first |= std::uint64_t{1} << j;
+          if (du_genre.libelle_ou_mots[debut + j]) bits.second |= std::uint64_t{1} << j;
         }
-        std::uint64_t principaux = mots.sans_nom ? g->second.second : g->second.first;
+        genres[g] = bits;
+      }
+      for (std::size_t i = 0; i < gardes_.size(); ++i) {
+        const MotsObjet& mots = mots_objets_[i];
+        const auto& du_genre = genres[mots.genre];
+        std::uint64_t principaux = mots.sans_nom ? du_genre.second : du_genre.first;
         for (const std::uint32_t w : mots.propres) principaux |= masques[w];
         std::uint64_t secondaires = 0;
         for (const std::uint32_t w : mots.secondaires) secondaires |= masques[w];
@@ -405,6 +413,7 @@ class Recherche {
   // The keywords of a kept object's texts, as numbers into `vocabulaire_`.
   struct MotsObjet {
     bool sans_nom = false;
+    std::uint32_t genre = 0;  // into `genres_`
     std::vector<std::uint32_t> propres, secondaires;
   };
 
@@ -413,6 +422,8 @@ class Recherche {
   std::vector<Objet> tous_;
   std::vector<std::string> vocabulaire_;
   std::vector<MotsObjet> mots_objets_;  // of `gardes_`, in order
+  std::vector<std::string> genres_;     // the kept objects' genres, each once
+  bool plusieurs_lieux_ = false;
   std::unordered_map<std::int64_t, const Objet*> index_;
   std::vector<const Objet*> gardes_;
   std::unordered_map<std::int64_t, std::vector<const Objet*>> contenus_;
@@ -534,9 +545,7 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
   const Textes& t = r.textes();
 
   // The room directory.
-  std::set<std::int64_t> lieux_des_objets;
-  for (const Objet* o : r.gardes()) lieux_des_objets.insert(o->habitation_id);
-  const bool prefixe = lieux_des_objets.size() > 1;
+  const bool prefixe = r.plusieurs_lieux();
   std::vector<const Habitation*> ordre;
   if (lieu_choisi != nullptr) ordre.push_back(lieu_choisi);
   for (const Habitation& h : lieux) {
