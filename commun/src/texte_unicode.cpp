@@ -1,5 +1,7 @@
 #include "texte_unicode.hpp"
 
+#include <cstring>
+
 namespace kavelo {
 
 namespace {
@@ -161,6 +163,16 @@ void ajouter_caractere(char32_t p, std::string& sortie) {
 bool est_utf8_valide(std::string_view texte) {
   char32_t c = 0;
   for (std::size_t i = 0; i < texte.size();) {
+    // Plain ASCII goes eight bytes at a time.
+    std::uint64_t huit = 0;
+    if (texte.size() - i >= 8 && (std::memcpy(&huit, texte.data() + i, 8), (huit & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(texte[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const std::size_t n = decoder(texte, i, c);
     if (n == 0) return false;
     i += n;

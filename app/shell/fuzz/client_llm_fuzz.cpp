@@ -5,7 +5,8 @@
 // crash or sanitizer report is a finding, and so is a vector given back that
 // is neither of unit length nor empty or all zero, or an answer that is not
 // what the pieces said, or a visible text kept as the pieces come that
-// differs from the one read from the whole answer.
+// differs from the one read from the whole answer, or a line read otherwise
+// than a parsed tree of it reads.
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "assistant/client_llm.hpp"
 #include "json.hpp"
+#include "texte_unicode.hpp"
 
 namespace {
 
@@ -26,6 +28,33 @@ using namespace kavelo::app;
   std::abort();
 }
 
+// What a parsed tree of the line holds: the first choice's delta text, or
+// a refusal worded by the parser. The line reader must say the same.
+void comparer_a_l_arbre(std::string_view ligne, const Resultat<LigneFlux>& lu) {
+  if (!est_utf8_valide(ligne) || ligne.size() < 5 || !ligne.starts_with("data:")) return;
+  const std::string_view charge = rogner_blancs(ligne.substr(5));
+  if (charge == "[DONE]") return;
+  Json arbre;
+  try {
+    arbre = Json::parse(charge);
+  } catch (const Json::exception& e) {
+    if (lu) constat("a line the parser refuses was read");
+    if (lu.error().texte().find(e.what()) == std::string::npos) constat("a refusal not worded by the parser");
+    return;
+  }
+  if (!lu) constat("a line the parser reads was refused");
+  const Json* texte = nullptr;
+  if (arbre.is_object() && arbre.contains("choices") && arbre["choices"].is_array() && !arbre["choices"].empty()) {
+    const Json& choix = arbre["choices"][0];
+    if (choix.is_object() && choix.contains("delta") && choix["delta"].is_object() &&
+        choix["delta"].contains("content") && choix["delta"]["content"].is_string())
+      texte = &choix["delta"]["content"];
+  }
+  if (lu->a_texte != (texte != nullptr)) constat("a piece of text the tree does not hold, or the reverse");
+  if (texte != nullptr && lu->morceau != texte->get_ref<const std::string&>())
+    constat("a piece that is not the tree's text");
+}
+
 void lire_flux(std::string_view flux) {
   std::string accumule;
   TexteVisibleEnFlux en_flux;
@@ -34,6 +63,7 @@ void lire_flux(std::string_view flux) {
     const std::string_view ligne = flux.substr(0, fin);
     flux.remove_prefix(fin == std::string_view::npos ? flux.size() : fin + 1);
     auto lu = lire_ligne_flux(ligne);
+    comparer_a_l_arbre(ligne, lu);
     if (!lu) return;
     if (lu->genre == LigneFlux::Genre::Fin) break;
     if (lu->a_texte) {

@@ -1,6 +1,8 @@
 #include "fiche_foyer/objets_designes.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -203,7 +205,36 @@ class Recherche {
     for (const Objet* o : gardes_) {
       if (o->contenant_id) contenus_[*o->contenant_id].push_back(o);
     }
+    // Each object's words, cut once: a question only matches its keywords
+    // against the distinct words, then adds up each object's.
+    std::unordered_map<std::string, std::uint32_t> numeros;
+    const auto numeroter = [&](std::vector<std::uint32_t>& dans, std::string_view texte) {
+      for (std::string& m : mots_cles_replies(objets::replier_texte(texte))) {
+        const auto [it, nouveau] = numeros.try_emplace(m, static_cast<std::uint32_t>(vocabulaire_.size()));
+        if (nouveau) vocabulaire_.push_back(std::move(m));
+        dans.push_back(it->second);
+      }
+    };
+    mots_objets_.reserve(gardes_.size());
+    std::unordered_map<std::string_view, std::uint32_t> numeros_genres;
+    std::set<std::int64_t> lieux;
+    for (const Objet* o : gardes_) {
+      lieux.insert(o->habitation_id);
+      MotsObjet& m = mots_objets_.emplace_back();
+      const auto [g, nouveau] = numeros_genres.try_emplace(o->genre, static_cast<std::uint32_t>(genres_.size()));
+      if (nouveau) genres_.push_back(o->genre);
+      m.genre = g->second;
+      m.sans_nom = rogner_blancs(o->nom).empty();
+      if (!m.sans_nom) numeroter(m.propres, libelle_objet(*o));
+      for (const std::string& e : o->etiquettes) numeroter(m.propres, e);
+      if (!(o->marque.empty() && o->modele.empty() && o->notes.empty()))
+        numeroter(m.secondaires, o->marque + " " + o->modele + " " + o->notes);
+    }
+    plusieurs_lieux_ = lieux.size() > 1;
   }
+
+  // Whether the kept objects lie in more than one place.
+  bool plusieurs_lieux() const { return plusieurs_lieux_; }
 
   const std::vector<const Objet*>& gardes() const { return gardes_; }
 
@@ -315,30 +346,44 @@ class Recherche {
   // objects, which serve every question of a household version.
   using MotsGenres = std::unordered_map<std::string, MotsGenre>;
 
-  std::uint64_t score_objet(std::span<const std::string> cles, const Objet& o, MotsGenres& memo) const {
-    const bool sans_nom = rogner_blancs(o.nom).empty();
-    const MotsGenre& g = mots_genre(o.genre, cles, memo);
-    const std::vector<bool>& du_genre = sans_nom ? g.libelle_ou_mots : g.mots;
-    std::vector<std::string> propres;
-    if (!sans_nom) ajouter_mots(propres, libelle_objet(o), cles);
-    for (const std::string& e : o.etiquettes) ajouter_mots(propres, e, cles);
-    const bool sans_secondaires = o.marque.empty() && o.modele.empty() && o.notes.empty();
-    std::uint64_t score = 0;
-    std::optional<std::vector<std::string>> secondaires;
-    for (std::size_t i = 0; i < cles.size(); ++i) {
-      const std::string& k = cles[i];
-      if (du_genre[i] || correspond_un(k, propres)) {
-        score += 2;
-        continue;
+  // Per kept object, in order: 2 per keyword matching one of its primary
+  // words (its label, its genre's catalogue label and words, its tags), else
+  // 1 per keyword matching a secondary one (brand, model, notes). The
+  // keywords go 64 at a time, one bit each.
+  std::vector<std::uint64_t> scores(std::span<const std::string> cles) const {
+    std::vector<std::uint64_t> total(gardes_.size(), 0);
+    MotsGenres memo;
+    std::vector<std::uint64_t> masques(vocabulaire_.size());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> genres(genres_.size());
+    for (std::size_t debut = 0; debut < cles.size(); debut += 64) {
+      const std::span<const std::string> lot = cles.subspan(debut, std::min<std::size_t>(64, cles.size() - debut));
+      for (std::size_t w = 0; w < vocabulaire_.size(); ++w) {
+        std::uint64_t m = 0;
+        for (std::size_t j = 0; j < lot.size(); ++j)
+          if (correspond_objets_designes(lot[j], vocabulaire_[w])) m |= std::uint64_t{1} << j;
+        masques[w] = m;
       }
-      if (sans_secondaires) continue;
-      if (!secondaires) {
-        secondaires.emplace();
-        ajouter_mots(*secondaires, o.marque + " " + o.modele + " " + o.notes, cles);
+      for (std::size_t g = 0; g < genres_.size(); ++g) {
+        const MotsGenre& du_genre = mots_genre(genres_[g], cles, memo);
+        std::pair<std::uint64_t, std::uint64_t> bits{0, 0};
+        for (std::size_t j = 0; j < lot.size(); ++j) {
+          if (du_genre.mots[debut + j]) bits.first |= std::uint64_t{1} << j;
+          if (du_genre.libelle_ou_mots[debut + j]) bits.second |= std::uint64_t{1} << j;
+        }
+        genres[g] = bits;
       }
-      if (correspond_un(k, *secondaires)) score += 1;
+      for (std::size_t i = 0; i < gardes_.size(); ++i) {
+        const MotsObjet& mots = mots_objets_[i];
+        const auto& du_genre = genres[mots.genre];
+        std::uint64_t principaux = mots.sans_nom ? du_genre.second : du_genre.first;
+        for (const std::uint32_t w : mots.propres) principaux |= masques[w];
+        std::uint64_t secondaires = 0;
+        for (const std::uint32_t w : mots.secondaires) secondaires |= masques[w];
+        total[i] += 2 * static_cast<std::uint64_t>(std::popcount(principaux)) +
+                    static_cast<std::uint64_t>(std::popcount(secondaires & ~principaux));
+      }
     }
-    return score;
+    return total;
   }
 
   const Textes& textes() const { return t_; }
@@ -365,9 +410,20 @@ class Recherche {
     return memo.emplace(genre, std::move(m)).first->second;
   }
 
+  // The keywords of a kept object's texts, as numbers into `vocabulaire_`.
+  struct MotsObjet {
+    bool sans_nom = false;
+    std::uint32_t genre = 0;  // into `genres_`
+    std::vector<std::uint32_t> propres, secondaires;
+  };
+
   const ContexteFiche& c_;
   const Textes& t_;
   std::vector<Objet> tous_;
+  std::vector<std::string> vocabulaire_;
+  std::vector<MotsObjet> mots_objets_;  // of `gardes_`, in order
+  std::vector<std::string> genres_;     // the kept objects' genres, each once
+  bool plusieurs_lieux_ = false;
   std::unordered_map<std::int64_t, const Objet*> index_;
   std::vector<const Objet*> gardes_;
   std::unordered_map<std::int64_t, std::vector<const Objet*>> contenus_;
@@ -489,9 +545,7 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
   const Textes& t = r.textes();
 
   // The room directory.
-  std::set<std::int64_t> lieux_des_objets;
-  for (const Objet* o : r.gardes()) lieux_des_objets.insert(o->habitation_id);
-  const bool prefixe = lieux_des_objets.size() > 1;
+  const bool prefixe = r.plusieurs_lieux();
   std::vector<const Habitation*> ordre;
   if (lieu_choisi != nullptr) ordre.push_back(lieu_choisi);
   for (const Habitation& h : lieux) {
@@ -507,21 +561,23 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
     repertoire.push_back({*h->id, "toit", debut + std::string(t.toit)});
     repertoire.push_back({*h->id, "", debut + std::string(t.sans_piece)});
   }
-  const auto piece_de = [&](const Objet& o) -> std::string {
-    const EntreeRepertoire* vide = nullptr;
-    for (const EntreeRepertoire& e : repertoire) {
-      if (e.lieu != o.habitation_id) continue;
-      if (e.cle == o.piece_uid) return e.libelle;
-      if (e.cle.empty() && vide == nullptr) vide = &e;
-    }
-    return vide != nullptr ? vide->libelle : "";
+  // An object's room: the first entry of its place with its room's key,
+  // else the first of its place without a key.
+  std::map<std::pair<std::int64_t, std::string_view>, const std::string*> premieres;
+  for (const EntreeRepertoire& e : repertoire) premieres.try_emplace({e.lieu, e.cle}, &e.libelle);
+  const auto piece_de = [&](const Objet& o) -> const std::string& {
+    static const std::string aucune;
+    if (const auto it = premieres.find({o.habitation_id, o.piece_uid}); it != premieres.end()) return *it->second;
+    if (const auto it = premieres.find({o.habitation_id, std::string_view()}); it != premieres.end())
+      return *it->second;
+    return aucune;
   };
 
   std::vector<LigneNotee> trouves;
-  Recherche::MotsGenres memo;
-  for (const Objet* o : r.gardes()) {
-    const auto score = r.score_objet(cles, *o, memo);
-    if (score > 0) trouves.push_back({score, r.ligne_objet(*o, piece_de(*o))});
+  const std::vector<std::uint64_t> scores = r.scores(cles);
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    const Objet& o = *r.gardes()[i];
+    if (scores[i] > 0) trouves.push_back({scores[i], r.ligne_objet(o, piece_de(o))});
   }
   std::vector<const Membre*> avec_sac;
   for (const Membre& m : membres) {
@@ -578,14 +634,20 @@ SectionFiche section_objets_designes(const ObjetsLusFiche& lus, std::span<const 
     piece_designee |= score_designation(cles, mots_pieces.back(), {}) > 0;
   }
   if (avec_contenu_pieces || piece_designee) {
+    // The objects outside any container by place and room label, in order.
+    std::map<std::pair<std::int64_t, std::string_view>, std::vector<const Objet*>> par_piece;
+    for (const Objet* o : r.gardes()) {
+      if (!o->contenant_id) par_piece[{o->habitation_id, piece_de(*o)}].push_back(o);
+    }
     std::vector<LigneNotee> pieces;
     for (std::size_t i = 0; i < repertoire.size(); ++i) {
       const EntreeRepertoire& e = repertoire[i];
       std::string descriptions;
-      for (const Objet* o : r.gardes()) {
-        if (o->contenant_id || o->habitation_id != e.lieu || piece_de(*o) != e.libelle) continue;
-        if (!descriptions.empty()) descriptions += ", ";
-        descriptions += r.decrire_contenu(*o, kProfondeur);
+      if (const auto rangees = par_piece.find({e.lieu, e.libelle}); rangees != par_piece.end()) {
+        for (const Objet* o : rangees->second) {
+          if (!descriptions.empty()) descriptions += ", ";
+          descriptions += r.decrire_contenu(*o, kProfondeur);
+        }
       }
       if (descriptions.empty()) continue;
       pieces.push_back({score_designation(cles, mots_pieces[i], {}),

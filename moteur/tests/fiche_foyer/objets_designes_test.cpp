@@ -159,6 +159,29 @@ TEST_F(ObjetsDesignes, TheTwentyBestObjectsBeforeBagArticlesBeforeSupplies) {
   EXPECT_TRUE(lignes[3].starts_with("Poste : ")) << lignes[3];
 }
 
+TEST_F(ObjetsDesignes, EachKeywordCountsWhereverItStandsInALongQuestion) {
+  const std::int64_t lieu = sauver(maison());
+  ranger(lieu, "libre", "Ficelle");                                       // 2
+  ranger(lieu, "libre", "Zz", "", std::nullopt, 1, "boussole perdue");    // 1
+  ranger(lieu, "libre", "Boussole", "", std::nullopt, 1, "et ficelle");  // 2 + 1
+  ranger(lieu, "libre", "Rien");
+  // The keywords that match come after more than sixty-four that do not.
+  std::string question;
+  for (char a = 'a'; a <= 'c'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b) question += std::string("qx") + a + b + " ";
+  for (const auto& [fin, attendus] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"boussole ficelle", {"Boussole", "Ficelle", "Zz"}},
+           {"ficelle", {"Ficelle", "Boussole"}},
+           {"boussole boussole", {"Boussole", "Zz"}},
+       }) {
+    SCOPED_TRACE(fin);
+    const auto lignes = chercher(question + fin);
+    ASSERT_EQ(lignes.size(), attendus.size());
+    for (std::size_t i = 0; i < attendus.size(); ++i)
+      EXPECT_TRUE(lignes[i].starts_with(attendus[i] + " : ")) << lignes[i];
+  }
+}
+
 TEST_F(ObjetsDesignes, TagsAndTheGenresWordsArePrimaryAndWithdrawnObjectsAreNone) {
   const std::int64_t lieu = sauver(maison());
   ranger(lieu, "libre", "Machin", "", std::nullopt, 1, "une lampe dedans");  // notes only: 1

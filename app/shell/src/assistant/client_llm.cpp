@@ -36,10 +36,12 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
   bool number_unsigned(number_unsigned_t) override { return valeur(); }
   bool number_float(number_float_t, const string_t&) override { return valeur(); }
   bool binary(binary_t&) override { return valeur(); }
-  bool string(string_t& v) override {
+  bool string(string_t& v) override { return chaine(v); }
+  // The same for a string the caller does not give away.
+  bool chaine(std::string_view v) {
     const Position p = position();
     commencer(p);
-    if (p == Position::Contenu) texte = std::move(v);
+    if (p == Position::Contenu) texte.emplace(v);
     suivant();
     return true;
   }
@@ -47,9 +49,17 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
   bool start_array(std::size_t) override { return ouvrir(false); }
   bool end_object() override { return fermer(); }
   bool end_array() override { return fermer(); }
-  bool key(string_t& cle) override {
-    pile_.back().cle = std::move(cle);
+  bool key(string_t& cle) override { return cle_vue(cle); }
+  bool cle_vue(std::string_view cle) {
+    pile_.back().cle = cle == "choices" ? Cle::Choix : cle == "delta" ? Cle::Delta : cle == "content" ? Cle::Contenu
+                                                                                                   : Cle::Autre;
     return true;
+  }
+  // For the next line: what was kept of this one goes, not the room it took.
+  void reprendre() {
+    texte.reset();
+    erreur.clear();
+    pile_.clear();
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
     erreur = e.what();
@@ -59,10 +69,12 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
  private:
   // Where a value stands on the way to the text.
   enum class Position { Ailleurs, Choix, PremierChoix, Delta, Contenu };
+  // The keys on the way to the text; the others are not kept.
+  enum class Cle { Autre, Choix, Delta, Contenu };
   struct Niveau {
     bool objet = false;
     Position genre = Position::Ailleurs;  // of this container
-    std::string cle;                      // in an object, the key of the value to come
+    Cle cle = Cle::Autre;                 // in an object, the key of the value to come
     std::size_t rang = 0;                 // in an array, the index of the value to come
   };
 
@@ -72,10 +84,10 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
     if (pile_.empty()) return Position::Ailleurs;
     const Niveau& n = pile_.back();
     Position p = Position::Ailleurs;
-    if (pile_.size() == 1 && n.objet && n.cle == "choices") p = Position::Choix;
+    if (pile_.size() == 1 && n.objet && n.cle == Cle::Choix) p = Position::Choix;
     else if (n.genre == Position::Choix && !n.objet && n.rang == 0) p = Position::PremierChoix;
-    else if (n.genre == Position::PremierChoix && n.objet && n.cle == "delta") p = Position::Delta;
-    else if (n.genre == Position::Delta && n.objet && n.cle == "content") p = Position::Contenu;
+    else if (n.genre == Position::PremierChoix && n.objet && n.cle == Cle::Delta) p = Position::Delta;
+    else if (n.genre == Position::Delta && n.objet && n.cle == Cle::Contenu) p = Position::Contenu;
     return p;
   }
   void commencer(Position p) {
@@ -93,7 +105,7 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
     if ((p == Position::Choix && objet) || (p != Position::Choix && p != Position::Ailleurs && !objet) ||
         p == Position::Contenu)
       p = Position::Ailleurs;
-    pile_.push_back({objet, p, {}, 0});
+    pile_.push_back({objet, p, Cle::Autre, 0});
     return true;
   }
   bool fermer() {
@@ -106,6 +118,161 @@ class MorceauFluxSax final : public nlohmann::json_sax<Json> {
   }
 
   std::vector<Niveau> pile_;
+};
+
+// The JSON grammar read strictly, driving the same handler as the full
+// parser, without its token copies: a streamed answer has one line per piece.
+// What it does not take on itself (a \u escape, an exponent, a long number,
+// deep nesting, any fault) it refuses, and the full parser reads the line
+// again, with its own error. The line's UTF-8 is checked before.
+class LectureJsonDirecte {
+ public:
+  LectureJsonDirecte(std::string& tampon, MorceauFluxSax& sax) : sax_(sax), tampon_(tampon) {}
+
+  bool lire(std::string_view texte) {
+    p_ = texte.data();
+    fin_ = texte.data() + texte.size();
+    if (!valeur(0)) return false;
+    blancs();
+    return p_ == fin_;
+  }
+
+ private:
+  static constexpr int kProfondeurMax = 64;
+  static constexpr std::ptrdiff_t kChiffresMax = 300;
+
+  void blancs() {
+    while (p_ != fin_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+  }
+  bool mot(std::string_view m) {
+    if (static_cast<std::size_t>(fin_ - p_) < m.size() || std::string_view(p_, m.size()) != m) return false;
+    p_ += m.size();
+    return true;
+  }
+  bool chiffres() {
+    const char* debut = p_;
+    while (p_ != fin_ && *p_ >= '0' && *p_ <= '9') ++p_;
+    return p_ != debut;
+  }
+  // Only its form matters to the handler, not its value.
+  bool nombre() {
+    const char* debut = p_;
+    if (p_ != fin_ && *p_ == '-') ++p_;
+    if (p_ != fin_ && *p_ == '0') {
+      ++p_;
+    } else if (p_ == fin_ || *p_ < '1' || *p_ > '9' || !chiffres()) {
+      return false;
+    }
+    if (p_ != fin_ && *p_ == '.' && (++p_, !chiffres())) return false;
+    if (p_ != fin_ && (*p_ == 'e' || *p_ == 'E')) return false;
+    return p_ - debut <= kChiffresMax;
+  }
+  // Into `lue_`: the line's own bytes when the string has no escape, else
+  // `tampon_`, reused from one string to the next.
+  bool chaine() {
+    const char* ouverture = ++p_;
+    while (p_ != fin_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+    if (p_ != fin_ && *p_ == '"') {
+      lue_ = std::string_view(ouverture, static_cast<std::size_t>(p_++ - ouverture));
+      return true;
+    }
+    tampon_.assign(ouverture, p_);
+    while (p_ != fin_) {
+      const char* debut = p_;
+      while (p_ != fin_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+      tampon_.append(debut, p_);
+      if (p_ == fin_ || static_cast<unsigned char>(*p_) < 0x20) return false;
+      if (*p_ == '"') {
+        ++p_;
+        lue_ = tampon_;
+        return true;
+      }
+      if (++p_ == fin_) return false;
+      switch (*p_++) {
+        case '"': tampon_ += '"'; break;
+        case '\\': tampon_ += '\\'; break;
+        case '/': tampon_ += '/'; break;
+        case 'b': tampon_ += '\b'; break;
+        case 'f': tampon_ += '\f'; break;
+        case 'n': tampon_ += '\n'; break;
+        case 'r': tampon_ += '\r'; break;
+        case 't': tampon_ += '\t'; break;
+        default: return false;
+      }
+    }
+    return false;
+  }
+  bool valeur(int profondeur) {
+    blancs();
+    if (p_ == fin_) return false;
+    switch (*p_) {
+      case '{': return objet(profondeur + 1);
+      case '[': return tableau(profondeur + 1);
+      case '"': return chaine() && sax_.chaine(lue_);
+      case 't': return mot("true") && sax_.boolean(true);
+      case 'f': return mot("false") && sax_.boolean(false);
+      case 'n': return mot("null") && sax_.null();
+      default: return nombre() && sax_.number_unsigned(0);
+    }
+  }
+  bool objet(int profondeur) {
+    if (profondeur > kProfondeurMax) return false;
+    ++p_;
+    sax_.start_object(static_cast<std::size_t>(-1));
+    blancs();
+    if (p_ != fin_ && *p_ == '}') {
+      ++p_;
+      return sax_.end_object();
+    }
+    for (;;) {
+      blancs();
+      if (p_ == fin_ || *p_ != '"' || !chaine()) return false;
+      sax_.cle_vue(lue_);
+      blancs();
+      if (p_ == fin_ || *p_ != ':') return false;
+      ++p_;
+      if (!valeur(profondeur)) return false;
+      blancs();
+      if (p_ == fin_) return false;
+      if (*p_ == '}') {
+        ++p_;
+        return sax_.end_object();
+      }
+      if (*p_++ != ',') return false;
+    }
+  }
+  bool tableau(int profondeur) {
+    if (profondeur > kProfondeurMax) return false;
+    ++p_;
+    sax_.start_array(static_cast<std::size_t>(-1));
+    blancs();
+    if (p_ != fin_ && *p_ == ']') {
+      ++p_;
+      return sax_.end_array();
+    }
+    for (;;) {
+      if (!valeur(profondeur)) return false;
+      blancs();
+      if (p_ == fin_) return false;
+      if (*p_ == ']') {
+        ++p_;
+        return sax_.end_array();
+      }
+      if (*p_++ != ',') return false;
+    }
+  }
+
+  const char* p_ = nullptr;
+  const char* fin_ = nullptr;
+  MorceauFluxSax& sax_;
+  std::string& tampon_;
+  std::string_view lue_;
+};
+
+// One handler and one string buffer per thread, kept from line to line.
+struct LecteurLignesFlux {
+  MorceauFluxSax sax;
+  std::string tampon;
 };
 
 }  // namespace
@@ -184,12 +351,17 @@ Resultat<LigneFlux> lire_ligne_flux(std::string_view ligne) {
     lu.genre = LigneFlux::Genre::Fin;
     return lu;
   }
-  MorceauFluxSax lecteur;
-  try {
-    if (!Json::sax_parse(charge.begin(), charge.end(), &lecteur))
-      return echec(Erreur(lecteur.erreur).contexte("morceau de discussion illisible"));
-  } catch (const Json::exception& e) {
-    return echec(Erreur(e.what()).contexte("morceau de discussion illisible"));
+  thread_local LecteurLignesFlux reutilise;
+  MorceauFluxSax& lecteur = reutilise.sax;
+  lecteur.reprendre();
+  if (!LectureJsonDirecte(reutilise.tampon, lecteur).lire(charge)) {
+    lecteur.reprendre();
+    try {
+      if (!Json::sax_parse(charge.begin(), charge.end(), &lecteur))
+        return echec(Erreur(lecteur.erreur).contexte("morceau de discussion illisible"));
+    } catch (const Json::exception& e) {
+      return echec(Erreur(e.what()).contexte("morceau de discussion illisible"));
+    }
   }
   lu.genre = LigneFlux::Genre::Morceau;
   if (!lecteur.texte) return lu;

@@ -162,7 +162,7 @@ Resultat<EtatBibliotheque> ouvrir_bibliotheque(const EtatAssistant& etat, moteur
   return b;
 }
 
-std::function<void(const std::optional<std::string>&)> relayer_apercu_limite(
+std::function<void(const std::optional<std::string_view>&)> relayer_apercu_limite(
     std::function<void()> redaction, std::function<void(const std::string&)> apercu,
     std::function<std::string(std::string_view)> masquer, std::chrono::steady_clock::time_point derniere,
     Horloge horloge) {
@@ -170,7 +170,7 @@ std::function<void(const std::optional<std::string>&)> relayer_apercu_limite(
     std::chrono::steady_clock::time_point derniere;
   };
   auto etat = std::make_shared<Etat>(Etat{derniere});
-  return [=](const std::optional<std::string>& texte) {
+  return [=](const std::optional<std::string_view>& texte) {
     if (!texte) return redaction();
     const auto maintenant = horloge();
     if (maintenant < etat->derniere || maintenant - etat->derniere < std::chrono::milliseconds(150)) return;

@@ -73,11 +73,12 @@ Resultat<void> verifier_bibliotheque_installee(const std::filesystem::path& donn
 Resultat<EtatBibliotheque> ouvrir_bibliotheque(const EtatAssistant& etat, moteur::Territoire territoire,
                                                const DelaisDemarrage& delais = {});
 
-// Paces the previews of a streamed answer: called with nothing, `redaction`
+// Paces the previews of a streamed answer (the text is only looked at, not
+// copied, at each piece): called with nothing, `redaction`
 // at once; with a text, `apercu` with the masked text when 150 ms or more
 // have passed since the last one forwarded.
 using Horloge = std::function<std::chrono::steady_clock::time_point()>;
-std::function<void(const std::optional<std::string>&)> relayer_apercu_limite(
+std::function<void(const std::optional<std::string_view>&)> relayer_apercu_limite(
     std::function<void()> redaction, std::function<void(const std::string&)> apercu,
     std::function<std::string(std::string_view)> masquer, std::chrono::steady_clock::time_point derniere,
     Horloge horloge = [] { return std::chrono::steady_clock::now(); });

@@ -55,6 +55,26 @@ TEST(LireLigneFlux, ReadsDataLinesAndSkipsTheRest) {
       {R"(data: {"choices":[{"delta":{"role":"assistant"}}]})", G::Morceau, false, ""},
       {R"(data: {"choices":[{"delta":{"content":null}}]})", G::Morceau, false, ""},
       {R"(data: [1,2])", G::Morceau, false, ""},
+      // As the server writes them.
+      {R"(data: {"choices":[{"finish_reason":null,"index":0,"delta":{"content":" l'eau"}}],"created":1798618119,)"
+       R"("id":"chatcmpl-ct1N","model":"m.gguf","system_fingerprint":"b1-eaced9a","object":"chat.completion.chunk"})",
+       G::Morceau, true, " l'eau"},
+      {R"(data: {"choices":[{"delta":{"content":"a\"b\\c\/d\n\t\r\b\f"}}]})", G::Morceau, true,
+       "a\"b\\c/d\n\t\r\b\f"},
+      {R"(data: {"choices":[{"delta":{"content":"\u00e9t\u00e9 \ud83d\ude00 été"}}]})", G::Morceau, true,
+       "été 😀 été"},
+      {R"(data: {"created":1.5e3,"n":-0.25,"choices":[{"index":-0,"delta":{"content":"n"}}],"ok":true,"x":false})",
+       G::Morceau, true, "n"},
+      // A key given twice counts by its last value; only the first choice, at the top.
+      {R"(data: {"choices":[{"delta":{"content":"a"}}],"choices":[{"delta":{}}]})", G::Morceau, false, ""},
+      {R"(data: {"choices":[{"delta":{"content":"a","content":"b"}}]})", G::Morceau, true, "b"},
+      {R"(data: {"choices":[{"delta":{"content":"a","content":7}}]})", G::Morceau, false, ""},
+      {R"(data: {"choices":[{"delta":{"content":"x"}},{"delta":{"content":"y"}}]})", G::Morceau, true, "x"},
+      {R"(data: {"x":{"choices":[{"delta":{"content":"non"}}]}})", G::Morceau, false, ""},
+      {R"(data: {"choices":[[{"delta":{"content":"non"}}]]})", G::Morceau, false, ""},
+      {"data: {\"a\":" + std::string(100, '[') + std::string(100, ']') +
+           R"(,"choices":[{"delta":{"content":"profond"}}]})",
+       G::Morceau, true, "profond"},
   };
   for (const auto& c : cas) {
     auto lu = lire_ligne_flux(c.ligne);
@@ -74,6 +94,22 @@ TEST(LireLigneFlux, RefusesALineThatIsNotUtf8OrADataLineThatIsNotJson) {
   EXPECT_TRUE(json.error().texte().starts_with("morceau de discussion illisible: "))
       << json.error().texte();
   EXPECT_GT(json.error().causes().size(), 1U);
+  // Each refusal is worded by the JSON parser.
+  for (const std::string charge : {R"({"choices":[]} x)", "{\"a\":\"\x01\"}", R"({"n":01})", R"({"n":.5})",
+                                   R"({"a":1,})", R"({"a":"b)", R"({"a":tru})", R"({"a":"\x"})", R"({"n":1e999})",
+                                   R"({"a" 1})", "", R"(["a"]])"}) {
+    auto lu = lire_ligne_flux("data: " + charge);
+    ASSERT_FALSE(lu) << charge;
+    std::string attendu;
+    try {
+      const Json lu_par_l_arbre = Json::parse(charge);
+      attendu = "lu : " + lu_par_l_arbre.dump();
+    } catch (const Json::exception& e) {
+      attendu = e.what();
+    }
+    ASSERT_FALSE(attendu.empty()) << charge;
+    EXPECT_EQ(lu.error().texte(), "morceau de discussion illisible: " + attendu) << charge;
+  }
 }
 
 TEST(LireReponseEmbeddings, PlacesNormalisesAndRefuses) {
