@@ -16,13 +16,19 @@ export CCACHE_DIR="$dossier/ccache"
 if [ "${KAVELO_SANS_CACHE_OUTILS:-0}" = 1 ]; then export XDG_CACHE_HOME="$dossier/cache"; fi
 cd "$dossier/clone"
 
-# Runs a command pinned to the cores, its output in a log; prints its seconds.
+# Runs a command pinned to the cores, its output in a log; prints its
+# seconds and, beside the log, the processor seconds it used (user, system):
+# well under cores × seconds, the phase waits more than it computes.
 chrono() {
   local journal=$1 debut=$SECONDS
   shift
-  taskset -c "$liste" "$@" > "$dossier/$journal" 2>&1 || echo "failed: see $dossier/$journal" >&2
+  /usr/bin/time -f '%U %S' -o "$dossier/$journal.cpu" taskset -c "$liste" "$@" > "$dossier/$journal" 2>&1 ||
+    echo "failed: see $dossier/$journal" >&2
   echo $((SECONDS - debut))
 }
+
+# "<user + system> s of processor" for one phase's log.
+processeur() { awk 'END { printf "%.0f s of processor", $1 + $2 }' "$dossier/$1.cpu"; }
 
 t_setup=$(chrono setup.log make setup)
 t_build=$(chrono build.log make build JOBS="$coeurs")
@@ -30,6 +36,7 @@ t_tests=$(chrono tests.log ctest --test-dir build -j "$coeurs" --timeout 900 --o
 
 echo "cores: $coeurs   folder: $dossier"
 echo "setup: ${t_setup} s   build: ${t_build} s   tests: ${t_tests} s"
+echo "build: $(processeur build.log)   tests: $(processeur tests.log)"
 # One line per output: a step with several outputs is counted once.
 awk -F'\t' 'NR > 1 && !vu[$1 FS $2 FS $5]++ && $4 ~ /\.(o|gch)$/ {
   t = ($2 - $1) / 1000; n++; somme += t

@@ -11,6 +11,8 @@ namespace kavelo::app {
 
 namespace {
 
+constexpr auto kAttenteFinTelechargement = std::chrono::seconds(15);
+
 // A run killed mid-download saved its list before the bytes came: what a
 // file transfer holds is what its partial file holds.
 void fait_des_partiels(const EtatPartage& etat, std::vector<moteur::partage::Transfert>& liste) {
@@ -54,8 +56,13 @@ void recharger_partage(EtatPartage& etat) {
 }
 
 void vider_partage(EtatPartage& etat) {
-  std::lock_guard v(etat.interne);
-  if (etat.en_cours) etat.en_cours->annule->store(true);
+  std::unique_lock v(etat.interne);
+  if (etat.en_cours) {
+    etat.en_cours->annule->store(true);
+    // A cancelled download stops at its next piece; one stuck on a silent
+    // peer is left behind, and finds its transfer gone (nothing written).
+    etat.fin_en_cours.wait_for(v, kAttenteFinTelechargement, [&] { return !etat.en_cours; });
+  }
   etat.transferts.clear();
   etat.remises.clear();
   etat.catalogues.clear();

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -84,6 +85,8 @@ struct EtatPartage {
     std::shared_ptr<std::atomic<bool>> annule;
   };
   std::optional<EnCours> en_cours;
+  // Told when `en_cours` empties, so that a wipe waits for the download.
+  std::condition_variable fin_en_cours;
   // Poll every terminal at the next cycle.
   bool actualiser = false;
   // The installed packs this terminal offers, computed at most once a minute.
@@ -121,8 +124,9 @@ Resultat<void> enregistrer_transferts(EtatPartage& etat);
 // After an unlock or a restore: the list read again and installed whole.
 void recharger_partage(EtatPartage& etat);
 
-// The wipe: the running download cancelled, the list, the catalogues and
-// the deliveries emptied, the settings back to 100 and true.
+// The wipe: the running download cancelled and waited for (it writes into
+// the sharing folder until it ends), the list, the catalogues and the
+// deliveries emptied, the settings back to 100 and true.
 void vider_partage(EtatPartage& etat);
 
 moteur::partage::ReglagesPartage copier_reglages(EtatPartage& etat);

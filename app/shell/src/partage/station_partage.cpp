@@ -134,6 +134,7 @@ bool interroger_et_telecharger(const std::shared_ptr<EtatPartage>& etat, const I
       // No thread: the transfer waits for a later cycle instead of looking busy.
       std::lock_guard v(etat->interne);
       etat->en_cours.reset();
+      etat->fin_en_cours.notify_all();
       for (auto& t : etat->transferts) {
         if (t.id == id) t.etat = EtatTransfert::EnAttente;
       }

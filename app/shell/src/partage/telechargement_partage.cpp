@@ -267,11 +267,14 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
   Issue issue = executer(etat, reseau, depart);
   std::fill(depart.cle.begin(), depart.cle.end(), 0);
   bool classe = false;
+  bool connu = false;
   {
     std::lock_guard v(etat->interne);
     etat->en_cours.reset();
+    etat->fin_en_cours.notify_all();
     for (auto& t : etat->transferts) {
       if (t.id != depart.id) continue;
+      connu = true;
       t.debit = 0;
       if (issue.chemin) {
         t.etat = EtatTransfert::Termine;
@@ -296,7 +299,8 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
       }
       break;
     }
-    (void)enregistrer_transferts(*etat);
+    // Gone from the list: a wipe emptied it and its folder is not written again.
+    if (connu) (void)enregistrer_transferts(*etat);
   }
   // The list says `termine` before the partial folder goes.
   if (classe) {
