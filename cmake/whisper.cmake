@@ -34,7 +34,7 @@ add_test(NAME shell_whisper COMMAND shell_whisper_tests)
 set_tests_properties(shell_whisper PROPERTIES LABELS whisper TIMEOUT 300 RESOURCE_LOCK ports_llama
   ENVIRONMENT "KAVELO_WHISPER_OUTIL=${_outil_whisper};KAVELO_WHISPER_MODELE=${_modele_whisper}")
 
-# The page's dictation with this tool and model, in headless chromium
+# The page's dictation with this tool and model, in the chromium headless shell
 # against tembra_pont, which finds the tool beside it.
 add_test(NAME page_navigateur_dictee-whisper
   COMMAND npx --no-install vitest run tests/navigateur/dictee-whisper.test.ts

@@ -19,7 +19,7 @@ paquets=(
   libpcre2-dev
   protobuf-compiler libprotobuf-dev
   socat
-  chromium tesseract-ocr tesseract-ocr-eng libxtst-dev
+  chromium-headless-shell tesseract-ocr tesseract-ocr-eng libxtst-dev
   img2pdf libopenjp2-tools icc-profiles-free
   argon2 gnome-keyring dbus dbus-x11 libsecret-tools
   python3-cryptography python3-argon2 python3-ephem python3-spake2 librsvg2-bin zbar-tools

@@ -1,4 +1,4 @@
-// A real tembra_pont child and a headless Debian chromium driven over CDP.
+// A real tembra_pont child and Debian's chromium headless shell driven over CDP.
 import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -109,8 +109,10 @@ const espacesNavigateurs = new WeakMap<Browser, string>();
 // `webgl`: WebGL through SwiftShader, for the map. `espace`: the browser runs
 // inside that network namespace, through a wrapper that enters it, so that
 // it reaches a bridge started there.
+// The headless shell by default: the same engine without the full browser's
+// shell, for about a third less processor time per test file.
 export async function lancerChromium(options: { webgl?: boolean; espace?: string } = {}): Promise<Browser> {
-  const reel = process.env.KAVELO_CHROMIUM ?? '/usr/bin/chromium';
+  const reel = process.env.KAVELO_CHROMIUM ?? '/usr/bin/chromium-headless-shell';
   const navigateur = await chromium.launch({
     executablePath: options.espace ? join(import.meta.dirname, 'chromium-espace.sh') : reel,
     ...(options.espace ? { env: { ...process.env, KAVELO_ESPACE: options.espace, KAVELO_CHROMIUM_REEL: reel } } : {}),
