@@ -106,7 +106,9 @@ export function prefixeVolumesPrives(): string[] {
 // The namespace each browser was started in (none: the machine's own).
 const espacesNavigateurs = new WeakMap<Browser, string>();
 
-// `webgl`: WebGL through SwiftShader, for the map. `espace`: the browser runs
+// `webgl`: WebGL through SwiftShader, for the map; the page itself is still
+// composited in software, as through SwiftShader every frame of it cost the
+// GPU process as much again as the rest of the browser. `espace`: the browser runs
 // inside that network namespace, through a wrapper that enters it, so that
 // it reaches a bridge started there.
 // The headless shell by default: the same engine without the full browser's
@@ -120,7 +122,7 @@ export async function lancerChromium(options: { webgl?: boolean; espace?: string
     args: [
       '--headless', '--no-sandbox', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      ...(options.webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'] : ['--disable-gpu']),
+      ...(options.webgl ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--disable-gpu-compositing'] : ['--disable-gpu']),
     ],
   });
   if (options.espace) espacesNavigateurs.set(navigateur, options.espace);
