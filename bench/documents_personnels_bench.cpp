@@ -267,7 +267,7 @@ struct Importeur {
             std::make_shared<app::EtatAssistant>(app::Chemins{donnees.parent_path(), donnees}, std::nullopt))) {
     // No window here: the progress events find no application and are dropped.
     static plateforme::RegistreEtats sans_application;
-    app::installer_registre_etats(&sans_application);
+    precedent = app::installer_registre_etats(&sans_application);
     ::setenv("TEMBRA_LLAMA_SERVER", (fs::path(KAVELO_BUILD_DIR) / "outils/llama/llama-server").c_str(), 1);
     ::setenv("LLAMA_ARG_THREADS", "2", 1);
   }
@@ -276,9 +276,11 @@ struct Importeur {
     return app::ajouter_document_bloquant(
         etat, std::span(reinterpret_cast<const std::uint8_t*>(corps.data()), corps.size()));
   }
+  ~Importeur() { app::installer_registre_etats(precedent); }
   const Cle32 cle = cle_banc();
   fs::path donnees;
   std::shared_ptr<app::EtatImportDocuments> etat;
+  plateforme::RegistreEtats* precedent = nullptr;
 };
 
 void BM_DocumentsImportBoutEnBout(benchmark::State& etat) {

@@ -37,13 +37,14 @@ const std::string kContrainte = "7391";
 struct Programme {
   plateforme::Coquille coquille{generer_contexte_shell({}, "")};
   explicit Programme(const fs::path& racine) {
-    installer_registre_etats(&coquille.etats());
+    precedent = installer_registre_etats(&coquille.etats());
     pret = preparer_demarrage(coquille, Chemins{racine, racine / "donnees"}).has_value();
   }
   ~Programme() {
     arreter_services(coquille);
-    installer_registre_etats(nullptr);
+    installer_registre_etats(precedent);
   }
+  plateforme::RegistreEtats* precedent = nullptr;
   bool pret = false;
 };
 

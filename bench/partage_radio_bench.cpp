@@ -180,7 +180,9 @@ void BM_PartagePublierPointSauvegarde(benchmark::State& etat) {
 }
 BENCHMARK(BM_PartagePublierPointSauvegarde)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// A map element of 100,000 vertices shared from the reference household.
+// A map element of 100,000 vertices shared from the reference household,
+// deleted after: the reference reads that come after it (crisis plans and
+// their map) must find the household as it was written.
 void partager_element(benchmark::State& etat, const std::string& genre) {
   auto& programme = kavelo::bench::programme_reference();
   if (!programme.pret()) {
@@ -207,6 +209,10 @@ void partager_element(benchmark::State& etat, const std::string& genre) {
   }
   const Json numero = Json::parse(*id);
   kavelo::bench::mesurer(etat, [&] { return programme.appeler("partager_element_carte", Json{{"id", numero}}).succes; });
+  if (!programme.appeler("supprimer_element_carte", Json{{"id", numero}}).succes) {
+    etat.SkipWithError("the element was not deleted");
+    return;
+  }
   etat.counters["objectif_ms"] = 100;
 }
 void BM_PartageElementTrace100k(benchmark::State& etat) { partager_element(etat, "trace"); }

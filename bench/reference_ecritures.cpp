@@ -981,7 +981,11 @@ std::optional<std::size_t> octets_portes(const std::string& nom) {
 // the reference household (the frames of their own commit read back from
 // the log: 41 to 42 for the fill, 42 to 47 for the delete, spread over the
 // rows, their registry entries and journal rows, each with its indexes):
-// their raw cost is given beside their goal, which stays a fixed one.
+// their raw cost is given beside their goal, which stays a fixed one. The
+// delete's first calls only: each call journals the 32 tasks of the place it
+// deletes, made by the call's set-up, and a task's uid begins with its key,
+// so each key's rows in the subject index grow apart onto leaves of their
+// own; by its last calls the commit writes 85 to 100 pages.
 std::optional<std::size_t> octets_multi_lignes(const std::string& nom) {
   constexpr std::size_t kUtileParPage = 4096 - 16 - 64;
   if (nom == "remplir_liste_de_depart") return 42 * kUtileParPage;

@@ -25,6 +25,9 @@ struct StationChiffree {
   plateforme::Coquille coquille{app::generer_contexte_shell({}, "")};
   std::shared_ptr<moteur::poste_radio::EtatRadio> radio;
   std::shared_ptr<app::EtatParametres> parametres;
+  // The registry the commands reached before `installer`, given back at the end.
+  plateforme::RegistreEtats* precedent = nullptr;
+  bool installe = false;
 
   // Byte i of the key is i * pas + depart.
   StationChiffree(std::string_view nom, std::uint8_t pas, std::uint8_t depart)
@@ -43,13 +46,14 @@ struct StationChiffree {
 
   // The states the dispatcher's commands look up, once the station is filled.
   void installer() {
-    app::installer_registre_etats(&coquille.etats());
+    precedent = app::installer_registre_etats(&coquille.etats());
+    installe = true;
     coquille.etats().enregistrer(radio);
     coquille.etats().enregistrer(parametres);
   }
 
   ~StationChiffree() {
-    app::installer_registre_etats(nullptr);
+    if (installe) app::installer_registre_etats(precedent);
     moteur::enregistrer_dossier_protege(dossier, nullptr);
     std::filesystem::remove_all(dossier);
   }

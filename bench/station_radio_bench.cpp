@@ -176,10 +176,11 @@ struct StationEnregistree {
   std::shared_ptr<app::EtatParametres> parametres = app::creer_etat_parametres(dossier.chemin());
   StationEnregistree() {
     remplir(radio->poste->poste);
-    app::installer_registre_etats(&coquille.etats());
+    precedent = app::installer_registre_etats(&coquille.etats());
     coquille.etats().enregistrer(radio);
   }
-  ~StationEnregistree() { app::installer_registre_etats(nullptr); }
+  ~StationEnregistree() { app::installer_registre_etats(precedent); }
+  plateforme::RegistreEtats* precedent = nullptr;
 };
 
 void BM_RadioEtatRadioAiguillage(benchmark::State& etat) {

@@ -135,9 +135,10 @@ struct Encyclopedie {
     wikipedia = std::make_shared<app::EtatWikipedia>(donnees, donnees);
     coquille.etats().enregistrer(wikipedia);
     coquille.etats().enregistrer_valeur(app::PoigneeApplication{&coquille});
-    app::installer_registre_etats(&coquille.etats());
+    precedent = app::installer_registre_etats(&coquille.etats());
   }
-  ~Encyclopedie() { app::installer_registre_etats(nullptr); }
+  ~Encyclopedie() { app::installer_registre_etats(precedent); }
+  plateforme::RegistreEtats* precedent = nullptr;
 
   // `indexer_wikipedia` as the page calls it, waiting for its answer.
   bool indexer(const std::string& fichier) {

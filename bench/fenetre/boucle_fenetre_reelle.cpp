@@ -147,7 +147,7 @@ void BoucleFenetreReellePendantUneRafale(benchmark::State& etat) {
   Mesure m;
   for (auto _ : etat) {
     plateforme::Coquille coquille{generer_contexte_shell(page::page_integree(), "")};
-    installer_registre_etats(&coquille.etats());
+    plateforme::RegistreEtats* precedent = installer_registre_etats(&coquille.etats());
     assembler_coquille(coquille);
     {
       plateforme::HoteFenetre hote;
@@ -175,7 +175,7 @@ void BoucleFenetreReellePendantUneRafale(benchmark::State& etat) {
       for (guint source : {m.minuterie, m.delai})
         if (source != 0) g_source_remove(source);
     }
-    installer_registre_etats(nullptr);
+    installer_registre_etats(precedent);
   }
   if (!m.erreur.empty() || m.plus_grands.empty()) return etat.SkipWithError(m.erreur.c_str());
   std::sort(m.plus_grands.begin(), m.plus_grands.end());

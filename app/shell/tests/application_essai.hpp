@@ -21,6 +21,15 @@
 
 namespace kavelo::app::test {
 
+struct Application;
+// The programs alive in the process, the last one made last: the commands
+// reach the states of the last one, and of the one before it once it is gone
+// (a benchmark's own program inside the run of the reference one).
+inline std::vector<Application*>& applications_vivantes() {
+  static std::vector<Application*> vivantes;
+  return vivantes;
+}
+
 struct Application {
   // The data root; a second program on the same files shares it.
   std::shared_ptr<kavelo::test::DossierTemporaire> dossier;
@@ -35,11 +44,14 @@ struct Application {
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus", 1);
     std::filesystem::create_directories(donnees);
     installer_registre_etats(&coquille.etats());
+    applications_vivantes().push_back(this);
     assembler_coquille(coquille);
   }
   ~Application() {
     arreter_services(coquille);
-    installer_registre_etats(nullptr);
+    auto& vivantes = applications_vivantes();
+    std::erase(vivantes, this);
+    installer_registre_etats(vivantes.empty() ? nullptr : &vivantes.back()->coquille.etats());
   }
   Chemins chemins() const { return Chemins{racine, donnees}; }
   void preparer() { ASSERT_TRUE(preparer_demarrage(coquille, chemins())); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/migrations.hpp"
 #include "base/migrations_objets.hpp"
 #include "base/migrations_sac.hpp"
 #include "base/migrations_stocks.hpp"
@@ -351,6 +352,14 @@ CREATE TABLE IF NOT EXISTS notifications_journal (
 CREATE INDEX IF NOT EXISTS notifications_journal_le ON notifications_journal(le DESC, id DESC);
 )sql";
 
+// The chains in rank order, sealed rows only: a row is written unsealed and
+// sealed before its save commits, so a full index entered each one first at
+// the head of its device's chain (a NULL rank), then again at its end, two
+// places written at every save instead of one. Every reader of the index asks
+// for a rank that is not NULL.
+constexpr std::string_view kIndexChaine =
+    "CREATE INDEX IF NOT EXISTS journal_chaine ON journal(appareil, rang) WHERE rang IS NOT NULL;";
+
 // The change journal. Its two guards are dropped and created again at every
 // run so that their definition always follows this version; a suspension left
 // by an interrupted run ends here. A missing state row counts as not suspended.
@@ -370,7 +379,6 @@ CREATE TABLE IF NOT EXISTS journal (
   empreinte TEXT
 );
 CREATE INDEX IF NOT EXISTS journal_sujet ON journal(sujet, sujet_uid);
-CREATE INDEX IF NOT EXISTS journal_chaine ON journal(appareil, rang);
 CREATE INDEX IF NOT EXISTS journal_date ON journal(le_ms);
 CREATE INDEX IF NOT EXISTS journal_a_sceller ON journal(appareil, id) WHERE empreinte IS NULL;
 CREATE TABLE IF NOT EXISTS journal_etat (
@@ -775,6 +783,20 @@ Resultat<void> reconstruire_rendez_vous(Base& base) {
   return copie;
 }
 
+// A file made while the chain index held every row gets it rebuilt once, as
+// sealed rows only. Recorded, so that a file whose index is already the
+// partial one only records the key.
+Resultat<void> restreindre_index_chaine(Base& base) {
+  return migrer_une_fois(base, "journal_chaine_scellees", [](Base& b) -> Resultat<void> {
+    auto partiel = b.entier(
+        "SELECT partial FROM pragma_index_list('journal') WHERE name = 'journal_chaine'");
+    if (!partiel) return echec(std::move(partiel.error()));
+    if (partiel->value_or(0) != 0) return {};
+    KAVELO_ESSAYER(b.executer("DROP INDEX IF EXISTS journal_chaine"));
+    return b.executer(kIndexChaine);
+  });
+}
+
 Resultat<void> verifier_version(Base& base) {
   auto version = base.entier("PRAGMA user_version");
   if (!version) return echec(std::move(version.error()));
@@ -829,6 +851,8 @@ Resultat<void> appliquer_schema_foyer(Base& base) {
 
     KAVELO_ESSAYER(b.executer(kGroupeNotifications));
     KAVELO_ESSAYER(b.executer(kGroupeJournal));
+    KAVELO_ESSAYER(b.executer(kIndexChaine));
+    KAVELO_ESSAYER(restreindre_index_chaine(b));
     KAVELO_ESSAYER(b.executer(kGroupeObjets));
     KAVELO_ESSAYER(migrer_colonnes(b, "objets", kColonnesObjets));
     KAVELO_ESSAYER(migrer_colonnes(b, "objets_reglages", kColonnesObjetsReglages));

@@ -8,6 +8,7 @@
 #include "aide_foyer.hpp"
 #include "base/foyer.hpp"
 #include "dossier_temporaire.hpp"
+#include "synchro/journal.hpp"
 
 namespace kavelo::moteur {
 namespace {
@@ -114,7 +115,7 @@ const std::map<std::string, std::string> kIndex = {
     {"idx_spot_contributions_cle", "spot_contributions(cle_spot)"},
     {"consommations_jours_total", "consommations_jours(article_id,le,quantite)"},
     {"journal_sujet", "journal(sujet,sujet_uid)"},
-    {"journal_chaine", "journal(appareil,rang)"},
+    {"journal_chaine", "journal(appareil,rang) partial"},
     {"journal_date", "journal(le_ms)"},
     {"journal_a_sceller", "journal(appareil,id) partial"},
     {"papiers_membre", "papiers(membre_id)"},
@@ -229,7 +230,7 @@ TEST_F(SchemaFoyer, NewFileHasEveryTableIndexAndTrigger) {
   for (const std::string& table : kTables) {
     if (table == "journal_etat" || table == "synchro_horloge") continue;
     // A new file has nothing to migrate: its one-time migrations are recorded as done.
-    const std::int64_t attendu = table == "migrations_locales" ? 3 : 0;
+    const std::int64_t attendu = table == "migrations_locales" ? 4 : 0;
     EXPECT_EQ(compter(base, "SELECT count(*) FROM " + table), attendu) << table;
   }
 
@@ -647,6 +648,51 @@ TEST_F(SchemaFoyer, UpgradesAnOldDatabaseKeepingRowsAndIds) {
            "UPDATE membres SET porte_par = 3 WHERE id = 7; DELETE FROM membres WHERE id = 3;");
   EXPECT_EQ(liste(base, "SELECT coalesce(porte_par, 'null') FROM membres"),
             std::vector<std::string>{"null"});
+}
+
+// A file made while the chain index held every row, unsealed ones at a NULL
+// rank: the next opening rebuilds it over sealed rows only, and the chains
+// read through it as before, the row left unsealed sealed at the end.
+TEST_F(SchemaFoyer, TheChainIndexOfAnOlderFileKeepsSealedRowsOnly) {
+  {
+    Base base = ouvrir_preparee();
+    executer(base,
+             "DROP INDEX journal_chaine; CREATE INDEX journal_chaine ON journal(appareil, rang);"
+             "DELETE FROM migrations_locales WHERE cle = 'journal_chaine_scellees'");
+    for (const char* prenom : {"Aline", "Léo", "Inès"}) {
+      executer(base, std::string("INSERT INTO membres (prenom, categorie) VALUES ('") + prenom +
+                         "', 'adulte')");
+      ASSERT_TRUE(sceller_journal(base));
+    }
+    executer(base, "UPDATE membres SET notes = 'Clés' WHERE prenom = 'Léo'");
+    ASSERT_EQ(compter(base, "SELECT count(*) FROM journal WHERE rang IS NULL"), 1);
+    ASSERT_EQ(compter(base, "SELECT count(*) FROM journal INDEXED BY journal_chaine "
+                            "WHERE appareil = (SELECT appareil FROM synchro_horloge)"),
+              4);
+  }
+  Base base = ouvrir_preparee();
+  EXPECT_EQ(index_de(base), kIndex);
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM migrations_locales "
+                          "WHERE cle = 'journal_chaine_scellees'"),
+            1);
+  EXPECT_EQ(liste(base, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(compter(base, "SELECT count(*) FROM journal WHERE rang IS NULL"), 0);
+  const auto bilan = verifier_chaines(base);
+  ASSERT_TRUE(bilan) << bilan.error().texte();
+  EXPECT_TRUE(bilan->intact);
+  EXPECT_EQ(bilan->entrees, 4);
+  ASSERT_EQ(bilan->chaines.size(), 1u);
+  EXPECT_EQ(bilan->chaines[0].entrees, 4);
+  EXPECT_EQ(bilan->chaines[0].dernier_rang, 4);
+  EXPECT_EQ(bilan->chaines[0].manquantes, 0);
+
+  // A row written now enters the index only once sealed.
+  executer(base, "INSERT INTO membres (prenom, categorie) VALUES ('Paul', 'enfant')");
+  const std::string compte_indexe =
+      "SELECT count(*) FROM journal INDEXED BY journal_chaine WHERE rang IS NOT NULL";
+  EXPECT_EQ(compter(base, compte_indexe), 4);
+  ASSERT_TRUE(sceller_journal(base));
+  EXPECT_EQ(compter(base, compte_indexe), 5);
 }
 
 // A run that stops halfway leaves what it did, and the next opening completes

@@ -10,8 +10,8 @@ namespace {
 std::atomic<plateforme::RegistreEtats*> g_registre{nullptr};
 }
 
-void installer_registre_etats(plateforme::RegistreEtats* registre) {
-  g_registre.store(registre);
+plateforme::RegistreEtats* installer_registre_etats(plateforme::RegistreEtats* registre) {
+  return g_registre.exchange(registre);
 }
 
 plateforme::RegistreEtats& registre_etats() {

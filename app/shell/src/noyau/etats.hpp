@@ -15,7 +15,9 @@ class Coquille;
 
 namespace kavelo::app {
 
-void installer_registre_etats(plateforme::RegistreEtats* registre);
+// Gives the registry it replaces, so that a program made for a while (a
+// benchmark's own) can hand the commands back when it goes.
+plateforme::RegistreEtats* installer_registre_etats(plateforme::RegistreEtats* registre);
 plateforme::RegistreEtats& registre_etats();
 
 // The required lookup: a state that was never registered stops the program.

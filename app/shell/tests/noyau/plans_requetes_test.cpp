@@ -211,6 +211,8 @@ TEST(PlansRequetes, TheScreenCommandsReadNoLargeTableWholeWhereAnIndexCanServe) 
          kStock},
         {"objets", {{"retires", false}}, {"objets"}},
         {"enregistrer_habitation", {{"habitation", lieu}}, {}},
+        // Last: a place deleted with its objects, their rows journaled and sealed.
+        {"supprimer_habitation", {{"id", 5}}, {}},
     };
     std::vector<std::string> fautes;
     for (const Cas& c : cas) {
