@@ -234,6 +234,10 @@ TEST(PontPosteWifi, AnSosHeardOverTheWiFiAndThenByRadioIsJournaledAndRaisedOnce)
   auto flux_b = b.evenements();
   attendre_poste_wifi([&] { return b.json("etat_radio"); },
                       [&](const Json& e) { return voit_terminal(e, kModuleA, "Salon"); });
+  // A sends over the Wi-Fi to the terminals it sees: until it sees B, the
+  // call would reach B only later, through the group's history.
+  attendre_poste_wifi([&] { return a.json("etat_radio"); },
+                      [&](const Json& e) { return voit_terminal(e, kModuleB, "Cuisine"); });
 
   ASSERT_EQ(a.appeler("envoyer_sos_radio", R"({"code":7})"), "null");
   const auto sos_de_a = [&](const Json& l) {
