@@ -17,6 +17,7 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/fichier_atomique.cpp
   src/json.cpp
   src/json_comme_dump.cpp
+  src/json_non_ordonne.cpp
   src/json_strict.cpp
   src/langue.cpp
   src/lecture_json.cpp
