@@ -27,12 +27,10 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/nombres.cpp
   src/pourcent.cpp
   src/repli.cpp
-  src/requete_fts.cpp
   src/secret.cpp
   src/texte_borne.cpp
   src/texte_normalise.cpp
   src/texte_unicode.cpp
-  src/version_noms.cpp
   src/version_programme.cpp)
 
 set(KAVELO_FUZZ_SOURCES_radio
