@@ -71,11 +71,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     endforeach()
   endif()
 
-  # The fuzz targets and the seed writers share the first target's
-  # precompiled header: clang takes it only where the sanitizers match, so
-  # the writers are compiled with the fuzzer's instrumentation too and linked
-  # without libFuzzer (the sanitizer runtime answers its calls).
-  set(pch_fuzz)
+  # The fuzz targets and the seed writers take commun's precompiled header:
+  # clang takes it only where the sanitizers match, so they are compiled as
+  # the libraries are (the same code as -fsanitize=fuzzer gives) and only the
+  # fuzz targets link libFuzzer (the sanitizer runtime answers the writers').
   foreach(source ${KAVELO_SOURCES_FUZZ})
     get_filename_component(dossier ${source} DIRECTORY)
     get_filename_component(partie ${dossier} DIRECTORY)
@@ -88,26 +87,22 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     string(REGEX REPLACE "_fuzz$" "" nom ${cible})
 
     add_executable(${cible} ${source})
-    target_compile_options(${cible} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs} -fsanitize=fuzzer)
+    target_compile_options(${cible} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs} -fsanitize=fuzzer-no-link)
     target_link_options(${cible} PRIVATE ${assainisseurs} -fsanitize=fuzzer)
     target_link_libraries(${cible} PRIVATE ${partie})
     set_target_properties(${cible} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-    if(pch_fuzz)
-      kavelo_pch_de(${pch_fuzz} ${cible})
-    else()
-      set(pch_fuzz ${cible})
-    endif()
+    kavelo_pch_de(commun ${cible})
 
     if(EXISTS ${dossier}/graines_${nom}.cpp)
       add_executable(graines_${nom} ${dossier}/graines_${nom}.cpp)
-      target_compile_options(graines_${nom} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs} -fsanitize=fuzzer)
+      target_compile_options(graines_${nom} PRIVATE ${KAVELO_AVERTISSEMENTS} ${assainisseurs} -fsanitize=fuzzer-no-link)
       target_link_options(graines_${nom} PRIVATE ${assainisseurs})
       # Seeds are written by the real writers, an HTTP client among them.
       target_link_libraries(graines_${nom} PRIVATE ${partie} PkgConfig::HTTPLIB)
       # Every tree's seed writers share the corpus and dictionary writers.
       target_include_directories(graines_${nom} PRIVATE ${CMAKE_SOURCE_DIR}/moteur/fuzz)
       set_target_properties(graines_${nom} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-      kavelo_pch_de(${pch_fuzz} graines_${nom})
+      kavelo_pch_de(commun graines_${nom})
     endif()
   endforeach()
 

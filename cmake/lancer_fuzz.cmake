@@ -16,8 +16,15 @@ if(EXISTS ${ARBRE}/bin/graines_${NOM})
   endif()
 endif()
 
+# libFuzzer stops at the first whole second past -max_total_time: one less
+# fuzzes SECONDES seconds ("Done ... in SECONDES second(s)"). 0 would mean
+# no limit.
+math(EXPR limite "${SECONDES} - 1")
+if(limite LESS 1)
+  set(limite 1)
+endif()
 execute_process(
-  COMMAND ${ARBRE}/bin/${NOM}_fuzz -max_total_time=${SECONDES} -timeout=20 -rss_limit_mb=2048
+  COMMAND ${ARBRE}/bin/${NOM}_fuzz -max_total_time=${limite} -timeout=20 -rss_limit_mb=2048
           -print_final_stats=1 -artifact_prefix=${travail}/ ${options} ${travail}/corpus
   RESULT_VARIABLE code)
 if(NOT code EQUAL 0)

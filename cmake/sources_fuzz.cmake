@@ -17,6 +17,7 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/fichier_atomique.cpp
   src/json.cpp
   src/json_comme_dump.cpp
+  src/json_non_ordonne.cpp
   src/json_strict.cpp
   src/langue.cpp
   src/lecture_json.cpp
@@ -26,12 +27,10 @@ set(KAVELO_FUZZ_SOURCES_commun
   src/nombres.cpp
   src/pourcent.cpp
   src/repli.cpp
-  src/requete_fts.cpp
   src/secret.cpp
   src/texte_borne.cpp
   src/texte_normalise.cpp
   src/texte_unicode.cpp
-  src/version_noms.cpp
   src/version_programme.cpp)
 
 set(KAVELO_FUZZ_SOURCES_radio

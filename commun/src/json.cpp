@@ -10,4 +10,8 @@ Resultat<Json> lire_json(std::string_view texte) {
   }
 }
 
+Json lire_json_ou_rejet(std::string_view texte) {
+  return Json::parse(texte.begin(), texte.end(), nullptr, false);
+}
+
 }  // namespace kavelo

@@ -38,4 +38,9 @@ inline Json json_reel(const std::optional<double>& valeur) {
 // Parses a JSON text; the parser's own message on failure.
 Resultat<Json> lire_json(std::string_view texte);
 
+// The value of a JSON text, or a discarded value (is_discarded()) when it is
+// not one, without an exception. Compiled once here: the parser's templates
+// cost seconds in every unit that instantiates them.
+Json lire_json_ou_rejet(std::string_view texte);
+
 }  // namespace kavelo

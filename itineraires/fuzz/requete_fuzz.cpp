@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "graphe/graphe.hpp"
+#include "json_non_ordonne.hpp"
 #include "service/service.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::string corps(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
   const char* chemin = donnees[0] % 2 == 0 ? "/route" : "/isochrone";
   const auto r = service_essai().traiter("POST", chemin, corps);
-  const auto j = nlohmann::json::parse(r.corps, nullptr, false);
+  const auto j = kavelo::lire_json_non_ordonne_ou_rejet(r.corps);
   if (j.is_discarded() || !j.is_object()) {
     std::fprintf(stderr, "requete_fuzz: a reply that is not an object: %s\n", r.corps.c_str());
     std::abort();

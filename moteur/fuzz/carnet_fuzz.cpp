@@ -32,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
   (void)replier(texte);
 
-  const Json valeur = Json::parse(texte, nullptr, false);
+  const Json valeur = lire_json_ou_rejet(texte);
   if (valeur.is_discarded()) return 0;
   (void)lire_record<FiltreCarnet>(valeur);
   auto entree = lire_record<EntreeCarnet>(valeur);
   if (!entree || !fini(entree->lat) || !fini(entree->lon)) return 0;
   const std::string ecrit = json_compact(Json(*entree));
-  auto relue = lire_record<EntreeCarnet>(Json::parse(ecrit, nullptr, false));
+  auto relue = lire_record<EntreeCarnet>(lire_json_ou_rejet(ecrit));
   if (!relue || json_compact(Json(*relue)) != ecrit) constat("l'entrée ne se relit pas");
   return 0;
 }

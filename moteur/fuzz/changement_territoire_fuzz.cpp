@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (!json) return 0;
   auto lu = lire_record<moteur::ChangementTerritoire>(*json);
   if (!lu) return 0;
-  auto relu = lire_record<moteur::ChangementTerritoire>(Json::parse(json_compact(Json(*lu))));
+  auto relu = lire_record<moteur::ChangementTerritoire>(lire_json_ou_rejet(json_compact(Json(*lu))));
   if (!relu || !(*relu == *lu)) {
     std::fprintf(stderr, "changement_territoire_fuzz: relecture différente\n");
     std::abort();

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!jour || *jour > kAujourdhui + 1) constat("date kept unread or in the future");
   }
 
-  const Json valeur = Json::parse(texte, nullptr, false);
+  const Json valeur = lire_json_ou_rejet(texte);
   if (valeur.is_discarded()) return 0;
   (void)lire_record<NouvelEntretien>(valeur);
   return 0;

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (auto pieces = decoder_pieces(texte)) relire(*pieces, {});
   if (auto structures = decoder_structures(texte)) relire({}, *structures);
 
-  const Json valeur = Json::parse(texte, nullptr, false);
+  const Json valeur = lire_json_ou_rejet(texte);
   if (valeur.is_discarded()) return 0;
   auto lieu = lire_json_habitation(valeur);
   if (!lieu) return 0;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (!finies(lieu->pieces) || !finies({Piece{0, "", false, {}, lieu->toit}})) return 0;
   EcrivainJson json;
   ecrire_json_habitation(json, *lieu);
-  auto relu = lire_json_habitation(Json::parse(json.sortie()));
+  auto relu = lire_json_habitation(lire_json_ou_rejet(json.sortie()));
   if (!relu || relu->pieces != lieu->pieces || relu->nom != lieu->nom)
     constat("le lieu ne se relit pas");
 

@@ -28,7 +28,7 @@ bool fini(const std::optional<double>& v) { return !v || std::isfinite(*v); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
-  const Json json = Json::parse(texte, nullptr, false);
+  const Json json = lire_json_ou_rejet(texte);
   if (json.is_discarded()) return 0;
   auto objet = lire_record<Objet>(json);
   if (!objet) return 0;
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   }
   if (!std::isfinite(objet->quantite)) return 0;
   const std::string ecrit = moteur::objets::ecrire_objet_json(*objet);
-  auto relu = lire_record<Objet>(Json::parse(ecrit));
+  auto relu = lire_record<Objet>(lire_json_ou_rejet(ecrit));
   if (!relu) constat("a written record does not read back");
   if (moteur::objets::ecrire_objet_json(*relu) != ecrit) constat("a record changed on its way back");
   return 0;

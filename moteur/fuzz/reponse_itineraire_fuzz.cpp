@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "itineraires/calcul_itineraire.hpp"
+#include "json_non_ordonne.hpp"
 
 namespace {
 
@@ -36,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
   // The raw bytes as a polyline: every point decoded is a pair of values.
   (void)decoder_polyline(texte);
-  const auto reponse = nlohmann::json::parse(texte, nullptr, false);
+  const auto reponse = kavelo::lire_json_non_ordonne_ou_rejet(texte);
   if (reponse.is_discarded()) return 0;
   // Read twice, as two groups of one route, with an off-trail stretch between.
   Itineraire it;
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   verifier(it);
   (void)itineraire_en_json(it).dump();
   if (const auto zone = geometrie_zone(reponse)) {
-    if (nlohmann::json::parse(*zone, nullptr, false).is_discarded()) constat("zone is not JSON");
+    if (kavelo::lire_json_non_ordonne_ou_rejet(*zone).is_discarded()) constat("zone is not JSON");
   }
   return 0;
 }

@@ -34,15 +34,15 @@ void comparer_a_l_arbre(std::string_view ligne, const Resultat<LigneFlux>& lu) {
   if (!est_utf8_valide(ligne) || ligne.size() < 5 || !ligne.starts_with("data:")) return;
   const std::string_view charge = rogner_blancs(ligne.substr(5));
   if (charge == "[DONE]") return;
-  Json arbre;
-  try {
-    arbre = Json::parse(charge);
-  } catch (const Json::exception& e) {
+  const Resultat<Json> lecture = lire_json(charge);
+  if (!lecture) {
     if (lu) constat("a line the parser refuses was read");
-    if (lu.error().texte().find(e.what()) == std::string::npos) constat("a refusal not worded by the parser");
+    if (lu.error().texte().find(lecture.error().texte()) == std::string::npos)
+      constat("a refusal not worded by the parser");
     return;
   }
   if (!lu) constat("a line the parser reads was refused");
+  const Json& arbre = *lecture;
   const Json* texte = nullptr;
   if (arbre.is_object() && arbre.contains("choices") && arbre["choices"].is_array() && !arbre["choices"].empty()) {
     const Json& choix = arbre["choices"][0];
@@ -81,7 +81,7 @@ void lire_flux(std::string_view flux) {
 }
 
 void lire_vecteurs(std::size_t nombre, std::string_view texte) {
-  const Json reponse = Json::parse(texte, nullptr, false);
+  const Json reponse = lire_json_ou_rejet(texte);
   if (reponse.is_discarded()) return;
   auto vecteurs = lire_reponse_embeddings(reponse, nombre);
   if (!vecteurs) return;

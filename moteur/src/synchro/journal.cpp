@@ -16,6 +16,7 @@
 #include "chiffrement/sha256.hpp"
 #include "ecrivain_json.hpp"
 #include "json_comme_dump.hpp"
+#include "json_non_ordonne.hpp"
 #include "synchro/synchro_foyer.hpp"
 #include "texte_unicode.hpp"
 
@@ -704,7 +705,7 @@ bool trop_profonde(std::string_view texte) {
 // null when the text is absent or not exactly one JSON value.
 Json image_json(const std::optional<std::string>& texte) {
   if (!texte || trop_profonde(*texte)) return nullptr;
-  nlohmann::json valeur = nlohmann::json::parse(*texte, nullptr, false);
+  nlohmann::json valeur = lire_json_non_ordonne_ou_rejet(*texte);
   if (valeur.is_discarded()) return nullptr;
   return Json(valeur);
 }
@@ -958,8 +959,7 @@ void ecrire_image(EcrivainJson& json, std::string& tampon, const Requete& r, int
   tampon.clear();
   if (ajouter_image_plate(tampon, texte)) return json.brut(tampon);
   if (trop_profonde(texte)) return json.nul();
-  const nlohmann::json valeur =
-      nlohmann::json::parse(texte.data(), texte.data() + texte.size(), nullptr, false);
+  const nlohmann::json valeur = lire_json_non_ordonne_ou_rejet(texte);
   if (valeur.is_discarded()) return json.nul();
   json.brut(valeur.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
