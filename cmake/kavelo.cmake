@@ -152,7 +152,9 @@ endfunction()
 # An entry waits when it used under 35 % of one core over its wall time, run
 # two at a time on two cores; it is named with kavelo_attente() where it is
 # declared and carries the label "attente".
-set(KAVELO_PARTS 3 CACHE STRING "CTest slots per core (entries that wait run up to this many per core)")
+# 4 rather than 3: on two cores the entries without the browser and the
+# fuzz runs took 471 s at 4 and 508 s at 3, with no failure at 4.
+set(KAVELO_PARTS 4 CACHE STRING "CTest slots per core (entries that wait run up to this many per core)")
 
 # kavelo_attente(<program or entry> [ENTREES <regex>...] [LABELS <labels>...]):
 # a GoogleTest program whose entries all wait, or only those whose names match
