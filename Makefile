@@ -19,8 +19,9 @@ test: OPTIONS_CMAKE = -DKAVELO_ESSAIS=ON
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Entries that mostly wait share the cores (KAVELO_PARTS in cmake/kavelo.cmake).
 test: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 300
+	ctest --test-dir $(BUILD) -j $$(bash scripts/parts_ctest.sh $(BUILD) $(JOBS)) --output-on-failure --timeout 300
 
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/tembra_app; \

@@ -89,6 +89,7 @@ function(kavelo_tests nom)
     return()
   endif()
   add_executable(${nom}_tests ${sources})
+  kavelo_parts_des_tests()
   target_compile_options(${nom}_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
   kavelo_options_tests(${nom}_tests)
   target_include_directories(${nom}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests
@@ -115,6 +116,7 @@ function(kavelo_tests_trousseau nom)
   endif()
   find_program(KAVELO_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   add_executable(${nom}_trousseau_tests ${sources})
+  kavelo_parts_des_tests()
   target_compile_options(${nom}_trousseau_tests PRIVATE ${KAVELO_AVERTISSEMENTS})
   kavelo_options_tests(${nom}_trousseau_tests)
   target_link_libraries(${nom}_trousseau_tests PRIVATE ${K_DEPENDS} kavelo_tests_support GTest::gtest GTest::gmock GTest::gtest_main)
@@ -141,3 +143,131 @@ function(kavelo_incorporer cible fichier symbole)
   # One array per file: nothing a batch would share.
   set_source_files_properties(${sortie} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
+
+# Slots of CTest. `make test` runs `ctest -j <cores × KAVELO_PARTS>`: an entry
+# that computes claims KAVELO_PARTS slots (its PROCESSORS, counted in cores,
+# times KAVELO_PARTS), one that mostly waits on the processes, sockets and
+# timers it checks claims one. So the cores run up to KAVELO_PARTS waiting
+# entries each, and never more computing ones than there are cores.
+# An entry waits when it used under 35 % of one core over its wall time, run
+# two at a time on two cores; it is named with kavelo_attente() where it is
+# declared and carries the label "attente".
+# 4 rather than 3: on two cores the entries without the browser and the
+# fuzz runs took 471 s at 4 and 508 s at 3, with no failure at 4.
+set(KAVELO_PARTS 4 CACHE STRING "CTest slots per core (entries that wait run up to this many per core)")
+
+# kavelo_attente(<program or entry> [ENTREES <regex>...] [LABELS <labels>...]):
+# a GoogleTest program whose entries all wait, or only those whose names match
+# one of the regexes; or an entry of add_test(). LABELS are the program's own
+# labels, which the waiting entries keep (a test-time script cannot read them back).
+function(kavelo_attente nom)
+  cmake_parse_arguments(K "" "" "ENTREES;LABELS" ${ARGN})
+  if(NOT K_ENTREES)
+    set(K_ENTREES ".")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY KAVELO_ATTENTE ${nom})
+  set_property(DIRECTORY PROPERTY KAVELO_ATTENTE_${nom} "${K_ENTREES}")
+  set_property(DIRECTORY PROPERTY KAVELO_ATTENTE_LABELS_${nom} "${K_LABELS}")
+endfunction()
+
+# Once per folder that declares tests: its entries get their slots when the
+# folder's file ends, after every add_test() and gtest_discover_tests() in it.
+function(kavelo_parts_des_tests)
+  get_property(fait DIRECTORY PROPERTY KAVELO_PARTS_FAIT)
+  if(NOT fait)
+    set_property(DIRECTORY PROPERTY KAVELO_PARTS_FAIT ON)
+    cmake_language(DEFER CALL _kavelo_parts_appliquer)
+  endif()
+endfunction()
+
+function(_kavelo_parts_appliquer)
+  get_property(attente DIRECTORY PROPERTY KAVELO_ATTENTE)
+  get_property(entrees DIRECTORY PROPERTY TESTS)
+  foreach(entree IN LISTS entrees)
+    get_test_property(${entree} PROCESSORS coeurs)
+    if(NOT coeurs)
+      set(coeurs 1)
+    endif()
+    if(entree IN_LIST attente)
+      get_test_property(${entree} LABELS etiquettes)
+      if(NOT etiquettes)
+        set(etiquettes "")
+      endif()
+      list(APPEND etiquettes attente)
+      set_tests_properties(${entree} PROPERTIES LABELS "${etiquettes}")
+    else()
+      math(EXPR parts "${coeurs} * ${KAVELO_PARTS}")
+      set_tests_properties(${entree} PROPERTIES PROCESSORS ${parts})
+    endif()
+  endforeach()
+  # A discovered program's entries exist only at test time: a script included
+  # after its list gives them their slots there.
+  get_property(inclus DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  set(programmes)
+  foreach(fichier IN LISTS inclus)
+    if(NOT fichier MATCHES "/([^/]+)\\[[0-9]+\\]_include\\.cmake$")
+      continue()
+    endif()
+    set(programme ${CMAKE_MATCH_1})
+    if(programme IN_LIST attente)
+      get_property(motifs DIRECTORY PROPERTY KAVELO_ATTENTE_${programme})
+      get_property(etiquettes DIRECTORY PROPERTY KAVELO_ATTENTE_LABELS_${programme})
+    else()
+      set(motifs "")
+      set(etiquettes "")
+    endif()
+    list(APPEND etiquettes attente)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${programme}_parts.cmake)
+    # A pattern that names no entry any more (a renamed test) is reported.
+    # CTest reads the script without the policies of this project (no IN_LIST).
+    file(WRITE ${script} "set(motifs [==[${motifs}]==])
+set(motifs_vus)
+foreach(entree IN LISTS ${programme}_TESTS)
+  set(attend FALSE)
+  foreach(motif IN LISTS motifs)
+    if(entree MATCHES \"\${motif}\")
+      set(attend TRUE)
+      list(APPEND motifs_vus \"\${motif}\")
+    endif()
+  endforeach()
+  if(attend)
+    set_tests_properties(\"\${entree}\" PROPERTIES LABELS [==[${etiquettes}]==])
+  else()
+    set_tests_properties(\"\${entree}\" PROPERTIES PROCESSORS ${KAVELO_PARTS})
+  endif()
+endforeach()
+if(${programme}_TESTS)
+  foreach(motif IN LISTS motifs)
+    list(FIND motifs_vus \"\${motif}\" vu)
+    if(vu EQUAL -1)
+      message(WARNING \"kavelo_attente(${programme}): no entry matches \${motif}\")
+    endif()
+  endforeach()
+endif()
+")
+    list(APPEND programmes ${programme})
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
+  foreach(nom IN LISTS attente)
+    if(NOT nom IN_LIST entrees AND NOT nom IN_LIST programmes)
+      message(FATAL_ERROR "kavelo_attente(${nom}): no entry nor test program of that name here")
+    endif()
+  endforeach()
+endfunction()
+kavelo_parts_des_tests()
+
+# A folder that declares tests without kavelo_parts_des_tests() would leave
+# its computing entries at one slot: the configuration stops instead.
+function(_kavelo_parts_verifier dossier)
+  get_property(entrees DIRECTORY ${dossier} PROPERTY TESTS)
+  get_property(inclus DIRECTORY ${dossier} PROPERTY TEST_INCLUDE_FILES)
+  get_property(fait DIRECTORY ${dossier} PROPERTY KAVELO_PARTS_FAIT)
+  if((entrees OR inclus) AND NOT fait)
+    message(FATAL_ERROR "${dossier} declares tests: call kavelo_parts_des_tests() there")
+  endif()
+  get_property(sous DIRECTORY ${dossier} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS sous)
+    _kavelo_parts_verifier(${s})
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL _kavelo_parts_verifier ${CMAKE_SOURCE_DIR})

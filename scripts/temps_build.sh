@@ -33,7 +33,7 @@ processeur() { awk 'END { printf "%.0f s of processor", $1 + $2 }' "$dossier/$1.
 t_setup=$(chrono setup.log make setup)
 t_build=$(chrono build.log make build JOBS="$coeurs")
 # A failure keeps its output in the log: the run is too long to repeat for it.
-t_tests=$(chrono tests.log ctest --test-dir build -j "$coeurs" --timeout 900 --output-on-failure --output-junit "$dossier/tests.xml")
+t_tests=$(chrono tests.log ctest --test-dir build -j "$(bash scripts/parts_ctest.sh build "$coeurs")" --timeout 900 --output-on-failure --output-junit "$dossier/tests.xml")
 
 echo "cores: $coeurs   folder: $dossier"
 echo "setup: ${t_setup} s   build: ${t_build} s   tests: ${t_tests} s"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The CTest -j of a build tree on N cores: N × KAVELO_PARTS (cmake/kavelo.cmake),
+# since a computing entry claims KAVELO_PARTS slots and a waiting one a single slot.
+#   scripts/parts_ctest.sh <build folder> <cores>
+set -euo pipefail
+parts=$(sed -n 's/^KAVELO_PARTS:STRING=//p' "$1/CMakeCache.txt")
+echo $(($2 * ${parts:-1}))
