@@ -78,7 +78,11 @@ export function FormulaireObjet(props: Props) {
       (r: unknown) => {
         const a = r as NotesAcces;
         const lu = { cles: a.cles, code: a.code, pose: a.pose, contenu: a.contenu };
-        setAcces(lu);
+        // What was typed while the stored notes were on their way is kept,
+        // beside the stored ones: a slow answer never overwrites it.
+        setAcces((tape) => ({
+          cles: tape.cles || lu.cles, code: tape.code || lu.code, pose: tape.pose || lu.pose, contenu: tape.contenu || lu.contenu,
+        }));
         setAccesLu(lu);
       },
       (e: Error) => setErreurAcces(String(e?.message ?? e)),

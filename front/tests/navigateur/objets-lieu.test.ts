@@ -4,7 +4,8 @@
 // in the filtered room, and storing a loose object in a trunk; a safe with
 // its cash sum, an object dragged into it, its access card and what it
 // proposes to store; the keys and code typed in the form of an object added
-// or updated in the place, kept and shown masked when it reopens; the bags'
+// or updated in the place, kept and shown masked when it reopens, and kept
+// when typed before the stored notes reach the form; the bags'
 // contents; the stocks tab without a microphone while dictation is
 // unavailable; a dictated consumption and its undo.
 import { mkdirSync } from 'node:fs';
@@ -268,6 +269,38 @@ describe.each(['fr', 'en'] as const)('objets du lieu (%s)', (langue) => {
     await page.screenshot({ path: join(captures, `objets-lieu-code-${genre ?? 'libre'}-${langue}.png`) });
     await masque.getByRole('button', { name: x.afficher }).click();
     expect(await formulaire.locator('input.code-objet').inputValue()).toBe(code);
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  }, 90_000);
+
+  // The stored notes reach the form after the household has typed a code:
+  // the typed code is kept, and so is the stored place of the keys.
+  test('un code tapé avant l’arrivée des notes gardées est enregistré avec elles', async () => {
+    const cuisine = pieces.find((p) => p.usage === 'cuisine')!.uid;
+    const nom = 'Cadenas de la cave';
+    const id = await appeler<number>('enregistrer_objet', { objet: { habitation_id: lieu, genre: 'cadenas', nom, piece_uid: cuisine } });
+    await appeler('enregistrer_acces_objet', { acces: { objet_id: id, cles: 'Sous le pot de fleurs', code: '', pose: '', contenu: '' } });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+    await aller(page, pont, `vue/${lieu}`);
+    let retenue = false;
+    let relacher = () => {};
+    const relachee = new Promise<void>((r) => { relacher = r; });
+    await page.route('**/ipc/acces_objet', async (route) => {
+      retenue = true;
+      await relachee;
+      await route.continue();
+    });
+    await page.locator('.tuile-objet-lieu button', { hasText: nom }).click({ timeout: 20_000 });
+    await page.getByRole('button', { name: x.mettreAJour }).click();
+    await expect.poll(() => retenue, { timeout: 20_000 }).toBe(true);
+    const formulaire = page.locator('form.formulaire-objet');
+    await formulaire.locator('input.code-objet').fill('8642');
+    relacher();
+    await expect.poll(() => formulaire.getByLabel(x.cles).inputValue(), { timeout: 20_000 }).toBe('Sous le pot de fleurs');
+    expect(await formulaire.locator('input.code-objet').inputValue()).toBe('8642');
+    await formulaire.getByRole('button', { name: x.enregistrer, exact: true }).click();
+    await formulaire.waitFor({ state: 'detached', timeout: 20_000 });
+    expect(await appeler<{ cles: string; code: string }>('acces_objet', { objetId: id })).toMatchObject({ cles: 'Sous le pot de fleurs', code: '8642' });
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);
