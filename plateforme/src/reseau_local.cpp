@@ -191,6 +191,7 @@ Resultat<void> ConnexionTcp::preparer(std::chrono::milliseconds delai) {
       ::setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) != 0) {
     return echec(erreur_systeme());
   }
+  delai_ = delai;
   return {};
 }
 
@@ -229,14 +230,27 @@ std::expected<void, radio::ErreurFlux> ConnexionTcp::lire_exactement(
 }
 
 Resultat<void> ConnexionTcp::ecrire_tout(radio::VueOctets octets) {
+  // The send time-out alone restarts at each byte taken: a peer that reads
+  // a little now and then would hold the write, and its thread, for ever.
+  const bool borne = delai_.count() > 0;
+  const auto echeance = std::chrono::steady_clock::now() + delai_;
   std::size_t fait = 0;
   while (fait < octets.size()) {
-    const ssize_t n = ::send(fd_, octets.data() + fait, octets.size() - fait, MSG_NOSIGNAL);
+    if (borne) {
+      pollfd attente{fd_, POLLOUT, 0};
+      const int pret = ::poll(&attente, 1, millisecondes_restantes(echeance));
+      if (pret < 0 && errno == EINTR) continue;
+      if (pret < 0) return echec(erreur_systeme());
+      if (pret == 0) return echec(erreur_systeme(ETIMEDOUT));
+    }
+    const ssize_t n = ::send(fd_, octets.data() + fait, octets.size() - fait,
+                             MSG_NOSIGNAL | (borne ? MSG_DONTWAIT : 0));
     if (n > 0) {
       fait += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && borne && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     const int e = (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ? ETIMEDOUT : errno;
     return echec(erreur_systeme(e));
   }

@@ -60,6 +60,7 @@ class ConnexionTcp final : public radio::FluxOctets {
   Resultat<void> preparer(std::chrono::milliseconds delai) override;
   std::expected<void, radio::ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie,
                                                          radio::Echeance echeance = std::nullopt) override;
+  // Within the time-out given to `preparer`, counted over the whole write.
   Resultat<void> ecrire_tout(radio::VueOctets octets) override;
   void couper() override;
   const AdresseSocket& pair() const override { return pair_; }
@@ -68,6 +69,7 @@ class ConnexionTcp final : public radio::FluxOctets {
  private:
   int fd_ = -1;
   AdresseSocket pair_;
+  std::chrono::milliseconds delai_{0};
 };
 
 // A connection to `adresse` within `delai` (non-blocking connect, then a

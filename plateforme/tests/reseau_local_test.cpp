@@ -7,8 +7,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "accepteur_local.hpp"
 #include "espaces_reseau.hpp"
@@ -143,6 +147,44 @@ TEST(ReseauLocal, SocketOptionsAndATakenPort) {
     EXPECT_EQ(fin.error().genre, radio::ErreurFlux::Genre::Coupure);
     auto apres = (*acceptee)->lire_exactement(lu);
     EXPECT_EQ(apres.error().genre, radio::ErreurFlux::Genre::Fin);
+  });
+}
+
+// A peer that takes a few kilobytes now and then: each send moves on a
+// little, yet the write as a whole gives up at the time-out.
+TEST(ReseauLocal, AWriteToAPeerThatReadsALittleAtATimeGivesUpAtItsTimeOut) {
+  kavelo::test::EspacesReseau espaces("kvu", 1);
+  espaces.dans(1, [&] {
+    auto ecoute = EcouteTcp::ouvrir(adr("127.0.0.1:0"));
+    ASSERT_TRUE(ecoute);
+    auto lecteur = connecter_tcp((*ecoute)->adresse_locale(), 3s);
+    ASSERT_TRUE(lecteur);
+    auto ecrivain = (*ecoute)->accepter(2s);
+    ASSERT_TRUE(ecrivain);
+    ASSERT_TRUE((*ecrivain)->preparer(500ms));
+    const int petit = 32 * 1024;
+    ::setsockopt((*ecrivain)->descripteur(), SOL_SOCKET, SO_SNDBUF, &petit, sizeof petit);
+    ::setsockopt((*lecteur)->descripteur(), SOL_SOCKET, SO_RCVBUF, &petit, sizeof petit);
+    // 16 KiB every 50 ms, for 5 s at most: the 4 MiB below would take 13 s.
+    std::atomic<bool> fini{false};
+    std::thread lente([&] {
+      std::vector<std::uint8_t> bloc(16 * 1024);
+      const auto fin = std::chrono::steady_clock::now() + 5s;
+      while (!fini.load() && std::chrono::steady_clock::now() < fin) {
+        (void)::recv((*lecteur)->descripteur(), bloc.data(), bloc.size(), MSG_DONTWAIT);
+        std::this_thread::sleep_for(50ms);
+      }
+      lecteur->reset();
+    });
+    const auto debut = std::chrono::steady_clock::now();
+    auto ecrit = (*ecrivain)->ecrire_tout(octets(4 << 20, 7));
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    fini.store(true);
+    lente.join();
+    ASSERT_FALSE(ecrit);
+    EXPECT_EQ(ecrit.error().texte(), std::error_code(ETIMEDOUT, std::generic_category()).message());
+    EXPECT_GE(duree, 450ms);
+    EXPECT_LT(duree, 2500ms);
   });
 }
 

@@ -57,7 +57,8 @@ class FluxOctets {
   // Exactly `sortie.size()` bytes; `echeance` also bounds the whole read.
   virtual std::expected<void, ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie,
                                                           Echeance echeance = std::nullopt) = 0;
-  // All the bytes, in as few system writes as the system takes.
+  // All the bytes, in as few system writes as the system takes; the
+  // write time-out bounds the whole write.
   virtual Resultat<void> ecrire_tout(VueOctets octets) = 0;
   // Ends both directions; callable from another thread to unblock a wait.
   virtual void couper() = 0;

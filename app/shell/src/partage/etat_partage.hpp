@@ -26,6 +26,10 @@
 #include "partage/packs_offerts.hpp"
 #include "partage/reglages_partage.hpp"
 
+namespace kavelo::plateforme {
+struct Accueil;
+}
+
 namespace kavelo::app {
 
 // A terminal of the group seen on the local Wi-Fi: its name as the radio
@@ -66,6 +70,9 @@ struct EtatPartage {
     radio::AdresseSocket adresse;
     std::shared_ptr<std::atomic<bool>> arret;
     std::shared_ptr<moteur::reseau_local::CompteursTransfert> compteurs;
+    // The connections it serves; a place is given back only once its
+    // serving thread has seen the peer gone.
+    std::shared_ptr<plateforme::Accueil> accueil;
     std::thread fil;
   };
   std::optional<ServeurPartage> serveur;

@@ -172,8 +172,8 @@ Resultat<EtatPartage::ServeurPartage> demarrer_serveur_partage(const std::shared
   });
   s.arret = serveur->arret;
   s.compteurs = serveur->compteurs;
-  auto fil = demarrer_fil("serveur de partage", [e = std::move(*ecoute), serveur]() mutable {
-    auto accueil = std::make_shared<plateforme::Accueil>();
+  s.accueil = std::make_shared<plateforme::Accueil>();
+  auto fil = demarrer_fil("serveur de partage", [e = std::move(*ecoute), serveur, accueil = s.accueil]() mutable {
     plateforme::accepter_connexions_locales(std::move(e), *serveur->arret, plateforme::kAccueilTransfert, accueil,
                                             [serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
                                               const radio::AdresseSocket pair = c->pair();

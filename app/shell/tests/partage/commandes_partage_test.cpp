@@ -606,7 +606,12 @@ class DeuxStations : public CommandesPartage {
     b = construire_etat_partage(racine_b.chemin(), racine_b.chemin() / "donnees");
     b->notifier = [this] {
       avis.fetch_add(1);
-      if (pendant_reception) pendant_reception();
+      std::function<void()> reagir;
+      {
+        std::lock_guard v(verrou_reception);
+        reagir = pendant_reception;
+      }
+      if (reagir) reagir();
     };
     vue_a.cle = radio::Octets(32, 0x5A);
     vue_a.noeud = kNoeudA;
@@ -618,7 +623,7 @@ class DeuxStations : public CommandesPartage {
     port_a = a->serveur->adresse.port;
   }
   void TearDown() override {
-    pendant_reception = nullptr;
+    pendant_la_reception(nullptr);
     // The download thread, if any, holds `b`: wait for it to leave.
     attendre([&] {
       std::lock_guard v(b->interne);
@@ -682,6 +687,15 @@ class DeuxStations : public CommandesPartage {
   InstantanePartage vue_a;
   std::uint16_t port_a = 0;
   std::atomic<int> avis{0};
+  // B's download threads call it as they report; the test swaps it between
+  // steps, while a thread of the step before may still be reporting.
+  void pendant_la_reception(std::function<void()> reagir) {
+    std::lock_guard v(verrou_reception);
+    pendant_reception = std::move(reagir);
+  }
+
+ private:
+  std::mutex verrou_reception;
   std::function<void()> pendant_reception;
 };
 
@@ -778,11 +792,11 @@ TEST_F(DeuxStations, ADownloadStoppedHalfWayKeepsItsPartialAndEndsByItsCause) {
       std::lock_guard v(b->interne);
       if (!b->transferts.empty()) seuil = b->transferts[0].fait;
     }
-    pendant_reception = [this, fait, action, seuil] {
+    pendant_la_reception([this, fait, action, seuil] {
       std::lock_guard v(b->interne);
       if (!b->en_cours || b->transferts.empty() || b->transferts[0].fait <= seuil || fait->exchange(true)) return;
       action();
-    };
+    });
   };
 
   // The link drops: waiting again, with the notice, not before 10 s.
@@ -813,8 +827,15 @@ TEST_F(DeuxStations, ADownloadStoppedHalfWayKeepsItsPartialAndEndsByItsCause) {
   EXPECT_GE(t.fait, *recu_avant);
   EXPECT_TRUE(fs::exists(partiel));
 
-  // Resumed from the partial: the whole file, right.
-  pendant_reception = nullptr;
+  // Resumed from the partial: the whole file, right. The relay only shuts
+  // its sockets, so A may go on counting the cut and the cancelled sessions
+  // for a while (up to its send limit), and it serves two at once from one
+  // address: the resume starts once both are given back.
+  pendant_la_reception(nullptr);
+  attendre([this] {
+    std::lock_guard v(a->interne);
+    return a->serveur->accueil->actives.load() == 0;
+  });
   {
     std::lock_guard v(b->interne);
     b->transferts[0].etat = EtatTransfert::EnAttente;
@@ -833,20 +854,20 @@ TEST_F(DeuxStations, AnOfferWithdrawnDuringItsDownloadEndsInErrorAndATamperedOne
   ASSERT_EQ(envois.size(), 1u);
   id_offre = envois[0]["id"];
   auto fait = std::make_shared<std::atomic<bool>>(false);
-  pendant_reception = [this, fait, id_offre] {
+  pendant_la_reception([this, fait, id_offre] {
     {
       std::lock_guard v(b->interne);
       if (!b->en_cours || b->transferts.empty() || b->transferts[0].fait == 0 || fait->exchange(true)) return;
     }
     EXPECT_EQ(app.texte("retirer_envoi", {{"id", id_offre}}), "null");
-  };
+  });
   const Transfert t = recevoir_sur_b("carte.bin", port_a);
   EXPECT_EQ(t.etat, EtatTransfert::Erreur);
   EXPECT_EQ(t.erreur, "Envoi arrêté par l'autre terminal.");
   EXPECT_TRUE(fs::exists(b->dossier_partage() / "en-cours" / t.id / "fichier"));
 
   // An offer whose bytes do not give its announced digest is never filed.
-  pendant_reception = nullptr;
+  pendant_la_reception(nullptr);
   ASSERT_EQ(offrir("faux.bin", "contenu annoncé"), "null");
   {
     std::lock_guard v(b->interne);
@@ -1237,11 +1258,11 @@ TEST_F(DeuxStations, ATrickleIsCutAtTheReadLimitAndTheTransferWaitsAgain) {
   ASSERT_EQ(offrir("carte.bin", octets_au_hasard(40'000'000, 6)), "null");
   RelaisCoupable relais(port_a);
   auto fait = std::make_shared<std::atomic<bool>>(false);
-  pendant_reception = [this, fait, &relais] {
+  pendant_la_reception([this, fait, &relais] {
     std::lock_guard v(b->interne);
     if (!b->en_cours || b->transferts.empty() || b->transferts[0].fait == 0 || fait->exchange(true)) return;
     relais.goutte();
-  };
+  });
   // The station's own polls go through the trickling relay too and may hold
   // a cycle: the outcome is read from the list as the download records it.
   const auto debut = std::chrono::steady_clock::now();
