@@ -144,11 +144,13 @@ function(kavelo_incorporer cible fichier symbole)
   set_source_files_properties(${sortie} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# Slots of CTest. `make test` runs `ctest -j <cores × KAVELO_PARTS>`: an entry
-# that computes claims KAVELO_PARTS slots (its PROCESSORS, counted in cores,
-# times KAVELO_PARTS), one that mostly waits on the processes, sockets and
-# timers it checks claims one. So the cores run up to KAVELO_PARTS waiting
-# entries each, and never more computing ones than there are cores.
+# Slots of CTest. `make test` runs `ctest -j <cores × KAVELO_PARTS +
+# KAVELO_PARTS − 1>`: an entry that computes claims KAVELO_PARTS slots (its
+# PROCESSORS, counted in cores, times KAVELO_PARTS), one that mostly waits on
+# the processes, sockets and timers it checks claims one. So computing entries
+# never outnumber the cores, and KAVELO_PARTS − 1 waiting entries still run
+# when every core computes (without them, a run of waiting entries met in the
+# list left a core half idle for minutes), more as computing entries end.
 # An entry waits when it used under 35 % of one core over its wall time, run
 # two at a time on two cores; it is named with kavelo_attente() where it is
 # declared and carries the label "attente".
