@@ -207,8 +207,13 @@ TEST(ObjetsRadioGardes, AStationRestartedListsWhatItListedBeforeByteForByte) {
 
 TEST(ObjetsRadioGardes, ListingWhileTheLinkMergesEndsOnTheFreshListing) {
   StationListee s;
+  // The link merges once a listing has begun, and the listings go on until
+  // it is done: on a busy machine the 300 merges could otherwise all pass
+  // before the first listing.
+  std::atomic<bool> commence = false;
   std::atomic<bool> fini = false;
   std::thread lien([&] {
+    while (!commence) std::this_thread::yield();
     for (std::uint32_t n = 0; n < 300; ++n) {
       s.recevoir({cle_voisin(1'000 + n % 40), 1 + n, kVoisinListe,
                   contribution_liste(n % 2 ? s.point : s.zone, static_cast<std::uint8_t>(n % 5), 30'000'000 + n, "n")},
@@ -216,13 +221,11 @@ TEST(ObjetsRadioGardes, ListingWhileTheLinkMergesEndsOnTheFreshListing) {
     }
     fini = true;
   });
-  std::size_t lectures = 0;
-  while (!fini) {
+  do {
+    commence = true;
     EXPECT_EQ(lister_objets_radio_json(s.etat).front(), '[');
-    ++lectures;
-  }
+  } while (!fini);
   lien.join();
-  EXPECT_GT(lectures, 0u);
   EXPECT_EQ(lister_objets_radio_json(s.etat), s.frais());
 }
 
