@@ -35,12 +35,16 @@ set_tests_properties(shell_whisper PROPERTIES LABELS whisper TIMEOUT 300 RESOURC
   ENVIRONMENT "KAVELO_WHISPER_OUTIL=${_outil_whisper};KAVELO_WHISPER_MODELE=${_modele_whisper}")
 
 # The page's dictation with this tool and model, in the chromium headless shell
-# against tembra_pont, which finds the tool beside it.
+# against tembra_pont, which finds the tool beside it. It and the radio
+# transcription below hold the servers' lock and compute on about one core:
+# with their seconds as a cost and one core's slots, they start among the slow
+# entries. Claiming two cores, they started only once the rest was done, one
+# after the other with a core idle (46 s on two cores).
 add_test(NAME page_navigateur_dictee-whisper
   COMMAND npx --no-install vitest run tests/navigateur/dictee-whisper.test.ts
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/front)
 set_tests_properties(page_navigateur_dictee-whisper PROPERTIES
-  ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1" TIMEOUT 600 PROCESSORS 2
+  ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1" TIMEOUT 600 COST 26
   LABELS "navigateur;whisper" RESOURCE_LOCK ports_llama)
 
 # The radio transcription tab with this tool and model, its summary on the
@@ -49,7 +53,7 @@ add_test(NAME page_navigateur_transcription-radio
   COMMAND npx --no-install vitest run tests/navigateur/transcription-radio.test.ts
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/front)
 set_tests_properties(page_navigateur_transcription-radio PROPERTIES
-  ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1;LLAMA_ARG_THREADS=1" TIMEOUT 900 PROCESSORS 2
+  ENVIRONMENT "KAVELO_BUILD=${CMAKE_BINARY_DIR};NO_COLOR=1;LLAMA_ARG_THREADS=1" TIMEOUT 900 COST 20
   LABELS "navigateur;whisper;llama" RESOURCE_LOCK ports_llama)
 
 # Dictation and listening through the bridge with this tool and model.
