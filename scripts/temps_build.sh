@@ -4,12 +4,14 @@
 # build and test times, the slowest compile units and the time of each test.
 #   scripts/temps_build.sh [cores] [folder]   (2 cores by default)
 # The engines' machine cache (~/.cache/kavelo) is kept unless KAVELO_SANS_CACHE_OUTILS=1.
+# KAVELO_COEURS names the cores (taskset's list, 0 to N-1 by default), so that
+# two clones can be measured at once on cores of their own.
 set -euo pipefail
 
 coeurs=${1:-2}
 source=$(cd "$(dirname "$0")/.." && pwd)
 dossier=${2:-$(mktemp -d /tmp/kavelo-temps-XXXXXX)}
-liste=$(seq -s, 0 $((coeurs - 1)))
+liste=${KAVELO_COEURS:-$(seq -s, 0 $((coeurs - 1)))}
 
 git clone -q "$source" "$dossier/clone"
 export CCACHE_DIR="$dossier/ccache"

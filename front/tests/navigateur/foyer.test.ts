@@ -33,15 +33,14 @@ export async function ouvrirFoyer(page: Page, langue: 'fr' | 'en' = 'fr') {
 
 // Picks an option of the page's list box.
 export async function choisir(page: Page, libelle: string, option: string) {
-  // The list closes on a scroll of the page, and the form may still be
-  // scrolling into view when it opens: open it again until the option shows.
+  // The list closes on a scroll of the page, and the driver's own click
+  // scrolls the button into view, the scroll's event coming after the list
+  // opened: open it again until the option is taken.
   const choix = page.getByRole('option', { name: option, exact: true });
   await expect.poll(async () => {
-    if (await choix.isVisible()) return true;
-    await page.getByRole('button', { name: libelle, exact: true }).click();
-    return choix.waitFor({ timeout: 2_000 }).then(() => true, () => false);
+    if (!(await choix.isVisible())) await page.getByRole('button', { name: libelle, exact: true }).click();
+    return choix.click({ timeout: 2_000 }).then(() => true, () => false);
   }, { timeout: 30_000 }).toBe(true);
-  await choix.click();
 }
 
 type Membre = { id: number; prenom: string; categorie: string; annee_naissance: number | null };
