@@ -5,7 +5,9 @@
 #   scripts/temps_build.sh [cores] [folder]   (2 cores by default)
 # The engines' machine cache (~/.cache/kavelo) is kept unless KAVELO_SANS_CACHE_OUTILS=1.
 # KAVELO_COEURS names the cores (taskset's list, 0 to N-1 by default), so that
-# two clones can be measured at once on cores of their own.
+# two clones can be measured at once on cores of their own; KAVELO_RESEAU_PROPRE=1
+# (root only) runs the tests in a network namespace of their own, so that the
+# two do not meet on the fixed ports of the model and routing servers.
 set -euo pipefail
 
 coeurs=${1:-2}
@@ -35,7 +37,9 @@ processeur() { awk 'END { printf "%.0f s of processor", $1 + $2 }' "$dossier/$1.
 t_setup=$(chrono setup.log make setup)
 t_build=$(chrono build.log make build JOBS="$coeurs")
 # A failure keeps its output in the log: the run is too long to repeat for it.
-t_tests=$(chrono tests.log ctest --test-dir build -j "$(bash scripts/parts_ctest.sh build "$coeurs")" --timeout 900 --output-on-failure --output-junit "$dossier/tests.xml")
+espace=()
+if [ "${KAVELO_RESEAU_PROPRE:-0}" = 1 ]; then espace=(unshare -n sh -c 'ip link set lo up && exec "$@"' sh); fi
+t_tests=$(chrono tests.log "${espace[@]}" ctest --test-dir build -j "$(bash scripts/parts_ctest.sh build "$coeurs")" --timeout 900 --output-on-failure --output-junit "$dossier/tests.xml")
 
 echo "cores: $coeurs   folder: $dossier"
 echo "setup: ${t_setup} s   build: ${t_build} s   tests: ${t_tests} s"
