@@ -344,7 +344,11 @@ TEST(PontCanalPrive, TheStandInIsTunedToTheChannelOnRequestInOrder) {
   EXPECT_EQ(refus_canal(*s.pont, "appliquer_canal_prive"), "Connectez d'abord le poste radio.");
   s.regler_port(s.module.port().string());
   ASSERT_EQ(s.connecter().second, "null");
-  json v = attendre_module(s, [](const json& v) { return v["module"].is_object(); });
+  // The module gives its channels before its LoRa settings: on a busy machine
+  // the view can be taken between the two, the preset and region not known yet.
+  json v = attendre_module(s, [](const json& v) {
+    return v["module"].is_object() && v["module"].contains("region_conforme") && !v["module"]["region_conforme"].is_null();
+  });
   EXPECT_EQ(v["connecte"], true);
   EXPECT_EQ(vue_ordonnee(*s.pont)["module"].dump(),
             R"({"nom":"Voisins","public":false,"canal_conforme":false,"preset_conforme":false,"region_conforme":true,"mode_licencie":false})");
