@@ -80,6 +80,9 @@ struct ServeurEssai {
   std::shared_ptr<ServeurTransfert> serveur = std::make_shared<ServeurTransfert>();
   std::atomic<bool> arret{false};
   radio::AdresseSocket adresse;
+  // The server's places, two per address: a connection's thread gives its
+  // place back only after it raised its counters.
+  std::shared_ptr<plateforme::Accueil> accueil = std::make_shared<plateforme::Accueil>();
   std::thread boucle;
 
   explicit ServeurEssai(const radio::Octets& cle, std::uint32_t noeud = 7) {
@@ -91,8 +94,7 @@ struct ServeurEssai {
     auto ecoute = plateforme::EcouteTcp::ouvrir(*radio::lire_adresse_socket("127.0.0.1:0"));
     EXPECT_TRUE(ecoute) << ecoute.error().texte();
     adresse = (*ecoute)->adresse_locale();
-    auto accueil = std::make_shared<plateforme::Accueil>();
-    boucle = std::thread([this, e = std::move(*ecoute), accueil]() mutable {
+    boucle = std::thread([this, e = std::move(*ecoute), accueil = accueil]() mutable {
       plateforme::accepter_connexions_locales(
           std::move(e), arret, plateforme::kAccueilTransfert, accueil,
           [s = serveur](std::unique_ptr<plateforme::ConnexionTcp> c) {
@@ -116,6 +118,11 @@ struct ServeurEssai {
 
 json client_pair(const radio::Octets& cle, const ServeurEssai& s, const json& etapes,
                  json options = json::object()) {
+  // Each session on a server whose earlier ones have all ended: on a busy
+  // machine their threads could still hold this address's two places, and
+  // the bound would close this one before its hello is read.
+  const auto fin = std::chrono::steady_clock::now() + 5s;
+  while (s.accueil->actives.load() > 0 && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(5ms);
   json requete = {{"op", "transfert_client"}, {"cle", hex(cle)}, {"adresse", s.texte_adresse()},
                   {"noeud", 3},          {"etapes", etapes}, {"delai", 8}};
   requete.update(options);
