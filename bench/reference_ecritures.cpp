@@ -968,12 +968,13 @@ std::string texte_de(const Reponse& r) {
 }
 
 // The bytes a save writes hundreds of encrypted pages for: those of the
-// file it carries, or none for any other save.
+// file it carries, or none for any other save. Setting a picture replaces
+// the one before at every call but the first, and the replaced picture's
+// bytes are overwritten in the file (secure delete): twice a picture's bytes.
 std::optional<std::size_t> octets_portes(const std::string& nom) {
   if (nom == "ajouter_fichier_papier" || nom == "supprimer_fichier_papier") return kOctetsScan;
-  if (nom == "definir_photo_membre" || nom == "supprimer_photo_membre" ||
-      nom == "definir_photo_objet" || nom == "supprimer_photo_objet")
-    return kOctetsPhoto;
+  if (nom == "definir_photo_membre" || nom == "definir_photo_objet") return 2 * kOctetsPhoto;
+  if (nom == "supprimer_photo_membre" || nom == "supprimer_photo_objet") return kOctetsPhoto;
   return std::nullopt;
 }
 
