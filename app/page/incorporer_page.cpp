@@ -9,12 +9,14 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -76,12 +78,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "incorporer_page : %s ne contient pas de page construite\n", argv[1]);
     return 1;
   }
+  // Each file is compressed at the highest quality, a few seconds for the
+  // largest: on all cores at once, as the build waits for this step. The
+  // bytes are the same as one by one, put together in the same order.
+  std::vector<std::vector<std::uint8_t>> contenus(chemins.size()), compresses(chemins.size());
+  std::vector<char> reussis(chemins.size(), 0);
+  std::atomic<std::size_t> suivant{0};
+  {
+    std::vector<std::jthread> fils;
+    const std::size_t n = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, chemins.size());
+    for (std::size_t k = 0; k < n; ++k) {
+      fils.emplace_back([&] {
+        for (std::size_t i; (i = suivant.fetch_add(1)) < chemins.size();) {
+          contenus[i] = lire(chemins[i]);
+          reussis[i] = compresser(contenus[i], compresses[i]) ? 1 : 0;
+        }
+      });
+    }
+  }
   std::vector<Fichier> fichiers;
   std::vector<std::string> scripts;
-  std::vector<std::uint8_t> octets, compresse;
-  for (const auto& p : chemins) {
-    const auto contenu = lire(p);
-    if (!compresser(contenu, compresse)) {
+  std::vector<std::uint8_t> octets;
+  for (std::size_t i = 0; i < chemins.size(); ++i) {
+    const auto& p = chemins[i];
+    const auto& contenu = contenus[i];
+    const auto& compresse = compresses[i];
+    if (!reussis[i]) {
       std::fprintf(stderr, "incorporer_page : compression impossible de %s\n", p.c_str());
       return 1;
     }
