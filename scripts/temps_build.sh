@@ -10,6 +10,9 @@
 # two do not meet on the fixed ports of the model and routing servers.
 set -euo pipefail
 
+# Read whole before it runs: a measure takes up to an hour, and bash reads a
+# script as it goes, so that an edit of this file meanwhile would run instead.
+{
 coeurs=${1:-2}
 source=$(cd "$(dirname "$0")/.." && pwd)
 dossier=${2:-$(mktemp -d /tmp/kavelo-temps-XXXXXX)}
@@ -20,19 +23,48 @@ export CCACHE_DIR="$dossier/ccache"
 if [ "${KAVELO_SANS_CACHE_OUTILS:-0}" = 1 ]; then export XDG_CACHE_HOME="$dossier/cache"; fi
 cd "$dossier/clone"
 
+# A control group of the phase's own, where one can be made (root): `time`
+# counts only the processes their parents wait for, and the browsers that the
+# page tests close are not, so it leaves out most of what they cost.
+groupe_cpu() {
+  local g
+  if [ -f /sys/fs/cgroup/cgroup.controllers ]; then g=/sys/fs/cgroup/kavelo-temps-$$-$1
+  else g=/sys/fs/cgroup/cpuacct/kavelo-temps-$$-$1; fi
+  mkdir "$g" 2>/dev/null && echo "$g"
+}
+
+# Processor seconds used in a control group so far.
+secondes_groupe() {
+  if [ -f "$1/cpu.stat" ]; then awk '$1 == "usage_usec" { printf "%.0f\n", $2 / 1e6 }' "$1/cpu.stat"
+  else awk '{ printf "%.0f\n", $1 / 1e9 }' "$1/cpuacct.usage"; fi
+}
+
 # Runs a command pinned to the cores, its output in a log; prints its
-# seconds and, beside the log, the processor seconds it used (user, system):
-# well under cores × seconds, the phase waits more than it computes.
+# seconds and, beside the log, the processor seconds it used (user, system;
+# and the control group's count): well under cores × seconds, the phase
+# waits more than it computes.
 chrono() {
-  local journal=$1 debut=$SECONDS
+  local journal=$1 debut=$SECONDS groupe
   shift
-  /usr/bin/time -f '%U %S' -o "$dossier/$journal.cpu" taskset -c "$liste" "$@" > "$dossier/$journal" 2>&1 ||
+  groupe=$(groupe_cpu "${journal%.log}" || true)
+  sh -c '[ -z "$1" ] || echo $$ > "$1/cgroup.procs"; shift; exec "$@"' sh "$groupe" \
+    /usr/bin/time -f '%U %S' -o "$dossier/$journal.cpu" taskset -c "$liste" "$@" > "$dossier/$journal" 2>&1 ||
     echo "failed: see $dossier/$journal" >&2
+  if [ -n "$groupe" ]; then
+    secondes_groupe "$groupe" > "$dossier/$journal.groupe"
+    rmdir "$groupe" 2>/dev/null || true
+  fi
   echo $((SECONDS - debut))
 }
 
-# "<user + system> s of processor" for one phase's log.
-processeur() { awk 'END { printf "%.0f s of processor", $1 + $2 }' "$dossier/$1.cpu"; }
+# "<seconds> s of processor" for one phase's log: the control group's count
+# where there is one, `time`'s beside it.
+processeur() {
+  local temps
+  temps=$(awk 'END { printf "%.0f", $1 + $2 }' "$dossier/$1.cpu")
+  if [ -s "$dossier/$1.groupe" ]; then echo "$(cat "$dossier/$1.groupe") s of processor ($temps counted by time)"
+  else echo "$temps s of processor"; fi
+}
 
 t_setup=$(chrono setup.log make setup)
 t_build=$(chrono build.log make build JOBS="$coeurs")
@@ -58,3 +90,5 @@ cas = [(float(c.get('time', 0)), c.get('name')) for c in ET.parse(sys.argv[1]).i
 for t, nom in sorted(cas, reverse=True):
     print(f"{t:8.1f}  {nom}")
 PY
+exit
+}
