@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { animationsFinies, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
+import { animationsFinies, choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, passerPorte, recharger, type Pont } from './pont';
 
 let pont: Pont;
 let navigateur: Browser;
@@ -172,8 +172,7 @@ describe('start and frame', () => {
     await page.getByRole('tab', { name: 'Affichage et sécurité' }).click();
     const choix = page.getByRole('button', { name: "Langue de l'interface" });
     expect(await choix.textContent()).toContain('Langue du système (Français)');
-    await choix.click();
-    await page.getByRole('option', { name: 'English (US)' }).click();
+    await choisirOption(page, choix, 'English (US)');
     await expect.poll(() => page.locator('html').getAttribute('lang'), { timeout: 10_000 }).toBe('en');
     // The reload locks the page: the code is asked again.
     expect(await passerPorte(page)).toBe('deverrouille');

@@ -9,7 +9,7 @@ import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
 import { demarrerGestionnaire, type GestionnaireFichiers } from './gestionnaire-essai';
-import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { auRepos, choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -101,13 +101,7 @@ async function ouvrirCarnet(page: Page, x: (typeof TEXTES)['fr']) {
   await page.locator('.ecran-carnet').waitFor();
 }
 
-async function choisir(page: Page, libelle: string, option: string) {
-  const bouton = page.getByLabel(libelle);
-  await bouton.scrollIntoViewIfNeeded();
-  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-  await bouton.click();
-  await page.getByRole('option', { name: option }).click();
-}
+const choisir = (page: Page, libelle: string, option: string) => choisirOption(page, page.getByLabel(libelle), option);
 
 const textes = (page: Page) => page.locator('.entree-carnet .texte-entree').allTextContents();
 

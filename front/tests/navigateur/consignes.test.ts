@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { auRepos, choisirOption, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -67,13 +67,8 @@ async function ouvrirConsignes(page: Page, x: Textes) {
   await page.locator('.ecran-consignes').waitFor();
 }
 
-async function choisir(page: Page, libelle: string, option: string) {
-  const bouton = page.getByLabel(libelle, { exact: true });
-  await bouton.scrollIntoViewIfNeeded();
-  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-  await bouton.click();
-  await page.getByRole('option', { name: option, exact: true }).click();
-}
+const choisir = (page: Page, libelle: string, option: string) =>
+  choisirOption(page, page.getByLabel(libelle, { exact: true }), option, true);
 
 // The keys the household file holds for this device; the web view's storage
 // must hold none of them.

@@ -7,7 +7,7 @@ import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { jpeg2000, jpegAvecProfil, pdfDeImage, pdfDeTaille, tailleJpeg } from './fixtures-papiers';
 import { appel } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger } from './pont';
+import { choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -32,16 +32,8 @@ export async function ouvrirFoyer(page: Page, langue: 'fr' | 'en' = 'fr') {
 }
 
 // Picks an option of the page's list box.
-export async function choisir(page: Page, libelle: string, option: string) {
-  // The list closes on a scroll of the page, and the driver's own click
-  // scrolls the button into view, the scroll's event coming after the list
-  // opened: open it again until the option is taken.
-  const choix = page.getByRole('option', { name: option, exact: true });
-  await expect.poll(async () => {
-    if (!(await choix.isVisible())) await page.getByRole('button', { name: libelle, exact: true }).click();
-    return choix.click({ timeout: 2_000 }).then(() => true, () => false);
-  }, { timeout: 30_000 }).toBe(true);
-}
+const choisir = (page: Page, libelle: string, option: string) =>
+  choisirOption(page, page.getByRole('button', { name: libelle, exact: true }), option, true);
 
 type Membre = { id: number; prenom: string; categorie: string; annee_naissance: number | null };
 

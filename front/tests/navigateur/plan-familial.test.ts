@@ -5,7 +5,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 import { appel } from './appels';
 
 let navigateur: Browser;
@@ -105,15 +105,7 @@ async function ouvrirPlanFamilial(page: Page, x: (typeof TEXTES)['fr']) {
   await page.locator('.ecran-planfamilial').waitFor();
 }
 
-// An option of a list box. The box closes when its page scrolls, so the
-// scroll that brings it into view must be over before it opens.
-async function choisir(page: Page, libelle: string, option: string) {
-  const bouton = page.getByLabel(libelle);
-  await bouton.scrollIntoViewIfNeeded();
-  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-  await bouton.click();
-  await page.getByRole('option', { name: option }).click();
-}
+const choisir = (page: Page, libelle: string, option: string) => choisirOption(page, page.getByLabel(libelle), option);
 
 // A meeting point added through the form of its level.
 async function ajouterPoint(page: Page, x: (typeof TEXTES)['fr'], niveau: string, nom: string) {

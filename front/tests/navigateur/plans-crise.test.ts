@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel, ouvrirOngletPlans } from './appels';
-import { demarrerPont, dossierBuild, lancerChromium, ouvrir, recharger, type Pont } from './pont';
+import { choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, recharger, type Pont } from './pont';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -45,15 +45,10 @@ const TEXTES = {
 };
 
 // Picks an option of a list box. A step back of the page's history that
-// lands late (the navigation just made) closes a panel opened too early:
-// open it again then.
-async function choisir(page: Page, liste: Locator, option: string) {
-  const cible = page.getByRole('option', { name: option, exact: true });
-  for (let essai = 0; essai < 3; essai++) {
-    await liste.click();
-    if (await cible.waitFor({ timeout: 5000 }).then(() => true, () => false)) break;
-  }
-  await cible.click();
+// lands late (the navigation just made) closes a panel opened too early, as a
+// scroll does: the shared helper opens it again then.
+function choisir(page: Page, liste: Locator, option: string) {
+  return choisirOption(page, liste, option, true);
 }
 
 const LIEU = {

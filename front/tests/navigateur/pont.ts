@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import type { EspacesReseau } from './espaces-reseau';
-import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Page, type Request } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Locator, type Page, type Request } from 'playwright-core';
 
 export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname, '../../../build');
 
@@ -270,6 +270,24 @@ export async function animationsFinies(page: Page) {
         .map((a) => a.finished.catch(() => undefined)),
     ),
   );
+}
+
+// An option of one of the page's lists. A list closes on a scroll of its
+// page, and the driver's own click scrolls the button into view, that
+// scroll's event coming after the list opened: the list is opened again
+// until the option is taken.
+export async function choisirOption(page: Page, bouton: Locator, option: string, exact = false): Promise<void> {
+  const choix = page.getByRole('option', { name: option, exact });
+  const limite = Date.now() + 30_000;
+  for (;;) {
+    if (!(await choix.isVisible())) await bouton.click();
+    try {
+      await choix.click({ timeout: 2_000 });
+      return;
+    } catch (e) {
+      if (Date.now() > limite) throw e;
+    }
+  }
 }
 
 // Past the launch screen (a click skips it). The launch screen and the frame

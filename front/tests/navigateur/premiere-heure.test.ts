@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
+import { auRepos, choisirOption, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 let navigateur: Browser;
 const captures = join(dossierBuild, 'captures');
@@ -159,13 +159,9 @@ describe.each(['fr', 'en'] as const)('a new household’s first hour (%s)', (lan
       }
       // The child's year of birth, without which the step does not go on.
       // The list closes when the page scrolls under it (the new member is still
-      // being scrolled into view): it is opened until it stays open.
-      const annee = page.getByRole('option', { name: String(new Date().getFullYear() - 8), exact: true });
-      await expect.poll(async () => {
-        if (!(await annee.isVisible())) await fenetre.getByRole('button', { name: x.anneeEnfant, exact: true }).click();
-        return annee.isVisible();
-      }).toBe(true);
-      await annee.click();
+      // being scrolled into view): the shared helper opens it until the year is taken.
+      await choisirOption(page, fenetre.getByRole('button', { name: x.anneeEnfant, exact: true }),
+        String(new Date().getFullYear() - 8), true);
       await expect.poll(async () => (await appel<{ annee_naissance: number | null }[]>(pont, 'membres')).filter((m) => m.annee_naissance !== null).length)
         .toBeGreaterThan(0);
       await expect.poll(() => continuer.isEnabled()).toBe(true);
