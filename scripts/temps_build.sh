@@ -82,7 +82,9 @@ awk -F'\t' 'NR > 1 && !vu[$1 FS $2 FS $5]++ && $4 ~ /\.(o|gch)$/ {
   if ($4 ~ /cmake_pch/) { np++; pch += t }
 } END { printf "compile units: %d, %.0f s in all (one core); precompiled headers: %d, %.0f s\n", n, somme, np, pch }' build/.ninja_log
 echo "slowest compile units (s):"
-awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -n 15
+# awk reads all of sort's output: head would leave, sort would die of the
+# closed pipe, and pipefail would end the script before the tests' list.
+awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | awk 'NR <= 15'
 echo "tests (s):"
 python3 - "$dossier/tests.xml" <<'PY'
 import sys, xml.etree.ElementTree as ET
