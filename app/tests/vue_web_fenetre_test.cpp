@@ -10,8 +10,13 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "base/schema_foyer.hpp"
 #include "base/sql.hpp"
@@ -56,7 +61,10 @@ constexpr const char* kPret = R"(
 
 // The three actions, through the page's own controls, in either language.
 constexpr const char* kActions = R"(
+  // Named in the answer when the whole run does not end in time.
+  let etape = 'start';
   const attendre = async (quoi, f) => {
+    etape = quoi;
     const fin = Date.now() + 60000;
     for (;;) {
       const v = f();
@@ -82,77 +90,141 @@ constexpr const char* kActions = R"(
     el.dispatchEvent(new Event('input', {bubbles: true}));
   };
   const memoire = async (args) => {
-    const r = await fetch('ipc://localhost/lire_memoire_page', {
-      method: 'POST', headers: {'Content-Type': 'application/json'}, body: JSON.stringify(args),
-    });
-    return r.text();
+    const arret = new AbortController();
+    const minuterie = setTimeout(() => arret.abort(), 20000);
+    try {
+      const r = await fetch('ipc://localhost/lire_memoire_page', {
+        method: 'POST', headers: {'Content-Type': 'application/json'}, body: JSON.stringify(args), signal: arret.signal,
+      });
+      return await r.text();
+    } finally {
+      clearTimeout(minuterie);
+    }
   };
+  const deroulement = async () => {
 
-  // The lock gate: a new household chooses its code first.
-  const porte = await attendre('gate', () => document.querySelector('.ecran-verrou[data-ecran], .cadre'));
-  const genre = porte.getAttribute('data-ecran');
-  if (genre !== null) {
-    const formulaire = document.querySelector(genre === 'code-obligatoire' ? '[data-ecran="code-obligatoire"] form' : '[data-ecran="verrou"] form.verrou-code');
-    for (const c of formulaire.querySelectorAll('input[type="password"]')) saisir(c, 'phare-de-sein-29');
-    formulaire.requestSubmit();
-    await attendre('frame after the code', () => document.querySelector('.cadre'));
-  }
-  await attendre('start', () => document.querySelector('.ecran-lancement, .cadre, .ecran-verrou'));
-  const lancement = document.querySelector('.ecran-lancement');
-  if (lancement) lancement.click();
-  await attendre('launch screen gone', () => !document.querySelector('.ecran-lancement'));
-  const entrer = await attendre('entry', () => nav() || boutons().find((b) => ['Entrer en opérations', 'Enter operations'].includes(b.textContent.trim())));
-  if (entrer instanceof HTMLButtonElement) entrer.click();
+    // The lock gate: a new household chooses its code first.
+    const porte = await attendre('gate', () => document.querySelector('.ecran-verrou[data-ecran], .cadre'));
+    const genre = porte.getAttribute('data-ecran');
+    if (genre !== null) {
+      const formulaire = document.querySelector(genre === 'code-obligatoire' ? '[data-ecran="code-obligatoire"] form' : '[data-ecran="verrou"] form.verrou-code');
+      for (const c of formulaire.querySelectorAll('input[type="password"]')) saisir(c, 'phare-de-sein-29');
+      formulaire.requestSubmit();
+      await attendre('frame after the code', () => document.querySelector('.cadre'));
+    }
+    await attendre('start', () => document.querySelector('.ecran-lancement, .cadre, .ecran-verrou'));
+    const lancement = document.querySelector('.ecran-lancement');
+    if (lancement) lancement.click();
+    await attendre('launch screen gone', () => !document.querySelector('.ecran-lancement'));
+    const entrer = await attendre('entry', () => nav() || boutons().find((b) => ['Entrer en opérations', 'Enter operations'].includes(b.textContent.trim())));
+    if (entrer instanceof HTMLButtonElement) entrer.click();
 
-  // A ticked basic action of the running operation.
-  const consignes = await ecran(/^(Consignes|Guidance)/, '.ecran-consignes');
-  const case_ = await attendre('checkbox', () => consignes.querySelector('.liste-cochee input[type=checkbox], .liste-cochee [role=checkbox]'));
-  case_.click();
-  const coche = await (async () => {
+    // A ticked basic action of the running operation.
+    const consignes = await ecran(/^(Consignes|Guidance)/, '.ecran-consignes');
+    const case_ = await attendre('checkbox', () => consignes.querySelector('.liste-cochee input[type=checkbox], .liste-cochee [role=checkbox]'));
+    case_.click();
+    etape = 'tick stored';
+    const coche = await (async () => {
+      const fin = Date.now() + 60000;
+      for (;;) {
+        const lu = await memoire({prefixe: 'tembra.reflexes.'}) + await memoire({prefixe: 'tembra.decision.'});
+        if (lu.includes('inondation')) return lu;
+        if (Date.now() > fin) throw new Error('tick not stored: ' + lu);
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    })();
+
+    // A logbook entry with its author.
+    await ecran(/^(Carnet de bord|Logbook)/, '.ecran-carnet');
+    const texte = await attendre('entry field', () => champ(['Entrée', 'Entry']));
+    saisir(texte, note);
+    saisir(champ(['Auteur', 'Author']), auteur);
+    texte.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', ctrlKey: true, bubbles: true}));
+    await attendre('logbook entry shown', () => [...document.querySelectorAll('.entree-carnet .texte-entree')].some((e) => e.textContent.includes(note)));
+
+    // A first-aid log entry.
+    await ecran(/^(Premiers secours|First aid)/, '.ecran-secours');
+    const carte = await attendre('first-aid card', () => [...document.querySelectorAll('.secours-carte')].find((c) => c.querySelector('.secours-carte-titre')?.textContent.trim() === 'Saignement abondant'));
+    carte.click();
+    await attendre('first-aid log line', () => document.querySelectorAll('.secours-journal li').length > 0);
+    etape = 'first-aid log stored';
     const fin = Date.now() + 60000;
     for (;;) {
-      const lu = await memoire({prefixe: 'tembra.reflexes.'}) + await memoire({prefixe: 'tembra.decision.'});
-      if (lu.includes('inondation')) return lu;
-      if (Date.now() > fin) throw new Error('tick not stored: ' + lu);
+      const journal = await memoire({cle: 'kavelo.premiers-secours.journal'});
+      if (journal.includes('Saignement abondant')) break;
+      if (Date.now() > fin) throw new Error('first-aid log not stored: ' + journal);
       await new Promise((r) => setTimeout(r, 50));
     }
-  })();
-
-  // A logbook entry with its author.
-  await ecran(/^(Carnet de bord|Logbook)/, '.ecran-carnet');
-  const texte = await attendre('entry field', () => champ(['Entrée', 'Entry']));
-  saisir(texte, note);
-  saisir(champ(['Auteur', 'Author']), auteur);
-  texte.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', ctrlKey: true, bubbles: true}));
-  await attendre('logbook entry shown', () => [...document.querySelectorAll('.entree-carnet .texte-entree')].some((e) => e.textContent.includes(note)));
-
-  // A first-aid log entry.
-  await ecran(/^(Premiers secours|First aid)/, '.ecran-secours');
-  const carte = await attendre('first-aid card', () => [...document.querySelectorAll('.secours-carte')].find((c) => c.querySelector('.secours-carte-titre')?.textContent.trim() === 'Saignement abondant'));
-  carte.click();
-  await attendre('first-aid log line', () => document.querySelectorAll('.secours-journal li').length > 0);
-  const fin = Date.now() + 60000;
-  for (;;) {
-    const journal = await memoire({cle: 'kavelo.premiers-secours.journal'});
-    if (journal.includes('Saignement abondant')) break;
-    if (Date.now() > fin) throw new Error('first-aid log not stored: ' + journal);
-    await new Promise((r) => setTimeout(r, 50));
+    sessionStorage.setItem('kavelo.filAriane.v1', JSON.stringify({
+      points: [{coord: [2.351234, 48.856789], altM: 35, leMs: Date.now()}], dureeActiveMs: 1000, debutSessionMs: Date.now(),
+      enPause: false, enregistre: false, idElement: null, nom: temoinAriane, notes: '',
+    }));
+    localStorage.setItem('essai.temoin-fin', temoinFin);
+    return 'ok ' + coche.length;
+  };
+  let limite;
+  const bloque = new Promise((_, refus) => {
+    limite = setTimeout(() => refus(new Error('stuck at: ' + etape + '; page: ' + document.body.innerText.slice(0, 400))), 200000);
+  });
+  try {
+    return await Promise.race([deroulement(), bloque]);
+  } finally {
+    clearTimeout(limite);
   }
-  sessionStorage.setItem('kavelo.filAriane.v1', JSON.stringify({
-    points: [{coord: [2.351234, 48.856789], altM: 35, leMs: Date.now()}], dureeActiveMs: 1000, debutSessionMs: Date.now(),
-    enPause: false, enregistre: false, idElement: null, nom: temoinAriane, notes: '',
-  }));
-  localStorage.setItem('essai.temoin-fin', temoinFin);
-  return 'ok ' + coche.length;
 )";
 
 struct Essai {
   WebKitWebView* vue = nullptr;
   fs::path vue_web;
   std::vector<std::string> reponses;
+  // Where the run is, named in the failure when it never ends.
+  std::string etape = "waiting for the page";
+  // When the readiness question in flight was asked (0: none in flight).
+  gint64 question_posee = 0;
+  bool actions_lancees = false;
 };
 
 std::vector<std::string> fichiers_contenant(const fs::path& dossier, std::string_view texte);
+
+// What WebKit's processes under this one are doing: their state, where
+// they wait and the web process's main stack, for a run that never ended.
+std::string etat_processus_webkit() {
+  std::string rapport;
+  std::error_code ec;
+  for (fs::directory_iterator it("/proc", ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string pid = it->path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream f(it->path() / "stat");
+    std::string stat;
+    std::getline(f, stat);
+    const auto ouvre = stat.find('('), ferme = stat.rfind(')');
+    if (ouvre == std::string::npos || ferme == std::string::npos) continue;
+    const std::string nom = stat.substr(ouvre + 1, ferme - ouvre - 1);
+    std::vector<std::string> champs;
+    std::string champ;
+    for (std::istringstream reste(stat.substr(ferme + 2)); reste >> champ;) champs.push_back(champ);
+    if (!nom.starts_with("WebKit") || champs.size() < 13 || champs[1] != std::to_string(::getpid())) continue;
+    std::ifstream w(it->path() / "wchan");
+    std::string attente;
+    std::getline(w, attente);
+    rapport += "\n" + nom + " " + pid + ": state " + champs[0] + ", waits in " + attente + ", " +
+               champs[11] + "+" + champs[12] + " ticks";
+    if (nom == "WebKitWebProces" && fs::exists("/usr/bin/gdb")) {
+      const std::string commande =
+          "timeout 60 /usr/bin/gdb -batch -p " + pid + " -ex 'thread apply 1 bt 40' 2>/dev/null | grep '^#'";
+      if (std::FILE* p = ::popen(commande.c_str(), "r")) {
+        char ligne[512];
+        while (std::fgets(ligne, sizeof ligne, p) != nullptr) {
+          std::string l = ligne;
+          if (l.ends_with('\n')) l.pop_back();
+          rapport += "\n  " + l;
+        }
+        ::pclose(p);
+      }
+    }
+  }
+  return rapport;
+}
 
 void appeler(Essai* essai, const char* script, GAsyncReadyCallback suite) {
   GVariantBuilder args;
@@ -196,25 +268,30 @@ void actions_finies(GObject* source, GAsyncResult* r, gpointer donnees) {
     gtk_main_quit();
     return;
   }
+  essai->etape = "the end mark reaching the disk";
   g_timeout_add(100, attendre_disque, essai);
 }
 
-gboolean attendre_rechargement(gpointer donnees);
-
 void pret_lu(GObject* source, GAsyncResult* r, gpointer donnees) {
   auto* essai = static_cast<Essai*>(donnees);
-  if (resultat(source, r) == "true") {
-    appeler(essai, kActions, actions_finies);
-  } else {
-    g_timeout_add(50, attendre_rechargement, essai);
-  }
+  essai->question_posee = 0;
+  if (resultat(source, r) != "true" || essai->actions_lancees) return;
+  essai->actions_lancees = true;
+  essai->etape = "the page's actions";
+  appeler(essai, kActions, actions_finies);
 }
 
+// Asks whether the reloaded page is there until it is. A question asked as
+// the old page went away may never be answered: it is asked again after a while.
 gboolean attendre_rechargement(gpointer donnees) {
   auto* essai = static_cast<Essai*>(donnees);
+  if (essai->actions_lancees) return G_SOURCE_REMOVE;
   if (webkit_web_view_is_loading(essai->vue)) return G_SOURCE_CONTINUE;
+  const gint64 maintenant = g_get_monotonic_time();
+  if (essai->question_posee != 0 && maintenant - essai->question_posee < 5 * G_USEC_PER_SEC) return G_SOURCE_CONTINUE;
+  essai->question_posee = maintenant;
   appeler(essai, kPret, pret_lu);
-  return G_SOURCE_REMOVE;
+  return G_SOURCE_CONTINUE;
 }
 
 void prepare(GObject* source, GAsyncResult* r, gpointer donnees) {
@@ -225,6 +302,7 @@ void prepare(GObject* source, GAsyncResult* r, gpointer donnees) {
     gtk_main_quit();
     return;
   }
+  essai->etape = "the reloaded page";
   g_timeout_add(50, attendre_rechargement, essai);
 }
 
@@ -242,6 +320,7 @@ gboolean attendre_page(gpointer donnees) {
   }
   g_list_free(fenetres);
   if (essai->vue == nullptr) return G_SOURCE_CONTINUE;
+  essai->etape = "the page's preparation";
   appeler(essai, kPreparer, prepare);
   return G_SOURCE_REMOVE;
 }
@@ -314,11 +393,16 @@ TEST(VueWebFenetre, TheHouseholdsOwnValuesLeaveNothingInTheWebViewsStorage) {
           g_timeout_add(20, attendre_page, &essai);
           g_timeout_add_seconds(
               280,
-              +[](gpointer) -> gboolean {
+              +[](gpointer donnees) -> gboolean {
+                auto* e = static_cast<Essai*>(donnees);
+                e->etape += e->vue != nullptr && !webkit_web_view_get_is_web_process_responsive(e->vue)
+                                ? " (the web process does not answer)"
+                                : " (the web process answers)";
+                e->etape += etat_processus_webkit();
                 gtk_main_quit();
                 return G_SOURCE_REMOVE;
               },
-              nullptr);
+              &essai);
           return {};
         },
         [&]() { arreter_services(coquille); });
@@ -326,7 +410,8 @@ TEST(VueWebFenetre, TheHouseholdsOwnValuesLeaveNothingInTheWebViewsStorage) {
   }
   installer_registre_etats(nullptr);
 
-  ASSERT_EQ(essai.reponses.size(), 2u) << (essai.reponses.empty() ? "" : essai.reponses.back());
+  ASSERT_EQ(essai.reponses.size(), 2u) << "stopped at " << essai.etape << ": "
+                                       << (essai.reponses.empty() ? "" : essai.reponses.back());
   EXPECT_EQ(essai.reponses[0], "ok");
   EXPECT_TRUE(essai.reponses[1].starts_with("ok ")) << essai.reponses[1];
 
