@@ -73,6 +73,15 @@ Resultat<JsonTrie> completer_configuration(JsonTrie c, const fs::path& tuiles, c
   return c;
 }
 
+// The parser's own message on a text that is not JSON.
+Resultat<JsonTrie> lire_json_trie(std::string_view texte) {
+  try {
+    return JsonTrie::parse(texte);
+  } catch (const JsonTrie::exception& e) {
+    return echec(Erreur(e.what()));
+  }
+}
+
 std::string texte_configuration(const JsonTrie& c) { return c.dump(2, ' ', false, JsonTrie::error_handler_t::replace); }
 
 namespace {
@@ -89,14 +98,8 @@ Resultat<void> demarrer_service(EtatItineraires& etat) {
   if (!lu) return echec(std::move(lu.error()).contexte("lecture de " + emballee.string()));
   if (!*lu) return echec(Erreur("fichier absent").contexte("lecture de " + emballee.string()));
   const std::string texte(reinterpret_cast<const char*>((*lu)->data()), (*lu)->size());
-  JsonTrie configuration = JsonTrie::parse(texte, nullptr, false);
-  if (configuration.is_discarded()) {
-    try {
-      (void)JsonTrie::parse(texte);
-    } catch (const std::exception& e) {
-      return echec(Erreur(e.what()));
-    }
-  }
+  JsonTrie configuration;
+  KAVELO_LIRE(configuration, lire_json_trie(texte));
   fs::path dossier;
   KAVELO_LIRE(dossier, dossier_prive("tembra-valhalla"));
   KAVELO_LIRE(configuration, completer_configuration(std::move(configuration), *tuiles, dossier));
@@ -156,19 +159,12 @@ Resultat<JsonTrie> echanger(EtatItineraires& etat, std::string_view action, cons
   auto reponse = etat.client_http.poster_brut(adresse, requete.dump(-1, ' ', false, JsonTrie::error_handler_t::replace),
                                               "application/json");
   if (!reponse) return echec(std::move(reponse.error()));
-  JsonTrie corps = JsonTrie::parse(reponse->corps, nullptr, false);
+  auto corps = lire_json_trie(reponse->corps);
   if (reponse->statut >= 400) {
-    if (!corps.is_discarded() && corps.is_object() && corps.contains("error") && corps["error"].is_string()) {
-      return echec(Erreur(corps["error"].get<std::string>()));
+    if (corps && corps->is_object() && corps->contains("error") && (*corps)["error"].is_string()) {
+      return echec(Erreur((*corps)["error"].get<std::string>()));
     }
     return echec(Erreur("calcul impossible"));
-  }
-  if (corps.is_discarded()) {
-    try {
-      (void)JsonTrie::parse(reponse->corps);
-    } catch (const std::exception& e) {
-      return echec(Erreur(e.what()));
-    }
   }
   return corps;
 }

@@ -34,7 +34,7 @@ void historique(RequetePage requete) {
 void verifier_journal(RequetePage requete) {
   auto* foyer = etat_commande<EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  auto ecrite = foyer->lire([&](Base& base) {
+  auto ecrite = foyer->lire([&](Base&) {
     return moteur::ecrire_verification_chaines([&] {
       // A few connections check slices of the chains side by side: the check
       // reads the whole journal, its pages decrypted one by one. Nested in
