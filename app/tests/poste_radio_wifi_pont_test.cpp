@@ -91,7 +91,9 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   EXPECT_GT(vu["temps_disponible_s"].get<double>(), 359.0) << "the 10 % budget in a United States household";
   EXPECT_LE(vu["temps_disponible_s"].get<double>(), 360.0);
   EXPECT_TRUE(vu["batterie_module"].is_null());
-  if (espaces.espaces()) EXPECT_EQ(vu["wifi"]["terminaux"][0]["adresse"], espaces.adresse(2));
+  if (espaces.espaces()) {
+    EXPECT_EQ(vu["wifi"]["terminaux"][0]["adresse"], espaces.adresse(2));
+  }
   attendre_poste_wifi(etat_b, [&](const Json& e) { return voit_terminal(e, noeud_a, "Salon"); });
 
   // A direct text is delivered over the Wi-Fi; a group text reaches the other.

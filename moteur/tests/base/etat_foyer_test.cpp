@@ -789,7 +789,9 @@ TEST(LectureGardee, AKeptAnswerStandsWhileItsTablesDoAndGoesWhenOneChanges) {
     ASSERT_TRUE(apres) << c.quoi;
     EXPECT_EQ(*apres, neuf().value_or("?")) << c.quoi;
     EXPECT_EQ(lecture.calculs, c.recalcule ? 2 : 1) << c.quoi;
-    if (c.recalcule) EXPECT_NE(*apres, *avant) << c.quoi;
+    if (c.recalcule) {
+      EXPECT_NE(*apres, *avant) << c.quoi;
+    }
   }
 }
 

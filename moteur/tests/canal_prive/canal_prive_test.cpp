@@ -148,7 +148,9 @@ TEST(CanalPrive, TheFileReadsInTwoFormsAndAnythingElseIsNoChannel) {
     test::ecrire(dossier / "groupe.json", c.texte);
     const auto lu = lire_lien_canal(dossier / "groupe.json");
     EXPECT_EQ(lu.has_value(), c.lu);
-    if (c.lu && lu) EXPECT_EQ(*lu, canal_essai());
+    if (c.lu && lu) {
+      EXPECT_EQ(*lu, canal_essai());
+    }
   }
   EXPECT_EQ(lire_lien_canal(dossier / "absent.json"), std::nullopt);
 }

@@ -203,7 +203,9 @@ TEST(ApplicationCanal, TheLinkThreadsAnswerIsTheResult) {
         ASSERT_FALSE(r);
         EXPECT_EQ(r.error().texte(), c.erreur);
       }
-      if (!c.reponse) EXPECT_GE(duree, std::chrono::milliseconds(300));
+      if (!c.reponse) {
+        EXPECT_GE(duree, std::chrono::milliseconds(300));
+      }
       // The link lock is free while the command waits: the view answers.
       EXPECT_TRUE(qr_lien_canal(s.canal, *s.radio));
       EXPECT_EQ(l.recus.load(), 1);

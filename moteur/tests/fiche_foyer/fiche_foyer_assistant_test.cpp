@@ -320,7 +320,9 @@ TEST(FicheFoyerGardee, AfterASaveOfOneTableEachSheetIsTheOneReadAfresh) {
     const std::vector<std::string> a_neuf = fiches();
     for (std::size_t i = 0; i < questions.size(); ++i)
       EXPECT_EQ(apres[i], a_neuf[i]) << sql << "\n" << questions[i];
-    if (se_voit)     EXPECT_NE(apres, avant) << sql << ": the save shows in some sheet";
+    if (se_voit) {
+      EXPECT_NE(apres, avant) << sql << ": the save shows in some sheet";
+    }
   }
 }
 

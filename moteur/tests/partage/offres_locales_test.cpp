@@ -182,7 +182,7 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
 
   ASSERT_TRUE(retirer_envoi(ouvertes.partage, offre->id));
   EXPECT_FALSE(fs::exists(dossier));
-  for (const std::string id : {offre->id, std::string("../../x"), std::string("")}) {
+  for (const std::string& id : {offre->id, std::string("../../x"), std::string("")}) {
     const auto r = retirer_envoi(ouvertes.partage, id);
     ASSERT_FALSE(r) << id;
     EXPECT_EQ(r.error().texte(), "Partage inconnu.");

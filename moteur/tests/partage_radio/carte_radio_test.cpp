@@ -109,7 +109,9 @@ TEST(CarteRadio, ElementRingsLoseTheirClosingVertexAndLongOnesAreSimplified) {
     ASSERT_TRUE(r) << c.n << refus(r);
     const auto& z = std::get<ZoneObjet>(r->corps);
     EXPECT_LE(z.sommets.size(), c.attendu) << c.n;
-    if (c.n <= 40) EXPECT_EQ(z.sommets.size(), c.attendu) << c.n;
+    if (c.n <= 40) {
+      EXPECT_EQ(z.sommets.size(), c.attendu) << c.n;
+    }
     // The ring's first position is kept.
     EXPECT_EQ(z.sommets.front(), (kavelo::radio::PointGeo{kavelo::radio::coordonnee_radio(48),
                                                           kavelo::radio::coordonnee_radio(2.01)}))

@@ -133,7 +133,9 @@ TEST(ObjetsPoste, ConfirmingAnotherStationsPointConfirmsItAndOnlyPointsCanBe) {
   auto propre = publier_objet_radio(b.etat, point(100), std::nullopt, kInstantObjets);
   ASSERT_TRUE(confirmer_objet_poste(b.etat, *propre, kInstantObjets));
   for (const auto& o : b.vue()) {
-    if (o.id == std::to_string(*propre)) EXPECT_FALSE(o.confirme);
+    if (o.id == std::to_string(*propre)) {
+      EXPECT_FALSE(o.confirme);
+    }
   }
   auto zone = publier_objet_radio(b.etat, *corps_zone_radio("Z", "danger", {{1, 2}, {3, 4}, {5, 6}}), std::nullopt, kInstantObjets);
   EXPECT_EQ(confirmer_objet_poste(b.etat, *zone, kInstantObjets).error().texte(), kObjetIntrouvable);

@@ -132,7 +132,9 @@ TEST_F(PartsPack, RangesAndBodySizesEachEndInTheRightFileAndTheRightNextRequest)
     const auto issue = recevoir(f);
     ASSERT_TRUE(issue) << issue.error().texte();
     EXPECT_EQ(issue->has_value(), c.hache);
-    if (c.hache) EXPECT_EQ(**issue, f.sha256);
+    if (c.hache) {
+      EXPECT_EQ(**issue, f.sha256);
+    }
     EXPECT_EQ(lire_part(telechargements / f.chemin), contenu);
     std::vector<std::string> vues;
     for (const Json& l : serveur->journal()) vues.push_back(l["range"]);
