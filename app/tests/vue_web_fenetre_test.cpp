@@ -102,7 +102,6 @@ constexpr const char* kActions = R"(
     }
   };
   const deroulement = async () => {
-
     // The lock gate: a new household chooses its code first.
     const porte = await attendre('gate', () => document.querySelector('.ecran-verrou[data-ecran], .cadre'));
     const genre = porte.getAttribute('data-ecran');

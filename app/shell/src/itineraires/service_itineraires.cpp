@@ -73,6 +73,10 @@ Resultat<JsonTrie> completer_configuration(JsonTrie c, const fs::path& tuiles, c
   return c;
 }
 
+std::string texte_configuration(const JsonTrie& c) { return c.dump(2, ' ', false, JsonTrie::error_handler_t::replace); }
+
+namespace {
+
 // The parser's own message on a text that is not JSON.
 Resultat<JsonTrie> lire_json_trie(std::string_view texte) {
   try {
@@ -81,10 +85,6 @@ Resultat<JsonTrie> lire_json_trie(std::string_view texte) {
     return echec(Erreur(e.what()));
   }
 }
-
-std::string texte_configuration(const JsonTrie& c) { return c.dump(2, ' ', false, JsonTrie::error_handler_t::replace); }
-
-namespace {
 
 // Steps 3 to 12 of a start: with the service lock held by the caller.
 Resultat<void> demarrer_service(EtatItineraires& etat) {
