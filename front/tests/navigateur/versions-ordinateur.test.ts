@@ -89,8 +89,10 @@ describe.concurrent.each(['fr', 'en'] as const)('the program updating itself (%s
     const { pont, dossier } = await copieInstallee(serveur);
     try {
       publierVersion(serveur, '0.1.64');
-      // Slow enough for the tab to show the download under way.
-      serveur.regles([{ chemin: '/ordinateur/0.1.64/linux-x86_64/tembra_pont', debit: 40_000_000 }]);
+      // Held a third of the way until the tab has shown the download under
+      // way: on a busy core a download of seconds ended before the page drew it.
+      const programme = '/ordinateur/0.1.64/linux-x86_64/tembra_pont';
+      serveur.regles([{ chemin: programme, bloquer: 32 << 20 }]);
       expect((await appel<{ etat: string }>(pont, 'plugin:versions|verifier')).etat).toBe('disponible');
       const { page, contexte } = await ouvrir(navigateur, pont, { langue: x.langue });
       await passerLancement(page);
@@ -100,8 +102,9 @@ describe.concurrent.each(['fr', 'en'] as const)('the program updating itself (%s
       await page.screenshot({ path: join(captures, `versions-ordinateur-${langue}-disponible.png`) });
       await notice.getByRole('button', { name: x.mettreAJour, exact: true }).click();
       const panneau = page.getByRole('tabpanel', { name: x.onglet });
-      await panneau.getByText(x.telechargement).waitFor({ timeout: 60_000 });
+      await panneau.getByText(x.telechargement).waitFor({ timeout: 30_000 });
       await page.screenshot({ path: join(captures, `versions-ordinateur-${langue}-telechargement.png`) });
+      serveur.regles([]);
       await notice.getByText(x.prete, { exact: true }).waitFor({ timeout: 120_000 });
       await page.screenshot({ path: join(captures, `versions-ordinateur-${langue}-prete.png`) });
       const suivant = pont.prochainPont();
