@@ -158,6 +158,14 @@ endfunction()
 # fuzz runs took 471 s at 4 and 508 s at 3, with no failure at 4.
 set(KAVELO_PARTS 4 CACHE STRING "CTest slots per core (entries that wait run up to this many per core)")
 
+# kavelo_presque_calcul(<entry>...): entries that compute most of their time
+# but wait on what they drive for the rest (a browser test alone on one core
+# used 0.84 of it) claim KAVELO_PARTS − 1 slots per core, so that three of
+# them share two cores, where two left a sixth of each core idle.
+function(kavelo_presque_calcul)
+  set_property(DIRECTORY APPEND PROPERTY KAVELO_PRESQUE_CALCUL ${ARGN})
+endfunction()
+
 # kavelo_attente(<program or entry> [ENTREES <regex>...] [LABELS <labels>...]):
 # a GoogleTest program whose entries all wait, or only those whose names match
 # one of the regexes; or an entry of add_test(). LABELS are the program's own
@@ -184,6 +192,7 @@ endfunction()
 
 function(_kavelo_parts_appliquer)
   get_property(attente DIRECTORY PROPERTY KAVELO_ATTENTE)
+  get_property(presque DIRECTORY PROPERTY KAVELO_PRESQUE_CALCUL)
   get_property(entrees DIRECTORY PROPERTY TESTS)
   foreach(entree IN LISTS entrees)
     get_test_property(${entree} PROCESSORS coeurs)
@@ -197,6 +206,9 @@ function(_kavelo_parts_appliquer)
       endif()
       list(APPEND etiquettes attente)
       set_tests_properties(${entree} PROPERTIES LABELS "${etiquettes}")
+    elseif(entree IN_LIST presque AND KAVELO_PARTS GREATER 1)
+      math(EXPR parts "${coeurs} * (${KAVELO_PARTS} - 1)")
+      set_tests_properties(${entree} PROPERTIES PROCESSORS ${parts})
     else()
       math(EXPR parts "${coeurs} * ${KAVELO_PARTS}")
       set_tests_properties(${entree} PROPERTIES PROCESSORS ${parts})
