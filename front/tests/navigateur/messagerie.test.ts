@@ -168,7 +168,8 @@ describe.concurrent.each(['fr', 'en'] as const)('the messaging screen in %s', (l
       expect(bonjour.trame).toBe(`01000b${varint(envoye.numero!)}${Buffer.from('Bonjour').toString('hex')}`);
       expect(bonjour.paquet).toMatchObject({ to: TOUS, hopLimit: 3, priority: 70 });
       expect(bonjour.paquet.wantAck ?? false).toBe(false);
-      expect(await champ.inputValue()).toBe('');
+      // The field empties once the command has answered, which can come after the frame is on the air.
+      await expect.poll(() => champ.inputValue(), { timeout: 10_000 }).toBe('');
       await page.locator('.bulle.envoyee', { hasText: 'Bonjour' }).waitFor();
 
       // Two frames, and no model on this machine: no shortening offered.
