@@ -63,13 +63,38 @@ constexpr const char* kPret = R"(
 constexpr const char* kActions = R"(
   // Named in the answer when the whole run does not end in time.
   let etape = 'start';
+  const debut = Date.now();
+  // The launch screen's classes as they change, to tell a screen that never
+  // left its first phase from one whose fade never ended.
+  const lancementVu = [];
+  const noterLancement = () => {
+    const l = document.querySelector('.ecran-lancement');
+    const etat = l ? l.className : 'gone';
+    if (lancementVu.at(-1)?.[1] !== etat) lancementVu.push([Date.now() - debut, etat]);
+  };
+  noterLancement();
+  new MutationObserver(noterLancement).observe(document.body, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
+  // Whether the page's event loop still runs its tasks, for a failure's report.
+  const boucle = async () => {
+    const delai = (ms) => new Promise((r) => setTimeout(() => r('late'), ms));
+    const message = new Promise((r) => {
+      const c = new MessageChannel();
+      c.port1.onmessage = () => r('ran');
+      c.port2.postMessage(0);
+    });
+    const t0 = Date.now();
+    const minuterie = await Promise.race([new Promise((r) => setTimeout(() => r('ran'), 0)), delai(2000)]);
+    return 'timer ' + minuterie + ' in ' + (Date.now() - t0) + ' ms, message ' + await Promise.race([message, delai(2000)]);
+  };
+  const rapport = async () => 'visibility ' + document.visibilityState + ', ' + await boucle() +
+    ', launch screen (ms, classes): ' + JSON.stringify(lancementVu) + '; page: ' + document.body.innerText.slice(0, 400);
   const attendre = async (quoi, f) => {
     etape = quoi;
     const fin = Date.now() + 60000;
-    for (;;) {
+    for (let tours = 1; ; tours++) {
       const v = f();
       if (v) return v;
-      if (Date.now() > fin) throw new Error('not seen: ' + quoi + '; page: ' + document.body.innerText.slice(0, 400));
+      if (Date.now() > fin) throw new Error('not seen: ' + quoi + ' after ' + tours + ' looks; ' + await rapport());
       await new Promise((r) => setTimeout(r, 20));
     }
   };
@@ -163,7 +188,8 @@ constexpr const char* kActions = R"(
   };
   let limite;
   const bloque = new Promise((_, refus) => {
-    limite = setTimeout(() => refus(new Error('stuck at: ' + etape + '; page: ' + document.body.innerText.slice(0, 400))), 200000);
+    limite = setTimeout(() => refus(new Error('stuck at: ' + etape + '; visibility ' + document.visibilityState +
+      ', launch screen (ms, classes): ' + JSON.stringify(lancementVu) + '; page: ' + document.body.innerText.slice(0, 400))), 200000);
   });
   try {
     return await Promise.race([deroulement(), bloque]);
