@@ -73,7 +73,8 @@ constexpr const char* kActions = R"(
     if (lancementVu.at(-1)?.[1] !== etat) lancementVu.push([Date.now() - debut, etat]);
   };
   noterLancement();
-  new MutationObserver(noterLancement).observe(document.body, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
+  const observateur = new MutationObserver(noterLancement);
+  observateur.observe(document.body, {subtree: true, childList: true, attributes: true, attributeFilter: ['class']});
   // Whether the page's event loop still runs its tasks, for a failure's report.
   const boucle = async () => {
     const delai = (ms) => new Promise((r) => setTimeout(() => r('late'), ms));
@@ -86,15 +87,15 @@ constexpr const char* kActions = R"(
     const minuterie = await Promise.race([new Promise((r) => setTimeout(() => r('ran'), 0)), delai(2000)]);
     return 'timer ' + minuterie + ' in ' + (Date.now() - t0) + ' ms, message ' + await Promise.race([message, delai(2000)]);
   };
-  const rapport = async () => 'visibility ' + document.visibilityState + ', ' + await boucle() +
-    ', launch screen (ms, classes): ' + JSON.stringify(lancementVu) + '; page: ' + document.body.innerText.slice(0, 400);
+  const etatPage = () => 'visibility ' + document.visibilityState + ', launch screen (ms, classes): ' +
+    JSON.stringify(lancementVu) + '; page: ' + document.body.innerText.slice(0, 400);
   const attendre = async (quoi, f) => {
     etape = quoi;
     const fin = Date.now() + 60000;
     for (let tours = 1; ; tours++) {
       const v = f();
       if (v) return v;
-      if (Date.now() > fin) throw new Error('not seen: ' + quoi + ' after ' + tours + ' looks; ' + await rapport());
+      if (Date.now() > fin) throw new Error('not seen: ' + quoi + ' after ' + tours + ' looks; ' + await boucle() + ', ' + etatPage());
       await new Promise((r) => setTimeout(r, 20));
     }
   };
@@ -140,6 +141,7 @@ constexpr const char* kActions = R"(
     const lancement = document.querySelector('.ecran-lancement');
     if (lancement) lancement.click();
     await attendre('launch screen gone', () => !document.querySelector('.ecran-lancement'));
+    observateur.disconnect();
     const entrer = await attendre('entry', () => nav() || boutons().find((b) => ['Entrer en opérations', 'Enter operations'].includes(b.textContent.trim())));
     if (entrer instanceof HTMLButtonElement) entrer.click();
 
@@ -188,8 +190,7 @@ constexpr const char* kActions = R"(
   };
   let limite;
   const bloque = new Promise((_, refus) => {
-    limite = setTimeout(() => refus(new Error('stuck at: ' + etape + '; visibility ' + document.visibilityState +
-      ', launch screen (ms, classes): ' + JSON.stringify(lancementVu) + '; page: ' + document.body.innerText.slice(0, 400))), 200000);
+    limite = setTimeout(() => refus(new Error('stuck at: ' + etape + '; ' + etatPage())), 200000);
   });
   try {
     return await Promise.race([deroulement(), bloque]);
