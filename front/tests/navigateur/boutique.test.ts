@@ -209,7 +209,9 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       const carte = page.getByRole('article', { name: x.suisse, exact: true });
       expect(await carte.getByRole('button', { name: x.telecharger, exact: true }).isDisabled()).toBe(true);
       // The whole page, the selection and the network packs included, in the page's language and units.
-      await page.getByRole('region', { name: x.selection }).waitFor();
+      const selection = page.getByRole('region', { name: x.selection });
+      await selection.waitFor();
+      await selection.screenshot({ path: join(captures, `boutique-${langue}-selection.png`) });
       if (langue === 'en') expect(await page.locator('.ecran-boutique').innerText()).not.toMatch(FRANCAIS);
       await page.screenshot({ path: join(captures, `boutique-${langue}-sans-serveur.png`), fullPage: true });
       await contexte.close();

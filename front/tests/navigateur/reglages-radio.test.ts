@@ -34,6 +34,8 @@ const TEXTES = {
     simulation: 'Essai sans module : un terminal fictif répond',
     bluetooth: 'Module Bluetooth',
     packs: 'Packs disponibles sur le réseau local', aucunPack: /^Aucun pack offert pour l'instant\./,
+    espace: 'Espace insuffisant (50 Mo libres).', actualiserPacks: 'Actualiser', reprendre: 'Reprendre', recevoirTitre: 'Recevoir ce pack ?', annuler: 'Annuler',
+    confirmation: "« Pack Suisse » version 3, 2 Mo (500 ko déjà reçus), depuis Base. 1,6 Mo libres à l'emplacement des packs. Il remplacera la version installée (2). Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.",
     wifi: 'Wi-Fi local', antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
     durees: ['0,56 s', '0,44 s', '0,56 s', '1,17 s pour 100 caractères'], cinq: '1,9 %', soixante: '0,2 %',
     canal: 'Canal privé du groupe', nom: 'Nom du canal', creer: 'Créer le canal du groupe',
@@ -53,6 +55,8 @@ const TEXTES = {
     simulation: 'Trial without a module: a simulated terminal answers',
     bluetooth: 'Bluetooth module',
     packs: 'Packs available on the local network', aucunPack: /^No pack offered for now\./,
+    espace: 'Not enough space (50 MB free).', actualiserPacks: 'Refresh', reprendre: 'Resume', recevoirTitre: 'Receive this pack?', annuler: 'Cancel',
+    confirmation: '“Switzerland pack” version 3, 2 MB (500 kB already received), from Base. 1.6 MB free where the packs are kept. It will replace the installed version (2). Its signature is checked before the first file, its fingerprints before the installation.',
     wifi: 'Local Wi-Fi', antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
     durees: ['0.56 s', '0.44 s', '0.56 s', '1.17 s per 100 characters'], cinq: '1.9%', soixante: '0.2%',
     canal: 'The group’s private channel', nom: 'Channel name', creer: 'Create the group’s channel',
@@ -65,6 +69,17 @@ const TEXTES = {
   },
 };
 type Textes = (typeof TEXTES)['fr'];
+
+// Two offers of a terminal of the group, each interrupted: one whose rest
+// fits in the free space though the whole pack would not, one whose rest
+// does not fit.
+const transfert = (id: string, fait: number, octets: number) => ({ id: `0000000b-${id}`, etat: 'interrompu', fait, octets, debit: null, erreur: null });
+const OFFRES = [
+  { source: 0x0b, indicatif: 'Base', id: 'suisse', nom: 'Pack Suisse', version: '3', octets: 2_000_000, connu: true,
+    installe: true, version_installee: '2', libre: 1_600_000, transfert: transfert('suisse', 500_000, 2_000_000) },
+  { source: 0x0b, indicatif: 'Base', id: 'italie', nom: 'Pack Italie', version: '1', octets: 120_000_000, connu: true,
+    installe: false, version_installee: null, libre: 50_000_000, transfert: transfert('italie', 20_000_000, 120_000_000) },
+];
 
 async function ouvrirOnglet(page: Page, x: Textes): Promise<Locator> {
   await passerLancement(page);
@@ -88,9 +103,25 @@ describe('the radio settings tab', () => {
       let panneau = await ouvrirOnglet(page, x);
       // The Bluetooth, Wi-Fi and network packs panels are there, and no line says something is missing.
       await panneau.getByRole('region', { name: x.bluetooth }).waitFor();
-      await panneau.getByRole('region', { name: x.packs }).getByText(x.aucunPack).waitFor();
+      const packs = panneau.getByRole('region', { name: x.packs });
+      await packs.getByText(x.aucunPack).waitFor();
+      await packs.screenshot({ path: join(captures, `reglages-radio-${langue}-packs-reseau.png`) });
       await panneau.getByRole('region', { name: x.wifi }).waitFor();
       expect(await panneau.innerText()).not.toMatch(/pas encore disponible|not available/i);
+
+      // Offers heard from the group (played here by the page's route): the space is weighed against what is left.
+      await page.route('**/ipc/packs_reseau', (r) => r.fulfill({ json: OFFRES }));
+      await packs.getByRole('button', { name: x.actualiserPacks, exact: true }).click();
+      const [suisse, italie] = [packs.locator('li').nth(0), packs.locator('li').nth(1)];
+      await italie.getByText(x.espace).waitFor();
+      expect(await italie.getByRole('button', { name: x.reprendre, exact: true }).isDisabled()).toBe(true);
+      expect(await suisse.getByRole('alert').count()).toBe(0);
+      await packs.screenshot({ path: join(captures, `reglages-radio-${langue}-packs-offerts.png`) });
+      await suisse.getByRole('button', { name: x.reprendre, exact: true }).click();
+      const dialogue = page.getByRole('alertdialog', { name: x.recevoirTitre });
+      expect(await dialogue.locator('.message-dialogue').innerText()).toBe(x.confirmation);
+      await dialogue.getByRole('button', { name: x.annuler, exact: true }).click();
+      await page.unroute('**/ipc/packs_reseau');
       // No USB module on this machine: the note says so, the suggestions offer the trial.
       await panneau.getByText(x.aucunPort, { exact: false }).waitFor();
       expect(await page.locator('#ports-module option[value="simulation"]').getAttribute('label')).toBe(x.simulation);
