@@ -14,6 +14,17 @@ const transfert = (etat: string, fait: number, plus: Record<string, unknown> = {
   id: '0000000b-paquet-1', etat, fait, octets: 2_000_000, debit: null, erreur: null, ...plus,
 });
 
+// The panel alone on a fake back end that offers `o`, once its offer is shown.
+async function panneau(o: ReturnType<typeof offre>) {
+  await chargerPage('fr');
+  fauxClient({ packs_reseau: [o] });
+  const { PacksReseau } = await import('../../src/ecrans/boutique/TelechargementPacks');
+  const { createElement } = await import('react');
+  const vue = await rendre(createElement(PacksReseau));
+  await vue.attendre(() => vue.texte().includes('Pack essai'));
+  return vue;
+}
+
 describe('packs offered on the local Wi-Fi', () => {
   test.each([
     ['receiving', offre(transfert('en-cours', 500_000, { debit: 1_000_000 })), ['25 % · 500 ko sur 2 Mo · 1 Mo/s'], ['Interrompre']],
@@ -25,12 +36,7 @@ describe('packs offered on the local Wi-Fi', () => {
     ['received', offre(transfert('termine', 2_000_000), { installe: true, version_installee: '3' }), ['Reçu et installé.'], ['Recevoir à nouveau']],
     ['installed here', offre(null, { installe: true, version_installee: '2' }), ['Installé ici (version 2).', 'chez !0000000b'], ['Recevoir']],
   ])('%s', async (_quoi, o, textes, boutons) => {
-    await chargerPage('fr');
-    fauxClient({ packs_reseau: [o] });
-    const { PacksReseau } = await import('../../src/ecrans/boutique/TelechargementPacks');
-    const { createElement } = await import('react');
-    const vue = await rendre(createElement(PacksReseau));
-    await vue.attendre(() => vue.texte().includes('Pack essai'));
+    const vue = await panneau(o);
     const texte = vue.texte().replace(/\u202f|\u00a0/g, ' ');
     for (const attendu of textes) expect(texte).toContain(attendu);
     const noms = [...vue.hote.querySelectorAll('li button')].map((b) => b.textContent);
@@ -73,12 +79,7 @@ describe('packs offered on the local Wi-Fi', () => {
     ['a finished transfer is received again whole', offre(transfert('termine', 2_000_000), { installe: true, version_installee: '3', libre: 1_900_000 }),
       'Recevoir à nouveau', false, 'Espace insuffisant (1,9 Mo libres).'],
   ])('%s', async (_quoi, o, nom, actif, alerte) => {
-    await chargerPage('fr');
-    fauxClient({ packs_reseau: [o] });
-    const { PacksReseau } = await import('../../src/ecrans/boutique/TelechargementPacks');
-    const { createElement } = await import('react');
-    const vue = await rendre(createElement(PacksReseau));
-    await vue.attendre(() => vue.texte().includes('Pack essai'));
+    const vue = await panneau(o);
     const bouton = [...vue.hote.querySelectorAll('li button')].find((b) => b.textContent === nom) as HTMLButtonElement;
     expect(bouton.disabled).toBe(!actif);
     const alertes = [...vue.hote.querySelectorAll('li .bandeau.alerte')].map((e) => e.textContent?.replace(/\u202f|\u00a0/g, ' '));

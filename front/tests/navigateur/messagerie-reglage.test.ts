@@ -13,7 +13,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { appel } from './appels';
+import { appel, appelPage } from './appels';
 import { demarrerBluez } from './bluez-essai';
 import { EspacesReseau } from './espaces-reseau';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
@@ -68,16 +68,6 @@ async function ouvrirMessagerie(page: Page, x: X) {
 
 type Messagerie = { indicatif: string; prereglage: string; wifi_local: boolean; port: string; nom_module: string };
 const messagerie = async (pont: Pont) => (await appel<{ messagerie: Messagerie }>(pont, 'lire_parametres')).messagerie;
-
-// A call from inside the page, for a bridge on its namespace's loopback, which only its browser reaches.
-async function appelPage<T = unknown>(page: Page, pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
-  return page.evaluate(async ({ nom, corps, jeton }) => {
-    const r = await fetch(`/ipc/${nom}`, { method: 'POST', headers: { 'X-Jeton': jeton, 'Content-Type': 'application/json' }, body: JSON.stringify(corps) });
-    const valeur = await r.json();
-    if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
-    return valeur;
-  }, { nom, corps, jeton: pont.jeton }) as Promise<T>;
-}
 
 async function reglerMessagerie(pont: Pont, m: Partial<Messagerie>) {
   const r = await appel<Record<string, Record<string, unknown>>>(pont, 'lire_parametres');
