@@ -5,13 +5,15 @@ import react from '@vitejs/plugin-react';
 const paquet = JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string };
 
 // The build is compressed into the program; asset names carry a content hash.
-// The crash-report endpoint is the build's setting (empty: reports stay off).
+// The crash-report endpoint and the module guide's address are the build's
+// settings (empty: reports stay off, the set-up shows no guide link).
 export default defineConfig({
   plugins: [react()],
   base: '/',
   define: {
     __VERSION__: JSON.stringify(paquet.version),
     __RAPPORTS_URL__: JSON.stringify(process.env.KAVELO_RAPPORTS_URL ?? ''),
+    __GUIDE_MODULE_URL__: JSON.stringify(process.env.KAVELO_GUIDE_MODULE_URL ?? ''),
   },
   build: {
     target: 'es2022',

@@ -3,7 +3,7 @@
 // choice of the complete set's modules against the free space.
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { intervalleVisible } from '../appareil/appareil';
-import { api } from '../client/api';
+import { api, apiStockage } from '../client/api';
 import { useTerritoire } from '../client/territoire';
 import { EntetePage } from '../composants/EntetePage';
 import { texteErreur } from '../coquille';
@@ -13,7 +13,7 @@ import {
 } from './boutique/TelechargementPacks';
 import {
   budgetSelection, cocherCeQuiTient, compagnonsManquants, groupesPacks, jaugePleine, manquePour, manqueTotal, modulesSelection,
-  packsAChercher, RESERVE_SYSTEME, tailleSelection, type CataloguePacks, type Module, type VuePack,
+  packsAChercher, RESERVE_SYSTEME, tailleSelection, choixEmplacement, type CataloguePacks, type Emplacements, type Module, type VuePack,
 } from './boutique/regles-packs';
 import './boutique/packs.css';
 
@@ -36,6 +36,7 @@ export default function Boutique() {
   const [enMain, setEnMain] = useState<string>('');
   const [memoire, setMemoire] = useState<number | null>(null);
   const [coches, setCoches] = useState<Set<string>>(new Set());
+  const [places, setPlaces] = useState(false);
   const serveur = useServeurPacks(catalogue);
 
   const relire = useCallback(async () => {
@@ -50,6 +51,7 @@ export default function Boutique() {
     api.statut<{ assistant?: { memoire_octets?: number | null } }>()
       .then((s) => setMemoire(s?.assistant?.memoire_octets ?? null))
       .catch(() => {});
+    apiStockage.emplacements<Emplacements>().then((e) => setPlaces(choixEmplacement(e)), () => setPlaces(false));
   }, [relire]);
 
   // While a download runs the catalogue is read again, so that its card shows it running.
@@ -117,7 +119,7 @@ export default function Boutique() {
       {groupe(b.groupes.base, groupes.base)}
       {groupe(b.groupes.complets, groupes.complets, undefined, complet && (
         <Selection complet={complet} packs={packs} coches={coches} setCoches={(c) => { setCoches(c); setBandeau(null); }}
-          travail={travail} serveur={serveur} progression={progression} enMain={enMain}
+          travail={travail} serveur={serveur} progression={progression} enMain={enMain} memoire={memoire} places={places}
           telecharger={(l) => void telecharger(l, 'selection')} interrompre={() => void interrompre()} />
       ), true)}
       {territoire.id === 'fr' && groupe(b.groupes.voisins, groupes.voisins, b.noteVoisins)}
@@ -142,12 +144,17 @@ function tailleAvecCompagnons(p: VuePack, packs: readonly VuePack[]): number {
   return (p.octets ?? 0) + (p.avec ?? []).reduce((n, id) => n + (packs.find((q) => q.id === id)?.octets ?? 0), 0);
 }
 
+// The names of a pack's companions found in the catalogue.
+function nomsCompagnons(p: VuePack, packs: readonly VuePack[]): string[] {
+  return (p.avec ?? []).map((id) => packs.find((q) => q.id === id)).filter((q): q is VuePack => Boolean(q)).map(nomPack);
+}
+
 function NoteMemoire({ pack, memoire }: { pack: VuePack; memoire: number | null }) {
   const b = t.boutique;
   const n = pack.memoire_min_go;
   if (n === null || n === undefined) return null;
   const go = memoire !== null ? memoire / 1024 ** 3 : null;
-  const m = go !== null ? `${formats.nombre(go, 0)} Go` : '';
+  const m = go !== null ? b.unites.go(formats.nombre(go, 0)) : '';
   if (go !== null && go < n) return <p className="bandeau alerte">{b.memoireFaible(n, m)}</p>;
   return <p className="discret">{b.memoire(n)}{go !== null ? b.memoireSuffisante(m) : '.'}</p>;
 }
@@ -161,7 +168,7 @@ function CartePack({ pack: p, packs, avecThemes, memoire, travail, serveur, prog
   const etat = etatPack(p, packs);
   const liste = packsAChercher(p, packs);
   const manquants = compagnonsManquants(p, packs);
-  const nomsCompagnons = (p.avec ?? []).map((id) => packs.find((q) => q.id === id)).filter((q): q is VuePack => Boolean(q)).map(nomPack);
+  const compagnons = nomsCompagnons(p, packs);
   const contenu = t.boutique.packs[p.id]?.contenu ?? p.contenu ?? [];
   let action: React.ReactNode = null;
   if (p.bientot) action = null;
@@ -180,7 +187,7 @@ function CartePack({ pack: p, packs, avecThemes, memoire, travail, serveur, prog
       <div className="ligne-haut"><span>{b.categories[p.categorie ?? ''] ?? p.categorie}</span>{etat && <span className="etiquette">{etat}</span>}</div>
       <h3>{nomPack(p)}</h3>
       {avecThemes && (p.themes?.length ?? 0) > 0 && (
-        <p className="discret">{b.domaines} : {(p.themes ?? []).map((id) => b.themes[id] ?? id).join(', ')}</p>
+        <p className="discret">{b.domaines((p.themes ?? []).map((id) => b.themes[id] ?? id).join(', '))}</p>
       )}
       <p>{t.boutique.packs[p.id]?.resume ?? p.resume}</p>
       {contenu.length > 0 && <ul>{contenu.map((c) => <li key={c}>{c}</li>)}</ul>}
@@ -192,7 +199,7 @@ function CartePack({ pack: p, packs, avecThemes, memoire, travail, serveur, prog
           {!p.installe && !p.bientot && p.libre !== null && p.libre !== undefined ? b.libres(taillePage(p.libre)) : ''}
         </p>
       )}
-      {nomsCompagnons.length > 0 && <p className="discret">{b.compagnons(nomsCompagnons.join(', '))}</p>}
+      {compagnons.length > 0 && <p className="discret">{b.compagnons(compagnons.join(', '))}</p>}
       {p.a_mettre_a_jour ? <p className="bandeau alerte">{b.noteMiseAJour}</p> : p.incomplet && <p className="note">{b.noteIncomplet}</p>}
       <NoteMemoire pack={p} memoire={memoire} />
       {travail === p.id && <BarreProgression pack={progression.pack} maj={progression.maj} debit={progression.debit} />}
@@ -201,9 +208,10 @@ function CartePack({ pack: p, packs, avecThemes, memoire, travail, serveur, prog
   );
 }
 
-function Selection({ complet, packs, coches, setCoches, travail, serveur, progression, enMain, telecharger, interrompre }: {
+function Selection({ complet, packs, coches, setCoches, travail, serveur, progression, enMain, memoire, places, telecharger, interrompre }: {
   complet: VuePack; packs: readonly VuePack[]; coches: Set<string>; setCoches: (c: Set<string>) => void; travail: string | null;
-  serveur: boolean; progression: Progression; enMain: string; telecharger: (liste: VuePack[]) => void; interrompre: () => void;
+  serveur: boolean; progression: Progression; enMain: string; memoire: number | null; places: boolean;
+  telecharger: (liste: VuePack[]) => void; interrompre: () => void;
 }) {
   const s = t.boutique.selection;
   const { modules, fonctions } = modulesSelection(complet, packs);
@@ -245,7 +253,7 @@ function Selection({ complet, packs, coches, setCoches, travail, serveur, progre
       {manque > 0 && (
         <div className="bandeau alerte">
           <p>{s.toutNeTientPas(taillePage(manque))}</p>
-          <ul><li>{s.conseilCarte}</li><li>{s.conseilPlusTard}</li></ul>
+          <ul>{places && <li>{s.conseilCarte}</li>}<li>{s.conseilPlusTard}</li></ul>
         </div>
       )}
       {!enCours && decoches && (
@@ -268,8 +276,10 @@ function Selection({ complet, packs, coches, setCoches, travail, serveur, progre
                 {etat && <> <span className="etiquette">{etat}</span></>}
               </label>
               <p className="discret">{s.usages[m.pack.id] ?? t.boutique.packs[m.pack.id]?.resume ?? m.pack.resume}</p>
+              {nomsCompagnons(m.pack, packs).length > 0 && <p className="discret">{t.boutique.compagnons(nomsCompagnons(m.pack, packs).join(', '))}</p>}
               {(m.pack.telecharge ?? 0) > 0 && !m.complet && <p className="discret">{s.dejaRecus(taillePage(m.pack.telecharge ?? 0))}</p>}
               {manqueModule > 0 && <p className="bandeau alerte">{s.neTientPlus(taillePage(manqueModule))}</p>}
+              <NoteMemoire pack={m.pack} memoire={memoire} />
             </li>
           );
         })}

@@ -11,3 +11,8 @@ export function libelleGenre(t: Textes, genre: string): string {
 export function libelleUsage(t: Textes, usage: string): string {
   return t.configurateur.usages[usage] ?? usage;
 }
+
+// A radio preset's label ("Longue portée, rapide"), else the key.
+export function libellePrereglage(t: Textes, prereglage: string): string {
+  return t.parametres.prereglages[prereglage]?.nom ?? prereglage;
+}

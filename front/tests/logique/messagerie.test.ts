@@ -4,7 +4,7 @@
 import { describe, expect, test } from 'vitest';
 import {
   antenneOrdinaireS, bandeauxSos, cap, cleConversation, conversationInitiale, correspond, distanceEtCap, dureeAutonomie,
-  estSuite, hex8, horsAscii, membresAccuse, nomNoeud, onglets, replier, surlignages, tempsRelatif, texteCoupure, TOUS,
+  estSuite, hex8, horsAscii, liaisonConfiguree, membresAccuse, nomNoeud, onglets, replier, surlignages, tempsRelatif, texteCoupure, TOUS,
   voyantPoste, type Contact, type EtatPoste, type Message,
 } from '../../src/ecrans/messagerie/logique';
 
@@ -110,6 +110,13 @@ describe('the station', () => {
     expect(texteCoupure(etat({ reconnexion: true }), textes)).toBe('Liaison USB perdue : reconnexion automatique dès que le module répond.');
     expect(texteCoupure(etat({ erreur: 'non' }), textes)).toBe('Liaison USB interrompue : non');
     expect(texteCoupure(etat({ connecte: true, erreur: 'non' }), textes)).toBeNull();
+  });
+
+  test.each([
+    ['/dev/ttyUSB0', false, 'usb'], [' ble:C0:FF:EE:00:00:02', false, 'bluetooth'], ['simulation', true, 'simulation'],
+    ['wifi', false, 'wifi'], ['', true, 'wifi'], ['  ', false, ''], [undefined, undefined, ''],
+  ])('a station never connected names the link its settings give: %j with Wi-Fi %j is %j', (port, wifi, liaison) => {
+    expect(liaisonConfiguree(port, wifi)).toBe(liaison);
   });
 
   test('the ordinary airtime leaves out the quarter kept for statuses and distress', () => {

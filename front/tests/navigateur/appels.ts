@@ -16,6 +16,17 @@ export async function appel<T = unknown>(pont: Pont, nom: string, corps: unknown
   return valeur as T;
 }
 
+// A call made from inside the page, for a bridge on its namespace's loopback,
+// which only the page's browser reaches.
+export async function appelPage<T = unknown>(page: Page, pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
+  return page.evaluate(async ({ nom, corps, jeton }) => {
+    const r = await fetch(`/ipc/${nom}`, { method: 'POST', headers: { 'X-Jeton': jeton, 'Content-Type': 'application/json' }, body: JSON.stringify(corps) });
+    const valeur = await r.json();
+    if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
+    return valeur;
+  }, { nom, corps, jeton: pont.jeton }) as Promise<T>;
+}
+
 // Runs the palette entry found by `recherche`, then waits until the palette's
 // layer has left the back stack through the history, so that a list opened
 // next is not closed by that late step back.

@@ -80,6 +80,7 @@ const TEXTES = {
     annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
     bibliotheque: /^Bibliothèque/, wikipedia: 'Wikipédia',
     sansArchive: 'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
+    selection: 'Ce que vous installez',
   },
   en: {
     langue: 'en-US', nav: 'Main navigation', entrer: 'Enter operations', carte: /^Map/, palette: 'packs',
@@ -93,10 +94,14 @@ const TEXTES = {
     annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
     bibliotheque: /^Library/, wikipedia: 'Wikipedia',
     sansArchive: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
+    selection: 'What you install',
   },
 };
 
 type X = (typeof TEXTES)['fr'];
+
+// Words and marks of our French texts that an English page must not show.
+const FRANCAIS = /\d (Go|Mo|ko)\b|Environ|Domaines|libres|Télécharger|Installé|Bientôt|Offert avec|mémoire|Appareil d'au moins|Tout ne tient| : |« /;
 
 async function ouvrirBoutique(page: Page, x: X) {
   await passerLancement(page);
@@ -203,7 +208,12 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       await page.getByText(x.sansServeur).waitFor();
       const carte = page.getByRole('article', { name: x.suisse, exact: true });
       expect(await carte.getByRole('button', { name: x.telecharger, exact: true }).isDisabled()).toBe(true);
-      await page.screenshot({ path: join(captures, `boutique-${langue}-sans-serveur.png`) });
+      // The whole page, the selection and the network packs included, in the page's language and units.
+      const selection = page.getByRole('region', { name: x.selection });
+      await selection.waitFor();
+      await selection.screenshot({ path: join(captures, `boutique-${langue}-selection.png`) });
+      if (langue === 'en') expect(await page.locator('.ecran-boutique').innerText()).not.toMatch(FRANCAIS);
+      await page.screenshot({ path: join(captures, `boutique-${langue}-sans-serveur.png`), fullPage: true });
       await contexte.close();
     } finally {
       await pont.arreter();

@@ -33,10 +33,13 @@ const TEXTES = {
     enregistrer: 'Enregistrer', enregistres: 'Réglages enregistrés.', aucunPort: 'Aucun module détecté en USB. ',
     simulation: 'Essai sans module : un terminal fictif répond',
     bluetooth: 'Module Bluetooth',
-    packs: 'Les packs proposés sur le réseau : pas encore disponible dans cette version.',
+    packs: 'Packs disponibles sur le réseau local', aucunPack: /^Aucun pack offert pour l'instant\./,
+    espace: 'Espace insuffisant (50 Mo libres).', actualiserPacks: 'Actualiser', reprendre: 'Reprendre', recevoirTitre: 'Recevoir ce pack ?', annuler: 'Annuler',
+    confirmation: "« Pack Suisse » version 3, 2 Mo (500 ko déjà reçus), depuis Base. 1,6 Mo libres à l'emplacement des packs. Il remplacera la version installée (2). Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.",
     wifi: 'Wi-Fi local', antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
     durees: ['0,56 s', '0,44 s', '0,56 s', '1,17 s pour 100 caractères'], cinq: '1,9 %', soixante: '0,2 %',
     canal: 'Canal privé du groupe', nom: 'Nom du canal', creer: 'Créer le canal du groupe',
+    limite: '11 lettres au plus (une lettre accentuée compte pour deux).', lent: 'Portée maximale, lent',
     cree: 'Canal créé, avec une clé tirée au hasard.', public: 'Canal public', regler: 'Régler le module sur le canal du groupe',
     reglerOk: 'Régler', envoye: /^Réglage envoyé au module\./, surCanal: 'Sur le canal du groupe',
     afficher: 'Afficher le QR code et le lien', qr: 'QR code du canal du groupe', masquer: 'Masquer',
@@ -51,10 +54,13 @@ const TEXTES = {
     enregistrer: 'Save', enregistres: 'Settings saved.', aucunPort: 'No module detected over USB. ',
     simulation: 'Trial without a module: a simulated terminal answers',
     bluetooth: 'Bluetooth module',
-    packs: 'The packs offered over the network: not available yet in this version.',
+    packs: 'Packs available on the local network', aucunPack: /^No pack offered for now\./,
+    espace: 'Not enough space (50 MB free).', actualiserPacks: 'Refresh', reprendre: 'Resume', recevoirTitre: 'Receive this pack?', annuler: 'Cancel',
+    confirmation: '“Switzerland pack” version 3, 2 MB (500 kB already received), from Base. 1.6 MB free where the packs are kept. It will replace the installed version (2). Its signature is checked before the first file, its fingerprints before the installation.',
     wifi: 'Local Wi-Fi', antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
     durees: ['0.56 s', '0.44 s', '0.56 s', '1.17 s per 100 characters'], cinq: '1.9%', soixante: '0.2%',
     canal: 'The group’s private channel', nom: 'Channel name', creer: 'Create the group’s channel',
+    limite: '11 letters at most (an accented letter counts as two).', lent: 'Longest range, slow',
     cree: 'Channel created, with a key drawn at random.', public: 'Public channel', regler: 'Tune the module to the group’s channel',
     reglerOk: 'Tune', envoye: /^Setting sent to the module\./, surCanal: 'On the group’s channel',
     afficher: 'Show the QR code and the link', qr: 'QR code of the group’s channel', masquer: 'Hide',
@@ -63,6 +69,17 @@ const TEXTES = {
   },
 };
 type Textes = (typeof TEXTES)['fr'];
+
+// Two offers of a terminal of the group, each interrupted: one whose rest
+// fits in the free space though the whole pack would not, one whose rest
+// does not fit.
+const transfert = (id: string, fait: number, octets: number) => ({ id: `0000000b-${id}`, etat: 'interrompu', fait, octets, debit: null, erreur: null });
+const OFFRES = [
+  { source: 0x0b, indicatif: 'Base', id: 'suisse', nom: 'Pack Suisse', version: '3', octets: 2_000_000, connu: true,
+    installe: true, version_installee: '2', libre: 1_600_000, transfert: transfert('suisse', 500_000, 2_000_000) },
+  { source: 0x0b, indicatif: 'Base', id: 'italie', nom: 'Pack Italie', version: '1', octets: 120_000_000, connu: true,
+    installe: false, version_installee: null, libre: 50_000_000, transfert: transfert('italie', 20_000_000, 120_000_000) },
+];
 
 async function ouvrirOnglet(page: Page, x: Textes): Promise<Locator> {
   await passerLancement(page);
@@ -84,10 +101,27 @@ describe('the radio settings tab', () => {
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
       let panneau = await ouvrirOnglet(page, x);
-      // The packs panel, whose issue has not landed, says so; the Bluetooth and Wi-Fi ones are there.
+      // The Bluetooth, Wi-Fi and network packs panels are there, and no line says something is missing.
       await panneau.getByRole('region', { name: x.bluetooth }).waitFor();
-      await panneau.getByText(x.packs).waitFor();
+      const packs = panneau.getByRole('region', { name: x.packs });
+      await packs.getByText(x.aucunPack).waitFor();
+      await packs.screenshot({ path: join(captures, `reglages-radio-${langue}-packs-reseau.png`) });
       await panneau.getByRole('region', { name: x.wifi }).waitFor();
+      expect(await panneau.innerText()).not.toMatch(/pas encore disponible|not available/i);
+
+      // Offers heard from the group (played here by the page's route): the space is weighed against what is left.
+      await page.route('**/ipc/packs_reseau', (r) => r.fulfill({ json: OFFRES }));
+      await packs.getByRole('button', { name: x.actualiserPacks, exact: true }).click();
+      const [suisse, italie] = [packs.locator('li').nth(0), packs.locator('li').nth(1)];
+      await italie.getByText(x.espace).waitFor();
+      expect(await italie.getByRole('button', { name: x.reprendre, exact: true }).isDisabled()).toBe(true);
+      expect(await suisse.getByRole('alert').count()).toBe(0);
+      await packs.screenshot({ path: join(captures, `reglages-radio-${langue}-packs-offerts.png`) });
+      await suisse.getByRole('button', { name: x.reprendre, exact: true }).click();
+      const dialogue = page.getByRole('alertdialog', { name: x.recevoirTitre });
+      expect(await dialogue.locator('.message-dialogue').innerText()).toBe(x.confirmation);
+      await dialogue.getByRole('button', { name: x.annuler, exact: true }).click();
+      await page.unroute('**/ipc/packs_reseau');
       // No USB module on this machine: the note says so, the suggestions offer the trial.
       await panneau.getByText(x.aucunPort, { exact: false }).waitFor();
       expect(await page.locator('#ports-module option[value="simulation"]').getAttribute('label')).toBe(x.simulation);
@@ -137,12 +171,18 @@ describe('the radio settings tab', () => {
       // The private channel, made here and put on the stand-in.
       expect(await appel(pont, 'connecter_radio')).toBeNull();
       const canal = panneau.getByRole('region', { name: x.canal });
+      // The name's limit is said before the field stops taking letters, and counted.
+      await canal.getByText(x.limite).waitFor();
       await canal.getByRole('textbox', { name: x.nom }).fill('Renards');
+      await canal.getByText('7/11', { exact: true }).waitFor();
       await canal.getByRole('button', { name: x.creer }).click();
       await canal.getByRole('status').getByText(x.cree).waitFor();
       const vue = await appel<{ groupe: { empreinte: string; lien: string } }>(pont, 'canal_prive');
       expect(vue.groupe.empreinte).toMatch(/^[0-9A-F]{4}-[0-9A-F]{4}$/);
       await canal.getByText(vue.groupe.empreinte, { exact: true }).waitFor();
+      // The preset (the form's long-slow) by its label, never the modules' raw name.
+      await canal.getByText(x.lent, { exact: true }).waitFor();
+      expect(await canal.innerText()).not.toContain('LongSlow');
       await canal.getByText(x.public, { exact: true }).waitFor({ timeout: 20_000 });
       await canal.getByRole('button', { name: x.regler }).click();
       await page.getByRole('alertdialog').getByRole('button', { name: x.reglerOk, exact: true }).click();

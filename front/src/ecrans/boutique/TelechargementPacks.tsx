@@ -14,7 +14,8 @@ import { formats, t } from '../../langues';
 import { useCouche } from '../../navigation/pile';
 import { tailleOctets } from '../parametres/regles-parametres';
 import {
-  DebitGlissant, packsAChercher, texteDuree, totauxConfirmation, type CataloguePacks, type Estimation, type VuePack,
+  DebitGlissant, dejaRecuOffre, manqueEspaceOffre, packsAChercher, texteDuree, totauxConfirmation, type CataloguePacks,
+  type Estimation, type OffreReseau, type VuePack,
 } from './regles-packs';
 import './packs.css';
 
@@ -331,12 +332,6 @@ export function InstallationBase({ territoire }: { territoire: 'fr' | 'us' | 'uk
   );
 }
 
-type TransfertPack = { id: string; etat: string; fait: number; octets: number; debit: number | null; erreur: string | null };
-type OffreReseau = {
-  source: number; indicatif?: string | null; id: string; nom: string; version?: string | null; octets: number; connu?: boolean;
-  installe?: boolean; version_installee?: string | null; libre?: number | null; transfert?: TransfertPack | null;
-};
-
 const pourcentPack = (fait: number, total: number) => Math.min(100, Math.round((fait / (total === 0 ? 1 : total)) * 100));
 
 // The line under a pack offered by a terminal: where its transfer stands.
@@ -361,24 +356,60 @@ function LigneTransfertPack({ o }: { o: OffreReseau }) {
   return null;
 }
 
+// One offer: what it is, whose, where its transfer stands, and its actions.
+function LigneOffre({ o, travail, agir }: { o: OffreReseau; travail: boolean; agir: (f: () => Promise<unknown>) => Promise<void> }) {
+  const x = t.packsReseau;
+  const chez = o.indicatif || `!${(o.source >>> 0).toString(16).padStart(8, '0')}`;
+  const nom = nomPack(o);
+  const tr = o.transfert;
+  const recoit = tr && (tr.etat === 'en-cours' || tr.etat === 'en-attente');
+  const manque = manqueEspaceOffre(o);
+  const memeVersion = Boolean(o.installe) && o.version_installee === o.version;
+  const recevoir = async () => {
+    const deja = dejaRecuOffre(o);
+    const place = o.libre !== null && o.libre !== undefined ? x.placeLibre(taille(o.libre)) : x.placeInconnue;
+    const remplace = o.installe ? x.remplace(o.version_installee ? x.versionRemplacee(o.version_installee) : '') : '';
+    const texte = x.confirmation(nom, o.version ?? '?', taille(o.octets), deja > 0 ? x.dejaRecus(taille(deja)) : '', chez, place, remplace);
+    if (await confirmer(texte, { titre: x.titreConfirmation, ok: x.recevoir })) await apiPartage.recevoirPack(o.source, o.id);
+  };
+  return (
+    <li>
+      <strong>{nom}</strong> · {x.version(o.version ?? '?')}{o.connu === false && <> <span className="etiquette">{x.miseAJour}</span></>}
+      {' '}· {taille(o.octets)} · {x.chez(chez)}
+      {' '}
+      <LigneTransfertPack o={o} />
+      {' '}
+      {recoit ? (
+        <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.interrompre(tr.id))}>{x.interrompre}</button>
+      ) : (
+        <button type="button" className={memeVersion ? '' : 'principal'} disabled={travail || manque !== null} onClick={() => void agir(recevoir)}>
+          {tr?.etat === 'interrompu' ? x.reprendre : memeVersion ? x.recevoirANouveau : x.recevoir}
+        </button>
+      )}
+      {tr && tr.fait > 0 && !['termine', 'en-cours', 'en-attente'].includes(tr.etat) && (
+        <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.abandonner(tr.id))}>{x.abandonner}</button>
+      )}
+      {!recoit && manque !== null && <p className="bandeau alerte" role="alert">{x.espaceInsuffisant(taille(manque))}</p>}
+    </li>
+  );
+}
+
 // The packs another terminal of the group offers on the local Wi-Fi.
 export function PacksReseau() {
   const x = t.packsReseau;
   const [offres, setOffres] = useState<OffreReseau[] | null>(null);
-  const [absente, setAbsente] = useState(false);
   const [travail, setTravail] = useState(false);
   const [alerte, setAlerte] = useState('');
   const relire = useCallback(async () => {
     try {
       setOffres(await apiPartage.packsReseau<OffreReseau[]>());
     } catch (e) {
-      if (commandeAbsente(e, 'packs_reseau')) setAbsente(true);
-      else setAlerte(texteErreur(e));
+      setAlerte(texteErreur(e));
     }
   }, []);
   useEffect(() => { void relire(); }, [relire]);
   useEvenement('partage-maj', () => void relire());
-  useEffect(() => (absente ? undefined : intervalleVisible(() => void relire(), 4000)), [absente, relire]);
+  useEffect(() => intervalleVisible(() => void relire(), 4000), [relire]);
   const agir = async (f: () => Promise<unknown>) => {
     setTravail(true);
     setAlerte('');
@@ -393,45 +424,13 @@ export function PacksReseau() {
   return (
     <section className="packs-reseau bloc-pack" aria-label={x.titre}>
       <h3>{x.titre}</h3>
-      {absente ? <p className="note-a-venir">{t.app.aVenir.panneau(x.titre)}</p> : (
-        <>
-          <p className="discret">{x.note}</p>
-          {alerte && <p className="bandeau alerte" role="alert">{alerte}</p>}
-          {offres && offres.length === 0 && <p>{x.aucun}</p>}
-          <ul>
-            {(offres ?? []).map((o) => (
-              <li key={`${o.source}-${o.id}`}>
-                <strong>{o.nom}</strong> · {x.version(o.version ?? '?')}{o.connu === false && <> <span className="etiquette">{x.miseAJour}</span></>}
-                {' '}· {taille(o.octets)} · {x.chez(o.indicatif || `!${(o.source >>> 0).toString(16).padStart(8, '0')}`)}
-                {' '}
-                <LigneTransfertPack o={o} />
-                {' '}
-                {o.transfert && (o.transfert.etat === 'en-cours' || o.transfert.etat === 'en-attente') ? (
-                  <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.interrompre(o.transfert!.id))}>
-                    {x.interrompre}
-                  </button>
-                ) : (
-                  <button type="button" className={o.installe && o.version_installee === o.version ? '' : 'principal'}
-                    disabled={travail || (o.libre !== null && o.libre !== undefined && o.libre < o.octets)}
-                    onClick={() => void agir(async () => {
-                      const ok = await confirmer(x.confirmation(o.nom, o.version ?? '?', taille(o.octets), o.indicatif || String(o.source)),
-                        { titre: x.titreConfirmation, ok: x.recevoir });
-                      if (ok) await apiPartage.recevoirPack(o.source, o.id);
-                    })}>
-                    {o.transfert?.etat === 'interrompu' ? x.reprendre : o.installe && o.version_installee === o.version ? x.recevoirANouveau : x.recevoir}
-                  </button>
-                )}
-                {o.transfert && o.transfert.fait > 0 && !['termine', 'en-cours', 'en-attente'].includes(o.transfert.etat) && (
-                  <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.abandonner(o.transfert!.id))}>
-                    {x.abandonner}
-                  </button>
-                )}
-              </li>
-            ))}
-          </ul>
-          <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.actualiser())}>{x.actualiser}</button>
-        </>
-      )}
+      <p className="discret">{x.note}</p>
+      {alerte && <p className="bandeau alerte" role="alert">{alerte}</p>}
+      {offres && offres.length === 0 && <p>{x.aucun}</p>}
+      <ul>
+        {(offres ?? []).map((o) => <LigneOffre key={`${o.source}-${o.id}`} o={o} travail={travail} agir={agir} />)}
+      </ul>
+      <button type="button" disabled={travail} onClick={() => void agir(() => apiPartage.actualiser())}>{x.actualiser}</button>
     </section>
   );
 }

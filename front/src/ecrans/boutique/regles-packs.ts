@@ -97,6 +97,28 @@ export class DebitGlissant {
   }
 }
 
+// ---------------------------------------------------------------- packs offered on the network
+
+export type TransfertPack = { id: string; etat: string; fait: number; octets: number; debit: number | null; erreur: string | null };
+export type OffreReseau = {
+  source: number; indicatif?: string | null; id: string; nom: string; version?: string | null; octets: number; connu?: boolean;
+  installe?: boolean; version_installee?: string | null; libre?: number | null; transfert?: TransfertPack | null;
+};
+
+// What a new reception keeps of an earlier one: the part received of a
+// transfer that did not finish (a finished one is received again whole).
+export function dejaRecuOffre(o: OffreReseau): number {
+  const tr = o.transfert;
+  if (!tr || tr.etat === 'termine') return 0;
+  return Math.min(o.octets, Math.max(0, tr.fait));
+}
+
+// The free space when it is below what is left to receive; null when it fits or is unknown.
+export function manqueEspaceOffre(o: OffreReseau): number | null {
+  if (o.libre === null || o.libre === undefined) return null;
+  return o.libre < o.octets - dejaRecuOffre(o) ? o.libre : null;
+}
+
 // ---------------------------------------------------------------- the page's groups
 
 const VOISINS = ['benelux', 'suisse', 'allemagne', 'italie', 'espagne-portugal', 'royaume-uni'];
@@ -122,6 +144,17 @@ export function groupesPacks(packs: readonly VuePack[], territoire: IdTerritoire
 }
 
 // ---------------------------------------------------------------- the selection of the complete set
+
+// The storage places of the system: a choice exists only where the internal
+// memory is known and nothing says the choice is unavailable (a desktop has none).
+export type Emplacements = {
+  indisponible?: string | null; interne?: { libre: number; total: number } | null;
+  cartes?: { chemin: string; libre: number; total: number }[]; choisie?: string | null; choisie_absente?: boolean;
+};
+
+export function choixEmplacement(e: Emplacements | null | undefined): boolean {
+  return Boolean(e) && !e!.indisponible && e!.interne !== null && e!.interne !== undefined;
+}
 
 export const RESERVE_SYSTEME = 2_000_000_000;
 

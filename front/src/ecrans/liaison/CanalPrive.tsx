@@ -1,15 +1,19 @@
 // "Canal privé du groupe": the group's private channel, created here or
 // joined from a link, shown with its fingerprint, its link and QR code (on
 // request only: they hold the key), the module tuned to it, or forgotten.
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useId, useState } from 'react';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { api } from '../../client/api';
 import { confirmer } from '../../composants/Dialogues';
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
+import { libellePrereglage } from '../../langues/libelles';
 import { QrInvitation } from './LiaisonAppareil';
 import { etatModuleCanal, type VueCanalPrive } from './regles-liaison';
 import './liaison.css';
+
+// The modules keep a channel name of 11 bytes: an accented letter takes two.
+const MAX_NOM_CANAL = 11;
 
 export function CanalPrive({ prereglage, surPrereglage, surCanal }: {
   prereglage: string;
@@ -63,8 +67,10 @@ export function CanalPrive({ prereglage, surPrereglage, surCanal }: {
   };
 
   const groupe = vue?.groupe ?? null;
+  const octetsNom = new TextEncoder().encode(nom.trim()).length;
+  const idLimite = useId();
   const module = vue ? etatModuleCanal(vue) : null;
-  const nomPrereglage = (p: string) => x.noms[p] ?? x.noms['long-fast'];
+  const nomPrereglage = (p: string) => libellePrereglage(t, p);
   const regler = async () => {
     if (!groupe) return;
     const ok = await confirmer(x.module.reglerTexte(groupe.nom), { titre: x.module.reglerTitre, ok: x.module.reglerOk });
@@ -148,9 +154,14 @@ export function CanalPrive({ prereglage, surPrereglage, surCanal }: {
         <div className="creation-canal">
           <label>
             {x.nom}
-            <input type="text" maxLength={11} placeholder={x.exempleNom} value={nom} onChange={(e) => setNom(e.target.value)} />
+            <input type="text" maxLength={MAX_NOM_CANAL} placeholder={x.exempleNom} value={nom} aria-describedby={idLimite}
+              onChange={(e) => setNom(e.target.value)} />
           </label>
-          <button type="button" className="principal" disabled={occupe || nom.trim() === ''} onClick={() => {
+          <p className="discret" id={idLimite}>
+            {x.limiteNom(MAX_NOM_CANAL)}{' '}
+            <span className={octetsNom > MAX_NOM_CANAL ? 'alerte-texte' : ''}>{x.compteNom(octetsNom, MAX_NOM_CANAL)}</span>
+          </p>
+          <button type="button" className="principal" disabled={occupe || nom.trim() === '' || octetsNom > MAX_NOM_CANAL} onClick={() => {
             void agir(() => api.creerCanalPrive<VueCanalPrive>(nom, prereglage), x.cree).then((ok) => ok && setNom(''));
           }}>{x.creer}</button>
           <label>

@@ -23,6 +23,7 @@ import { Volet, useVolet } from './Volet';
 import './messagerie.css';
 
 const x = () => t.messagerie;
+const HAUTEUR_FIL_MIN = 200;
 
 function texteAffiche(m: Message): string {
   return m.genre === 'statut' || m.genre === 'sos' ? libelleStatut(m.texte) : m.texte;
@@ -99,6 +100,10 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
   const [maintenant, setMaintenant] = useState(Date.now());
   const volet = useVolet();
   const fil = useRef<HTMLDivElement>(null);
+  const composition = useRef<HTMLDivElement>(null);
+  const champ = useRef<HTMLTextAreaElement>(null);
+  const menuRef = useRef<HTMLDivElement>(null);
+  const boutonStatut = useRef<HTMLButtonElement>(null);
   const [enBas, setEnBas] = useState(true);
   const separateurNouveaux = useRef<{ cle: string; id: number | null; vu: boolean }>({ cle: '', id: null, vu: false });
 
@@ -288,7 +293,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
   );
 
   const menu = menuStatut && (
-    <div className="menu-statut" role="menu" onKeyDown={(e) => e.key === 'Escape' && setMenuStatut(false)}>
+    <div className="menu-statut" role="menu" ref={menuRef}>
       <p className="note">{x().noteStatut}</p>
       <div className="statuts">
         {statuts.map((s) => (
@@ -309,13 +314,84 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
     </div>
   );
 
+  // The quick-status menu closes on a press outside it (its own button
+  // toggles it) and on Escape, wherever the focus is.
+  useEffect(() => {
+    if (!menuStatut) return;
+    const dehors = (e: PointerEvent) => {
+      const cible = e.target as Node | null;
+      if (cible && (menuRef.current?.contains(cible) || boutonStatut.current?.contains(cible))) return;
+      setMenuStatut(false);
+    };
+    const clavier = (e: KeyboardEvent) => {
+      if (e.key === 'Escape') setMenuStatut(false);
+    };
+    document.addEventListener('pointerdown', dehors);
+    document.addEventListener('keydown', clavier);
+    return () => {
+      document.removeEventListener('pointerdown', dehors);
+      document.removeEventListener('keydown', clavier);
+    };
+  }, [menuStatut]);
+
   const enPremierReglage = premierReglage === true;
+
+  // Opening a conversation puts the focus in its draft, except on touch
+  // screens, where it would bring up the keyboard over the thread. Two
+  // frames later: the frame gives a page it opens the focus of its title
+  // in the next frame, and the draft comes after it.
+  useEffect(() => {
+    if (ouverte === null || enPremierReglage || window.matchMedia('(pointer: coarse)').matches) return;
+    let image = requestAnimationFrame(() => {
+      image = requestAnimationFrame(() => champ.current?.focus({ preventScroll: true }));
+    });
+    return () => cancelAnimationFrame(image);
+  }, [ouverte, enPremierReglage]);
+
+  // The thread fills the content area down to the composition zone, less
+  // 4 px and never under 200 px, measured again whenever the content area,
+  // the page or the conversation column (the composition zone and what
+  // stands above the thread) changes size, a frame later, so that the
+  // change this makes is measured on its own.
+  useLayoutEffect(() => {
+    const f = fil.current;
+    const c = composition.current;
+    if (!f || !c) return;
+    const zone = f.closest<HTMLElement>('.contenu') ?? document.documentElement;
+    const page = f.closest<HTMLElement>('.ecran-messagerie') ?? f;
+    const colonne = f.closest<HTMLElement>('.conversation') ?? c;
+    const mesurer = () => {
+      const bas = (e: Element) => parseFloat(getComputedStyle(e).paddingBottom) || 0;
+      // The composition's bottom in the zone's own coordinates, whatever its
+      // scroll (the document's own box moves with its scroll, a zone's does
+      // not) and the page's entrance shift, which moves no layout.
+      const haut = zone === document.documentElement ? 0 : zone.getBoundingClientRect().top + zone.clientTop;
+      const decalage = new DOMMatrixReadOnly(getComputedStyle(page).transform).m42;
+      const finComposition = c.getBoundingClientRect().bottom - decalage - haut + zone.scrollTop;
+      const cible = zone.clientHeight - bas(zone) - bas(page) - 4;
+      const hauteur = Math.max(HAUTEUR_FIL_MIN, Math.floor(f.getBoundingClientRect().height + cible - finComposition));
+      if (f.style.height !== `${hauteur}px`) f.style.height = `${hauteur}px`;
+    };
+    let image = 0;
+    const plusTard = () => {
+      cancelAnimationFrame(image);
+      image = requestAnimationFrame(mesurer);
+    };
+    mesurer();
+    const observateur = new ResizeObserver(plusTard);
+    for (const e of [zone, page, colonne]) observateur.observe(e);
+    return () => {
+      observateur.disconnect();
+      cancelAnimationFrame(image);
+    };
+  }, [enPremierReglage]);
+
   const entete = (
     <header className="barre-poste" aria-label={x().barre}>
       <h1>{x().titre}</h1>
       {indicateur}
       <div className="actions-poste">
-        <button type="button" disabled={enPremierReglage} aria-expanded={menuStatut} onClick={() => setMenuStatut((v) => !v)}>{x().statut}</button>
+        <button type="button" ref={boutonStatut} disabled={enPremierReglage} aria-expanded={menuStatut} onClick={() => setMenuStatut((v) => !v)}>{x().statut}</button>
         <button type="button" className="danger" disabled={!connecte || occupe || enPremierReglage} onClick={() => void envoyerSos()}>{x().sos}</button>
         <button type="button" disabled={enPremierReglage} title={x().titreInfos} onClick={() => volet.basculer()}>{x().infos}</button>
         <button type="button" title={x().titreReglages} onClick={() => ops.suivreCible('parametres', 'messagerie')}>{x().reglages}</button>
@@ -457,7 +533,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
               setEnBas(true);
             }}>{nonLusOuverte > 0 ? x().nouveauxBas(nonLusOuverte) : x().derniers}</button>
           )}
-          <div className="composition">
+          <div className="composition" ref={composition}>
             {erreur && (
               <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
             )}
@@ -488,7 +564,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
               </div>
             )}
             <div className="saisie">
-              <textarea rows={1} maxLength={MAX_CARACTERES} value={brouillon} title={x().titreChamp}
+              <textarea ref={champ} rows={1} maxLength={MAX_CARACTERES} value={brouillon} title={x().titreChamp}
                 placeholder={cle === 'groupe' ? x().placeholderGroupe : x().placeholderPrive(nomOuvert)}
                 onChange={(e) => setBrouillon(e.target.value)}
                 onKeyDown={(e) => {

@@ -2,19 +2,16 @@
 // LoRa module, none yet, or the phone alone), then the branch that sets it up.
 import { useCallback, useEffect, useState } from 'react';
 import { api, apiTerrain } from '../../client/api';
-import { commandeAbsente } from '../../client/absente';
 import { texteErreur } from '../../coquille';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { t } from '../../langues';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { chercherModulesRadio } from '../parametres/regles-parametres';
 import type { Reglages } from './donnees';
+import { adresseGuideModule } from './guide-module';
 
 const x = () => t.messagerie.premierReglage;
 const CLE_FAIT = 'kavelo.messagerie.premierReglage';
-// The maker's step-by-step guide of the module: no address is known yet, so
-// the link stays a visible placeholder rather than an invented address.
-const ADRESSE_GUIDE_MODULE: string | null = null;
 
 export function premierReglageFait(): boolean {
   try {
@@ -33,17 +30,25 @@ function marquerFait() {
 
 type Branche = 'choix' | 'module' | 'achat' | 'telephone';
 
-export function PremierReglage({ reglages, ouvrirReglages, fermer }: { reglages: Reglages; ouvrirReglages: () => void; fermer: () => void }) {
+// `guide`: the address of the module maker's step-by-step guide, a setting
+// of the build; without one the set-up offers no link.
+export function PremierReglage({ reglages, ouvrirReglages, fermer, guide = adresseGuideModule }: {
+  reglages: Reglages; ouvrirReglages: () => void; fermer: () => void; guide?: string;
+}) {
   const [branche, setBranche] = useState<Branche>('choix');
   const [choix, setChoix] = useState<'module' | 'achat' | 'telephone'>('module');
   const [indicatif, setIndicatif] = useState(reglages.messagerie.indicatif ?? '');
   const [occupe, setOccupe] = useState(false);
   const [erreur, setErreur] = useState<string | null>(null);
-  const [canal, setCanal] = useState<'absent' | boolean>(false);
+  const [canal, setCanal] = useState(false);
+  // The phone branch's preset: the settings' while there is no channel,
+  // then the channel's, whether it was there already or is joined here.
+  const [prereglage, setPrereglage] = useState(reglages.messagerie.prereglage || 'long-fast');
   const lireCanal = useCallback(() => {
-    api.canalPrive<{ groupe: unknown }>().then((c) => setCanal(Boolean(c?.groupe)), (e) => {
-      if (commandeAbsente(e, 'canal_prive')) setCanal('absent');
-    });
+    api.canalPrive<{ groupe: { prereglage: string } | null }>().then((c) => {
+      setCanal(Boolean(c?.groupe));
+      if (c?.groupe?.prereglage) setPrereglage(c.groupe.prereglage);
+    }, () => {});
   }, []);
   useEffect(lireCanal, [lireCanal]);
   useEvenement('radio-maj', lireCanal);
@@ -108,11 +113,14 @@ export function PremierReglage({ reglages, ouvrirReglages, fermer }: { reglages:
           <h2>{x().module.titre}</h2>
           {champIndicatif}
           <ol>{x().module.etapes.map((e) => <li key={e}>{e}</li>)}</ol>
-          <p>
-            {ADRESSE_GUIDE_MODULE
-              ? <button type="button" className="lien" onClick={() => apiTerrain.ouvrirLien(ADRESSE_GUIDE_MODULE).catch((e) => setErreur(texteErreur(e)))}>{x().module.guide}</button>
-              : <span className="note">{t.app.aVenir.panneau(x().guideModule)}</span>}
-          </p>
+          {guide !== '' && (
+            <p>
+              <button type="button" className="lien" onClick={() => {
+                setErreur(null);
+                apiTerrain.ouvrirLien(guide).catch((e) => setErreur(texteErreur(e)));
+              }}>{x().module.guide}</button>
+            </p>
+          )}
           <div className="actions">
             {retour}
             <button type="button" className="principal" disabled={occupe} onClick={() => void executer(async () => {
@@ -139,15 +147,15 @@ export function PremierReglage({ reglages, ouvrirReglages, fermer }: { reglages:
           <h2>{x().telephone.titre}</h2>
           {champIndicatif}
           <ol>{x().telephone.etapes.map((e) => <li key={e}>{e}</li>)}</ol>
-          {canal === 'absent'
-            ? <p className="note">{t.app.aVenir.panneau(x().telephone.canalPrive)}</p>
-            : <CanalPrive prereglage={reglages.messagerie.prereglage ?? 'long-fast'} surPrereglage={() => undefined} surCanal={setCanal} />}
+          <CanalPrive prereglage={prereglage} surPrereglage={setPrereglage} surCanal={setCanal} />
           <p className="note">{x().telephone.note}</p>
-          {canal !== true && <p className="note ambre">{x().telephone.sansCanal}</p>}
+          {!canal && <p className="note ambre">{x().telephone.sansCanal}</p>}
           <div className="actions">
             {retour}
-            <button type="button" className="principal" disabled={occupe || canal !== true} onClick={() => void executer(async () => {
-              await sauverIndicatif(reglages.messagerie.prereglage);
+            <button type="button" className="principal" disabled={occupe || !canal} onClick={() => void executer(async () => {
+              // The channel's own preset, read now: the one the group's modules use.
+              const vue = await api.canalPrive<{ groupe: { prereglage: string } | null }>();
+              await sauverIndicatif(vue.groupe?.prereglage ?? prereglage);
               await api.reglerWifiLocal(true);
               await api.connecterRadio();
               marquerFait();

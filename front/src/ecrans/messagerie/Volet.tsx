@@ -3,7 +3,6 @@
 // Docked beside the thread on a wide window, a dialog on a narrow one.
 import { useCallback, useEffect, useState } from 'react';
 import { api } from '../../client/api';
-import { commandeAbsente } from '../../client/absente';
 import { useTerritoire } from '../../client/territoire';
 import { confirmer } from '../../composants/Dialogues';
 import { useRequeteMedia } from '../../composants/format';
@@ -12,7 +11,7 @@ import { formats, localeInterface, t } from '../../langues';
 import { quantiteEau } from '../../parcours/regles-parcours';
 import type { Localisation, Reglages } from './donnees';
 import {
-  aPortee, BATTERIE_VISIBLE_MS, distanceEtCap, dureeAutonomie, hex8, MAX_CARACTERES, nonLus, teinte, tempsRelatif,
+  aPortee, BATTERIE_VISIBLE_MS, distanceEtCap, dureeAutonomie, hex8, liaisonConfiguree, MAX_CARACTERES, nonLus, teinte, tempsRelatif,
   texteCoordonnees, voyantPoste, type Contact, type EtatPoste, type Message,
 } from './logique';
 import { libelleStatut, nomTransport, textesTemps } from './textes';
@@ -106,13 +105,15 @@ function OngletPoste(p: Props) {
   const b = e?.batterie_module ?? null;
   const faible = b && !b.secteur && b.charge != null && b.charge <= p.seuil;
   const wifi = e?.wifi;
+  // The current link, else the configured one: a station never connected has none of its own.
+  const liaison = e?.liaison || liaisonConfiguree(m?.port, m?.wifi_local);
   return (
     <div className="onglet-poste">
       <p><span className={`voyant ${v.voyant}`} aria-hidden="true" /> {v.cas === 'connecte' ? x().connecte : v.cas === 'reconnexion' ? x().reconnexion : x().deconnecte}</p>
       {p.coupure && <p className="note">{p.coupure}</p>}
       <dl>
         <dt>{x().poste.indicatif}</dt><dd>{m?.indicatif || x().poste.nonRenseigne}</dd>
-        <dt>{x().poste.liaison}</dt><dd>{e?.liaison ? nomTransport(e.liaison) : x().poste.aucune}</dd>
+        <dt>{x().poste.liaison}</dt><dd>{liaison ? nomTransport(liaison) : x().poste.aucune}</dd>
         <dt>{x().poste.wifi}</dt>
         <dd>
           <span className={`voyant ${wifi?.groupe ? 'allume' : wifi?.actif ? 'ambre' : ''}`} aria-hidden="true" />{' '}
@@ -196,9 +197,9 @@ function OngletGroupe(p: Props) {
   const contacts = p.etat?.contacts ?? [];
   const terminaux = contacts.filter((c) => c.tembra).sort((a, b) => b.vu_le_ms - a.vu_le_ms);
   const autres = contacts.filter((c) => !c.tembra);
-  const [foyers, setFoyers] = useState<'absent' | unknown[]>([]);
+  const [foyers, setFoyers] = useState<unknown[]>([]);
   const lireFoyers = useCallback(() => {
-    api.foyersRadio<unknown[]>().then((f) => setFoyers(Array.isArray(f) ? f : []), (e) => setFoyers(commandeAbsente(e, 'foyers_radio') ? 'absent' : []));
+    api.foyersRadio<unknown[]>().then((f) => setFoyers(Array.isArray(f) ? f : []), () => setFoyers([]));
   }, []);
   useEffect(lireFoyers, [lireFoyers]);
   useEvenement('radio-maj', lireFoyers);
@@ -212,8 +213,7 @@ function OngletGroupe(p: Props) {
         </details>
       )}
       <h3>{x().membres.foyers}</h3>
-      {foyers === 'absent' ? <p className="note">{t.app.aVenir.panneau(x().membres.foyers)}</p>
-        : foyers.length === 0 ? <p className="note">{x().membres.aucunFoyer}</p>
+      {foyers.length === 0 ? <p className="note">{x().membres.aucunFoyer}</p>
         : <ul className="foyers-groupe">{(foyers as FicheFoyer[]).map((f) => <LigneFoyer key={f.id} f={f} territoire={p.territoire} />)}</ul>}
     </div>
   );

@@ -286,3 +286,12 @@ export function membresAccuse(m: Message, contacts: Contact[]): { noeud: number;
 }
 
 export const configure = (port: string | undefined, wifiLocal: boolean | undefined) => Boolean(port && port.trim()) || Boolean(wifiLocal);
+
+// The transport the settings name, as the station names it once connected:
+// a port first, else the local Wi-Fi alone; '' when nothing is set.
+export function liaisonConfiguree(port: string | undefined, wifiLocal: boolean | undefined): string {
+  const p = (port ?? '').trim();
+  if (p === '') return wifiLocal ? 'wifi' : '';
+  if (p === 'wifi' || p === 'simulation') return p;
+  return p.startsWith('ble:') ? 'bluetooth' : 'usb';
+}

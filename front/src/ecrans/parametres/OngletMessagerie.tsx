@@ -4,11 +4,10 @@
 // then the private channel, the local Wi-Fi, the packs offered over the
 // network and the airtime card of the chosen preset.
 import { useEffect, useState } from 'react';
-import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
-import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
+import { PacksReseau } from '../boutique/TelechargementPacks';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { WifiLocal } from '../liaison/WifiLocal';
 import { ModuleBluetooth } from './ModuleBluetooth';
@@ -68,12 +67,12 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
     while (l.length < LIGNES_RAPIDES) l.push('');
     return l;
   });
-  const [ports, setPorts] = useState<string[] | 'absente' | null>(null);
-  const [budget, setBudget] = useState<BudgetRadio | 'absente' | null>(null);
+  const [ports, setPorts] = useState<string[] | null>(null);
+  const [budget, setBudget] = useState<BudgetRadio | null>(null);
   const [message, setMessage] = useState<{ texte: string; alerte: boolean } | null>(null);
 
   const lirePorts = () => {
-    api.portsSeries<string[]>().then(setPorts, (e) => setPorts(commandeAbsente(e, 'ports_series') ? 'absente' : []));
+    api.portsSeries<string[]>().then(setPorts, () => setPorts([]));
   };
   useEffect(lirePorts, []);
 
@@ -82,7 +81,7 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
     let vivant = true;
     api.budgetRadio<BudgetRadio>(m.prereglage).then(
       (b) => vivant && setBudget(b),
-      (e) => vivant && setBudget(commandeAbsente(e, 'budget_radio') ? 'absente' : null),
+      () => vivant && setBudget(null),
     );
     return () => {
       vivant = false;
@@ -124,7 +123,7 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
     return true;
   };
 
-  const listePorts = Array.isArray(ports) ? ports : [];
+  const listePorts = ports ?? [];
   const prereglage = t.parametres.prereglages[m.prereglage] ?? t.parametres.prereglages['long-fast'];
   return (
     <div className="onglet-messagerie">
@@ -193,8 +192,7 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
           ))}
         </fieldset>
         <p className="discret note-ports">
-          {ports === 'absente' ? <NoteAVenir quoi={x.module} />
-            : listePorts.length === 0 ? x.aucunPort : x.ports(listePorts.length)}
+          {listePorts.length === 0 ? x.aucunPort : x.ports(listePorts.length)}
           <button type="button" className="lien" onClick={lirePorts}>{x.actualiser}</button>
           {' · '}
           {prereglage.detail}
@@ -220,9 +218,8 @@ export function OngletMessagerie({ record, enregistrer, setRecord }: {
           setRecord((r) => (r ? { ...r, messagerie: { ...(r.messagerie as Record<string, unknown>), wifi_local: actif } } : r));
         }}
       />
-      <NoteAVenir quoi={x.packsReseau} />
-      {budget === 'absente' ? <NoteAVenir quoi={t.parametres.tempsAntenne.titre} />
-        : budget && <CarteTempsAntenne budget={budget} partage={m.partager_position ? m.intervalle_position_min : null} />}
+      <PacksReseau />
+      {budget && <CarteTempsAntenne budget={budget} partage={m.partager_position ? m.intervalle_position_min : null} />}
     </div>
   );
 }

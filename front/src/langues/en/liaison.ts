@@ -169,7 +169,6 @@ export const canalPrive: typeof FrCanal = {
   prereglage: 'Preset',
   empreinte: 'Fingerprint',
   memeEmpreinte: 'Every terminal of the group must show the same fingerprint.',
-  noms: { 'long-fast': 'LongFast', 'long-slow': 'LongSlow', 'medium-fast': 'MediumFast' },
   module: {
     titre: 'Plugged-in module',
     nonConnecte: 'Connect the radio station, in the messages, to check the module’s channel.',
@@ -211,6 +210,8 @@ export const canalPrive: typeof FrCanal = {
   },
   nom: 'Channel name',
   exempleNom: 'e.g. Foxes',
+  limiteNom: (max) => `${max} letters at most (an accented letter counts as two).`,
+  compteNom: (n, max) => `${n}/${max}`,
   creer: 'Create the group’s channel',
   cree: 'Channel created, with a key drawn at random.',
   rejoindre: 'Or join a group: paste the link received from another terminal (or from the Meshtastic app)',

@@ -271,9 +271,6 @@ export const messagerie: Textes['messagerie'] = {
       note: 'The range is that of the Wi-Fi, a few tens of metres. A LoRa module can be added later, without losing anything.',
       sansCanal: "Create or join the group's private channel first.",
       activer: 'Turn on and connect',
-      canalPrive: "The group's private channel",
-      wifi: 'The local Wi-Fi',
     },
-    guideModule: "The module's guide",
   },
 };

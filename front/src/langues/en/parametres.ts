@@ -38,7 +38,6 @@ export const parametres: Textes['parametres'] = {
     memePrereglage: ' Every module of the group must have the same preset.',
     appareils: 'Linking another device of the home, or the terminal of another household of the group, is done in the Devices tab.',
     ouvrirAppareils: 'Open the Devices tab',
-    packsReseau: 'The packs offered over the network',
     gps: 'USB GPS receiver (optional)',
     aucunGps: 'No GPS',
     positionActuelle: 'Current position: ',

@@ -83,7 +83,7 @@ export const relief: Textes['relief'] = {
     injoignable: (nom: string) => `${nom}: unreachable, even through relays.`,
     ignores: (n: number) => `${n} station(s) outside the installed relief, not counted.`,
     hypotheses: (p: string, dbm: string, s: string) =>
-      `Estimate: SRTM 30 m relief, preset ${p}, module ${dbm} dBm, stock antennas, sensitivity ${s} dBm. Forests and buildings are not counted: expect less in towns and woods, and check with a trial.`,
+      `Estimate: SRTM 30 m relief, preset “${p}”, module ${dbm} dBm, stock antennas, sensitivity ${s} dBm. Forests and buildings are not counted: expect less in towns and woods, and check with a trial.`,
     sure: (n: string) => `Safe link (margin ≥ ${n} dB)`,
     fragileLegende: 'Fragile link',
     ombre: 'Radio shadow (hidden by the relief)',

@@ -171,7 +171,6 @@ export const canalPrive = {
   prereglage: 'Préréglage',
   empreinte: 'Empreinte',
   memeEmpreinte: 'Tous les terminaux du groupe doivent afficher la même empreinte.',
-  noms: { 'long-fast': 'LongFast', 'long-slow': 'LongSlow', 'medium-fast': 'MediumFast' } as Record<string, string>,
   module: {
     titre: 'Module branché',
     nonConnecte: 'Connectez le poste radio, dans la messagerie, pour vérifier le canal du module.',
@@ -213,6 +212,8 @@ export const canalPrive = {
   },
   nom: 'Nom du canal',
   exempleNom: 'ex. : Renards',
+  limiteNom: (max: number) => `${max} lettres au plus (une lettre accentuée compte pour deux).`,
+  compteNom: (n: number, max: number) => `${n}/${max}`,
   creer: 'Créer le canal du groupe',
   cree: 'Canal créé, avec une clé tirée au hasard.',
   rejoindre: "Ou rejoindre un groupe : collez le lien reçu d'un autre terminal (ou de l'application Meshtastic)",

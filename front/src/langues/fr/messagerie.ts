@@ -274,9 +274,6 @@ export const messagerie = {
       note: 'La portée se limite à celle du Wi-Fi, quelques dizaines de mètres. Un module LoRa pourra s\'ajouter plus tard, sans rien perdre.',
       sansCanal: "Créez ou rejoignez d'abord le canal privé du groupe.",
       activer: 'Activer et se connecter',
-      canalPrive: 'Le canal privé du groupe',
-      wifi: 'Le Wi-Fi local',
     },
-    guideModule: 'Le guide du module',
   },
 };

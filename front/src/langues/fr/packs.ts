@@ -84,8 +84,14 @@ export const packsReseau = {
   recevoir: 'Recevoir',
   actualiser: 'Actualiser',
   titreConfirmation: 'Recevoir ce pack ?',
-  confirmation: (nom: string, v: string, taille: string, indicatif: string) =>
-    `« ${nom} » version ${v}, ${taille}, depuis ${indicatif}. Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.`,
+  confirmation: (nom: string, v: string, taille: string, dejaRecus: string, indicatif: string, place: string, remplace: string) =>
+    `« ${nom} » version ${v}, ${taille}${dejaRecus}, depuis ${indicatif}. ${place}${remplace} Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.`,
+  dejaRecus: (taille: string) => ` (${taille} déjà reçus)`,
+  placeLibre: (libre: string) => `${libre} libres à l'emplacement des packs.`,
+  placeInconnue: 'Espace libre inconnu sur ce système.',
+  remplace: (version: string) => ` Il remplacera la version installée${version}.`,
+  versionRemplacee: (v: string) => ` (${v})`,
+  espaceInsuffisant: (libre: string) => `Espace insuffisant (${libre} libres).`,
   aucun: "Aucun pack offert pour l'instant. Il faut que le poste soit connecté avec le Wi-Fi local, et qu'un autre terminal du groupe soit sur le même réseau.",
   installation: 'Vérification et installation…',
   progression: (p: number, fait: string, total: string) => `${p} % · ${fait} sur ${total}`,
@@ -118,7 +124,7 @@ export const boutique = {
   } as Record<string, string>,
   // The catalogue's categories in this language (the catalogue's own are kept otherwise).
   categories: {} as Record<string, string>,
-  domaines: 'Domaines inclus',
+  domaines: (themes: string) => `Domaines inclus : ${themes}`,
   environ: (taille: string) => `Environ ${taille} sur l'appareil`,
   libres: (libre: string) => ` · ${libre} libres`,
   inclus: (noms: string) => `Comprend : ${noms}.`,

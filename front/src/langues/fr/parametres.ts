@@ -39,7 +39,6 @@ export const parametres = {
     memePrereglage: ' Tous les modules du groupe doivent avoir le même préréglage.',
     appareils: 'Lier un autre appareil de la maison, ou le terminal d\'un autre foyer du groupe, se fait dans l\'onglet Appareils.',
     ouvrirAppareils: 'Ouvrir l\'onglet Appareils',
-    packsReseau: 'Les packs proposés sur le réseau',
     gps: 'Récepteur GPS USB (facultatif)',
     aucunGps: 'Aucun GPS',
     positionActuelle: 'Position actuelle : ',

@@ -81,7 +81,7 @@ export const relief = {
     injoignable: (nom: string) => `${nom} : injoignable, même par relais.`,
     ignores: (n: number) => `${n} poste(s) hors du relief installé, non comptés.`,
     hypotheses: (p: string, dbm: string, s: string) =>
-      `Estimation : relief SRTM 30 m, préréglage ${p}, module ${dbm} dBm, antennes d'origine, sensibilité ${s} dBm. Forêts et bâtiments ne sont pas comptés : comptez moins en ville et en forêt, et vérifiez par un essai.`,
+      `Estimation : relief SRTM 30 m, préréglage « ${p} », module ${dbm} dBm, antennes d'origine, sensibilité ${s} dBm. Forêts et bâtiments ne sont pas comptés : comptez moins en ville et en forêt, et vérifiez par un essai.`,
     sure: (n: string) => `Liaison sûre (marge ≥ ${n} dB)`,
     fragileLegende: 'Liaison fragile',
     ombre: 'Ombre radio (masqué par le relief)',

@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from 'react';
 import { api } from '../../../client/api';
 import { texteErreur } from '../../../coquille';
 import { formats, t } from '../../../langues';
+import { libellePrereglage } from '../../../langues/libelles';
 import { texteMesure } from '../mesures';
 import { coucheDessus, montrer, poserImage, retirer, useReliefInstalle } from './carteTerrain';
 import {
@@ -267,7 +268,7 @@ export function PorteeRadio({ carte }: { carte: maplibregl.Map | null }) {
           {couverture && couverture.postes_ignores > 0 && <p className="note">{x.ignores(couverture.postes_ignores)}</p>}
           {h && (
             <p className="note">
-              {x.hypotheses(h.prereglage, formats.nombre(h.puissance_dbm, 0), formats.nombre(Math.round(h.sensibilite_dbm), 0))}
+              {x.hypotheses(libellePrereglage(t, h.prereglage), formats.nombre(h.puissance_dbm, 0), formats.nombre(Math.round(h.sensibilite_dbm), 0))}
             </p>
           )}
           <ul className="legende-terrain">
