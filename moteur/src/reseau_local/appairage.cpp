@@ -208,17 +208,7 @@ std::optional<IssueInvitation> InvitantAppairage::accuse(const radio::Datagramme
                               tout.subspan(kTailleEnteteAppairage));
   if (!nom) return std::nullopt;
   // Any bytes: what is not UTF-8 becomes U+FFFD, then 64 characters.
-  std::string texte;
-  const std::string_view brut = texte_secret(*nom);
-  for (std::size_t i = 0; i < brut.size();) {
-    if (const auto c = caractere_a(brut, i)) {
-      texte.append(brut.substr(i, c->longueur));
-      i += c->longueur;
-    } else {
-      ajouter_caractere(U'\uFFFD', texte);
-      ++i;
-    }
-  }
+  const std::string texte = utf8_avec_remplacement(texte_secret(*nom), RemplacementUtf8::ParOctet);
   return IssueInvitation{IssueInvitation::Etat::Liee, tronquer_caracteres(texte, kNomAccuseMax)};
 }
 
