@@ -28,6 +28,7 @@ export const liaisonAppareil: typeof Fr = {
       `“${nom}” received the invitation. Once it accepts, its data and yours keep in step over the Wi-Fi.`,
     lieeGroupe: (nom: string) => `“${nom}” received the group’s channel.`,
     epuisee: 'Too many wrong numbers: the invitation is closed. Open a new one.',
+    epuiseeReseau: 'Too many attempts on the network: create a new invitation',
     nouveauNumero: 'New number',
     autre: 'Invite another device',
     fermer: 'Close',

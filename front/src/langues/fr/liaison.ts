@@ -28,6 +28,7 @@ export const liaisonAppareil = {
       `« ${nom} » a reçu l'invitation. Une fois acceptée, ses données et les vôtres se synchronisent sur le Wi-Fi.`,
     lieeGroupe: (nom: string) => `« ${nom} » a reçu le canal du groupe.`,
     epuisee: "Trop de numéros faux : l'invitation est fermée. Ouvrez-en une nouvelle.",
+    epuiseeReseau: 'Trop de tentatives sur le réseau : créez une nouvelle invitation',
     nouveauNumero: 'Nouveau numéro',
     autre: 'Inviter un autre appareil',
     fermer: 'Fermer',
