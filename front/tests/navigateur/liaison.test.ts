@@ -322,6 +322,11 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await champ.pressSequentially(vue.invitation.numero);
       await champ.press('Enter');
       await fenetre.locator('.carte-proposition').waitFor({ timeout: 20_000 });
+      // What the set-up made by itself (the default home's checklist, the
+      // change journal) is not counted as entered here: the territory and
+      // the home are.
+      await fenetre.getByText(l.proposition.remplacerDetail(2)).waitFor();
+      await fenetre.locator('.carte-proposition').screenshot({ path: join(captures, `liaison-${langue}-proposition-neuf.png`) });
       await fenetre.getByRole('button', { name: l.proposition.accepter }).click();
       await fenetre.getByText(x.recu).waitFor({ timeout: 30_000 });
       await c.page.screenshot({ path: join(captures, `liaison-${langue}-mise-en-place.png`) });
