@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <future>
@@ -203,7 +205,7 @@ TEST_F(PontAppairage, ParNumeroDeuxPontsSeLientEtSeSynchronisent) {
   EXPECT_TRUE(apercu["groupe"].is_null());
   EXPECT_TRUE(apercu["remplace_groupe"].is_null());
   EXPECT_EQ(apercu["deja_membre"], false);
-  EXPECT_GT(apercu["lignes_locales"].get<std::int64_t>(), 0);
+  EXPECT_EQ(apercu["lignes_locales"], 1) << "B's one member, not its journal";
   EXPECT_TRUE(attendre([&] { return etat_invitation(a) == "liee"; }, 5s));
   EXPECT_EQ(a.json("appareils_lies")["invitation"]["nom"], "Cuisine");
   EXPECT_TRUE(attendre([&] { return !flux_a->evenements("liaison-maj").empty(); }, 2s));
@@ -252,6 +254,7 @@ TEST_F(PontAppairage, LesMauvaisNumerosSontBornes) {
   EXPECT_EQ(refus(b, "rejoindre_par_numero", {{"numero", numero}}), kAucuneReponse);
   EXPECT_GE(Horloge::now() - debut, 11500ms);
   EXPECT_EQ(etat_invitation(a), "epuisee");
+  EXPECT_EQ(a.json("appareils_lies")["invitation"]["rafale"], false) << "each attempt came after the last one ended";
   EXPECT_EQ(refus(b, "accepter_liaison", {{"garderDonnees", true}}), "Aucune invitation en attente.");
 
   // A second invitation stops the first: the first number is now a wrong
@@ -329,6 +332,22 @@ TEST_F(PontAppairage, UnRejoignantEtUnInvitantHostiles) {
   EXPECT_LT(Horloge::now() - debut, 8s);
   EXPECT_EQ(attaque.get()["envoyees"], 50);
   EXPECT_EQ(refus(b, "accepter_liaison", {{"garderDonnees", true}}), "Aucune invitation en attente.");
+
+  // A neighbour broadcasting fresh requests spends a new invitation within
+  // a few of them; the view says they came faster than one device tries
+  // numbers.
+  EXPECT_EQ(inviter(a)["invitation"]["etat"], "attente");
+  std::vector<std::string> fraiches;
+  for (int i = 1; i <= 8; ++i) {
+    char session[33];
+    std::snprintf(session, sizeof session, "%032x", i);
+    fraiches.push_back("4b564c0101" + std::string(session) + std::string(66, '5'));
+  }
+  const Json flot = pair->demander({{"op", "inonder"}, {"vers", "255.255.255.255:48870"}, {"hex", fraiches},
+                                    {"periode", 0.1}, {"diffusion", true}});
+  EXPECT_TRUE(attendre([&] { return etat_invitation(a) == "epuisee"; }, 5s));
+  pair->demander({{"op", "arreter"}, {"id", flot["id"]}});
+  EXPECT_EQ(a.json("appareils_lies")["invitation"]["rafale"], true);
 }
 
 TEST_F(PontAppairage, LiensEtAcceptation) {
@@ -357,18 +376,28 @@ TEST_F(PontAppairage, LiensEtAcceptation) {
             "Lien de liaison d'une version plus récente de Kavelo : mettez Kavelo à jour.");
   EXPECT_EQ(refus(b, "lire_lien_liaison", {{"lien", "  "}}),
             "Ce n'est ni un lien de liaison Kavelo ni un lien de canal Meshtastic.");
-  // A plain channel link: a group invitation, which needs the private
-  // channel's state to be accepted; the invitation read stays until dropped.
+  // A plain channel link is a group invitation; dropped, it is gone.
   const Json canal = b.json("lire_lien_liaison", Json{{"lien", lien_canal("Voisins")}}.dump());
   EXPECT_EQ(canal.dump(),
             R"({"role":"groupe","de":"","groupe":"Voisins","remplace_groupe":null,"deja_membre":false,"lignes_locales":0})");
-  const std::string manque = refus(b, "accepter_liaison", {{"garderDonnees", true}});
-  EXPECT_NE(manque.find("not registered"), std::string::npos) << manque;
   EXPECT_EQ(b.appeler("abandonner_liaison"), "null");
   EXPECT_EQ(refus(b, "accepter_liaison", {{"garderDonnees", true}}), "Aucune invitation en attente.");
+  // Accepted, only the channel changes: no household, the rows untouched.
+  const std::int64_t basile = std::stoll(b.appeler("enregistrer_membre", membre("Basile")));
+  b.json("lire_lien_liaison", Json{{"lien", lien_canal("Voisins")}}.dump());
+  auto flux_b = b.evenements();
+  const Json voisins = b.json("accepter_liaison", R"({"garderDonnees":false})");
+  EXPECT_EQ(voisins["groupe"], "Voisins") << voisins.dump();
+  EXPECT_TRUE(voisins["foyer"].is_null());
+  EXPECT_EQ(b.json("canal_prive")["groupe"]["nom"], "Voisins");
+  EXPECT_EQ(prenoms(b), std::set<std::string>{"Basile"});
+  EXPECT_TRUE(attendre([&] { return !flux_b->evenements("radio-maj").empty() && !flux_b->evenements("foyer-maj").empty(); }, 2s));
+  EXPECT_FALSE(fs::exists(b.donnees() / "radio" / "foyer.json"));
+  b.appeler("oublier_canal_prive");
 
   // B, of a household of its own with a known device, joins A's keeping its rows.
   ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Bruno"))), 0);
+  ASSERT_EQ(b.appeler("supprimer_membre", Json{{"id", basile}}.dump()), "null");
   const auto autre_foyer = [&](std::uint8_t graine) {
     b.arreter();
     fs::create_directories(b.donnees() / "radio");
@@ -404,14 +433,135 @@ TEST_F(PontAppairage, LiensEtAcceptation) {
   EXPECT_EQ(videe["foyer"]["appareils"], Json::array());
   EXPECT_TRUE(prenoms(b).empty());
 
-  // When the registry cannot be written, nothing is wiped.
+  // The data go first: when the registry cannot be written after them, the
+  // device answers the error and belongs to no household, none of its rows
+  // left to reach one.
   b.appeler("quitter_foyer");
   ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Berthe"))), 0);
   fs::create_directories(b.donnees() / "radio" / "foyer.json" / "bloque");
   b.json("lire_lien_liaison", Json{{"lien", lien}}.dump());
   EXPECT_FALSE(refus(b, "accepter_liaison", {{"garderDonnees", false}}).empty());
-  EXPECT_EQ(prenoms(b), std::set<std::string>{"Berthe"});
+  EXPECT_TRUE(prenoms(b).empty());
   EXPECT_TRUE(b.json("appareils_lies")["foyer"].is_null());
+}
+
+TEST_F(PontAppairage, LeCanalDuGroupePasseAvecLInvitation) {
+  EspacesReseau espaces("kpg", 3);
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  PontEspace c(espaces, 3, dossier / "c");
+  ASSERT_TRUE(a.pret() && b.pret() && c.pret());
+  nommer_par_indicatif(a, "Salon");
+  nommer_par_indicatif(b, "Voisin");
+  nommer_par_indicatif(c, "Cuisine");
+  const auto creer = [](PontEspace& p, const std::string& nom, const std::string& prereglage) {
+    return p.json("creer_canal_prive", Json{{"nom", nom}, {"prereglage", prereglage}}.dump())["groupe"];
+  };
+  const Json renards = creer(a, "Renards", "long-slow");
+  ASSERT_TRUE(renards.is_object()) << renards.dump();
+  EXPECT_EQ(creer(b, "Loups", "medium-fast")["nom"], "Loups");
+
+  // A names its group, and invites B, the terminal of another household,
+  // into it: the link is the channel's own.
+  EXPECT_EQ(a.json("appareils_lies")["groupe"], "Renards");
+  const Json vue = inviter(a, "groupe");
+  ASSERT_TRUE(vue["invitation"].is_object()) << vue.dump();
+  EXPECT_EQ(vue["invitation"]["role"], "groupe");
+  EXPECT_EQ(vue["invitation"]["lien"], renards["lien"]);
+  EXPECT_EQ(vue["groupe"], "Renards");
+  EXPECT_FALSE(fs::exists(a.donnees() / "radio" / "foyer.json")) << "a group invitation makes no household";
+
+  const Json apercu = b.json("rejoindre_par_numero", Json{{"numero", vue["invitation"]["numero"]}}.dump());
+  EXPECT_EQ(apercu.dump(),
+            R"({"role":"groupe","de":"Salon","groupe":"Renards","remplace_groupe":"Loups","deja_membre":false,"lignes_locales":0})");
+  EXPECT_TRUE(attendre([&] { return etat_invitation(a) == "liee"; }, 5s));
+  auto flux_b = b.evenements();
+  const Json acceptee = b.json("accepter_liaison", R"({"garderDonnees":true})");
+  EXPECT_EQ(acceptee["groupe"], "Renards") << acceptee.dump();
+  EXPECT_TRUE(acceptee["foyer"].is_null());
+  const Json canal_b = b.json("canal_prive")["groupe"];
+  EXPECT_EQ(canal_b["empreinte"], renards["empreinte"]);
+  EXPECT_EQ(canal_b["prereglage"], "long-slow");
+  EXPECT_EQ(canal_b["lien"], renards["lien"]);
+  EXPECT_EQ(b.json("lire_parametres")["messagerie"]["prereglage"], "long-slow");
+  EXPECT_TRUE(attendre([&] { return !flux_b->evenements("radio-maj").empty(); }, 2s));
+
+  // A household invitation carries the group too: C, with no channel of
+  // its own, takes both.
+  const Json foyer = inviter(a, "foyer");
+  const std::string charge = charge_du_lien(foyer["invitation"]["lien"]);
+  EXPECT_EQ(Json::parse(charge, nullptr, false)["groupe"], renards["lien"]) << charge;
+  EXPECT_TRUE(charge.starts_with(R"({"role":"foyer","groupe":")")) << charge;
+  const Json pour_c = c.json("rejoindre_par_numero", Json{{"numero", foyer["invitation"]["numero"]}}.dump());
+  EXPECT_EQ(pour_c["groupe"], "Renards") << pour_c.dump();
+  EXPECT_TRUE(pour_c["remplace_groupe"].is_null());
+  auto flux_c = c.evenements();
+  const Json liee = c.json("accepter_liaison", R"({"garderDonnees":true})");
+  EXPECT_TRUE(liee["foyer"].is_object()) << liee.dump();
+  EXPECT_EQ(liee["groupe"], "Renards");
+  EXPECT_EQ(c.json("canal_prive")["groupe"]["empreinte"], renards["empreinte"]);
+  EXPECT_EQ(c.json("lire_parametres")["messagerie"]["prereglage"], "long-slow");
+  EXPECT_TRUE(attendre([&] { return !flux_c->evenements("radio-maj").empty(); }, 2s));
+  // Reading A's link again names no channel to replace: it is the same.
+  EXPECT_TRUE(c.json("lire_lien_liaison", Json{{"lien", foyer["invitation"]["lien"]}}.dump())["remplace_groupe"].is_null());
+  for (PontEspace* p : {&a, &b, &c}) {
+    std::ifstream e(p->erreurs());
+    const std::string sortie((std::istreambuf_iterator<char>(e)), {});
+    EXPECT_EQ(sortie.find(renards["lien"].get<std::string>()), std::string::npos) << "the channel's link in a log";
+  }
+}
+
+TEST_F(PontAppairage, UnArretBrutalEntreLEffacementEtLeRegistre) {
+  EspacesReseau espaces("kph", 2);
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  ASSERT_TRUE(a.pret() && b.pret());
+  nommer_par_indicatif(a, "Salon");
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  const std::string lien = inviter(a)["invitation"]["lien"];
+
+  // B belongs to another household, with sync on, and holds rows of it.
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Bruno"))), 0);
+  b.arreter();
+  const fs::path registre = b.donnees() / "radio" / "foyer.json";
+  const std::string ancienne = moteur::encoder_base64(std::vector<std::uint8_t>(32, 3), moteur::kBase64Url);
+  fs::create_directories(registre.parent_path());
+  std::ofstream(registre) << R"({"cle":")" << ancienne
+                          << R"(","actif":true,"nom":"Cuisine","appareils":[{"appareil":5,"nom":"Ancien","vu":1}]})";
+  b.demarrer();
+  ASSERT_TRUE(b.pret());
+  ASSERT_TRUE(appareil_nomme(b.json("appareils_lies"), "Ancien"));
+  EXPECT_GT(b.json("lire_lien_liaison", Json{{"lien", lien}}.dump())["lignes_locales"].get<std::int64_t>(), 0);
+
+  // The registry's write waits on a pipe that nobody reads: the program
+  // stops there, and is killed there.
+  const fs::path provisoire = registre.string() + ".provisoire";
+  ASSERT_EQ(::mkfifo(provisoire.c_str(), 0600), 0);
+  auto acceptation = std::async(std::launch::async, [&] { return b.essayer("accepter_liaison", R"({"garderDonnees":false})"); });
+  // Held in the registry's write, the data are already gone.
+  EXPECT_TRUE(attendre([&] { return prenoms(b).empty(); }, 10s)) << b.appeler("membres");
+  EXPECT_EQ(acceptation.wait_for(0s), std::future_status::timeout);
+  b.tuer();
+  EXPECT_EQ(acceptation.get().first, 0);
+  fs::remove(provisoire);
+
+  // After the restart: still in its former household, none of its rows left.
+  b.demarrer();
+  ASSERT_TRUE(b.pret());
+  const Json apres = b.json("appareils_lies");
+  ASSERT_TRUE(apres["foyer"].is_object()) << apres.dump();
+  EXPECT_TRUE(appareil_nomme(apres, "Ancien")) << apres.dump();
+  EXPECT_TRUE(prenoms(b).empty());
+
+  // Joined for good, it receives the household's rows and hands it none of
+  // its former ones.
+  b.json("lire_lien_liaison", Json{{"lien", lien}}.dump());
+  const Json liee = b.json("accepter_liaison", R"({"garderDonnees":false})");
+  ASSERT_TRUE(liee["foyer"].is_object()) << liee.dump();
+  EXPECT_FALSE(appareil_nomme(liee, "Ancien"));
+  EXPECT_TRUE(attendre([&] { return prenoms(b) == std::set<std::string>{"Alice"}; }, 30s)) << b.appeler("membres");
+  EXPECT_TRUE(attendre([&] { return voit_joignable(a, "Cuisine"); }, 20s)) << a.appeler("appareils_lies");
+  EXPECT_EQ(prenoms(a), std::set<std::string>{"Alice"});
 }
 
 TEST_F(PontAppairage, LaVueEtLeServiceDesAppareilsLies) {

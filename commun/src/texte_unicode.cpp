@@ -210,18 +210,43 @@ std::size_t longueur_mauvaise(std::string_view o, std::size_t i) {
 
 }  // namespace
 
-std::string utf8_avec_remplacement(std::string_view octets, RemplacementUtf8 regle) {
-  std::string sortie;
-  sortie.reserve(octets.size());
+namespace {
+
+// Each character of the bytes with its own bytes; U+FFFD with none for what
+// is not UTF-8.
+template <class Rendre>
+void decoder_avec_remplacement(std::string_view octets, RemplacementUtf8 regle, Rendre&& rendre) {
   for (std::size_t i = 0; i < octets.size();) {
     if (const auto c = caractere_a(octets, i)) {
-      sortie.append(octets.substr(i, c->longueur));
+      rendre(c->point, octets.substr(i, c->longueur));
       i += c->longueur;
     } else {
-      sortie += "\xEF\xBF\xBD";
+      rendre(U'\uFFFD', std::string_view());
       i += regle == RemplacementUtf8::ParOctet ? 1 : longueur_mauvaise(octets, i);
     }
   }
+}
+
+}  // namespace
+
+std::string utf8_avec_remplacement(std::string_view octets, RemplacementUtf8 regle) {
+  std::string sortie;
+  sortie.reserve(octets.size());
+  decoder_avec_remplacement(octets, regle, [&](char32_t, std::string_view bons) {
+    if (bons.empty()) {
+      sortie += "\xEF\xBF\xBD";
+    } else {
+      sortie.append(bons);
+    }
+  });
+  return sortie;
+}
+
+std::u32string points_avec_remplacement(std::string_view octets, RemplacementUtf8 regle) {
+  std::u32string sortie;
+  sortie.reserve(octets.size());
+  decoder_avec_remplacement(octets, regle,
+                            [&](char32_t point, std::string_view) { sortie += point; });
   return sortie;
 }
 

@@ -58,5 +58,8 @@ enum class RemplacementUtf8 {
 // The bytes as UTF-8 text, what is not UTF-8 replaced by U+FFFD.
 std::string utf8_avec_remplacement(std::string_view octets,
                                    RemplacementUtf8 regle = RemplacementUtf8::SousPartieMaximale);
+// The same text as code points.
+std::u32string points_avec_remplacement(
+    std::string_view octets, RemplacementUtf8 regle = RemplacementUtf8::SousPartieMaximale);
 
 }  // namespace kavelo

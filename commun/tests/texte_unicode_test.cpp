@@ -81,9 +81,18 @@ TEST(Utf8AvecRemplacement, OneMarkPerMaximalSubpartOrPerByteAsAsked) {
       {"\xE6\x97" "\xE6\x97\xA5", r + "日", r + r + "日"},
       {"\x80\x80", r + r, r + r},
   };
+  // The code points say the same text, character for character.
+  const auto en_utf8 = [](const std::u32string& points) {
+    std::string s;
+    for (char32_t p : points) ajouter_caractere(p, s);
+    return s;
+  };
   for (const Cas& c : cas) {
     EXPECT_EQ(utf8_avec_remplacement(c.octets), c.sous_partie) << c.octets;
     EXPECT_EQ(utf8_avec_remplacement(c.octets, RemplacementUtf8::ParOctet), c.par_octet) << c.octets;
+    EXPECT_EQ(en_utf8(points_avec_remplacement(c.octets)), c.sous_partie) << c.octets;
+    EXPECT_EQ(en_utf8(points_avec_remplacement(c.octets, RemplacementUtf8::ParOctet)), c.par_octet)
+        << c.octets;
   }
 }
 

@@ -49,7 +49,8 @@ describe('the invitation', () => {
     ['expired', { etat: 'expiree', expire: MAINTENANT + min }, '', i.expiree, false],
     ['received by a device', { etat: 'liee', nom: 'Cuisine' }, 'allume', i.lieeFoyer('Cuisine'), false],
     ['the channel received', { etat: 'liee', role: 'groupe', nom: 'Voisin' }, 'allume', i.lieeGroupe('Voisin'), false],
-    ['too many wrong numbers', { etat: 'epuisee' }, 'alerte', i.epuisee, false],
+    ['too many wrong numbers', { etat: 'epuisee', rafale: false }, 'alerte', i.epuisee, false],
+    ['spent by attempts faster than a person types', { etat: 'epuisee', rafale: true }, 'alerte', i.epuiseeReseau, false],
     ['an error', { etat: 'erreur', message: 'Port UDP 48870 déjà pris' }, 'alerte', 'Port UDP 48870 déjà pris', false],
   ])('%s', (_cas, x, classe, texte, valide) => {
     expect(ligneInvitation(inv(x), MAINTENANT)).toEqual({ classe, texte });

@@ -8,20 +8,20 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, test } from 'vitest';
-import { liaisonAppareil as liaisonEn, wifiLocal as wifiEn } from '../../src/langues/en/liaison';
-import { liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
+import { canalPrive as canalEn, liaisonAppareil as liaisonEn, wifiLocal as wifiEn } from '../../src/langues/en/liaison';
+import { canalPrive as canalFr, liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
 import { EspacesReseau } from './espaces-reseau';
 import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
 
 const TEXTES = {
   fr: {
-    l: liaisonFr, w: wifiFr, locale: 'fr-FR', parametres: 'Paramètres', palette: 'param', appareils: 'Appareils', messagerie: 'Messagerie',
+    l: liaisonFr, w: wifiFr, c: canalFr, locale: 'fr-FR', parametres: 'Paramètres', palette: 'param', appareils: 'Appareils', messagerie: 'Messagerie',
     entrer: 'Entrer en préparation', nav: 'Navigation principale', foyer: /^Foyer/, titreFoyer: 'Foyer et stocks', annuler: 'Annuler',
     dejaPrepare: 'Foyer déjà préparé sur un autre appareil ?', lier: 'Lier cet appareil au foyer', recu: '1 membre du foyer reçu.',
     miseEnPlace: 'Mise en place guidée', etape: (n: number) => `étape ${n} / 9`, ok: 'Valider',
   },
   en: {
-    l: liaisonEn, w: wifiEn, locale: 'en-US', parametres: 'Settings', palette: 'settings', appareils: 'Devices', messagerie: 'Messages',
+    l: liaisonEn, w: wifiEn, c: canalEn, locale: 'en-US', parametres: 'Settings', palette: 'settings', appareils: 'Devices', messagerie: 'Messages',
     entrer: 'Enter preparation', nav: 'Main navigation', foyer: /^Household/, titreFoyer: 'Household and supplies', annuler: 'Cancel',
     dejaPrepare: 'Household already set up on another device?', lier: 'Link this device to the household', recu: '1 household member received.',
     miseEnPlace: 'Guided setup', etape: (n: number) => `step ${n} / 9`, ok: 'OK',
@@ -231,6 +231,73 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
     }
   });
 
+  test('with a channel the group role is offered and hands the channel over; a neighbour\'s burst of attempts is named', async ({ expect }) => {
+    const reseau = new Reseau(langue === 'fr' ? 'lgf' : 'lge', 3);
+    try {
+      const a = await reseau.terminal(1, langue);
+      const b = await reseau.terminal(2, langue);
+      await nommerParIndicatif(a.page, a.pont, 'Salon');
+      await nommerParIndicatif(b.page, b.pont, 'Voisin');
+      const cree = await appelPage<{ groupe: { empreinte: string } }>(a.page, a.pont, 'creer_canal_prive', { nom: 'Renards', prereglage: 'long-slow' });
+
+      // The group role is open, with its own detail and no call to create a channel first.
+      await ouvrirOngletParametres(a.page, langue, 'appareils');
+      const groupe = a.page.getByRole('radio', { name: new RegExp(l.roles.groupe) });
+      await expect.poll(() => groupe.isEnabled()).toBe(true);
+      await a.page.getByText(l.roles.groupeDetail).waitFor();
+      expect(await a.page.getByText(l.roles.sansCanal).count()).toBe(0);
+      await a.page.locator('.choix-role').screenshot({ path: join(captures, `liaison-${langue}-role-groupe.png`) });
+      await groupe.check();
+      await a.page.getByRole('button', { name: l.roles.afficher }).click();
+      await a.page.getByRole('heading', { name: l.invitation.titreGroupe('Renards') }).waitFor();
+      await a.page.getByRole('tab', { name: l.invitation.sousOnglets.numero }).click();
+      const chiffres = ((await a.page.locator('.numero-liaison').textContent()) ?? '').replace(' ', '');
+
+      // B, the terminal of another household, joins the group by the number.
+      await ouvrirOngletParametres(b.page, langue, 'appareils');
+      await b.page.getByRole('tab', { name: l.onglets.rejoindre, exact: true }).click();
+      await b.page.getByLabel(l.rejoindre.numero).pressSequentially(chiffres);
+      await b.page.getByRole('button', { name: l.rejoindre.bouton, exact: true }).click();
+      const carte = b.page.locator('.carte-proposition');
+      await carte.waitFor({ timeout: 20_000 });
+      await carte.getByRole('heading', { name: l.proposition.titreGroupe }).waitFor();
+      await carte.getByText(l.proposition.canal('Renards')).waitFor();
+      expect(await carte.getByText(l.proposition.donnees).count()).toBe(0);
+      await carte.getByRole('button', { name: l.proposition.accepter }).click();
+      await b.page.getByText(l.proposition.succesGroupe('Renards')).waitFor();
+      await expect.poll(() => a.page.locator('.etat-invitation').textContent(), { timeout: 10_000 }).toBe(l.invitation.lieeGroupe('Voisin'));
+      // B's channel is A's: the same fingerprint and preset.
+      await b.page.getByRole('tab', { name: x.messagerie, exact: true }).click();
+      const canalB = b.page.locator('.canal-prive');
+      await canalB.getByRole('heading', { name: x.c.canal('Renards') }).waitFor();
+      expect(await canalB.locator('.empreinte').textContent()).toBe(cree.groupe.empreinte);
+      await canalB.getByText(x.c.noms['long-slow'], { exact: true }).waitFor();
+      // The settings shown carry the group's preset, which the join saved: no call to put it back.
+      expect(await b.page.getByText(x.c.prereglageGroupe(x.c.noms['long-slow'])).count()).toBe(0);
+      await canalB.screenshot({ path: join(captures, `liaison-${langue}-canal-recu.png`) });
+
+      // A neighbour sends fresh requests faster than anyone types: the
+      // invitation is spent, and A's page says why.
+      await a.page.getByRole('button', { name: l.invitation.autre }).click();
+      await expect.poll(() => a.page.locator('.etat-invitation').textContent()).toMatch(/10 min|9 min/);
+      if (reseau.espaces.espaces) {
+        reseau.espaces.executer(3, ['python3', '-c', [
+          'import os, socket',
+          's = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)',
+          's.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)',
+          'for _ in range(6): s.sendto(b"KVL\\x01\\x01" + os.urandom(49), ("255.255.255.255", 48870))',
+        ].join('\n')]);
+        await expect.poll(() => a.page.locator('.etat-invitation').textContent(), { timeout: 5000 }).toBe(l.invitation.epuiseeReseau);
+        await a.page.locator('.carte-invitation').screenshot({ path: join(captures, `liaison-${langue}-tentatives.png`) });
+        await a.page.getByRole('button', { name: l.invitation.autre }).waitFor();
+      }
+      expect(a.erreurs).toEqual([]);
+      expect(b.erreurs).toEqual([]);
+    } finally {
+      await reseau.fin();
+    }
+  });
+
   test('the set-up path joins a household prepared elsewhere; a handed-over link opens its dialog', async ({ expect }) => {
     const reseau = new Reseau(langue === 'fr' ? 'lmf' : 'lme', 3);
     try {
@@ -255,6 +322,11 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await champ.pressSequentially(vue.invitation.numero);
       await champ.press('Enter');
       await fenetre.locator('.carte-proposition').waitFor({ timeout: 20_000 });
+      // What the set-up made by itself (the default home's checklist, the
+      // change journal) is not counted as entered here: the territory and
+      // the home are.
+      await fenetre.getByText(l.proposition.remplacerDetail(2)).waitFor();
+      await fenetre.locator('.carte-proposition').screenshot({ path: join(captures, `liaison-${langue}-proposition-neuf.png`) });
       await fenetre.getByRole('button', { name: l.proposition.accepter }).click();
       await fenetre.getByText(x.recu).waitFor({ timeout: 30_000 });
       await c.page.screenshot({ path: join(captures, `liaison-${langue}-mise-en-place.png`) });

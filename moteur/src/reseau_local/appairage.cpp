@@ -155,11 +155,12 @@ InvitantAppairage::InvitantAppairage(SecretVariable phrase, SecretVariable charg
     : phrase_(std::move(phrase)), charge_(std::move(charge)), alea_(std::move(alea)) {}
 
 std::optional<IssueInvitation> InvitantAppairage::traiter(const radio::DatagrammeRecu& recu,
-                                                          radio::SocketDatagrammes& socket) {
+                                                          radio::SocketDatagrammes& socket,
+                                                          Horloge::time_point recu_le) {
   if (!expediteur_local(recu) || !porte_magie(recu.octets)) return std::nullopt;
   switch (recu.octets[4]) {
     case static_cast<std::uint8_t>(GenreAppairage::Demande):
-      return demande(recu, socket);
+      return demande(recu, socket, recu_le);
     case static_cast<std::uint8_t>(GenreAppairage::Accuse):
       return accuse(recu);
     default:
@@ -168,7 +169,8 @@ std::optional<IssueInvitation> InvitantAppairage::traiter(const radio::Datagramm
 }
 
 std::optional<IssueInvitation> InvitantAppairage::demande(const radio::DatagrammeRecu& recu,
-                                                          radio::SocketDatagrammes& socket) {
+                                                          radio::SocketDatagrammes& socket,
+                                                          Horloge::time_point recu_le) {
   const Octets& d = recu.octets;
   if (d.size() != kTailleDemande) return std::nullopt;
   const IdSession session = session_de(d);
@@ -177,7 +179,10 @@ std::optional<IssueInvitation> InvitantAppairage::demande(const radio::Datagramm
       return erreur_invitation(envoi.error());
     return std::nullopt;
   }
-  if (demandes_ >= kDemandesParInvitation) return IssueInvitation{IssueInvitation::Etat::Epuisee, {}};
+  rafale_ = rafale_ || (derniere_demande_ && recu_le - *derniere_demande_ < kEcartEssaisUnAppareil);
+  derniere_demande_ = recu_le;
+  if (demandes_ >= kDemandesParInvitation)
+    return IssueInvitation{IssueInvitation::Etat::Epuisee, {}, rafale_};
   ++demandes_;
   std::array<std::uint8_t, 64> aleatoire{};
   if (auto tirage = alea_(aleatoire); !tirage) return erreur_invitation(tirage.error());
@@ -208,17 +213,7 @@ std::optional<IssueInvitation> InvitantAppairage::accuse(const radio::Datagramme
                               tout.subspan(kTailleEnteteAppairage));
   if (!nom) return std::nullopt;
   // Any bytes: what is not UTF-8 becomes U+FFFD, then 64 characters.
-  std::string texte;
-  const std::string_view brut = texte_secret(*nom);
-  for (std::size_t i = 0; i < brut.size();) {
-    if (const auto c = caractere_a(brut, i)) {
-      texte.append(brut.substr(i, c->longueur));
-      i += c->longueur;
-    } else {
-      ajouter_caractere(U'\uFFFD', texte);
-      ++i;
-    }
-  }
+  const std::string texte = utf8_avec_remplacement(texte_secret(*nom), RemplacementUtf8::ParOctet);
   return IssueInvitation{IssueInvitation::Etat::Liee, tronquer_caracteres(texte, kNomAccuseMax)};
 }
 

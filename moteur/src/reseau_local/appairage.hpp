@@ -49,6 +49,10 @@ inline constexpr std::chrono::milliseconds kDelaiRejoindre{12'000};
 inline constexpr std::chrono::milliseconds kRepetitionDemande{500};
 inline constexpr std::chrono::milliseconds kGraceRefus{2'000};
 inline constexpr std::chrono::milliseconds kPauseAppairage{50};
+// One joiner opens its next exchange no sooner than 2 s after a reply it
+// could not open; with the polling of both sides, two fresh exchanges
+// closer than this came from more than one device.
+inline constexpr std::chrono::milliseconds kEcartEssaisUnAppareil{1'500};
 
 inline constexpr std::string_view kTexteNumeroIncorrect =
     "Numéro incorrect. Après 5 essais, l'invitation se ferme : il faudra un nouveau numéro.";
@@ -99,6 +103,10 @@ struct IssueInvitation {
   enum class Etat { Liee, Epuisee, Expiree, Erreur };
   Etat etat = Etat::Erreur;
   std::string texte;  // the joined device's name (Liee) or the error (Erreur)
+  // Epuisee: two of the exchanges came closer together than one joiner can
+  // try numbers (kEcartEssaisUnAppareil), so the attempts were not, or not
+  // all, numbers mistyped here.
+  bool rafale = false;
 };
 
 // The inviter's side, one datagram at a time.
@@ -106,9 +114,10 @@ class InvitantAppairage {
  public:
   InvitantAppairage(SecretVariable phrase, SecretVariable charge, SourceAlea alea);
   // Handles one received datagram, sending the reply on `socket`; the
-  // outcome when this datagram decides one.
-  std::optional<IssueInvitation> traiter(const radio::DatagrammeRecu& recu,
-                                         radio::SocketDatagrammes& socket);
+  // outcome when this datagram decides one. `recu_le`: when it came.
+  std::optional<IssueInvitation> traiter(
+      const radio::DatagrammeRecu& recu, radio::SocketDatagrammes& socket,
+      std::chrono::steady_clock::time_point recu_le = std::chrono::steady_clock::now());
   // Distinct requests answered so far.
   std::size_t demandes() const { return demandes_; }
 
@@ -118,7 +127,8 @@ class InvitantAppairage {
     Octets datagramme;
   };
   std::optional<IssueInvitation> demande(const radio::DatagrammeRecu& recu,
-                                         radio::SocketDatagrammes& socket);
+                                         radio::SocketDatagrammes& socket,
+                                         std::chrono::steady_clock::time_point recu_le);
   std::optional<IssueInvitation> accuse(const radio::DatagrammeRecu& recu) const;
 
   SecretVariable phrase_;
@@ -126,6 +136,8 @@ class InvitantAppairage {
   SourceAlea alea_;
   std::map<IdSession, Reponse> cache_;
   std::size_t demandes_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> derniere_demande_;
+  bool rafale_ = false;
 };
 
 // The inviter's thread body: passes every 50 ms until an outcome, the end

@@ -14,4 +14,11 @@ namespace kavelo::moteur {
 // A failure leaves everything as it was (secure deletion back off).
 Resultat<void> vider_donnees_foyer(EtatFoyer& foyer);
 
+// What such a wipe takes that someone entered here: the household's live
+// rows, less the change journal (a record of the other rows' changes) and
+// what the program sets for a place by itself (the common scenario every
+// place gets and its catalogue tasks while unticked), which the joined
+// household's own places bring again.
+Resultat<std::int64_t> compter_elements_saisis(Base& base);
+
 }  // namespace kavelo::moteur

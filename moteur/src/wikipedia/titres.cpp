@@ -70,21 +70,6 @@ Resultat<std::uint32_t> premier_non_inferieur(const ArchiveZim& a, std::uint32_t
   return premier;
 }
 
-std::u32string points(std::string_view texte) {
-  std::u32string sortie;
-  std::size_t i = 0;
-  while (i < texte.size()) {
-    if (auto c = caractere_a(texte, i)) {
-      sortie += c->point;
-      i += c->longueur;
-    } else {
-      sortie += U'\uFFFD';
-      ++i;
-    }
-  }
-  return sortie;
-}
-
 const std::string& cible(const TitreWikipedia& t) { return t.redirige_vers ? *t.redirige_vers : t.titre; }
 
 }  // namespace
@@ -119,7 +104,8 @@ void tronquer_titres(std::vector<TitreWikipedia>& titres) {
 }
 
 Resultat<std::vector<TitreWikipedia>> chercher_titres(const ArchiveZim& a, std::string_view requete) {
-  const std::u32string q = points(replier_pour_recherche(rogner_blancs(requete)));
+  const std::u32string q = points_avec_remplacement(replier_pour_recherche(rogner_blancs(requete)),
+                                                    RemplacementUtf8::ParOctet);
   std::vector<TitreWikipedia> trouves;
   const std::uint32_t n = a.ordre_titres.taille();
   if (q.empty() || n == 0) return trouves;

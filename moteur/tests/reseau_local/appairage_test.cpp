@@ -211,6 +211,42 @@ TEST(Appairage, UneDemandeRepeteeVientDuCacheEtLaSixiemeEpuise) {
   EXPECT_EQ(socket.envoyes.size(), envoyes);
 }
 
+TEST(Appairage, LEpuisementDitSiLesEchangesVenaientPlusViteQuUnJoignant) {
+  // One joiner opens its next exchange at least 2 s after a reply it could
+  // not open: six exchanges that far apart (less the polling) may all be
+  // numbers mistyped here.
+  using namespace std::chrono_literals;
+  struct Cas {
+    const char* nom;
+    std::vector<std::chrono::milliseconds> ecarts;  // between the six fresh requests
+    bool rafale;
+  };
+  const std::vector<Cas> cas = {
+      {"une personne qui se trompe", {2100ms, 2100ms, 3000ms, 1500ms, 2500ms}, false},
+      {"un voisin qui inonde", {10ms, 10ms, 10ms, 10ms, 10ms}, true},
+      {"une seule paire trop proche", {2100ms, 2100ms, 1499ms, 2100ms, 2100ms}, true},
+      {"la sixième trop tôt", {2100ms, 2100ms, 2100ms, 2100ms, 300ms}, true},
+  };
+  for (const Cas& c : cas) {
+    auto inv = invitant("222222");
+    SocketNote socket;
+    auto quand = std::chrono::steady_clock::time_point{} + 1h;
+    EXPECT_FALSE(inv.traiter({kJoignant, demande_pour("999999", session_n(1))}, socket, quand)) << c.nom;
+    // A request repeated by its joiner is no new attempt, however soon.
+    EXPECT_FALSE(inv.traiter({kJoignant, demande_pour("999999", session_n(1))}, socket, quand + 1ms)) << c.nom;
+    std::optional<IssueInvitation> issue;
+    for (std::size_t i = 0; i < c.ecarts.size(); ++i) {
+      quand += c.ecarts[i];
+      issue = inv.traiter({kJoignant, demande_pour("999999", session_n(static_cast<std::uint8_t>(i + 2)))},
+                          socket, quand);
+      EXPECT_EQ(issue.has_value(), i + 1 == c.ecarts.size()) << c.nom << " " << i;
+    }
+    ASSERT_TRUE(issue) << c.nom;
+    EXPECT_EQ(issue->etat, IssueInvitation::Etat::Epuisee) << c.nom;
+    EXPECT_EQ(issue->rafale, c.rafale) << c.nom;
+  }
+}
+
 TEST(Appairage, UnMessageSpake2MalFormeCompteSansReponse) {
   auto inv = invitant("333333");
   SocketNote socket;

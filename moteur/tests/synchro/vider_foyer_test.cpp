@@ -6,6 +6,8 @@
 
 #include "aide_foyer.hpp"
 #include "foyer_essai.hpp"
+#include "lieux/lieu_essai.hpp"
+#include "lieux/taches.hpp"
 #include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur {
@@ -123,6 +125,42 @@ TEST_F(ViderFoyer, UnEchecNeLaisseRienDeLEffacement) {
   EXPECT_EQ(lignes("synchro_lignes"), registre);
   EXPECT_EQ(foyer_.lire([](Base& b) { return compter(b, "SELECT suspendu FROM journal_etat"); }), 0);
   EXPECT_EQ(foyer_.lire([](Base& b) { return compter(b, "PRAGMA secure_delete"); }), 0);
+}
+
+TEST_F(ViderFoyer, LesElementsSaisisNeComptentNiLeJournalNiCeQueLeProgrammePose) {
+  const auto saisis = [&] { return foyer_.lire([](Base& b) { return compter_elements_saisis(b); }).value(); };
+  const auto ecrire = [&](const std::function<Resultat<void>(Base&)>& f) { ASSERT_TRUE(foyer_.ecrire(f)); };
+  EXPECT_EQ(saisis(), 0);
+  // A new place gets the common scenario and its tasks from the catalogue:
+  // the place alone is an item, though dozens of rows are written.
+  std::int64_t lieu = 0;
+  ecrire([&](Base& b) -> Resultat<void> {
+    KAVELO_LIRE(lieu, sauver_habitation(b, test_foyer::maison()));
+    return {};
+  });
+  ASSERT_GT(foyer_.lire([](Base& b) { return compter_lignes_synchronisees(b); }).value(), 30);
+  EXPECT_EQ(saisis(), 1);
+  // What the household does with them is its own: a ticked task, one of its
+  // own, a scenario it chose, a member.
+  const std::int64_t tache = foyer_.lire([&](Base& b) {
+    return compter(b, "SELECT min(id) FROM taches WHERE habitation_id = " + std::to_string(lieu));
+  });
+  ecrire([&](Base& b) { return cocher_tache(b, tache, true); });
+  EXPECT_EQ(saisis(), 2);
+  ecrire([&](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(ajouter_tache(b, lieu, "socle", "Ranger la lampe frontale"));
+    return {};
+  });
+  EXPECT_EQ(saisis(), 3);
+  ecrire([&](Base& b) { return activer_scenario_habitation(b, lieu, "inondation"); });
+  EXPECT_EQ(saisis(), 4);
+  ecrire([&](Base& b) -> Resultat<void> {
+    KAVELO_ESSAYER(test_foyer::enregistrer_adulte(b, "Alice"));
+    return {};
+  });
+  EXPECT_EQ(saisis(), 5);
+  ASSERT_TRUE(vider_donnees_foyer(foyer_));
+  EXPECT_EQ(saisis(), 0);
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ Resultat<void> nom_prereglage(std::uint32_t code, EtatParametres& parametres) {
   return sauver_parametres(parametres, std::move(p));
 }
 
+Resultat<cp::CanalPrive> adopter_lien_canal(std::string_view lien, cp::RegionVoulue region,
+                                            cp::EtatCanalPrive& canal, EtatParametres& parametres) {
+  cp::CanalPrive adopte;
+  KAVELO_LIRE(adopte, cp::verifier_lien_canal(canal, lien, region));
+  KAVELO_ESSAYER(nom_prereglage(adopte.prereglage, parametres));
+  return adopte;
+}
+
 Resultat<cp::VueCanalPrive> generer_canal_prive(std::string_view nom, std::string_view prereglage,
                                                 cp::EtatCanalPrive& canal, pr::EtatRadio& radio,
                                                 EtatParametres& parametres, moteur::EtatFoyer& foyer) {
@@ -115,9 +123,9 @@ void importer_canal_prive(RequetePage requete) {
   auto us = foyer_aux_etats_unis(*foyer);
   if (!us) return rejeter(requete, us.error());
   const std::string_view texte(reinterpret_cast<const char*>(garde.data()), garde.size());
-  auto canal = cp::verifier_lien_canal(*etats->canal, texte, *us ? cp::RegionVoulue::Us : cp::RegionVoulue::Eu868);
+  auto canal = adopter_lien_canal(texte, *us ? cp::RegionVoulue::Us : cp::RegionVoulue::Eu868,
+                                  *etats->canal, *parametres);
   if (!canal) return rejeter(requete, canal.error());
-  if (auto note = nom_prereglage(canal->prereglage, *parametres); !note) return rejeter(requete, note.error());
   vue_canal_prive(requete, cp::qr_lien_canal(*etats->canal, *etats->radio));
 }
 

@@ -23,6 +23,14 @@ class EtatParametres;
 // when it changes; codes outside the three offered change nothing.
 Resultat<void> nom_prereglage(std::uint32_t code, EtatParametres& parametres);
 
+// Makes a channel link this terminal's private channel (checked for the
+// region asked, stored) and its preset the settings' preset: the import of a
+// pasted link, a pairing that hands the group's channel over, provisioning.
+// A settings failure leaves the channel stored. The channel as stored.
+Resultat<moteur::canal_prive::CanalPrive> adopter_lien_canal(
+    std::string_view lien, moteur::canal_prive::RegionVoulue region,
+    moteur::canal_prive::EtatCanalPrive& canal, EtatParametres& parametres);
+
 // A new channel for the household's band, stored, its preset recorded, and
 // its view.
 Resultat<moteur::canal_prive::VueCanalPrive> generer_canal_prive(

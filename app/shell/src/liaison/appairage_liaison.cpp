@@ -1,11 +1,14 @@
 #include "liaison/appairage_liaison.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/etat_foyer.hpp"
+#include "canal_prive/commandes_canal_prive.hpp"
 #include "images/qr_svg.hpp"
 #include "liaison/travailleur_liaison.hpp"
 #include "maillage/canal.hpp"
+#include "noyau/etats.hpp"
 #include "reseau_local.hpp"
 #include "reseau_local/alea.hpp"
 #include "reseau_local/appairage.hpp"
@@ -24,11 +27,20 @@ using rl::RoleLiaison;
 
 namespace {
 
-// The radio group's private channel of this device. It belongs to the
-// private channel's state, which this program does not have yet: no device
-// has a channel to hand over or to replace.
-std::optional<radio::CanalMaillage> canal_prive_actuel() {
-  return std::nullopt;
+// The radio group's private channel of this device, copied under its lock;
+// none while the vault hides it.
+std::optional<moteur::canal_prive::CanalPrive> canal_prive_actuel() {
+  auto* canal = registre_etats().trouver<moteur::canal_prive::EtatCanalPrive>();
+  if (canal == nullptr) return std::nullopt;
+  return moteur::canal_prive::lire_canal_prive(*canal);
+}
+
+// The channel's link; the plain copy of its key is wiped once written.
+std::string lien_du_canal(const moteur::canal_prive::CanalPrive& canal) {
+  radio::CanalMaillage maillage = canal.maillage();
+  std::string lien = radio::ecrire_lien_maillage(maillage);
+  effacer_memoire(maillage.cle.data(), maillage.cle.size());
+  return lien;
 }
 
 void fil_appairage(std::shared_ptr<EtatLiaison> etat, std::unique_ptr<plateforme::SocketUdp> socket,
@@ -55,6 +67,7 @@ void fil_appairage(std::shared_ptr<EtatLiaison> etat, std::unique_ptr<plateforme
           break;
       }
       inv.detail = issue->texte;
+      inv.rafale = issue->rafale;
     }
   }
   etat->synchro_demandee.store(true);
@@ -97,13 +110,13 @@ void arreter_invitation(EtatLiaison& etat) {
 
 Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLiaison role) {
   arreter_invitation(*etat);
-  const std::optional<radio::CanalMaillage> canal = canal_prive_actuel();
+  const std::optional<moteur::canal_prive::CanalPrive> canal = canal_prive_actuel();
   Charge charge;
   charge.role = role;
   if (canal) {
-    const std::string lien = radio::ecrire_lien_maillage(*canal);
+    TexteEfface lien(lien_du_canal(*canal));
     charge.groupe = SecretVariable(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(lien.data()), lien.size()));
+        reinterpret_cast<const std::uint8_t*>(lien.texte().data()), lien.texte().size()));
   }
   if (role == RoleLiaison::Groupe) {
     if (!canal)
@@ -187,7 +200,7 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
 }
 
 Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& foyer, Charge charge) {
-  const std::optional<radio::CanalMaillage> actuel = canal_prive_actuel();
+  const std::optional<moteur::canal_prive::CanalPrive> actuel = canal_prive_actuel();
   ApercuLiaison apercu;
   apercu.role = charge.role;
   apercu.de = charge.de;
@@ -195,7 +208,9 @@ Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& f
     radio::CanalMaillage invite;
     KAVELO_LIRE(invite, radio::lire_lien_maillage(vue_texte(*charge.groupe)));
     apercu.groupe = invite.nom;
-    if (actuel && actuel->cle != invite.cle) apercu.remplace_groupe = actuel->nom;
+    const std::span<const std::uint8_t> cle_invitee(invite.cle.data(), invite.cle.size());
+    if (actuel && !std::ranges::equal(actuel->cle.octets(), cle_invitee))
+      apercu.remplace_groupe = actuel->nom;
     effacer_memoire(invite.cle.data(), invite.cle.size());
   }
   if (charge.role == RoleLiaison::Foyer) {
@@ -210,7 +225,7 @@ Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& f
     apercu.deja_membre = propre && *propre == *charge.foyer;
     if (!apercu.deja_membre) {
       KAVELO_LIRE(apercu.lignes_locales,
-                  foyer.lire([](moteur::Base& b) { return moteur::compter_lignes_synchronisees(b); }));
+                  foyer.lire([](moteur::Base& b) { return moteur::compter_elements_saisis(b); }));
     }
   }
   {
@@ -233,22 +248,21 @@ Resultat<Charge> rejoindre_par_numero(EtatLiaison& etat, std::string_view numero
   return rl::demander_appairage(**socket, nom, phrase, options);
 }
 
-bool lien_apporte_canal(EtatLiaison& etat) {
-  std::lock_guard v(etat.verrou_lien);
-  return etat.lien_en_attente && etat.lien_en_attente->groupe.has_value();
-}
-
-Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur::EtatFoyer& foyer,
-                                bool garder_donnees) {
+Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat,
+                                const EtatsAcceptation& etats, bool garder_donnees) {
   std::optional<Charge> charge;
   {
     std::lock_guard v(etat->verrou_lien);
     charge.swap(etat->lien_en_attente);
   }
   if (!charge) return echec(Erreur("Aucune invitation en attente."));
-  // A channel brought by the invitation is applied by the private channel's
-  // state, which is not part of this program yet: the command layer refuses
-  // such an invitation before it gets here.
+  if (charge->groupe) {
+    // A link handed by another device: whatever band it names.
+    KAVELO_ESSAYER(adopter_lien_canal(vue_texte(*charge->groupe),
+                                      moteur::canal_prive::RegionVoulue::Toutes, etats.canal,
+                                      etats.parametres));
+    (void)emettre_evenement("radio-maj");
+  }
   if (charge->role == RoleLiaison::Foyer) {
     if (!charge->foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
     const std::string invitee = encoder_cle_foyer(*charge->foyer);
@@ -266,6 +280,16 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur
         }));
       }
     } else {
+      if (!garder_donnees) {
+        // The data go before the device names its new household: stopped
+        // between the two, it is still in the household it was in, with
+        // nothing of its own to hand to the new one.
+        arreter_service_synchro(*etat);
+        if (auto vide = moteur::vider_donnees_foyer(etats.foyer); !vide) {
+          relancer_travailleur_liaison(etat);
+          return vide;
+        }
+      }
       KAVELO_ESSAYER(ecrire_registre(*etat, [&](std::optional<EnregistreFoyer>& r) {
         EnregistreFoyer nouveau;
         nouveau.cle = invitee;
@@ -274,16 +298,6 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur
         r = std::move(nouveau);
         return true;
       }));
-      if (!garder_donnees) {
-        if (auto vide = moteur::vider_donnees_foyer(foyer); !vide) {
-          // The device stays where it was: its former registry comes back.
-          (void)ecrire_registre(*etat, [&](std::optional<EnregistreFoyer>& r) {
-            r = ancien;
-            return true;
-          });
-          return vide;
-        }
-      }
     }
   }
   relancer_travailleur_liaison(etat);

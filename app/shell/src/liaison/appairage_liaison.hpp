@@ -17,8 +17,13 @@
 namespace kavelo::moteur {
 class EtatFoyer;
 }
+namespace kavelo::moteur::canal_prive {
+struct EtatCanalPrive;
+}
 
 namespace kavelo::app {
+
+class EtatParametres;
 
 inline constexpr std::size_t kChargeDatagrammeMax = 1000;
 inline constexpr std::uint64_t kDureeInvitationMs = 600'000;
@@ -56,14 +61,18 @@ Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& f
 Resultat<moteur::reseau_local::Charge> rejoindre_par_numero(EtatLiaison& etat,
                                                             std::string_view numero);
 
-// Carries out the waiting invitation. The household's registry is written
-// before the data are wiped (when not kept), and written back when the wipe
-// fails: no wipe without joining.
-Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur::EtatFoyer& foyer,
-                                bool garder_donnees);
+// The states an acceptance changes besides the linking's own.
+struct EtatsAcceptation {
+  moteur::canal_prive::EtatCanalPrive& canal;
+  EtatParametres& parametres;
+  moteur::EtatFoyer& foyer;
+};
 
-// Whether the waiting invitation brings a private channel (which needs the
-// private channel's state).
-bool lien_apporte_canal(EtatLiaison& etat);
+// Carries out the waiting invitation: the group's channel it brings (and
+// its preset), then the household. When the data are not kept, they are
+// wiped before the registry names the new household, the sync worker
+// stopped meanwhile: no row of the former household reaches the new one.
+Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat,
+                                const EtatsAcceptation& etats, bool garder_donnees);
 
 }  // namespace kavelo::app

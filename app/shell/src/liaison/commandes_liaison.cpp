@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/etat_foyer.hpp"
+#include "canal_prive/canal_prive.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
 #include "liaison/appairage_liaison.hpp"
@@ -43,15 +44,16 @@ Resultat<rl::RoleLiaison> lire_role_argument(const RequetePage& requete) {
 
 VueLiaison instantane_liaison(EtatLiaison& etat, moteur::EtatFoyer* foyer) {
   VueLiaison vue;
-  // No private channel in this program yet: no group to name.
-  vue.groupe = std::nullopt;
+  if (auto* canal = registre_etats().trouver<moteur::canal_prive::EtatCanalPrive>()) {
+    if (auto c = moteur::canal_prive::lire_canal_prive(*canal)) vue.groupe = c->nom;
+  }
   vue.nom = nom_appareil(etat);
   {
     std::lock_guard v(etat.verrou_invitation);
     if (etat.invitation) {
       const Invitation& i = *etat.invitation;
       vue.invitation = VueInvitation{i.role, i.numero.texte(), i.lien.texte(), i.qr_svg.texte(),
-                                     i.expire, i.etat, i.detail};
+                                     i.expire, i.etat, i.detail, i.rafale};
     }
   }
   std::lock_guard r(etat.verrou_registre);
@@ -118,6 +120,8 @@ Json ecrire_vue_liaison(const VueLiaison& vue) {
     inv["etat"] = std::string(texte_etat_invitation(i.etat));
     if (i.etat == EtatInvitation::Liee) inv["nom"] = i.detail;
     if (i.etat == EtatInvitation::Erreur) inv["message"] = i.detail;
+    // Whether a neighbour's attempts, not only numbers typed here, spent it.
+    if (i.etat == EtatInvitation::Epuisee) inv["rafale"] = i.rafale;
     j["invitation"] = std::move(inv);
   } else {
     j["invitation"] = nullptr;
@@ -239,16 +243,15 @@ void accepter_liaison(RequetePage requete) {
   if (!garder) return rejeter(requete, garder.error());
   auto liaison = liaison_de(requete);
   if (!liaison) return;
-  // An invitation that brings the radio group's channel needs the private
-  // channel's state, which this program does not register yet: refused
-  // before the invitation is taken, so that nothing is consumed.
-  if (lien_apporte_canal(*liaison)) {
-    return rejeter(requete, Erreur("state `canal_prive` of command `" + requete.nom + "` is not registered"));
-  }
-  if (etat_commande<EtatParametres>(requete, "parametres") == nullptr) return;
+  auto* canal = etat_commande<moteur::canal_prive::EtatCanalPrive>(requete, "canal");
+  if (canal == nullptr) return;
+  auto* parametres = etat_commande<EtatParametres>(requete, "parametres");
+  if (parametres == nullptr) return;
   auto* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  if (auto fait = accepter_liaison(liaison, *foyer, *garder); !fait) return rejeter(requete, fait.error());
+  if (auto fait = accepter_liaison(liaison, EtatsAcceptation{*canal, *parametres, *foyer}, *garder);
+      !fait)
+    return rejeter(requete, fait.error());
   repondre_vue(requete, *liaison);
 }
 

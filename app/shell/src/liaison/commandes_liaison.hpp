@@ -41,6 +41,7 @@ struct VueInvitation {
   std::uint64_t expire = 0;
   EtatInvitation etat = EtatInvitation::Attente;
   std::string detail;
+  bool rafale = false;
 };
 
 struct VueLiaison {

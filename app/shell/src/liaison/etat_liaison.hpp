@@ -71,6 +71,7 @@ std::string_view texte_etat_invitation(EtatInvitation etat);
 struct Invitation {
   EtatInvitation etat = EtatInvitation::Attente;
   std::string detail;  // the joined device's name (liee), the error (erreur)
+  bool rafale = false;  // epuisee: by exchanges faster than one joiner makes them
   TexteEfface numero;
   TexteEfface lien;
   TexteEfface qr_svg;

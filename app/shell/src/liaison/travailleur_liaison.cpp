@@ -343,15 +343,16 @@ void recharger_liaison(const std::shared_ptr<EtatLiaison>& etat) {
     std::lock_guard v(etat->verrou_registre);
     etat->registre = lire_appareils_enregistres(etat->chemin);
   }
-  {
-    std::lock_guard v(etat->verrou_travailleur);
-    if (etat->travailleur) {
-      etat->travailleur->arret->demander();
-      if (etat->travailleur->fil.joinable()) etat->travailleur->fil.join();
-      etat->travailleur.reset();
-    }
-  }
+  arreter_service_synchro(*etat);
   relancer_travailleur_liaison(etat);
+}
+
+void arreter_service_synchro(EtatLiaison& etat) {
+  std::lock_guard v(etat.verrou_travailleur);
+  if (!etat.travailleur) return;
+  etat.travailleur->arret->demander();
+  if (etat.travailleur->fil.joinable()) etat.travailleur->fil.join();
+  etat.travailleur.reset();
 }
 
 void relancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat) {

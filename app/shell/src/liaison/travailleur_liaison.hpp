@@ -21,6 +21,10 @@ inline constexpr std::string_view kNomParDefaut = "Ordinateur";
 // The same for a change made while the program runs: a refusal is said on
 // the error stream, and the next change or start tries again.
 void relancer_travailleur_liaison(const std::shared_ptr<EtatLiaison>& etat);
+// Stops the worker and waits for it: once it is, no session of the household
+// it served applies a row (each batch checks the stop under the household's
+// write lock). The next start or change starts it again.
+void arreter_service_synchro(EtatLiaison& etat);
 
 // The worker's body; returns once `arret` is set.
 void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,

@@ -1,7 +1,7 @@
 // "Canal privé du groupe": the group's private channel, created here or
 // joined from a link, shown with its fingerprint, its link and QR code (on
 // request only: they hold the key), the module tuned to it, or forgotten.
-import { useCallback, useEffect, useId, useState } from 'react';
+import { useCallback, useEffect, useId, useRef, useState } from 'react';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { api } from '../../client/api';
 import { confirmer } from '../../composants/Dialogues';
@@ -30,15 +30,29 @@ export function CanalPrive({ prereglage, surPrereglage, surCanal }: {
   const [info, setInfo] = useState<string | null>(null);
   const [erreur, setErreur] = useState<string | null>(null);
 
+  // The fingerprint last read; undefined before the first reading.
+  const empreinte = useRef<string | null | undefined>(undefined);
   const relire = useCallback(async () => {
     try {
-      setVue(await api.canalPrive<VueCanalPrive>());
+      const lue = await api.canalPrive<VueCanalPrive>();
+      setVue(lue);
+      return lue;
     } catch (e) {
       setErreur(texteErreur(e));
+      return null;
     }
   }, []);
   useEffect(() => void relire(), [relire]);
-  useEvenement('radio-maj', () => void relire());
+  useEffect(() => {
+    if (vue) empreinte.current = vue.groupe?.empreinte ?? null;
+  }, [vue]);
+  // A channel joined elsewhere (a pairing) brought its preset, already saved.
+  useEvenement('radio-maj', () => {
+    const avant = empreinte.current;
+    void relire().then((lue) => {
+      if (lue?.groupe && avant !== undefined && lue.groupe.empreinte !== avant) surPrereglage(lue.groupe.prereglage);
+    });
+  });
   useEffect(() => {
     if (vue) surCanal?.(vue.groupe !== null);
   }, [vue, surCanal]);

@@ -16,6 +16,8 @@ export type VueInvitation = {
   etat: 'attente' | 'liee' | 'epuisee' | 'expiree' | 'erreur';
   nom?: string;
   message?: string;
+  // epuisee: spent by exchanges faster than one device makes them.
+  rafale?: boolean;
 };
 
 export type VueFoyer = { nom: string; actif: boolean; appareils: VueAppareil[]; erreur: string | null; lignes: number };
@@ -79,7 +81,7 @@ export function ligneInvitation(inv: VueInvitation, maintenant: number): { class
     case 'liee':
       return { classe: 'allume', texte: inv.role === 'groupe' ? i.lieeGroupe(inv.nom ?? '') : i.lieeFoyer(inv.nom ?? '') };
     case 'epuisee':
-      return { classe: 'alerte', texte: i.epuisee };
+      return { classe: 'alerte', texte: inv.rafale ? i.epuiseeReseau : i.epuisee };
     case 'erreur':
       return { classe: 'alerte', texte: inv.message ?? '' };
     default:

@@ -1,6 +1,7 @@
 // The settings screen: nine tabs, one opened from elsewhere through a session
 // key and a window event; the settings record is read and written whole.
 import { useCallback, useEffect, useState } from 'react';
+import { useEvenement } from '../../cadre/Indicateurs';
 import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
 import { EntetePage } from '../../composants/EntetePage';
@@ -56,6 +57,10 @@ export default function PageParametres({ ops }: { ops: Operations }) {
     window.addEventListener('kavelo-onglet-parametres', demande);
     return () => window.removeEventListener('kavelo-onglet-parametres', demande);
   }, []);
+
+  // A channel joined from another tab saved its radio preset: the next tab
+  // shown starts from the record as it now is.
+  useEvenement('radio-maj', () => void api.parametres<Parametres>().then(setRecord, () => {}));
 
   // The full record is sent; once saved it becomes the screen's copy. A refusal goes back to the tab.
   const enregistrer = useCallback(async (valeur: Parametres) => {

@@ -28,6 +28,7 @@ export const liaisonAppareil: typeof Fr = {
       `“${nom}” received the invitation. Once it accepts, its data and yours keep in step over the Wi-Fi.`,
     lieeGroupe: (nom: string) => `“${nom}” received the group’s channel.`,
     epuisee: 'Too many wrong numbers: the invitation is closed. Open a new one.',
+    epuiseeReseau: 'Too many attempts on the network: create a new invitation',
     nouveauNumero: 'New number',
     autre: 'Invite another device',
     fermer: 'Close',
@@ -71,12 +72,15 @@ export const liaisonAppareil: typeof Fr = {
     garder: 'Keep the data entered here',
     garderDetail: 'They are added to the household’s, on all its devices.',
     remplacer: 'Replace them with the household’s',
-    remplacerDetail: (n: number) => `The ${n} items entered on this device will be erased.`,
+    remplacerDetail: (n: number) =>
+      n === 1 ? 'The item entered on this device will be erased.' : `The ${n} items entered on this device will be erased.`,
     accepter: 'Accept',
     refuser: 'Decline',
     acceptation: 'Linking this device…',
     remplacerTexte: (n: number) =>
-      `The ${n} household items entered on this device will be erased and replaced with the household’s.`,
+      n === 1
+        ? 'The household item entered on this device will be erased and replaced with the household’s.'
+        : `The ${n} household items entered on this device will be erased and replaced with the household’s.`,
     remplacerTitre: 'Replace the data?',
     remplacerOk: 'Replace',
     succesFoyer:

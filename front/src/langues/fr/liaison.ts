@@ -28,6 +28,7 @@ export const liaisonAppareil = {
       `« ${nom} » a reçu l'invitation. Une fois acceptée, ses données et les vôtres se synchronisent sur le Wi-Fi.`,
     lieeGroupe: (nom: string) => `« ${nom} » a reçu le canal du groupe.`,
     epuisee: "Trop de numéros faux : l'invitation est fermée. Ouvrez-en une nouvelle.",
+    epuiseeReseau: 'Trop de tentatives sur le réseau : créez une nouvelle invitation',
     nouveauNumero: 'Nouveau numéro',
     autre: 'Inviter un autre appareil',
     fermer: 'Fermer',
@@ -72,12 +73,15 @@ export const liaisonAppareil = {
     garder: 'Garder les données saisies ici',
     garderDetail: 'Elles s’ajoutent à celles du foyer, sur tous ses appareils.',
     remplacer: 'Les remplacer par celles du foyer',
-    remplacerDetail: (n: number) => `Les ${n} éléments saisis sur cet appareil seront effacés.`,
+    remplacerDetail: (n: number) =>
+      n === 1 ? "L'élément saisi sur cet appareil sera effacé." : `Les ${n} éléments saisis sur cet appareil seront effacés.`,
     accepter: 'Accepter',
     refuser: 'Refuser',
     acceptation: 'Liaison de cet appareil…',
     remplacerTexte: (n: number) =>
-      `Les ${n} éléments du foyer saisis sur cet appareil seront effacés et remplacés par ceux du foyer.`,
+      n === 1
+        ? "L'élément du foyer saisi sur cet appareil sera effacé et remplacé par ceux du foyer."
+        : `Les ${n} éléments du foyer saisis sur cet appareil seront effacés et remplacés par ceux du foyer.`,
     remplacerTitre: 'Remplacer les données ?',
     remplacerOk: 'Remplacer',
     succesFoyer:
