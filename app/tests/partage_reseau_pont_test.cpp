@@ -22,6 +22,7 @@
 #include "reseau_local/session_transfert.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
+#include "module_pty.hpp"
 #include "pont_espace.hpp"
 
 namespace kavelo {
@@ -482,6 +483,85 @@ TEST_F(PartageReseau, AWipeDuringADownloadStopsItAndLeavesNoSharingBehind) {
     std::error_code code;
     EXPECT_TRUE(!fs::exists(d, code) || fs::is_empty(d, code)) << d;
   }
+}
+
+// Two devices as a household sets them up: paired by number, the newcomer's
+// own data wiped as it joins, the radio group's private channel created on
+// one and joined by its link on the other, no tests' key; the first on its
+// radio module (the stand-in, whose node is its own), which also carries
+// over the local Wi-Fi. A file shared on either reaches the other.
+class PartageApparies : public ::testing::Test {
+ protected:
+  EspacesReseau espaces{"kpp", 2};
+  test::DossierTemporaire dossier;
+  test::ModulePty module{dossier.chemin()};
+  PontEspace a{espaces, 1, dossier / "a"};
+  PontEspace b{espaces, 2, dossier / "b"};
+};
+
+bool attendre_que(const std::function<bool()>& condition, std::chrono::seconds delai) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > fin) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+bool voit_terminal(PontEspace& p, const std::string& indicatif) {
+  const Json radio = p.json("etat_radio");
+  for (const Json& t : radio["wifi"]["terminaux"]) {
+    if (t["indicatif"] == indicatif) return true;
+  }
+  return false;
+}
+
+TEST_F(PartageApparies, TwoDevicesPairedByNumberOnTheGroupsChannelShareFilesBothWays) {
+  ASSERT_TRUE(module.pret()) << module.erreurs();
+  ASSERT_TRUE(a.pret() && b.pret());
+  test::regler_station(a, "Salon", test::module_et_wifi(module.port()));
+  test::regler_station(b, "Cuisine");
+  // B's station runs before it joins, as a device set up alone first would.
+  const Json seul = b.json("creer_canal_prive", R"({"nom":"Seul","prereglage":"long-fast"})");
+  ASSERT_TRUE(seul["groupe"].is_object()) << seul.dump();
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+
+  const Json invitation = a.json("inviter_appareil", R"({"role":"foyer"})");
+  const std::string numero = invitation["invitation"]["numero"];
+  ASSERT_TRUE(b.json("rejoindre_par_numero", Json{{"numero", numero}}.dump()).is_object());
+  ASSERT_TRUE(attendre_que([&] { return a.json("appareils_lies")["invitation"]["etat"] == "liee"; }, 10s));
+  const Json liee = b.json("accepter_liaison", R"({"garderDonnees":false})");
+  ASSERT_TRUE(liee["foyer"].is_object()) << liee.dump();
+
+  // The group's channel, made on A and joined on B by its link.
+  const Json canal = a.json("creer_canal_prive", R"({"nom":"Tilleuls","prereglage":"long-fast"})");
+  ASSERT_TRUE(canal["groupe"].is_object()) << canal.dump();
+  const Json rejoint = b.json("importer_canal_prive", Json{{"lien", canal["groupe"]["lien"]}}.dump());
+  ASSERT_EQ(rejoint["groupe"]["nom"], "Tilleuls") << rejoint.dump();
+  // B's station, connected through the wipe, is connected again as a
+  // household does after joining: it runs as the identity made since.
+  ASSERT_EQ(b.appeler("deconnecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_TRUE(attendre_que([&] { return voit_terminal(a, "Cuisine") && voit_terminal(b, "Salon"); }, 60s))
+      << a.appeler("etat_radio") << "\n" << b.appeler("etat_radio");
+
+  const std::string de_a = "trente octets partagés par A.";
+  ASSERT_EQ(a.appeler("partager_fichier", envoi_partage_reseau("de-a.txt", de_a), "application/octet-stream"), "null");
+  const auto debut = std::chrono::steady_clock::now();
+  const Json sur_b = attendre_reception(b, "de-a.txt", [](const Json& x) { return x["etat"] == "termine"; }, 30s);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 30s);
+  EXPECT_EQ(sur_b["sha256"], empreinte_partage_reseau(de_a)) << b.appeler("etat_partage");
+  EXPECT_EQ(sur_b["indicatif"], "Salon");
+
+  const std::string de_b = octets_partage_reseau(200'000, 21);
+  ASSERT_EQ(b.appeler("partager_fichier", envoi_partage_reseau("de-b.bin", de_b), "application/octet-stream"), "null");
+  const Json sur_a = attendre_reception(a, "de-b.bin", [](const Json& x) { return x["etat"] == "termine"; }, 30s);
+  EXPECT_EQ(sur_a["sha256"], empreinte_partage_reseau(de_b)) << a.appeler("etat_partage");
+  EXPECT_EQ(sur_a["indicatif"], "Cuisine");
+  // Each names the other among who received what it offered.
+  EXPECT_EQ(a.json("etat_partage")["envois"][0]["remises"][0]["noeud"], noeud_partage_reseau(b));
+  EXPECT_EQ(b.json("etat_partage")["envois"][0]["remises"][0]["noeud"], noeud_partage_reseau(a));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "chiffrement/sha256.hpp"
@@ -175,7 +176,7 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
   fs::copy_file(dossier / "offre.json", ouvertes.partage / "envois" / "pas-un-id" / "offre.json");
   auto liste = lister_offres_locales(ouvertes.partage);
   ASSERT_EQ(liste.size(), 2u);
-  EXPECT_EQ(liste[0], *offre);
+  EXPECT_TRUE(std::find(liste.begin(), liste.end(), *offre) != liste.end());
   fs::resize_file(ouvertes.partage / "envois" / deux->id / "contenu",
                   fs::file_size(ouvertes.partage / "envois" / deux->id / "contenu") - 1);
   EXPECT_EQ(lister_offres_locales(ouvertes.partage), std::vector<OffreLocale>{*offre});
@@ -187,6 +188,40 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
     ASSERT_FALSE(r) << id;
     EXPECT_EQ(r.error().texte(), "Partage inconnu.");
   }
+}
+
+// Rewrites the offer's record with another time, as an offer made then.
+void dater_offre(const fs::path& partage, OffreLocale offre, std::uint64_t le_ms) {
+  offre.le_ms = le_ms;
+  std::string texte;
+  ecrire_offre_locale_json(offre, texte);
+  ASSERT_TRUE(ecrire_fichier_personnel(partage / "envois" / offre.id / "offre.json", texte));
+}
+
+TEST(OffresLocales, TheNewestComesFirstAndEqualTimesKeepTheListingOrder) {
+  DonneesOuvertes ouvertes;
+  const auto contenu = octets_motif(100);
+  std::vector<OffreLocale> offres;
+  for (int i = 0; i < 4; ++i) {
+    auto o = ecrire_offre_locale(ouvertes.partage, {}, "f" + std::to_string(i), depuis(contenu, 10 + i),
+                                 kTousLesTerminaux);
+    ASSERT_TRUE(o) << o.error().texte();
+    offres.push_back(*o);
+  }
+  // In the order the folder lists them: 5, 9, 5, 9.
+  std::vector<std::string> listees;
+  for (const auto& e : fs::directory_iterator(ouvertes.partage / "envois")) listees.push_back(e.path().filename().string());
+  ASSERT_EQ(listees.size(), 4u);
+  const std::uint64_t dates[] = {5, 9, 5, 9};
+  for (std::size_t i = 0; i < listees.size(); ++i) {
+    const auto o = std::find_if(offres.begin(), offres.end(), [&](const OffreLocale& x) { return x.id == listees[i]; });
+    ASSERT_NE(o, offres.end());
+    dater_offre(ouvertes.partage, *o, dates[i]);
+  }
+  std::vector<std::pair<std::uint64_t, std::string>> vues;
+  for (const auto& o : lister_offres_locales(ouvertes.partage)) vues.emplace_back(o.le_ms, o.id);
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint64_t, std::string>>{
+                      {9, listees[1]}, {9, listees[3]}, {5, listees[0]}, {5, listees[2]}}));
 }
 
 TEST(OffresLocales, RefusalsLeaveNoOffer) {

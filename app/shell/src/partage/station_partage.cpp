@@ -217,8 +217,10 @@ std::optional<InstantanePartage> lire_instantane_radio(moteur::poste_radio::Etat
   }
   std::lock_guard v(radio.poste->verrou);
   const auto& poste = radio.poste->poste;
-  if (!poste.connecte || !poste.wifi.groupe || radio.noeud == 0) return std::nullopt;
-  i.noeud = radio.noeud;
+  // The node the station runs as, the one its Wi-Fi group announces: a
+  // module's own, or an identity made anew since the start by a wipe.
+  if (!poste.connecte || !poste.wifi.groupe || !poste.noeud || *poste.noeud == 0) return std::nullopt;
+  i.noeud = *poste.noeud;
   for (const auto& t : poste.wifi.terminaux) {
     auto adresse = radio::lire_adresse_socket(t.adresse + ":0");
     if (!adresse) adresse = radio::lire_adresse_socket("[" + t.adresse + "]:0");

@@ -864,7 +864,9 @@ TEST_F(DeuxStations, AnOfferWithdrawnDuringItsDownloadEndsInErrorAndATamperedOne
   const Transfert t = recevoir_sur_b("carte.bin", port_a);
   EXPECT_EQ(t.etat, EtatTransfert::Erreur);
   EXPECT_EQ(t.erreur, "Envoi arrêté par l'autre terminal.");
-  EXPECT_TRUE(fs::exists(b->dossier_partage() / "en-cours" / t.id / "fichier"));
+  // What came before the offer went is dropped with it: it can never be resumed.
+  EXPECT_FALSE(fs::exists(b->dossier_partage() / "en-cours" / t.id));
+  EXPECT_EQ(t.fait, 0u);
 
   // An offer whose bytes do not give its announced digest is never filed.
   pendant_la_reception(nullptr);
