@@ -22,6 +22,7 @@
 #include "poste_radio/etat_radio.hpp"
 #include "partage/vues_partage.hpp"
 #include "reseau_local/session_transfert.hpp"
+#include "langue.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {
@@ -96,6 +97,21 @@ Json vue_partage(EtatPartage& etat) {
   vue["exports"] = moteur::partage::json_exports(moteur::partage::lister_exports(etat.dossier_exports()));
   vue["dossier_recus"] = etat.dossier_recus().string();
   vue["libre"] = nullptr;
+  // The group's terminals on the Wi-Fi: when each was last asked, how many
+  // files it offers this one, and why the last asking failed.
+  Json terminaux = Json::array();
+  for (const auto& t : etat.terminaux_wifi) {
+    Json j = Json::object();
+    j["noeud"] = t.noeud;
+    j["indicatif"] = t.nom;
+    const auto it = etat.catalogues.find(t.noeud);
+    const bool vu = it != etat.catalogues.end();
+    j["vu_le_ms"] = vu ? Json(it->second.vu_le_ms) : Json(nullptr);
+    j["fichiers"] = vu ? Json(it->second.fichiers) : Json(nullptr);
+    j["erreur"] = vu && it->second.echec ? Json(message_erreur_commande(*it->second.echec, anglais())) : Json(nullptr);
+    terminaux.push_back(std::move(j));
+  }
+  vue["terminaux"] = std::move(terminaux);
   return vue;
 }
 

@@ -78,7 +78,7 @@ TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
   std::vector<std::string> cles;
   for (const auto& [cle, v] : vue.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"en_service", "port", "erreur", "reglages", "receptions", "envois",
-                                            "exports", "dossier_recus", "libre"}));
+                                            "exports", "dossier_recus", "libre", "terminaux"}));
   EXPECT_EQ(vue["en_service"], false);
   EXPECT_EQ(vue["port"], 48869);
   EXPECT_TRUE(vue["erreur"].is_null());
@@ -88,6 +88,7 @@ TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
   EXPECT_EQ(vue["exports"], Json::array());
   EXPECT_EQ(vue["dossier_recus"], (app.racine / "recus").string());
   EXPECT_TRUE(vue["libre"].is_null());
+  EXPECT_EQ(vue["terminaux"], Json::array());
 }
 
 TEST_F(CommandesPartage, SettingsAreCheckedStoredAndShown) {
@@ -488,6 +489,7 @@ TEST_F(FichiersRecus, AReceivedGpxGoesOntoTheMap) {
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "langue.hpp"
 #include "partage/telechargement_partage.hpp"
 
 namespace kavelo::app {
@@ -1015,6 +1017,94 @@ TEST_F(DeuxStations, CataloguesAreAskedEveryFifteenSecondsAndKeptWhenAPollFails)
   cycle_station_partage(b, seul);
   std::lock_guard v(b->interne);
   EXPECT_TRUE(b->catalogues.empty());
+}
+
+// The view names each terminal of the Wi-Fi with what it offers this one,
+// and, when it could not be asked, why, in the page's language.
+TEST_F(DeuxStations, TheViewSaysWhatEachTerminalOffersAndWhyItCouldNotBeAsked) {
+  cycle_station_partage(b, vue_b(port_a));
+  std::uint16_t port_b = 0;
+  {
+    std::lock_guard v(b->interne);
+    ASSERT_TRUE(b->serveur);
+    port_b = b->serveur->adresse.port;
+  }
+  const auto contenu = octets_au_hasard(10, 6);
+  const auto source = SourceOctets::en_memoire(std::span(reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size()));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-a.bin", source, kNoeudA));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-tous.bin", source, 0xFFFFFFFF));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-77.bin", source, 77));
+  const auto interroger = [&](std::uint32_t noeud_attendu) {
+    auto vers_b = vue_a;
+    vers_b.terminaux = {{"F4BBB", radio::AdresseIp::v4(127, 0, 0, 1), noeud_attendu, port_b}};
+    {
+      std::lock_guard v(a->interne);
+      a->actualiser = true;
+    }
+    cycle_station_partage(a, vers_b);
+    return Json::parse(app.texte("etat_partage", Json::object()))["terminaux"];
+  };
+  const std::uint64_t avant = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  Json terminaux = interroger(kNoeudB);
+  ASSERT_EQ(terminaux.size(), 1u) << terminaux.dump();
+  EXPECT_EQ(terminaux[0]["noeud"], kNoeudB);
+  EXPECT_EQ(terminaux[0]["indicatif"], "F4BBB");
+  EXPECT_GE(terminaux[0]["vu_le_ms"].get<std::uint64_t>(), avant);
+  EXPECT_EQ(terminaux[0]["fichiers"], 2) << "the one for node 77 is not for this terminal";
+  EXPECT_TRUE(terminaux[0]["erreur"].is_null());
+
+  struct Cas {
+    std::string quoi;
+    std::function<void()> avant;
+    std::uint32_t noeud;
+    std::string francais;
+    std::string anglais;
+  };
+  const Cas cas[] = {
+      {"B sees A at another address",
+       [&] {
+         auto ailleurs = vue_b(port_a);
+         ailleurs.terminaux[0].ip = radio::AdresseIp::v4(127, 0, 0, 2);
+         cycle_station_partage(b, ailleurs);
+       },
+       kNoeudB, "F4BBB ne voit pas encore ce poste sur son Wi-Fi local : nouvel essai dans 15 s.",
+       "F4BBB does not see this station on its local Wi-Fi yet: trying again in 15 s."},
+      {"another node answers", [] {}, 0x0C, "un autre terminal répond à l'adresse de F4BBB",
+       "another terminal answers at the address of F4BBB"},
+      {"B stopped", [&] { cycle_station_partage(b, std::nullopt); }, kNoeudB,
+       "F4BBB ne répond pas sur le Wi-Fi local : Kavelo doit y être ouvert et connecté au même canal privé.",
+       "F4BBB does not answer on the local Wi-Fi: Kavelo must be open there and connected to the same private channel."},
+  };
+  for (const Cas& c : cas) {
+    // B serves two connections at once from one address: the last polls'
+    // places given back first.
+    attendre([this] {
+      std::lock_guard v(b->interne);
+      return !b->serveur || b->serveur->accueil->actives.load() == 0;
+    });
+    c.avant();
+    terminaux = interroger(c.noeud);
+    ASSERT_EQ(terminaux.size(), 1u) << c.quoi;
+    EXPECT_EQ(terminaux[0]["noeud"], c.noeud) << c.quoi;
+    EXPECT_EQ(terminaux[0]["erreur"], c.francais) << c.quoi;
+    anglais_actif.store(true);
+    EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["terminaux"][0]["erreur"], c.anglais) << c.quoi;
+    anglais_actif.store(false);
+  }
+  // A terminal not yet asked is listed, with nothing known of it.
+  auto nouveau = vue_a;
+  nouveau.terminaux.push_back({"F4CCC", radio::AdresseIp::v4(127, 0, 0, 1), 0x0D, 9});
+  {
+    std::lock_guard v(a->interne);
+    a->catalogues[kNoeudB].vu_le = std::chrono::steady_clock::now();
+    a->terminaux_wifi = nouveau.terminaux;
+  }
+  terminaux = Json::parse(app.texte("etat_partage", Json::object()))["terminaux"];
+  ASSERT_EQ(terminaux.size(), 2u);
+  EXPECT_TRUE(terminaux[1]["vu_le_ms"].is_null());
+  EXPECT_TRUE(terminaux[1]["fichiers"].is_null());
+  EXPECT_TRUE(terminaux[1]["erreur"].is_null());
 }
 
 TEST_F(DeuxStations, ActualiserPartageAsksForAPollAtTheNextCycle) {
