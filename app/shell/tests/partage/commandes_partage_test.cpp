@@ -222,6 +222,34 @@ TEST_F(CommandesPartage, DecisionsOnTransfersOfTheList) {
   EXPECT_EQ(moteur::partage::lire_transferts(dossier_partage()).size(), 4u);
 }
 
+// Abandoning drops what was received so far: a file's partial, a pack's
+// download folder; a received file stays.
+TEST_F(CommandesPartage, AbandoningRemovesTheWorkingFolderOfAFileOrAPack) {
+  Transfert fichier = transfert_de("00000007-0011223344556677", EtatTransfert::Interrompu, 1);
+  Transfert pack = transfert_de("00000007-atlas", EtatTransfert::Interrompu, 2);
+  pack.genre = "pack";
+  pack.offre = "atlas";
+  installer({fichier, pack});
+  const fs::path partiel = dossier_partage() / "en-cours" / fichier.id / "fichier";
+  const fs::path telechargement = app.donnees / "telechargements" / "atlas.reseau" / "donnees" / "a.bin";
+  const fs::path recu = app.racine / "recus" / "carte.bin";
+  for (const fs::path& f : {partiel, telechargement, recu}) {
+    fs::create_directories(f.parent_path());
+    kavelo::test::ecrire(f, "déjà là");
+  }
+  for (const Transfert& t : {fichier, pack}) {
+    EXPECT_EQ(app.texte("abandonner_transfert", {{"id", t.id}}), "null") << t.id;
+  }
+  EXPECT_FALSE(fs::exists(partiel.parent_path()));
+  EXPECT_FALSE(fs::exists(app.donnees / "telechargements" / "atlas.reseau"));
+  EXPECT_TRUE(fs::exists(recu));
+  std::lock_guard v(partage().interne);
+  for (const auto& t : partage().transferts) {
+    EXPECT_EQ(t.etat, EtatTransfert::Refuse) << t.id;
+    EXPECT_TRUE(t.masque) << t.id;
+  }
+}
+
 TEST_F(CommandesPartage, TheWipeEmptiesTheListAndResetsTheSettings) {
   installer({transfert_de("a", EtatTransfert::Termine, 1)});
   EXPECT_EQ(app.texte("regler_partage", {{"reglages", {{"limite_mo", 5}, {"reception_auto", false}}}}), "null");
