@@ -1,7 +1,9 @@
 // Files shared between two real tembra_pont processes, each in a network
 // namespace of the test's own, joined in one Wi-Fi group by the tests' key:
 // A offers, B receives by itself with resume, through a link the test slows
-// with tbf, a bridge killed half-way and a link set down.
+// with tbf, a bridge killed half-way and a link set down; a hostile member
+// whose bytes are refused; a pack B fetches from A; and two devices paired
+// by number that share the group's private channel instead of the key.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@
 #include "reseau_local/session_transfert.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
+#include "module_pty.hpp"
+#include "paquets_essai.hpp"
 #include "pont_espace.hpp"
 
 namespace kavelo {
@@ -49,6 +53,10 @@ std::string octets_partage_reseau(std::size_t n, std::uint32_t graine) {
 
 std::string empreinte_partage_reseau(const std::string& s) {
   return moteur::en_hexadecimal(moteur::sha256(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size())));
+}
+
+std::string hex_partage_reseau(const std::string& s) {
+  return moteur::en_hexadecimal(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
 }
 
 std::string envoi_partage_reseau(const std::string& nom, const std::string& contenu) {
@@ -482,6 +490,217 @@ TEST_F(PartageReseau, AWipeDuringADownloadStopsItAndLeavesNoSharingBehind) {
     std::error_code code;
     EXPECT_TRUE(!fs::exists(d, code) || fs::is_empty(d, code)) << d;
   }
+}
+
+// A's installed pack, signed by a key both bridges trust, fetched by B: A
+// then lists it among what it sent, after its file offers, with B's delivery.
+class PartagePacks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!espaces.espaces()) GTEST_SKIP() << "network namespaces cannot be made here";
+    ASSERT_TRUE(a.pret() && b.pret());
+  }
+  test::DossierTemporaire dossier;
+  test::CleEssai cle = test::cle_essai(dossier / "cle");
+  EspacesReseau espaces{"kpk", 2};
+  PontEspace a{espaces, 1, dossier / "a", {kCleGroupeWifiEssai, {"TEMBRA_CLE_PAQUETS", cle.publique_hex}}};
+  PontEspace b{espaces, 2, dossier / "b", {kCleGroupeWifiEssai, {"TEMBRA_CLE_PAQUETS", cle.publique_hex}}};
+};
+
+TEST_F(PartagePacks, APackBFetchedIsListedAmongWhatASentAfterItsFilesWithB) {
+  const std::string donnees = octets_partage_reseau(300'000, 31);
+  test::ecrire(dossier / "atlas.bin", donnees);
+  const fs::path paquet = a.racine() / "mises-a-jour" / "atlas-1";
+  test::ecrire_paquet_essai({{"dossier", paquet.string()}, {"nom", "Atlas d'essai"}, {"version", "1"},
+                             {"cle", cle.prive.string()},
+                             {"fichiers", Json::array({{{"chemin", "donnees/atlas/atlas.bin"}, {"source", (dossier / "atlas.bin").string()}},
+                                                       {{"chemin", "donnees/atlas/lisez-moi.txt"}, {"texte", "atlas"}}})}});
+  ASSERT_TRUE(a.json("installer_mise_a_jour", Json{{"dossier", paquet.string()}}.dump()).is_object());
+  connecter_partage_reseau(a, "Salon");
+  connecter_partage_reseau(b, "Cuisine");
+  ASSERT_EQ(a.appeler("partager_fichier", envoi_partage_reseau("plan.pdf", "un plan"), "application/octet-stream"), "null");
+  // A pack nobody asked for is not among what A sent.
+  Json envois = a.json("etat_partage")["envois"];
+  ASSERT_EQ(envois.size(), 1u) << envois.dump();
+  EXPECT_EQ(envois[0]["genre"], "fichier");
+
+  const std::uint32_t noeud_a = noeud_partage_reseau(a);
+  Json offert;
+  const auto fin = std::chrono::steady_clock::now() + 60s;
+  while (offert.is_null() && std::chrono::steady_clock::now() < fin) {
+    const Json liste = b.json("packs_reseau");
+    for (const Json& p : liste) {
+      if (p["source"] == noeud_a) offert = p;
+    }
+    if (offert.is_null()) std::this_thread::sleep_for(200ms);
+  }
+  ASSERT_FALSE(offert.is_null()) << b.appeler("packs_reseau");
+  EXPECT_EQ(offert["nom"], "Atlas d'essai");
+  ASSERT_EQ(b.appeler("recevoir_pack_reseau", Json{{"source", noeud_a}, {"id", offert["id"]}}.dump()), "null");
+  const Json recu = attendre_reception(b, "Atlas d'essai", [](const Json& x) { return x["etat"] == "termine"; });
+  EXPECT_EQ(recu["chemin"], "Atlas d'essai 1");
+  EXPECT_EQ(test::lire(b.donnees() / "atlas" / "atlas.bin"), donnees);
+
+  envois = a.json("etat_partage")["envois"];
+  ASSERT_EQ(envois.size(), 2u) << envois.dump();
+  EXPECT_EQ(envois[0]["nom"], "plan.pdf");
+  const Json& pack = envois[1];
+  EXPECT_EQ(pack["id"], offert["id"]);
+  EXPECT_EQ(pack["genre"], "pack");
+  EXPECT_EQ(pack["nom"], "Atlas d'essai");
+  EXPECT_EQ(pack["octets"], donnees.size() + 5);
+  EXPECT_EQ(pack["pour"], 4294967295u);
+  ASSERT_EQ(pack["remises"].size(), 1u) << pack.dump();
+  const Json& remise = pack["remises"][0];
+  EXPECT_EQ(remise["noeud"], noeud_partage_reseau(b));
+  EXPECT_EQ(remise["indicatif"], "Cuisine");
+  EXPECT_EQ(remise["fait"], donnees.size() + 5);
+  EXPECT_EQ(pack["le_ms"], remise["le_ms"]);
+}
+
+// A group member played by the independent peer offers a file, then, when
+// B comes to fetch it, sends other bytes or announces another size: the
+// transfer is refused and nothing of it stays under the partial files.
+TEST_F(PartageReseau, ARefusedTransferLeavesNoPartialFileBehind) {
+  const std::string annonce = octets_partage_reseau(150'000, 41);
+  std::string autre = annonce;
+  autre[100'000] ^= 0x5A;
+  struct Cas {
+    std::string quoi;
+    Json hostile;
+    std::string erreur;
+  };
+  const Cas cas[] = {
+      {"other bytes", {{"fichiers", {{"faux/", hex_partage_reseau(autre)}}}},
+       "« faux.bin » ne correspond pas à son empreinte SHA-256 : fichier altéré, refusé."},
+      {"another size", {{"fichiers", {{"faux/", hex_partage_reseau(annonce)}}}, {"debut", 150'007}},
+       "faux.bin a changé chez l'autre terminal (150007 octets au lieu de 150000)."},
+      {"more than announced", {{"fichiers", {{"faux/", hex_partage_reseau(annonce)}}}, {"surplus", "0102"}},
+       "faux.bin : l'autre terminal envoie plus que la taille annoncée."},
+  };
+  std::uint32_t noeud = 0x00BAD000;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    MembreHostile m(espaces, ++noeud);
+    const Json offres = Json::array({{{"id", "faux"}, {"nom", "faux.bin"}, {"octets", annonce.size()},
+                                      {"sha256", empreinte_partage_reseau(annonce)}, {"le_ms", 5}}});
+    Json service = c.hostile;
+    service["offres"] = offres;
+    const auto transfert = [&] {
+      Json r;
+      const Json vue = b.json("etat_partage");
+      for (const Json& x : vue["receptions"]) {
+        if (x["source"] == noeud) r = x;
+      }
+      return r;
+    };
+    // One connection per service: the poll, then the download (tried again
+    // 10 s later when it found the port closed between two services).
+    const auto fin = std::chrono::steady_clock::now() + 90s;
+    Json t;
+    while (std::chrono::steady_clock::now() < fin) {
+      m.servir(service);
+      attendre_en_annoncant(m, [&] {
+        t = transfert();
+        return !t.is_null() && t["etat"] == "erreur";
+      }, 2s);
+      (void)m.fin_service();
+      t = transfert();
+      if (!t.is_null() && t["etat"] == "erreur") break;
+    }
+    ASSERT_FALSE(t.is_null()) << b.appeler("etat_partage");
+    EXPECT_EQ(t["etat"], "erreur") << t.dump();
+    EXPECT_EQ(t["erreur"], c.erreur);
+    EXPECT_EQ(t["fait"], 0);
+    const fs::path en_cours = b.donnees() / "radio" / "partage" / "en-cours";
+    std::error_code code;
+    EXPECT_TRUE(!fs::exists(en_cours, code) || fs::is_empty(en_cours, code)) << c.quoi;
+    EXPECT_FALSE(fs::exists(b.racine() / "recus" / "faux.bin"));
+    std::vector<std::string> recus;
+    if (fs::exists(b.racine() / "recus")) {
+      for (const auto& e : fs::directory_iterator(b.racine() / "recus")) recus.push_back(e.path().filename().string());
+    }
+    EXPECT_TRUE(recus.empty()) << recus.front();
+  }
+}
+
+// Two devices as a household sets them up: paired by number, the newcomer's
+// own data wiped as it joins, the radio group's private channel created on
+// one and joined by its link on the other, no tests' key; the first on its
+// radio module (the stand-in, whose node is its own), which also carries
+// over the local Wi-Fi. A file shared on either reaches the other.
+class PartageApparies : public ::testing::Test {
+ protected:
+  EspacesReseau espaces{"kpp", 2};
+  test::DossierTemporaire dossier;
+  test::ModulePty module{dossier.chemin()};
+  PontEspace a{espaces, 1, dossier / "a"};
+  PontEspace b{espaces, 2, dossier / "b"};
+};
+
+bool attendre_que(const std::function<bool()>& condition, std::chrono::seconds delai) {
+  const auto fin = std::chrono::steady_clock::now() + delai;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > fin) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+bool voit_terminal(PontEspace& p, const std::string& indicatif) {
+  const Json radio = p.json("etat_radio");
+  for (const Json& t : radio["wifi"]["terminaux"]) {
+    if (t["indicatif"] == indicatif) return true;
+  }
+  return false;
+}
+
+TEST_F(PartageApparies, TwoDevicesPairedByNumberOnTheGroupsChannelShareFilesBothWays) {
+  ASSERT_TRUE(module.pret()) << module.erreurs();
+  ASSERT_TRUE(a.pret() && b.pret());
+  test::regler_station(a, "Salon", test::module_et_wifi(module.port()));
+  test::regler_station(b, "Cuisine");
+  // B's station runs before it joins, as a device set up alone first would.
+  const Json seul = b.json("creer_canal_prive", R"({"nom":"Seul","prereglage":"long-fast"})");
+  ASSERT_TRUE(seul["groupe"].is_object()) << seul.dump();
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+
+  const Json invitation = a.json("inviter_appareil", R"({"role":"foyer"})");
+  const std::string numero = invitation["invitation"]["numero"];
+  ASSERT_TRUE(b.json("rejoindre_par_numero", Json{{"numero", numero}}.dump()).is_object());
+  ASSERT_TRUE(attendre_que([&] { return a.json("appareils_lies")["invitation"]["etat"] == "liee"; }, 10s));
+  const Json liee = b.json("accepter_liaison", R"({"garderDonnees":false})");
+  ASSERT_TRUE(liee["foyer"].is_object()) << liee.dump();
+
+  // The group's channel, made on A and joined on B by its link.
+  const Json canal = a.json("creer_canal_prive", R"({"nom":"Tilleuls","prereglage":"long-fast"})");
+  ASSERT_TRUE(canal["groupe"].is_object()) << canal.dump();
+  const Json rejoint = b.json("importer_canal_prive", Json{{"lien", canal["groupe"]["lien"]}}.dump());
+  ASSERT_EQ(rejoint["groupe"]["nom"], "Tilleuls") << rejoint.dump();
+  // B's station, connected through the wipe, is connected again as a
+  // household does after joining: it runs as the identity made since.
+  ASSERT_EQ(b.appeler("deconnecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_TRUE(attendre_que([&] { return voit_terminal(a, "Cuisine") && voit_terminal(b, "Salon"); }, 60s))
+      << a.appeler("etat_radio") << "\n" << b.appeler("etat_radio");
+
+  const std::string de_a = "trente octets partagés par A.";
+  ASSERT_EQ(a.appeler("partager_fichier", envoi_partage_reseau("de-a.txt", de_a), "application/octet-stream"), "null");
+  const auto debut = std::chrono::steady_clock::now();
+  const Json sur_b = attendre_reception(b, "de-a.txt", [](const Json& x) { return x["etat"] == "termine"; }, 30s);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 30s);
+  EXPECT_EQ(sur_b["sha256"], empreinte_partage_reseau(de_a)) << b.appeler("etat_partage");
+  EXPECT_EQ(sur_b["indicatif"], "Salon");
+
+  const std::string de_b = octets_partage_reseau(200'000, 21);
+  ASSERT_EQ(b.appeler("partager_fichier", envoi_partage_reseau("de-b.bin", de_b), "application/octet-stream"), "null");
+  const Json sur_a = attendre_reception(a, "de-b.bin", [](const Json& x) { return x["etat"] == "termine"; }, 30s);
+  EXPECT_EQ(sur_a["sha256"], empreinte_partage_reseau(de_b)) << a.appeler("etat_partage");
+  EXPECT_EQ(sur_a["indicatif"], "Cuisine");
+  // Each names the other among who received what it offered.
+  EXPECT_EQ(a.json("etat_partage")["envois"][0]["remises"][0]["noeud"], noeud_partage_reseau(b));
+  EXPECT_EQ(b.json("etat_partage")["envois"][0]["remises"][0]["noeud"], noeud_partage_reseau(a));
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 // @vitest-environment jsdom
 // The file-sharing panel's rules: sizes, rates and percentages as the panel
-// writes them, the names of recipients, the limit as typed, and which
-// actions each state of a received transfer offers.
+// writes them, the names of recipients and of the received folder, the
+// limit as typed, which actions each state of a received transfer offers,
+// and what a search for new files says it found.
 import './en-francais';
 import { describe, expect, test } from 'vitest';
 import {
-  actionsTransfert, debitPartage, destinataireValable, limiteSaisie, nomDestinataire, pourcentage, suiteEtat, taillePartage,
-  TOUT_LE_GROUPE, type TransfertVu,
+  actionsTransfert, bilanRecherche, debitPartage, destinataireValable, limiteSaisie, nomDestinataire, nomDossier, pourcentage,
+  rechercheFinie, suiteEtat, taillePartage, TOUT_LE_GROUPE, type TerminalPartageVu, type TransfertVu, type VuePartage,
 } from '../../src/ecrans/partage/regles-partage';
 
 const sp = (s: string) => s.replace(/\u202f|\u00a0/g, ' ');
 
 describe('sizes, rates and percentages', () => {
   test.each([
-    [0, '0 ko'],
-    [499, '0 ko'],
+    [0, '0 octet'],
+    [1, '1 octet'],
+    [30, '30 octets'],
+    [999, '999 octets'],
+    [1000, '1 ko'],
+    [1499, '1 ko'],
     [300_000, '300 ko'],
     [999_499, '999 ko'],
     [1_000_000, '1 Mo'],
@@ -95,5 +100,58 @@ describe('a received transfer', () => {
     expect(sp(suiteEtat(tr('en-cours', { fait: 250, debit: 0 })))).toBe(' · 25 %');
     expect(sp(suiteEtat(tr('interrompu', { fait: 300_000, octets: 1_000_000 })))).toBe(' · 300 ko déjà reçus');
     expect(suiteEtat(tr('termine', { fait: 1000 }))).toBe('');
+  });
+});
+
+describe('the received folder and a search for new files', () => {
+  test.each([
+    ['/home/ana/Kavelo/recus', 'recus'],
+    ['/home/ana/Kavelo/recus/', 'recus'],
+    ['C:\\Kavelo\\recus', 'recus'],
+    ['recus', 'recus'],
+  ])('%j is named %j', (chemin, nom) => {
+    expect(nomDossier(chemin)).toBe(nom);
+  });
+
+  const terminal = (noeud: number, autres: Partial<TerminalPartageVu> = {}): TerminalPartageVu => ({
+    noeud, indicatif: `T${noeud}`, vu_le_ms: 100, fichiers: 0, erreur: null, ...autres,
+  });
+  const vue = (terminaux: TerminalPartageVu[], receptions: Partial<TransfertVu>[] = []): VuePartage => ({
+    en_service: true, port: 48869, erreur: null, reglages: { limite_mo: 100, reception_auto: true },
+    receptions: receptions.map((r) => ({
+      id: 'x', source: 1, indicatif: '', genre: 'fichier', nom: 'n', octets: 1, pour: TOUT_LE_GROUPE, fait: 0, debit: 0,
+      etat: 'en-attente', erreur: null, chemin: null, ...r,
+    })),
+    envois: [], exports: [], dossier_recus: '/r/recus', libre: null, terminaux,
+  });
+
+  test('it is over once every terminal listed before was asked again; one gone is not waited for', () => {
+    const avant = vue([terminal(1), terminal(2, { vu_le_ms: null })]);
+    expect(rechercheFinie(avant, vue([terminal(1), terminal(2, { vu_le_ms: 300 })]))).toBe(false);
+    expect(rechercheFinie(avant, vue([terminal(1, { vu_le_ms: 200 }), terminal(2, { vu_le_ms: null })]))).toBe(false);
+    expect(rechercheFinie(avant, vue([terminal(1, { vu_le_ms: 200 }), terminal(2, { vu_le_ms: 300 })]))).toBe(true);
+    expect(rechercheFinie(avant, vue([terminal(1, { vu_le_ms: 200 })]))).toBe(true);
+  });
+
+  test('it says, terminal by terminal, what each offers and how much of it is new, or why it could not be asked', () => {
+    const avant = vue([terminal(1), terminal(2), terminal(3), terminal(4), terminal(5)], [{ id: 'ancien', source: 1 }]);
+    const apres = vue(
+      [
+        terminal(1, { vu_le_ms: 200, fichiers: 3 }),
+        terminal(2, { vu_le_ms: 200, fichiers: 0 }),
+        terminal(3, { vu_le_ms: 200, fichiers: 1, erreur: 'T3 ne répond pas.' }),
+        terminal(4),
+        terminal(5, { vu_le_ms: 200, fichiers: 1 }),
+      ],
+      [{ id: 'ancien', source: 1 }, { id: 'neuf', source: 1 }, { id: 'neuf2', source: 1 }, { id: 'deja', source: 5 }],
+    );
+    avant.receptions.push({ ...apres.receptions[3] });
+    expect(bilanRecherche(avant, apres)).toBe(
+      'T1 propose 3 fichiers, dont 2 nouveaux. T2 ne propose aucun fichier à ce poste. T3 ne répond pas. '
+        + 'T4 n’a pas encore répondu. T5 propose 1 fichier, déjà dans la liste.',
+    );
+    expect(bilanRecherche(avant, vue([]))).toBe(
+      'Aucun autre terminal du groupe n’est sur ce Wi-Fi : rien à chercher pour l’instant.',
+    );
   });
 });

@@ -2,14 +2,20 @@
 // English: two real bridges, each in a network namespace of the test's own
 // with a browser in the same namespace, joined in one Wi-Fi group. A shares
 // from the messaging side panel's files tab; B receives by itself, exports,
-// puts a GPX onto the map, and decides on an offer past its limit.
-import { mkdirSync } from 'node:fs';
+// puts a GPX onto the map, and decides on an offer past its limit. Then two
+// devices paired by number on the group's private channel, one on its radio
+// module, share both ways, B fetches a pack A sent, and a search for new
+// files says what it found.
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { beforeAll, describe, test } from 'vitest';
 import { partageFichiers as fichiersEn } from '../../src/langues/en/partageFichiers';
 import { partageFichiers as fichiersFr } from '../../src/langues/fr/partageFichiers';
 import { EspacesReseau } from './espaces-reseau';
+import { demarrerModule } from './module-essai';
 import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Onglet, type Pont } from './pont';
 
 const TEXTES = {
@@ -52,6 +58,7 @@ function suivreEnvois(page: Page, nom: string): unknown[] {
 }
 
 const captures = join(dossierBuild, 'captures');
+const SCRIPT_PAQUETS = join(dossierBuild, 'essais', 'paquet_essai.py');
 beforeAll(() => {
   mkdirSync(captures, { recursive: true });
 });
@@ -63,9 +70,11 @@ class Reseau {
   constructor(prefixe: string) {
     this.espaces = new EspacesReseau(prefixe, 2);
   }
-  async terminal(n: number, langue: Langue): Promise<Onglet & { pont: Pont }> {
-    // The tests' group key, until the household's private channel gives one.
-    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement: { TEMBRA_CLE_GROUPE_WIFI: 'c'.repeat(64) } });
+  // `environnement`: by default the tests' group key, for a test that does
+  // not join the devices to one private channel itself.
+  async terminal(n: number, langue: Langue, environnement: Record<string, string> = { TEMBRA_CLE_GROUPE_WIFI: 'c'.repeat(64) }):
+  Promise<Onglet & { pont: Pont }> {
+    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement });
     this.ponts.push(pont);
     const navigateur = await lancerChromium({ espace: pont.espace });
     this.navigateurs.push(navigateur);
@@ -79,11 +88,12 @@ class Reseau {
   }
 }
 
-async function connecter(t: Onglet & { pont: Pont }, indicatif: string) {
+// The station on the local Wi-Fi alone, or on what `messagerie` says (a module's port).
+async function connecter(t: Onglet & { pont: Pont }, indicatif: string, messagerie: Record<string, unknown> = { port: 'wifi' }) {
   await passerLancement(t.page);
   const reglages = await appelPage<Record<string, Record<string, unknown>>>(t.page, t.pont, 'lire_parametres');
   reglages.messagerie.indicatif = indicatif;
-  reglages.messagerie.port = 'wifi';
+  Object.assign(reglages.messagerie, messagerie);
   await appelPage(t.page, t.pont, 'enregistrer_parametres', { valeur: reglages });
   await appelPage(t.page, t.pont, 'connecter_radio');
 }
@@ -156,7 +166,7 @@ cote.each(['fr', 'en'] as const)('files over the local Wi-Fi (%s)', (langue) => 
       const carte = Buffer.alloc(300_000);
       for (let i = 0; i < carte.length; i++) carte[i] = (i * 31 + (i >> 10)) & 0xff;
       await partager(a.page, 'carte.bin', carte);
-      await panneauA.getByText(f.partage('carte.bin', f.toutLeGroupe)).waitFor({ timeout: 20_000 });
+      await panneauA.getByText(f.partage('carte.bin', f.toutLeGroupePhrase)).waitFor({ timeout: 20_000 });
 
       // B receives it by itself, from Salon, for the group.
       const ligneB = panneauB.locator('.recus-partage li', { hasText: 'carte.bin' });
@@ -206,6 +216,96 @@ cote.each(['fr', 'en'] as const)('files over the local Wi-Fi (%s)', (langue) => 
       expect(b.erreurs).toEqual([]);
     } finally {
       await reseau.fin();
+    }
+  });
+});
+
+cote.each(['fr', 'en'] as const)('devices paired by number on the group channel (%s)', (langue) => {
+  const x = TEXTES[langue];
+  const f = x.f;
+
+  test('a file shared on either shows on the other within 30 s; the search says what it found', async ({ expect }) => {
+    const reseau = new Reseau(langue === 'fr' ? 'pfa' : 'pfb');
+    const module = await demarrerModule();
+    const cles = mkdtempSync(join(tmpdir(), 'kavelo-cle-'));
+    try {
+      // Both trust the key that signs the pack A has installed.
+      const clePublique = execFileSync('python3', [SCRIPT_PAQUETS, 'cle', cles]).toString().trim();
+      const a = await reseau.terminal(1, langue, { TEMBRA_CLE_PAQUETS: clePublique });
+      const b = await reseau.terminal(2, langue, { TEMBRA_CLE_PAQUETS: clePublique });
+      await passerLancement(a.page);
+      await passerLancement(b.page);
+      const paquet = join(a.pont.racine, 'mises-a-jour', 'atlas-1');
+      const description = `${paquet}.description.json`;
+      mkdirSync(join(a.pont.racine, 'mises-a-jour'), { recursive: true });
+      writeFileSync(description, JSON.stringify({
+        dossier: paquet, cle: join(cles, 'cle.pem'), nom: 'Atlas d’essai', version: '1',
+        fichiers: [{ chemin: 'donnees/atlas/atlas.bin', octets: 200_000, graine: 4 }],
+      }));
+      execFileSync('python3', [SCRIPT_PAQUETS, 'paquet', description]);
+      rmSync(description);
+      await appelPage(a.page, a.pont, 'installer_mise_a_jour', { dossier: paquet });
+      // Paired by number, as the devices page does it.
+      const vue = await appelPage<{ invitation: { numero: string } }>(a.page, a.pont, 'inviter_appareil', { role: 'foyer' });
+      await appelPage(b.page, b.pont, 'rejoindre_par_numero', { numero: vue.invitation.numero });
+      await expect.poll(async () => (await appelPage<{ invitation: { etat: string } | null }>(a.page, a.pont, 'appareils_lies')).invitation?.etat,
+        { timeout: 10_000 }).toBe('liee');
+      await appelPage(b.page, b.pont, 'accepter_liaison', { garderDonnees: true });
+      // The group's private channel, made on A and joined on B by its link.
+      const canal = await appelPage<{ groupe: { lien: string } }>(a.page, a.pont, 'creer_canal_prive', { nom: 'Tilleuls', prereglage: 'long-fast' });
+      await appelPage(b.page, b.pont, 'importer_canal_prive', { lien: canal.groupe.lien });
+      // A on its radio module, which also carries over the Wi-Fi; B on the Wi-Fi alone.
+      await connecter(a, 'Salon', { port: module.port, wifi_local: true });
+      await connecter(b, 'Cuisine');
+      const panneauA = await ouvrirFichiers(a.page, langue);
+      const panneauB = await ouvrirFichiers(b.page, langue);
+      const destinataires = (p: typeof panneauA) => p.getByRole('combobox', { name: f.destinataire }).locator('option').allTextContents();
+      await expect.poll(() => destinataires(panneauA), { timeout: 60_000 }).toEqual([f.toutLeGroupe, 'Cuisine']);
+      await expect.poll(() => destinataires(panneauB), { timeout: 60_000 }).toEqual([f.toutLeGroupe, 'Salon']);
+
+      // A 30-byte file from A shows on B, received, within 30 s.
+      await partager(a.page, 'de-salon.txt', 'trente octets venus du salon.\n');
+      await panneauA.getByText(f.partage('de-salon.txt', f.toutLeGroupePhrase)).waitFor({ timeout: 20_000 });
+      const surB = panneauB.locator('.recus-partage li', { hasText: 'de-salon.txt' });
+      await surB.getByText(f.etats.termine, { exact: true }).waitFor({ timeout: 30_000 });
+      const texteB = await surB.innerText();
+      for (const attendu of [f.de('Salon'), f.unites.octets(30, '30')]) expect(texteB).toContain(attendu);
+      // And one from B shows on A.
+      await partager(b.page, 'de-cuisine.bin', Buffer.alloc(120_000, 3));
+      await panneauB.getByText(f.partage('de-cuisine.bin', f.toutLeGroupePhrase)).waitFor({ timeout: 20_000 });
+      const surA = panneauA.locator('.recus-partage li', { hasText: 'de-cuisine.bin' });
+      await surA.getByText(f.etats.termine, { exact: true }).waitFor({ timeout: 30_000 });
+      expect(await surA.innerText()).toContain(f.de('Cuisine'));
+
+      // B fetches A's pack: A lists it among what it sent, fetched by Cuisine.
+      let pack: { source: number; id: string } | undefined;
+      await expect.poll(async () => {
+        const liste = await appelPage<{ source: number; id: string; nom: string }[]>(b.page, b.pont, 'packs_reseau');
+        pack = liste.find((p) => p.nom === 'Atlas d’essai');
+        return pack !== undefined;
+      }, { timeout: 30_000 }).toBe(true);
+      await appelPage(b.page, b.pont, 'recevoir_pack_reseau', { source: pack!.source, id: pack!.id });
+      const packSurA = panneauA.locator('.envoyes-partage li', { hasText: 'Atlas d’essai' });
+      await packSurA.getByText(f.remiseRecue('Cuisine')).waitFor({ timeout: 30_000 });
+      expect(await packSurA.innerText()).toContain(f.packDemande);
+      expect(await panneauA.locator('.envoyes-partage li strong').allTextContents()).toEqual(['de-salon.txt', 'Atlas d’essai']);
+
+      // Looking again on B: Salon's one file, already in the list.
+      await panneauB.getByText(f.reglages, { exact: true }).click();
+      await panneauB.getByRole('button', { name: f.chercher }).click();
+      await panneauB.locator('.bilan-recherche').getByText(f.trouve('Salon', 1, 0), { exact: true }).waitFor({ timeout: 30_000 });
+      // The received folder is named, not given as a path of this machine.
+      const note = await panneauB.locator('.reglages-partage').innerText();
+      expect(note).toContain(f.dossierRecus('recus').trim());
+      expect(note).not.toContain(b.pont.racine);
+      await panneauB.screenshot({ path: join(captures, `partage-${langue}-apparies-recu.png`) });
+      await panneauA.screenshot({ path: join(captures, `partage-${langue}-apparies-envoyes.png`) });
+      expect(a.erreurs).toEqual([]);
+      expect(b.erreurs).toEqual([]);
+    } finally {
+      await reseau.fin();
+      await module.arreter();
+      rmSync(cles, { recursive: true, force: true });
     }
   });
 });

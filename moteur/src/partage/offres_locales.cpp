@@ -162,9 +162,8 @@ std::vector<OffreLocale> lister_offres_locales(const fs::path& dossier_partage) 
     if (taille_contenu_scelle(entree.path() / "contenu") != offre->octets) continue;
     offres.push_back(std::move(*offre));
   }
-  std::sort(offres.begin(), offres.end(), [](const OffreLocale& a, const OffreLocale& b) {
-    return a.le_ms != b.le_ms ? a.le_ms < b.le_ms : a.id < b.id;
-  });
+  std::stable_sort(offres.begin(), offres.end(),
+                   [](const OffreLocale& a, const OffreLocale& b) { return a.le_ms > b.le_ms; });
   return offres;
 }
 

@@ -52,7 +52,7 @@ Resultat<OffreLocale> ecrire_offre_locale(const std::filesystem::path& dossier_p
                                           const SourceOctets& source, std::uint32_t pour);
 
 // The offers whose record reads and whose content holds exactly `octets`
-// bytes, oldest first.
+// bytes, newest first; equal times keep the listing's order.
 std::vector<OffreLocale> lister_offres_locales(const std::filesystem::path& dossier_partage);
 
 // Removes the offer's folder; "Partage inconnu." when there is no such offer.

@@ -58,17 +58,40 @@ Json json_receptions(const std::vector<Transfert>& transferts) {
   return liste;
 }
 
-Json json_envois(const std::vector<OffreLocale>& offres) {
+std::vector<EnvoiVue> vue_envois(const std::vector<OffreLocale>& offres, const std::vector<PackOffert>& packs,
+                                 const std::function<std::vector<RemiseVue>(const std::string& id)>& remises_de) {
+  std::vector<EnvoiVue> envois;
+  for (const auto& o : offres) envois.push_back({o.id, "fichier", o.nom, o.octets, o.pour, o.le_ms, remises_de(o.id)});
+  for (const auto& p : packs) {
+    auto remises = remises_de(p.id);
+    if (remises.empty()) continue;
+    std::uint64_t dernier = 0;
+    for (const auto& r : remises) dernier = std::max(dernier, r.le_ms);
+    envois.push_back({p.id, "pack", p.nom, p.octets, kTousLesTerminaux, dernier, std::move(remises)});
+  }
+  return envois;
+}
+
+Json json_envois(const std::vector<EnvoiVue>& envois) {
   Json liste = Json::array();
-  for (const auto& o : offres) {
+  for (const auto& e : envois) {
     Json j = Json::object();
-    j["id"] = o.id;
-    j["genre"] = "fichier";
-    j["nom"] = o.nom;
-    j["octets"] = o.octets;
-    j["pour"] = o.pour;
-    j["le_ms"] = o.le_ms;
-    j["remises"] = Json::array();
+    j["id"] = e.id;
+    j["genre"] = e.genre;
+    j["nom"] = e.nom;
+    j["octets"] = e.octets;
+    j["pour"] = e.pour;
+    j["le_ms"] = e.le_ms;
+    Json remises = Json::array();
+    for (const auto& r : e.remises) {
+      Json x = Json::object();
+      x["noeud"] = r.noeud;
+      x["indicatif"] = r.indicatif;
+      x["fait"] = r.fait;
+      x["le_ms"] = r.le_ms;
+      remises.push_back(std::move(x));
+    }
+    j["remises"] = std::move(remises);
     liste.push_back(std::move(j));
   }
   return liste;

@@ -1,16 +1,19 @@
-// The sealed content of offers and partial downloads, and this terminal's
-// file offers on the real protected folders.
+// The sealed content of offers and partial downloads, this terminal's file
+// offers on the real protected folders, and how the view lists what it sent.
 
 #include "partage/offres_locales.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "chiffrement/sha256.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
 #include "partage/contenu_scelle.hpp"
+#include "partage/vues_partage.hpp"
 
 namespace kavelo::moteur::partage {
 namespace {
@@ -175,7 +178,7 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
   fs::copy_file(dossier / "offre.json", ouvertes.partage / "envois" / "pas-un-id" / "offre.json");
   auto liste = lister_offres_locales(ouvertes.partage);
   ASSERT_EQ(liste.size(), 2u);
-  EXPECT_EQ(liste[0], *offre);
+  EXPECT_TRUE(std::find(liste.begin(), liste.end(), *offre) != liste.end());
   fs::resize_file(ouvertes.partage / "envois" / deux->id / "contenu",
                   fs::file_size(ouvertes.partage / "envois" / deux->id / "contenu") - 1);
   EXPECT_EQ(lister_offres_locales(ouvertes.partage), std::vector<OffreLocale>{*offre});
@@ -187,6 +190,76 @@ TEST(OffresLocales, AnOfferIsSealedListedAndWithdrawn) {
     ASSERT_FALSE(r) << id;
     EXPECT_EQ(r.error().texte(), "Partage inconnu.");
   }
+}
+
+// Rewrites the offer's record with another time, as an offer made then.
+void dater_offre(const fs::path& partage, OffreLocale offre, std::uint64_t le_ms) {
+  offre.le_ms = le_ms;
+  std::string texte;
+  ecrire_offre_locale_json(offre, texte);
+  ASSERT_TRUE(ecrire_fichier_personnel(partage / "envois" / offre.id / "offre.json", texte));
+}
+
+TEST(OffresLocales, TheNewestComesFirstAndEqualTimesKeepTheListingOrder) {
+  DonneesOuvertes ouvertes;
+  const auto contenu = octets_motif(100);
+  std::vector<OffreLocale> offres;
+  for (int i = 0; i < 4; ++i) {
+    auto o = ecrire_offre_locale(ouvertes.partage, {}, "f" + std::to_string(i), depuis(contenu, 10 + i),
+                                 kTousLesTerminaux);
+    ASSERT_TRUE(o) << o.error().texte();
+    offres.push_back(*o);
+  }
+  // In the order the folder lists them: 5, 9, 5, 9.
+  std::vector<std::string> listees;
+  for (const auto& e : fs::directory_iterator(ouvertes.partage / "envois")) listees.push_back(e.path().filename().string());
+  ASSERT_EQ(listees.size(), 4u);
+  const std::uint64_t dates[] = {5, 9, 5, 9};
+  for (std::size_t i = 0; i < listees.size(); ++i) {
+    const auto o = std::find_if(offres.begin(), offres.end(), [&](const OffreLocale& x) { return x.id == listees[i]; });
+    ASSERT_NE(o, offres.end());
+    dater_offre(ouvertes.partage, *o, dates[i]);
+  }
+  std::vector<std::pair<std::uint64_t, std::string>> vues;
+  for (const auto& o : lister_offres_locales(ouvertes.partage)) vues.emplace_back(o.le_ms, o.id);
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint64_t, std::string>>{
+                      {9, listees[1]}, {9, listees[3]}, {5, listees[0]}, {5, listees[2]}}));
+}
+
+TEST(VueEnvois, FileOffersComeFirstThenThePacksSomeoneFetchedDatedByTheirLastRead) {
+  const std::vector<OffreLocale> offres = {{"f2", "plan.pdf", 10, "", 7, 900}, {"f1", "trace.gpx", 3, "", kTousLesTerminaux, 100}};
+  std::vector<PackOffert> packs(3);
+  packs[0].id = "carte-france";
+  packs[0].nom = "Carte de France";
+  packs[0].octets = 5000;
+  packs[0].le_ms = 1;
+  packs[1].id = "jamais-lu";
+  packs[1].nom = "Personne";
+  packs[2].id = "paquet-atlas";
+  packs[2].nom = "Atlas";
+  packs[2].octets = 70;
+  const std::map<std::string, std::vector<RemiseVue>> remises = {
+      {"f2", {{255, "!000000ff", 10, 950}}},
+      {"carte-france", {{3, "Cuisine", 1200, 1000}, {9, "Grenier", 800, 5000}}},
+      {"paquet-atlas", {{3, "Cuisine", 70, 40}}},
+  };
+  const auto envois = vue_envois(offres, packs, [&](const std::string& id) {
+    const auto it = remises.find(id);
+    return it == remises.end() ? std::vector<RemiseVue>{} : it->second;
+  });
+  const std::vector<EnvoiVue> attendus = {
+      {"f2", "fichier", "plan.pdf", 10, 7, 900, remises.at("f2")},
+      {"f1", "fichier", "trace.gpx", 3, kTousLesTerminaux, 100, {}},
+      {"carte-france", "pack", "Carte de France", 5000, kTousLesTerminaux, 5000, remises.at("carte-france")},
+      {"paquet-atlas", "pack", "Atlas", 70, kTousLesTerminaux, 40, remises.at("paquet-atlas")},
+  };
+  EXPECT_EQ(envois, attendus);
+  EXPECT_EQ(json_compact(json_envois({attendus[2]})),
+            R"([{"id":"carte-france","genre":"pack","nom":"Carte de France","octets":5000,"pour":4294967295,"le_ms":5000,)"
+            R"("remises":[{"noeud":3,"indicatif":"Cuisine","fait":1200,"le_ms":1000},)"
+            R"({"noeud":9,"indicatif":"Grenier","fait":800,"le_ms":5000}]}])");
+  EXPECT_EQ(json_compact(json_envois({attendus[1]})),
+            R"([{"id":"f1","genre":"fichier","nom":"trace.gpx","octets":3,"pour":4294967295,"le_ms":100,"remises":[]}])");
 }
 
 TEST(OffresLocales, RefusalsLeaveNoOffer) {

@@ -16,10 +16,13 @@
 #include "cartes/elements_carte.hpp"
 #include "partage/noms_partage.hpp"
 #include "partage/offres_locales.hpp"
+#include "partage/packs_partage.hpp"
 #include "partage/source_offres_partage.hpp"
+#include "partage/telechargement_partage.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "partage/vues_partage.hpp"
 #include "reseau_local/session_transfert.hpp"
+#include "langue.hpp"
 #include "taches.hpp"
 
 namespace kavelo::app {
@@ -76,7 +79,9 @@ std::string indicatif_de(std::uint32_t noeud) {
 }
 
 Json vue_partage(EtatPartage& etat) {
+  // Read from the disk before the lock; the packs take it for their cache.
   const auto offres = moteur::partage::lister_offres_locales(etat.dossier_partage());
+  const auto packs = lister_packs_offerts(etat);
   Json vue = Json::object();
   std::lock_guard v(etat.interne);
   vue["en_service"] = etat.serveur.has_value();
@@ -84,21 +89,29 @@ Json vue_partage(EtatPartage& etat) {
   vue["erreur"] = json_optionnel(etat.erreur);
   vue["reglages"] = moteur::partage::json_reglages(copier_reglages(etat));
   vue["receptions"] = moteur::partage::json_receptions(moteur::partage::trier_par_date(etat.transferts));
-  Json envois = moteur::partage::json_envois(offres);
-  for (Json& envoi : envois) {
-    for (const RemiseVue& r : collecter_remises(etat, envoi["id"].get<std::string>())) {
-      Json j = Json::object();
-      j["noeud"] = r.noeud;
-      j["indicatif"] = indicatif_de(r.noeud);
-      j["fait"] = r.fait;
-      j["le_ms"] = r.le_ms;
-      envoi["remises"].push_back(std::move(j));
-    }
-  }
-  vue["envois"] = std::move(envois);
+  vue["envois"] = moteur::partage::json_envois(moteur::partage::vue_envois(offres, packs, [&etat](const std::string& id) {
+    auto remises = collecter_remises(etat, id);
+    for (auto& r : remises) r.indicatif = indicatif_de(r.noeud);
+    return remises;
+  }));
   vue["exports"] = moteur::partage::json_exports(moteur::partage::lister_exports(etat.dossier_exports()));
   vue["dossier_recus"] = etat.dossier_recus().string();
   vue["libre"] = nullptr;
+  // The group's terminals on the Wi-Fi: when each was last asked, how many
+  // files it offers this one, and why the last asking failed.
+  Json terminaux = Json::array();
+  for (const auto& t : etat.terminaux_wifi) {
+    Json j = Json::object();
+    j["noeud"] = t.noeud;
+    j["indicatif"] = t.nom;
+    const auto it = etat.catalogues.find(t.noeud);
+    const bool vu = it != etat.catalogues.end();
+    j["vu_le_ms"] = vu ? Json(it->second.vu_le_ms) : Json(nullptr);
+    j["fichiers"] = vu ? Json(it->second.fichiers) : Json(nullptr);
+    j["erreur"] = vu && it->second.echec ? Json(message_erreur_commande(*it->second.echec, anglais())) : Json(nullptr);
+    terminaux.push_back(std::move(j));
+  }
+  vue["terminaux"] = std::move(terminaux);
   return vue;
 }
 
@@ -214,9 +227,7 @@ void abandonner_transfert(RequetePage requete) {
       t.fait = 0;
     }
     t.masque = true;
-    if (t.genre == "fichier") {
-      a_retirer = etat.dossier_partage() / "en-cours" / moteur::partage::nom_de_fichier_sur(t.id);
-    }
+    a_retirer = dossier_de_travail(etat, t);
     return true;
   });
   if (a_retirer) {

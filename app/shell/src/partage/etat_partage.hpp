@@ -42,10 +42,15 @@ struct TerminalPartage {
   radio::AdresseSocket adresse() const { return {ip, port}; }
 };
 
-// The last catalogue of one terminal and when it was last asked (monotonic).
+// The last catalogue of one terminal and when it was last asked (monotonic,
+// and by the wall clock for the page), how many of its file offers are for
+// this terminal, and why the last poll failed, in words for the household.
 struct CatalogueTerminal {
   std::chrono::steady_clock::time_point vu_le{};
   std::vector<radio::Offre> offres;
+  std::uint64_t vu_le_ms = 0;
+  std::size_t fichiers = 0;
+  std::optional<Erreur> echec;
 };
 
 struct EtatPartage {

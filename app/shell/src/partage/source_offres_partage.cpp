@@ -125,10 +125,10 @@ std::shared_ptr<rl::SourceOffres> creer_source_offres(std::weak_ptr<EtatPartage>
   return std::make_shared<SourceOffresPartage>(std::move(etat), std::move(connu));
 }
 
-std::vector<RemiseVue> collecter_remises(const EtatPartage& etat, const std::string& offre) {
-  std::vector<RemiseVue> vues;
+std::vector<moteur::partage::RemiseVue> collecter_remises(const EtatPartage& etat, const std::string& offre) {
+  std::vector<moteur::partage::RemiseVue> vues;
   for (auto it = etat.remises.lower_bound({offre, 0}); it != etat.remises.end() && it->first.first == offre; ++it) {
-    RemiseVue v{it->first.second, 0, it->second.le_ms};
+    moteur::partage::RemiseVue v{it->first.second, "", 0, it->second.le_ms};
     for (const auto& [chemin, fait] : it->second.fait) v.fait += fait;
     vues.push_back(v);
   }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "partage/etat_partage.hpp"
+#include "partage/vues_partage.hpp"
 #include "reseau_local/session_transfert.hpp"
 
 namespace kavelo::app {
@@ -19,13 +20,8 @@ using TerminalConnu = std::function<bool(const radio::AdresseIp& ip, std::uint32
 std::shared_ptr<moteur::reseau_local::SourceOffres> creer_source_offres(std::weak_ptr<EtatPartage> etat,
                                                                         TerminalConnu terminal_connu);
 
-// The offers' deliveries, for the view: by offer id, the nodes in order.
-struct RemiseVue {
-  std::uint32_t noeud = 0;
-  std::uint64_t fait = 0;
-  std::uint64_t le_ms = 0;
-};
-// The caller holds `interne`.
-std::vector<RemiseVue> collecter_remises(const EtatPartage& etat, const std::string& offre);
+// An offer's deliveries, for the view, the nodes in order and their
+// callsigns left to the caller. The caller holds `interne`.
+std::vector<moteur::partage::RemiseVue> collecter_remises(const EtatPartage& etat, const std::string& offre);
 
 }  // namespace kavelo::app

@@ -42,18 +42,40 @@ std::string identifiant_transfert_de(std::uint32_t noeud, const std::string& off
   return tete + offre;
 }
 
+// Why a poll failed, as the page says it: what the household can check.
+Refus sans_reponse(const std::string& nom) {
+  return {nom + " ne répond pas sur le Wi-Fi local : Kavelo doit y être ouvert et connecté au même canal privé.",
+          nom + " does not answer on the local Wi-Fi: Kavelo must be open there and connected to the same private "
+                "channel."};
+}
+Refus hors_du_groupe(const std::string& nom) {
+  return {nom + " n'est pas sur le canal privé de ce groupe : rejoignez le même canal sur les deux appareils.",
+          nom + " is not on this group's private channel: join the same channel on both devices."};
+}
+
 // One poll: a new connection, the node the hello announces checked, one
-// catalogue asked.
+// catalogue asked. A failure says why in both languages.
 Resultat<std::vector<radio::Offre>> interroger_terminal(radio::ReseauLocal& reseau, const TerminalPartage& terminal,
                                                         const InstantanePartage& instantane) {
-  rl::SessionTransfert session;
-  KAVELO_LIRE(session, rl::connecter_transfert(reseau, terminal.adresse(), instantane.cle, instantane.noeud));
+  bool coupure = false;
+  auto session = rl::connecter_transfert(reseau, terminal.adresse(), instantane.cle, instantane.noeud, &coupure);
+  // Unanswered or closed before the hello: not there, or of another group
+  // (whose server closes unanswered); answered with another group's hello.
+  if (!session) return echec(Erreur(coupure ? sans_reponse(terminal.nom) : hors_du_groupe(terminal.nom)));
   Resultat<std::vector<radio::Offre>> offres =
-      session.noeud_serveur != terminal.noeud
-          ? echec(Erreur("un autre terminal répond à l'adresse de " + terminal.nom))
-          : rl::demander_catalogue(session);
-  session.scellee.flux->couper();
-  return offres;
+      session->noeud_serveur != terminal.noeud
+          ? echec(Erreur(Refus{"un autre terminal répond à l'adresse de " + terminal.nom,
+                               "another terminal answers at the address of " + terminal.nom}))
+          : rl::demander_catalogue(*session);
+  session->scellee.flux->couper();
+  if (offres || std::holds_alternative<Refus>(offres.error().source())) return offres;
+  if (offres.error().texte() == rl::kTerminalAbsent) {
+    return echec(Erreur(Refus{terminal.nom + " ne voit pas encore ce poste sur son Wi-Fi local : nouvel essai dans 15 s.",
+                              terminal.nom + " does not see this station on its local Wi-Fi yet: trying again in 15 s."}));
+  }
+  if (session->coupure) return echec(Erreur(sans_reponse(terminal.nom)));
+  return echec(Erreur(Refus{"La liste des fichiers de " + terminal.nom + " est illisible : nouvel essai dans 15 s.",
+                            terminal.nom + "'s list of files could not be read: trying again in 15 s."}));
 }
 
 bool meme_catalogue(const std::vector<radio::Offre>& a, const std::vector<radio::Offre>& b) {
@@ -91,8 +113,15 @@ bool interroger_et_telecharger(const std::shared_ptr<EtatPartage>& etat, const I
     // A failed poll keeps what the terminal offered before.
     std::vector<radio::Offre> nouvelles =
         offres ? std::move(*offres) : (it == etat->catalogues.end() ? std::vector<radio::Offre>{} : it->second.offres);
-    if (it == etat->catalogues.end() || !meme_catalogue(nouvelles, it->second.offres)) change = true;
-    etat->catalogues[t.noeud] = CatalogueTerminal{maintenant, std::move(nouvelles)};
+    const bool echec_change = it == etat->catalogues.end() || it->second.echec.has_value() == offres.has_value() ||
+                              (!offres && it->second.echec->texte() != offres.error().texte());
+    if (it == etat->catalogues.end() || !meme_catalogue(nouvelles, it->second.offres) || echec_change) change = true;
+    const auto pour_moi = static_cast<std::size_t>(std::count_if(nouvelles.begin(), nouvelles.end(), [&](const radio::Offre& o) {
+      return o.genre == radio::GenreOffre::Fichier &&
+             (o.pour == moteur::partage::kTousLesTerminaux || o.pour == instantane.noeud);
+    }));
+    etat->catalogues[t.noeud] = CatalogueTerminal{maintenant, std::move(nouvelles), maintenant_ms_station(), pour_moi,
+                                                  offres ? std::nullopt : std::optional<Erreur>(offres.error())};
     if (recevoir_automatiquement(*etat, t, instantane.noeud) > 0) {
       change = true;
       (void)enregistrer_transferts(*etat);
@@ -217,8 +246,10 @@ std::optional<InstantanePartage> lire_instantane_radio(moteur::poste_radio::Etat
   }
   std::lock_guard v(radio.poste->verrou);
   const auto& poste = radio.poste->poste;
-  if (!poste.connecte || !poste.wifi.groupe || radio.noeud == 0) return std::nullopt;
-  i.noeud = radio.noeud;
+  // The node the station runs as, the one its Wi-Fi group announces: a
+  // module's own, or an identity made anew since the start by a wipe.
+  if (!poste.connecte || !poste.wifi.groupe || !poste.noeud || *poste.noeud == 0) return std::nullopt;
+  i.noeud = *poste.noeud;
   for (const auto& t : poste.wifi.terminaux) {
     auto adresse = radio::lire_adresse_socket(t.adresse + ":0");
     if (!adresse) adresse = radio::lire_adresse_socket("[" + t.adresse + "]:0");

@@ -262,12 +262,21 @@ fs::path dossier_partiel(const EtatPartage& etat, const std::string& id) {
   return etat.dossier_partage() / "en-cours" / moteur::partage::nom_de_fichier_sur(id);
 }
 
+std::optional<fs::path> dossier_de_travail(const EtatPartage& etat, const Transfert& t) {
+  if (t.genre != "pack") return dossier_partiel(etat, t.id);
+  auto place = moteur::packs::trouver_dossier_pack({etat.racine, etat.donnees}, packs_du_catalogue(), t.offre);
+  if (!place) return std::nullopt;
+  return place->donnees / "telechargements" / (moteur::partage::nom_de_fichier_sur(t.offre) + ".reseau");
+}
+
 void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& reseau,
                            DepartTelechargement depart) {
   Issue issue = executer(etat, reseau, depart);
   std::fill(depart.cle.begin(), depart.cle.end(), 0);
   bool classe = false;
   bool connu = false;
+  std::optional<fs::path> travail;
+  if (const auto t = copier_transfert(*etat, depart.id)) travail = dossier_de_travail(*etat, *t);
   {
     std::lock_guard v(etat->interne);
     etat->en_cours.reset();
@@ -296,6 +305,13 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
       } else {
         t.etat = EtatTransfert::Erreur;
         t.erreur = chaine_causes(*issue.erreur);
+        t.fait = 0;
+        // Refused: nothing it received is kept, sealed or not. Removed while
+        // the lock holds, so that no new download of it has begun.
+        if (travail) {
+          std::error_code code;
+          fs::remove_all(*travail, code);
+        }
       }
       break;
     }

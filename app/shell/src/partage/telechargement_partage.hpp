@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,18 @@ struct DepartTelechargement {
 };
 
 // The thread's body; clears `en_cours` when it ends, whatever the outcome.
+// A refused transfer (its bytes or its size not what was offered, the offer
+// gone, a pack not installed) keeps nothing of what it received; a cut or an
+// interruption keeps it to resume from.
 void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& reseau,
                            DepartTelechargement depart);
 
 // The partial file's folder of a file transfer.
 std::filesystem::path dossier_partiel(const EtatPartage& etat, const std::string& id);
+
+// Where what a transfer received so far waits: the partial file's folder,
+// or a pack's download folder on its storage place (none when that place
+// cannot be found).
+std::optional<std::filesystem::path> dossier_de_travail(const EtatPartage& etat, const moteur::partage::Transfert& t);
 
 }  // namespace kavelo::app

@@ -78,7 +78,7 @@ TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
   std::vector<std::string> cles;
   for (const auto& [cle, v] : vue.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"en_service", "port", "erreur", "reglages", "receptions", "envois",
-                                            "exports", "dossier_recus", "libre"}));
+                                            "exports", "dossier_recus", "libre", "terminaux"}));
   EXPECT_EQ(vue["en_service"], false);
   EXPECT_EQ(vue["port"], 48869);
   EXPECT_TRUE(vue["erreur"].is_null());
@@ -88,6 +88,7 @@ TEST_F(CommandesPartage, AFreshRootAnswersItsViewInOrder) {
   EXPECT_EQ(vue["exports"], Json::array());
   EXPECT_EQ(vue["dossier_recus"], (app.racine / "recus").string());
   EXPECT_TRUE(vue["libre"].is_null());
+  EXPECT_EQ(vue["terminaux"], Json::array());
 }
 
 TEST_F(CommandesPartage, SettingsAreCheckedStoredAndShown) {
@@ -219,6 +220,34 @@ TEST_F(CommandesPartage, DecisionsOnTransfersOfTheList) {
     EXPECT_TRUE(enregistrer_transferts(partage()));
   }
   EXPECT_EQ(moteur::partage::lire_transferts(dossier_partage()).size(), 4u);
+}
+
+// Abandoning drops what was received so far: a file's partial, a pack's
+// download folder; a received file stays.
+TEST_F(CommandesPartage, AbandoningRemovesTheWorkingFolderOfAFileOrAPack) {
+  Transfert fichier = transfert_de("00000007-0011223344556677", EtatTransfert::Interrompu, 1);
+  Transfert pack = transfert_de("00000007-atlas", EtatTransfert::Interrompu, 2);
+  pack.genre = "pack";
+  pack.offre = "atlas";
+  installer({fichier, pack});
+  const fs::path partiel = dossier_partage() / "en-cours" / fichier.id / "fichier";
+  const fs::path telechargement = app.donnees / "telechargements" / "atlas.reseau" / "donnees" / "a.bin";
+  const fs::path recu = app.racine / "recus" / "carte.bin";
+  for (const fs::path& f : {partiel, telechargement, recu}) {
+    fs::create_directories(f.parent_path());
+    kavelo::test::ecrire(f, "déjà là");
+  }
+  for (const Transfert& t : {fichier, pack}) {
+    EXPECT_EQ(app.texte("abandonner_transfert", {{"id", t.id}}), "null") << t.id;
+  }
+  EXPECT_FALSE(fs::exists(partiel.parent_path()));
+  EXPECT_FALSE(fs::exists(app.donnees / "telechargements" / "atlas.reseau"));
+  EXPECT_TRUE(fs::exists(recu));
+  std::lock_guard v(partage().interne);
+  for (const auto& t : partage().transferts) {
+    EXPECT_EQ(t.etat, EtatTransfert::Refuse) << t.id;
+    EXPECT_TRUE(t.masque) << t.id;
+  }
 }
 
 TEST_F(CommandesPartage, TheWipeEmptiesTheListAndResetsTheSettings) {
@@ -488,6 +517,7 @@ TEST_F(FichiersRecus, AReceivedGpxGoesOntoTheMap) {
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "langue.hpp"
 #include "partage/telechargement_partage.hpp"
 
 namespace kavelo::app {
@@ -864,7 +894,9 @@ TEST_F(DeuxStations, AnOfferWithdrawnDuringItsDownloadEndsInErrorAndATamperedOne
   const Transfert t = recevoir_sur_b("carte.bin", port_a);
   EXPECT_EQ(t.etat, EtatTransfert::Erreur);
   EXPECT_EQ(t.erreur, "Envoi arrêté par l'autre terminal.");
-  EXPECT_TRUE(fs::exists(b->dossier_partage() / "en-cours" / t.id / "fichier"));
+  // What came before the offer went is dropped with it: it can never be resumed.
+  EXPECT_FALSE(fs::exists(b->dossier_partage() / "en-cours" / t.id));
+  EXPECT_EQ(t.fait, 0u);
 
   // An offer whose bytes do not give its announced digest is never filed.
   pendant_la_reception(nullptr);
@@ -1013,6 +1045,94 @@ TEST_F(DeuxStations, CataloguesAreAskedEveryFifteenSecondsAndKeptWhenAPollFails)
   cycle_station_partage(b, seul);
   std::lock_guard v(b->interne);
   EXPECT_TRUE(b->catalogues.empty());
+}
+
+// The view names each terminal of the Wi-Fi with what it offers this one,
+// and, when it could not be asked, why, in the page's language.
+TEST_F(DeuxStations, TheViewSaysWhatEachTerminalOffersAndWhyItCouldNotBeAsked) {
+  cycle_station_partage(b, vue_b(port_a));
+  std::uint16_t port_b = 0;
+  {
+    std::lock_guard v(b->interne);
+    ASSERT_TRUE(b->serveur);
+    port_b = b->serveur->adresse.port;
+  }
+  const auto contenu = octets_au_hasard(10, 6);
+  const auto source = SourceOctets::en_memoire(std::span(reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size()));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-a.bin", source, kNoeudA));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-tous.bin", source, 0xFFFFFFFF));
+  ASSERT_TRUE(moteur::partage::ecrire_offre_locale(b->dossier_partage(), {}, "pour-77.bin", source, 77));
+  const auto interroger = [&](std::uint32_t noeud_attendu) {
+    auto vers_b = vue_a;
+    vers_b.terminaux = {{"F4BBB", radio::AdresseIp::v4(127, 0, 0, 1), noeud_attendu, port_b}};
+    {
+      std::lock_guard v(a->interne);
+      a->actualiser = true;
+    }
+    cycle_station_partage(a, vers_b);
+    return Json::parse(app.texte("etat_partage", Json::object()))["terminaux"];
+  };
+  const std::uint64_t avant = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  Json terminaux = interroger(kNoeudB);
+  ASSERT_EQ(terminaux.size(), 1u) << terminaux.dump();
+  EXPECT_EQ(terminaux[0]["noeud"], kNoeudB);
+  EXPECT_EQ(terminaux[0]["indicatif"], "F4BBB");
+  EXPECT_GE(terminaux[0]["vu_le_ms"].get<std::uint64_t>(), avant);
+  EXPECT_EQ(terminaux[0]["fichiers"], 2) << "the one for node 77 is not for this terminal";
+  EXPECT_TRUE(terminaux[0]["erreur"].is_null());
+
+  struct Cas {
+    std::string quoi;
+    std::function<void()> avant;
+    std::uint32_t noeud;
+    std::string francais;
+    std::string anglais;
+  };
+  const Cas cas[] = {
+      {"B sees A at another address",
+       [&] {
+         auto ailleurs = vue_b(port_a);
+         ailleurs.terminaux[0].ip = radio::AdresseIp::v4(127, 0, 0, 2);
+         cycle_station_partage(b, ailleurs);
+       },
+       kNoeudB, "F4BBB ne voit pas encore ce poste sur son Wi-Fi local : nouvel essai dans 15 s.",
+       "F4BBB does not see this station on its local Wi-Fi yet: trying again in 15 s."},
+      {"another node answers", [] {}, 0x0C, "un autre terminal répond à l'adresse de F4BBB",
+       "another terminal answers at the address of F4BBB"},
+      {"B stopped", [&] { cycle_station_partage(b, std::nullopt); }, kNoeudB,
+       "F4BBB ne répond pas sur le Wi-Fi local : Kavelo doit y être ouvert et connecté au même canal privé.",
+       "F4BBB does not answer on the local Wi-Fi: Kavelo must be open there and connected to the same private channel."},
+  };
+  for (const Cas& c : cas) {
+    // B serves two connections at once from one address: the last polls'
+    // places given back first.
+    attendre([this] {
+      std::lock_guard v(b->interne);
+      return !b->serveur || b->serveur->accueil->actives.load() == 0;
+    });
+    c.avant();
+    terminaux = interroger(c.noeud);
+    ASSERT_EQ(terminaux.size(), 1u) << c.quoi;
+    EXPECT_EQ(terminaux[0]["noeud"], c.noeud) << c.quoi;
+    EXPECT_EQ(terminaux[0]["erreur"], c.francais) << c.quoi;
+    anglais_actif.store(true);
+    EXPECT_EQ(Json::parse(app.texte("etat_partage", Json::object()))["terminaux"][0]["erreur"], c.anglais) << c.quoi;
+    anglais_actif.store(false);
+  }
+  // A terminal not yet asked is listed, with nothing known of it.
+  auto nouveau = vue_a;
+  nouveau.terminaux.push_back({"F4CCC", radio::AdresseIp::v4(127, 0, 0, 1), 0x0D, 9});
+  {
+    std::lock_guard v(a->interne);
+    a->catalogues[kNoeudB].vu_le = std::chrono::steady_clock::now();
+    a->terminaux_wifi = nouveau.terminaux;
+  }
+  terminaux = Json::parse(app.texte("etat_partage", Json::object()))["terminaux"];
+  ASSERT_EQ(terminaux.size(), 2u);
+  EXPECT_TRUE(terminaux[1]["vu_le_ms"].is_null());
+  EXPECT_TRUE(terminaux[1]["fichiers"].is_null());
+  EXPECT_TRUE(terminaux[1]["erreur"].is_null());
 }
 
 TEST_F(DeuxStations, ActualiserPartageAsksForAPollAtTheNextCycle) {

@@ -10,8 +10,9 @@ import { ExportFichier, type ResultatExport } from '../../composants/ExportFichi
 import { texteErreur } from '../../coquille';
 import { t } from '../../langues';
 import {
-  actionsTransfert, avecBarre, destinataireValable, hexNoeud, limiteSaisie, nomDestinataire, pourcentage, suiteEtat,
-  taillePartage, TOUT_LE_GROUPE, type Action, type EnvoiVu, type Terminal, type TransfertVu, type VuePartage,
+  actionsTransfert, avecBarre, bilanRecherche, destinataireValable, hexNoeud, limiteSaisie, nomDestinataire, nomDossier,
+  pourcentage, rechercheFinie, suiteEtat, taillePartage, TOUT_LE_GROUPE, type Action, type EnvoiVu, type Terminal,
+  type TransfertVu, type VuePartage,
 } from './regles-partage';
 import './partage.css';
 
@@ -23,6 +24,9 @@ export type EtatStationPartage = {
 } | null;
 
 const x = () => t.partageFichiers;
+
+// A poll waits up to 3 s for a connection and 20 s for an answer.
+const ATTENTE_RECHERCHE_MS = 25_000;
 
 function Barre({ fait, total }: { fait: number; total: number }) {
   const p = pourcentage(fait, total);
@@ -38,6 +42,8 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
   const [export_, setExport] = useState<ResultatExport | null>(null);
   const [choisi, setChoisi] = useState(TOUT_LE_GROUPE);
   const [limite, setLimite] = useState('');
+  const [recherche, setRecherche] = useState('');
+  const [cherche, setCherche] = useState(false);
   const fichier = useRef<HTMLInputElement>(null);
 
   const wifi = etat?.wifi?.terminaux ?? [];
@@ -88,8 +94,35 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
     const a = vers;
     void agir(async () => {
       await apiPartage.partagerFichier(f.name, a, f);
-      return x().partage(f.name, nom(a));
+      return x().partage(f.name, a === TOUT_LE_GROUPE ? x().toutLeGroupePhrase : nom(a));
     });
+  };
+
+  // Every terminal asked at once, then what each answered once all have,
+  // said beside the button.
+  const chercher = async () => {
+    const avant = vue;
+    if (!avant) return;
+    setCherche(true);
+    setAlerte('');
+    setRecherche(avant.terminaux.length === 0 ? x().aucunTerminal : x().cherche);
+    try {
+      if (avant.terminaux.length > 0) {
+        await apiPartage.actualiser();
+        const fin = Date.now() + ATTENTE_RECHERCHE_MS;
+        let apres = await apiPartage.etat<VuePartage>();
+        while (!rechercheFinie(avant, apres) && Date.now() < fin) {
+          await new Promise((r) => setTimeout(r, 400));
+          apres = await apiPartage.etat<VuePartage>();
+        }
+        setRecherche(bilanRecherche(avant, apres));
+      }
+    } catch (e) {
+      setRecherche('');
+      setAlerte(texteErreur(e));
+    }
+    setCherche(false);
+    await relire();
   };
 
   const appliquerLimite = () => {
@@ -140,7 +173,7 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
     <li key={e.id} className="ligne-partage">
       <strong>{e.nom}</strong>
       <span className="discret">
-        {x().pour(nom(e.pour))} · {e.genre === 'pack' ? x().packDemande : x().partageEtiquette} · {taillePartage(e.octets)}
+        {x().pour(e.pour === TOUT_LE_GROUPE ? x().toutLeGroupePhrase : nom(e.pour))} · {e.genre === 'pack' ? x().packDemande : x().partageEtiquette} · {taillePartage(e.octets)}
         {e.remises.length === 0 && ` · ${x().pasEncoreRecu}`}
       </span>
       {e.remises.map((r) => {
@@ -167,6 +200,9 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
       <h3>{x().titre}</h3>
       <p className="discret">{x().intro}</p>
       {vue && !vue.en_service && <p className="bandeau attention">{vue.erreur ?? x().horsService}</p>}
+      {vue?.en_service && vue.terminaux.filter((tr) => tr.erreur).map((tr) => (
+        <p key={tr.noeud} className="bandeau attention terminal-injoignable">{tr.erreur}</p>
+      ))}
       {alerte && <p className="bandeau alerte" role="alert">{alerte}</p>}
       {info && <p className="bandeau info" role="status">{info}</p>}
       {export_ && <ExportFichier fait={export_} titre={x().exportTitre} avis={x().exportAvis} />}
@@ -195,7 +231,7 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
                     {ex.nom} · {taillePartage(ex.octets)}{' '}
                     <button type="button" disabled={travail} onClick={() => void agir(async () => {
                       await apiPartage.partagerExport(ex.nom, vers);
-                      return x().partage(ex.nom, nom(vers));
+                      return x().partage(ex.nom, vers === TOUT_LE_GROUPE ? x().toutLeGroupePhrase : nom(vers));
                     })}>{x().partagerExport}</button>
                   </li>
                 ))}
@@ -250,11 +286,12 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
               {x().receptionAuto}
             </label>
             <p className="discret">
-              {x().noteDebut} <code>{vue.dossier_recus}</code>
+              {x().noteDebut}{x().dossierRecus(nomDossier(vue.dossier_recus))}
               {vue.libre !== null && x().libres(taillePartage(vue.libre))}
               {x().noteFin(vue.port)}
             </p>
-            <button type="button" className="lien" disabled={travail} onClick={() => void agir(async () => { await apiPartage.actualiser(); })}>{x().chercher}</button>
+            <button type="button" className="lien" disabled={travail || cherche} onClick={() => void chercher()}>{x().chercher}</button>
+            {recherche && <p className="discret bilan-recherche" role="status">{recherche}</p>}
           </details>
         </>
       )}

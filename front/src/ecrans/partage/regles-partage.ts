@@ -25,6 +25,16 @@ export type RemiseVue = { noeud: number; indicatif: string; fait: number };
 export type EnvoiVu = { id: string; genre: 'fichier' | 'pack'; nom: string; octets: number; pour: number; remises: RemiseVue[] };
 export type ExportVu = { nom: string; octets: number };
 
+// A terminal of the group on the Wi-Fi: when it was last asked (null: not
+// yet), how many files it offers this station, why asking it failed.
+export type TerminalPartageVu = {
+  noeud: number;
+  indicatif: string;
+  vu_le_ms: number | null;
+  fichiers: number | null;
+  erreur: string | null;
+};
+
 export type VuePartage = {
   en_service: boolean;
   port: number;
@@ -35,17 +45,55 @@ export type VuePartage = {
   exports: ExportVu[];
   dossier_recus: string;
   libre: number | null;
+  terminaux: TerminalPartageVu[];
 };
 
 export const LIMITE_MAX_PAGE = 1000;
 
-// "{x} Go" from 10^9 (one decimal at most), "{n} Mo" from 10^6, else "{n} ko".
+// "{x} Go" from 10^9 (one decimal at most), "{n} Mo" from 10^6, "{n} ko"
+// from 10^3, else the bytes themselves: a small file is not "0 ko".
 export function taillePartage(octets: number): string {
   const u = t.partageFichiers.unites;
   const n = Math.max(0, octets);
   if (n >= 1e9) return u.go(formats.nombre(n / 1e9, 1));
   if (n >= 1e6) return u.mo(formats.nombre(Math.round(n / 1e6), 0));
-  return u.ko(formats.nombre(Math.round(n / 1e3), 0));
+  if (n >= 1e3) return u.ko(formats.nombre(Math.round(n / 1e3), 0));
+  return u.octets(n, formats.nombre(n, 0));
+}
+
+// The last part of a folder's path: the received files' folder is named,
+// not shown as a path of this machine.
+export function nomDossier(chemin: string): string {
+  const parties = chemin.split(/[\\/]+/).filter((p) => p !== '');
+  return parties[parties.length - 1] ?? chemin;
+}
+
+// After "look for new files now": done once every terminal listed before has
+// been asked again (a terminal gone meanwhile is not waited for).
+export function rechercheFinie(avant: VuePartage, apres: VuePartage): boolean {
+  return avant.terminaux.every((a) => {
+    const b = apres.terminaux.find((x) => x.noeud === a.noeud);
+    return !b || (b.vu_le_ms !== null && b.vu_le_ms !== a.vu_le_ms);
+  });
+}
+
+// What the search found, terminal by terminal: what each offers this
+// station and how many of those are new in the list, why one could not be
+// asked, or that it has not answered yet.
+export function bilanRecherche(avant: VuePartage, apres: VuePartage): string {
+  const x = t.partageFichiers;
+  if (apres.terminaux.length === 0) return x.aucunTerminal;
+  const connus = new Set(avant.receptions.map((r) => r.id));
+  return apres.terminaux
+    .map((b) => {
+      const a = avant.terminaux.find((y) => y.noeud === b.noeud);
+      const nom = b.indicatif || hexNoeud(b.noeud);
+      if (b.vu_le_ms === null || (a && a.vu_le_ms === b.vu_le_ms)) return x.pasRepondu(nom);
+      if (b.erreur) return b.erreur;
+      const nouveaux = apres.receptions.filter((r) => r.source === b.noeud && !connus.has(r.id)).length;
+      return x.trouve(nom, b.fichiers ?? 0, nouveaux);
+    })
+    .join(' ');
 }
 
 // "{x} Mo/s" from 10^6 bytes per second, else "{n} ko/s".

@@ -8,6 +8,7 @@ export const partageFichiers: typeof Fr = {
   horsService: 'Available when the local Wi-Fi is in service: connect the station with the local Wi-Fi switched on.',
   destinataire: 'Recipient',
   toutLeGroupe: 'The whole group',
+  toutLeGroupePhrase: 'the whole group',
   partager: 'Share a file…',
   tropGros: (nom: string, taille: string, limite: number) =>
     `“${nom}” is ${taille}, over the sharing limit (${limite} MB, adjustable below).`,
@@ -58,15 +59,27 @@ export const partageFichiers: typeof Fr = {
   receptionAuto: 'Receive files under the limit without asking',
   noteDebut:
     'A larger file is not shared from this station, and is received only with your consent. Received files are encrypted in',
+  dossierRecus: (nom: string) => ` Kavelo’s “${nom}” folder`,
   libres: (taille: string) => ` (${taille} free)`,
   noteFin: (port: number) =>
     `: “Export” writes a readable, unencrypted copy of one into the exports. Transfers on TCP port ${port}, on the local network only.`,
   chercher: 'Look for new files now',
+  cherche: 'Asking the group’s terminals for new files…',
+  aucunTerminal: 'No other terminal of the group is on this Wi-Fi: nothing to look for yet.',
+  pasRepondu: (indicatif: string) => `${indicatif} has not answered yet.`,
+  trouve: (indicatif: string, n: number, nouveaux: number) => {
+    if (n === 0) return `${indicatif} offers no file to this station.`;
+    const offre = n === 1 ? `${indicatif} offers 1 file` : `${indicatif} offers ${n} files`;
+    if (nouveaux === 0) return n === 1 ? `${offre}, already in the list.` : `${offre}, all already in the list.`;
+    if (n === 1) return `${offre}, new in the list.`;
+    return `${offre}, ${nouveaux} of them new.`;
+  },
   occupe: 'Working…',
   unites: {
     go: (x: string) => `${x} GB`,
     mo: (x: string) => `${x} MB`,
     ko: (x: string) => `${x} kB`,
+    octets: (n: number, x: string) => `${x} ${n === 1 ? 'byte' : 'bytes'}`,
     moS: (x: string) => `${x} MB/s`,
     koS: (x: string) => `${x} kB/s`,
   },

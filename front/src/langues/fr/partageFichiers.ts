@@ -6,6 +6,7 @@ export const partageFichiers = {
   horsService: 'Disponible quand le Wi-Fi local est en service : connectez le poste avec le Wi-Fi local activé.',
   destinataire: 'Destinataire',
   toutLeGroupe: 'Tout le groupe',
+  toutLeGroupePhrase: 'tout le groupe',
   partager: 'Partager un fichier…',
   tropGros: (nom: string, taille: string, limite: number) =>
     `« ${nom} » fait ${taille}, au-delà de la limite de partage (${limite} Mo, réglable ci-dessous).`,
@@ -56,15 +57,27 @@ export const partageFichiers = {
   receptionAuto: 'Recevoir sans demander les fichiers sous la limite',
   noteDebut:
     'Un fichier plus gros n’est pas partagé depuis ce poste, et n’est reçu qu’avec votre accord. Fichiers reçus chiffrés dans',
+  dossierRecus: (nom: string) => ` le dossier « ${nom} » de Kavelo`,
   libres: (taille: string) => ` (${taille} libres)`,
   noteFin: (port: number) =>
     ` : « Exporter » en écrit une copie lisible, non chiffrée, dans les exports. Transferts sur le port TCP ${port}, sur le réseau local seulement.`,
   chercher: 'Chercher les nouveaux fichiers maintenant',
+  cherche: 'Recherche des nouveaux fichiers auprès des terminaux du groupe…',
+  aucunTerminal: 'Aucun autre terminal du groupe n’est sur ce Wi-Fi : rien à chercher pour l’instant.',
+  pasRepondu: (indicatif: string) => `${indicatif} n’a pas encore répondu.`,
+  trouve: (indicatif: string, n: number, nouveaux: number) => {
+    if (n === 0) return `${indicatif} ne propose aucun fichier à ce poste.`;
+    const offre = n === 1 ? `${indicatif} propose 1 fichier` : `${indicatif} propose ${n} fichiers`;
+    if (nouveaux === 0) return n === 1 ? `${offre}, déjà dans la liste.` : `${offre}, tous déjà dans la liste.`;
+    if (n === 1) return `${offre}, nouveau dans la liste.`;
+    return nouveaux === 1 ? `${offre}, dont 1 nouveau.` : `${offre}, dont ${nouveaux} nouveaux.`;
+  },
   occupe: 'En cours…',
   unites: {
     go: (x: string) => `${x} Go`,
     mo: (x: string) => `${x} Mo`,
     ko: (x: string) => `${x} ko`,
+    octets: (n: number, x: string) => `${x} ${n < 2 ? 'octet' : 'octets'}`,
     moS: (x: string) => `${x} Mo/s`,
     koS: (x: string) => `${x} ko/s`,
   },
