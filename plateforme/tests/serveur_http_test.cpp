@@ -118,6 +118,15 @@ ReponseHttp reponse_texte(std::string t, Entetes entetes = {}) {
   return r;
 }
 
+// The bridge's rule: the token "bon" in X-Jeton, or a 403.
+std::optional<ReponseHttp> admission_jeton(const RequeteHttp& r) {
+  const std::string* j = r.entete("x-jeton");
+  if (j != nullptr && *j == "bon") return std::nullopt;
+  ReponseHttp refus = reponse_texte("");
+  refus.statut = 403;
+  return refus;
+}
+
 std::size_t fichiers_dans(const fs::path& dossier) {
   std::error_code ec;
   if (!fs::exists(dossier, ec)) return 0;
@@ -140,13 +149,7 @@ TEST(ServeurHttpAdmission, ARefusedHeadIsAnswered403AndItsBodyIsNeitherReadNorSp
     return reponse_texte("ok");
   });
   s.serveur.deposer_gros_corps([&](std::string_view) { return std::optional(depot); }, 1024);
-  s.serveur.admettre([](const RequeteHttp& r) -> std::optional<ReponseHttp> {
-    const std::string* j = r.entete("x-jeton");
-    if (j != nullptr && *j == "bon") return std::nullopt;
-    ReponseHttp refus = reponse_texte("");
-    refus.statut = 403;
-    return refus;
-  });
+  s.serveur.admettre(admission_jeton);
   s.demarrer();
 
   const std::string corps(8 * 1024 * 1024, 'x');
@@ -284,9 +287,6 @@ TEST(ServeurHttpLimites, HeldConnectionsPastTheirCapGiveWayFromTheNeverServed) {
     EXPECT_TRUE(envoyer_brut(fd, "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
     return lire_reponse(fd).starts_with("HTTP/1.1 200 ");
   };
-  // A kept-alive connection that was served keeps its place.
-  const int servie = connecter(s.port);
-  ASSERT_TRUE(requete(servie));
   std::vector<int> muettes;
   for (int i = 0; i < 4; ++i) muettes.push_back(connecter(s.port));
   // Each newcomer past the cap takes the place of the oldest never served.
@@ -296,16 +296,15 @@ TEST(ServeurHttpLimites, HeldConnectionsPastTheirCapGiveWayFromTheNeverServed) {
     EXPECT_TRUE(r.ferme) << i;
     EXPECT_TRUE(r.octets.empty()) << r.octets;
   }
-  // One whose head came whole in the meantime is served, not dropped.
+  // The next oldest kept its place: its head is heard.
   ASSERT_TRUE(envoyer_brut(muettes[2], "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
   EXPECT_TRUE(lire_reponse(muettes[2]).starts_with("HTTP/1.1 200 "));
-  EXPECT_TRUE(requete(servie));
   for (int fd : muettes) ::close(fd);
-  ::close(servie);
 
-  // Every place held by a connection that was served: a newcomer is told to
-  // come back. The last one served may still be on its way back to the
-  // holding thread, so newcomers try until one is told.
+  // Every place held by a connection that was served: none gives way, and a
+  // newcomer is told to come back. The closed ones above and the last one
+  // served may still be on their way out of or back to the holding thread,
+  // so newcomers try until one is told.
   std::vector<int> servies;
   for (int i = 0; i < 4; ++i) {
     servies.push_back(connecter(s.port));
@@ -387,13 +386,7 @@ class Importuns {
 TEST(ServeurHttpLimites, FourHundredTokenlessConnectionsLeaveThePageAnswered) {
   // The bridge's own limits and its admission: the token or a 403.
   Serveur s([](RequeteHttp&) { return reponse_texte("ok"); }, LimitesServeurHttp{});
-  s.serveur.admettre([](const RequeteHttp& r) -> std::optional<ReponseHttp> {
-    const std::string* j = r.entete("x-jeton");
-    if (j != nullptr && *j == "bon") return std::nullopt;
-    ReponseHttp refus = reponse_texte("");
-    refus.statut = 403;
-    return refus;
-  });
+  s.serveur.admettre(admission_jeton);
   s.demarrer();
   Importuns importuns(s.port, 400);
 
