@@ -16,6 +16,7 @@
 #include "coquille.hpp"
 #include "dossier_temporaire.hpp"
 #include "liaison/trame_serie.hpp"
+#include "maillage/module.hpp"
 #include "mesure.hpp"
 #include "noyau/aiguillage.hpp"
 #include "noyau/contexte.hpp"
@@ -65,7 +66,8 @@ struct TransportBanc : TransportModule {
 };
 
 // 16 MiB of frames with noise between some, read 1024 bytes at a time as the
-// serial transport does, each message dispatched into the connection.
+// serial transport does (each frame checked as a FromRadio before it is
+// taken), each message dispatched into the connection.
 void BM_RadioLecteurSerieEtDepouillement(benchmark::State& etat) {
   std::mt19937 hasard(79);
   Octets flot;
@@ -82,7 +84,7 @@ void BM_RadioLecteurSerieEtDepouillement(benchmark::State& etat) {
     EtatModule module = creer_etat_module(std::make_unique<TransportBanc>(), 1, false, {});
     module.presente = true;
     module.noeud = 1;
-    LecteurTramesSerie lecteur;
+    LecteurTramesSerie lecteur(message_module_lisible);
     std::vector<Octets> messages;
     std::vector<PaquetPrive> paquets;
     std::size_t evenements = 0;

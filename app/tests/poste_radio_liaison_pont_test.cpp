@@ -63,7 +63,7 @@ TEST(PontLiaisonRadio, AConnectionThatCannotStartSaysWhyAndKeepsNothing) {
   EXPECT_EQ(cles, (std::vector<std::string>{"connecte", "port", "liaison", "noeud", "en_attente",
                                             "temps_disponible_s", "erreur", "station_de_base", "contacts",
                                             "wifi", "mode_licencie", "batterie_module", "reconnexion",
-                                            "maintenu"}));
+                                            "maintenu", "trames_ignorees"}));
   EXPECT_EQ(e["wifi"], json::parse(R"({"actif":false,"en_service":false,"groupe":false,"port":48868,"erreur":null,"terminaux":[]})"));
 }
 
@@ -380,6 +380,58 @@ TEST(PontLiaisonRadio, AHostileModuleNeitherStopsTheStationNorGrowsItWithoutBoun
   EXPECT_LE(lents, 1) << "the report written one byte at a time is read once";
   const std::uint64_t apres = memoire_residente_ko(s.pont->pid());
   EXPECT_LT(apres, avant + 50 * 1024) << avant << " kB before, " << apres << " kB after";
+}
+
+}  // namespace
+}  // namespace kavelo
+
+namespace kavelo {
+namespace {
+
+// How many of the texts "<prefixe> <i>" the journal holds.
+std::size_t textes_journalises(Station& s, const std::string& prefixe) {
+  std::size_t n = 0;
+  for (const auto& m : s.messages()) {
+    const std::string texte = m.value("texte", "");
+    n += texte.rfind(prefixe, 0) == 0;
+  }
+  return n;
+}
+
+TEST(PontLiaisonRadio, AFrameCutShortLosesNoneOfTheFramesAfterItAndIsCounted) {
+  Station s;
+  ASSERT_TRUE(s.pont->pret() && s.module.pret()) << s.module.erreurs();
+  s.regler_port(s.module.port().string());
+  ASSERT_EQ(s.connecter().second, "null");
+  attendre_connecte(s);
+  EXPECT_EQ(s.etat()["trames_ignorees"], 0);
+
+  // A header promising 500 bytes with 50 behind it, then fourteen texts:
+  // the first ten lie inside what it promised.
+  s.module.ordre({{"op", "hostile"}, {"genre", "coupee"}, {"de", kRuche}});
+  for (int i = 0; i < 14; ++i) {
+    s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"id", 100 + i},
+                    {"valeur", {{"genre", 4}, {"texte", "après la coupure " + std::to_string(i)}}}});
+  }
+  const json apres = s.attendre_etat(
+      [&](const json& e) { return e["trames_ignorees"] == 1 && textes_journalises(s, "après la coupure ") == 14; });
+  EXPECT_EQ(textes_journalises(s, "après la coupure "), 14u);
+  EXPECT_EQ(apres["trames_ignorees"], 1);
+  EXPECT_EQ(apres["connecte"], true);
+  EXPECT_EQ(apres["erreur"], nullptr);
+
+  // Five thousand bare headers, then four texts that the line leaves
+  // waiting behind the last ones: the quiet line gives those up.
+  s.module.ordre({{"op", "hostile"}, {"genre", "entetes_nus"}, {"n", 5'000}});
+  for (int i = 0; i < 4; ++i) {
+    s.module.ordre({{"op", "contenu"}, {"de", kRuche}, {"id", 200 + i},
+                    {"valeur", {{"genre", 4}, {"texte", "après les entêtes " + std::to_string(i)}}}});
+  }
+  const json fin = s.attendre_etat(
+      [&](const json& e) { return e["trames_ignorees"] == 5'001 && textes_journalises(s, "après les entêtes ") == 4; });
+  EXPECT_EQ(textes_journalises(s, "après les entêtes "), 4u);
+  EXPECT_EQ(fin["trames_ignorees"], 5'001);
+  EXPECT_EQ(fin["connecte"], true);
 }
 
 }  // namespace

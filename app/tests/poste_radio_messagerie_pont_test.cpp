@@ -144,14 +144,15 @@ TEST(PontMessagerieRadio, WithoutAModuleEachCommandAnswersOrRefusesAsItShould) {
   pont.appeler("choisir_territoire", R"({"id":"us"})");
   EXPECT_EQ(json::parse(pont.appeler("budget_radio", R"({"prereglage":"long-slow"})"))["budget_heure_s"], 720);
 
-  // The station's view, its fourteen members in order.
+  // The station's view, its fifteen members in order.
   const std::string vue = pont.appeler("etat_radio", "{}");
   EXPECT_TRUE(dans_l_ordre(vue, {"connecte", "port", "liaison", "noeud", "en_attente", "temps_disponible_s", "erreur",
                                  "station_de_base", "contacts", "wifi", "mode_licencie", "batterie_module",
-                                 "reconnexion", "maintenu"}))
+                                 "reconnexion", "maintenu", "trames_ignorees"}))
       << vue;
   const json etat = json::parse(vue);
-  EXPECT_EQ(etat.size(), 14u);
+  EXPECT_EQ(etat.size(), 15u);
+  EXPECT_EQ(etat["trames_ignorees"], 0);
   EXPECT_EQ(etat["connecte"], false);
   EXPECT_EQ(etat["contacts"], json::array());
   EXPECT_EQ(etat["batterie_module"], nullptr);

@@ -71,6 +71,16 @@ Erreur&& Erreur::contexte(std::string texte) && {
   return std::move(*this);
 }
 
+Erreur& Erreur::contexte(Refus refus) & {
+  causes_.emplace_back(std::move(refus));
+  return *this;
+}
+
+Erreur&& Erreur::contexte(Refus refus) && {
+  causes_.emplace_back(std::move(refus));
+  return std::move(*this);
+}
+
 std::vector<Cause> Erreur::causes() const { return {causes_.rbegin(), causes_.rend()}; }
 
 namespace {

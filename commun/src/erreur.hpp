@@ -16,6 +16,7 @@ namespace kavelo {
 struct Refus {
   std::string francais;
   std::string anglais;
+  bool operator==(const Refus&) const = default;
 };
 
 // The territory choice's failures, each with its French and English wording.
@@ -56,6 +57,8 @@ class Erreur {
   // Adds an outermost cause.
   Erreur& contexte(std::string texte) &;
   Erreur&& contexte(std::string texte) &&;
+  Erreur& contexte(Refus refus) &;
+  Erreur&& contexte(Refus refus) &&;
 
   // Causes from the outermost to the innermost.
   std::vector<Cause> causes() const;
@@ -88,6 +91,10 @@ class Resultat : public std::expected<T, Erreur> {
   // Adds an outermost cause to a failure; a success passes unchanged.
   Resultat&& contexte(std::string texte) && {
     if (!this->has_value()) this->error().contexte(std::move(texte));
+    return std::move(*this);
+  }
+  Resultat&& contexte(Refus refus) && {
+    if (!this->has_value()) this->error().contexte(std::move(refus));
     return std::move(*this);
   }
 };

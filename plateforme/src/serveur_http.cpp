@@ -180,6 +180,22 @@ std::string reponse_vide(int statut, Entetes entetes = {}) {
 // Busy: the peer may come back in a second.
 std::string reponse_occupee() { return reponse_vide(503, {{"Retry-After", "1"}}); }
 
+// Takes what the peer sent, without waiting, until a head is whole or too
+// long; false when the peer closed or failed.
+bool recevoir_sans_attendre(int fd, std::string& tampon) {
+  char morceau[16384];
+  for (;;) {
+    const ssize_t lu = ::recv(fd, morceau, sizeof morceau, 0);
+    if (lu > 0) {
+      tampon.append(morceau, static_cast<std::size_t>(lu));
+      if (tampon.find("\r\n\r\n") != std::string::npos || tampon.size() > kEntetesMax) return true;
+      continue;
+    }
+    if (lu < 0 && errno == EINTR) continue;
+    return lu < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+  }
+}
+
 }  // namespace
 
 void ServeurHttp::deposer_gros_corps(DossierDepot dossier, std::uint64_t seuil) {
@@ -264,13 +280,28 @@ void ServeurHttp::accepter(Horloge::time_point maintenant) {
     }
     const int oui = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
-    if (tenues_.size() >= limites_.connexions_tenues) {
+    if (tenues_.size() >= limites_.connexions_tenues && !ceder_place()) {
       envoyer_sans_attendre(fd, reponse_occupee());
       ::close(fd);
       continue;
     }
-    tenues_.push_back(Connexion{fd, {}, maintenant + limites_.delai_tete, false});
+    tenues_.push_back(Connexion{fd, {}, maintenant + limites_.delai_tete, false, false});
   }
+}
+
+bool ServeurHttp::ceder_place() {
+  const auto it = std::ranges::find(tenues_, false, &Connexion::servie);
+  if (it == tenues_.end()) return false;
+  Connexion c = std::move(*it);
+  tenues_.erase(it);
+  // A head that came whole since the last look is served, not dropped.
+  if (recevoir_sans_attendre(c.fd, c.tampon) && c.tampon.find("\r\n\r\n") != std::string::npos) {
+    confier(std::move(c));
+    return true;
+  }
+  effacer_memoire(c.tampon.data(), c.tampon.size());
+  ::close(c.fd);
+  return true;
 }
 
 void ServeurHttp::confier(Connexion connexion) {
@@ -330,18 +361,7 @@ void ServeurHttp::servir() {
       Connexion& c = tenues_[i];
       bool fermer = false;
       if (n > 0 && attente[i + 2].revents != 0) {
-        char morceau[16384];
-        for (;;) {
-          const ssize_t lu = ::recv(c.fd, morceau, sizeof morceau, 0);
-          if (lu > 0) {
-            c.tampon.append(morceau, static_cast<std::size_t>(lu));
-            if (c.tampon.find("\r\n\r\n") != std::string::npos || c.tampon.size() > kEntetesMax) break;
-            continue;
-          }
-          if (lu < 0 && errno == EINTR) continue;
-          if (lu == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) fermer = true;
-          break;
-        }
+        fermer = !recevoir_sans_attendre(c.fd, c.tampon);
         if (!c.entamee && !c.tampon.empty()) {
           c.entamee = true;
           c.limite = std::min(c.limite, maintenant + limites_.delai_tete);
@@ -419,6 +439,7 @@ void ServeurHttp::servir_fil() {
     servies_.erase(c.fd);
     --occupees_;
     if (garder && !arret_.load()) {
+      c.servie = true;
       c.entamee = !c.tampon.empty();
       c.limite = Horloge::now() + (c.entamee ? limites_.delai_tete : limites_.delai_inactif);
       retours_.push_back(std::move(c));

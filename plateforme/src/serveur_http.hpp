@@ -59,7 +59,10 @@ struct LimitesServeurHttp {
   // 503 with Retry-After.
   std::size_t connexions_servies = 64;
   // Connections held without a thread (heads arriving, kept alive between
-  // requests); a new one past it is answered 503 with Retry-After.
+  // requests). Past it, a new one takes the place of the oldest held that
+  // was never served, so that connections that send no whole head cannot
+  // keep the page out; when every held one was served, the new one is
+  // answered 503 with Retry-After.
   std::size_t connexions_tenues = 256;
   // A head arrives whole within this, from the connection or its first byte.
   std::chrono::milliseconds delai_tete{10'000};
@@ -114,9 +117,14 @@ class ServeurHttp {
     std::string tampon;  // bytes received and not used yet
     Horloge::time_point limite;
     bool entamee = false;  // a head has begun to arrive
+    // A request of it was served: its head passed the admission.
+    bool servie = false;
   };
 
   void accepter(Horloge::time_point maintenant);
+  // Frees a held place for a new connection: the oldest never served goes,
+  // handed over first if its head has come whole; false when none can.
+  bool ceder_place();
   void confier(Connexion connexion);
   void servir_fil();
   // Serves the requests whose heads are whole; true to keep the connection.

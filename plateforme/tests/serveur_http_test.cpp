@@ -118,6 +118,15 @@ ReponseHttp reponse_texte(std::string t, Entetes entetes = {}) {
   return r;
 }
 
+// The bridge's rule: the token "bon" in X-Jeton, or a 403.
+std::optional<ReponseHttp> admission_jeton(const RequeteHttp& r) {
+  const std::string* j = r.entete("x-jeton");
+  if (j != nullptr && *j == "bon") return std::nullopt;
+  ReponseHttp refus = reponse_texte("");
+  refus.statut = 403;
+  return refus;
+}
+
 std::size_t fichiers_dans(const fs::path& dossier) {
   std::error_code ec;
   if (!fs::exists(dossier, ec)) return 0;
@@ -140,13 +149,7 @@ TEST(ServeurHttpAdmission, ARefusedHeadIsAnswered403AndItsBodyIsNeitherReadNorSp
     return reponse_texte("ok");
   });
   s.serveur.deposer_gros_corps([&](std::string_view) { return std::optional(depot); }, 1024);
-  s.serveur.admettre([](const RequeteHttp& r) -> std::optional<ReponseHttp> {
-    const std::string* j = r.entete("x-jeton");
-    if (j != nullptr && *j == "bon") return std::nullopt;
-    ReponseHttp refus = reponse_texte("");
-    refus.statut = 403;
-    return refus;
-  });
+  s.serveur.admettre(admission_jeton);
   s.demarrer();
 
   const std::string corps(8 * 1024 * 1024, 'x');
@@ -274,20 +277,152 @@ TEST(ServeurHttpLimites, SilentConnectionsHoldNoThreadAndGoAtTheHeadTimeOut) {
   EXPECT_LT(fermees, 3500ms);
 }
 
-TEST(ServeurHttpLimites, HeldConnectionsPastTheirCapAre503) {
+TEST(ServeurHttpLimites, HeldConnectionsPastTheirCapGiveWayFromTheNeverServed) {
   LimitesServeurHttp limites = limites_courtes();
   limites.connexions_tenues = 4;
+  limites.delai_tete = 5s;
   Serveur s([](RequeteHttp&) { return reponse_texte("ok"); }, limites);
   s.demarrer();
+  const auto requete = [](int fd) {
+    EXPECT_TRUE(envoyer_brut(fd, "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+    return lire_reponse(fd).starts_with("HTTP/1.1 200 ");
+  };
   std::vector<int> muettes;
-  // Accepted in the order they came: the fifth finds the four held.
   for (int i = 0; i < 4; ++i) muettes.push_back(connecter(s.port));
-  const int cinquieme = connecter(s.port);
-  const Recu r = lire_jusqua_fermeture(cinquieme, 1s);
-  EXPECT_TRUE(r.octets.starts_with("HTTP/1.1 503 ")) << r.octets;
-  EXPECT_NE(r.octets.find("\r\nRetry-After: 1\r\n"), std::string::npos);
-  ::close(cinquieme);
+  // Each newcomer past the cap takes the place of the oldest never served.
+  for (int i = 0; i < 2; ++i) muettes.push_back(connecter(s.port));
+  for (int i = 0; i < 2; ++i) {
+    const Recu r = lire_jusqua_fermeture(muettes[static_cast<std::size_t>(i)], 2s);
+    EXPECT_TRUE(r.ferme) << i;
+    EXPECT_TRUE(r.octets.empty()) << r.octets;
+  }
+  // The next oldest kept its place: its head is heard.
+  ASSERT_TRUE(envoyer_brut(muettes[2], "GET / HTTP/1.1\r\nHost: x\r\n\r\n"));
+  EXPECT_TRUE(lire_reponse(muettes[2]).starts_with("HTTP/1.1 200 "));
   for (int fd : muettes) ::close(fd);
+
+  // Every place held by a connection that was served: none gives way, and a
+  // newcomer is told to come back. The closed ones above and the last one
+  // served may still be on their way out of or back to the holding thread,
+  // so newcomers try until one is told.
+  std::vector<int> servies;
+  for (int i = 0; i < 4; ++i) {
+    servies.push_back(connecter(s.port));
+    ASSERT_TRUE(requete(servies.back()));
+  }
+  Recu occupe;
+  for (const auto limite = Horloge::now() + 5s; !occupe.octets.starts_with("HTTP/1.1 503 ") && Horloge::now() < limite;) {
+    const int essai = connecter(s.port);
+    occupe = lire_jusqua_fermeture(essai, 200ms);
+    ::close(essai);
+  }
+  EXPECT_TRUE(occupe.octets.starts_with("HTTP/1.1 503 ")) << occupe.octets;
+  EXPECT_NE(occupe.octets.find("\r\nRetry-After: 1\r\n"), std::string::npos);
+  for (int fd : servies) EXPECT_TRUE(requete(fd));
+  for (int fd : servies) ::close(fd);
+}
+
+// Strangers on loopback without the token: half of them connect and say
+// nothing, half trickle a head that never ends, and each one the server
+// closes comes straight back.
+class Importuns {
+ public:
+  Importuns(int port, std::size_t nombre) : port_(port) {
+    for (std::size_t i = 0; i < nombre; ++i) fds_.push_back(ouvrir());
+    fil_ = std::thread([this] { harceler(); });
+  }
+  ~Importuns() {
+    arret_ = true;
+    fil_.join();
+    for (int fd : fds_) ::close(fd);
+  }
+  std::uint64_t retours() const { return retours_.load(); }
+
+ private:
+  int ouvrir() const {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<std::uint16_t>(port_));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    (void)::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    return fd;
+  }
+  void harceler() {
+    static constexpr std::string_view kTete = "GET /ipc/etat HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Rien: ";
+    std::vector<std::size_t> avance(fds_.size(), 0);
+    std::vector<pollfd> attente(fds_.size());
+    while (!arret_) {
+      for (std::size_t i = 0; i < fds_.size(); ++i) attente[i] = {fds_[i], POLLIN, 0};
+      ::poll(attente.data(), attente.size(), 20);
+      for (std::size_t i = 0; i < fds_.size(); ++i) {
+        if (attente[i].revents != 0) {
+          char jete[4096];
+          if (::recv(fds_[i], jete, sizeof jete, MSG_DONTWAIT) <= 0) {
+            ::close(fds_[i]);
+            fds_[i] = ouvrir();
+            avance[i] = 0;
+            ++retours_;
+            continue;
+          }
+        }
+        // The odd ones trickle: a byte of a head every turn, never its end.
+        if (i % 2 == 1) {
+          const char octet = avance[i] < kTete.size() ? kTete[avance[i]] : 'x';
+          ++avance[i];
+          (void)::send(fds_[i], &octet, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+      }
+    }
+  }
+
+  int port_;
+  std::vector<int> fds_;
+  std::thread fil_;
+  std::atomic<bool> arret_{false};
+  std::atomic<std::uint64_t> retours_{0};
+};
+
+TEST(ServeurHttpLimites, FourHundredTokenlessConnectionsLeaveThePageAnswered) {
+  // The bridge's own limits and its admission: the token or a 403.
+  Serveur s([](RequeteHttp&) { return reponse_texte("ok"); }, LimitesServeurHttp{});
+  s.serveur.admettre(admission_jeton);
+  s.demarrer();
+  Importuns importuns(s.port, 400);
+
+  // The page meanwhile: calls on one kept-alive connection, and calls that
+  // each open a connection of their own, as a browser does both.
+  const std::string appel = "POST /ipc/etat HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Jeton: bon\r\n"
+                            "Content-Length: 2\r\n\r\n{}";
+  int gardee = connecter(s.port);
+  std::size_t reussis = 0;
+  std::vector<std::string> echecs;
+  const auto fin = Horloge::now() + 3s;
+  while (Horloge::now() < fin || importuns.retours() < 400) {
+    if (Horloge::now() > fin + 20s) break;
+    ASSERT_TRUE(envoyer_brut(gardee, appel));
+    const std::string r1 = lire_reponse(gardee);
+    if (r1.starts_with("HTTP/1.1 200 ")) {
+      ++reussis;
+    } else {
+      echecs.push_back("kept alive: " + r1);
+      ::close(gardee);
+      gardee = connecter(s.port);
+    }
+    const int neuve = connecter(s.port);
+    const std::string r2 = envoyer_brut(neuve, appel) ? lire_reponse(neuve) : std::string("not sent");
+    ::close(neuve);
+    if (r2.starts_with("HTTP/1.1 200 ")) {
+      ++reussis;
+    } else {
+      echecs.push_back("new: " + r2);
+    }
+  }
+  ::close(gardee);
+  EXPECT_GE(importuns.retours(), 400u) << "the strangers were turned out and came back";
+  EXPECT_GT(reussis, 100u);
+  EXPECT_TRUE(echecs.empty()) << echecs.size() << " of " << reussis + echecs.size() << " calls failed, the first: "
+                              << echecs.front();
 }
 
 TEST(ServeurHttpLimites, AKeptAliveConnectionIsClosedAfterItsIdleTime) {

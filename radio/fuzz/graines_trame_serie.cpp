@@ -1,5 +1,6 @@
 // Writes the starting corpus of the serial line fuzzing: frames with noise,
-// a lone magic byte, lengths over the limit, an empty frame.
+// a lone magic byte, lengths over the limit, an empty frame, a header cut
+// short with a frame inside its declared length.
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
       std::string("\x01\x94\xC3\x02\x01\x94\xC3\x00\x00\x94", 10),
       std::string("\x40", 1) + std::string(32, '\xC3') + std::string("\x94\xC3\x00\x02\x94\xC3", 6),
       std::string("\x03\x94\x94\xC3\x00\x01\x00\xC3\x94", 9),
+      // A header promising 500 bytes, cut after two, then a whole frame
+      // (a FromRadio whose only field is config_complete_id 5) it swallows.
+      std::string("\x10\x94\xC3\x01\xF4\x12\x00\x94\xC3\x00\x02\x38\x05", 13) + std::string(500, '\x00'),
   };
   int n = 0;
   for (const auto& c : cas) {

@@ -42,6 +42,7 @@ const TEXTES = {
     au: / · \d+ m au NO$/, coupure: /^Liaison USB perdue.* : reconnexion automatique dès que le module répond\./,
     ongletPoste: 'Poste', ongletGroupe: 'Groupe', ongletBase: 'Base', ongletFichiers: 'Fichiers',
     noeud: 'Nœud', file: '0 message en attente', batterie: /^76 % \(3,95 V\)/, poser: 'Poser la question',
+    illisibles: 'Trames illisibles', ignoree: '1 trame ignorée sur la ligne du module',
     aucunFoyer: "Aucun foyer du groupe n'a encore partagé sa fiche.",
     horsService: fichiersFr.horsService, fenetreSos: 'SOS de Voisin', fermer: 'Fermer',
   },
@@ -57,6 +58,7 @@ const TEXTES = {
     au: / · \d+ m NW$/, coupure: /^USB link lost.*: reconnecting automatically as soon as the module answers\./,
     ongletPoste: 'Station', ongletGroupe: 'Group', ongletBase: 'Base', ongletFichiers: 'Files',
     noeud: 'Node', file: '0 messages waiting', batterie: /^76% \(3\.95 V\)/, poser: 'Ask the question',
+    illisibles: 'Unreadable frames', ignoree: "1 frame skipped on the module's line",
     aucunFoyer: 'No household of the group has shared its sheet yet.',
     horsService: fichiersEn.horsService, fenetreSos: 'SOS from Voisin', fermer: 'Close',
   },
@@ -255,6 +257,11 @@ describe.concurrent.each(['fr', 'en'] as const)('the messaging screen in %s', (l
       expect(await valeur(x.noeud).textContent()).toBe(`!${MODULE.toString(16)}`);
       expect(await valeur(langue === 'fr' ? 'File' : 'Queue').textContent()).toBe(x.file);
       expect(await valeur(langue === 'fr' ? 'Batterie' : 'Battery').textContent()).toMatch(x.batterie);
+      // A frame cut short on the line is skipped, and the station says so.
+      expect(await volet.locator('dt', { hasText: x.illisibles }).count()).toBe(0);
+      module.ordre({ op: 'hostile', genre: 'coupee', de: VOISIN });
+      await expect.poll(() => valeur(x.illisibles).textContent(), { timeout: 20_000 }).toBe(x.ignoree);
+      await volet.screenshot({ path: join(captures, `messagerie-${langue}-trames-ignorees.png`) });
       await volet.getByRole('tab', { name: new RegExp(`^${x.ongletGroupe}`) }).click();
       const voisin = volet.locator('.onglet-groupe li', { hasText: 'Voisin' });
       expect(await voisin.locator('.voyant').getAttribute('class')).toContain('allume');

@@ -5,9 +5,10 @@
 // confirmation, the progress bar and the end note, then the data card, the
 // components and the history read again; then the map, which showed its
 // no-map state, draws the installed archive without the program being
-// restarted.
+// restarted; a damaged manifest and the refused packages, each said in the
+// page's language, and a link in the data folder never followed.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -49,6 +50,7 @@ const TEXTES = {
     titre: 'Paramètres', onglet: 'Mises à jour', champ: 'Autre dossier à fouiller (facultatif)', rechercher: 'Rechercher les paquets',
     signe: 'Signé par Équipe Kavelo (2026).', nonSigne: 'Paquet non signé : son origine ne peut pas être vérifiée, il ne sera pas installé.',
     installer: 'Installer', confirmerTitre: 'Installer la mise à jour ?',
+    aucun: 'Aucun paquet trouvé sur les disques branchés ni dans le dossier mises-a-jour.',
     arret: "L'IA et le calcul d'itinéraires seront arrêtés pendant l'installation.",
     fin: '« Pack Suisse » installé : 4 fichier(s) mis en place.', nouveau: 'nouveau', remplace: "remplace l'existant",
     absente: /^Aucune carte installée/,
@@ -61,6 +63,7 @@ const TEXTES = {
     titre: 'Settings', onglet: 'Updates', champ: 'Other folder to search (optional)', rechercher: 'Search for packages',
     signe: 'Signed by Équipe Kavelo (2026).', nonSigne: 'Unsigned package: its origin cannot be checked, it will not be installed.',
     installer: 'Install', confirmerTitre: 'Install the update?',
+    aucun: 'No package found on the connected drives or in the mises-a-jour folder.',
     arret: 'The AI and route planning will be stopped during the installation.',
     fin: '“Pack Suisse” installed: 4 files put in place.', nouveau: 'new', remplace: 'replaces the existing one',
     absente: /^No map installed/,
@@ -206,4 +209,82 @@ describe.each(['fr', 'en'] as const)('update packages (%s)', (langue) => {
       rmSync(travail, { recursive: true, force: true });
     }
   }, 240_000);
+
+  test('a damaged manifest and every refused package are said as such, in the page\'s language', async () => {
+    const travail = mkdtempSync(join(tmpdir(), 'kavelo-refus-'));
+    const choisi = join(travail, 'cle USB');
+    const dehors = join(travail, 'dehors');
+    mkdirSync(dehors, { recursive: true });
+    mkdirSync(join(choisi, 'abime'), { recursive: true });
+    writeFileSync(join(choisi, 'abime', 'manifeste-tembra.json'), '{"format": 1, "nom": ');
+    paquet(join(choisi, 'personnel'), { nom: 'Pack personnel', version: '1', fichiers: [{ chemin: 'donnees/foyer/foyer.sqlite', texte: 'x' }] });
+    paquet(join(choisi, 'incomplet'), { nom: 'Pack incomplet', version: '1', fichiers: [{ chemin: 'donnees/carte/a.txt', texte: 'abc', octets_declares: 5 }] });
+    paquet(join(choisi, 'lien'), { nom: 'Pack lien', version: '1', fichiers: [{ chemin: 'donnees/lienext/x.txt', texte: 'dehors' }] });
+    paquet(join(choisi, 'modifie'), { nom: 'Pack modifié', version: '1', fichiers: [{ chemin: 'donnees/carte/b.txt', texte: 'bon' }] });
+    // Changed after signing, its size kept: only the installation's digest sees it.
+    writeFileSync(join(choisi, 'modifie', 'donnees', 'carte', 'b.txt'), 'mal');
+    const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: clePublique } });
+    try {
+      symlinkSync(dehors, join(pont.racine, 'donnees', 'lienext'));
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+      await ouvrirMisesAJour(page, x);
+      const carte = page.locator('section.carte-reglage').filter({ has: page.getByRole('button', { name: x.rechercher }) });
+      await carte.getByRole('textbox', { name: x.champ }).fill(choisi);
+      await carte.getByRole('button', { name: x.rechercher }).click();
+      const article = (quoi: string | RegExp) => carte.locator('article.paquet').filter({ hasText: quoi });
+      const r = REFUS[langue];
+      await article(r.abime).locator('.bandeau.alerte').waitFor();
+      expect(await carte.getByText(x.aucun).count()).toBe(0);
+      const attendus: [string | RegExp, string][] = [
+        [r.abime, r.manifeste],
+        ['Pack personnel', r.personnel],
+        ['Pack incomplet', r.incomplet],
+        ['Pack lien', r.lien],
+      ];
+      for (const [quoi, texte] of attendus) {
+        const a = article(quoi);
+        expect(await a.locator('.bandeau.alerte').innerText()).toContain(texte);
+        expect(await a.getByRole('button', { name: x.installer, exact: true }).isDisabled()).toBe(true);
+      }
+      // Tall enough for the whole card, which scrolls inside the page.
+      const vue = page.viewportSize()!;
+      await page.setViewportSize({ width: vue.width, height: 2400 });
+      await carte.screenshot({ path: join(captures, `mises-a-jour-${langue}-refus.png`) });
+      await page.setViewportSize(vue);
+      // The changed one passes the examination and is refused by the installation.
+      await article('Pack modifié').getByRole('button', { name: x.installer, exact: true }).click();
+      await page.getByRole('alertdialog').getByRole('button', { name: x.installer, exact: true }).click();
+      await carte.getByRole('alert').getByText(r.empreinte).waitFor({ timeout: 30_000 });
+      await carte.getByRole('alert').screenshot({ path: join(captures, `mises-a-jour-${langue}-empreinte.png`) });
+      if (langue === 'en') {
+        const texte = await carte.innerText();
+        for (const mot of ['paquet', 'refusé', 'absent du', 'abîmé', 'illisible', 'empreinte', 'lien symbolique']) {
+          expect(texte).not.toContain(mot);
+        }
+      }
+      expect(readdirSync(dehors)).toEqual([]);
+      expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+      rmSync(travail, { recursive: true, force: true });
+    }
+  }, 120_000);
 });
+
+const REFUS = {
+  fr: {
+    abime: 'Paquet abîmé', manifeste: 'Paquet abîmé, il ne peut pas être installé : manifeste illisible: ',
+    personnel: 'le paquet veut remplacer des données personnelles (donnees/foyer/foyer.sqlite) : refusé',
+    incomplet: 'donnees/carte/a.txt est absent du paquet ou incomplet.',
+    lien: 'chemin refusé dans le manifeste : donnees/lienext/x.txt: le chemin passe par un lien symbolique (',
+    empreinte: 'donnees/carte/b.txt ne correspond pas à son empreinte : le paquet est abîmé ou a été modifié.',
+  },
+  en: {
+    abime: 'Damaged package', manifeste: 'Damaged package, it cannot be installed: unreadable manifest: ',
+    personnel: 'the package wants to replace personal data (donnees/foyer/foyer.sqlite): refused',
+    incomplet: 'donnees/carte/a.txt is missing from the package or incomplete.',
+    lien: 'path refused in the manifest: donnees/lienext/x.txt: the path goes through a symbolic link (',
+    empreinte: 'donnees/carte/b.txt does not match its digest: the package is damaged or was modified.',
+  },
+};

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "casse_unicode.hpp"
+#include "packs/fichiers_paquet.hpp"
+#include "packs/refus_paquet.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::packs {
@@ -31,13 +33,9 @@ constexpr std::array<std::string_view, 16> kCheminsProteges = {
     "donnees/installation-en-cours.json",
 };
 
-Erreur chemin_refuse(std::string_view chemin) {
-  return Erreur("chemin refusé dans le manifeste : " + std::string(chemin));
-}
+Erreur chemin_refuse(std::string_view chemin) { return Erreur(refus_chemin_manifeste(chemin)); }
 
-Erreur hors_dossiers(std::string_view chemin) {
-  return Erreur("seuls les dossiers donnees/ et outils/ peuvent être mis à jour : " + std::string(chemin));
-}
+Erreur hors_dossiers(std::string_view chemin) { return Erreur(refus_hors_dossiers(chemin)); }
 
 // True when the text is UTF-8 with no control character (C0, DEL or C1): the
 // text checked must be the text the system opens.
@@ -84,7 +82,22 @@ Resultat<std::vector<std::string>> composants_chemin_paquet(std::string_view che
   return composants;
 }
 
-Resultat<fs::path> verifier_chemin_paquet(const PlaceStockage& place, std::string_view chemin) {
+fs::path CheminSous::chemin() const {
+  fs::path p = racine;
+  for (const std::string& c : composants) p /= c;
+  return p;
+}
+
+CheminSous CheminSous::avec_suffixe(std::string_view suffixe) const {
+  CheminSous c = *this;
+  if (!c.composants.empty()) c.composants.back() += suffixe;
+  return c;
+}
+
+namespace {
+
+// The policy alone; nothing on disk is looked at.
+Resultat<CheminSous> politique_chemin_paquet(const PlaceStockage& place, std::string_view chemin) {
   auto composants = composants_chemin_paquet(chemin);
   if (!composants) return echec(std::move(composants.error()));
 
@@ -98,25 +111,35 @@ Resultat<fs::path> verifier_chemin_paquet(const PlaceStockage& place, std::strin
     if (parts.size() > minuscules.size()) continue;
     bool couvre = true;
     for (std::size_t i = 0; i < parts.size() && couvre; ++i) couvre = minuscules[i] == parts[i];
-    if (couvre) {
-      return echec(Erreur("le paquet veut remplacer des données personnelles (" + std::string(chemin) +
-                          ") : refusé"));
-    }
+    if (couvre) return echec(Erreur(refus_donnees_personnelles(chemin)));
   }
 
   if (!composants->empty() && (*composants)[0] == "donnees") {
     if (composants->size() < 2) return echec(chemin_refuse(chemin));
-    fs::path destination = place.donnees;
-    for (std::size_t i = 1; i < composants->size(); ++i) destination /= (*composants)[i];
-    return destination;
+    return CheminSous{place.donnees, std::vector<std::string>(composants->begin() + 1, composants->end())};
   }
   if (!composants->empty() && (*composants)[0] == "outils") {
     if (composants->size() < 2) return echec(hors_dossiers(chemin));
-    fs::path destination = place.racine;
-    for (const std::string& c : *composants) destination /= c;
-    return destination;
+    return CheminSous{place.racine, std::move(*composants)};
   }
   return echec(hors_dossiers(chemin));
+}
+
+}  // namespace
+
+Resultat<CheminSous> placer_chemin_paquet(const PlaceStockage& place, std::string_view chemin) {
+  auto sous = politique_chemin_paquet(place, chemin);
+  if (!sous) return echec(std::move(sous.error()));
+  if (auto lien = verifier_sans_lien(*sous); !lien) {
+    return echec(std::move(lien.error()).contexte(refus_chemin_manifeste(chemin)));
+  }
+  return sous;
+}
+
+Resultat<fs::path> verifier_chemin_paquet(const PlaceStockage& place, std::string_view chemin) {
+  auto sous = placer_chemin_paquet(place, chemin);
+  if (!sous) return echec(std::move(sous.error()));
+  return sous->chemin();
 }
 
 bool chemin_sous_outils(std::string_view chemin) { return minuscules_unicode(chemin).starts_with("outils"); }

@@ -18,6 +18,18 @@ struct PlaceStockage {
   std::filesystem::path donnees;
 };
 
+// A path below a root folder (a place's data folder or root, a package
+// folder), as the components that must be reached from it without
+// following a link; the root itself is the system's own and may be one.
+struct CheminSous {
+  std::filesystem::path racine;
+  std::vector<std::string> composants;  // at least one
+  // The whole path, for texts and for what only reads it.
+  std::filesystem::path chemin() const;
+  // The same folder, the last component followed by `suffixe`.
+  CheminSous avec_suffixe(std::string_view suffixe) const;
+};
+
 // The installation's own journal, in the data folder of the place.
 inline constexpr std::string_view kNomJournalInstallation = "installation-en-cours.json";
 
@@ -27,7 +39,15 @@ inline constexpr std::string_view kNomJournalInstallation = "installation-en-cou
 // `.`, or a control character or bytes that are not UTF-8 anywhere.
 Resultat<std::vector<std::string>> composants_chemin_paquet(std::string_view chemin);
 
-// The destination of a manifest path in the place, or the refusal text.
+// Where a manifest path lands in the place, below its data folder or its
+// root, or the refusal text: the policy, then the folders that already lie
+// on the way, none of which may be a symbolic link, nor the destination
+// itself, so that a link planted in the data folder cannot lead a package's
+// file out of it. Whoever writes there reaches it again without following
+// a link (fichiers_paquet.hpp).
+Resultat<CheminSous> placer_chemin_paquet(const PlaceStockage& place, std::string_view chemin);
+
+// The same destination as one path.
 Resultat<std::filesystem::path> verifier_chemin_paquet(const PlaceStockage& place, std::string_view chemin);
 
 // True when the manifest path's lower-cased text begins with `outils`.

@@ -4,6 +4,7 @@
 
 #include "fichier_atomique.hpp"
 #include "packs/fichiers_paquet.hpp"
+#include "packs/refus_paquet.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -16,15 +17,28 @@ void to_json(Json& j, const FichierExamine& f) {
   j["action"] = f.action;
 }
 
-void to_json(Json& j, const PaquetTrouve& p) {
-  j = Json::object();
+Json json_paquet_trouve(const PaquetTrouve& p, bool anglais) {
+  Json j = Json::object();
   j["dossier"] = p.dossier;
   j["manifeste"] = p.manifeste;
   j["fichiers"] = p.fichiers;
   j["octets"] = p.octets;
   j["signature"] = p.signature;
   j["signataire"] = json_optionnel(p.signataire);
-  j["probleme"] = json_optionnel(p.probleme);
+  j["probleme"] = p.probleme ? Json(anglais ? p.probleme->anglais : p.probleme->francais) : Json(nullptr);
+  return j;
+}
+
+Refus refus_des_causes(const Erreur& erreur) {
+  return {message_erreur_commande(erreur, false), message_erreur_commande(erreur, true)};
+}
+
+PaquetTrouve paquet_abime(const fs::path& dossier, const Erreur& erreur) {
+  PaquetTrouve p;
+  p.dossier = texte_chemin(dossier);
+  p.signature = "invalide";
+  p.probleme = refus_paquet_abime(erreur);
+  return p;
 }
 
 Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossier,
@@ -33,13 +47,12 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
   {
     auto octets = lire_octets_manifeste(dossier / kNomManifeste);
     if (!octets) {
-      return echec(std::move(octets.error())
-                       .contexte("aucun " + std::string(kNomManifeste) + " dans " + texte_chemin(dossier)));
+      return echec(std::move(octets.error()).contexte(refus_sans_manifeste(kNomManifeste, texte_chemin(dossier))));
     }
     lu.manifeste = std::move(*octets);
   }
   auto manifeste = lire_manifeste(lu.manifeste);
-  if (!manifeste) return echec(std::move(manifeste.error()).contexte("manifeste illisible"));
+  if (!manifeste) return echec(std::move(manifeste.error()).contexte(refus_manifeste_illisible()));
 
   PaquetTrouve& p = lu.examen;
   p.dossier = texte_chemin(dossier);
@@ -49,7 +62,7 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
   auto signe = verifier_signature_octets(lu.signature, lu.manifeste, signataires);
   if (!signe) {
     p.signature = "invalide";
-    p.probleme = std::string(kSignatureInvalide);
+    p.probleme = refus_signature_invalide();
   } else if (*signe) {
     p.signature = "valide";
     p.signataire = **signe;
@@ -58,8 +71,7 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
   }
 
   if (!p.probleme && p.manifeste.format != 1) {
-    p.probleme = "Format de paquet " + std::to_string(p.manifeste.format) +
-                 " : cette version de Kavelo ne lit que le format 1.";
+    p.probleme = refus_format(p.manifeste.format);
   }
 
   for (const FichierPaquet& f : p.manifeste.fichiers) {
@@ -67,7 +79,7 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
     p.octets += f.octets;
     auto destination = verifier_chemin_paquet(place, f.chemin);
     if (!destination) {
-      if (!p.probleme) p.probleme = message_erreur_commande(destination.error(), false);
+      if (!p.probleme) p.probleme = refus_des_causes(destination.error());
       p.fichiers.push_back(std::move(e));
       continue;
     }
@@ -81,11 +93,11 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
           present = taille && *taille == f.octets;
         }
       }
-      if (!present) p.probleme = f.chemin + " est absent du paquet ou incomplet.";
+      if (!present) p.probleme = refus_fichier_absent(f.chemin);
     }
     p.fichiers.push_back(std::move(e));
   }
-  if (!p.probleme && p.manifeste.fichiers.empty()) p.probleme = "Le paquet ne contient aucun fichier.";
+  if (!p.probleme && p.manifeste.fichiers.empty()) p.probleme = refus_paquet_vide();
   return lu;
 }
 

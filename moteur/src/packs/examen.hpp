@@ -32,14 +32,19 @@ struct PaquetTrouve {
   std::uint64_t octets = 0;
   std::string signature;  // "valide", "absente" or "invalide"
   std::optional<std::string> signataire;
-  std::optional<std::string> probleme;
+  std::optional<Refus> probleme;
 };
 
 void to_json(Json& j, const FichierExamine& f);
-void to_json(Json& j, const PaquetTrouve& p);
+// The examination as the page reads it, its problem in the page's language.
+Json json_paquet_trouve(const PaquetTrouve& p, bool anglais);
 
-inline constexpr std::string_view kSignatureInvalide =
-    "Signature invalide : le paquet a été modifié après sa signature, ou ne vient pas d'un éditeur de confiance.";
+// An error's whole chain in both languages, as one refusal.
+Refus refus_des_causes(const Erreur& erreur);
+
+// A folder whose manifest cannot be read, as the update search lists it:
+// refused as damaged, with why.
+PaquetTrouve paquet_abime(const std::filesystem::path& dossier, const Erreur& erreur);
 
 // The examination with the bytes it read, so that an installation keeps and
 // checks exactly what was examined.

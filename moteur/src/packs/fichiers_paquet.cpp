@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "fichier_atomique.hpp"
 #include "packs/empreinte.hpp"
+#include "packs/refus_paquet.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -39,13 +41,94 @@ namespace {
 Resultat<Descripteur> garder_si_ordinaire(Descripteur fd) {
   struct stat etat {};
   if (::fstat(fd.get(), &etat) != 0) return echec(erreur_systeme_paquet(errno));
-  if (!S_ISREG(etat.st_mode)) return echec(Erreur("ce n'est pas un fichier ordinaire"));
+  if (!S_ISREG(etat.st_mode)) return echec(Erreur(refus_fichier_non_ordinaire()));
   const int drapeaux = ::fcntl(fd.get(), F_GETFL);
   if (drapeaux >= 0) (void)::fcntl(fd.get(), F_SETFL, drapeaux & ~O_NONBLOCK);
   return fd;
 }
 
+bool est_lien_sous(int dossier, const std::string& nom) {
+  struct stat etat {};
+  return ::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(etat.st_mode);
+}
+
+Erreur lien_refuse(const fs::path& lieu) { return Erreur(refus_lien_symbolique(texte_chemin(lieu))); }
+
+// The folder `nom` below `dossier`, never through a link; made first when
+// asked and missing.
+Resultat<Descripteur> descendre_sous(int dossier, const std::string& nom, bool creer, const fs::path& lieu) {
+  Descripteur d(::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!d && errno == ENOENT && creer) {
+    if (::mkdirat(dossier, nom.c_str(), 0755) != 0 && errno != EEXIST) return echec(erreur_systeme_paquet(errno));
+    d = Descripteur(::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  if (d) return d;
+  const int code = errno;
+  if (est_lien_sous(dossier, nom)) return echec(lien_refuse(lieu));
+  return echec(erreur_systeme_paquet(code));
+}
+
 }  // namespace
+
+Resultat<Descripteur> ouvrir_dossier_sous(const CheminSous& c, bool creer) {
+  if (c.composants.empty()) return echec(erreur_systeme_paquet(ENOENT));
+  Descripteur courant(::open(c.racine.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!courant && errno == ENOENT && creer) {
+    std::error_code ec;
+    fs::create_directories(c.racine, ec);
+    if (ec) return echec(Erreur::systeme(ec));
+    courant = Descripteur(::open(c.racine.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!courant) return echec(erreur_systeme_paquet(errno));
+  fs::path lieu = c.racine;
+  for (std::size_t i = 0; i + 1 < c.composants.size(); ++i) {
+    lieu /= c.composants[i];
+    KAVELO_LIRE(courant, descendre_sous(courant.get(), c.composants[i], creer, lieu));
+  }
+  return courant;
+}
+
+std::optional<struct stat> etat_sous(const CheminSous& c) {
+  auto dossier = ouvrir_dossier_sous(c, false);
+  if (!dossier) return std::nullopt;
+  struct stat etat {};
+  if (::fstatat(dossier->get(), c.composants.back().c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return etat;
+}
+
+Resultat<void> verifier_sans_lien(const CheminSous& c) {
+  if (c.composants.empty()) return {};
+  Descripteur courant(::open(c.racine.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!courant) return {};
+  fs::path lieu = c.racine;
+  for (std::size_t i = 0; i < c.composants.size(); ++i) {
+    const std::string& nom = c.composants[i];
+    lieu /= nom;
+    if (est_lien_sous(courant.get(), nom)) return echec(lien_refuse(lieu));
+    if (i + 1 == c.composants.size()) break;
+    Descripteur suivant(::openat(courant.get(), nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Nothing further exists yet: it will be made as folders, never followed.
+    if (!suivant) return {};
+    courant = std::move(suivant);
+  }
+  return {};
+}
+
+Resultat<void> renommer_sous(const CheminSous& source, const CheminSous& destination) {
+  Descripteur de;
+  KAVELO_LIRE(de, ouvrir_dossier_sous(source, false));
+  Descripteur vers;
+  KAVELO_LIRE(vers, ouvrir_dossier_sous(destination, false));
+  if (::renameat(de.get(), source.composants.back().c_str(), vers.get(), destination.composants.back().c_str()) != 0) {
+    return echec(erreur_systeme_paquet(errno));
+  }
+  return {};
+}
+
+void supprimer_sous(const CheminSous& c) {
+  auto dossier = ouvrir_dossier_sous(c, false);
+  if (dossier) (void)::unlinkat(dossier->get(), c.composants.back().c_str(), 0);
+}
 
 Resultat<Descripteur> ouvrir_fichier_ordinaire(const fs::path& chemin) {
   Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));

@@ -5,11 +5,13 @@
 // outside its folder nor block it on a pipe), bounded reads, and digests
 // computed block by block.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "erreur.hpp"
+#include "packs/chemin_paquet.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -53,6 +56,27 @@ Resultat<Descripteur> ouvrir_fichier_ordinaire(const std::filesystem::path& chem
 // at any step; only a regular file is accepted.
 Resultat<Descripteur> ouvrir_fichier_paquet(const std::filesystem::path& dossier,
                                             std::span<const std::string> composants);
+
+// The folder that holds the last component of `c`, opened without following
+// a link at any step below its root; with `creer`, the missing folders are
+// made. A symbolic link on the way is refused with its place.
+Resultat<Descripteur> ouvrir_dossier_sous(const CheminSous& c, bool creer);
+
+// What lies at `c`, itself not followed, reached as above; none when nothing
+// is there or no way without a link leads to it.
+std::optional<struct stat> etat_sous(const CheminSous& c);
+
+// Refused when `c`, or a folder that already lies on the way to it, is a
+// symbolic link; what does not exist yet is no failure.
+Resultat<void> verifier_sans_lien(const CheminSous& c);
+
+// Renames the file at `source` over the one at `destination`, both reached
+// as above.
+Resultat<void> renommer_sous(const CheminSous& source, const CheminSous& destination);
+
+// Deletes the file at `c`, reached as above; a clean-up, whose failure
+// leaves the file.
+void supprimer_sous(const CheminSous& c);
 
 // The size of an open file.
 Resultat<std::uint64_t> taille_descripteur(int fd);

@@ -21,6 +21,7 @@
 #include "packs/fichiers_paquet.hpp"
 #include "packs/journal_installation.hpp"
 #include "packs/paquets_installes.hpp"
+#include "packs/refus_paquet.hpp"
 #include "taille_octets.hpp"
 
 namespace kavelo::moteur::packs {
@@ -66,19 +67,14 @@ mode_t mode_pose(std::string_view chemin) { return chemin_sous_outils(chemin) ? 
 
 // A database's journal and shared-memory files belong to the file it
 // replaces: kept, they would be read against the new one or rolled into it.
-void retirer_journaux_sqlite(const fs::path& destination) {
-  if (destination.extension() != ".sqlite") return;
-  for (const char* suffixe : {"-wal", "-shm", "-journal"}) {
-    fs::path p = destination;
-    p += suffixe;
-    ::unlink(p.c_str());
-  }
+void retirer_journaux_sqlite(const CheminSous& destination) {
+  if (fs::path(destination.composants.back()).extension() != ".sqlite") return;
+  for (const char* suffixe : {"-wal", "-shm", "-journal"}) supprimer_sous(destination.avec_suffixe(suffixe));
 }
 
-fs::path source_dans_paquet(const fs::path& dossier, const std::vector<std::string>& composants) {
-  fs::path p = dossier;
-  for (const std::string& c : composants) p /= c;
-  return p;
+// A package file, reached below the package folder without a link.
+CheminSous source_dans_paquet(const fs::path& dossier, const std::vector<std::string>& composants) {
+  return CheminSous{dossier, composants};
 }
 
 // The nearest folder that exists at or above `chemin`, with its device.
@@ -143,7 +139,8 @@ class SuiviInstallation {
 
 struct FichierPlan {
   const FichierPaquet* fichier = nullptr;
-  fs::path destination;
+  CheminSous cible;      // the destination below its root
+  fs::path destination;  // the same, as one path
   std::vector<std::string> composants;
   std::string attendu;  // lower case
   bool identique = false;
@@ -153,24 +150,24 @@ struct FichierPlan {
   std::uint64_t unites_ecriture = 0;  // checking and writing the file
 };
 
-Erreur empreinte_fausse(const std::string& chemin, bool deplacer) {
-  return Erreur(chemin + (deplacer ? " ne correspond pas à son empreinte : le fichier téléchargé est abîmé, il sera "
-                                     "retéléchargé."
-                                   : " ne correspond pas à son empreinte : le paquet est abîmé ou a été modifié."));
-}
+Erreur empreinte_fausse(const std::string& chemin, bool deplacer) { return Erreur(refus_empreinte(chemin, deplacer)); }
 
-Erreur installation_interrompue() { return Erreur("installation interrompue"); }
+Erreur installation_interrompue() { return Erreur(refus_installation_interrompue()); }
+
+// The temporary file beside a destination.
+CheminSous provisoire_sous(const CheminSous& destination) {
+  return destination.avec_suffixe(kSuffixeProvisoirePaquet);
+}
 
 // Whether the destination already holds the expected bytes; hashing it
 // counts as work.
 Resultat<bool> destination_identique(FichierPlan& f, SuiviInstallation& suivi, std::vector<std::uint8_t>& tampon) {
-  struct stat etat {};
-  if (::stat(f.destination.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode) ||
-      static_cast<std::uint64_t>(etat.st_size) != f.fichier->octets) {
+  const auto etat = etat_sous(f.cible);
+  if (!etat || !S_ISREG(etat->st_mode) || static_cast<std::uint64_t>(etat->st_size) != f.fichier->octets) {
     return false;
   }
-  auto fd = ouvrir_fichier_ordinaire(f.destination);
-  if (!fd) return echec(std::move(fd.error()).contexte("lecture de " + texte_chemin(f.destination)));
+  auto fd = ouvrir_fichier_paquet(f.cible.racine, f.cible.composants);
+  if (!fd) return echec(std::move(fd.error()).contexte(contexte_lecture(texte_chemin(f.destination))));
   auto empreinte = hacher_descripteur(fd->get(), tampon, [&](std::span<const std::uint8_t> bloc) -> Resultat<void> {
     suivi.avancer(f.fichier->chemin, bloc.size());
     return {};
@@ -184,7 +181,8 @@ Resultat<std::string> hacher_source(const fs::path& dossier, const FichierPlan& 
                                     std::vector<std::uint8_t>& tampon) {
   auto fd = ouvrir_fichier_paquet(dossier, f.composants);
   if (!fd) {
-    return echec(std::move(fd.error()).contexte("lecture de " + texte_chemin(source_dans_paquet(dossier, f.composants))));
+    return echec(
+        std::move(fd.error()).contexte(contexte_lecture(texte_chemin(source_dans_paquet(dossier, f.composants).chemin()))));
   }
   return hacher_descripteur(fd->get(), tampon, [&](std::span<const std::uint8_t> bloc) -> Resultat<void> {
     suivi.avancer(f.fichier->chemin, bloc.size());
@@ -197,32 +195,36 @@ Resultat<std::string> hacher_source(const fs::path& dossier, const FichierPlan& 
 Resultat<std::string> copier_en_provisoire(const fs::path& dossier, const FichierPlan& f, SuiviInstallation& suivi,
                                            std::vector<std::uint8_t>& tampon) {
   const fs::path provisoire = provisoire_de(f.destination);
-  std::error_code ec;
-  fs::create_directories(f.destination.parent_path(), ec);
-  if (ec) return echec(Erreur::systeme(ec).contexte("écriture de " + texte_chemin(f.destination.parent_path())));
+  const std::string texte_provisoire = texte_chemin(provisoire);
+  auto dossier_destination = ouvrir_dossier_sous(f.cible, true);
+  if (!dossier_destination) {
+    return echec(std::move(dossier_destination.error()).contexte(contexte_ecriture(texte_chemin(f.destination.parent_path()))));
+  }
   auto source = ouvrir_fichier_paquet(dossier, f.composants);
   if (!source) {
-    return echec(
-        std::move(source.error()).contexte("lecture de " + texte_chemin(source_dans_paquet(dossier, f.composants))));
+    return echec(std::move(source.error())
+                     .contexte(contexte_lecture(texte_chemin(source_dans_paquet(dossier, f.composants).chemin()))));
   }
   const mode_t mode = mode_pose(f.fichier->chemin);
-  Descripteur sortie(::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
-  if (!sortie) return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(provisoire)));
+  const std::string nom = provisoire_sous(f.cible).composants.back();
+  Descripteur sortie(
+      ::openat(dossier_destination->get(), nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
+  if (!sortie) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_provisoire)));
   if (::fchmod(sortie.get(), mode) != 0) {
-    return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(provisoire)));
+    return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_provisoire)));
   }
   auto empreinte = hacher_descripteur(source->get(), tampon, [&](std::span<const std::uint8_t> bloc) -> Resultat<void> {
     auto ecrit = ecrire_tout(sortie.get(), bloc);
-    if (!ecrit) return echec(std::move(ecrit.error()).contexte("écriture de " + texte_chemin(provisoire)));
+    if (!ecrit) return echec(std::move(ecrit.error()).contexte(contexte_ecriture(texte_provisoire)));
     suivi.avancer(f.fichier->chemin, bloc.size());
     return {};
   });
   if (!empreinte) return empreinte;
   if (::fsync(sortie.get()) != 0) {
-    return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(provisoire)));
+    return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_provisoire)));
   }
   auto ferme = sortie.fermer();
-  if (!ferme) return echec(std::move(ferme.error()).contexte("écriture de " + texte_chemin(provisoire)));
+  if (!ferme) return echec(std::move(ferme.error()).contexte(contexte_ecriture(texte_provisoire)));
   return empreinte;
 }
 
@@ -237,16 +239,19 @@ void supprimer_journal_place(const PlaceStockage& place) {
 }
 
 // The source of a file's rename: its temporary copy, or the package's file.
-fs::path source_pose(const fs::path& dossier, const PoseFichier& pose, const fs::path& destination,
-                     const std::vector<std::string>& composants) {
-  return pose.genre == GenrePose::deplacement ? source_dans_paquet(dossier, composants) : provisoire_de(destination);
+CheminSous source_pose(const fs::path& dossier, const PoseFichier& pose, const CheminSous& destination,
+                       const std::vector<std::string>& composants) {
+  return pose.genre == GenrePose::deplacement ? source_dans_paquet(dossier, composants) : provisoire_sous(destination);
 }
 
-Resultat<void> poser_fichier(const fs::path& source, const fs::path& destination, const PoseFichier& pose) {
-  if (pose.genre == GenrePose::deplacement) (void)::chmod(source.c_str(), mode_pose(pose.chemin));
+// Renamed over the destination, neither end reached through a link.
+Resultat<void> poser_fichier(const CheminSous& source, const CheminSous& destination, const PoseFichier& pose) {
+  if (pose.genre == GenrePose::deplacement) {
+    if (auto fd = ouvrir_fichier_paquet(source.racine, source.composants)) (void)::fchmod(fd->get(), mode_pose(pose.chemin));
+  }
   retirer_journaux_sqlite(destination);
-  if (::rename(source.c_str(), destination.c_str()) != 0) {
-    return echec(erreur_systeme_paquet(errno).contexte("mise en place de " + texte_chemin(destination)));
+  if (auto fait = renommer_sous(source, destination); !fait) {
+    return echec(std::move(fait.error()).contexte(contexte_mise_en_place(texte_chemin(destination.chemin()))));
   }
   return {};
 }
@@ -333,12 +338,12 @@ Resultat<void> reprendre_installation_tenue(const PlaceStockage& place) {
   // name nothing the policy refuses.
   struct Pose {
     const PoseFichier* pose;
-    fs::path destination;
+    CheminSous destination;
     std::vector<std::string> composants;
   };
   std::vector<Pose> poses;
   for (const PoseFichier& p : journal->poses) {
-    auto destination = verifier_chemin_paquet(place, p.chemin);
+    auto destination = placer_chemin_paquet(place, p.chemin);
     auto composants = composants_chemin_paquet(p.chemin);
     if (!destination || !composants) {
       mettre_journal_de_cote(place, destination ? composants.error() : destination.error());
@@ -350,7 +355,7 @@ Resultat<void> reprendre_installation_tenue(const PlaceStockage& place) {
 
   if (journal->etat == EtatJournalInstallation::preparation) {
     for (const Pose& p : poses) {
-      if (p.pose->genre != GenrePose::deplacement) ::unlink(provisoire_de(p.destination).c_str());
+      if (p.pose->genre != GenrePose::deplacement) supprimer_sous(provisoire_sous(p.destination));
     }
     supprimer_journal_place(place);
     return {};
@@ -358,23 +363,21 @@ Resultat<void> reprendre_installation_tenue(const PlaceStockage& place) {
 
   std::set<fs::path> dossiers;
   for (const Pose& p : poses) {
-    const fs::path source = source_pose(dossier, *p.pose, p.destination, p.composants);
-    struct stat s {};
-    if (::lstat(source.c_str(), &s) != 0) continue;  // already in place
+    const CheminSous source = source_pose(dossier, *p.pose, p.destination, p.composants);
+    if (!etat_sous(source)) continue;  // already in place
     if (auto pose = poser_fichier(source, p.destination, *p.pose); !pose) {
-      return echec(std::move(pose.error()).contexte("installation interrompue non terminée"));
+      return echec(std::move(pose.error()).contexte(refus_reprise_inachevee()));
     }
-    dossiers.insert(p.destination.parent_path());
+    dossiers.insert(p.destination.chemin().parent_path());
   }
   for (const fs::path& d : dossiers) synchroniser_dossier(d);
   for (const Pose& p : poses) {
-    if (p.pose->genre == GenrePose::copie_entre_volumes) ::unlink(source_dans_paquet(dossier, p.composants).c_str());
+    if (p.pose->genre == GenrePose::copie_entre_volumes) supprimer_sous(source_dans_paquet(dossier, p.composants));
   }
   bool interrompue = false;
   achever_installation(place, *journal, true, {}, interrompue);
   if (::lstat(chemin.c_str(), &etat) == 0) {
-    return echec(Erreur("l'historique des installations n'a pas pu être écrit")
-                     .contexte("installation interrompue non terminée"));
+    return echec(Erreur(refus_historique_non_ecrit()).contexte(refus_reprise_inachevee()));
   }
   return {};
 }
@@ -391,7 +394,7 @@ Resultat<void> ajouter_ligne_installation(const fs::path& donnees, std::string_v
   std::error_code ec;
   fs::create_directories(donnees, ec);
   Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
-  if (!fd) return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(chemin)));
+  if (!fd) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_chemin(chemin))));
   std::string texte;
   struct stat etat {};
   if (::fstat(fd.get(), &etat) == 0 && etat.st_size > 0) {
@@ -402,13 +405,13 @@ Resultat<void> ajouter_ligne_installation(const fs::path& donnees, std::string_v
   texte.append(ligne);
   texte.push_back('\n');
   const ssize_t n = ::write(fd.get(), texte.data(), texte.size());
-  if (n < 0) return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(chemin)));
+  if (n < 0) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_chemin(chemin))));
   if (static_cast<std::size_t>(n) != texte.size()) {
-    return echec(erreur_systeme_paquet(ENOSPC).contexte("écriture de " + texte_chemin(chemin)));
+    return echec(erreur_systeme_paquet(ENOSPC).contexte(contexte_ecriture(texte_chemin(chemin))));
   }
-  if (::fsync(fd.get()) != 0) return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(chemin)));
+  if (::fsync(fd.get()) != 0) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_chemin(chemin))));
   auto ferme = fd.fermer();
-  if (!ferme) return echec(std::move(ferme.error()).contexte("écriture de " + texte_chemin(chemin)));
+  if (!ferme) return echec(std::move(ferme.error()).contexte(contexte_ecriture(texte_chemin(chemin))));
   return {};
 }
 
@@ -434,11 +437,11 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   if (examen.probleme) return echec(Erreur(*examen.probleme));
   if (examen.signature != "valide") {
     if (!options.accepter_non_signes) {
-      return echec(Erreur("Paquet non signé : rien ne garantit son origine, il est refusé."));
+      return echec(Erreur(refus_non_signe()));
     }
     for (const FichierPaquet& f : examen.manifeste.fichiers) {
       if (chemin_sous_outils(f.chemin)) {
-        return echec(Erreur("Paquet non signé : il ne peut pas remplacer les programmes de Kavelo (dossier outils)."));
+        return echec(Erreur(refus_non_signe_outils()));
       }
     }
   }
@@ -454,10 +457,12 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   for (const FichierPaquet& f : examen.manifeste.fichiers) {
     FichierPlan p;
     p.fichier = &f;
-    auto destination = verifier_chemin_paquet(place, f.chemin);
+    auto destination = placer_chemin_paquet(place, f.chemin);
+    if (!destination) return echec(std::move(destination.error()));
     auto composants = composants_chemin_paquet(f.chemin);
-    if (!destination || !composants) return echec(Erreur("chemin refusé dans le manifeste : " + f.chemin));
-    p.destination = std::move(*destination);
+    if (!composants) return echec(std::move(composants.error()));
+    p.destination = destination->chemin();
+    p.cible = std::move(*destination);
     p.composants = std::move(*composants);
     p.attendu = ascii_minuscules(f.sha256);
     if (deplacer && options.verifiees != nullptr) {
@@ -476,16 +481,15 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
     if (deplacer) {
       const auto volume_destination = volume_de(p.destination.parent_path());
       struct stat s {};
-      const fs::path source = source_dans_paquet(dossier, p.composants);
+      const fs::path source = source_dans_paquet(dossier, p.composants).chemin();
       if (volume_destination && ::stat(source.c_str(), &s) == 0 && s.st_dev != volume_destination->second) {
         p.genre = GenrePose::copie_entre_volumes;
       } else {
         p.genre = GenrePose::deplacement;
       }
     }
-    struct stat d {};
-    const bool meme_taille = ::stat(p.destination.c_str(), &d) == 0 && S_ISREG(d.st_mode) &&
-                             static_cast<std::uint64_t>(d.st_size) == p.fichier->octets;
+    const auto d = etat_sous(p.cible);
+    const bool meme_taille = d && S_ISREG(d->st_mode) && static_cast<std::uint64_t>(d->st_size) == p.fichier->octets;
     // Planned as written: a file found identical skips that part at once,
     // so that the progress never goes back.
     suivi.prevoir((meme_taille ? p.fichier->octets : 0) + cout_ecriture(p));
@@ -546,7 +550,7 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
     auto empreinte = hacher_source(dossier, p, suivi, tampon);
     if (!empreinte) return echec(std::move(empreinte.error()));
     if (*empreinte != p.attendu) {
-      if (deplacer) (void)::unlink(source_dans_paquet(dossier, p.composants).c_str());
+      if (deplacer) supprimer_sous(source_dans_paquet(dossier, p.composants));
       return echec(empreinte_fausse(p.fichier->chemin, deplacer));
     }
   }
@@ -561,9 +565,9 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   }
   if (auto ecrit = ecrire_journal_place(place, journal); !ecrit) return echec(std::move(ecrit.error()));
 
-  std::vector<fs::path> provisoires;
+  std::vector<CheminSous> provisoires;
   const auto renoncer = [&](Erreur erreur) -> Resultat<Installation> {
-    for (const fs::path& t : provisoires) ::unlink(t.c_str());
+    for (const CheminSous& t : provisoires) supprimer_sous(t);
     supprimer_journal_place(place);
     return echec(std::move(erreur));
   };
@@ -573,16 +577,16 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   for (const FichierPlan& p : plan) {
     if (p.identique) continue;
     if (p.genre == GenrePose::deplacement) {
-      std::error_code ec;
-      fs::create_directories(p.destination.parent_path(), ec);
-      if (ec) return renoncer(Erreur::systeme(ec).contexte("écriture de " + texte_chemin(p.destination.parent_path())));
+      if (auto fait = ouvrir_dossier_sous(p.cible, true); !fait) {
+        return renoncer(std::move(fait.error()).contexte(contexte_ecriture(texte_chemin(p.destination.parent_path()))));
+      }
       continue;
     }
-    provisoires.push_back(provisoire_de(p.destination));
+    provisoires.push_back(provisoire_sous(p.cible));
     auto empreinte = copier_en_provisoire(dossier, p, suivi, tampon);
     if (!empreinte) return renoncer(std::move(empreinte.error()));
     if (*empreinte != p.attendu) {
-      if (p.genre == GenrePose::copie_entre_volumes) (void)::unlink(source_dans_paquet(dossier, p.composants).c_str());
+      if (p.genre == GenrePose::copie_entre_volumes) supprimer_sous(source_dans_paquet(dossier, p.composants));
       return renoncer(empreinte_fausse(p.fichier->chemin, deplacer));
     }
     if (continuer && !continuer(EtapeInstallation::provisoire, index)) return echec(installation_interrompue());
@@ -608,8 +612,8 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   for (const FichierPlan& p : plan) {
     if (p.identique) continue;
     const PoseFichier& pose = journal.poses[index];
-    const fs::path source = source_pose(dossier, pose, p.destination, p.composants);
-    if (auto pose_faite = poser_fichier(source, p.destination, pose); !pose_faite) {
+    const CheminSous source = source_pose(dossier, pose, p.cible, p.composants);
+    if (auto pose_faite = poser_fichier(source, p.cible, pose); !pose_faite) {
       return echec(std::move(pose_faite.error()));  // the journal stays for the next run
     }
     dossiers.insert(p.destination.parent_path());
@@ -619,7 +623,7 @@ Resultat<Installation> installer_paquet(const PlaceStockage& place, const fs::pa
   for (const fs::path& d : dossiers) synchroniser_dossier(d);
   for (const FichierPlan& p : plan) {
     if (!p.identique && p.genre == GenrePose::copie_entre_volumes) {
-      (void)::unlink(source_dans_paquet(dossier, p.composants).c_str());
+      supprimer_sous(source_dans_paquet(dossier, p.composants));
     }
   }
   suivi.terminer(plan.empty() ? std::string() : plan.back().fichier->chemin);
@@ -648,18 +652,18 @@ std::uint64_t compter_octets_presents(std::span<const FichierPaquet> fichiers, c
 
 Resultat<void> ecrire_fichier_chemin(const fs::path& chemin, std::span<const std::uint8_t> octets) {
   Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd) return echec(erreur_systeme_paquet(errno).contexte("écriture de " + texte_chemin(chemin)));
+  if (!fd) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_chemin(chemin))));
   if (auto ecrit = ecrire_tout(fd.get(), octets); !ecrit) {
-    return echec(std::move(ecrit.error()).contexte("écriture de " + texte_chemin(chemin)));
+    return echec(std::move(ecrit.error()).contexte(contexte_ecriture(texte_chemin(chemin))));
   }
   auto ferme = fd.fermer();
-  if (!ferme) return echec(std::move(ferme.error()).contexte("écriture de " + texte_chemin(chemin)));
+  if (!ferme) return echec(std::move(ferme.error()).contexte(contexte_ecriture(texte_chemin(chemin))));
   return {};
 }
 
 Resultat<void> supprimer_fichier_chemin(const fs::path& chemin) {
   if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) {
-    return echec(erreur_systeme_paquet(errno).contexte("suppression de " + texte_chemin(chemin)));
+    return echec(erreur_systeme_paquet(errno).contexte(contexte_suppression(texte_chemin(chemin))));
   }
   return {};
 }

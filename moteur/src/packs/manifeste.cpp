@@ -8,6 +8,7 @@
 
 #include "lecture_record.hpp"
 #include "packs/fichiers_paquet.hpp"
+#include "packs/refus_paquet.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -336,7 +337,7 @@ class LecteurManifeste final : public nlohmann::json_sax<Json> {
 }  // namespace
 
 Resultat<Manifeste> lire_manifeste(std::string_view texte) {
-  if (texte.size() > kTailleMaxManifeste) return echec(Erreur("manifeste-tembra.json dépasse 4 Mio"));
+  if (texte.size() > kTailleMaxManifeste) return echec(Erreur(refus_manifeste_trop_grand()));
   // The library would skip a byte-order mark; only white space may stand
   // before the object.
   if (texte.starts_with("\xEF\xBB\xBF")) {

@@ -1,10 +1,13 @@
 #include "packs/paquets_installes.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
 #include "fichier_atomique.hpp"
 #include "packs/empreinte.hpp"
+#include "packs/refus_paquet.hpp"
 #include "packs/signature.hpp"
 #include "texte_unicode.hpp"
 
@@ -37,6 +40,12 @@ Resultat<void> garder_manifeste_octets(const fs::path& donnees, std::span<const 
   auto lu = lire_manifeste(manifeste);
   if (!lu) return echec(std::move(lu.error()));
   const fs::path racine = donnees / kDossierPaquetsInstalles;
+  // Kept manifests are written and old ones deleted only in a folder of the
+  // data folder itself, never where a link would lead.
+  struct stat etat {};
+  if (::lstat(racine.c_str(), &etat) == 0 && S_ISLNK(etat.st_mode)) {
+    return echec(Erreur(refus_lien_symbolique(texte_chemin(racine))));
+  }
   retirer_restes_paquets_installes(racine);
 
   std::set<std::string> chemins;
@@ -55,7 +64,7 @@ Resultat<void> garder_manifeste_octets(const fs::path& donnees, std::span<const 
   const fs::path provisoire = racine / ("." + id + ".provisoire");
   std::error_code ec;
   fs::create_directories(provisoire, ec);
-  if (ec) return echec(Erreur::systeme(ec).contexte("écriture de " + texte_chemin(provisoire)));
+  if (ec) return echec(Erreur::systeme(ec).contexte(contexte_ecriture(texte_chemin(provisoire))));
   KAVELO_ESSAYER(ecrire_fichier_atomique_sans_synchro_dossier(provisoire / kNomManifeste, manifeste));
   if (signature) KAVELO_ESSAYER(ecrire_fichier_atomique_sans_synchro_dossier(provisoire / kNomSignature, *signature));
   synchroniser_dossier(provisoire);
@@ -64,7 +73,7 @@ Resultat<void> garder_manifeste_octets(const fs::path& donnees, std::span<const 
   if (ec) {
     std::error_code ignore;
     fs::remove_all(provisoire, ignore);
-    return echec(Erreur::systeme(ec).contexte("écriture de " + texte_chemin(cible)));
+    return echec(Erreur::systeme(ec).contexte(contexte_ecriture(texte_chemin(cible))));
   }
   synchroniser_dossier(racine);
   return {};
@@ -72,7 +81,7 @@ Resultat<void> garder_manifeste_octets(const fs::path& donnees, std::span<const 
 
 Resultat<void> garder_manifeste_installe(const fs::path& donnees, const fs::path& dossier) {
   auto octets = lire_octets_manifeste(dossier / kNomManifeste);
-  if (!octets) return echec(std::move(octets.error()).contexte("lecture de " + texte_chemin(dossier / kNomManifeste)));
+  if (!octets) return echec(std::move(octets.error()).contexte(contexte_lecture(texte_chemin(dossier / kNomManifeste))));
   return garder_manifeste_octets(donnees, *octets, lire_fichier_signature(dossier));
 }
 

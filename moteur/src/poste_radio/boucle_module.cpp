@@ -128,6 +128,7 @@ void BouclePosteModule::demarrer() {
     }
     suivre_journal_doublons(doublons_, poste.journal_messages);
     poste.connecte = true;
+    poste.trames_ignorees = 0;
     if (poste.reconnexion) {
       poste.erreur.reset();
       poste.reconnexion = false;
@@ -553,6 +554,12 @@ Resultat<void> BouclePosteModule::bilan_et_sauvegarde(Poste& poste, Passe& p) {
     const bool bouge = std::abs(restant - poste.temps_disponible_s) >= 1.0;
     poste.temps_disponible_s = restant;
     p.statut_change = bouge || p.journal_change;
+  }
+  // Shown, never saved: a flood of broken frames costs no write.
+  const std::uint64_t ignorees = etat_.transport ? etat_.transport->trames_ignorees() : 0;
+  if (ignorees != poste.trames_ignorees) {
+    poste.trames_ignorees = ignorees;
+    notification_en_attente_ = true;
   }
   bool sauver = p.statut_change;
   if (!sauver && (p.noeuds_changes || sauvegarde_en_attente_)) {

@@ -118,6 +118,8 @@ struct Poste {
   TableObjetsRadio table_objets;
   std::map<std::uint64_t, SuiviObjet> suivi_objets;
   std::uint64_t en_attente = 0;
+  // Frames of the module's line given up as unreadable on this connection.
+  std::uint64_t trames_ignorees = 0;
   double temps_disponible_s = 0;
   std::uint64_t dernier_id = 0;
   std::optional<EtatLoraModule> lora_module;

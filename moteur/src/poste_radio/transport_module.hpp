@@ -4,6 +4,7 @@
 // transport closes the link.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "erreur.hpp"
@@ -24,6 +25,8 @@ class TransportModule {
   // How many messages one pass reads at most: a flood waits for the next
   // pass instead of holding this one.
   virtual std::size_t messages_par_passe() const { return 64; }
+  // The frames of the link given up as unreadable since it opened.
+  virtual std::uint64_t trames_ignorees() const { return 0; }
 };
 
 }  // namespace kavelo::moteur::poste_radio

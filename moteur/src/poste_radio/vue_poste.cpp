@@ -68,6 +68,7 @@ VueEtatRadio etat_transports_radio(EtatRadio& etat) {
       vue.batterie_module = p.batterie_module;
       vue.station_de_base = p.station_de_base;
       vue.wifi = p.wifi;
+      vue.trames_ignorees = p.trames_ignorees;
     }
   }
   if (!vue.connecte) {
@@ -180,6 +181,8 @@ std::string ecrire_etat_radio_json(const VueEtatRadio& v) {
   s += v.reconnexion ? "true" : "false";
   s += ",\"maintenu\":";
   s += v.maintenu ? "true" : "false";
+  s += ",\"trames_ignorees\":";
+  s += std::to_string(v.trames_ignorees);
   s += '}';
   return s;
 }

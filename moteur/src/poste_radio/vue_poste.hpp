@@ -30,6 +30,7 @@ struct VueEtatRadio {
   std::optional<BatterieModule> batterie_module;
   bool reconnexion = false;
   bool maintenu = false;
+  std::uint64_t trames_ignorees = 0;
 };
 
 // "usb", "bluetooth", "wifi", "simulation", or empty for no port.
@@ -43,7 +44,7 @@ VueEtatRadio etat_transports_radio(EtatRadio& etat);
 // The last `n` messages of the journal, oldest first.
 std::vector<MessageRadio> derniers_messages_radio(PosteVerrouille& poste, std::size_t n);
 
-// The fourteen members of `etat_radio`, compact, in their order.
+// The fifteen members of `etat_radio`, compact, in their order.
 std::string ecrire_etat_radio_json(const VueEtatRadio& vue);
 // Its three members' values.
 void ecrire_contacts_radio_json(const std::vector<Contact>& contacts, std::string& sortie);

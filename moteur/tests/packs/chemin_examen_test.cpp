@@ -104,12 +104,14 @@ class ExamenPaquet : public ::testing::Test {
 };
 
 TEST_F(ExamenPaquet, TheFirstProblemFollowsTheFixedOrder) {
-  const std::string invalide(kSignatureInvalide);
+  const Refus invalide{
+      "Signature invalide : le paquet a été modifié après sa signature, ou ne vient pas d'un éditeur de confiance.",
+      "Invalid signature: the package was changed after it was signed, or does not come from a trusted publisher."};
   struct Cas {
     std::string nom;
     Json fichiers;
     Json plus;
-    std::optional<std::string> probleme;
+    std::optional<Refus> probleme;  // in French and in English
   };
   const Json un = Json::array({{{"chemin", "donnees/a"}, {"texte", "a"}}});
   const std::vector<Cas> cas = {
@@ -117,17 +119,25 @@ TEST_F(ExamenPaquet, TheFirstProblemFollowsTheFixedOrder) {
       {"signature before format", Json::array({{{"chemin", "/x"}, {"texte", "a"}}}),
        {{"format", 2}, {"forme", "hex"}, {"cle", (d_ / "autre-cle.pem").string()}}, invalide},
       {"format before paths", Json::array({{{"chemin", "Donnees/x"}, {"texte", "a"}}}), {{"format", 2}},
-       "Format de paquet 2 : cette version de Kavelo ne lit que le format 1."},
+       Refus{"Format de paquet 2 : cette version de Kavelo ne lit que le format 1.",
+             "Package format 2: this version of Kavelo reads only format 1."}},
       {"path before missing files",
        Json::array({{{"chemin", "donnees/a"}, {"texte", "a"}, {"ecrire", false}}, {{"chemin", "outils"}, {"texte", "b"}}}),
-       Json::object(), "donnees/a est absent du paquet ou incomplet."},
+       Json::object(),
+       Refus{"donnees/a est absent du paquet ou incomplet.", "donnees/a is missing from the package or incomplete."}},
       {"refused path", Json::array({{{"chemin", "donnees/a"}, {"texte", "a"}}, {{"chemin", "outils"}, {"texte", "b"}}}),
-       Json::object(), "seuls les dossiers donnees/ et outils/ peuvent être mis à jour : outils"},
+       Json::object(),
+       Refus{"seuls les dossiers donnees/ et outils/ peuvent être mis à jour : outils",
+             "only the donnees/ and outils/ folders can be updated: outils"}},
+      {"personal data", Json::array({{{"chemin", "donnees/foyer/foyer.sqlite"}, {"texte", "a"}}}), Json::object(),
+       Refus{"le paquet veut remplacer des données personnelles (donnees/foyer/foyer.sqlite) : refusé",
+             "the package wants to replace personal data (donnees/foyer/foyer.sqlite): refused"}},
       {"wrong size", Json::array({{{"chemin", "donnees/a"}, {"texte", "abc"}, {"octets_declares", 2}}}), Json::object(),
-       "donnees/a est absent du paquet ou incomplet."},
-      {"empty", Json::array(), Json::object(), "Le paquet ne contient aucun fichier."},
+       Refus{"donnees/a est absent du paquet ou incomplet.", "donnees/a is missing from the package or incomplete."}},
+      {"empty", Json::array(), Json::object(), Refus{"Le paquet ne contient aucun fichier.", "The package contains no file."}},
       {"empty with format 3", Json::array(), {{"format", 3}},
-       "Format de paquet 3 : cette version de Kavelo ne lit que le format 1."},
+       Refus{"Format de paquet 3 : cette version de Kavelo ne lit que le format 1.",
+             "Package format 3: this version of Kavelo reads only format 1."}},
   };
   // A second key, trusted by nobody.
   (void)kavelo::test::cle_essai(d_ / "autre");
@@ -137,7 +147,44 @@ TEST_F(ExamenPaquet, TheFirstProblemFollowsTheFixedOrder) {
     const PaquetTrouve p = examiner(paquet(c.nom, c.fichiers, c.plus));
     EXPECT_EQ(p.probleme, c.probleme);
     EXPECT_EQ(p.signature, c.nom == "signature before format" ? "invalide" : "valide");
+    // The page reads the one of its language.
+    EXPECT_EQ(json_paquet_trouve(p, true)["probleme"], c.probleme ? Json(c.probleme->anglais) : Json(nullptr));
+    EXPECT_EQ(json_paquet_trouve(p, false)["probleme"], c.probleme ? Json(c.probleme->francais) : Json(nullptr));
   }
+}
+
+TEST_F(ExamenPaquet, APathThroughALinkOfTheDataFolderIsRefusedWithItsPlace) {
+  const fs::path dehors = d_ / "dehors";
+  fs::create_directories(dehors);
+  kavelo::test::ecrire(dehors / "x.txt", "à moi");
+  fs::create_directory_symlink(dehors, place_.donnees / "lienext");
+  fs::create_symlink(dehors / "x.txt", place_.donnees / "lien.txt");
+  fs::create_directories(place_.racine / "outils");
+  fs::create_directory_symlink(dehors, place_.racine / "outils" / "lien");
+  struct Cas {
+    std::string chemin;
+    fs::path lien;
+  };
+  for (const Cas& c : {Cas{"donnees/lienext/x.txt", place_.donnees / "lienext"},
+                       Cas{"donnees/lienext/neuf/y.txt", place_.donnees / "lienext"},
+                       Cas{"donnees/lien.txt", place_.donnees / "lien.txt"},
+                       Cas{"outils/lien/z", place_.racine / "outils" / "lien"}}) {
+    SCOPED_TRACE(c.chemin);
+    const Refus attendu{"chemin refusé dans le manifeste : " + c.chemin + ": le chemin passe par un lien symbolique (" +
+                            c.lien.string() + ")",
+                        "path refused in the manifest: " + c.chemin + ": the path goes through a symbolic link (" +
+                            c.lien.string() + ")"};
+    auto destination = verifier_chemin_paquet(place_, c.chemin);
+    ASSERT_FALSE(destination);
+    EXPECT_EQ(message_erreur_commande(destination.error(), false), attendu.francais);
+    EXPECT_EQ(message_erreur_commande(destination.error(), true), attendu.anglais);
+    const PaquetTrouve p = examiner(paquet("lien", Json::array({{{"chemin", c.chemin}, {"texte", "dehors"}}})));
+    EXPECT_EQ(p.probleme, std::optional<Refus>(attendu));
+    fs::remove_all(d_ / "lien");
+  }
+  // A folder of the place that is not a link is followed as before.
+  fs::create_directories(place_.donnees / "carte");
+  EXPECT_TRUE(verifier_chemin_paquet(place_, "donnees/carte/neuf/x"));
 }
 
 TEST_F(ExamenPaquet, ALinkAPipeOrAFolderAboveALinkCountsAsMissing) {
@@ -164,7 +211,9 @@ TEST_F(ExamenPaquet, ALinkAPipeOrAFolderAboveALinkCountsAsMissing) {
     const fs::path p = paquet("lien", Json::array({{{"chemin", "donnees/carte/x"}, {"texte", "abc"}}}));
     fs::remove(p / "donnees/carte/x");
     c.preparer(p);
-    EXPECT_EQ(examiner(p).probleme, std::optional<std::string>("donnees/carte/x est absent du paquet ou incomplet."));
+    const auto probleme = examiner(p).probleme;
+    ASSERT_TRUE(probleme);
+    EXPECT_EQ(probleme->francais, "donnees/carte/x est absent du paquet ou incomplet.");
     fs::remove_all(p);
   }
 }
@@ -182,7 +231,7 @@ TEST_F(ExamenPaquet, ActionSaysWhatIsReplacedAndTheRecordKeepsItsKeyOrder) {
   for (const auto& f : t.fichiers) actions.push_back(f.action);
   EXPECT_EQ(actions, (std::vector<std::string>{"remplacement", "remplacement", "ajout", "ajout"}));
   EXPECT_EQ(t.octets, 5u);
-  const Json j = t;
+  const Json j = json_paquet_trouve(t, false);
   std::vector<std::string> cles;
   for (const auto& [cle, valeur] : j.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"dossier", "manifeste", "fichiers", "octets", "signature", "signataire",
@@ -201,6 +250,13 @@ TEST_F(ExamenPaquet, ActionSaysWhatIsReplacedAndTheRecordKeepsItsKeyOrder) {
   auto casse = examiner_paquet(place_, d_ / "vide", confiance_);
   ASSERT_FALSE(casse);
   EXPECT_TRUE(casse.error().texte().starts_with("manifeste illisible: ")) << casse.error().texte();
+  EXPECT_TRUE(message_erreur_commande(casse.error(), true).starts_with("unreadable manifest: "));
+  // The update search lists such a folder refused as damaged, with why.
+  const PaquetTrouve abime = paquet_abime(d_ / "vide", casse.error());
+  ASSERT_TRUE(abime.probleme);
+  EXPECT_EQ(abime.probleme->francais, "Paquet abîmé, il ne peut pas être installé : " + casse.error().texte());
+  EXPECT_TRUE(abime.probleme->anglais.starts_with("Damaged package, it cannot be installed: unreadable manifest: "));
+  EXPECT_EQ(abime.dossier, (d_ / "vide").string());
 }
 
 }  // namespace

@@ -237,7 +237,138 @@ TEST_F(InstallationPaquet, UnsignedPackagesAreRefusedAndAcceptedOnesNeverTouchTo
   kavelo::test::ecrire(donnees / "manifeste-tembra.sig", std::string(64, 'z'));
   r = installer(donnees, accepte);
   ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texte(), kSignatureInvalide);
+  EXPECT_EQ(r.error().texte(),
+            "Signature invalide : le paquet a été modifié après sa signature, ou ne vient pas d'un éditeur de confiance.");
+  EXPECT_EQ(message_erreur_commande(r.error(), true),
+            "Invalid signature: the package was changed after it was signed, or does not come from a trusted publisher.");
+  // An English page reads each of them in English.
+  r = installer(outils, accepte);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(message_erreur_commande(r.error(), true),
+            "Unsigned package: it cannot replace Kavelo's programs (outils folder).");
+  r = installer(outils);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(message_erreur_commande(r.error(), true),
+            "Unsigned package: nothing guarantees where it comes from, it is refused.");
+}
+
+// A folder outside the place, and links in the place that lead to it.
+class InstallationLiens : public InstallationPaquet {
+ protected:
+  void SetUp() override {
+    InstallationPaquet::SetUp();
+    fs::create_directories(dehors_ / "neuf");
+    kavelo::test::ecrire(dehors_ / "x.txt", "à moi");
+    kavelo::test::ecrire(dehors_ / "base.sqlite-wal", "journal à moi");
+    fs::create_directory_symlink(dehors_, place_.donnees / "lienext");
+    fs::create_symlink(dehors_ / "x.txt", place_.donnees / "lien.txt");
+    fs::create_directories(place_.racine / "outils");
+    fs::create_directory_symlink(dehors_, place_.racine / "outils" / "lien");
+    avant_ = contenu_dossier(dehors_);
+  }
+  // Nothing outside was written, replaced or deleted, and no temporary
+  // file lies anywhere.
+  void rien_dehors() {
+    EXPECT_EQ(contenu_dossier(dehors_), avant_);
+    EXPECT_TRUE(fs::is_empty(dehors_ / "neuf"));
+    EXPECT_FALSE(provisoire_present(d_.chemin()));
+  }
+  const fs::path dehors_ = d_ / "dehors";
+  std::map<std::string, std::string> avant_;
+};
+
+TEST_F(InstallationLiens, ASignedPackWhosePathCrossesALinkIsRefusedAndNothingIsWrittenOutside) {
+  struct Cas {
+    std::string chemin;
+    std::string lien;  // below the place's root
+  };
+  for (const Cas& c : {Cas{"donnees/lienext/x.txt", "donnees/lienext"}, Cas{"donnees/lienext/neuf/y.txt", "donnees/lienext"},
+                       Cas{"donnees/lienext/base.sqlite", "donnees/lienext"}, Cas{"donnees/lien.txt", "donnees/lien.txt"},
+                       Cas{"outils/lien/z", "outils/lien"}}) {
+    for (const bool deplacer : {false, true}) {
+      SCOPED_TRACE(c.chemin + (deplacer ? ", moving" : ", copying"));
+      // A good file first: it is not written either.
+      const fs::path p = paquet("lien", Json::array({{{"chemin", "donnees/carte/bon.txt"}, {"texte", "bon"}},
+                                                     {{"chemin", c.chemin}, {"texte", "écrit dehors"}}}));
+      OptionsInstallation o;
+      o.deplacer = deplacer;
+      auto r = installer(p, o);
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.error().texte(), "chemin refusé dans le manifeste : " + c.chemin +
+                                       ": le chemin passe par un lien symbolique (" + (place_.racine / c.lien).string() + ")");
+      EXPECT_TRUE(message_erreur_commande(r.error(), true).starts_with("path refused in the manifest: " + c.chemin + ": "));
+      rien_dehors();
+      EXPECT_FALSE(fs::exists(place_.donnees / "carte" / "bon.txt"));
+      EXPECT_TRUE(lignes_historique(place_.donnees).empty());
+      fs::remove_all(p);
+    }
+  }
+}
+
+TEST_F(InstallationLiens, ALinkPlantedDuringTheInstallationIsNeverFollowedNorAtTheNextStart) {
+  // Copying: the link appears after the first temporary file, where the
+  // second file's folder was to be made.
+  {
+    const fs::path p = paquet("copie", Json::array({{{"chemin", "donnees/a/1.txt"}, {"texte", "un"}},
+                                                    {{"chemin", "donnees/b/2.txt"}, {"texte", "deux"}}}));
+    OptionsInstallation o;
+    o.continuer = [&](EtapeInstallation e, std::size_t i) {
+      if (e == EtapeInstallation::provisoire && i == 0) fs::create_directory_symlink(dehors_ / "neuf", place_.donnees / "b");
+      return true;
+    };
+    auto r = installer(p, o);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().texte().find("le chemin passe par un lien symbolique (" + (place_.donnees / "b").string() + ")"),
+              std::string::npos)
+        << r.error().texte();
+    rien_dehors();
+    EXPECT_FALSE(fs::exists(place_.donnees / "a" / "1.txt"));
+    EXPECT_FALSE(fs::exists(place_.donnees / "installation-en-cours.json"));
+    fs::remove(place_.donnees / "b");
+  }
+  // Moving: the link appears at the commit, in place of the folder made
+  // for the second file; the rename is refused, the journal stays, and the
+  // next start sets it aside rather than follow the link.
+  {
+    const fs::path p = paquet("deplace", Json::array({{{"chemin", "donnees/c/3.txt"}, {"texte", "trois"}},
+                                                      {{"chemin", "donnees/d/4.txt"}, {"texte", "quatre"}}}));
+    OptionsInstallation o;
+    o.deplacer = true;
+    o.continuer = [&](EtapeInstallation e, std::size_t) {
+      if (e == EtapeInstallation::validation) {
+        fs::remove(place_.donnees / "d");
+        fs::create_directory_symlink(dehors_ / "neuf", place_.donnees / "d");
+      }
+      return true;
+    };
+    auto r = installer(p, o);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().texte().starts_with("mise en place de " + (place_.donnees / "d" / "4.txt").string() + ": "))
+        << r.error().texte();
+    EXPECT_TRUE(fs::exists(place_.donnees / "installation-en-cours.json"));
+    rien_dehors();
+    reprendre_installation(place_);
+    rien_dehors();
+    EXPECT_FALSE(fs::exists(place_.donnees / "installation-en-cours.json"));
+    EXPECT_TRUE(fs::exists(place_.donnees / "installation-en-cours.json.illisible"));
+    EXPECT_TRUE(lignes_historique(place_.donnees).empty());
+  }
+}
+
+TEST_F(InstallationLiens, KeptManifestsAreNeitherWrittenNorDeletedThroughALink) {
+  fs::create_directories(dehors_ / "0123456789abcdef");
+  kavelo::test::ecrire(dehors_ / "0123456789abcdef" / "manifeste-tembra.json", "à moi");
+  avant_ = contenu_dossier(dehors_);
+  fs::create_directory_symlink(dehors_, place_.donnees / "paquets-installes");
+  const fs::path p = paquet("garde", Json::array({{{"chemin", "donnees/carte/x"}, {"texte", "x"}}}));
+  // The files go in place; only the record of the manifest is not kept.
+  ASSERT_TRUE(installer(p));
+  EXPECT_EQ(kavelo::test::lire(place_.donnees / "carte" / "x"), "x");
+  rien_dehors();
+  auto garde = garder_manifeste_installe(place_.donnees, p);
+  ASSERT_FALSE(garde);
+  EXPECT_EQ(garde.error().texte(),
+            "le chemin passe par un lien symbolique (" + (place_.donnees / "paquets-installes").string() + ")");
 }
 
 TEST_F(InstallationPaquet, AReplacedDatabaseDoesNotInheritItsPredecessorsJournal) {

@@ -90,13 +90,14 @@ TEST(VuePoste, TheStationsJsonHasItsFourteenMembersAndExactNumbers) {
   t.port = 48868;
   t.vu_le_ms = 1'800'000'000'000;
   v.wifi.terminaux.push_back(t);
+  v.trames_ignorees = 7;
   EXPECT_EQ(ecrire_etat_radio_json(v),
             R"({"connecte":false,"port":"","liaison":"","noeud":null,"en_attente":0,"temps_disponible_s":359.5,)"
             R"("erreur":null,"station_de_base":false,"contacts":[],"wifi":{"actif":false,"en_service":false,)"
             R"("groupe":false,"port":48868,"erreur":"panne","terminaux":[{"noeud":5,"indicatif":"A\"B",)"
             R"("adresse":"fe80::1","port":48868,"vu_le_ms":1800000000000,"a_jour":false}]},"mode_licencie":false,)"
             R"("batterie_module":{"charge":76,"secteur":false,"tension_v":3.95,"le_ms":12,"autonomie_min":null},)"
-            R"("reconnexion":false,"maintenu":false})");
+            R"("reconnexion":false,"maintenu":false,"trames_ignorees":7})");
   v.batterie_module.reset();
   EXPECT_NE(ecrire_etat_radio_json(v).find(R"("batterie_module":null)"), std::string::npos);
 }

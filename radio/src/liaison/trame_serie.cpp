@@ -22,6 +22,12 @@ Resultat<Octets> encadrer_message_serie(VueOctets message) {
 
 void LecteurTramesSerie::ajouter(VueOctets lus, std::vector<Octets>& messages) {
   tampon_.insert(tampon_.end(), lus.begin(), lus.end());
+  decouper(messages, false);
+}
+
+void LecteurTramesSerie::abandonner_incompletes(std::vector<Octets>& messages) { decouper(messages, true); }
+
+void LecteurTramesSerie::decouper(std::vector<Octets>& messages, bool ligne_calme) {
   // Walks with an offset and cuts the consumed bytes once at the end, so
   // that a read full of frames costs one copy of what is left.
   std::size_t debut = 0;
@@ -49,9 +55,19 @@ void LecteurTramesSerie::ajouter(VueOctets lus, std::vector<Octets>& messages) {
       debut += 2;
       continue;
     }
-    if (fin - debut < longueur + 4) break;
-    const auto corps = tampon_.begin() + static_cast<std::ptrdiff_t>(debut + 4);
-    messages.emplace_back(corps, corps + static_cast<std::ptrdiff_t>(longueur));
+    if (fin - debut < longueur + 4) {
+      if (!ligne_calme) break;
+      ++ignorees_;
+      debut += 2;
+      continue;
+    }
+    const VueOctets corps(tampon_.data() + debut + 4, longueur);
+    if (lisible_ != nullptr && !lisible_(corps)) {
+      ++ignorees_;
+      debut += 2;
+      continue;
+    }
+    messages.emplace_back(corps.begin(), corps.end());
     debut += longueur + 4;
   }
   if (fin - debut == 1 && tampon_[debut] != kMagieSerie1) debut = fin;

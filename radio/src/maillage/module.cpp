@@ -234,6 +234,11 @@ Resultat<RecuModule> lire_depuis_radio(VueOctets octets) {
   }
 }
 
+bool message_module_lisible(VueOctets octets) {
+  if (!parcourir(octets, [](const ChampProtobuf&) -> Ok { return true; })) return false;
+  return lire_depuis_radio(octets).has_value();
+}
+
 Resultat<PositionMaillage> lire_position_maillage(VueOctets octets) {
   PositionMaillage p;
   KAVELO_ESSAYER(parcourir(octets, [&](const ChampProtobuf& c) -> Ok {

@@ -71,6 +71,10 @@ using RecuModule =
                  recu::ConfigLora, recu::ConfigFinie, recu::Redemarre, recu::Ignore>;
 
 Resultat<RecuModule> lire_depuis_radio(VueOctets octets);
+// Whether the bytes are a FromRadio the module could have sent: every field
+// well formed to the last byte, and the one the stations read decoded. A
+// frame that fails it is not one: its bytes may hold real frames.
+bool message_module_lisible(VueOctets octets);
 Resultat<PositionMaillage> lire_position_maillage(VueOctets octets);
 Resultat<std::optional<std::string>> lire_info_noeud(VueOctets octets);
 Resultat<Telemetrie> lire_champ_mesures(VueOctets octets);

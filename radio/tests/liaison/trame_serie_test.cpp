@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "maillage/module.hpp"
+#include "maillage/protobuf.hpp"
+
 namespace kavelo::radio {
 namespace {
 
@@ -81,6 +84,85 @@ TEST(TrameSerie, ByteByByteTheSameFramesComeOut) {
   for (const auto octet : flot) lecteur.ajouter(VueOctets(&octet, 1), recus);
   EXPECT_EQ(recus, attendus);
   EXPECT_EQ(lecteur.en_attente(), 0u);
+}
+
+// A FromRadio carrying one private-port packet, as the module sends a text.
+Octets depuis_radio(std::uint32_t id, std::size_t taille_charge) {
+  PaquetMaillage p;
+  p.de = 0x0A0B0C0D;
+  p.vers = 0xFFFFFFFF;
+  p.id = id;
+  p.port = kPortPrive;
+  p.charge.assign(taille_charge, static_cast<std::uint8_t>('a' + id % 26));
+  Octets m;
+  ecrire_champ_protobuf(m, 2, encoder_paquet_maillage(p));
+  EXPECT_TRUE(message_module_lisible(m));
+  return m;
+}
+
+// A header that promised more than came: 50 bytes of a frame, then real
+// frames that its declared 500 bytes swallow.
+Octets coupee(const Octets& message) {
+  const Octets t = trame(message);
+  return joindre({{kMagieSerie1, kMagieSerie2, 0x01, 0xF4}, Octets(t.begin() + 4, t.begin() + 54)});
+}
+
+TEST(TrameSerie, AFrameThatDoesNotDecodeIsSkippedAndTheFramesItSwallowedAreRead) {
+  std::vector<Octets> textes;
+  Octets flot = coupee(depuis_radio(99, 80));
+  for (std::uint32_t i = 0; i < 14; ++i) {
+    textes.push_back(depuis_radio(i, 40 + i));
+    const Octets t = trame(textes.back());
+    flot.insert(flot.end(), t.begin(), t.end());
+  }
+  // Whole, or as a line hands it over, a few bytes at a time.
+  for (const std::size_t pas : {flot.size(), std::size_t{7}, std::size_t{1}}) {
+    SCOPED_TRACE(pas);
+    LecteurTramesSerie lecteur(message_module_lisible);
+    std::vector<Octets> recus;
+    for (std::size_t i = 0; i < flot.size(); i += pas) {
+      lecteur.ajouter(VueOctets(flot).subspan(i, std::min(pas, flot.size() - i)), recus);
+    }
+    EXPECT_EQ(recus, textes);
+    EXPECT_EQ(lecteur.trames_ignorees(), 1u);
+    EXPECT_EQ(lecteur.en_attente(), 0u);
+  }
+}
+
+TEST(TrameSerie, WhenTheLineGoesQuietEveryFrameStillIncompleteIsGivenUp) {
+  // Bare headers, each promising 500 bytes, then four texts: the last
+  // headers wait for bytes that will never come, the texts behind them.
+  Octets flot;
+  for (int i = 0; i < 5'000; ++i) flot.insert(flot.end(), {kMagieSerie1, kMagieSerie2, 0x01, 0xF4});
+  std::vector<Octets> textes;
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    textes.push_back(depuis_radio(i, 30));
+    const Octets t = trame(textes.back());
+    flot.insert(flot.end(), t.begin(), t.end());
+  }
+  LecteurTramesSerie lecteur(message_module_lisible);
+  std::vector<Octets> recus;
+  for (std::size_t i = 0; i < flot.size(); i += 1024) {
+    lecteur.ajouter(VueOctets(flot).subspan(i, std::min<std::size_t>(1024, flot.size() - i)), recus);
+    EXPECT_LE(lecteur.en_attente(), kMaxMessageSerie + 3);
+  }
+  EXPECT_TRUE(recus.empty()) << "held behind headers that may still be completed";
+  EXPECT_TRUE(lecteur.trame_incomplete());
+  lecteur.abandonner_incompletes(recus);
+  EXPECT_EQ(recus, textes);
+  EXPECT_EQ(lecteur.trames_ignorees(), 5'000u);
+  EXPECT_FALSE(lecteur.trame_incomplete());
+
+  // A frame cut short with nothing after it goes too, and the reader reads
+  // on as before.
+  LecteurTramesSerie seul(message_module_lisible);
+  seul.ajouter(coupee(depuis_radio(7, 80)), recus);
+  seul.abandonner_incompletes(recus);
+  EXPECT_EQ(seul.trames_ignorees(), 1u);
+  EXPECT_EQ(seul.en_attente(), 0u);
+  recus.clear();
+  seul.ajouter(trame(textes[0]), recus);
+  EXPECT_EQ(recus, std::vector<Octets>{textes[0]});
 }
 
 TEST(TrameSerie, TheWriterFramesUpTo512BytesAndRefusesMore) {

@@ -395,6 +395,16 @@ class Module:
         elif genre == "longueurs":
             self.ligne.brut(b"".join(b"\x94\xc3" + r.randint(513, 65535).to_bytes(2, "big")
                                      for _ in range(o.get("n", 2000))))
+        elif genre == "coupee":
+            # A frame cut short: its header promises 500 bytes, 50 of a
+            # text's FromRadio follow, and the next frames come right after.
+            trames = self.trames_contenu({"genre": 4, "texte": "coupé " * 20}, o.get("id", 9))
+            paquet = {"packet": {"from": o["de"], "to": TOUS, "id": self.id_paquet(), "rxSnr": 6.5, "hopLimit": 3,
+                                 "decoded": {"portnum": PORT_PRIVE, "payload": b64(trames[0])}}}
+            corps = self.oracle.ecrire("FromRadio", paquet)
+            self.ligne.brut(b"\x94\xc3\x01\xf4" + corps[:50])
+        elif genre == "entetes_nus":
+            self.ligne.brut(b"\x94\xc3\x01\xf4" * o.get("n", 5000))
         elif genre == "octet_par_octet":
             info = {"num": o["noeud"], "user": {"longName": o["nom"], "shortName": o["nom"][:2]}}
             for octet in trame(self.oracle.ecrire("FromRadio", {"nodeInfo": info})):

@@ -5,6 +5,7 @@
 #include "assistant/etat_assistant.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "langue.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "mises_a_jour/inventaire.hpp"
 #include "mises_a_jour/recherche_mises_a_jour.hpp"
@@ -30,7 +31,11 @@ void lancer_rechercher_mises_a_jour(RequetePage requete) {
   plateforme::executer_bloquant(
       [copie = *chemins, racines = std::move(racines)]() mutable {
         racines.volumes = plateforme::lister_volumes_amovibles(kDelaiVolume);
-        return Json(rechercher_paquets(copie, racines, signataires_de_confiance()));
+        Json liste = Json::array();
+        for (const auto& p : rechercher_paquets(copie, racines, signataires_de_confiance())) {
+          liste.push_back(moteur::packs::json_paquet_trouve(p, anglais()));
+        }
+        return liste;
       },
       [requete = std::move(requete)](Json reponse) mutable { repondre_json(requete, reponse); });
 }

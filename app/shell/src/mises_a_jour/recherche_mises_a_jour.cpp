@@ -72,7 +72,8 @@ std::vector<moteur::packs::PaquetTrouve> rechercher_paquets(const Chemins& chemi
     if (ec) canonique = dossier;
     if (!vus.insert(canonique).second) continue;
     auto examen = moteur::packs::examiner_paquet(place, dossier, signataires);
-    if (examen) paquets.push_back(std::move(*examen));
+    // A folder with a manifest that cannot be read is shown refused, not left out.
+    paquets.push_back(examen ? std::move(*examen) : moteur::packs::paquet_abime(dossier, examen.error()));
   }
   return paquets;
 }

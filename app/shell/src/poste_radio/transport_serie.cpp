@@ -29,14 +29,22 @@ Resultat<std::optional<radio::Octets>> TransportSerie::lire_depuis_module() {
     switch (lu.genre) {
       case plateforme::PortSerie::Genre::Octets: {
         dernier_plein_ = lu.octets == sizeof tampon;
+        dernier_octet_ = std::chrono::steady_clock::now();
         std::vector<radio::Octets> messages;
         lecteur_.ajouter(radio::VueOctets(tampon, lu.octets), messages);
         for (auto& m : messages) prets_.push_back(std::move(m));
         break;
       }
       case plateforme::PortSerie::Genre::Delai:
-      case plateforme::PortSerie::Genre::Interrompue:
+      case plateforme::PortSerie::Genre::Interrompue: {
+        if (lecteur_.trame_incomplete() && std::chrono::steady_clock::now() - dernier_octet_ >= kSilenceTrameSerie) {
+          std::vector<radio::Octets> messages;
+          lecteur_.abandonner_incompletes(messages);
+          for (auto& m : messages) prets_.push_back(std::move(m));
+          if (!prets_.empty()) break;
+        }
         return std::optional<radio::Octets>();
+      }
       case plateforme::PortSerie::Genre::Fin:
         // The line says ready and gives nothing: the module is gone.
         return echec(Erreur("Liaison perdue avec le module sur " + nom_ +

@@ -76,7 +76,7 @@ TEST_F(RechercheMisesAJour, TheWalkFindsPackagesTwoLevelsDownAndNothingInsideOne
   EXPECT_TRUE(noms(r).empty());
 }
 
-TEST_F(RechercheMisesAJour, EachPackageIsAnsweredOnceUnderItsFirstPathAndUnreadableOnesAreLeftOut) {
+TEST_F(RechercheMisesAJour, EachPackageIsAnsweredOnceUnderItsFirstPathAndUnreadableOnesAreRefusedAsDamaged) {
   const fs::path mises = chemins_.racine / "mises-a-jour";
   paquet(mises / "signe");
   paquet(mises / "non-signe", {{"forme", "aucune"}});
@@ -95,19 +95,29 @@ TEST_F(RechercheMisesAJour, EachPackageIsAnsweredOnceUnderItsFirstPathAndUnreada
   r.volumes = {volume};
   const auto paquets = rechercher_paquets(chemins_, r, confiance_);
   std::map<std::string, moteur::packs::PaquetTrouve> par_nom;
-  for (const auto& p : paquets) par_nom[p.manifeste.nom] = p;
-  ASSERT_EQ(paquets.size(), 4u);
-  EXPECT_EQ(par_nom.count("pas-json"), 0u);
+  for (const auto& p : paquets) par_nom[p.manifeste.nom.empty() ? fs::path(p.dossier).filename().string() : p.manifeste.nom] = p;
+  ASSERT_EQ(paquets.size(), 5u);
+  // A manifest that does not read is listed, refused as damaged, with why.
+  const auto& pas_json = par_nom["pas-json"];
+  EXPECT_EQ(pas_json.dossier, (mises / "pas-json").string());
+  ASSERT_TRUE(pas_json.probleme);
+  EXPECT_TRUE(pas_json.probleme->francais.starts_with("Paquet abîmé, il ne peut pas être installé : manifeste illisible: "))
+      << pas_json.probleme->francais;
+  EXPECT_TRUE(pas_json.probleme->anglais.starts_with("Damaged package, it cannot be installed: unreadable manifest: "))
+      << pas_json.probleme->anglais;
+  EXPECT_TRUE(pas_json.fichiers.empty());
   EXPECT_EQ(par_nom["signe"].signature, "valide");
   EXPECT_EQ(par_nom["signe"].signataire, std::optional<std::string>("Équipe Kavelo (2026)"));
   EXPECT_EQ(par_nom["non-signe"].signature, "absente");
   EXPECT_EQ(par_nom["non-signe"].signataire, std::nullopt);
   EXPECT_EQ(par_nom["non-signe"].probleme, std::nullopt);
   EXPECT_EQ(par_nom["abime"].signature, "invalide");
-  EXPECT_EQ(par_nom["abime"].probleme, std::optional<std::string>(std::string(moteur::packs::kSignatureInvalide)));
+  ASSERT_TRUE(par_nom["abime"].probleme);
+  EXPECT_EQ(par_nom["abime"].probleme->francais,
+            "Signature invalide : le paquet a été modifié après sa signature, ou ne vient pas d'un éditeur de confiance.");
   EXPECT_EQ(par_nom["sur-cle"].dossier, (d_ / "lien-choisi").string()) << "answered under the chosen link";
 
-  const Json j = paquets.front();
+  const Json j = moteur::packs::json_paquet_trouve(paquets.front(), false);
   std::vector<std::string> cles;
   for (const auto& [cle, valeur] : j.items()) cles.push_back(cle);
   EXPECT_EQ(cles, (std::vector<std::string>{"dossier", "manifeste", "fichiers", "octets", "signature", "signataire",

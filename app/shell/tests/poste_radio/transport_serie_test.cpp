@@ -75,8 +75,9 @@ TEST(TransportSerie, ThePortWakesTheModuleThenFramesEachMessageBothWays) {
   EXPECT_EQ(trop.error().texte(), "message de 513 octets, au-delà des 512 octets admis");
   EXPECT_TRUE(pty.lire(1, 200ms).empty()) << "nothing reaches the port";
 
-  // Noise, a frame cut in two writes, then two frames at once.
-  const radio::Octets a = trame({7, 7}), b = trame({8}), c = trame({});
+  // Noise, a frame cut in two writes, then two frames at once; each a
+  // FromRadio (config_complete_id 5, rebooted, empty).
+  const radio::Octets a = trame({0x38, 0x05}), b = trame({0x40, 0x01}), c = trame({});
   radio::Octets tout{0x00, 0x94};
   tout.insert(tout.end(), a.begin(), a.begin() + 3);
   pty.ecrire(tout);
@@ -96,7 +97,26 @@ TEST(TransportSerie, ThePortWakesTheModuleThenFramesEachMessageBothWays) {
     if (!*m) break;
     recus.push_back(**m);
   }
-  EXPECT_EQ(recus, (std::vector<radio::Octets>{{7, 7}, {8}, {}}));
+  EXPECT_EQ(recus, (std::vector<radio::Octets>{{0x38, 0x05}, {0x40, 0x01}, {}}));
+  EXPECT_EQ((*transport)->trames_ignorees(), 0u);
+
+  // A header that promises 500 bytes, then a frame and silence: the frame
+  // waits inside the promise until the line has been quiet long enough,
+  // then comes out and the cut one is counted.
+  radio::Octets coupee{0x94, 0xC3, 0x01, 0xF4, 0x12, 0x00};
+  coupee.insert(coupee.end(), a.begin(), a.end());
+  pty.ecrire(coupee);
+  recus.clear();
+  const auto debut = std::chrono::steady_clock::now();
+  while (recus.empty() && std::chrono::steady_clock::now() - debut < 5s) {
+    ASSERT_TRUE((*transport)->sonder_module());
+    auto m = (*transport)->lire_depuis_module();
+    ASSERT_TRUE(m);
+    if (*m) recus.push_back(**m);
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, kSilenceTrameSerie);
+  EXPECT_EQ(recus, (std::vector<radio::Octets>{{0x38, 0x05}}));
+  EXPECT_EQ((*transport)->trames_ignorees(), 1u);
 }
 
 TEST(TransportSerie, AMissingPortNamesItselfAndTheSystemsCause) {

@@ -124,6 +124,9 @@ function OngletPoste(p: Props) {
           <>
             <dt>{x().poste.noeud}</dt><dd>{e.noeud != null ? hex8(e.noeud) : x().poste.attenteModule}</dd>
             <dt>{x().poste.file}</dt><dd>{x().poste.enAttente(e.en_attente)}</dd>
+            {(e.trames_ignorees ?? 0) > 0 && (
+              <><dt>{x().poste.illisibles}</dt><dd className="ambre">{x().poste.tramesIgnorees(e.trames_ignorees ?? 0)}</dd></>
+            )}
             <dt>{x().poste.antenne}</dt><dd>{x().poste.minutesDisponibles(formats.nombre((e.temps_disponible_s ?? 0) / 60, 1))}</dd>
             {e.liaison !== 'wifi' && (
               <>

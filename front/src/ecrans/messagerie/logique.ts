@@ -64,6 +64,8 @@ export type EtatPoste = {
   batterie_module: Batterie | null;
   reconnexion: boolean;
   maintenu: boolean;
+  // Frames of the module's serial line skipped as unreadable on this connection.
+  trames_ignorees?: number;
 };
 
 export const estRecu = (m: Message) => m.etat === 'recu';

@@ -237,12 +237,14 @@ function Paquets({ relireInventaire }: { relireInventaire: () => void }) {
         const signe = p.signature === 'valide';
         const installable = !p.probleme && signe && enCours === null;
         const fraction = progression ? progression.fait / Math.max(progression.total, 1) : 0;
+        // A folder whose manifest cannot be read has no name nor version to show.
+        const abime = !p.manifeste.nom && !p.manifeste.version;
         return (
           <article key={p.dossier} className="paquet">
-            <h3>{p.manifeste.nom}</h3>
-            <p>{x.version(p.manifeste.version)}{p.manifeste.publie_le ? x.publie(p.manifeste.publie_le) : ''} · {taille(p.octets)}</p>
+            <h3>{abime ? x.abime : p.manifeste.nom}</h3>
+            {!abime && <p>{x.version(p.manifeste.version)}{p.manifeste.publie_le ? x.publie(p.manifeste.publie_le) : ''} · {taille(p.octets)}</p>}
             {p.manifeste.notes && <p>{p.manifeste.notes}</p>}
-            <ul>{p.fichiers.map((f) => <li key={f.chemin}><code>{f.chemin}</code> · {taille(f.octets)} · {f.action === 'ajout' ? x.nouveau : x.remplace}</li>)}</ul>
+            {p.fichiers.length > 0 && <ul>{p.fichiers.map((f) => <li key={f.chemin}><code>{f.chemin}</code> · {taille(f.octets)} · {f.action === 'ajout' ? x.nouveau : x.remplace}</li>)}</ul>}
             <p className="discret"><code>{p.dossier}</code></p>
             {signe && p.signataire && <p>{x.signePar(p.signataire)}</p>}
             {p.signature === 'absente' && <p className="bandeau alerte">{x.nonSigne}{x.nonInstalle}</p>}

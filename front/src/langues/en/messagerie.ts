@@ -152,6 +152,8 @@ export const messagerie: Textes['messagerie'] = {
     attenteModule: 'waiting for the module',
     file: 'Queue',
     enAttente: (n) => `${n} ${pluriel(n, 'message', 'messages')} waiting`,
+    illisibles: 'Unreadable frames',
+    tramesIgnorees: (n) => `${n} ${pluriel(n, 'frame', 'frames')} skipped on the module's line`,
     antenne: 'Airtime',
     minutesDisponibles: (m) => `${m} min available this hour`,
     batterie: 'Battery',

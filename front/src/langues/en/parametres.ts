@@ -301,6 +301,7 @@ export const parametres: Textes['parametres'] = {
       signature:
         'Every manifest is signed by the publisher: the signature guarantees that the package comes from them and was not changed on the way. An unsigned package is refused.',
       aucun: 'No package found on the connected drives or in the mises-a-jour folder.',
+      abime: 'Damaged package',
       version: (v: string) => `Version ${v}`,
       publie: (d: string) => ` · published on ${d}`,
       nouveau: 'new',

@@ -154,6 +154,8 @@ export const messagerie = {
     attenteModule: 'en attente du module',
     file: 'File',
     enAttente: (n: number) => `${n} ${pluriel(n, 'message en attente', 'messages en attente')}`,
+    illisibles: 'Trames illisibles',
+    tramesIgnorees: (n: number) => `${n} ${pluriel(n, 'trame ignorée', 'trames ignorées')} sur la ligne du module`,
     antenne: 'Antenne',
     minutesDisponibles: (m: string) => `${m} min disponibles sur l'heure`,
     batterie: 'Batterie',

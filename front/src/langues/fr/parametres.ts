@@ -308,6 +308,7 @@ export const parametres = {
       signature:
         "Chaque manifeste est signé par l'éditeur : la signature garantit que le paquet vient de lui et n'a pas été modifié en route. Un paquet non signé est refusé.",
       aucun: 'Aucun paquet trouvé sur les disques branchés ni dans le dossier mises-a-jour.',
+      abime: 'Paquet abîmé',
       version: (v: string) => `Version ${v}`,
       publie: (d: string) => ` · publiée le ${d}`,
       nouveau: 'nouveau',
