@@ -304,6 +304,10 @@ describe.each(['fr', 'en'] as const)('terrain tools in %s', (langue) => {
       expect(await page.getByRole('button', { name: x.unPoint }).count()).toBe(0);
       expect(await page.locator('.portee-radio code').allTextContents()).toEqual(['scripts/relief.sh', 'scripts/relief.sh 8 41 9 43']);
       expect(await page.locator('.portee-radio .script-relief').textContent()).toBe(x.scriptFrance);
+      // The pack button's padlock is a drawing of the page, not a glyph a font may lack.
+      const bouton = page.locator('.portee-radio .outil-pack');
+      expect(await bouton.locator('svg path').count()).toBeGreaterThan(0);
+      expect(await bouton.textContent()).not.toMatch(/\p{Extended_Pictographic}/u);
       await page.locator('.portee-radio').screenshot({ path: join(captures, `relief-${langue}-absent.png`) });
       // A Scottish and a Montana household read the box of their own region, not France's.
       for (const [territoire, texte, nom] of [[{ id: 'uk', etat: 'SCT' }, x.scriptEcosse, 'ecosse'], [{ id: 'us', etat: 'MT' }, x.scriptMontana, 'montana']] as const) {
