@@ -213,4 +213,31 @@ describe('the radio settings tab', () => {
       expect(await pont.arreter()).toBe(0);
     }
   }, 120_000);
+
+  // No address base on a fresh data root, in each territory: said under the field, never nothing.
+  test.each([
+    ['France', {}, 'fr', 'Paris',
+      'Base des adresses absente : installez la base Kavelo. Saisissez la latitude et la longitude ci-dessus, ou pointez sur la carte.'],
+    ['Scotland', { territoire: 'uk', etat: 'SCT' }, 'en', 'Edinburgh',
+      'Address database missing: install the Kavelo base pack. Type the latitude and longitude above, or point on the map.'],
+    ['Montana', { territoire: 'us', etat: 'MT' }, 'en', 'Bozeman',
+      'Address database missing: install the Kavelo base pack. Type the latitude and longitude above, or point on the map.'],
+  ] as const)('the fallback position\'s search without an address base says so (%s)', async (nom, reglages, langue, recherche, texte) => {
+    const x = TEXTES[langue];
+    const pont = await demarrerPont({ reglages });
+    try {
+      const { page, contexte } = await ouvrir(navigateur, pont, { langue: nom === 'Scotland' ? 'en-GB' : x.locale });
+      const panneau = await ouvrirOnglet(page, x);
+      const champ = panneau.getByRole('searchbox', { name: langue === 'fr' ? 'Position de secours : adresse ou commune (hors ligne)' : 'Fallback position: address or town (offline)' });
+      await champ.fill(recherche);
+      await expect.poll(() => panneau.locator('.base-adresses-absente').textContent(), { timeout: 30_000 }).toBe(texte);
+      await panneau.locator('.position-messagerie').screenshot({ path: join(captures, `position-secours-${nom.toLowerCase()}-sans-base.png`) });
+      // Cleared with the search.
+      await champ.fill('');
+      await panneau.locator('.base-adresses-absente').waitFor({ state: 'detached' });
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+    }
+  }, 120_000);
 });
