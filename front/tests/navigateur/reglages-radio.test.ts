@@ -34,7 +34,8 @@ const TEXTES = {
     simulation: 'Essai sans module : un terminal fictif répond',
     bluetooth: 'Module Bluetooth',
     packs: 'Les packs proposés sur le réseau : pas encore disponible dans cette version.',
-    wifi: 'Wi-Fi local', antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
+    wifi: 'Wi-Fi local', wifiEnService: /Cet échange est en service quand la case ci-dessous est cochée, que le canal privé du groupe existe et que le poste est connecté, avec un module ou sans\.$/,
+    antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
     durees: ['0,56 s', '0,44 s', '0,56 s', '1,17 s pour 100 caractères'], cinq: '1,9 %', soixante: '0,2 %',
     canal: 'Canal privé du groupe', nom: 'Nom du canal', creer: 'Créer le canal du groupe',
     cree: 'Canal créé, avec une clé tirée au hasard.', public: 'Canal public', regler: 'Régler le module sur le canal du groupe',
@@ -52,7 +53,8 @@ const TEXTES = {
     simulation: 'Trial without a module: a simulated terminal answers',
     bluetooth: 'Bluetooth module',
     packs: 'The packs offered over the network: not available yet in this version.',
-    wifi: 'Local Wi-Fi', antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
+    wifi: 'Local Wi-Fi', wifiEnService: /This exchange is on when the box below is ticked, the group’s private channel exists and the station is connected, with a module or without one\.$/,
+    antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
     durees: ['0.56 s', '0.44 s', '0.56 s', '1.17 s per 100 characters'], cinq: '1.9%', soixante: '0.2%',
     canal: 'The group’s private channel', nom: 'Channel name', creer: 'Create the group’s channel',
     cree: 'Channel created, with a key drawn at random.', public: 'Public channel', regler: 'Tune the module to the group’s channel',
@@ -87,7 +89,10 @@ describe('the radio settings tab', () => {
       // The packs panel, whose issue has not landed, says so; the Bluetooth and Wi-Fi ones are there.
       await panneau.getByRole('region', { name: x.bluetooth }).waitFor();
       await panneau.getByText(x.packs).waitFor();
-      await panneau.getByRole('region', { name: x.wifi }).waitFor();
+      const wifi = panneau.getByRole('region', { name: x.wifi });
+      // When the group's Wi-Fi is on, as the guide says it.
+      expect(await wifi.locator('.discret').first().textContent()).toMatch(x.wifiEnService);
+      await wifi.screenshot({ path: join(captures, `reglages-radio-${langue}-wifi.png`) });
       // No USB module on this machine: the note says so, the suggestions offer the trial.
       await panneau.getByText(x.aucunPort, { exact: false }).waitFor();
       expect(await page.locator('#ports-module option[value="simulation"]').getAttribute('label')).toBe(x.simulation);
