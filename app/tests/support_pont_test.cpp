@@ -45,7 +45,7 @@ TEST(PontSupport, AMessageKeptOfflineWaitsEncryptedAcrossARestartAndLeavesOnceWh
 
   PontFoyer pont(racine, options_service(service));
   ASSERT_TRUE(pont.pret());
-  EXPECT_EQ(pont.appeler("connexion_support", "{}"), R"({"wifi":null,"internet":false})");
+  EXPECT_EQ(pont.appeler("connexion_support", "{}"), R"({"wifi":null,"internet":false,"service":true})");
   const Json garde = Json::parse(pont.appeler("envoyer_support", kDemande));
   EXPECT_EQ(garde["envoye"], false);
   EXPECT_EQ(garde["partis"], 0);
@@ -87,6 +87,20 @@ TEST(PontSupport, AMessageKeptOfflineWaitsEncryptedAcrossARestartAndLeavesOnceWh
   EXPECT_FALSE(fs::exists(racine / "donnees" / "support-attente.json"));
   EXPECT_EQ(pont.appeler("transmettre_support", "{}"), R"({"envoye":false,"partis":0,"attente":[]})");
   EXPECT_EQ(service.recues("/api/support").size(), 1u);
+}
+
+// The page tells a household that such a build has no support address.
+TEST(PontSupport, ABuildWithNoServiceHostSaysSoAndKeepsTheMessage) {
+  test::DossierTemporaire dossier;
+  fs::create_directories(dossier / "donnees");
+  test::OptionsPont options;
+  options.environnement = {{"TEMBRA_HOTE_SERVICE", ""}};
+  PontFoyer pont(dossier.chemin(), options);
+  ASSERT_TRUE(pont.pret());
+  EXPECT_EQ(pont.appeler("connexion_support", "{}"), R"({"wifi":null,"internet":false,"service":false})");
+  const Json garde = Json::parse(pont.appeler("envoyer_support", kDemande));
+  EXPECT_EQ(garde["envoye"], false);
+  EXPECT_EQ(garde["attente"].size(), 1u);
 }
 
 TEST(PontSupport, ABridgeKilledDuringAStalledPostStillHasTheMessageWhichThenLeavesExactlyOnce) {

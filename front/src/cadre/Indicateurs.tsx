@@ -1,5 +1,5 @@
 // The radio lamp, the emergency numbers and the device bar.
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { basculerNuit, intervalleVisible, systeme, useAppareil, verrouillerMaintenant } from '../appareil/appareil';
 import { api, direct } from '../client/api';
@@ -113,10 +113,26 @@ export function ListeNumerosUrgence({ replie }: { replie: boolean }) {
 export function BarreAppareil({ verrouillee }: { verrouillee: boolean }) {
   const { economie, reglages, verrou } = useAppareil();
   const [hote, setHote] = useState<HTMLElement | null>(null);
+  const barre = useRef<HTMLDivElement | null>(null);
   useEffect(() => setHote(document.body), []);
+  // The bar floats over the top right corner: its bottom edge, kept in a
+  // variable of the document, lets the pages start below it.
+  useEffect(() => {
+    const el = barre.current;
+    if (!el) return;
+    const racine = document.documentElement;
+    const poser = () => racine.style.setProperty('--bas-barre-appareil', `${Math.ceil(el.getBoundingClientRect().bottom)}px`);
+    poser();
+    const observateur = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(poser);
+    observateur?.observe(el);
+    return () => {
+      observateur?.disconnect();
+      racine.style.removeProperty('--bas-barre-appareil');
+    };
+  }, [hote]);
   if (!hote) return null;
   return createPortal(
-    <div className="barre-appareil" role="toolbar" aria-label={t.barreAppareil.aria}>
+    <div ref={barre} className="barre-appareil" role="toolbar" aria-label={t.barreAppareil.aria}>
       <div id="barre-appareil-page" className="barre-appareil-page" />
       {economie && <span className="indicateur-eco" title={t.barreAppareil.economieDetail}>{t.barreAppareil.economie}</span>}
       <button type="button" className="discret" aria-pressed={reglages.nuit} title={t.barreAppareil.nuitDetail} onClick={basculerNuit}>

@@ -42,11 +42,17 @@ function routeVoiture(): Itineraire {
   };
 }
 
-const suivi = (route: Itineraire, coord: Sommet | null, options: { precision?: number | null; vitesse?: number | null; apercu?: number | null } = {}) =>
+// `rejoint`: the route was already reached since guidance started (so by default).
+const suivi = (route: Itineraire, coord: Sommet | null, options: {
+  precision?: number | null; vitesse?: number | null; apercu?: number | null; rejoint?: boolean;
+} = {}) =>
   calculerGuidage({
     route, cumul: distancesCumulees(route.coordonnees), position: coord ? { coord, precisionM: options.precision ?? 5, vitesseLisseeMs: options.vitesse ?? null } : null,
-    indicePrecedent: null, apercu: options.apercu ?? null, zones: [],
+    indicePrecedent: null, apercu: options.apercu ?? null, zones: [], rejoint: options.rejoint ?? true,
   });
+
+// An announcement state one off-route update along.
+const annonceur = () => ({ ...annoncesNeuves(), compteurHors: 1 });
 
 describe('the step shown and what remains', () => {
   test('the next manoeuvre, its distance, the remaining length and duration; preview and no position', () => {
@@ -85,6 +91,33 @@ describe('the step shown and what remains', () => {
     expect(suivi(pied, est(ICI, -51)).horsRoute).toBe(true);
     const horsPiste = { ...r, troncons: [{ ...r.troncons[0], profil: 'hors-piste' }] };
     expect(suivi(horsPiste, est(ICI, -110)).horsRoute).toBe(false);
+  });
+
+  test('started away from the route: led to its start, never arrived, until the route is reached', () => {
+    const r = routeVoiture();
+    const loin = est(ICI, 480_000);
+    const c = suivi(r, loin, { rejoint: false });
+    expect([c.versDepart, c.arrive, c.rejoint, c.etape]).toEqual([true, false, false, 0]);
+    expect(c.cible).toEqual(ICI);
+    expect(c.distanceEtape).toBeCloseTo(distanceM(loin, ICI), 0);
+    // Nothing travelled though the route's end lies nearest: the way to the start, then all of it, at its pace.
+    const total = distancesCumulees(r.coordonnees)[2];
+    expect([c.projection, c.parcouruM]).toEqual([null, 0]);
+    expect(c.resteM).toBeCloseTo(total + c.distanceEtape, 6);
+    expect(c.resteS).toBeCloseTo(100 * (c.resteM / total), 6);
+    // The off-route alert still names how far the route is, and fires.
+    expect(c.distanceRouteM).toBeCloseTo(distanceM(loin, r.coordonnees[2]), -3);
+    expect(annoncer(annonceur(), c, 5).annonce).toEqual({ genre: 'hors-route' });
+    // Westward, the great circle bending a little north on its way.
+    expect(c.capCible!).toBeGreaterThan(270);
+    expect(c.capCible!).toBeLessThan(276);
+    // On the route once: joined for good, and off it later is the usual off-route case.
+    const sur = suivi(r, nord(ICI, 10), { rejoint: false });
+    expect([sur.versDepart, sur.rejoint]).toEqual([false, true]);
+    const ensuite = suivi(r, loin, { rejoint: sur.rejoint });
+    expect([ensuite.versDepart, ensuite.horsRoute]).toEqual([false, true]);
+    // A preview is a preview, even before the route is reached.
+    expect(suivi(r, loin, { rejoint: false, apercu: 1 }).versDepart).toBe(false);
   });
 
   test('a loop: within 25 m of the end with 150 m still to go is not arrived', () => {

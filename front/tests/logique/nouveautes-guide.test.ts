@@ -97,6 +97,15 @@ describe('the user guide', () => {
     }
   });
 
+  test('no section of either language sends a household to run a script of the source tree', async () => {
+    await chargerPage('fr');
+    const { fr } = await import('../../src/langues/fr');
+    const { en } = await import('../../src/langues/en');
+    for (const d of [fr, en]) {
+      for (const s of d.guide.parties.flatMap((p) => p.sections)) expect(s.texte.flat().join(' '), s.id).not.toMatch(/scripts\//);
+    }
+  });
+
   test.each([
     ['fr', 'sauvegarde', /^\d+ sections trouvées$/],
     ['en', 'passphrase', /^1 section found$/],

@@ -11,6 +11,7 @@ import {
   angleVirage, CacheTuiles, centreTuile, classeRoute, couperLigne, itineraireCarteBase, numeroTuile, routesTuile, tuilesTroncon,
   virage, type Route,
 } from '../../src/ecrans/carte/itineraires/routeurCarte';
+import { enLigneDroite, tronconEnLigneDroite } from '../../src/ecrans/carte/itineraires/itineraire';
 import { dansTuile, decale, tuileEssai } from './tuiles-essai';
 
 const ICI: Sommet = [2.5, 46.6];
@@ -152,6 +153,8 @@ describe('routes on the graph', () => {
     expect(pres.approximatif).toBe(true);
     expect(pres.etapes[pres.etapes.length - 1]).toMatchObject({ instruction: 'Vous êtes arrivé à destination.', longueur_km: 0 });
     expect(pres.longueur_km).toBeCloseTo(2, 1);
+    // A walk on the road with a straight access: not a straight line.
+    expect([enLigneDroite(pres), enLigneDroite(loin)]).toEqual([false, false]);
     expect(pres.duree_s).toBeCloseTo(2000 / (4.5 / 3.6), -1);
   });
 
@@ -166,9 +169,12 @@ describe('routes on the graph', () => {
     expect(r.etapes[0].longueur_km).toBeCloseTo(d / 1000, 6);
     expect(r.duree_s).toBeCloseTo((1.3 * d) / (4.5 / 3.6), 6);
     expect(r.approximatif).toBe(false);
+    // A straight line, said and drawn as one.
+    expect([enLigneDroite(r), tronconEnLigneDroite(r, 0)]).toEqual([true, true]);
     // By car the same motorway is a road.
     const voiture = await itineraireCarteBase([ICI, est], ['voiture'], {}, unePasse([autoroute]));
     expect(voiture.etapes[0].instruction).toBe("Partez vers l'est par la A 71.");
+    expect(enLigneDroite(voiture)).toBe(false);
     expect(voiture.duree_s).toBeCloseTo(2000 / (110 / 3.6), -1);
   });
 
@@ -179,6 +185,8 @@ describe('routes on the graph', () => {
     expect(r.troncons[0].duree_s).toBeCloseTo((1.3 * 2000) / (30 / 3.6), -1);
     expect(r.troncons[1].duree_s).toBeCloseTo((distanceM(est, decale(est, 0, 3000)) / 3000) * 3600, 6);
     expect(r.etapes[1].instruction).toBe("Hors piste, en ligne droite jusqu'au point suivant.");
+    // The car leg is a straight line for want of roads; the off-trail one is meant to be.
+    expect([tronconEnLigneDroite(r, 0), tronconEnLigneDroite(r, 1)]).toEqual([true, false]);
     // The joint point is not repeated: three coordinates, the second leg starting on the first's end.
     expect(r.coordonnees).toHaveLength(3);
     expect(r.troncons[1].debut).toBe(1);

@@ -4,7 +4,7 @@
 // GPX import and export, the place search and its flight, the position, a
 // damaged archive and the screen with no map.
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page, Request } from 'playwright-core';
@@ -69,7 +69,9 @@ const TEXTES = {
     importeDe: /· importé de « essai\.gpx »$/, aucunLieu: 'Aucun lieu trouvé pour « zzqx » dans les bases de la carte.',
     outils: 'Outils ▸', resume: 'Couches, dessin, itinéraires', dessinEnCours: 'Dessin en cours', abandonner: 'Abandonner',
     absente: 'Aucune carte installée : la carte de France et de Corse, ses couches de risques et la recherche de communes font partie de la base Kavelo.',
-    chemin: 'donnees/carte/tuiles/france.pmtiles',
+    nonInstallee: "La carte de France n'est pas installée. Elle vient avec la base Kavelo : installez-la depuis la page Packs et terminaux, ou copiez le fichier de la carte en",
+    nonInstalleeFin: '. Elle apparaît ici dès que le fichier est complet.', enPreparation: 'en cours de préparation',
+    lieuxAbsents: 'Index des lieux absent : installez la base Kavelo.',
     trace: 'Tracé à main levée', replier: 'Replier', annulerDernier: 'Annuler le dernier', retirerSommet: 'Retirer ce sommet', traverse: 'Traverse : « Zone de danger ».',
     carnet: /^Carnet de bord/, placer: 'Placer sur la carte', fermerCarte: 'Fermer la carte', geolocaliser: 'Me géolocaliser',
     relevee: /^Position relevée par GPS de l'appareil \(± \d m\)\.$/, latitude: 'Latitude', longitude: 'Longitude',
@@ -91,7 +93,9 @@ const TEXTES = {
     importeDe: /· imported from “essai\.gpx”$/, aucunLieu: 'No place found for “zzqx” in the map’s databases.',
     outils: 'Tools ▸', resume: 'Layers, drawing, routes', dessinEnCours: 'Drawing in progress', abandonner: 'Discard',
     absente: 'No map installed: the map of France and Corsica, its risk layers and the town search are part of the Kavelo base pack.',
-    chemin: 'donnees/carte/tuiles/france.pmtiles',
+    nonInstallee: 'The map of France is not installed. It comes with the Kavelo base pack: install it from the Packs and terminals page, or copy the map file to',
+    nonInstalleeFin: '. It shows here as soon as the file is complete.', enPreparation: 'being prepared',
+    lieuxAbsents: 'Place index missing: install the Kavelo base pack.',
     trace: 'Free-hand track', replier: 'Fold', annulerDernier: 'Undo last', retirerSommet: 'Remove this vertex', traverse: 'Crosses: "Danger zone".',
     carnet: /^Logbook/, placer: 'Place on the map', fermerCarte: 'Close the map', geolocaliser: 'Locate me',
     relevee: /^Position taken by Device's GPS \(± \d m\)\.$/, latitude: 'Latitude', longitude: 'Longitude',
@@ -613,16 +617,51 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
     }
   }, 120_000);
 
-  test('with no archive the screen says what is missing', async () => {
+  test('with no archive the screen says what is missing, and an archive copied in shows once whole', async () => {
     const r = racineCarte([]);
     const p = await demarrerPont({ racine: r });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue, stockage: JOUR });
+      const statuts = lecturesStatut(page);
       await ouvrirCarte(page, x);
       await page.getByText(x.absente).waitFor();
-      expect(await page.locator('.carte-absente code').textContent()).toBe(x.chemin);
-      await page.screenshot({ path: join(captures, `carte-${langue}-absente.png`) });
-      expect(erreurs).toEqual([]);
+      // Nothing is being fetched: not "being prepared", but what is missing and where its file goes.
+      const note = page.locator('.carte-non-installee p');
+      const cible = join(r, 'donnees', 'carte', 'tuiles', 'france.pmtiles');
+      expect(await note.textContent()).toBe(`${x.nonInstallee} ${cible}${x.nonInstalleeFin}`);
+      expect(await page.locator('.carte-absente').textContent()).not.toContain(x.enPreparation);
+      await page.screenshot({ path: join(captures, `carte-${langue}-absente.png`), animations: 'disabled' });
+
+      // Copied in two halves: the first is no map yet, the whole file shows it on the same screen.
+      const archive = readFileSync(join(modeleCarte(['france']), 'tuiles', 'france.pmtiles'));
+      mkdirSync(join(r, 'donnees', 'carte', 'tuiles'), { recursive: true });
+      writeFileSync(cible, archive.subarray(0, archive.length >> 1));
+      const vues = statuts.n;
+      await expect.poll(() => statuts.n, { timeout: 30_000 }).toBeGreaterThan(vues + 1);
+      expect(await page.locator('.carte-absente').count()).toBe(1);
+      appendFileSync(cible, archive.subarray(archive.length >> 1));
+      await attendre(page, '.carte-fond[data-prete="oui"]', 60_000);
+      await carteRendue(page);
+      expect(sansChargements(erreurs)).toEqual([]);
+      await contexte.close();
+    } finally {
+      await p.arreter();
+      rmSync(r, { recursive: true, force: true });
+    }
+  }, 180_000);
+
+  test('without the place index the place search says so', async () => {
+    const r = mkdtempSync(join(tmpdir(), 'kavelo-carte-'));
+    cpSync(join(modeleCarte(['france']), 'tuiles'), join(r, 'donnees', 'carte', 'tuiles'), { recursive: true });
+    const p = await demarrerPont({ racine: r });
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: x.langue, stockage: JOUR });
+      await ouvrirCarte(page, x);
+      await carteRendue(page);
+      await page.getByPlaceholder(x.recherche).fill('Saint');
+      await expect.poll(() => page.locator('.recherche-carte .lieux-absents').textContent(), { timeout: 30_000 }).toBe(x.lieuxAbsents);
+      await page.screenshot({ path: join(captures, `carte-${langue}-lieux-absents.png`) });
+      expect(sansChargements(erreurs)).toEqual([]);
       await contexte.close();
     } finally {
       await p.arreter();
@@ -631,14 +670,33 @@ describe.each(['fr', 'en'] as const)('map screen in %s', (langue) => {
   }, 120_000);
 });
 
-test('a household in Montana with no map is told the archive its territory needs', async () => {
-  const p = await demarrerPont({ reglages: { territoire: 'us', etat: 'MT' } });
+// How many times the page has read the status, counted as the answers come.
+function lecturesStatut(page: Page): { n: number } {
+  const compte = { n: 0 };
+  page.on('response', (r) => {
+    if (new URL(r.url()).pathname.endsWith('/ipc/statut')) compte.n += 1;
+  });
+  return compte;
+}
+
+test.each([
+  ['Montana', { territoire: 'us', etat: 'MT' }, 'en-US', 'us', 'us-essentiel.pmtiles',
+    'No map installed: the map of the United States and the town search are part of the Kavelo base pack for the United States.',
+    'The map of the United States is not installed. It comes with the Kavelo base pack for the United States: install it from the Packs and terminals page, or copy the map file to'],
+  ['Scotland', { territoire: 'uk', etat: 'SCT' }, 'en-GB', 'uk', 'uk-essentiel.pmtiles',
+    'No map installed: the map of the United Kingdom and the town and postcode search are part of the Kavelo base pack for the United Kingdom.',
+    'The map of the United Kingdom is not installed. It comes with the Kavelo base pack for the United Kingdom: install it from the Packs and terminals page, or copy the map file to'],
+  ['Écosse, en français', { territoire: 'uk', etat: 'SCT' }, 'fr-FR', 'uk-fr', 'uk-essentiel.pmtiles',
+    'Aucune carte installée : la carte du Royaume-Uni et la recherche de villes et de codes postaux font partie de la base Kavelo pour le Royaume-Uni.',
+    "La carte du Royaume-Uni n'est pas installée. Elle vient avec la base Kavelo pour le Royaume-Uni : installez-la depuis la page Packs et terminaux, ou copiez le fichier de la carte en"],
+] as const)('a household in %s with no map is told the archive its territory needs', async (_, reglages, langue, nom, fichier, absente, nonInstallee) => {
+  const p = await demarrerPont({ reglages });
   try {
-    const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue: 'en-US', stockage: JOUR });
-    await ouvrirCarte(page, TEXTES.en);
-    await page.getByText('No map installed: the map of the United States and the town search are part of the Kavelo base pack for the United States.').waitFor();
-    expect(await page.locator('.carte-absente code').textContent()).toBe('donnees/carte/tuiles/us-essentiel.pmtiles');
-    await page.screenshot({ path: join(captures, 'carte-en-us-absente.png') });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, p, { langue, stockage: JOUR });
+    await ouvrirCarte(page, langue === 'fr-FR' ? TEXTES.fr : TEXTES.en);
+    await page.getByText(absente).waitFor();
+    expect(await page.locator('.carte-non-installee p').textContent()).toMatch(new RegExp(`^${nonInstallee} /.+/carte/tuiles/${fichier.replace('.', '\\.')}\\. `));
+    await page.screenshot({ path: join(captures, `carte-${nom}-absente.png`), animations: 'disabled' });
     expect(erreurs).toEqual([]);
     await contexte.close();
   } finally {

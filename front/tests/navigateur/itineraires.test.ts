@@ -13,6 +13,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
 import { projectionCarte } from './carte-essai';
+import { PNG } from './png';
 import { attendre, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const SOURCES = join(import.meta.dirname, '../../..');
@@ -80,6 +81,10 @@ const TEXTES = {
     precis: 'Itinéraire précis', instructions: /^Instructions \((\d+)\)$/, enregistrer: 'Enregistrer', modifier: 'Modifier le trajet',
     modifications: 'Enregistrer les modifications', abandonner: 'Abandonner', eviterFerries: 'Éviter les ferries',
     sansRoute: "Aucune route connue de la carte de base : en ligne droite jusqu'au point suivant.",
+    ligneDroite: 'Tracé en ligne droite : aucun graphe routier installé. Il ne suit ni route ni chemin et peut traverser un lac ou une falaise.',
+    versDepart: "Rejoignez le départ de l'itinéraire, à vol d'oiseau.", distanceLoin: /^4[78]\d km$/,
+    arretUnPoint: "Fil d'Ariane arrêté sans rien garder : un seul point relevé, et un chemin en demande deux, à 6 m au moins l'un de l'autre.",
+    compris: 'Compris',
     sansPack: "Sans ce pack, seuls les tronçons hors piste se calculent : pas d'itinéraire à pied, à vélo ou en voiture sur les routes, ni de zone atteignable.",
     pointChoisi: 'Point choisi', resumeBulle: /^\d+(,\d)? km · (\d+ h \d\d|\d+ min)$/, minutes: (m: number) => `${m} min`,
     guider: 'Démarrer le guidage', yAller: 'Y aller', partez: /^Partez vers le nord par la D 12\.$/,
@@ -99,6 +104,10 @@ const TEXTES = {
     precis: 'Precise routes', instructions: /^Directions \((\d+)\)$/, enregistrer: 'Save', modifier: 'Edit the route',
     modifications: 'Save changes', abandonner: 'Discard', eviterFerries: 'Avoid ferries',
     sansRoute: 'No road known to the base map: in a straight line to the next waypoint.',
+    ligneDroite: 'Drawn in a straight line: no road graph installed. It follows no road or path and may cross a lake or a cliff.',
+    versDepart: 'Make your way to the start of the route, as the crow flies.', distanceLoin: /^4[78]\d km$/,
+    arretUnPoint: 'Breadcrumb trail stopped with nothing kept: only one point was taken, and a path needs two, at least 6 m apart.',
+    compris: 'Got it',
     sansPack: 'Without this pack, only off-trail legs can be computed: no route on foot, by bicycle or by car on the roads, and no reachable area.',
     pointChoisi: 'Chosen point', resumeBulle: /^\d+(\.\d)? km · (\d+ h \d\d|\d+ min)$/, minutes: (m: number) => `${m} min`,
     guider: 'Start guidance', yAller: 'Go there', partez: /^Head north on the D 12\.$/,
@@ -222,6 +231,18 @@ describe.each(['fr', 'en'] as const)('routes from the base map in %s', (langue) 
     const secondes = (1.3 * distance(AUTOROUTE[0], AUTOROUTE[1])) / (4.5 / 3.6);
     expect(await page.locator('.points-trajet .troncon .mesure').textContent()).toContain(x.minutes(Math.round(secondes / 60)));
     expect(await page.locator('.resultat-trajet .approximatif').count()).toBe(0);
+    // Said, with the routing pack beside it, and drawn dashed like an off-trail leg, not as a road.
+    expect(await page.locator('.resultat-trajet .ligne-droite').textContent()).toBe(x.ligneDroite);
+    expect(await page.locator('.resultat-trajet .pack-itineraires').count()).toBe(1);
+    const [haut, bas] = [ecran(AUTOROUTE[1]), ecran(AUTOROUTE[0])];
+    const colonne = async () => PNG(await page.screenshot({ clip: { x: haut.x, y: haut.y + 24, width: 1, height: bas.y - haut.y - 48 } }));
+    const bleu = (p: [number, number, number]) => Math.abs(p[0] - 0x18) + Math.abs(p[1] - 0x64) + Math.abs(p[2] - 0xab) < 60;
+    const creme = (p: [number, number, number]) => Math.abs(p[0] - 0xf8) + Math.abs(p[1] - 0xf4) + Math.abs(p[2] - 0xe3) < 60;
+    await expect.poll(async () => (await colonne()).some(bleu), { timeout: 30_000 }).toBe(true);
+    const pixels = await colonne();
+    expect(pixels.filter(bleu).length).toBeGreaterThan(pixels.length / 5);
+    expect(pixels.filter(creme).length).toBeGreaterThan(pixels.length / 5);
+    await page.screenshot({ path: join(captures, `itineraires-${langue}-ligne-droite.png`) });
     await page.getByRole('button', { name: x.abandonner }).click();
 
     // The reachable zone needs the routing pack.
@@ -348,6 +369,38 @@ describe.each(['fr', 'en'] as const)('routes from the base map in %s', (langue) 
     await contexte.close();
   }, 300_000);
 
+  test('guidance started 480 km from the route leads to its start and never says arrived', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue, stockage: JOUR });
+    await contexte.grantPermissions(['geolocation']);
+    const recepteur = new Recepteur(contexte);
+    const loin = aLEst(CARREFOUR, 480_000);
+    await recepteur.poser(loin);
+    await ouvrirCarte(page, x);
+    const ecran = await projectionCarte(page);
+    await page.getByRole('button', { name: x.nouveau }).click();
+    for (const p of [CARREFOUR, GITE]) {
+      const e = ecran(p);
+      await page.mouse.click(e.x, e.y);
+    }
+    await page.getByRole('button', { name: x.guider }).click({ timeout: 30_000 });
+    const haut = page.locator('.guidage-haut');
+    await expect.poll(() => haut.locator('.instruction').textContent(), { timeout: 30_000 }).toBe(x.versDepart);
+    expect(await haut.locator('.distance-etape').textContent()).toMatch(x.distanceLoin);
+    // What remains is the way there and the whole route, though the route's end lies nearest.
+    expect(await page.locator('.guidage-bas .reste-distance').textContent()).toMatch(x.distanceLoin);
+    // Heading west, back to the start; then the route's own first step.
+    expect(await haut.locator('.badge.cap').textContent()).toMatch(/ (O|W)$/);
+    expect(await haut.locator('.puis').textContent()).toMatch(/^(Puis : |Then: )\S/);
+    expect(await haut.getByText(x.arrive).count()).toBe(0);
+    await page.locator('.alerte-guidage.hors').waitFor({ timeout: 30_000 });
+    expect(await haut.getByText(x.arrive).count()).toBe(0);
+    await page.screenshot({ path: join(captures, `guidage-${langue}-loin.png`) });
+    await page.locator('.guidage-bas').getByRole('button', { name: x.arreter, exact: true }).click();
+    await haut.waitFor({ state: 'detached' });
+    expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+    await contexte.close();
+  }, 300_000);
+
   test('the breadcrumb trail: recorded, kept across a reload, saved twice, walked back', async () => {
     let { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue, stockage: JOUR });
     await contexte.grantPermissions(['geolocation']);
@@ -415,6 +468,12 @@ describe.each(['fr', 'en'] as const)('routes from the base map in %s', (langue) 
     await seul.getByRole('button', { name: x.arreter }).click();
     await seul.waitFor({ state: 'detached' });
     expect(await page.evaluate(() => sessionStorage.getItem('kavelo.filAriane.v1'))).toBeNull();
+    // Why nothing was kept, until it is read.
+    const avis = page.locator('.ariane-sans-trace');
+    expect(await avis.locator('p').textContent()).toBe(x.arretUnPoint);
+    await page.screenshot({ path: join(captures, `ariane-${langue}-un-point.png`) });
+    await avis.getByRole('button', { name: x.compris }).click();
+    await avis.waitFor({ state: 'detached' });
     expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
     await contexte.close();
   }, 300_000);

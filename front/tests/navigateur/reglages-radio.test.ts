@@ -36,7 +36,8 @@ const TEXTES = {
     packs: 'Packs disponibles sur le réseau local', aucunPack: /^Aucun pack offert pour l'instant\./,
     espace: 'Espace insuffisant (50 Mo libres).', actualiserPacks: 'Actualiser', reprendre: 'Reprendre', recevoirTitre: 'Recevoir ce pack ?', annuler: 'Annuler',
     confirmation: "« Pack Suisse » version 3, 2 Mo (500 ko déjà reçus), depuis Base. 1,6 Mo libres à l'emplacement des packs. Il remplacera la version installée (2). Sa signature est vérifiée avant le premier fichier, ses empreintes avant l'installation.",
-    wifi: 'Wi-Fi local', antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
+    wifi: 'Wi-Fi local', wifiEnService: /Cet échange est en service quand la case ci-dessous est cochée, que le canal privé du groupe existe et que le poste est connecté, avec un module ou sans\.$/,
+    antenne: "Temps d'antenne", six: '6 min', libres: 'Environ 230 messages libres de 100 caractères par heure.',
     durees: ['0,56 s', '0,44 s', '0,56 s', '1,17 s pour 100 caractères'], cinq: '1,9 %', soixante: '0,2 %',
     canal: 'Canal privé du groupe', nom: 'Nom du canal', creer: 'Créer le canal du groupe',
     limite: '11 lettres au plus (une lettre accentuée compte pour deux).', lent: 'Portée maximale, lent',
@@ -57,7 +58,8 @@ const TEXTES = {
     packs: 'Packs available on the local network', aucunPack: /^No pack offered for now\./,
     espace: 'Not enough space (50 MB free).', actualiserPacks: 'Refresh', reprendre: 'Resume', recevoirTitre: 'Receive this pack?', annuler: 'Cancel',
     confirmation: '“Switzerland pack” version 3, 2 MB (500 kB already received), from Base. 1.6 MB free where the packs are kept. It will replace the installed version (2). Its signature is checked before the first file, its fingerprints before the installation.',
-    wifi: 'Local Wi-Fi', antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
+    wifi: 'Local Wi-Fi', wifiEnService: /This exchange is on when the box below is ticked, the group’s private channel exists and the station is connected, with a module or without one\.$/,
+    antenne: 'Airtime', six: '6 min', libres: 'About 230 free messages of 100 characters per hour.',
     durees: ['0.56 s', '0.44 s', '0.56 s', '1.17 s per 100 characters'], cinq: '1.9%', soixante: '0.2%',
     canal: 'The group’s private channel', nom: 'Channel name', creer: 'Create the group’s channel',
     limite: '11 letters at most (an accented letter counts as two).', lent: 'Longest range, slow',
@@ -122,6 +124,10 @@ describe('the radio settings tab', () => {
       expect(await dialogue.locator('.message-dialogue').innerText()).toBe(x.confirmation);
       await dialogue.getByRole('button', { name: x.annuler, exact: true }).click();
       await page.unroute('**/ipc/packs_reseau');
+      const wifi = panneau.getByRole('region', { name: x.wifi });
+      // When the group's Wi-Fi is on, as the guide says it.
+      expect(await wifi.locator('.discret').first().textContent()).toMatch(x.wifiEnService);
+      await wifi.screenshot({ path: join(captures, `reglages-radio-${langue}-wifi.png`) });
       // No USB module on this machine: the note says so, the suggestions offer the trial.
       await panneau.getByText(x.aucunPort, { exact: false }).waitFor();
       expect(await page.locator('#ports-module option[value="simulation"]').getAttribute('label')).toBe(x.simulation);
@@ -248,6 +254,33 @@ describe('the radio settings tab', () => {
       expect([await lat.inputValue(), await lon.inputValue()]).toEqual(['45.76401', '4.83568']);
       expect(await messagerie(pont)).toMatchObject({ latitude: 45.76401, longitude: 4.83568 });
       expect(erreurs).toEqual([]);
+      await contexte.close();
+    } finally {
+      expect(await pont.arreter()).toBe(0);
+    }
+  }, 120_000);
+
+  // No address base on a fresh data root, in each territory: said under the field, never nothing.
+  test.each([
+    ['France', {}, 'fr', 'Paris',
+      'Base des adresses absente : installez la base Kavelo. Saisissez la latitude et la longitude ci-dessus, ou pointez sur la carte.'],
+    ['Scotland', { territoire: 'uk', etat: 'SCT' }, 'en', 'Edinburgh',
+      'Address database missing: install the Kavelo base pack. Type the latitude and longitude above, or point on the map.'],
+    ['Montana', { territoire: 'us', etat: 'MT' }, 'en', 'Bozeman',
+      'Address database missing: install the Kavelo base pack. Type the latitude and longitude above, or point on the map.'],
+  ] as const)('the fallback position\'s search without an address base says so (%s)', async (nom, reglages, langue, recherche, texte) => {
+    const x = TEXTES[langue];
+    const pont = await demarrerPont({ reglages });
+    try {
+      const { page, contexte } = await ouvrir(navigateur, pont, { langue: nom === 'Scotland' ? 'en-GB' : x.locale });
+      const panneau = await ouvrirOnglet(page, x);
+      const champ = panneau.getByRole('searchbox', { name: langue === 'fr' ? 'Position de secours : adresse ou commune (hors ligne)' : 'Fallback position: address or town (offline)' });
+      await champ.fill(recherche);
+      await expect.poll(() => panneau.locator('.base-adresses-absente').textContent(), { timeout: 30_000 }).toBe(texte);
+      await panneau.locator('.position-messagerie').screenshot({ path: join(captures, `position-secours-${nom.toLowerCase()}-sans-base.png`) });
+      // Cleared with the search.
+      await champ.fill('');
+      await panneau.locator('.base-adresses-absente').waitFor({ state: 'detached' });
       await contexte.close();
     } finally {
       expect(await pont.arreter()).toBe(0);

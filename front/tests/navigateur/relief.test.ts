@@ -76,6 +76,9 @@ const TEXTES = {
     sansRelief: 'Relief non installé : la portée des radios du groupe ne peut pas être estimée sur le terrain.',
     quadrillage: 'Quadrillage UTM (MGRS)', carreaux: 'Carreaux de 1 km',
     quadrillageZoom: 'Le quadrillage apparaît sur une carte de moins de 450 km de large : rapprochez-vous.',
+    scriptFrance: 'Relief non installé : lancer scripts/relief.sh (France) ou scripts/relief.sh 8 41 9 43 (Corse) pour estimer la portée sur le terrain.',
+    scriptEcosse: 'Relief non installé : avec des dalles SRTM déjà téléchargées, lancer scripts/relief.sh -9 54 -1 60 <dossier-ou-archive> (Écosse) pour estimer la portée sur le terrain.',
+    scriptMontana: "Relief non installé : avec des dalles SRTM déjà téléchargées, lancer scripts/relief.sh <ouest> <sud> <est> <nord> <dossier-ou-archive> avec l'emprise de votre État en degrés entiers (-117 44 -105 48 pour le Montana) pour estimer la portée sur le terrain.",
   },
   en: {
     langue: 'en-US', entrer: 'Enter operations', nav: 'Main navigation', page: /^Map/, position: 'My position',
@@ -88,6 +91,9 @@ const TEXTES = {
     sansRelief: 'Relief not installed: the range of the group’s radios cannot be estimated over the terrain.',
     quadrillage: 'UTM grid (MGRS)', carreaux: 'Squares of 1 km',
     quadrillageZoom: 'The grid shows on a map less than 450 km wide: zoom in.',
+    scriptFrance: 'Relief not installed: run scripts/relief.sh (France) or scripts/relief.sh 8 41 9 43 (Corsica) to estimate the range over the terrain.',
+    scriptEcosse: 'Relief not installed: with SRTM tiles already downloaded, run scripts/relief.sh -9 54 -1 60 <folder-or-archive> (Scotland) to estimate the range over the terrain.',
+    scriptMontana: 'Relief not installed: with SRTM tiles already downloaded, run scripts/relief.sh <west> <south> <east> <north> <folder-or-archive> with the box of your state in whole degrees (-117 44 -105 48 for Montana) to estimate the range over the terrain.',
   },
 };
 
@@ -297,7 +303,20 @@ describe.each(['fr', 'en'] as const)('terrain tools in %s', (langue) => {
       expect(await page.getByLabel(x.quadrillage).count()).toBe(1);
       expect(await page.getByRole('button', { name: x.unPoint }).count()).toBe(0);
       expect(await page.locator('.portee-radio code').allTextContents()).toEqual(['scripts/relief.sh', 'scripts/relief.sh 8 41 9 43']);
+      expect(await page.locator('.portee-radio .script-relief').textContent()).toBe(x.scriptFrance);
+      // The pack button's padlock is a drawing of the page, not a glyph a font may lack.
+      const bouton = page.locator('.portee-radio .outil-pack');
+      expect(await bouton.locator('svg path').count()).toBeGreaterThan(0);
+      expect(await bouton.textContent()).not.toMatch(/\p{Extended_Pictographic}/u);
       await page.locator('.portee-radio').screenshot({ path: join(captures, `relief-${langue}-absent.png`) });
+      // A Scottish and a Montana household read the box of their own region, not France's.
+      for (const [territoire, texte, nom] of [[{ id: 'uk', etat: 'SCT' }, x.scriptEcosse, 'ecosse'], [{ id: 'us', etat: 'MT' }, x.scriptMontana, 'montana']] as const) {
+        await appel(p, 'choisir_territoire', territoire);
+        await recharger(page);
+        await ouvrirCarte(page, x);
+        await expect.poll(() => page.locator('.portee-radio .script-relief').textContent(), { timeout: 30_000 }).toBe(texte);
+        await page.locator('.portee-radio').screenshot({ path: join(captures, `relief-${langue}-absent-${nom}.png`) });
+      }
       await contexte.close();
     } finally {
       await p.arreter();

@@ -34,6 +34,9 @@ const LANGUES = {
     partager: "Partager les noms des objets que j'ajoute hors catalogue",
     merci: 'Merci ! Les noms partiront à la prochaine connexion.', partage: /^1 nom partagé, dernier envoi le .+\. Merci !$/,
     mesure: 'Signaler anonymement que Kavelo sert', rapports: 'Envoyer un rapport quand Kavelo rencontre une erreur',
+    sansAdresse: "Cette version de Kavelo n'a pas d'adresse de support : aucun message ne peut en partir vers l'équipe.",
+    garderIci: "Garder sur l'appareil", gardeIci: "Message gardé sur l'appareil, chiffré. Cette version n'ayant pas d'adresse de support, il ne partira pas d'ici.",
+    attenteIci: "Gardés chiffrés sur l'appareil : cette version n'a pas d'adresse de support pour les envoyer. Un effacement d'urgence les supprime.",
   },
   en: {
     locale: 'en-US', palette: 'settings', parametres: 'Settings', support: 'Support', misesAJour: 'Updates',
@@ -45,6 +48,9 @@ const LANGUES = {
     partager: 'Share the names of the items I add outside the catalog',
     merci: 'Thank you! The names will go at the next connection.', partage: /^1 name shared, last sent on .+\. Thank you!$/,
     mesure: 'Report anonymously that Kavelo is used', rapports: 'Send a report when Kavelo runs into an error',
+    sansAdresse: 'This version of Kavelo has no support address: no message can leave it for the team.',
+    garderIci: 'Keep on the device', gardeIci: 'Message kept on the device, encrypted. As this version has no support address, it will not leave from here.',
+    attenteIci: 'Kept encrypted on the device: this version has no support address to send them to. An emergency wipe deletes them.',
   },
 } as const;
 type Langue = keyof typeof LANGUES;
@@ -118,6 +124,32 @@ describe('support, sharing and measurement', () => {
         await pont.arreter();
         await service.arreter();
         rmSync(dossier, { recursive: true, force: true });
+      }
+    });
+  });
+
+  describe('a build with no support address', () => {
+    test.concurrent.for(['fr', 'en'] as const)('%s: the panel says so, promises no delivery and keeps the message', { timeout: 120_000 }, async (langue, { expect }) => {
+      const x = LANGUES[langue];
+      const pont = await demarrerPont({ environnement: { TEMBRA_HOTE_SERVICE: '' } });
+      try {
+        const onglet = await ouvrir(navigateur, pont, { langue: x.locale });
+        const panneau = await ouvrirOnglet(onglet.page, x, x.support);
+        await panneau.getByText(x.sansAdresse).waitFor();
+        await ecrire(onglet.page, x, 'Carte vide', "La carte reste blanche après l'import.");
+        await panneau.getByRole('button', { name: x.garderIci }).click();
+        await panneau.getByText(x.gardeIci).waitFor();
+        await panneau.getByRole('region', { name: x.attente }).getByText(x.attenteIci).waitFor();
+        const texte = await panneau.innerText();
+        // Neither a placeholder address, nor a promise, nor a check that cannot succeed.
+        for (const faux of [/\[/, /à venir|to come/, /de lui-même|by itself|automati/, new RegExp(x.horsLigne), new RegExp(x.verifier)]) {
+          expect(texte).not.toMatch(faux);
+        }
+        await onglet.page.screenshot({ path: join(captures, `support-${langue}-sans-adresse.png`), fullPage: true });
+        expect(onglet.erreurs).toEqual([]);
+        await onglet.contexte.close();
+      } finally {
+        await pont.arreter();
       }
     });
   });

@@ -66,7 +66,9 @@ void connexion_support(RequetePage requete) {
     auto etat = etat_support(requete);
     if (!etat) return;
     plateforme::executer_bloquant(
-        [etat] { return EtatConnexion{std::nullopt, plateforme::serveur_joignable(etat->service)}; },
+        [etat] {
+          return EtatConnexion{std::nullopt, plateforme::serveur_joignable(etat->service), !etat->service.hote.empty()};
+        },
         [requete = std::move(requete)](EtatConnexion connexion) mutable {
           repondre_json(requete, Json(connexion));
         });

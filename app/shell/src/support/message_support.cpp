@@ -72,6 +72,7 @@ void to_json(Json& j, const EtatConnexion& e) {
   j = Json::object();
   j["wifi"] = e.wifi ? Json(*e.wifi) : Json(nullptr);
   j["internet"] = e.internet;
+  j["service"] = e.service;
 }
 
 std::vector<MessageEnAttente> vues_messages_support(const std::vector<Message>& messages) {

@@ -51,6 +51,7 @@ struct BilanSupport {
 struct EtatConnexion {
   std::optional<bool> wifi;  // the desktop knows nothing of Wi-Fi: always none
   bool internet = false;
+  bool service = false;  // whether this build knows the maker's service at all
 };
 
 // The outcome of posting one message.

@@ -86,7 +86,7 @@ TEST(MessageSupport, AMissingOptionalMemberIsNullAndTheAnswersCarryOnlyWhatThePa
   const Json vue = vues_messages_support(*lu);
   EXPECT_EQ(json_compact(vue), R"([{"id":"a","ecrit_le":5,"motif":"bug","objet":"o","refus":null}])");
   EXPECT_EQ(json_compact(Json(BilanSupport{true, 2, {}})), R"({"envoye":true,"partis":2,"attente":[]})");
-  EXPECT_EQ(json_compact(Json(EtatConnexion{std::nullopt, false})), R"({"wifi":null,"internet":false})");
+  EXPECT_EQ(json_compact(Json(EtatConnexion{std::nullopt, false, true})), R"({"wifi":null,"internet":false,"service":true})");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ import { commandeAbsente } from '../../client/absente';
 import { useEvenement } from '../../cadre/Indicateurs';
 import { confirmer } from '../../composants/Dialogues';
 import { texteErreur } from '../../coquille';
+import { Icone } from '../../images/Icone';
 import { formats, t } from '../../langues';
 import { useCouche } from '../../navigation/pile';
 import { tailleOctets } from '../parametres/regles-parametres';
@@ -268,7 +269,7 @@ export function OutilPack({ pack, nom, raison, sinon, children, className }: {
   return (
     <>
       <button type="button" className={`outil-pack${className ? ` ${className}` : ''}`} title={t.outilPack.titreBouton} onClick={() => setOuvert(true)}>
-        <span aria-hidden="true">🔒</span> {children}
+        <Icone nom="cadenas" className="icone icone-outil-pack" /> {children}
       </button>
       {ouvert && <DialoguePack pack={pack} nom={nom} raison={raison} sinon={sinon} fermer={() => setOuvert(false)} />}
     </>

@@ -1036,8 +1036,11 @@ function RechercheLieu({ allerA, marquer, yAller, preparation }: {
   const [resultats, setResultats] = useState<Lieu[]>([]);
   // The text whose search answered with nothing: said under the field.
   const [sansResultat, setSansResultat] = useState<string | null>(null);
+  // Why the search could not run (the place index missing), said there too.
+  const [echec, setEchec] = useState<string | null>(null);
   useEffect(() => {
     setSansResultat(null);
+    setEchec(null);
     if (texte.trim().length < 2) {
       setResultats([]);
       return;
@@ -1050,7 +1053,11 @@ function RechercheLieu({ allerA, marquer, yAller, preparation }: {
           setResultats(r);
           setSansResultat(r.length ? null : texte.trim());
         })
-        .catch(() => vivant && setResultats([]));
+        .catch((e) => {
+          if (!vivant) return;
+          setResultats([]);
+          setEchec(texteErreur(e));
+        });
     }, 200);
     return () => {
       vivant = false;
@@ -1078,6 +1085,7 @@ function RechercheLieu({ allerA, marquer, yAller, preparation }: {
         </ul>
       )}
       {sansResultat !== null && <p className="note aucun-lieu" role="status">{t.carte.recherche.aucun(sansResultat)}</p>}
+      {echec !== null && <p className="note lieux-absents" role="status">{echec}</p>}
     </section>
   );
 }

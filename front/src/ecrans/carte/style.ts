@@ -185,6 +185,23 @@ export async function lireTuile(base: string, fichiers: readonly string[], z: nu
   return new Uint8Array(0);
 }
 
+// Whether an archive is whole: every part its header names lies within the
+// file, so that one being copied in is not drawn before the copy has ended.
+export async function archiveEntiere(base: string, fichier: string): Promise<boolean> {
+  try {
+    const archive = new PMTiles(`${base}tuiles/${fichier}`);
+    const h = await archive.getHeader();
+    const fin = Math.max(
+      h.rootDirectoryOffset + h.rootDirectoryLength, h.jsonMetadataOffset + h.jsonMetadataLength,
+      h.leafDirectoryOffset + (h.leafDirectoryLength ?? 0), h.tileDataOffset + (h.tileDataLength ?? 0),
+    );
+    const dernier = await archive.source.getBytes(fin - 1, 1);
+    return dernier.data.byteLength === 1;
+  } catch {
+    return false;
+  }
+}
+
 export function enregistrerProtocoles(maplibre: Maplibre, base: string) {
   if (protocoles) return;
   protocoles = new Protocol();

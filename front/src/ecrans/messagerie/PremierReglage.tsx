@@ -1,6 +1,7 @@
 // The first set-up of the messaging: how the household wants to exchange (a
 // LoRa module, none yet, or the phone alone), then the branch that sets it up.
 import { useCallback, useEffect, useState } from 'react';
+import { systeme } from '../../appareil/appareil';
 import { api, apiTerrain } from '../../client/api';
 import { texteErreur } from '../../coquille';
 import { useEvenement } from '../../cadre/Indicateurs';
@@ -10,7 +11,19 @@ import { chercherModulesRadio } from '../parametres/regles-parametres';
 import type { Reglages } from './donnees';
 import { adresseGuideModule } from './guide-module';
 
-const x = () => t.messagerie.premierReglage;
+const x = () => (systeme.mobile ? t.messagerie.premierReglage : surOrdinateur(t.messagerie.premierReglage));
+
+// A computer is no phone: its branch without a module is named for the Wi-Fi alone.
+function surOrdinateur(p: typeof t.messagerie.premierReglage): typeof t.messagerie.premierReglage {
+  const b = p.bureau;
+  return {
+    ...p,
+    introduction: b.introduction,
+    choix: { ...p.choix, achat: { ...p.choix.achat, detail: b.achat }, telephone: b.telephone },
+    achat: { ...p.achat, telephone: b.enAttendant },
+    telephone: { ...p.telephone, titre: b.titreBranche },
+  };
+}
 const CLE_FAIT = 'kavelo.messagerie.premierReglage';
 
 export function premierReglageFait(): boolean {

@@ -18,7 +18,8 @@ import {
 const MOTIFS = ['contact', 'fonctionnalite', 'bug', 'contenu'] as const;
 type Motif = (typeof MOTIFS)[number];
 type Enveloppe = { id: string; ecrit_le: number; motif: Motif; objet: string; refus: string | null };
-type Connexion = { wifi: boolean | null; internet: boolean };
+// `service`: whether this build knows the maker's service at all (an older back end says nothing: taken as yes).
+type Connexion = { wifi: boolean | null; internet: boolean; service?: boolean };
 type Formulaire = { motif: Motif; objet: string; message: string; email: string; joindre_appareil: boolean };
 
 const FORMULAIRE_VIDE: Formulaire = { motif: 'contact', objet: '', message: '', email: '', joindre_appareil: true };
@@ -96,6 +97,7 @@ export function OngletSupport() {
   };
 
   const enLigne = Boolean(connexion?.internet && connexion.wifi !== false);
+  const sansAdresse = connexion?.service === false;
   const valide = messageSupportValide(formulaire.objet, formulaire.message);
 
   const envoyer = async (ev: FormEvent) => {
@@ -114,6 +116,7 @@ export function OngletSupport() {
       setAttente(r.attente);
       setFormulaire({ objet: '', message: '' });
       if (r.envoye) setNote(x.envoye + (r.partis > 0 ? ` ${partis(r.partis)}` : ''));
+      else if (connexion.service === false) setNote(x.gardeSansAdresse);
       else {
         setNote(x.garde(wifi));
         void verifier();
@@ -134,11 +137,20 @@ export function OngletSupport() {
   return (
     <div className="onglet-support">
       <Carte id="support" titre={x.titre}>
-        <p>{x.introAvant}<strong>{x.adresse}</strong>{x.introApres}</p>
-        <p className="discret">{x.donneesEnvoyees}</p>
+        {sansAdresse ? (
+          <div className="bandeau sans-adresse-support">
+            <p>{x.sansAdresse}</p>
+            <p>{x.sansAdresseDetail}</p>
+          </div>
+        ) : (
+          <>
+            <p>{x.intro}</p>
+            <p className="discret">{x.donneesEnvoyees}</p>
+          </>
+        )}
         {connexion === null ? (
           <p role="status">{x.verification}</p>
-        ) : enLigne ? (
+        ) : sansAdresse ? null : enLigne ? (
           <p className="connexion-support"><span className="voyant allume" aria-hidden="true" />{x.connecte}{x.transmis}</p>
         ) : (
           <div className="bandeau alerte">
@@ -151,7 +163,7 @@ export function OngletSupport() {
       </Carte>
       {attente.length > 0 && (
         <Carte id="support-attente" titre={x.attente(attente.length)}>
-          <p className="discret">{nonRefuses ? x.noteAttente(wifi) : x.noteRefuses}</p>
+          <p className="discret">{!nonRefuses ? x.noteRefuses : sansAdresse ? x.noteAttenteSansAdresse : x.noteAttente(wifi)}</p>
           <ul className="attente-support">
             {attente.map((e) => (
               <li key={e.id}>
@@ -202,9 +214,9 @@ export function OngletSupport() {
         </label>
         <div className="actions">
           <button type="submit" className="principal" disabled={!valide || envoi || connexion === null}>
-            {enLigne ? x.envoyer : x.garder}
+            {enLigne ? x.envoyer : sansAdresse ? x.garderSansAdresse : x.garder}
           </button>
-          {!enLigne && connexion !== null && <span className="discret">{x.auto}</span>}
+          {!enLigne && !sansAdresse && connexion !== null && <span className="discret">{x.auto}</span>}
         </div>
         {note && <p className="note" role="status">{note}</p>}
         {erreur && <p className="alerte-texte" role="alert">{erreur}</p>}

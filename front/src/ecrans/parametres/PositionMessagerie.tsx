@@ -8,9 +8,10 @@ import { intervalleVisible } from '../../appareil/appareil';
 import { etatRecepteurGps, moteurPosition, type SourcePosition } from '../../appareil/position';
 import { api } from '../../client/api';
 import { useTerritoire } from '../../client/territoire';
+import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import {
-  descriptionCourte, lieuxRetenus, texteAdresse, type AdresseTrouvee, type Description, type LieuTrouve, type Territoire,
+  baseAdressesManque, descriptionCourte, lieuxRetenus, texteAdresse, type AdresseTrouvee, type Description, type LieuTrouve, type Territoire,
 } from '../situation/choixAdresse';
 import { coordonneesSecours } from './regles-parametres';
 
@@ -48,6 +49,8 @@ export function PositionMessagerie({ port, setPort, lat, setLat, lon, setLon, po
   const [description, setDescription] = useState<string | null>(null);
   const [recherche, setRecherche] = useState('');
   const [trouves, setTrouves] = useState<{ adresses: AdresseTrouvee[]; lieux: LieuTrouve[] }>({ adresses: [], lieux: [] });
+  // The address search's refusal when the base is missing, said under the field.
+  const [baseAbsente, setBaseAbsente] = useState<string | null>(null);
   const [carte, setCarte] = useState(false);
   const [enCours, setEnCours] = useState(false);
   const arrondie = useRef<string | null>(null);
@@ -88,20 +91,27 @@ export function PositionMessagerie({ port, setPort, lat, setLat, lon, setLon, po
     const texte = recherche.trim();
     if (texte.length < 2) {
       setTrouves({ adresses: [], lieux: [] });
+      setBaseAbsente(null);
       return;
     }
     let vivant = true;
     const minuterie = setTimeout(() => {
-      void Promise.all([
-        api.rechercherAdresses<AdresseTrouvee[]>(texte).catch(() => []),
-        api.rechercherLieux<LieuTrouve[]>(texte).catch(() => []),
-      ]).then(([adresses, lieux]) => vivant && setTrouves({ adresses: adresses.slice(0, 6), lieux: lieuxRetenus(lieux) }));
+      void Promise.allSettled([api.rechercherAdresses<AdresseTrouvee[]>(texte), api.rechercherLieux<LieuTrouve[]>(texte)])
+        .then(([adresses, lieux]) => {
+          if (!vivant) return;
+          setTrouves({
+            adresses: adresses.status === 'fulfilled' ? adresses.value.slice(0, 6) : [],
+            lieux: lieux.status === 'fulfilled' ? lieuxRetenus(lieux.value) : [],
+          });
+          const manque = adresses.status === 'rejected' && baseAdressesManque(territoire, true, lieux.status === 'rejected');
+          setBaseAbsente(manque ? x.baseAbsente(texteErreur(adresses.reason)) : null);
+        });
     }, 250);
     return () => {
       vivant = false;
       clearTimeout(minuterie);
     };
-  }, [recherche]);
+  }, [recherche, territoire, x]);
 
   const decrire = (p: { lat: number; lon: number }) =>
     api.decrirePosition<Description>(p.lat, p.lon).then((d) => descriptionCourte(territoire, d), () => null);
@@ -189,6 +199,7 @@ export function PositionMessagerie({ port, setPort, lat, setLat, lon, setLon, po
           ))}
         </ul>
       )}
+      {baseAbsente && <p className="note base-adresses-absente" role="status">{baseAbsente}</p>}
       <div className="actions">
         <button type="button" disabled={enCours} onClick={() => void utiliserMaPosition()}>{enCours ? x.localisation : x.maPosition}</button>
         <button type="button" aria-expanded={carte} onClick={() => setCarte((c) => !c)}>{carte ? x.fermerCarte : x.pointer}</button>

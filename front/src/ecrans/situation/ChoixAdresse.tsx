@@ -8,7 +8,7 @@ import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import { texteMesure } from '../carte/mesures';
 import {
-  detecterPosition, impliqueAdresse, issueDetection, lieuxRetenus, MOTIF_CODE_UK, prefixePosition, retenirAdresse, texteAdresse,
+  baseAdressesManque, detecterPosition, impliqueAdresse, issueDetection, lieuxRetenus, MOTIF_CODE_UK, prefixePosition, retenirAdresse, texteAdresse,
   coordonnee, type AdresseTrouvee, type ChampsAdresse, type CodePostalUk, type Description, type Implique, type LieuTrouve, type Territoire,
 } from './choixAdresse';
 
@@ -70,7 +70,7 @@ export function ChoixAdresse({ territoire, subdivision, codePostal, commune, rem
       void Promise.allSettled([api.rechercherAdresses<AdresseTrouvee[]>(cherche), api.rechercherLieux<LieuTrouve[]>(cherche)])
         .then(async ([adresses, lieux]) => {
           if (!vivant) return;
-          const manque = territoire === 'fr' ? adresses.status === 'rejected' : adresses.status === 'rejected' && lieux.status === 'rejected';
+          const manque = baseAdressesManque(territoire, adresses.status === 'rejected', lieux.status === 'rejected');
           setBaseAbsente(manque ? await texteBaseAbsente(territoire, subdivision) : null);
           if (!vivant) return;
           const r: Resultats = {

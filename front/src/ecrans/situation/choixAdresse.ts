@@ -50,6 +50,12 @@ export function descriptionCourte(territoire: Territoire, d: Description): strin
 export const impliqueAdresse = (a: AdresseTrouvee): Implique | null => (a.departement ? { code: a.departement, comte: null } : null);
 const impliqueConseil = (c: ConseilUk | null | undefined): Implique | null => (c ? { code: c.nation, comte: c.nom } : null);
 
+// Whether a search's failures mean the address base is missing: in France
+// the address search alone; elsewhere places stand in for it, so both.
+export function baseAdressesManque(territoire: Territoire, adressesEchouee: boolean, lieuxEchouee: boolean): boolean {
+  return territoire === 'fr' ? adressesEchouee : adressesEchouee && lieuxEchouee;
+}
+
 export function lieuxRetenus(lieux: readonly LieuTrouve[]): LieuTrouve[] {
   return lieux.filter((l) => GENRES_RETENUS.includes(l.genre)).slice(0, MAX_LIEUX);
 }

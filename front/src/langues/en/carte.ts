@@ -16,6 +16,14 @@ export const carte: Textes['carte'] = {
     enPreparation: 'The base map is being prepared (file',
     enPreparationFin: '). It will show here as soon as it is ready.',
     installationBase: 'Installing the Kavelo base pack',
+    nonInstallee:
+      'The map of France is not installed. It comes with the Kavelo base pack: install it from the Packs and terminals page, or copy the map file to',
+    nonInstalleeEtatsUnis:
+      'The map of the United States is not installed. It comes with the Kavelo base pack for the United States: install it from the Packs and terminals page, or copy the map file to',
+    nonInstalleeRoyaumeUni:
+      'The map of the United Kingdom is not installed. It comes with the Kavelo base pack for the United Kingdom: install it from the Packs and terminals page, or copy the map file to',
+    nonInstalleeFin: '. It shows here as soon as the file is complete.',
+    pagePacks: 'Open the Packs and terminals page',
   },
   essentiel: {
     note: 'Base-pack map, limited to main roads and towns: beyond zoom 10, streets, tracks, paths, water points and shelters do not show.',

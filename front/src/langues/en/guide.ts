@@ -343,7 +343,7 @@ export const guide: Textes['guide'] = {
           titre: 'Local Wi-Fi',
           resume: "The group's messages over the home Wi-Fi, with or without a module.",
           texte: [
-            "When the group's devices are on the same Wi-Fi, their messages, statuses, SOS, positions and shared points go over that network instead of spending the radio's airtime. Everything there is encrypted with the key of the group's private channel: without that channel, the local Wi-Fi stays off.",
+            "When the group's devices are on the same Wi-Fi, their messages, statuses, SOS, positions and shared points go over that network instead of spending the radio's airtime. Everything there is encrypted with the key of the group's private channel. The local Wi-Fi is on when it is turned on, the group's private channel exists and the station is connected, with a module or without one: without that channel, nothing goes over it.",
             [
               'With a module, a message to the group goes by radio only when one of the group\'s devices is missing from the Wi-Fi; an SOS always goes by radio too.',
               'A computer without a module can take part too: leave the module\'s port empty and turn on "Local Wi-Fi" in the [Messages tab of the settings](parametres/messagerie), then "Connect". A device that is not on the Wi-Fi then gets nothing, and the message says so.',
@@ -430,7 +430,7 @@ export const guide: Textes['guide'] = {
           resume: 'A GPX track or a backup, from the file manager.',
           texte: [
             'A GPX file or a Kavelo backup (.kavelo) opened with Kavelo, from the file manager or named after the program, is handed to it once. Once the code is typed, Kavelo offers to add its points and tracks to the map, or opens the backup’s restore in the security settings. Other files are ignored.',
-            'For the file manager to offer Kavelo, run “scripts/bureau.sh” once from Kavelo’s folder; “scripts/bureau.sh --retirer” undoes it. A file opened while Kavelo runs starts a second window.',
+            'Once Kavelo is installed, it is in the applications menu, and a double click on a GPX file or a .kavelo backup opens it with Kavelo; “Open with” in the file manager lets you pick another application. A file opened while Kavelo runs starts a second window.',
           ],
           voirAussi: ['gpx-impression', 'sauvegarde'],
         },

@@ -65,6 +65,7 @@ export const carteItineraire: Textes['carteItineraire'] = {
   minutes: (m: number) => `${m} min`,
   approximatif:
     'Approximate route: the base map knows only the main roads, and neither one-way streets nor small roads. Check on the spot.',
+  ligneDroite: 'Drawn in a straight line: no road graph installed. It follows no road or path and may cross a lake or a cliff.',
   precis: 'Precise routes',
   installationPrecis: 'Installing the routing pack',
   denivele: (haut: number, bas: number) => `Climb: +${haut} / -${bas}`,
@@ -154,6 +155,7 @@ export const carteGuidage: Textes['carteGuidage'] = {
   precedente: 'Previous step',
   suivante: 'Next step',
   puis: (instruction: string) => `Then: ${instruction}`,
+  versDepart: 'Make your way to the start of the route, as the crow flies.',
   horsItineraire: (distance: string) => `Off route (${distance})`,
   recalculer: 'Recompute',
   recalcul: 'Recomputing…',
@@ -243,6 +245,11 @@ export const carteAriane: Textes['carteAriane'] = {
   nonPartage: (erreur: string) => `Path saved, but not shared: ${erreur}`,
   enregistree: (nom: string) => `Track “${nom}” saved on the map.`,
   notification: 'Breadcrumb trail on (offline track)',
+  arretSansPoint: (precision: string) =>
+    `Breadcrumb trail stopped with nothing kept: no position precise enough (within ${precision}) was received.`,
+  arretUnPoint: (pas: string) =>
+    `Breadcrumb trail stopped with nothing kept: only one point was taken, and a path needs two, at least ${pas} apart.`,
+  compris: 'Got it',
 };
 
 export const cheminsEnregistres: Textes['cheminsEnregistres'] = {

@@ -141,7 +141,7 @@ export const liaisonAppareil: typeof Fr = {
 export const wifiLocal: typeof FrWifi = {
   titre: 'Local Wi-Fi',
   explication:
-    'The group’s terminals on the same Wi-Fi network exchange messages, positions and alerts directly, without the radio. Everything sent over the Wi-Fi is encrypted with the key of the group’s private channel.',
+    'The group’s terminals on the same Wi-Fi network exchange messages, positions and alerts directly, without the radio. Everything sent over the Wi-Fi is encrypted with the key of the group’s private channel. This exchange is on when the box below is ticked, the group’s private channel exists and the station is connected, with a module or without one.',
   interrupteur: 'Exchange with the group’s terminals over the local Wi-Fi network',
   etat: 'Status',
   port: 'Port',

@@ -274,5 +274,13 @@ export const messagerie: Textes['messagerie'] = {
       sansCanal: "Create or join the group's private channel first.",
       activer: 'Turn on and connect',
     },
+    bureau: {
+      introduction:
+        "Messaging links the group's members without a mobile network or the Internet. Depending on your equipment, it goes through a LoRa radio module, which carries several kilometres, or through the household's Wi-Fi alone, at short range.",
+      achat: 'A few tips to choose a module, and the Wi-Fi alone meanwhile.',
+      telephone: { titre: "The household's Wi-Fi is enough for me", detail: "This computer and the household's other devices exchange over the same Wi-Fi, at short range." },
+      enAttendant: 'Meanwhile, use the Wi-Fi alone',
+      titreBranche: 'Exchange over the Wi-Fi alone',
+    },
   },
 };

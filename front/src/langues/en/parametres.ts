@@ -51,6 +51,7 @@ export const parametres: Textes['parametres'] = {
     exempleLatitude: 'e.g. 48.85341',
     exempleLongitude: 'e.g. 2.34880',
     recherche: 'Fallback position: address or town (offline)',
+    baseAbsente: (refus) => `${refus} Type the latitude and longitude above, or point on the map.`,
     adresse: 'address',
     maPosition: 'Use my current position',
     localisation: 'Locating…',

@@ -2,9 +2,10 @@ import type { Textes } from '../fr';
 
 export const support: Textes['support'] = {
   titre: 'Support',
-  introAvant: 'Write to the Kavelo team from this form, or at ',
-  introApres: '.',
-  adresse: '[support address to come]',
+  intro: 'Write to the Kavelo team from this form.',
+  sansAdresse: 'This version of Kavelo has no support address: no message can leave it for the team.',
+  sansAdresseDetail:
+    'A message written here stays encrypted on the device; it will only leave if a version of Kavelo that knows the support address is installed.',
   donneesEnvoyees:
     'Only the reason, the subject, the message, the date, the interface language, the e-mail when given and, when the box is ticked, the Kavelo version and the system are sent. No household data, no place, no position.',
   verification: 'Checking the connection…',
@@ -55,9 +56,13 @@ export const support: Textes['support'] = {
   joindre: 'Attach the Kavelo version and the device’s system (useful for a bug)',
   envoyer: 'Send the message',
   garder: 'Keep for sending',
+  garderSansAdresse: 'Keep on the device',
   auto: 'Sent automatically at the next connection.',
   envoye: 'Message sent to the development team. Thank you!',
   garde: (wifi) =>
     `Message kept on the device, encrypted: it will leave by itself as soon as the device is connected${wifi}, even if you leave this tab. Thank you!`,
   wifi: ' to a Wi-Fi network',
+  gardeSansAdresse: 'Message kept on the device, encrypted. As this version has no support address, it will not leave from here.',
+  noteAttenteSansAdresse:
+    'Kept encrypted on the device: this version has no support address to send them to. An emergency wipe deletes them.',
 };

@@ -14,6 +14,15 @@ export const carte = {
     enPreparation: 'Le fond de carte est en cours de préparation (fichier',
     enPreparationFin: '). Il apparaîtra ici dès qu\'il sera prêt.',
     installationBase: "L'installation de la base Kavelo",
+    // Nothing being fetched: what is missing, and the two ways to get it.
+    nonInstallee:
+      "La carte de France n'est pas installée. Elle vient avec la base Kavelo : installez-la depuis la page Packs et terminaux, ou copiez le fichier de la carte en",
+    nonInstalleeEtatsUnis:
+      "La carte des États-Unis n'est pas installée. Elle vient avec la base Kavelo pour les États-Unis : installez-la depuis la page Packs et terminaux, ou copiez le fichier de la carte en",
+    nonInstalleeRoyaumeUni:
+      "La carte du Royaume-Uni n'est pas installée. Elle vient avec la base Kavelo pour le Royaume-Uni : installez-la depuis la page Packs et terminaux, ou copiez le fichier de la carte en",
+    nonInstalleeFin: '. Elle apparaît ici dès que le fichier est complet.',
+    pagePacks: 'Ouvrir la page Packs et terminaux',
   },
   essentiel: {
     note: "Carte de la base, limitée aux routes principales et aux communes : au-delà du zoom 10, rues, chemins, sentiers, points d'eau et abris n'apparaissent pas.",

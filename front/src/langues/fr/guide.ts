@@ -362,7 +362,7 @@ export const guide = {
           titre: 'Le Wi-Fi local',
           resume: 'Les messages du groupe par le Wi-Fi de la maison, avec ou sans module.',
           texte: [
-            "Quand les terminaux du groupe sont sur le même Wi-Fi, leurs messages, statuts, SOS, positions et points partagés passent par ce réseau au lieu de dépenser le temps d'antenne de la radio. Tout y est chiffré avec la clé du canal privé du groupe : sans ce canal, le Wi-Fi local reste coupé.",
+            "Quand les terminaux du groupe sont sur le même Wi-Fi, leurs messages, statuts, SOS, positions et points partagés passent par ce réseau au lieu de dépenser le temps d'antenne de la radio. Tout y est chiffré avec la clé du canal privé du groupe. Le Wi-Fi local est en service quand il est activé, que le canal privé du groupe existe et que le poste est connecté, avec un module ou sans : sans ce canal, rien n'y passe.",
             [
               "Avec un module, un message au groupe ne part par radio que si un terminal du groupe manque sur le Wi-Fi ; un SOS part toujours aussi par radio.",
               "Un ordinateur sans module peut aussi prendre part : laissez le port du module vide et activez « Wi-Fi local » dans l'onglet [Messagerie des paramètres](parametres/messagerie), puis « Connecter ». Un terminal absent du Wi-Fi ne reçoit alors rien, et le message le dit.",
@@ -449,7 +449,7 @@ export const guide = {
           resume: 'Un tracé GPX ou une sauvegarde, depuis le gestionnaire de fichiers.',
           texte: [
             "Un fichier GPX ou une sauvegarde de Kavelo (.kavelo) ouvert avec Kavelo, depuis le gestionnaire de fichiers ou nommé après le programme, lui est confié une seule fois. Une fois le code tapé, Kavelo propose d'ajouter ses points et tracés à la carte, ou ouvre la restauration de la sauvegarde dans les réglages de sécurité. Les autres fichiers sont ignorés.",
-            "Pour que le gestionnaire de fichiers propose Kavelo, lancez une fois « scripts/bureau.sh » depuis le dossier de Kavelo ; « scripts/bureau.sh --retirer » annule ce choix. Un fichier ouvert pendant que Kavelo tourne démarre une deuxième fenêtre.",
+            "Une fois Kavelo installé, il figure dans le menu des applications, et un double clic sur un fichier GPX ou une sauvegarde .kavelo l'ouvre avec Kavelo ; « Ouvrir avec » dans le gestionnaire de fichiers permet de choisir une autre application. Un fichier ouvert pendant que Kavelo tourne démarre une deuxième fenêtre.",
           ],
           voirAussi: ['gpx-impression', 'sauvegarde'],
         },

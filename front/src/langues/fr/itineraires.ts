@@ -63,6 +63,8 @@ export const carteItineraire = {
   minutes: (m: number) => `${m} min`,
   approximatif:
     'Itinéraire approximatif : la carte de base ne connaît que les grands axes, et ni les sens interdits ni les petites routes. Vérifiez sur place.',
+  // A walk or a drive that no road served: the line drawn is straight.
+  ligneDroite: 'Tracé en ligne droite : aucun graphe routier installé. Il ne suit ni route ni chemin et peut traverser un lac ou une falaise.',
   precis: 'Itinéraire précis',
   installationPrecis: "L'installation du pack des itinéraires",
   denivele: (haut: number, bas: number) => `Dénivelé : +${haut} / -${bas}`,
@@ -152,6 +154,8 @@ export const carteGuidage = {
   precedente: 'Étape précédente',
   suivante: 'Étape suivante',
   puis: (instruction: string) => `Puis : ${instruction}`,
+  // Guidance started away from the route: first to its start.
+  versDepart: "Rejoignez le départ de l'itinéraire, à vol d'oiseau.",
   horsItineraire: (distance: string) => `Hors itinéraire (${distance})`,
   recalculer: 'Recalculer',
   recalcul: 'Recalcul…',
@@ -241,6 +245,12 @@ export const carteAriane = {
   nonPartage: (erreur: string) => `Chemin enregistré, mais non partagé : ${erreur}`,
   enregistree: (nom: string) => `Trace « ${nom} » enregistrée sur la carte.`,
   notification: "Fil d'Ariane actif (trace hors ligne)",
+  // A trail stopped before it could draw anything, and why.
+  arretSansPoint: (precision: string) =>
+    `Fil d'Ariane arrêté sans rien garder : aucune position assez précise (à ${precision} près) n'a été reçue.`,
+  arretUnPoint: (pas: string) =>
+    `Fil d'Ariane arrêté sans rien garder : un seul point relevé, et un chemin en demande deux, à ${pas} au moins l'un de l'autre.`,
+  compris: 'Compris',
 };
 
 export const cheminsEnregistres = {

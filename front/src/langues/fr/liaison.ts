@@ -142,7 +142,7 @@ export const liaisonAppareil = {
 export const wifiLocal = {
   titre: 'Wi-Fi local',
   explication:
-    'Les terminaux du groupe branchés sur le même réseau Wi-Fi échangent messages, positions et alertes directement, sans passer par la radio. Tout ce qui passe sur le Wi-Fi est chiffré avec la clé du canal privé du groupe.',
+    'Les terminaux du groupe branchés sur le même réseau Wi-Fi échangent messages, positions et alertes directement, sans passer par la radio. Tout ce qui passe sur le Wi-Fi est chiffré avec la clé du canal privé du groupe. Cet échange est en service quand la case ci-dessous est cochée, que le canal privé du groupe existe et que le poste est connecté, avec un module ou sans.',
   interrupteur: 'Échanger avec les terminaux du groupe sur le réseau Wi-Fi local',
   etat: 'État',
   port: 'Port',

@@ -277,5 +277,14 @@ export const messagerie = {
       sansCanal: "Créez ou rejoignez d'abord le canal privé du groupe.",
       activer: 'Activer et se connecter',
     },
+    // On a computer, no phone: the branch without a module is the Wi-Fi alone.
+    bureau: {
+      introduction:
+        "La messagerie relie les membres du groupe sans réseau mobile ni Internet. Selon votre matériel, elle passe par un module radio LoRa, qui porte à plusieurs kilomètres, ou par le seul Wi-Fi du foyer, à courte portée.",
+      achat: "Quelques conseils pour choisir un module, et le Wi-Fi seul en attendant.",
+      telephone: { titre: 'Le Wi-Fi du foyer me suffit', detail: 'Cet ordinateur et les autres appareils du foyer échangent sur le même Wi-Fi, à courte portée.' },
+      enAttendant: 'En attendant, utiliser le Wi-Fi seul',
+      titreBranche: 'Échanger par le Wi-Fi seul',
+    },
   },
 };

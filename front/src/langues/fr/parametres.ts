@@ -52,6 +52,7 @@ export const parametres = {
     exempleLatitude: 'ex. : 48.85341',
     exempleLongitude: 'ex. : 2.34880',
     recherche: 'Position de secours : adresse ou commune (hors ligne)',
+    baseAbsente: (refus: string) => `${refus} Saisissez la latitude et la longitude ci-dessus, ou pointez sur la carte.`,
     adresse: 'adresse',
     maPosition: 'Utiliser ma position actuelle',
     localisation: 'Localisation…',

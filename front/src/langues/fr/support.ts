@@ -1,10 +1,11 @@
 // ecrans/parametres/OngletSupport: messages to the team, kept for later when offline.
 export const support = {
   titre: 'Support',
-  // The team's address is not known yet: a visible placeholder, never an invented address.
-  introAvant: "Écrivez à l'équipe de Kavelo depuis ce formulaire, ou à l'adresse ",
-  introApres: '.',
-  adresse: '[adresse du support à venir]',
+  intro: "Écrivez à l'équipe de Kavelo depuis ce formulaire.",
+  // A build whose maker's service is not set: nothing can ever leave it.
+  sansAdresse: "Cette version de Kavelo n'a pas d'adresse de support : aucun message ne peut en partir vers l'équipe.",
+  sansAdresseDetail:
+    "Un message écrit ici reste gardé chiffré sur l'appareil ; il ne partira que si une version de Kavelo qui connaît l'adresse du support est installée.",
   donneesEnvoyees:
     "Seuls partent le motif, l'objet, le message, la date, la langue de l'interface, l'e-mail s'il est donné et, si la case est cochée, la version de Kavelo et le système. Aucune donnée du foyer, aucun lieu, aucune position.",
   verification: 'Vérification de la connexion…',
@@ -55,9 +56,13 @@ export const support = {
   joindre: "Joindre la version de Kavelo et le système de l'appareil (utile pour un bug)",
   envoyer: 'Envoyer le message',
   garder: "Garder pour l'envoi",
+  garderSansAdresse: "Garder sur l'appareil",
   auto: 'Envoi automatique à la prochaine connexion.',
   envoye: "Message envoyé à l'équipe de développement. Merci !",
   garde: (wifi: string) =>
     `Message gardé sur l'appareil, chiffré : il partira de lui-même dès que l'appareil sera connecté${wifi}, même si vous quittez cet onglet. Merci !`,
   wifi: ' à un Wi-Fi',
+  gardeSansAdresse: "Message gardé sur l'appareil, chiffré. Cette version n'ayant pas d'adresse de support, il ne partira pas d'ici.",
+  noteAttenteSansAdresse:
+    "Gardés chiffrés sur l'appareil : cette version n'a pas d'adresse de support pour les envoyer. Un effacement d'urgence les supprime.",
 };

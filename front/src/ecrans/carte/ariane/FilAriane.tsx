@@ -16,7 +16,7 @@ import { texteMesure } from '../mesures';
 import type { DemandeGuidage } from '../itineraires/itineraire';
 import { stockageAriane } from './stockage';
 import {
-  accepterFix, arianeNeuve, elementAriane, routeRetour, statsAriane, texteTempsActif, type Ariane,
+  accepterFix, arianeNeuve, elementAriane, PAS_MIN_M, PRECISION_MAX_M, routeRetour, statsAriane, texteTempsActif, type Ariane,
 } from './logique';
 
 type Fin = 'arret' | 'enregistrement';
@@ -34,6 +34,8 @@ export function FilAriane({ guidageEnCours, guider, enregistre, partage, fente }
   const [ouvert, setOuvert] = useState(() => stockageAriane.lire() !== null);
   const [message, setMessage] = useState<string | null>(null);
   const [fin, setFin] = useState<Fin | null>(null);
+  // Why a trail stopped with fewer than two points left nothing: said once it has closed.
+  const [sansTrace, setSansTrace] = useState<string | null>(null);
   const enregistrement = ariane !== null && !ariane.enPause;
 
   // Every change written, the key removed when the trail ends: removed here
@@ -72,6 +74,7 @@ export function FilAriane({ guidageEnCours, guider, enregistre, partage, fente }
   }, []);
 
   const ouvrir = () => {
+    setSansTrace(null);
     if (ouvert && !ariane) {
       setOuvert(false);
       return;
@@ -101,6 +104,8 @@ export function FilAriane({ guidageEnCours, guider, enregistre, partage, fente }
     if (!ariane) return;
     if (ariane.points.length < 2) {
       retourGeste('fermeture');
+      const metres = (m: number) => texteMesure({ genre: 'longueur', m });
+      setSansTrace(ariane.points.length === 0 ? x.arretSansPoint(metres(PRECISION_MAX_M)) : x.arretUnPoint(metres(PAS_MIN_M)));
       terminer();
       return;
     }
@@ -114,6 +119,14 @@ export function FilAriane({ guidageEnCours, guider, enregistre, partage, fente }
   return (
     <>
       {!guidageEnCours && fente(bouton)}
+      {sansTrace && !ouvert && (
+        <div className="ariane-sans-trace" role="status">
+          <p>{sansTrace}</p>
+          <div className="boutons">
+            <button type="button" onClick={() => setSansTrace(null)}>{x.compris}</button>
+          </div>
+        </div>
+      )}
       {ouvert && ariane && stats && (
         <div className={`ariane-hud${guidageEnCours ? ' compact' : ''}`} role="region" aria-label={x.titre}>
           <p className="etat-ariane">

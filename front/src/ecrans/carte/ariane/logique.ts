@@ -20,8 +20,8 @@ export type Ariane = {
 
 export const CLE_ARIANE = 'kavelo.filAriane.v1';
 export const COULEUR_ARIANE = '#d97706';
-const PRECISION_MAX_M = 50;
-const PAS_MIN_M = 6;
+export const PRECISION_MAX_M = 50;
+export const PAS_MIN_M = 6;
 
 export const arianeNeuve = (maintenant: number): Ariane => ({
   points: [], dureeActiveMs: 0, debutSessionMs: maintenant, enPause: false, enregistre: false, idElement: null, nom: '', notes: '',

@@ -75,6 +75,7 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
   const [discretes, setDiscretes] = useState<Partial<Record<Alerte, string>>>({});
   const [sens, setSens] = useState<'avant' | 'arriere'>('avant');
   const indice = useRef<number | null>(null);
+  const rejoint = useRef(false);
   const annonces = useRef<EtatAnnonces>(annoncesNeuves());
   const economie = economieAppareil || economieGuidage;
   const mouvement = !economie && !mouvementReduit();
@@ -100,6 +101,7 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
   // A new route starts afresh.
   useEffect(() => {
     indice.current = null;
+    rejoint.current = false;
     annonces.current = annoncesNeuves();
     setApercu(null);
     setErreur(null);
@@ -111,9 +113,10 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
 
   const calc = useMemo(() => calculerGuidage({
     route, cumul, position: position ? { coord: position.coord, precisionM: position.precisionM, vitesseLisseeMs: position.vitesseLisseeMs } : null,
-    indicePrecedent: indice.current, apercu, zones,
+    indicePrecedent: indice.current, apercu, zones, rejoint: rejoint.current,
   }), [route, cumul, position, apercu, zones]);
   indice.current = calc.projection?.segment ?? indice.current;
+  rejoint.current = calc.rejoint;
   const etape = route.etapes[calc.etape];
 
   // Announcements, once per position.
@@ -311,9 +314,9 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
   // The heading line, off route or toward an off-road target.
   useEffect(() => {
     const de = position?.coord ?? null;
-    const vers = calc.horsRoute ? calc.projection?.point ?? null : etape?.hors_piste ? calc.cible : null;
+    const vers = calc.versDepart ? calc.cible : calc.horsRoute ? calc.projection?.point ?? null : etape?.hors_piste ? calc.cible : null;
     tracerCap(carte, apercu === null ? de : null, vers);
-  }, [carte, position, calc.horsRoute, calc.projection, calc.cible, etape, apercu]);
+  }, [carte, position, calc.horsRoute, calc.versDepart, calc.projection, calc.cible, etape, apercu]);
 
   // The manoeuvre target, replayed when it moves.
   const proche = calc.distanceEtape <= seuilProche(calc.profil) && apercu === null && !calc.arrive;
@@ -387,6 +390,16 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
             </div>
             <button type="button" className="principal" onClick={arreter}>{x.terminer}</button>
           </div>
+        ) : calc.versDepart ? (
+          <div className="carte-guidage vers-depart">
+            <IconeManoeuvre etape={{ type_manoeuvre: 0, ferry: false, hors_piste: true, sortie_rond_point: null }} taille={34} cap={capRelatif} />
+            <div className="texte-etape">
+              <p className="distance-etape">{texteMesure({ genre: 'longueur', m: calc.distanceEtape })}</p>
+              {badgeCap && <span className="badge cap">{badgeCap}</span>}
+              <p className="instruction">{x.versDepart}</p>
+              {etape && <p className="puis">{x.puis(etape.instruction)}</p>}
+            </div>
+          </div>
         ) : (
           <div className="carte-guidage" key={`${calc.etape}-${sens}`}
             onClick={() => { if (route.etapes.length > 1 && !browse) setTiroir(tiroir === 'etapes' ? null : 'etapes'); }}>
@@ -409,9 +422,9 @@ export function Guidage({ carte, demande, remplacer, arreter, contexte, elements
           </div>
         )}
         <div className="alertes-guidage">
-          {horsActif && calc.projection && alerteVisible('hors', 'oui') && (
+          {horsActif && calc.distanceRouteM !== null && alerteVisible('hors', 'oui') && (
             <div className="alerte-guidage hors" role="alert">
-              <span>{x.horsItineraire(texteMesure({ genre: 'longueur', m: calc.projection.distanceRouteM }))}</span>
+              <span>{x.horsItineraire(texteMesure({ genre: 'longueur', m: calc.distanceRouteM }))}</span>
               {badgeCap && <span className="badge cap">{badgeCap}</span>}
               {demande.plan && (
                 <button type="button" disabled={recalcul} onClick={() => void recalculer()}>{recalcul ? x.recalcul : x.recalculer}</button>

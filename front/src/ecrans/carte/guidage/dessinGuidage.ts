@@ -4,7 +4,7 @@
 import * as maplibregl from 'maplibre-gl';
 import { distancesCumulees, type Projection } from '../geometrie';
 import type { Sommet } from '../logique';
-import { couleurProfil, type Itineraire } from '../itineraires/itineraire';
+import { couleurProfil, tronconEnLigneDroite, type Itineraire } from '../itineraires/itineraire';
 import { collection, poserSource, retirerCouches } from '../itineraires/outilsCarte';
 import { croissance } from './logique';
 
@@ -105,7 +105,7 @@ export function tracerGuidage(m: maplibregl.Map, route: Itineraire, projection: 
     }
     if (points.length >= 2) {
       entites.push({ type: 'Feature', geometry: { type: 'LineString', coordinates: points },
-        properties: { etat: 'restant', couleur: couleurProfil(t.profil), horsPiste: t.profil === 'hors-piste' } });
+        properties: { etat: 'restant', couleur: couleurProfil(t.profil), horsPiste: t.profil === 'hors-piste' || tronconEnLigneDroite(route, k) } });
     }
   });
   poserSource(m, 'guidage-trace', collection(entites));

@@ -68,9 +68,15 @@ export type PositionGuidage = { coord: Sommet; precisionM: number | null; vitess
 
 export type CalculGuidage = {
   projection: Projection | null;
+  // How far the route is, wherever its nearest point lies (off-route alert).
+  distanceRouteM: number | null;
   troncon: number;
   profil: Profil;
   horsRoute: boolean;
+  // Whether the position has been on the route since guidance started, and,
+  // while it has not and stands off it, guidance leads to the route's start.
+  rejoint: boolean;
+  versDepart: boolean;
   arrive: boolean;
   etapeCourante: number;
   etape: number;
@@ -86,35 +92,47 @@ export type CalculGuidage = {
 
 export function calculerGuidage(entree: {
   route: Itineraire; cumul: readonly number[]; position: PositionGuidage | null; indicePrecedent: number | null;
-  apercu: number | null; zones: readonly ZoneNommee[];
+  apercu: number | null; zones: readonly ZoneNommee[]; rejoint: boolean;
 }): CalculGuidage {
   const { route, cumul, position, apercu } = entree;
   const coords = route.coordonnees;
   const total = cumul[cumul.length - 1] ?? 0;
   const etapes = route.etapes;
-  const projection = position ? projeterSurRoute(position.coord, coords, cumul, entree.indicePrecedent) : null;
+  const proche = position ? projeterSurRoute(position.coord, coords, cumul, entree.indicePrecedent) : null;
+  const tronconAu = (segment: number) => {
+    let k = 0;
+    route.troncons.forEach((t, i) => { if (t.debut <= segment) k = i; });
+    return k;
+  };
+  const horsRoute = proche !== null
+    && proche.distanceRouteM > seuilHorsRoute(profilConnu(route.troncons[tronconAu(proche.segment)]?.profil ?? 'pied'));
+  const rejoint = entree.rejoint || (proche !== null && !horsRoute);
+  const depart = coords[0];
+  const versDepart = !rejoint && horsRoute && position !== null && depart !== undefined && apercu === null;
+  // Before the route is reached nothing of it is travelled, whatever point of it lies nearest.
+  const projection = versDepart ? null : proche;
   const segment = projection?.segment ?? 0;
-  let troncon = 0;
-  route.troncons.forEach((t, i) => { if (t.debut <= segment) troncon = i; });
+  const troncon = tronconAu(segment);
   const profil = profilConnu(route.troncons[troncon]?.profil ?? 'pied');
-  const horsRoute = projection !== null && projection.distanceRouteM > seuilHorsRoute(profil);
   const fin = coords[coords.length - 1];
-  const arrive = position !== null && fin !== undefined && distanceM(position.coord, fin) <= 25
+  const arrive = !versDepart && position !== null && fin !== undefined && distanceM(position.coord, fin) <= 25
     && (projection === null || projection.resteM <= 120);
 
   let n = 0;
   etapes.forEach((e, i) => { if (e.debut_indice <= segment) n = i; });
   let montree: number;
   if (apercu !== null) montree = Math.min(Math.max(0, apercu), etapes.length - 1);
+  else if (versDepart) montree = 0;
   else if (arrive) montree = etapes.length - 1;
   else if (etapes[n]?.hors_piste) montree = n;
   else montree = n + 1 < etapes.length ? n + 1 : n;
   const e = etapes[montree];
-  const cible = e ? coords[e.hors_piste ? e.fin_indice : e.debut_indice] ?? null : null;
+  const cible = versDepart ? depart : e ? coords[e.hors_piste ? e.fin_indice : e.debut_indice] ?? null : null;
 
   const parcouru = projection?.parcouruM ?? 0;
   let distanceEtape = 0;
-  if (e) {
+  if (versDepart && position) distanceEtape = distanceM(position.coord, depart);
+  else if (e) {
     if (apercu !== null) distanceEtape = e.longueur_km * 1000;
     else if (e.hors_piste && position && cible) distanceEtape = distanceM(position.coord, cible);
     else distanceEtape = Math.max(0, (cumul[e.debut_indice] ?? 0) - parcouru);
@@ -126,6 +144,10 @@ export function calculerGuidage(entree: {
   if (apercu !== null && e) {
     resteM = Math.max(0, total - (cumul[e.debut_indice] ?? 0));
     resteS = total > 0 ? (base * resteM) / total : 0;
+  } else if (versDepart) {
+    // The way to the start at the route's own pace, then the whole route.
+    resteM = total + distanceEtape;
+    resteS = total > 0 ? base * (resteM / total) : base;
   } else if (!projection) {
     resteM = total;
     resteS = base;
@@ -149,7 +171,7 @@ export function calculerGuidage(entree: {
 
   const restante = projection ? [projection.point, ...coords.slice(projection.segment + 1)] : coords;
   return {
-    projection, troncon, profil, horsRoute, arrive, etapeCourante: n, etape: montree, cible, distanceEtape, resteM, resteS, capCible,
+    projection, distanceRouteM: proche?.distanceRouteM ?? null, troncon, profil, horsRoute, rejoint, versDepart, arrive, etapeCourante: n, etape: montree, cible, distanceEtape, resteM, resteS, capCible,
     zones: zonesTraversees(restante, entree.zones), denivele, parcouruM: parcouru,
   };
 }
@@ -194,9 +216,9 @@ export function annoncer(etat: EtatAnnonces, c: CalculGuidage, precisionM: numbe
     if (etat.arrivee) return { etat, annonce: null };
     return { etat: { ...etat, arrivee: true }, annonce: { genre: 'arrivee' } };
   }
-  if (c.horsRoute && c.projection) {
+  if (c.horsRoute && c.distanceRouteM !== null) {
     const compteur = etat.compteurHors + 1;
-    const net = precisionM !== null && precisionM <= 20 && c.projection.distanceRouteM > 1.5 * seuilHorsRoute(c.profil);
+    const net = precisionM !== null && precisionM <= 20 && c.distanceRouteM > 1.5 * seuilHorsRoute(c.profil);
     if (!etat.alerteHors && (compteur >= 2 || net)) {
       return { etat: { ...etat, compteurHors: compteur, alerteHors: true }, annonce: { genre: 'hors-route' } };
     }

@@ -11,7 +11,7 @@ import { premiereZone, zonesTraversees } from '../geometrie';
 import type { ElementCarte } from '../logique';
 import { calculerRoute, type ContexteRoutes } from './calcul';
 import { IconeManoeuvre } from './IconeManoeuvre';
-import { couleurProfil, PROFILS, type DemandeGuidage, type Itineraire, type Profil } from './itineraire';
+import { couleurProfil, enLigneDroite, PROFILS, tronconEnLigneDroite, type DemandeGuidage, type Itineraire, type Profil } from './itineraire';
 import { verifierNuit } from './nuit';
 import { collection, lignesTroncons, poserSource, positionDepart, retirerCouches, useClicCapture } from './outilsCarte';
 import {
@@ -125,7 +125,7 @@ export function Planificateur({ carte, contexte, elements, plan, setPlan, guider
     const entites = route
       ? lignesTroncons(route.coordonnees, route.troncons).map((l) => ({
         type: 'Feature', geometry: { type: 'LineString', coordinates: l.points },
-        properties: { couleur: couleurProfil(l.profil), horsPiste: l.profil === 'hors-piste', brouillon: false },
+        properties: { couleur: couleurProfil(l.profil), horsPiste: l.profil === 'hors-piste' || tronconEnLigneDroite(route, l.indice), brouillon: false },
       }))
       : plan.points.length >= 2
         ? [{ type: 'Feature', geometry: { type: 'LineString', coordinates: plan.points }, properties: { couleur: '#868e96', brouillon: true } }]
@@ -292,6 +292,12 @@ export function Planificateur({ carte, contexte, elements, plan, setPlan, guider
       {route && (
         <div className="resultat-trajet">
           <p className="resume">{x.resume(texteDistance(route.longueur_km), texteDuree(dureeRoute(route)), horloge(depart, dureeRoute(route)))}</p>
+          {enLigneDroite(route) && (
+            <>
+              <p className="note ligne-droite">{x.ligneDroite}</p>
+              {!contexte.service && !route.approximatif && <PackItineraires />}
+            </>
+          )}
           {route.approximatif && (
             <>
               <p className="note approximatif">{x.approximatif}</p>

@@ -12,7 +12,7 @@ import type { ElementCarte, Sommet } from '../logique';
 import { texteCoordonnees, texteMesure } from '../mesures';
 import { demanderVueDepuisPoint } from '../relief/VueDepuisPoint';
 import { calculerRoute, type ContexteRoutes } from './calcul';
-import { couleurProfil, type DemandeGuidage, type Itineraire, type Profil } from './itineraire';
+import { couleurProfil, enLigneDroite, type DemandeGuidage, type Itineraire, type Profil } from './itineraire';
 import { ligneEphemerides } from './nuit';
 import { collection, poserSource, positionDepart, retirerCouches } from './outilsCarte';
 import { BoutonsModes, PackItineraires } from './Planificateur';
@@ -85,6 +85,8 @@ export function PointChoisi({ carte, point, fermer, contexte, elements, mode, se
     return () => { vivant = false; };
   }, [depart, point, profil, contexte, zones]);
 
+  // A straight line for want of roads is dashed, as the off-road legs are.
+  const droite = route !== null && enLigneDroite(route);
   useEffect(() => {
     const entites = route ? [{ type: 'Feature', geometry: { type: 'LineString', coordinates: route.coordonnees }, properties: {} }] : [];
     if (!poserSource(carte, COUCHE, collection(entites))) return;
@@ -92,7 +94,8 @@ export function PointChoisi({ carte, point, fermer, contexte, elements, mode, se
       carte.addLayer({ id: COUCHE, type: 'line', source: COUCHE, layout: { 'line-cap': 'round', 'line-join': 'round' },
         paint: { 'line-color': couleurProfil(profil), 'line-width': 5, 'line-opacity': 0.85 } });
     } else carte.setPaintProperty(COUCHE, 'line-color', couleurProfil(profil));
-  }, [carte, route, profil]);
+    carte.setPaintProperty(COUCHE, 'line-dasharray', droite ? [1.5, 1.2] : undefined);
+  }, [carte, route, profil, droite]);
 
   const volOiseau = depart ? texteMesure({ genre: 'longueur', m: distanceM(depart, point) }) : null;
   const sauver = async () => {
@@ -111,6 +114,7 @@ export function PointChoisi({ carte, point, fermer, contexte, elements, mode, se
       {altitude !== null && <p>{x.altitude(`${formats.nombre(altitude, 0)} m`)}</p>}
       {calcul && <p className="aide">{x.calcul}</p>}
       {route && <p className="resume">{x.resume(texteMesure({ genre: 'longueur', m: route.longueur_km * 1000 }), texteDuree(dureeRoute(route)))}</p>}
+      {droite && <p className="note ligne-droite">{t.carteItineraire.ligneDroite}</p>}
       {erreur && (
         <>
           {volOiseau && <p>{x.volOiseau(volOiseau)}</p>}

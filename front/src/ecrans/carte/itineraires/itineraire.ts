@@ -126,6 +126,21 @@ export function profilsParTroncon(profils: Profil | readonly Profil[], troncons:
   return Array.from({ length: troncons }, (_, i) => liste[Math.min(i, liste.length - 1)] ?? 'pied');
 }
 
+// A leg of a road mode that no road served: one straight line from its
+// start to its end (no road graph, and none on the base map near it),
+// drawn and said for what it is, since it may cross water or a cliff.
+export function tronconEnLigneDroite(route: Pick<Itineraire, 'etapes' | 'troncons' | 'coordonnees'>, i: number): boolean {
+  const troncon = route.troncons[i];
+  if (!troncon || profilConnu(troncon.profil) === 'hors-piste') return false;
+  const suivant = route.troncons[i + 1];
+  const fin = suivant ? suivant.debut : route.coordonnees.length;
+  const etapes = route.etapes.filter((e) => e.debut_indice >= troncon.debut && e.debut_indice < fin && e.longueur_km > 0);
+  return etapes.length > 0 && etapes.every((e) => e.hors_piste);
+}
+
+export const enLigneDroite = (route: Pick<Itineraire, 'etapes' | 'troncons' | 'coordonnees'>) =>
+  route.troncons.some((_, i) => tronconEnLigneDroite(route, i));
+
 // What starts guidance: the destination's name, the route, the plan it came
 // from (null for a followed trace) and a radio node that is the destination.
 export type DemandeGuidage = { nom: string; itineraire: Itineraire; plan: Plan | null; contactNoeud?: number | null };

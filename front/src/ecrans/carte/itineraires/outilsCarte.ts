@@ -64,11 +64,12 @@ export function retirerCouches(m: maplibregl.Map, couches: readonly string[], so
   for (const s of sources) if (m.getSource(s)) m.removeSource(s);
 }
 
-// The route's lines, one per leg from its first coordinate, with its profile.
+// The route's lines, one per leg from its first coordinate, with its profile
+// and its index among the legs.
 export function lignesTroncons(coordonnees: readonly Sommet[], troncons: readonly { profil: string; debut: number }[]) {
-  if (!troncons.length) return [{ profil: 'pied', points: [...coordonnees] }];
+  if (!troncons.length) return [{ profil: 'pied', indice: 0, points: [...coordonnees] }];
   return troncons.map((t, i) => {
     const fin = i + 1 < troncons.length ? troncons[i + 1].debut : coordonnees.length - 1;
-    return { profil: t.profil, points: coordonnees.slice(t.debut, fin + 1) };
+    return { profil: t.profil, indice: i, points: coordonnees.slice(t.debut, fin + 1) };
   }).filter((l) => l.points.length >= 2);
 }

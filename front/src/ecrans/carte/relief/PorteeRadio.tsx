@@ -214,9 +214,7 @@ export function PorteeRadio({ carte }: { carte: maplibregl.Map | null }) {
         <OutilPack pack={packTerritoire('terrain', territoire())} nom={t.relief.couches.installationPack} raison={x.sansRelief}>
           {t.outilPack.installer}
         </OutilPack>
-        <p className="note">
-          {x.lancer}<code>scripts/relief.sh</code>{x.france}<code>scripts/relief.sh 8 41 9 43</code>{x.corse}
-        </p>
+        <NoteScriptRelief />
       </section>
     );
   }
@@ -280,5 +278,40 @@ export function PorteeRadio({ carte }: { carte: maplibregl.Map | null }) {
         </>
       )}
     </section>
+  );
+}
+
+// Elevation tiles of one's own, by territory: the whole-degree box the script
+// needs (its default is metropolitan France, of no use elsewhere).
+const EMPRISES_UK: Readonly<Record<string, string>> = {
+  SCT: '-9 54 -1 60', ENG: '-6 49 1 55', WLS: '-6 51 -3 53', NIR: '-9 54 -6 55',
+};
+const EMPRISE_UK = '-9 49 1 60';
+const EMPRISE_MONTANA = '-117 44 -105 48';
+
+function NoteScriptRelief() {
+  const x = t.relief.portee;
+  const { id, subdivision } = territoire();
+  if (id === 'uk') {
+    const code = (subdivision ?? '').toUpperCase();
+    const emprise = EMPRISES_UK[code] ?? EMPRISE_UK;
+    return (
+      <p className="note script-relief">
+        {x.lancerAvecDalles}<code>{`scripts/relief.sh ${emprise} ${x.source}`}</code>{x.pourRegion(x.nations[code] ?? x.royaumeUni)}
+      </p>
+    );
+  }
+  if (id === 'us') {
+    return (
+      <p className="note script-relief">
+        {x.lancerAvecDalles}<code>{`scripts/relief.sh ${x.emprise} ${x.source}`}</code>{x.empriseEtat}
+        <code>{EMPRISE_MONTANA}</code>{x.empriseExemple}
+      </p>
+    );
+  }
+  return (
+    <p className="note script-relief">
+      {x.lancer}<code>scripts/relief.sh</code>{x.france}<code>scripts/relief.sh 8 41 9 43</code>{x.corse}
+    </p>
   );
 }
