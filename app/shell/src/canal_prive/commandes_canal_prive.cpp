@@ -61,6 +61,15 @@ Resultat<cp::VueCanalPrive> generer_canal_prive(std::string_view nom, std::strin
   return cp::qr_lien_canal(canal, radio);
 }
 
+Resultat<cp::VueCanalPrive> rejoindre_lien_canal(std::string_view lien, cp::RegionVoulue region,
+                                                 cp::EtatCanalPrive& canal, pr::EtatRadio& radio,
+                                                 EtatParametres& parametres) {
+  auto rejoint = cp::verifier_lien_canal(canal, lien, region);
+  if (!rejoint) return echec(std::move(rejoint.error()));
+  KAVELO_ESSAYER(nom_prereglage(rejoint->prereglage, parametres));
+  return cp::qr_lien_canal(canal, radio);
+}
+
 void vue_canal_prive(RequetePage& requete, const Resultat<cp::VueCanalPrive>& vue) {
   if (!vue) return rejeter(requete, vue.error());
   repondre_texte_json(requete, cp::ecrire_vue_canal_json(*vue));
@@ -115,10 +124,8 @@ void importer_canal_prive(RequetePage requete) {
   auto us = foyer_aux_etats_unis(*foyer);
   if (!us) return rejeter(requete, us.error());
   const std::string_view texte(reinterpret_cast<const char*>(garde.data()), garde.size());
-  auto canal = cp::verifier_lien_canal(*etats->canal, texte, *us ? cp::RegionVoulue::Us : cp::RegionVoulue::Eu868);
-  if (!canal) return rejeter(requete, canal.error());
-  if (auto note = nom_prereglage(canal->prereglage, *parametres); !note) return rejeter(requete, note.error());
-  vue_canal_prive(requete, cp::qr_lien_canal(*etats->canal, *etats->radio));
+  vue_canal_prive(requete, rejoindre_lien_canal(texte, *us ? cp::RegionVoulue::Us : cp::RegionVoulue::Eu868,
+                                                *etats->canal, *etats->radio, *parametres));
 }
 
 void oublier_canal_prive(RequetePage requete) {

@@ -29,6 +29,17 @@ Resultat<moteur::canal_prive::VueCanalPrive> generer_canal_prive(
     std::string_view nom, std::string_view prereglage, moteur::canal_prive::EtatCanalPrive& canal,
     moteur::poste_radio::EtatRadio& radio, EtatParametres& parametres, moteur::EtatFoyer& foyer);
 
+// A channel link made the private channel: read, its preset checked and, unless
+// any region will do, its band (verifier_lien_canal), stored, its preset
+// recorded in the settings, and the channel's view. A channel stored stays so
+// when the settings or the view fail. What a pasted link and a provisioning
+// file go through.
+Resultat<moteur::canal_prive::VueCanalPrive> rejoindre_lien_canal(std::string_view lien,
+                                                                  moteur::canal_prive::RegionVoulue region,
+                                                                  moteur::canal_prive::EtatCanalPrive& canal,
+                                                                  moteur::poste_radio::EtatRadio& radio,
+                                                                  EtatParametres& parametres);
+
 // Answers the view's JSON, or the failure.
 void vue_canal_prive(RequetePage& requete, const Resultat<moteur::canal_prive::VueCanalPrive>& vue);
 
