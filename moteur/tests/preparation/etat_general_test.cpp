@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +68,21 @@ class EtatGeneralEssai : public test_foyer::LieuxEssai {
   EtatGeneral etat() {
     valeur(semer_listes_des_lieux(base));
     return valeur(etat_general(base, CartesRevue{}, jour));
+  }
+  // The household's file as the program holds it, its reads on connections
+  // of their own: what keeps answers from one read to the next.
+  std::unique_ptr<EtatFoyer> etat_du_foyer() {
+    const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
+    auto ecrivain = ouvrir_base_chiffree(chemin, test_foyer::cle_essai(7));
+    if (!ecrivain) return nullptr;
+    auto pret = preparer_base_foyer(std::move(*ecrivain));
+    auto vide = ouvrir_base_en_memoire();
+    if (!pret || !vide) return nullptr;
+    auto etat = std::make_unique<EtatFoyer>(std::move(*vide));
+    etat->remplacer_base(std::move(*pret), [chemin] {
+      return ouvrir_base_foyer_en_lecture(chemin, test_foyer::cle_essai(7));
+    });
+    return etat;
   }
   void territoire(std::string_view code) { valeur(ecrire_reglage(base, "territoire", code)); }
   void aujourdhui(std::string_view date) { jour = *jours_depuis_date(date); }
@@ -411,17 +427,9 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
   valeur(semer_listes_des_lieux(base));
   brancher_peremptions_lieux(&objets::lister_echeances_objets);
 
-  const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
-  auto ecrivain = ouvrir_base_chiffree(chemin, test_foyer::cle_essai(7));
-  ASSERT_TRUE(ecrivain);
-  auto pret = preparer_base_foyer(std::move(*ecrivain));
-  ASSERT_TRUE(pret);
-  auto vide = ouvrir_base_en_memoire();
-  ASSERT_TRUE(vide);
-  EtatFoyer etat_foyer(std::move(*vide));
-  etat_foyer.remplacer_base(std::move(*pret), [chemin] {
-    return ouvrir_base_foyer_en_lecture(chemin, test_foyer::cle_essai(7));
-  });
+  const auto tenu = etat_du_foyer();
+  ASSERT_TRUE(tenu);
+  EtatFoyer& etat_foyer = *tenu;
   const auto par_l_etat = [&](std::int64_t le_jour) {
     return ecrire_json_etat_general(valeur(etat_foyer.lire(
         [&](Base& b) { return etat_general(b, CartesRevue{}, le_jour); })));
@@ -489,17 +497,9 @@ TEST_F(EtatGeneralEssai, TheKeptFiguresFollowTheMapLayersTheyWereWorkedOutWith) 
   h.lon = 1.53;
   sauver(h);
   valeur(semer_listes_des_lieux(base));
-  const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
-  auto ecrivain = ouvrir_base_chiffree(chemin, test_foyer::cle_essai(7));
-  ASSERT_TRUE(ecrivain);
-  auto pret = preparer_base_foyer(std::move(*ecrivain));
-  ASSERT_TRUE(pret);
-  auto vide = ouvrir_base_en_memoire();
-  ASSERT_TRUE(vide);
-  EtatFoyer etat_foyer(std::move(*vide));
-  etat_foyer.remplacer_base(std::move(*pret), [chemin] {
-    return ouvrir_base_foyer_en_lecture(chemin, test_foyer::cle_essai(7));
-  });
+  const auto tenu = etat_du_foyer();
+  ASSERT_TRUE(tenu);
+  EtatFoyer& etat_foyer = *tenu;
   CartesRevue sans_site;
   CartesRevue avec_site;
   avec_site.sites = std::vector<SiteRisque>{{std::nullopt, "Centrale", "nucleaire", *h.lon, *h.lat, true}};
