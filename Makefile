@@ -12,10 +12,6 @@ setup:
 configure: setup
 	cmake -S . -B $(BUILD) -G Ninja -DKAVELO_FUZZ=ON $(OPTIONS_CMAKE)
 
-# The tests trust their own throw-away keys through variables that only a
-# build configured for tests reads.
-test: OPTIONS_CMAKE = -DKAVELO_ESSAIS=ON
-
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 

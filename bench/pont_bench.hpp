@@ -1,6 +1,7 @@
 #pragma once
 // A tembra_pont child on a scratch data root for the benchmarks, stopped in
-// order at the end of the run.
+// order at the end of the run: the tests' bridge, which takes their
+// throw-away keys from its environment.
 #include <signal.h>
 
 #include <chrono>
@@ -30,7 +31,7 @@ struct Pont {
         {"TEMBRA_RACINE", racine.chemin().string()},
         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}};
     variables.insert(variables.end(), environnement.begin(), environnement.end());
-    processus = std::make_unique<kavelo::test::ProcessusEnfant>(std::string(KAVELO_BUILD_DIR) + "/tembra_pont", variables);
+    processus = std::make_unique<kavelo::test::ProcessusEnfant>(std::string(KAVELO_BUILD_DIR) + "/tembra_pont_essais", variables);
     if (auto ligne = processus->ligne(std::chrono::seconds(20))) {
       std::istringstream l(*ligne);
       std::string mot, adresse;

@@ -144,7 +144,7 @@ void RedemarrageVersionOrdinateur(benchmark::State& state) {
   test::ServeurPacksEssai serveur(travail.chemin() / "servi", travail.chemin() / "https");
   for (auto _ : state) {
     state.PauseTiming();
-    fs::copy_file(build / "tembra_pont", travail.chemin() / "programme" / "tembra_pont",
+    fs::copy_file(build / "tembra_pont_essais", travail.chemin() / "programme" / "tembra_pont",
                   fs::copy_options::overwrite_existing);
     CopieBanc copie;
     copie.processus = std::make_unique<test::ProcessusEnfant>(

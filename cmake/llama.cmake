@@ -42,7 +42,7 @@ if(_sources)
                              ${CMAKE_SOURCE_DIR}/commun/tests_support)
   target_link_libraries(shell_llama_tests PRIVATE kavelo_shell kavelo_page kavelo_tests_support
                         PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)
-  add_dependencies(shell_llama_tests llama_essai tembra_pont fabriquer_pdf_essai)
+  add_dependencies(shell_llama_tests llama_essai tembra_pont_essais fabriquer_pdf_essai)
   kavelo_pch_de(kavelo_tests_support shell_llama_tests)
   kavelo_par_lots(shell_llama_tests)
   add_test(NAME shell_llama COMMAND shell_llama_tests)

@@ -260,6 +260,43 @@ TEST_F(PontPaquets, UnsignedAndMissingPackagesAreRefusedAndInstallingTwiceWrites
   EXPECT_EQ(pont.arreter(), 0);
 }
 
+// The household's bridge, the one `make run` builds, whatever its build
+// type: the tests' variables in its environment replace no signer and no
+// setting. The tests' bridge, given the same environment, trusts the key.
+TEST_F(PontPaquets, TheHouseholdsBridgeTakesNoSignerNorServerFromItsEnvironment) {
+  kavelo::test::DossierTemporaire racine;
+  const fs::path donnees = racine / "donnees";
+  fs::create_directories(donnees);
+  const fs::path dossier = racine / "mises-a-jour" / "signe";
+  kavelo::test::ecrire_paquet_essai(
+      description(dossier, "1", Json::array({{{"chemin", "donnees/carte/x.txt"}, {"texte", "x"}}})));
+  kavelo::test::OptionsPont options = options_;
+  options.environnement.emplace_back("TEMBRA_SERVEUR_PACKS", "https://127.0.0.1:9");
+  options.programme = kavelo::test::dossier_build() + "/tembra_pont";
+  const std::string installer = Json{{"dossier", dossier.string()}}.dump();
+  {
+    PontFoyer pont(racine.chemin(), options);
+    ASSERT_TRUE(pont.pret());
+    const Json trouves = Json::parse(pont.appeler("rechercher_mises_a_jour", "{}"));
+    ASSERT_EQ(trouves.size(), 1u) << trouves.dump();
+    EXPECT_EQ(trouves[0]["signature"], "invalide");
+    EXPECT_EQ(trouves[0]["signataire"], nullptr);
+    EXPECT_EQ(erreur_paquet(pont.essayer("installer_mise_a_jour", installer)),
+              "Signature invalide : le paquet a été modifié après sa signature, ou ne vient pas d'un éditeur de "
+              "confiance.");
+    EXPECT_FALSE(fs::exists(donnees / "carte"));
+    EXPECT_EQ(Json::parse(pont.appeler("catalogue_packs", "{}"))["serveur"], false);
+    EXPECT_EQ(pont.arreter(), 0);
+  }
+  options.programme.clear();
+  PontFoyer essais(racine.chemin(), options);
+  ASSERT_TRUE(essais.pret());
+  EXPECT_EQ(Json::parse(essais.appeler("rechercher_mises_a_jour", "{}"))[0]["signature"], "valide");
+  EXPECT_EQ(Json::parse(essais.appeler("catalogue_packs", "{}"))["serveur"], true);
+  EXPECT_EQ(Json::parse(essais.appeler("installer_mise_a_jour", installer))["fichiers"], 1);
+  EXPECT_EQ(essais.arreter(), 0);
+}
+
 TEST_F(PontPaquets, TheInventoryShowsEachToolWhereTheProgramFindsItAndTheHistoryPastACutLine) {
   kavelo::test::DossierTemporaire racine;
   kavelo::test::DossierTemporaire ailleurs;

@@ -39,7 +39,7 @@ struct PontCoffre {
   explicit PontCoffre(const fs::path& racine) {
     // Never the desktop's own keyring: the key then goes to coffre.cle.
     processus = std::make_unique<test::ProcessusEnfant>(
-        test::dossier_build() + "/tembra_pont",
+        test::pont_des_essais(),
         std::vector<std::pair<std::string, std::string>>{
             {"TEMBRA_RACINE", racine.string()},
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"},

@@ -30,6 +30,8 @@ struct OptionsPont {
   std::vector<std::pair<std::string, std::string>> environnement;
   // Put after the program on its command line (files handed to it).
   std::vector<std::string> arguments;
+  // The program; empty: the tests' bridge, which reads the tests' variables.
+  std::string programme;
 };
 
 class PontFoyer {
@@ -97,7 +99,7 @@ class PontFoyer {
  private:
   void demarrer() {
     std::vector<std::string> commande = options_.prefixe;
-    commande.push_back(dossier_build() + "/tembra_pont");
+    commande.push_back(options_.programme.empty() ? pont_des_essais() : options_.programme);
     commande.insert(commande.end(), options_.arguments.begin(), options_.arguments.end());
     auto environnement = options_.environnement;
     environnement.emplace_back("TEMBRA_RACINE", racine_.string());

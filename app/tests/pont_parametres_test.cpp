@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 class PontParametres {
  public:
   explicit PontParametres(const fs::path& racine)
-      : processus_(test::dossier_build() + "/tembra_pont",
+      : processus_(test::pont_des_essais(),
                    {{"TEMBRA_RACINE", racine.string()},
                     // No credential store: the vault key goes to its key file.
                     {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}}) {

@@ -213,7 +213,7 @@ TEST(PontSauvegarde, ARestoreKilledAtAnyMomentLeavesOneWholeHousehold) {
       EXPECT_EQ(pont.arreter(), 0);
     }
     {
-      test::ProcessusEnfant processus(test::dossier_build() + "/tembra_pont",
+      test::ProcessusEnfant processus(test::pont_des_essais(),
                                       {{"TEMBRA_RACINE", cible.chemin().string()},
                                        {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}});
       const auto ligne = processus.ligne(30s);

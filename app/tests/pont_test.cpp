@@ -37,7 +37,7 @@ struct Pont {
     test::ecrire(racine / "donnees/carte/tuiles.pmtiles", mille);
     test::ecrire(racine / "donnees/foyer/foyer.sqlite", "secret");
     test::ecrire(racine / "donnees/carte/style/sprites/dark.json", R"({"du-foyer":{}})");
-    processus = std::make_unique<test::ProcessusEnfant>(test::dossier_build() + "/tembra_pont",
+    processus = std::make_unique<test::ProcessusEnfant>(test::pont_des_essais(),
                                                        std::vector<std::pair<std::string, std::string>>{
                                                            {"TEMBRA_RACINE", racine.chemin().string()}});
     const auto ligne = processus->ligne(20s);

@@ -29,7 +29,7 @@ using kavelo::Json;
 const std::string kManuelleVersionsPont =
     R"({"etat":"manuelle","fait":0,"message":null,"total":0,"verifie_le_ms":0,"version":null})";
 
-fs::path pont_courant() { return fs::path(kavelo::test::dossier_build()) / "tembra_pont"; }
+fs::path pont_courant() { return kavelo::test::pont_des_essais(); }
 fs::path pont_suivant() { return fs::path(kavelo::test::dossier_build()) / "essais" / "0.1.64" / "tembra_pont"; }
 
 std::map<std::string, std::vector<std::uint8_t>> photo_programme(const fs::path& dossier) {

@@ -136,4 +136,6 @@ std::string dossier_build() {
   return b ? b : ".";
 }
 
+std::string pont_des_essais() { return dossier_build() + "/tembra_pont_essais"; }
+
 }  // namespace kavelo::test

@@ -48,4 +48,8 @@ class ProcessusEnfant {
 // The build folder given to the tests by CTest.
 std::string dossier_build();
 
+// The tests' bridge (build/tembra_pont_essais): the household's bridge, which
+// alone also reads the tests' variables (their throw-away keys).
+std::string pont_des_essais();
+
 }  // namespace kavelo::test

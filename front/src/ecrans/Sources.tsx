@@ -2,9 +2,12 @@
 // licence and terms of use.
 import { useEffect, useState } from 'react';
 import { api } from '../client/api';
+import { packTerritoire } from '../client/regles-territoire';
+import { territoire } from '../client/territoire';
 import { texteErreur } from '../coquille';
 import { EntetePage } from '../composants/EntetePage';
 import { t } from '../langues';
+import { PackManquant } from './boutique/TelechargementPacks';
 import './bibliotheque/bibliotheque.css';
 
 type Source = {
@@ -19,10 +22,16 @@ export default function Sources() {
   // The registry comes with the reference library: while it is not installed
   // the page says so, not the file's reading error.
   const [sansBibliotheque, setSansBibliotheque] = useState(false);
+  // Read again once the pack that brings the registry is installed.
+  const [lecture, setLecture] = useState(0);
   useEffect(() => {
     let vivant = true;
     api.sources<Source[]>().then(
-      (l) => vivant && setLignes(l),
+      (l) => {
+        if (!vivant) return;
+        setSansBibliotheque(false);
+        setLignes(l);
+      },
       async (e) => {
         const statut = await api.statut<{ assistant?: { index_present?: boolean } }>().catch(() => null);
         if (!vivant) return;
@@ -33,7 +42,7 @@ export default function Sources() {
     return () => {
       vivant = false;
     };
-  }, []);
+  }, [lecture]);
   const c = s.colonnes;
   return (
     <div className="page ecran-sources">
@@ -42,10 +51,11 @@ export default function Sources() {
       </EntetePage>
       {erreur && <p className="bandeau alerte" role="alert">{erreur}</p>}
       {sansBibliotheque && (
-        <div className="bandeau pack-manquant">
-          <p>{t.bibliotheque.recherche.absente}</p>
-          <p className="note-a-venir">{t.app.aVenir.panneau(t.bibliotheque.recherche.pack)}</p>
-        </div>
+        <PackManquant
+          pack={packTerritoire('essentiel', territoire())}
+          explication={t.bibliotheque.recherche.absente}
+          installe={() => setLecture((n) => n + 1)}
+        />
       )}
       {lignes && (
         <div className="tableau-defilant">

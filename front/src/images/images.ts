@@ -16,7 +16,7 @@ const SCHEMAS: Record<string, number> = {
   'alarme-parties': 420, 'alarme-armer': 512, 'alarme-passage': 370, 'alarme-perimetre': 480,
   'alarme-porte': 440, 'alarme-ouvertures': 420, 'alarme-objets': 420, 'alarme-obstacles': 400,
   'boussole-parties': 440, 'boussole-cadran': 420, 'boussole-poser': 400, 'boussole-orienter-carte': 420,
-  'boussole-suivre': 440, 'boussole-reperes': 420,
+  'boussole-suivre': 440,
 };
 
 export type Dossier =

@@ -210,7 +210,7 @@ describe('the three documents as shipped', () => {
     });
     expect((tableau as { rangees: string[][] }).rangees).toHaveLength(3);
     const schemas = (n: number) => doc.get(n)!.blocs.filter((b) => b.type === 'schema').length;
-    expect([schemas(58), schemas(59)]).toEqual([6, 8]);
+    expect([schemas(58), schemas(59)]).toEqual([5, 8]);
   });
 
   test('a document is loaded once for every caller, and an unknown id fails', async () => {

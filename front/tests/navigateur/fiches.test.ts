@@ -1,8 +1,9 @@
 // The preparation sheets in the library as a household reads them, in French
 // then in English, against a real tembra_pont: the list of the territory's
 // document, pins kept across a reload, a reference followed with its way
-// back, and a note saved trimmed that is still there after the bridge is
-// restarted on the same data.
+// back, a note saved trimmed that is still there after the bridge is
+// restarted on the same data, and the compass sheet's drawings with their
+// captions.
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -133,6 +134,30 @@ describe.each(['fr', 'en'] as const)('preparation sheets in %s', (langue) => {
     await expect.poll(() => suite.page.getByLabel(x.notes).inputValue()).toBe('Vérifier la lampe');
     expect(suite.erreurs).toEqual([]);
     await suite.contexte.close();
+  }, 120_000);
+
+  test('the compass sheet shows each drawing with a caption, none left to write', async () => {
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await ouvrirBibliotheque(page, x);
+    await page.locator('.carte-fiche[data-fiche="58"] .ouvrir-fiche').click();
+    await expect.poll(() => titreFiche(page)).toBe('Utiliser une boussole : orienter la carte et suivre un cap');
+    const figures = page.locator('.vue-fiche .schema-fiche');
+    await expect.poll(() => figures.count()).toBe(5);
+    const legendes = await figures.locator('figcaption').allTextContents();
+    for (const l of legendes) {
+      expect(l.trim().length).toBeGreaterThan(40);
+      expect(l).not.toMatch(/À rédiger|To be written|pas encore disponible|not available/);
+    }
+    // Each picture is drawn: none is the placeholder frame of a missing one.
+    const images = await figures.locator('img').evaluateAll((l) => l.map((i) => decodeURIComponent((i as HTMLImageElement).src)));
+    for (const src of images) expect(src).toContain('<circle');
+    await auRepos(page);
+    await figures.first().scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(captures, `page-${langue}-fiche-boussole.png`) });
+    await figures.nth(3).scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(captures, `page-${langue}-fiche-boussole-suite.png`) });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
   }, 120_000);
 
   test('a check-list task citing sheet 28 opens it in the sheet window, and Escape closes it', async () => {

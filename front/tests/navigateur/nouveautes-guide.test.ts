@@ -1,12 +1,18 @@
 // The news page and its dot, the user guide of a United States household, and
-// the project's stars, in French then in English, against a real tembra_pont.
+// the project's stars, in French then in English, against a real tembra_pont;
+// and every text that says a part of Kavelo is missing, in the dictionaries,
+// the guide and on every screen, read against the commands the bridge has.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel } from './appels';
-import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
+import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 import { ONGLETS_A_VENIR, type OngletParametres } from '../../src/ecrans/parametres/regles-parametres';
+import { en } from '../../src/langues/en';
+import { enGB } from '../../src/langues/en-GB';
+import { fr } from '../../src/langues/fr';
+import { PAGES } from '../../src/navigation/pages';
 
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
@@ -45,6 +51,38 @@ async function entrer(page: Page, x: (typeof TEXTES)['fr']) {
   await page.getByRole('navigation', { name: x.nav }).waitFor();
 }
 
+// What says that a part of Kavelo is missing. The phrase quoted (« … », “…”)
+// is a mention of it, as the guide's troubleshooting explains such a line, not a claim.
+const A_VENIR = /pas encore disponible|pas encore construit|not available yet|not yet available|available in this version yet|not built yet/i;
+const ditAVenir = (texte: string) => A_VENIR.test(texte.replace(/«[^»]*»|“[^”]*”/g, ''));
+
+// Every text of a dictionary with its path; a function's with "◊" for each argument.
+function textesDuDictionnaire(noeud: unknown, chemin: string, sortie: [string, string][]): [string, string][] {
+  if (typeof noeud === 'string') {
+    sortie.push([chemin, noeud]);
+  } else if (typeof noeud === 'function') {
+    try {
+      const texte: unknown = noeud(...Array<string>(noeud.length).fill('◊'));
+      if (typeof texte === 'string') sortie.push([chemin, texte]);
+    } catch {
+      // a text made from other arguments than names
+    }
+  } else if (noeud && typeof noeud === 'object') {
+    for (const [cle, valeur] of Object.entries(noeud)) textesDuDictionnaire(valeur, chemin ? `${chemin}.${cle}` : cle, sortie);
+  }
+  return sortie;
+}
+
+// The dictionaries' texts that say something is missing: only frames that a
+// screen fills in for what it finds missing (its command refused as unknown,
+// a figure the back end does not give), never a part that exists; where a
+// screen shows one, the visit of every screen below finds it. The guide is
+// read section by section against its commands.
+const CADRES_A_VENIR = new Set([
+  'app.aVenir.titre', 'app.aVenir.texte', 'app.aVenir.panneau', 'notifications.briefing.nonDisponible',
+  'accueil.mesures.indisponible',
+]);
+
 // The commands each guide section's screen needs. A section that says it is
 // not available must miss one of them; one that describes its screen must
 // find them all. Every "not available" section must be listed here.
@@ -63,7 +101,7 @@ const COMMANDES_DES_SECTIONS: Record<string, string[]> = {
   'fichiers-wifi': ['etat_partage', 'partager_fichier'],
   'plusieurs-appareils': ['lire_lien_liaison'],
   packs: ['catalogue_packs', 'telecharger_pack'],
-  'mises-a-jour': ['installer_mise_a_jour'],
+  'mises-a-jour': ['installer_mise_a_jour', 'plugin:versions|verifier'],
 };
 // Sections whose commands came before their screen, a settings tab: they
 // follow that tab, "not available" while it is one of those to come.
@@ -166,12 +204,16 @@ describe.each(['fr', 'en'] as const)('news, guide and project in %s', (langue) =
     await nav(page, x).getByRole('button', { name: x.guide }).first().click();
     await page.locator('#guide-sauvegarde').waitFor();
     const sections = await page.locator('.section-guide').evaluateAll((noeuds) =>
-      noeuds.map((n) => ({ id: n.id.replace(/^guide-/, ''), textes: [...n.querySelectorAll('p:not(.resume):not(.renvois)')].map((p) => p.textContent ?? '') })),
+      noeuds.map((n) => ({
+        id: n.id.replace(/^guide-/, ''),
+        textes: [...n.querySelectorAll('p:not(.resume):not(.renvois), li')].map((p) => p.textContent ?? ''),
+      })),
     );
     expect(sections.length).toBeGreaterThan(10);
     const ecarts: string[] = [];
     for (const s of sections) {
-      const absente = s.textes.includes(x.absent);
+      // Any line of it, not only the section's own "not available" text.
+      const absente = s.textes.some(ditAVenir);
       const commandes = COMMANDES_DES_SECTIONS[s.id];
       if (EN_REDACTION.has(s.id)) continue;
       const onglet = PAR_ONGLET[s.id];
@@ -190,10 +232,51 @@ describe.each(['fr', 'en'] as const)('news, guide and project in %s', (langue) =
     }
     expect(ecarts).toEqual([]);
     // The sections of the built screens describe them.
-    for (const id of ['carte', 'assistant', 'bibliotheque']) {
-      expect(sections.find((s) => s.id === id)?.textes).not.toContain(x.absent);
+    for (const id of ['carte', 'assistant', 'bibliotheque', 'mises-a-jour']) {
+      expect(sections.find((s) => s.id === id)?.textes.filter(ditAVenir)).toEqual([]);
     }
+    await page.locator('#guide-mises-a-jour').scrollIntoViewIfNeeded();
+    await page.screenshot({ path: join(captures, `page-${langue}-guide-mises-a-jour.png`) });
     expect(erreurs).toEqual([]);
     await contexte.close();
   }, 90_000);
+
+  test('no text of the dictionaries says missing what the program has', () => {
+    const textes = langue === 'fr' ? textesDuDictionnaire(fr, '', []) : textesDuDictionnaire(enGB, '', textesDuDictionnaire(en, '', []));
+    const ecarts = textes
+      .filter(([chemin, texte]) => !chemin.startsWith('guide.') && ditAVenir(texte) && !CADRES_A_VENIR.has(chemin))
+      .map(([chemin, texte]) => `${chemin}: ${texte}`);
+    expect(ecarts).toEqual([]);
+  });
+
+  test('no screen, nor any tab of one, says missing what the bridge has', async () => {
+    const { page, contexte } = await ouvrir(navigateur, pont, { langue: x.locale });
+    await entrer(page, x);
+    const trouvees: string[] = [];
+    for (const id of PAGES) {
+      await page.evaluate((p) => sessionStorage.setItem('kavelo.page-a-rouvrir', p), id);
+      await recharger(page);
+      await passerLancement(page);
+      await auRepos(page);
+      const lire = async (ou: string) => {
+        const lignes = (await page.locator('body').innerText()).split('\n');
+        for (const l of lignes) if (ditAVenir(l)) trouvees.push(`${ou}: ${l.trim()}`);
+      };
+      await lire(id);
+      const onglets = page.locator('main [role="tab"]');
+      const n = await onglets.count();
+      for (let i = 0; i < n; i++) {
+        const onglet = onglets.nth(i);
+        if (!(await onglet.isVisible())) continue;
+        const nom = (await onglet.textContent())?.trim() ?? String(i);
+        await onglet.click();
+        await auRepos(page);
+        await lire(`${id} › ${nom}`);
+      }
+    }
+    const restantes = [...new Set(trouvees)];
+    // Every command is registered here: what says missing is a stub left over.
+    expect(restantes).toEqual([]);
+    await contexte.close();
+  }, 300_000);
 });

@@ -8,6 +8,9 @@ import type { EspacesReseau } from './espaces-reseau';
 import { chromium, type Browser, type BrowserContext, type ConsoleMessage, type Locator, type Page, type Request } from 'playwright-core';
 
 export const dossierBuild = process.env.KAVELO_BUILD ?? join(import.meta.dirname, '../../../build');
+// The tests' bridge: the household's, which alone also reads the tests'
+// variables (their throw-away signing key, pack server and Wi-Fi key).
+export const pontDesEssais = join(dossierBuild, 'tembra_pont_essais');
 
 export type Pont = {
   adresse: string; jeton: string; racine: string; espace?: string; arreter: () => Promise<number | null>;
@@ -26,7 +29,7 @@ export type Pont = {
 // `prefixe`: put before the program on its command line (`prefixeVolumesPrives()`).
 // `arguments`: after it (files handed to Kavelo).
 // `installee`: a folder of the test's own that becomes the program's
-// folder: the bridge is copied there (`programme`, default the build's) and
+// folder: the bridge is copied there (`programme`, default the tests') and
 // started as an installed copy, without TEMBRA_RACINE, its data under HOME
 // and XDG_DATA_HOME inside that folder (`racine` is then the folder).
 export async function demarrerPont(
@@ -39,7 +42,7 @@ export async function demarrerPont(
 ): Promise<Pont> {
   if (options.installee) {
     mkdirSync(join(options.installee, 'programme'), { recursive: true });
-    copyFileSync(options.programme ?? join(dossierBuild, 'tembra_pont'), join(options.installee, 'programme', 'tembra_pont'));
+    copyFileSync(options.programme ?? pontDesEssais, join(options.installee, 'programme', 'tembra_pont'));
   }
   const racine = options.installee ?? options.racine ?? mkdtempSync(join(tmpdir(), 'kavelo-page-'));
   const garder = options.racine !== undefined || options.installee !== undefined;
@@ -50,7 +53,7 @@ export async function demarrerPont(
   const espace = options.reseau?.espaces.espace(options.reseau.terminal);
   const commande = [
     ...(options.prefixe ?? []), ...(espace ? ['ip', 'netns', 'exec', espace] : []),
-    options.installee ? join(options.installee, 'programme', 'tembra_pont') : join(dossierBuild, 'tembra_pont'),
+    options.installee ? join(options.installee, 'programme', 'tembra_pont') : pontDesEssais,
     ...(options.arguments ?? []),
   ];
   const enfant: ChildProcess = spawn(commande[0], commande.slice(1), {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/base_lecture.hpp"
@@ -23,7 +24,15 @@ struct CartesRevue {
   std::optional<std::vector<SiteRisque>> sites;  // none when no source could be read
   RechercheZones zones_inondables;               // answers none without a flood database
   RechercheZones aleas_us;                       // empty without the hazard database
+  // What the layers were read from: two equal texts, the same layers (what
+  // a kept review stands on). Empty for layers made by hand.
+  std::string empreinte;
 };
+
+// Each file of the map folder and of its hazard sources by name, size and
+// change time, taken before they are opened, then the hazard sites as loaded.
+std::string empreinte_cartes_revue(const std::filesystem::path& donnees,
+                                   const std::optional<std::vector<SiteRisque>>& sites);
 
 CartesRevue preparer_cartes_revue(const std::filesystem::path& donnees);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
@@ -364,8 +367,10 @@ Resultat<bool> listes_des_lieux_a_semer(Base& base) {
   return false;
 }
 
-Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::int64_t aujourdhui) {
-  const SourcesEtatGeneral sources = sources_etat_general();
+namespace {
+
+Resultat<EtatGeneral> calculer_etat_general(Base& base, const CartesRevue& cartes, const SourcesEtatGeneral& sources,
+                                            std::int64_t aujourdhui) {
   EtatGeneral e;
   // The light expiry entries, when they are the ones plugged in, come from
   // the same pass over the objects as the rest.
@@ -486,6 +491,55 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::i
     e.plans_crise = std::move(resume);
   }
   return e;
+}
+
+// The whole answer, read again at each look at the home screen: the same for
+// the same committed state, day, map layers and plugged sources, and kept
+// under them. What it read stands behind it table by table (a member's note
+// saved leaves it), and its parts kept apart are found again after a save
+// that changes only some of them.
+struct CleEtatGeneral {
+  std::uint64_t version = 0;
+  std::int64_t aujourdhui = 0;
+  std::int64_t jour_horloge = 0;
+  const CatalogueGenres* genres = nullptr;
+  std::string cartes;
+  SourceEcheancesStock echeances_stock = nullptr;
+  SourcePeremptionsLieux peremptions_lieux = nullptr;
+  const CalculsBesoins* besoins = nullptr;
+  SourcePlanFamilial plan_familial = nullptr;
+  SourceAvancementPlan avancement_plan = nullptr;
+  bool operator==(const CleEtatGeneral&) const = default;
+};
+DerniereLecture<CleEtatGeneral, EtatGeneral>& etats_generaux_gardes() {
+  static DerniereLecture<CleEtatGeneral, EtatGeneral> garde;
+  return garde;
+}
+
+}  // namespace
+
+Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::int64_t aujourdhui) {
+  const SourcesEtatGeneral sources = sources_etat_general();
+  std::optional<CleEtatGeneral> cle;
+  // Needs that may answer otherwise from one call to the next are read each time.
+  const bool memorisables = sources.besoins == nullptr || sources.besoins->reponses_memorisables();
+  if (const auto version = EtatFoyer::epoque_lue(base); version && memorisables) {
+    cle = CleEtatGeneral{*version,
+                         aujourdhui,
+                         aujourdhui_en_jours(),
+                         catalogue_genres_branche(),
+                         cartes.empreinte,
+                         sources.echeances_stock,
+                         sources.peremptions_lieux,
+                         sources.besoins,
+                         sources.plan_familial,
+                         sources.avancement_plan};
+  }
+  std::shared_ptr<const EtatGeneral> e;
+  KAVELO_LIRE(e, reprendre_ou_lire(
+                     etats_generaux_gardes(), cle, [&] { return calculer_etat_general(base, cartes, sources, aujourdhui); },
+                     [&] { return aujourdhui_en_jours() == cle->jour_horloge; }));
+  return *e;
 }
 
 std::string ecrire_json_etat_general(const EtatGeneral& e) {

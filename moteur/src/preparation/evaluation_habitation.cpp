@@ -1,6 +1,9 @@
 #include "preparation/evaluation_habitation.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "armes/regles_armes.hpp"
 #include "base/derniere_lecture.hpp"
@@ -60,26 +63,6 @@ Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& cata
 
 namespace {
 
-Resultat<FoyerRevu> lire_foyer_revu_en_base(Base& base, const CataloguePreparation& catalogue,
-                                            const CalculsBesoins& besoins,
-                                            std::int64_t aujourdhui) {
-  FoyerRevu f;
-  KAVELO_LIRE(f.membres, lister_membres_sans_notes(base));
-  KAVELO_LIRE(f.stocks, besoins.evaluer_besoins_foyer(base));
-  f.aujourdhui = aujourdhui;
-  KAVELO_LIRE(f.autonomie,
-              calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks), aujourdhui));
-  KAVELO_LIRE(f.plan, compter_plan_familial(base));
-  KAVELO_LIRE(f.sacs, etat_sacs(base, aujourdhui));
-  if (catalogue.territoire == Territoire::France) {
-    BilanArmes bilan;
-    KAVELO_LIRE(bilan, lister_armes_stock(base));
-    f.armes = std::move(bilan.recommandations);
-  }
-  KAVELO_LIRE(f.echeances, lister_echeances_stock(base, 30, aujourdhui));
-  return f;
-}
-
 // Besides the caller's day, some of the reads ask SQLite for today's date.
 struct CleFoyerRevu {
   std::uint64_t version = 0;
@@ -89,6 +72,53 @@ struct CleFoyerRevu {
   const CatalogueGenres* genres = nullptr;
   bool operator==(const CleFoyerRevu&) const = default;
 };
+
+// The costliest reads of the household, which read nothing of the members (the supplies
+// with the main places' reserves, the weapons held, the supplies' own dates):
+// each kept apart under the household's key, so that a member's save, which
+// drops the rest, leaves them standing.
+DerniereLecture<CleFoyerRevu, std::vector<ArticleStock>>& stocks_revus_gardes() {
+  static DerniereLecture<CleFoyerRevu, std::vector<ArticleStock>> garde;
+  return garde;
+}
+DerniereLecture<CleFoyerRevu, BilanArmes>& armes_revues_gardees() {
+  static DerniereLecture<CleFoyerRevu, BilanArmes> garde;
+  return garde;
+}
+DerniereLecture<CleFoyerRevu, std::vector<EcheanceStock>>& echeances_revues_gardees() {
+  static DerniereLecture<CleFoyerRevu, std::vector<EcheanceStock>> garde;
+  return garde;
+}
+
+// `cle`: the household's key when its answers may be kept.
+Resultat<FoyerRevu> lire_foyer_revu_en_base(Base& base, const CataloguePreparation& catalogue,
+                                            const CalculsBesoins& besoins, std::int64_t aujourdhui,
+                                            const std::optional<CleFoyerRevu>& cle) {
+  const auto meme_jour = [&] { return aujourdhui_en_jours() == cle->jour_horloge; };
+  FoyerRevu f;
+  KAVELO_LIRE(f.membres, lister_membres_sans_notes(base));
+  std::shared_ptr<const std::vector<ArticleStock>> stocks;
+  KAVELO_LIRE(stocks, reprendre_ou_lire_a_part(
+                          stocks_revus_gardes(), cle, [&] { return besoins.evaluer_besoins_foyer(base); }, meme_jour));
+  f.stocks = *stocks;
+  f.aujourdhui = aujourdhui;
+  KAVELO_LIRE(f.autonomie,
+              calculer_autonomie(base, RessourcesDejaLues(besoins, f.stocks), aujourdhui));
+  KAVELO_LIRE(f.plan, compter_plan_familial(base));
+  KAVELO_LIRE(f.sacs, etat_sacs(base, aujourdhui));
+  if (catalogue.territoire == Territoire::France) {
+    std::shared_ptr<const BilanArmes> bilan;
+    KAVELO_LIRE(bilan, reprendre_ou_lire_a_part(
+                           armes_revues_gardees(), cle, [&] { return lister_armes_stock(base); }, meme_jour));
+    f.armes = bilan->recommandations;
+  }
+  std::shared_ptr<const std::vector<EcheanceStock>> du_stock;
+  KAVELO_LIRE(du_stock, reprendre_ou_lire_a_part(
+                            echeances_revues_gardees(), cle,
+                            [&] { return echeances_articles_stock(base, aujourdhui); }, meme_jour));
+  KAVELO_LIRE(f.echeances, lister_echeances_avec_sacs(base, 30, aujourdhui, *du_stock));
+  return f;
+}
 
 // The home screen and the place review each read the whole household again
 // between two saves.
@@ -104,11 +134,11 @@ Resultat<FoyerRevu> lire_foyer_revu(Base& base, const CataloguePreparation& cata
   // Only the real needs are the same from one call to the next.
   std::optional<std::uint64_t> version;
   if (besoins.reponses_memorisables()) version = EtatFoyer::epoque_lue(base);
-  if (!version) return lire_foyer_revu_en_base(base, catalogue, besoins, aujourdhui);
+  if (!version) return lire_foyer_revu_en_base(base, catalogue, besoins, aujourdhui, std::nullopt);
   const CleFoyerRevu cle{*version, aujourdhui, aujourdhui_en_jours(), catalogue.territoire,
                          catalogue_genres_branche()};
   if (const auto garde = foyer_revu_garde().chercher(cle)) return *garde;
-  auto lu = lire_foyer_revu_en_base(base, catalogue, besoins, aujourdhui);
+  auto lu = lire_foyer_revu_en_base(base, catalogue, besoins, aujourdhui, cle);
   if (lu && aujourdhui_en_jours() == cle.jour_horloge) foyer_revu_garde().garder(cle, *lu);
   return lu;
 }

@@ -39,10 +39,8 @@ void to_json(Json& json, const EcheanceStock& e) {
   json["estimee"] = e.estimee;
 }
 
-Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
-                                                            std::int64_t aujourdhui) {
+Resultat<std::vector<EcheanceStock>> echeances_articles_stock(Base& base, std::int64_t aujourdhui) {
   std::vector<EcheanceStock> echeances;
-
   auto articles = lister_articles_stock(base);
   if (!articles) return echec(std::move(articles.error()));
   for (const ArticleStock& a : *articles) {
@@ -61,7 +59,20 @@ Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int
     e.estimee = !a.peremption;
     echeances.push_back(std::move(e));
   }
+  return echeances;
+}
 
+Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
+                                                            std::int64_t aujourdhui) {
+  std::vector<EcheanceStock> du_stock;
+  KAVELO_LIRE(du_stock, echeances_articles_stock(base, aujourdhui));
+  return lister_echeances_avec_sacs(base, horizon, aujourdhui, std::move(du_stock));
+}
+
+Resultat<std::vector<EcheanceStock>> lister_echeances_avec_sacs(Base& base, std::int64_t horizon,
+                                                                std::int64_t aujourdhui,
+                                                                std::vector<EcheanceStock> du_stock) {
+  std::vector<EcheanceStock> echeances = std::move(du_stock);
   // Only the bag owners' names.
   auto membres = lister_membres_pour_besoins(base);
   if (!membres) return echec(std::move(membres.error()));

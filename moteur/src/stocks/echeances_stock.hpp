@@ -39,6 +39,13 @@ void to_json(Json& json, const EcheanceStock& echeance);
 // `aujourdhui`: the caller's day, in days since 1970-01-01.
 Resultat<std::vector<EcheanceStock>> lister_echeances_stock(Base& base, std::int64_t horizon,
                                                             std::int64_t aujourdhui);
+// The supplies' own entries, every dated one in their listing order: the
+// costly part of the list, which reads no member.
+Resultat<std::vector<EcheanceStock>> echeances_articles_stock(Base& base, std::int64_t aujourdhui);
+// The list from those entries, read by the caller, and the bags'.
+Resultat<std::vector<EcheanceStock>> lister_echeances_avec_sacs(Base& base, std::int64_t horizon,
+                                                                std::int64_t aujourdhui,
+                                                                std::vector<EcheanceStock> du_stock);
 
 // Those entries as compact JSON text, given back as last written for the same
 // horizon and day while nothing they were read from has changed.

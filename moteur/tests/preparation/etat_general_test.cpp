@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "objets/catalogue_objets.hpp"
 #include "plan_crise/avancement_plan.hpp"
 #include "preparation/bilan_equipement.hpp"
+#include "preparation/cartes_revue.hpp"
 #include "preparation/evaluation_habitation.hpp"
 #include "preparation/sources_etat_general.hpp"
 
@@ -63,6 +68,21 @@ class EtatGeneralEssai : public test_foyer::LieuxEssai {
   EtatGeneral etat() {
     valeur(semer_listes_des_lieux(base));
     return valeur(etat_general(base, CartesRevue{}, jour));
+  }
+  // The household's file as the program holds it, its reads on connections
+  // of their own: what keeps answers from one read to the next.
+  std::unique_ptr<EtatFoyer> etat_du_foyer() {
+    const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
+    auto ecrivain = ouvrir_base_chiffree(chemin, test_foyer::cle_essai(7));
+    if (!ecrivain) return nullptr;
+    auto pret = preparer_base_foyer(std::move(*ecrivain));
+    auto vide = ouvrir_base_en_memoire();
+    if (!pret || !vide) return nullptr;
+    auto etat = std::make_unique<EtatFoyer>(std::move(*vide));
+    etat->remplacer_base(std::move(*pret), [chemin] {
+      return ouvrir_base_foyer_en_lecture(chemin, test_foyer::cle_essai(7));
+    });
+    return etat;
   }
   void territoire(std::string_view code) { valeur(ecrire_reglage(base, "territoire", code)); }
   void aujourdhui(std::string_view date) { jour = *jours_depuis_date(date); }
@@ -407,17 +427,9 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
   valeur(semer_listes_des_lieux(base));
   brancher_peremptions_lieux(&objets::lister_echeances_objets);
 
-  const std::filesystem::path chemin = dossier / "foyer" / "foyer.sqlite";
-  auto ecrivain = ouvrir_base_chiffree(chemin, test_foyer::cle_essai(7));
-  ASSERT_TRUE(ecrivain);
-  auto pret = preparer_base_foyer(std::move(*ecrivain));
-  ASSERT_TRUE(pret);
-  auto vide = ouvrir_base_en_memoire();
-  ASSERT_TRUE(vide);
-  EtatFoyer etat_foyer(std::move(*vide));
-  etat_foyer.remplacer_base(std::move(*pret), [chemin] {
-    return ouvrir_base_foyer_en_lecture(chemin, test_foyer::cle_essai(7));
-  });
+  const auto tenu = etat_du_foyer();
+  ASSERT_TRUE(tenu);
+  EtatFoyer& etat_foyer = *tenu;
   const auto par_l_etat = [&](std::int64_t le_jour) {
     return ecrire_json_etat_general(valeur(etat_foyer.lire(
         [&](Base& b) { return etat_general(b, CartesRevue{}, le_jour); })));
@@ -475,6 +487,73 @@ TEST_F(EtatGeneralEssai, TheHomeScreenThroughTheStateFollowsEverySaveAndDay) {
   // The whole expiry listing plugged in instead of the counter.
   brancher_peremptions_lieux(&objets::lister_peremptions_lieux);
   EXPECT_EQ(par_l_etat(jour - 1), a_neuf(jour - 1));
+}
+
+// The figures kept through the household's state stand on the map layers
+// they were worked out with: other layers, nothing saved, other figures.
+TEST_F(EtatGeneralEssai, TheKeptFiguresFollowTheMapLayersTheyWereWorkedOutWith) {
+  Habitation h = maison();
+  h.lat = 45.16;
+  h.lon = 1.53;
+  sauver(h);
+  valeur(semer_listes_des_lieux(base));
+  const auto tenu = etat_du_foyer();
+  ASSERT_TRUE(tenu);
+  EtatFoyer& etat_foyer = *tenu;
+  CartesRevue sans_site;
+  CartesRevue avec_site;
+  avec_site.sites = std::vector<SiteRisque>{{std::nullopt, "Centrale", "nucleaire", *h.lon, *h.lat, true}};
+  avec_site.empreinte = empreinte_cartes_revue(dossier / "donnees", avec_site.sites);
+  const auto par_l_etat = [&](const CartesRevue& c) {
+    return ecrire_json_etat_general(valeur(etat_foyer.lire([&](Base& b) { return etat_general(b, c, jour); })));
+  };
+  const auto a_neuf = [&](const CartesRevue& c) { return ecrire_json_etat_general(valeur(etat_general(base, c, jour))); };
+  ASSERT_NE(a_neuf(sans_site), a_neuf(avec_site)) << "the site changes nothing: the test shows nothing";
+  for (const CartesRevue* c : {&sans_site, &avec_site, &avec_site, &sans_site}) {
+    EXPECT_EQ(par_l_etat(*c), a_neuf(*c)) << c->empreinte;
+  }
+}
+
+// What the layers were read from: their files by name, size and change time,
+// never what SQLite writes beside a database, and the sites as loaded.
+TEST_F(EtatGeneralEssai, TheMapLayersFingerprintChangesWithTheirFilesAndSites) {
+  const std::filesystem::path donnees = dossier / "cartes";
+  const std::filesystem::path carte = donnees / "carte";
+  std::filesystem::create_directories(carte / "sources" / "risques");
+  kavelo::test::ecrire(carte / "zones-inondables.sqlite", "zones");
+  kavelo::test::ecrire(carte / "sources" / "risques" / "seveso.json", "{}");
+  const std::optional<std::vector<SiteRisque>> sites = std::vector<SiteRisque>{{std::nullopt, "Usine", "seveso", 1, 45, false}};
+  const std::string premiere = empreinte_cartes_revue(donnees, sites);
+  EXPECT_EQ(empreinte_cartes_revue(donnees, sites), premiere);
+  kavelo::test::ecrire(carte / "zones-inondables.sqlite-wal", "journal");
+  kavelo::test::ecrire(carte / "zones-inondables.sqlite-shm", "index");
+  std::filesystem::create_directories(carte / "tuiles");
+  EXPECT_EQ(empreinte_cartes_revue(donnees, sites), premiere);
+
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+  };
+  auto autres = sites;
+  autres->front().lat = 45.5;
+  const Cas cas[] = {
+      {"a database rewritten", [&] { kavelo::test::ecrire(carte / "zones-inondables.sqlite", "zones inondables"); }},
+      {"a database touched",
+       [&] {
+         const auto avant = std::filesystem::last_write_time(carte / "zones-inondables.sqlite");
+         std::filesystem::last_write_time(carte / "zones-inondables.sqlite", avant + std::chrono::seconds(5));
+       }},
+      {"a database added", [&] { kavelo::test::ecrire(carte / "aleas-us.sqlite", "aleas"); }},
+      {"a hazard source changed", [&] { kavelo::test::ecrire(carte / "sources" / "risques" / "seveso.json", "{ }"); }},
+  };
+  std::set<std::string> vues{premiere};
+  for (const Cas& c : cas) {
+    c.changer();
+    EXPECT_TRUE(vues.insert(empreinte_cartes_revue(donnees, sites)).second) << c.quoi;
+  }
+  const std::string derniere = empreinte_cartes_revue(donnees, sites);
+  EXPECT_NE(empreinte_cartes_revue(donnees, autres), derniere);
+  EXPECT_NE(empreinte_cartes_revue(donnees, std::nullopt), derniere);
 }
 
 TEST_F(EtatGeneralEssai, ACheckListIsBehindExactlyWhenAPlacesOwnCheckSaysSo) {

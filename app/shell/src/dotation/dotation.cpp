@@ -5,12 +5,23 @@
 #include <cstdio>
 #include <memory>
 
+#include "assistant/etat_assistant.hpp"
+#include "base/etat_foyer.hpp"
+#include "canal_prive/commandes_canal_prive.hpp"
+#include "coquille.hpp"
+#include "itineraires/etat_itineraires.hpp"
+#include "packs/etat_packs.hpp"
+#include "packs/etats_packs.hpp"
+#include "packs/telechargement_pack.hpp"
 #include "parametres/parametres.hpp"
+#include "secret.hpp"
 #include "support/fils_service.hpp"
 
 namespace kavelo::app {
 
 namespace fs = std::filesystem;
+namespace cp = moteur::canal_prive;
+namespace mp = moteur::packs;
 
 namespace {
 
@@ -19,14 +30,52 @@ constexpr const char* kModeDedie = "non activé : Le mode dédié n'existe que s
 // Its failure is silent: the result file is only a report.
 void ecrire(const fs::path& donnees, const ResultatDotation& r) { (void)ecrire_resultat_dotation(donnees, r); }
 
+Resultat<std::string> rejoindre_canal_dotation(const plateforme::RegistreEtats& etats, plateforme::Coquille* application,
+                                               const std::string& lien) {
+  auto& canal = etats.etat<cp::EtatCanalPrive>();
+  KAVELO_ESSAYER(adopter_lien_canal(lien, cp::RegionVoulue::Toutes, canal, etats.etat<EtatParametres>()));
+  cp::VueCanalPrive vue;
+  KAVELO_LIRE(vue, cp::qr_lien_canal(canal, etats.etat<moteur::poste_radio::EtatRadio>()));
+  // A page open meanwhile shows the new channel.
+  if (application != nullptr) application->evenements().emettre("radio-maj", Json(nullptr));
+  if (!vue.groupe) return echec(Erreur(cp::kAucunCanalPrive));
+  return vue.groupe->nom + " (" + vue.groupe->empreinte + ")";
+}
+
+bool pack_installe_dotation(const plateforme::RegistreEtats& etats, const std::string& id) {
+  const EtatPacks& packs = etats.etat<EtatPacks>();
+  auto pack = mp::trouver_pack(packs.catalogue.packs, id);
+  return pack && mp::pack_installe(packs.catalogue, **pack, packs.chemins.donnees);
+}
+
+std::optional<std::string> installer_pack_dotation(const plateforme::RegistreEtats& etats,
+                                                   plateforme::Coquille* application, const std::string& id,
+                                                   const std::string& serveur) {
+  EtatPacks& packs = etats.etat<EtatPacks>();
+  const std::string territoire(code_territoire_packs(etats.etat<moteur::EtatFoyer>()));
+  auto installation = telecharger_pack_bloquant(application, id, packs, etats.etat<EtatAssistant>(),
+                                                etats.etat<EtatItineraires>(), serveur, territoire);
+  if (!installation) {
+    // Cut by the program's stop: left "en cours", as a cut start leaves it.
+    if (packs.arret.load()) return std::nullopt;
+    return "échec : " + installation.error().texte();
+  }
+  return "installé : " + std::to_string(installation->fichiers) + " fichier(s), " +
+         std::to_string(installation->octets) + " octets";
+}
+
 }  // namespace
 
-EtapesDotation etapes_dotation_de_base() {
+EtapesDotation etapes_dotation(plateforme::RegistreEtats& etats, plateforme::Coquille* application) {
+  const plateforme::RegistreEtats* registre = &etats;
   return EtapesDotation{
-      .canal_prive = [](const std::string&) -> Resultat<std::string> {
-        return echec(Erreur("le canal privé n'est pas encore pris en charge par cette version"));
+      .canal_prive = [registre, application](const std::string& lien) {
+        return rejoindre_canal_dotation(*registre, application, lien);
       },
-      .installer_pack = [](const std::string& pack, const std::string&) { return "échec : pack inconnu : " + pack; },
+      .pack_installe = [registre](const std::string& pack) { return pack_installe_dotation(*registre, pack); },
+      .installer_pack = [registre, application](const std::string& pack, const std::string& serveur) {
+        return installer_pack_dotation(*registre, application, pack, serveur);
+      },
   };
 }
 
@@ -53,9 +102,16 @@ void appliquer_dotation(EtatParametres& parametres, const Dotation& dotation, co
   ecrire(donnees, r);
   for (const std::string& pack : dotation.packs) {
     if (arret.stop_requested()) return;  // left "not finished", as a cut start leaves it
+    if (etapes.pack_installe && etapes.pack_installe(pack)) {
+      r.telechargements.push_back({pack, "déjà installé"});
+      ecrire(donnees, r);
+      continue;
+    }
     r.telechargements.push_back({pack, "en cours"});
     ecrire(donnees, r);
-    r.telechargements.back().etat = etapes.installer_pack(pack, dotation.serveur_packs);
+    auto etat = etapes.installer_pack(pack, dotation.serveur_packs);
+    if (!etat) return;
+    r.telechargements.back().etat = std::move(*etat);
     ecrire(donnees, r);
   }
   r.termine = true;
@@ -69,6 +125,8 @@ void lire_dotation(EtatParametres& parametres, const fs::path& donnees, const Et
   // Consumed once, even when it cannot be read.
   (void)::unlink(fichier.c_str());
   Resultat<Dotation> dotation = octets ? lire_texte_dotation(*octets) : Resultat<Dotation>(echec(octets.error()));
+  // The channel link holds the group's key: its copies go once read.
+  if (octets) effacer_memoire(octets->data(), octets->size());
   if (!dotation) {
     ResultatDotation r;
     r.erreurs.push_back(dotation.error().texte());
@@ -77,6 +135,7 @@ void lire_dotation(EtatParametres& parametres, const fs::path& donnees, const Et
     return;
   }
   appliquer_dotation(parametres, *dotation, donnees, etapes, arret);
+  effacer_memoire(dotation->canal.data(), dotation->canal.size());
 }
 
 void lancer_dotation(FilsService& fils, std::shared_ptr<EtatParametres> parametres, const fs::path& donnees,

@@ -5,11 +5,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 
 #include "dotation/fichier_dotation.hpp"
 #include "erreur.hpp"
+
+namespace kavelo::plateforme {
+class Coquille;
+class RegistreEtats;
+}  // namespace kavelo::plateforme
 
 namespace kavelo::app {
 
@@ -17,14 +23,22 @@ class EtatParametres;
 class FilsService;
 
 // The steps other subsystems do. The channel step answers the channel's
-// "<name> (<fingerprint>)"; the pack step answers the entry's final `etat`.
+// "<name> (<fingerprint>)"; `pack_installe` tells a pack already installed;
+// the pack step answers the entry's final `etat`, or none when the program
+// stopped meanwhile (the entry then stays "en cours").
 struct EtapesDotation {
   std::function<Resultat<std::string>(const std::string& lien)> canal_prive;
-  std::function<std::string(const std::string& pack, const std::string& serveur_packs)> installer_pack;
+  std::function<bool(const std::string& pack)> pack_installe;
+  std::function<std::optional<std::string>(const std::string& pack, const std::string& serveur_packs)>
+      installer_pack;
 };
 
-// What this build can do: no private channel and no pack catalogue yet.
-EtapesDotation etapes_dotation_de_base();
+// The steps as the subsystems do them, over their registered states: the
+// link made the private channel through the private channel's own path (any
+// band), each pack downloaded and installed as the packs page does it.
+// `application` hears the station's change ("radio-maj") and each pack's
+// progress.
+EtapesDotation etapes_dotation(plateforme::RegistreEtats& etats, plateforme::Coquille* application);
 
 // Applies `dotation`, writing the result after the settings steps, after
 // each pack's entry and outcome, and once done.

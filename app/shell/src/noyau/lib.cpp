@@ -403,7 +403,7 @@ Resultat<void> preparer_demarrage(plateforme::Coquille& coquille, Chemins chemin
   // The sharing station: its transfer server while the radio group's Wi-Fi is usable.
   if (auto lance = lancer_station_partage(partage, radio); !lance) return refus(std::move(lance.error()));
   // A terminal prepared by a workshop: its provisioning file, applied once.
-  lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation_de_base());
+  lancer_dotation(*fils_service, parametres, etats.etat<Chemins>().donnees, etapes_dotation(etats, &coquille));
   return {};
 }
 
@@ -465,7 +465,7 @@ void arreter_services(plateforme::Coquille& coquille, const NoteArret& noter) {
   // was written stays, and the next download resumes from it.
   if (auto* packs = coquille.etats().trouver<EtatPacks>()) {
     etape("téléchargement de pack");
-    signaler_annulation_pack(*packs);
+    arreter_telechargements_packs(*packs);
   }
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   if (auto* envoi = coquille.etats().trouver<EnvoiRapports>()) {

@@ -2,7 +2,6 @@
 
 #include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
-#include "calendrier/territoire.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
 #include "itineraires/etat_itineraires.hpp"
@@ -32,11 +31,7 @@ void catalogue_packs(RequetePage requete) {
   if (packs == nullptr) return;
   moteur::EtatFoyer* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
   if (foyer == nullptr) return;
-  // An unreadable territory is France's, without an error.
-  const auto territoire = foyer->lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
-  const std::string_view code =
-      moteur::code_territoire(territoire ? *territoire : moteur::Territoire::France);
-  repondre_json(requete, construire_etat_packs(*packs, code));
+  repondre_json(requete, construire_etat_packs(*packs, code_territoire_packs(*foyer)));
 }
 
 void lancer_emplacements_stockage(RequetePage requete) {

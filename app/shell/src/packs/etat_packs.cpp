@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "base/etat_foyer.hpp"
+#include "calendrier/territoire.hpp"
 #include "packs/emplacements.hpp"
 #include "packs/etats_packs.hpp"
 #include "packs/installation_packs.hpp"
@@ -27,7 +29,18 @@ Json construire_etat_packs(const EtatPacks& etat, std::string_view territoire) {
   return moteur::packs::vue_catalogue(etat.catalogue, place_interne(etat.chemins), territoire, en_cours);
 }
 
+std::string_view code_territoire_packs(moteur::EtatFoyer& foyer) {
+  const auto territoire = foyer.lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
+  return moteur::code_territoire(territoire ? *territoire : moteur::Territoire::France);
+}
+
 void signaler_annulation_pack(EtatPacks& etat) { etat.annulation.store(true, std::memory_order_seq_cst); }
+
+void arreter_telechargements_packs(EtatPacks& etat) {
+  // In this order: a download that clears the cancel flag after it sees the stop.
+  etat.arret.store(true, std::memory_order_seq_cst);
+  signaler_annulation_pack(etat);
+}
 
 void lancer_tache_liens_carte(const Chemins& chemins) {
   std::thread([donnees = chemins.donnees] {

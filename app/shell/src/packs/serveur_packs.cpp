@@ -1,7 +1,6 @@
 #include "packs/serveur_packs.hpp"
 
-#include <cstdlib>
-
+#include "noyau/variables_essais.hpp"
 #include "packs/catalogue.hpp"
 #include "texte_unicode.hpp"
 
@@ -19,10 +18,7 @@ std::string adresse_nette(std::string_view adresse) {
 
 const std::string& adresse_serveur_packs() {
   static const std::string adresse = [] {
-#ifdef KAVELO_ESSAIS
-    if (const char* essai = std::getenv("TEMBRA_SERVEUR_PACKS"))
-      return adresse_nette(essai);
-#endif
+    if (const char* essai = variable_essai("TEMBRA_SERVEUR_PACKS")) return adresse_nette(essai);
     auto catalogue = moteur::packs::lire_catalogue_packs(moteur::packs::texte_catalogue_integre());
     if (!catalogue) return std::string();
     return adresse_nette(catalogue->adresse);

@@ -1,7 +1,7 @@
 #pragma once
 // The pack server's base address: the build setting KAVELO_SERVEUR_PACKS,
-// compiled into the catalogue. In a build configured for tests, the
-// variable TEMBRA_SERVEUR_PACKS replaces it when the program starts, for the
+// compiled into the catalogue. In the tests' programs alone, the variable
+// TEMBRA_SERVEUR_PACKS replaces it when the program starts, for the
 // catalogue's default server and the program's update endpoint alike.
 
 #include <string>

@@ -1,9 +1,10 @@
 #include "packs/signataires.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "noyau/variables_essais.hpp"
 
 #ifndef KAVELO_CLE_PAQUETS
 #define KAVELO_CLE_PAQUETS ""
@@ -15,9 +16,7 @@ namespace {
 
 std::vector<moteur::packs::Signataire> lire_signataires_de_confiance() {
   std::string cle = KAVELO_CLE_PAQUETS;
-#ifdef KAVELO_ESSAIS
-  if (const char* essai = std::getenv("TEMBRA_CLE_PAQUETS")) cle = essai;
-#endif
+  if (const char* essai = variable_essai("TEMBRA_CLE_PAQUETS")) cle = essai;
   if (cle.empty()) return {};
   const auto octets = moteur::packs::lire_cle_publique_hex(cle);
   if (!octets) {

@@ -1,10 +1,10 @@
 #pragma once
 // The trusted signers of packs and update packages: one publisher, named
 // "Équipe Kavelo (2026)", whose public key is the build's setting
-// KAVELO_CLE_PAQUETS. In a build configured for tests, TEMBRA_CLE_PAQUETS
-// replaces it when the program starts; a household's program takes no
-// signer from its environment, and nothing else adds, removes or replaces
-// one. A build with no key trusts no package.
+// KAVELO_CLE_PAQUETS. In the tests' programs alone, TEMBRA_CLE_PAQUETS
+// replaces it when the program starts (noyau/variables_essais.hpp); a
+// household's program takes no signer from its environment, and nothing
+// else adds, removes or replaces one. A build with no key trusts no package.
 
 #include <span>
 #include <string_view>

@@ -11,7 +11,6 @@
 
 #include "assistant/etat_assistant.hpp"
 #include "base/etat_foyer.hpp"
-#include "calendrier/territoire.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
 #include "itineraires/etat_itineraires.hpp"
@@ -594,6 +593,8 @@ Resultat<mp::Installation> telecharger_pack_bloquant(plateforme::Coquille* appli
   }
   packs.annulation.exchange(false);
   TenueCreneau creneau(packs);
+  // Asked while the program stops (a provisioning's next pack): nothing starts.
+  if (packs.arret.load(std::memory_order_seq_cst)) return echec(erreur_annulation());
   return telecharger_et_installer_pack(application, pack, packs, assistant, itineraires, serveur, options);
 }
 
@@ -649,15 +650,6 @@ Resultat<Json> estimer_pack(std::string_view id, const EtatPacks& packs, std::st
   return j;
 }
 
-namespace {
-
-std::string territoire_de_la_requete(moteur::EtatFoyer& foyer) {
-  const auto territoire = foyer.lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
-  return std::string(moteur::code_territoire(territoire ? *territoire : moteur::Territoire::France));
-}
-
-}  // namespace
-
 void lancer_telecharger_pack(RequetePage requete) {
   auto id = lire_argument<std::string>(requete, "id");
   if (!id) return rejeter(requete, id.error());
@@ -677,7 +669,7 @@ void lancer_telecharger_pack(RequetePage requete) {
       [id = std::move(*id), packs, assistant, itineraires, foyer, parametres] {
         // Each lock is held only while its value is copied.
         const std::string adresse = copier_parametres(*parametres).packs.adresse;
-        const std::string territoire = territoire_de_la_requete(*foyer);
+        const std::string territoire(code_territoire_packs(*foyer));
         return telecharger_pack_bloquant(poignee_application(), id, *packs, *assistant, *itineraires, adresse,
                                          territoire);
       },
@@ -696,7 +688,7 @@ void lancer_estimer_telechargement_pack(RequetePage requete) {
   plateforme::executer_bloquant(
       [id = std::move(*id), packs, foyer, parametres] {
         const std::string adresse = copier_parametres(*parametres).packs.adresse;
-        const std::string territoire = territoire_de_la_requete(*foyer);
+        const std::string territoire(code_territoire_packs(*foyer));
         return estimer_pack(id, *packs, adresse, territoire);
       },
       [requete = std::move(requete)](Resultat<Json> reponse) mutable {

@@ -12,6 +12,7 @@
 #include "localisation/localisation.hpp"
 #include "packs/signature.hpp"
 #include "noyau/etats.hpp"
+#include "noyau/variables_essais.hpp"
 #include "parametres/parametres.hpp"
 #include "partage_radio/repondeur_radio.hpp"
 #include "poste_radio/evenements_radio.hpp"
@@ -40,19 +41,15 @@ bool dormir(std::stop_token arret, std::uint64_t ms) {
   return !reveil.wait_for(verrou, arret, std::chrono::milliseconds(ms), [] { return false; });
 }
 
-// Until the household's private channel gives the group key, a build
-// configured for tests takes the tests' own key from TEMBRA_CLE_GROUPE_WIFI
-// (64 hexadecimal digits); a release build has no such key.
+// Until the household's private channel gives the group key, a tests'
+// program takes the tests' own key from TEMBRA_CLE_GROUPE_WIFI (64
+// hexadecimal digits); a household's program has no such key.
 pr::FournisseurCleWifi cle_groupe_des_essais() {
-#ifdef KAVELO_ESSAIS
-  const char* texte = std::getenv("TEMBRA_CLE_GROUPE_WIFI");
+  const char* texte = variable_essai("TEMBRA_CLE_GROUPE_WIFI");
   if (texte == nullptr) return {};
   const auto cle = moteur::packs::lire_cle_publique_hex(texte);
   if (!cle) return {};
   return [octets = radio::Octets(cle->begin(), cle->end())] { return std::optional<radio::Octets>(octets); };
-#else
-  return {};
-#endif
 }
 
 }  // namespace

@@ -116,32 +116,57 @@ struct Terminal {
   Json resultat() { return Json::parse(kavelo::test::lire(dossier / "dotation-resultat.json")); }
 };
 
+// Steps of the test's own: the channel refused, no pack installed, each
+// pack unknown.
+EtapesDotation etapes_dotation_essai() {
+  return EtapesDotation{
+      .canal_prive = [](const std::string&) -> Resultat<std::string> { return echec(Erreur("lien refusé")); },
+      .pack_installe = [](const std::string&) { return false; },
+      .installer_pack = [](const std::string& pack, const std::string&) -> std::optional<std::string> {
+        return "échec : pack inconnu : " + pack;
+      },
+  };
+}
+
 TEST(Dotation, TheStepsApplyInOrderAndTheResultIsRewrittenAfterEach) {
   Terminal t(true);
   kavelo::test::ecrire(t.dossier / "dotation.json",
-                       R"({"titulaire":"Atelier Nord","canal":"lien","indicatif":"  F4ABC  ","mode_dedie":true,)"
-                       R"("packs":["base-fr","eau"],"serveur_packs":" https://packs.example "})");
+                       R"({"titulaire":"Atelier Nord","canal":" lien ","indicatif":"  F4ABC  ","mode_dedie":true,)"
+                       R"("packs":["deja","base-fr","eau"],"serveur_packs":" https://packs.example "})");
   ::chmod((t.dossier / "dotation.json").c_str(), 0600);
   std::vector<Json> vus;
-  EtapesDotation etapes = etapes_dotation_de_base();
-  etapes.installer_pack = [&](const std::string& pack, const std::string& serveur) {
+  std::string lien;
+  EtapesDotation etapes = etapes_dotation_essai();
+  etapes.canal_prive = [&](const std::string& l) -> Resultat<std::string> {
+    lien = l;
+    return std::string("Nord (6668-7AAD)");
+  };
+  etapes.pack_installe = [](const std::string& pack) { return pack == "deja"; };
+  etapes.installer_pack = [&](const std::string& pack, const std::string& serveur) -> std::optional<std::string> {
     vus.push_back(t.resultat());
     return pack == "eau" ? "installé : 3 fichier(s), 120 octets" : "échec : servi par " + serveur;
   };
   lire_dotation(*t.parametres, t.dossier.chemin(), etapes);
   EXPECT_FALSE(fs::exists(t.dossier / "dotation.json"));
+  EXPECT_EQ(lien, " lien ");
   EXPECT_EQ(copier_parametres(*t.parametres).messagerie.indicatif, "F4ABC");
+  // An installed pack is not downloaded again.
   ASSERT_EQ(vus.size(), 2u);
   // While a pack downloads, its entry says so and the work is not finished.
-  EXPECT_EQ(vus[0]["telechargements"], Json::parse(R"([{"pack":"base-fr","etat":"en cours"}])"));
+  EXPECT_EQ(vus[0]["telechargements"],
+            Json::parse(R"([{"pack":"deja","etat":"déjà installé"},{"pack":"base-fr","etat":"en cours"}])"));
   EXPECT_EQ(vus[0]["termine"], false);
-  EXPECT_EQ(vus[1]["telechargements"][0]["etat"], "échec : servi par https://packs.example");
-  EXPECT_EQ(kavelo::test::lire(t.dossier / "dotation-resultat.json"), R"({
+  EXPECT_EQ(vus[1]["telechargements"][1]["etat"], "échec : servi par https://packs.example");
+  EXPECT_EQ(kavelo::test::lire(t.dossier / "dotation-resultat.json"), R"x({
   "titulaire": "Atelier Nord",
-  "canal": null,
+  "canal": "Nord (6668-7AAD)",
   "indicatif": "F4ABC",
   "mode_dedie": "non activé : Le mode dédié n'existe que sur les terminaux Android.",
   "telechargements": [
+    {
+      "pack": "deja",
+      "etat": "déjà installé"
+    },
     {
       "pack": "base-fr",
       "etat": "échec : servi par https://packs.example"
@@ -151,12 +176,29 @@ TEST(Dotation, TheStepsApplyInOrderAndTheResultIsRewrittenAfterEach) {
       "etat": "installé : 3 fichier(s), 120 octets"
     }
   ],
-  "erreurs": [
-    "canal privé : le canal privé n'est pas encore pris en charge par cette version"
-  ],
+  "erreurs": [],
   "termine": true
-})");
+})x");
   EXPECT_FALSE(fs::exists(t.dossier / "dotation-resultat.json.provisoire"));
+}
+
+TEST(Dotation, AStopDuringAPackLeavesItsEntryUnderWayAndTheWorkUnfinished) {
+  Terminal t(true);
+  kavelo::test::ecrire(t.dossier / "dotation.json", R"({"canal":"lien","packs":["base-fr","eau"]})");
+  ::chmod((t.dossier / "dotation.json").c_str(), 0600);
+  std::vector<std::string> demandes;
+  EtapesDotation etapes = etapes_dotation_essai();
+  etapes.installer_pack = [&](const std::string& pack, const std::string&) -> std::optional<std::string> {
+    demandes.push_back(pack);
+    return std::nullopt;
+  };
+  lire_dotation(*t.parametres, t.dossier.chemin(), etapes);
+  EXPECT_EQ(demandes, std::vector<std::string>{"base-fr"});
+  const Json r = t.resultat();
+  EXPECT_EQ(r["telechargements"], Json::parse(R"([{"pack":"base-fr","etat":"en cours"}])"));
+  EXPECT_EQ(r["erreurs"], Json::parse(R"(["canal privé : lien refusé"])"));
+  EXPECT_EQ(r["canal"], nullptr);
+  EXPECT_EQ(r["termine"], false);
 }
 
 TEST(Dotation, AFailedStepIsNamedAndTheNextStepsStillRun) {
@@ -181,7 +223,7 @@ TEST(Dotation, AFailedStepIsNamedAndTheNextStepsStillRun) {
     const Parametres avant = copier_parametres(*t.parametres);
     kavelo::test::ecrire(t.dossier / "dotation.json", c.texte);
     ::chmod((t.dossier / "dotation.json").c_str(), 0600);
-    lire_dotation(*t.parametres, t.dossier.chemin(), etapes_dotation_de_base());
+    lire_dotation(*t.parametres, t.dossier.chemin(), etapes_dotation_essai());
     EXPECT_FALSE(fs::exists(t.dossier / "dotation.json")) << c.nom;
     const Json r = t.resultat();
     EXPECT_EQ(r["termine"], true) << c.nom;

@@ -69,7 +69,6 @@ export const bibliotheque: Textes['bibliotheque'] = {
   recherche: {
     absente:
       'The reference library (official guides, instructions, law texts, medicines) is part of the Kavelo base pack, not installed on this device yet.',
-    pack: 'Downloading the Kavelo base pack',
     placeholder: 'Keywords: tourniquet, purification, snare…',
     requeteAria: 'Keywords',
     documentAria: 'Document',

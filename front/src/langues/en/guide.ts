@@ -479,14 +479,14 @@ export const guide: Textes['guide'] = {
         {
           id: 'mises-a-jour',
           titre: 'Updates',
-          resume: 'Install an update package from a USB drive or the mises-a-jour folder.',
+          resume: 'Install an update package from a USB drive or the mises-a-jour folder, and move to a new version of Kavelo.',
           texte: [
             'An update package is a folder holding a file manifeste-tembra.json and the files it names. Copy it onto a USB drive or a disk, or into the mises-a-jour folder beside Kavelo’s data.',
             'In [Settings, Updates](parametres/mises-a-jour), “Search for packages” looks in that folder, on the connected drives and in the folder you type. Each package found shows its version, its files (new, or replacing what is there) and who signed it.',
             'Further down, “Installed components” says where each part lies (index, models, map backgrounds, place indexes, route graph, helper programs), its size and its date, in red when it is missing; “Update history” lists the installed packages, newest first.',
             'Only a package signed by the publisher installs. Every file is checked before anything changes, and a power cut during the installation leaves the old version or the new one, never a mix. Household data, documents, settings and the radio log are never changed.',
             'The AI and route planning stop during the installation. The map, places, elevation, encyclopedia, library and medicines see what was installed at once, with no restart.',
-            'Checking for new versions of Kavelo itself is not available in this version yet.',
+            'At the top of the same tab, “Application” shows the installed version and looks for new versions of Kavelo itself: at startup, every 6 hours, when the Internet comes back, or at once with “Check now”. A new version, signed by the publisher, is downloaded only with your consent, and Kavelo restarts on it only when you decide; if it does not start, the previous version comes back. A copy that does not update itself says so, and is updated through update packages.',
           ],
           actions: ['[Install a package](parametres/mises-a-jour)'],
         },

@@ -31,7 +31,6 @@ export const planFamilial: Textes['planFamilial'] = {
   rappels: {
     titre: 'What the preparedness guides say',
     etiquette: 'Reminder',
-    lienIndisponible: 'The cited guide: not available yet in this version.',
   },
   schema: {
     aria: 'Family plan diagram: meeting points by distance',

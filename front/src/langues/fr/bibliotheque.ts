@@ -68,7 +68,6 @@ export const bibliotheque = {
   recherche: {
     absente:
       'La bibliothèque de référence (guides officiels, consignes, textes de loi, médicaments) fait partie de la base Kavelo, pas encore installée sur cet appareil.',
-    pack: 'Le téléchargement de la base Kavelo',
     placeholder: 'Mots-clés : garrot, purification, collet…',
     requeteAria: 'Mots-clés',
     documentAria: 'Document',

@@ -498,14 +498,14 @@ export const guide = {
         {
           id: 'mises-a-jour',
           titre: 'Les mises à jour',
-          resume: 'Installer un paquet de mise à jour depuis une clé USB ou le dossier mises-a-jour.',
+          resume: 'Installer un paquet de mise à jour depuis une clé USB ou le dossier mises-a-jour, et passer à une nouvelle version de Kavelo.',
           texte: [
             "Un paquet de mise à jour est un dossier qui contient un fichier manifeste-tembra.json et les fichiers qu'il nomme. Copiez-le sur une clé USB ou un disque, ou dans le dossier mises-a-jour à côté des données de Kavelo.",
             "Dans [Paramètres, Mises à jour](parametres/mises-a-jour), « Rechercher les paquets » fouille ce dossier, les clés et disques branchés, et le dossier que vous indiquez. Chaque paquet trouvé montre sa version, ses fichiers (nouveaux ou remplaçant l'existant) et qui l'a signé.",
             "Plus bas, « Composants installés » dit où se trouve chaque élément (index, modèles, fonds de carte, index des lieux, graphe d'itinéraires, programmes d'aide), sa taille et sa date, en rouge quand il manque ; « Historique des mises à jour » liste les paquets installés, le plus récent en premier.",
             "Seul un paquet signé par l'éditeur s'installe. Chaque fichier est vérifié avant que rien ne change, et une coupure de courant pendant l'installation laisse l'ancienne version ou la nouvelle, jamais un mélange. Les données du foyer, les documents, les réglages et le journal radio ne sont jamais modifiés.",
             "L'IA et le calcul d'itinéraires s'arrêtent pendant l'installation. La carte, les lieux, le relief, l'encyclopédie, la bibliothèque et les médicaments voient aussitôt ce qui a été installé, sans redémarrer.",
-            "La recherche des nouvelles versions de Kavelo lui-même n'est pas encore disponible dans cette version.",
+            "En haut du même onglet, « Application » donne la version installée et cherche les nouvelles versions de Kavelo lui-même : à l'ouverture, toutes les 6 heures, au retour d'internet, ou tout de suite avec « Vérifier maintenant ». Une nouvelle version, signée par l'éditeur, ne se télécharge qu'avec votre accord, et Kavelo ne redémarre dessus que lorsque vous le décidez ; si elle ne démarre pas, la version précédente revient. Une copie qui ne se met pas à jour seule le dit, et se met à jour par les paquets de mise à jour.",
           ],
           actions: ['[Installer un paquet](parametres/mises-a-jour)'],
         },

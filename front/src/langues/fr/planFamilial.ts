@@ -46,7 +46,6 @@ export const planFamilial = {
   rappels: {
     titre: 'Ce que disent les fiches de préparation',
     etiquette: 'Rappel',
-    lienIndisponible: 'La fiche citée : pas encore disponible dans cette version.',
   },
   schema: {
     aria: 'Schéma du plan familial : points de convergence par distance',
