@@ -9,19 +9,21 @@ import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, test } from 'vitest';
 import { canalPrive as canalEn, liaisonAppareil as liaisonEn, wifiLocal as wifiEn } from '../../src/langues/en/liaison';
+import { parametres as parametresEn } from '../../src/langues/en/parametres';
 import { canalPrive as canalFr, liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
+import { parametres as parametresFr } from '../../src/langues/fr/parametres';
 import { EspacesReseau } from './espaces-reseau';
 import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
 
 const TEXTES = {
   fr: {
-    l: liaisonFr, w: wifiFr, c: canalFr, locale: 'fr-FR', parametres: 'Paramètres', palette: 'param', appareils: 'Appareils', messagerie: 'Messagerie',
+    l: liaisonFr, w: wifiFr, c: canalFr, lent: parametresFr.prereglages['long-slow'].nom, locale: 'fr-FR', parametres: 'Paramètres', palette: 'param', appareils: 'Appareils', messagerie: 'Messagerie',
     entrer: 'Entrer en préparation', nav: 'Navigation principale', foyer: /^Foyer/, titreFoyer: 'Foyer et stocks', annuler: 'Annuler',
     dejaPrepare: 'Foyer déjà préparé sur un autre appareil ?', lier: 'Lier cet appareil au foyer', recu: '1 membre du foyer reçu.',
     miseEnPlace: 'Mise en place guidée', etape: (n: number) => `étape ${n} / 9`, ok: 'Valider',
   },
   en: {
-    l: liaisonEn, w: wifiEn, c: canalEn, locale: 'en-US', parametres: 'Settings', palette: 'settings', appareils: 'Devices', messagerie: 'Messages',
+    l: liaisonEn, w: wifiEn, c: canalEn, lent: parametresEn.prereglages['long-slow'].nom, locale: 'en-US', parametres: 'Settings', palette: 'settings', appareils: 'Devices', messagerie: 'Messages',
     entrer: 'Enter preparation', nav: 'Main navigation', foyer: /^Household/, titreFoyer: 'Household and supplies', annuler: 'Cancel',
     dejaPrepare: 'Household already set up on another device?', lier: 'Link this device to the household', recu: '1 household member received.',
     miseEnPlace: 'Guided setup', etape: (n: number) => `step ${n} / 9`, ok: 'OK',
@@ -271,9 +273,9 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       const canalB = b.page.locator('.canal-prive');
       await canalB.getByRole('heading', { name: x.c.canal('Renards') }).waitFor();
       expect(await canalB.locator('.empreinte').textContent()).toBe(cree.groupe.empreinte);
-      await canalB.getByText(x.c.noms['long-slow'], { exact: true }).waitFor();
+      await canalB.getByText(x.lent, { exact: true }).waitFor();
       // The settings shown carry the group's preset, which the join saved: no call to put it back.
-      expect(await b.page.getByText(x.c.prereglageGroupe(x.c.noms['long-slow'])).count()).toBe(0);
+      expect(await b.page.getByText(x.c.prereglageGroupe(x.lent)).count()).toBe(0);
       await canalB.screenshot({ path: join(captures, `liaison-${langue}-canal-recu.png`) });
 
       // A neighbour sends fresh requests faster than anyone types: the
