@@ -70,6 +70,12 @@ bool est_utf8(std::string_view t) {
   return true;
 }
 
+}  // namespace
+
+// Named, not anonymous: the connection's records below hold it, and the
+// batched build compiles this file as part of another.
+namespace tables_sql {
+
 // The tables a statement reads and writes, as its preparation named them.
 struct TablesRequete {
   std::vector<std::string> lues;
@@ -85,7 +91,7 @@ struct TablesRequete {
   }
 };
 
-}  // namespace
+}  // namespace tables_sql
 
 // What a connection keeps beside SQLite's handle: who is told the tables its
 // statements touch, and the statements done with, ready to be taken again.
@@ -94,12 +100,12 @@ struct Base::Connexion {
   struct Libre {
     std::string sql;
     sqlite3_stmt* stmt;
-    TablesRequete tables;
+    tables_sql::TablesRequete tables;
   };
 
   ObservateurTables* observateur = nullptr;
   // While a statement is prepared: the tables it names.
-  TablesRequete* en_preparation = nullptr;
+  tables_sql::TablesRequete* en_preparation = nullptr;
   std::list<Libre> libres;  // the last given back first
   std::unordered_multimap<std::string_view, std::list<Libre>::iterator> index;
 
@@ -111,7 +117,7 @@ struct Base::Connexion {
     libres.clear();
   }
 
-  void signaler(const TablesRequete& tables) const {
+  void signaler(const tables_sql::TablesRequete& tables) const {
     if (observateur == nullptr) return;
     for (const std::string& t : tables.lues) observateur->table_lue(t);
     for (const std::string& t : tables.ecrites) observateur->table_ecrite(t);
@@ -172,7 +178,7 @@ struct Base::Connexion {
 struct Requete::Origine {
   std::weak_ptr<Base::Connexion> connexion;
   std::string sql;
-  TablesRequete tables;
+  tables_sql::TablesRequete tables;
 };
 
 bool texte_est_utf8(std::string_view texte) {
@@ -478,7 +484,7 @@ Resultat<Requete> Base::preparer(std::string_view sql) {
                    std::make_unique<Requete::Origine>(
                        Requete::Origine{connexion_, std::move(libre->sql), std::move(libre->tables)}));
   }
-  TablesRequete tables;
+  tables_sql::TablesRequete tables;
   c.en_preparation = &tables;
   sqlite3_stmt* stmt = nullptr;
   const int rc =

@@ -494,11 +494,20 @@ Resultat<std::shared_ptr<const RechercheFiche>> recherche_fiche(Base& base, cons
 
 }  // namespace
 
+// The batched build compiles this file inside another, where GCC takes the
+// search's file-local type for one a header could share: it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 struct ObjetsLusFiche {
   ContexteFiche contexte;
   std::shared_ptr<const RechercheFiche> recherche;
   std::vector<std::optional<EtatSac>> sacs;  // of the members with an id, in order
 };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 Resultat<std::shared_ptr<const ObjetsLusFiche>> lire_objets_fiche(Base& base, const ContexteFiche& contexte,
                                                                   std::span<const Membre> membres) {
