@@ -166,7 +166,10 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
     morceau = clair.octets.size();
     if (prouve || lus == total) continue;
     const FormeTrameFoyer forme = forme_trame_foyer(clair.octets, total);
-    if (forme.etat == FormeTrameFoyer::Etat::Impossible) return echec(Erreur(std::string(kAlteree)));
+    if (forme.etat == FormeTrameFoyer::Etat::Impossible ||
+        (forme.etat == FormeTrameFoyer::Etat::Finie && total - forme.fin > kIgnoresNonProuvesMax)) {
+      return echec(Erreur(std::string(kAlteree)));
+    }
     if (forme.etat == FormeTrameFoyer::Etat::Finie) {
       effacer_memoire(clair.octets.data() + forme.fin, clair.octets.size() - forme.fin);
       clair.octets.resize(forme.fin);

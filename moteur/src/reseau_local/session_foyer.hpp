@@ -39,6 +39,10 @@ inline constexpr std::chrono::seconds kDelaiConnexionFoyer{3};
 // key: what is read of its first frame starts at this and grows only while
 // the bytes keep the shape of a frame (forme_trame_foyer).
 inline constexpr std::size_t kPremierMorceauNonProuve = 256;
+// What such a frame may carry past its meaning (bytes every reader
+// ignores, which no device of the household sends): beyond it, noise that
+// happened to open like a Fin is dropped too, not read to its end.
+inline constexpr std::size_t kIgnoresNonProuvesMax = 65'536;
 
 // When a frame of `longueur` bytes (its length field) started at `debut`
 // must be whole.

@@ -268,24 +268,40 @@ TEST(SessionFoyer, TheShapeOfAFramesFirstBytes) {
 
 // A peer that sent a hello with the household's identifier but holds no
 // key: its first frame, 48 MiB announced, is dropped after its first few
-// hundred bytes, or read past without being kept; either way as a frame
-// that fails its tag. One with the key is read whole, however large.
+// hundred bytes, as a frame that fails its tag. A short frame is judged by
+// its tag alone, and ignored bytes past a frame's meaning are read past,
+// not kept. One with the key is read whole, however large.
 TEST(SessionFoyer, AFirstFrameIsReadWholeOnlyWhileItKeepsAFramesShape) {
   const Octets longueur{0x03, 0x00, 0x00, 0x00};
-  int coupees = 0;
-  for (std::uint64_t graine = 0; graine < 400; ++graine) {
+  for (std::uint64_t graine = 0; graine < 2000; ++graine) {
     auto flux = std::make_shared<FluxDonne>(longueur, 4 + 50'331'648ULL, graine);
     SessionScellee session{cle_tiree(), cle_tiree(), flux};
     auto lue = lire_trame_foyer(session);
     ASSERT_FALSE(lue);
-    EXPECT_EQ(lue.error().texte(), "trame altérée ou chiffrée avec une autre clé : connexion coupée");
-    if (flux->lus() <= 4 + kPremierMorceauNonProuve) {
-      ++coupees;
-    } else {
-      EXPECT_EQ(flux->lus(), 4 + 50'331'648ULL) << "read past to its tag, not kept";
-    }
+    ASSERT_EQ(lue.error().texte(), "trame altérée ou chiffrée avec une autre clé : connexion coupée");
+    ASSERT_LE(flux->lus(), 4 + kPremierMorceauNonProuve) << graine;
   }
-  EXPECT_GT(coupees, 380);
+  // A Fin whose kind byte is followed by ignored bytes, up to 64 KiB of them.
+  for (const std::size_t ignores : {std::size_t{300}, kIgnoresNonProuvesMax}) {
+    const Cle32 cle = cle_tiree();
+    const Octets trame = depuis_hex(sceller_pair(cle, 1, "03" + std::string(2 * ignores, 'f')));
+    auto flux = std::make_shared<FluxDonne>(trame, trame.size(), 0);
+    SessionScellee session{cle_tiree(), cle, flux};
+    auto lue = lire_trame_foyer(session);
+    ASSERT_TRUE(lue) << ignores << ": " << lue.error().texte();
+    EXPECT_EQ(lue->genre, GenreTrameFoyer::Fin);
+  }
+  // One byte more is no first frame of a device of the household; after a
+  // frame that authenticated, it is a Fin like any other.
+  for (const std::uint64_t avant : {0, 1}) {
+    const Cle32 cle = cle_tiree();
+    const Octets trame = depuis_hex(
+        sceller_pair(cle, static_cast<int>(avant) + 1, "03" + std::string(2 * (kIgnoresNonProuvesMax + 1), 'f')));
+    SessionScellee session{cle_tiree(), cle, std::make_shared<FluxDonne>(trame, trame.size(), 0)};
+    session.compteur_reception = avant;
+    auto lue = lire_trame_foyer(session);
+    EXPECT_EQ(lue.has_value(), avant == 1);
+  }
 
   // After a frame that authenticated, the peer has shown its key: nothing
   // is judged before the tag.
