@@ -37,11 +37,7 @@ std::string cle_jetable() {
 // The link material as pairing will give it: written in clear after the
 // root's first start, read once, then replaced by the first encrypted write.
 void provisionner(PontEspace& p, const std::string& cle, const std::string& nom) {
-  p.arreter();
-  fs::create_directories(p.donnees() / "radio");
-  std::ofstream(p.donnees() / "radio" / "foyer.json")
-      << R"({"cle":")" << cle << R"(","actif":true,"nom":")" << nom << R"(","appareils":[]})";
-  p.demarrer();
+  test::provisionner_foyer(p, cle, nom);
   ASSERT_TRUE(p.pret());
 }
 

@@ -106,7 +106,7 @@ std::optional<AdresseSocket> depuis_sockaddr(const sockaddr_storage& entree) {
 namespace {
 
 // Asked of the system for each UDP socket; it grants what its limit allows.
-constexpr int kTamponReception = 4 << 20;
+constexpr int kTamponReception = 1 << 20;
 // Datagrams taken off in one system call.
 constexpr std::size_t kLot = 64;
 

@@ -37,9 +37,9 @@ std::optional<AdresseSocket> depuis_sockaddr(const sockaddr_storage& entree);
 
 class SocketUdp final : public radio::SocketDatagrammes {
  public:
-  // Bound, broadcast allowed, time-to-live 1, non-blocking, with as large a
-  // receive buffer as the system grants. A bind refused is "Port UDP {}
-  // déjà pris : une autre copie de Kavelo tourne-t-elle ?".
+  // Bound, broadcast allowed, time-to-live 1, non-blocking, with a receive
+  // buffer of up to 1 MiB as the system grants. A bind refused is "Port UDP
+  // {} déjà pris : une autre copie de Kavelo tourne-t-elle ?".
   static Resultat<std::unique_ptr<SocketUdp>> ouvrir(const AdresseSocket& adresse);
   ~SocketUdp() override;
   SocketUdp(const SocketUdp&) = delete;
