@@ -295,7 +295,8 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
                                                  const AdresseSocket& cible, const Cle32& cle_foyer,
                                                  const IdentifiantFoyer& identifiant,
                                                  std::uint64_t appareil, EchangeFoyer& echange,
-                                                 ArretSession& arret) {
+                                                 ArretSession& arret, bool* salue) {
+  if (salue != nullptr) *salue = false;
   const std::string adresse = radio::texte_adresse_socket(cible);
   if (!radio::est_adresse_locale(cible.ip, false)) {
     return echec(Erreur(adresse +
@@ -330,6 +331,7 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
   if (!salut_foyer_accepte(serveur, identifiant)) {
     return echec(Erreur(adresse + " n'est pas un appareil du foyer."));
   }
+  if (salue != nullptr) *salue = true;
   auto [vers_serveur, vers_client] = deriver_cles_synchro(cle_foyer, salut, serveur);
   SessionScellee session{vers_serveur, vers_client, flux};
   BilanSession bilan;

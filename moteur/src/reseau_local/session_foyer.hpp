@@ -129,11 +129,12 @@ struct BilanSession {
 // the connection, so that a stop cuts it at once. No whole hello within 5 s
 // is "{} n'a pas répondu dans les 5 s." (address and port); a server that
 // closes before its hello "{} a refusé la connexion : appareil d'un autre
-// foyer ?".
+// foyer ?". `salue`, when given, tells whether the server's hello came and
+// was of this household.
 Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
                                                  const AdresseSocket& cible, const Cle32& cle_foyer,
                                                  const IdentifiantFoyer& identifiant,
                                                  std::uint64_t appareil, EchangeFoyer& echange,
-                                                 ArretSession& arret);
+                                                 ArretSession& arret, bool* salue = nullptr);
 
 }  // namespace kavelo::moteur::reseau_local

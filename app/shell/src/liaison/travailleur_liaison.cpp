@@ -45,6 +45,11 @@ constexpr auto kApresEchec = 30s;
 constexpr std::size_t kSessionsNonProuveesMax = 2;
 // The announces remembered to drop one heard again.
 constexpr std::size_t kNoncesRetenus = 1024;
+// How long an address that announced itself with the household's key may
+// give no hello before the sync's error says so: a server whose places are
+// taken closes at once, and it is tried again at its next announce.
+constexpr auto kSansSalutAvantErreur = 30s;
+constexpr std::size_t kSansSalutRetenus = 256;
 
 // Waits up to `duree` in steps of 200 ms; false as soon as the stop comes.
 bool attendre(const ArretSession& arret, std::chrono::milliseconds duree) {
@@ -137,6 +142,8 @@ struct Passe {
   std::map<Cible, Horloge::time_point> prochains_essais;
   // Where each device last completed a session.
   std::map<std::uint64_t, std::string> adresses_sures;
+  // Since when each address has given no hello, until a session completes.
+  std::map<Cible, Horloge::time_point> sans_salut;
   // The last announces heard, oldest first, to drop one heard again.
   std::deque<NonceBalise> nonces;
   std::set<NonceBalise> nonces_vus;
@@ -160,7 +167,8 @@ class SessionsClientes {
   struct Finie {
     Cible cible;
     std::string nom;
-    bool sure = false;  // at the address of the device's last completed session
+    bool sure = false;   // at the address of the device's last completed session
+    bool salue = false;  // the server's hello came, of this household
     Resultat<BilanSession> issue;
   };
 
@@ -177,13 +185,16 @@ class SessionsClientes {
   }
 
   // A failure is a thread the system refused.
-  Resultat<void> lancer(Cible cible, std::string nom, bool sure, std::function<Resultat<BilanSession>()> travail) {
+  Resultat<void> lancer(Cible cible, std::string nom, bool sure,
+                        std::function<Resultat<BilanSession>(bool& salue)> travail) {
     std::lock_guard v(verrou_);
     EnCours& e = en_cours_.emplace_back();
     e.cible = cible;
     e.sure = sure;
     auto fil = demarrer_fil("session du foyer", [this, &e, nom = std::move(nom), travail = std::move(travail)] {
-      Finie f{e.cible, nom, e.sure, travail()};
+      bool salue = false;
+      auto issue = travail(salue);
+      Finie f{e.cible, nom, e.sure, salue, std::move(issue)};
       std::lock_guard w(verrou_);
       finies_.push_back(std::move(f));
       e.finie = true;
@@ -337,16 +348,21 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
   SessionsClientes sessions;
   const auto local = static_cast<std::uint64_t>(appareil);
   // What a session that ended leaves: the next tries, the registry, the
-  // events; a failure at an address other than the one the device last
+  // events. A failure at an address other than the one the device last
   // synced at is no news of the device (a stranger may be sending its
-  // announces again), so it is not recorded.
+  // announces again), so it is not recorded. An address that gave no hello
+  // is tried again at its next announce, and said only once that lasts:
+  // the announce came sealed with the household's key, so it is no other
+  // household's, rather a server whose places are taken, or a stranger.
   const auto apres_sessions = [&] {
     for (SessionsClientes::Finie& f : sessions.recolter()) {
       if (arret->demande()) return;
       const auto& [numero, adresse] = f.cible;
+      const auto maintenant = Horloge::now();
       if (f.issue) {
-        p.prochains_essais[f.cible] = Horloge::now() + kApresSession;
+        p.prochains_essais[f.cible] = maintenant + kApresSession;
         p.adresses_sures[numero] = adresse;
+        std::erase_if(p.sans_salut, [&](const auto& e) { return e.first.first == numero; });
         noter_echange(*etat, f.issue->appareil_serveur);
         p.derniere_annonce_ms.reset();
         p.empreinte_le.reset();
@@ -354,7 +370,14 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
         signaler_liaison(f.issue->appliquees);
         continue;
       }
-      p.prochains_essais[f.cible] = Horloge::now() + kApresEchec;
+      if (!f.salue) {
+        p.prochains_essais[f.cible] = maintenant + kApresSession;
+        if (p.sans_salut.size() >= kSansSalutRetenus) p.sans_salut.clear();
+        const auto depuis = p.sans_salut.try_emplace(f.cible, maintenant).first->second;
+        if (maintenant - depuis < kSansSalutAvantErreur) continue;
+      } else {
+        p.prochains_essais[f.cible] = maintenant + kApresEchec;
+      }
       if (!f.sure && p.adresses_sures.contains(numero)) continue;
       noter_erreur_synchro(*etat, Erreur(std::move(f.issue.error())).contexte("synchronisation avec " + f.nom));
     }
@@ -427,9 +450,9 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
           // The next announce tries again.
           if (!a_son_adresse && sessions.non_sures() >= kSessionsNonProuveesMax) continue;
           auto lance = sessions.lancer(cible, b.nom, a_son_adresse,
-                                       [=, &cle, &identifiant] {
+                                       [=, &cle, &identifiant](bool& salue) {
                                          return moteur::reseau_local::synchroniser_comme_client(
-                                             *reseau, b.adresse, cle, identifiant, local, *echange, *arret);
+                                             *reseau, b.adresse, cle, identifiant, local, *echange, *arret, &salue);
                                        });
           if (!lance) {
             p.prochains_essais[cible] = Horloge::now() + kApresEchec;
