@@ -274,18 +274,6 @@ const test::EspacesReseau* espaces_inondation() {
   return espaces.espaces() ? &espaces : nullptr;
 }
 
-std::string membre(const std::string& prenom) {
-  return Json{{"membre",
-               {{"prenom", prenom},
-                {"categorie", "adulte"},
-                {"annee_naissance", 1990},
-                {"poids_kg", 60},
-                {"traitements", ""},
-                {"allergies", ""},
-                {"notes", ""}}}}
-      .dump();
-}
-
 bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
   for (const Json& m : p.json("membres")) {
     if (m["prenom"] == prenom) return true;
@@ -296,7 +284,7 @@ bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
 // An edit on `de` and the time until `vers` holds it; none after 20 s.
 std::optional<double> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom) {
   const auto debut = Horloge::now();
-  if (de.appeler("enregistrer_membre", membre(prenom)).empty()) return std::nullopt;
+  if (de.appeler("enregistrer_membre", test::membre_json(prenom)).empty()) return std::nullopt;
   while (Horloge::now() - debut < 20s) {
     if (a_le_membre(vers, prenom)) return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
     std::this_thread::sleep_for(50ms);

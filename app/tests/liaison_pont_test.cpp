@@ -42,15 +42,7 @@ void provisionner(PontEspace& p, const std::string& cle, const std::string& nom)
 }
 
 std::string membre(const std::string& prenom, int annee = 1990) {
-  return Json{{"membre",
-               {{"prenom", prenom},
-                {"categorie", "adulte"},
-                {"annee_naissance", annee},
-                {"poids_kg", 60},
-                {"traitements", ""},
-                {"allergies", ""},
-                {"notes", ""}}}}
-      .dump();
+  return test::membre_json(prenom, annee);
 }
 
 std::set<std::string> prenoms(PontEspace& p) {

@@ -82,6 +82,19 @@ inline void provisionner_foyer(PontEspace& p, const std::string& cle, const std:
   p.demarrer();
 }
 
+// The arguments of `enregistrer_membre` for an adult of that first name.
+inline std::string membre_json(const std::string& prenom, int annee = 1990) {
+  return Json{{"membre",
+               {{"prenom", prenom},
+                {"categorie", "adulte"},
+                {"annee_naissance", annee},
+                {"poids_kg", 60},
+                {"traitements", ""},
+                {"allergies", ""},
+                {"notes", ""}}}}
+      .dump();
+}
+
 // The tests' Wi-Fi group key, as a bridge's environment gives it.
 inline const std::pair<std::string, std::string> kCleGroupeWifiEssai{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};
 

@@ -170,12 +170,7 @@ TEST(PontPosteWifi, AFloodOnBothPortsHidesNeitherTheOtherTerminalNorTheHousehold
     for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
     return s;
   };
-  const auto membre = [](const std::string& prenom) {
-    return Json{{"membre", {{"prenom", prenom}, {"categorie", "adulte"}, {"annee_naissance", 1990}, {"poids_kg", 60},
-                            {"traitements", ""}, {"allergies", ""}, {"notes", ""}}}}
-        .dump();
-  };
-  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Avant"))), 0);
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", test::membre_json("Avant"))), 0);
   attendre_poste_wifi([&] { return Json(membres(a).contains("Avant")); }, [](const Json& v) { return v == true; });
 
   auto pair = test::lancer_pair_independant(espaces.prefixe(3));
@@ -198,7 +193,7 @@ TEST(PontPosteWifi, AFloodOnBothPortsHidesNeitherTheOtherTerminalNorTheHousehold
     ++releves;
     vus += voit_terminal(etat_a(), noeud_b, "Cuisine");
     if (!edite && std::chrono::steady_clock::now() - debut > 2s) {
-      ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", membre("Pendant"))), 0);
+      ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", test::membre_json("Pendant"))), 0);
       edite = true;
       edite_le = std::chrono::steady_clock::now();
     }

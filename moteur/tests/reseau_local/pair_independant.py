@@ -587,6 +587,17 @@ def inonder(ident, destination, contenus, periode, diffusion, rafale=1, sources=
         s.close()
 
 
+def completer(t, ouvertes, nombre, ouvrir, encore=lambda: True):
+    """Opens connections with `ouvrir` until `nombre` are open, or one cannot be."""
+    while len(ouvertes) < nombre and not t["arret"] and encore():
+        try:
+            ouvertes.append(ouvrir())
+            t["ouvertes"] += 1
+        except OSError:
+            time.sleep(0.1)
+            return
+
+
 def tenir(ident, destination, nombre, premier, reouvrir, goutte=0):
     """Keeps `nombre` connections open, each sending `premier` then, with `goutte`, one byte
     every `goutte` s; with `reouvrir`, opens a new one as soon as one closes."""
@@ -601,18 +612,15 @@ def tenir(ident, destination, nombre, premier, reouvrir, goutte=0):
                 break
         s.close()
 
+    def ouvrir():
+        s = socket.create_connection(destination, timeout=2)
+        if premier:
+            s.sendall(premier)
+        maintenant = time.monotonic()
+        return [s, maintenant, maintenant + goutte]
+
     while not t["arret"]:
-        while len(ouvertes) < nombre and not t["arret"] and (reouvrir or t["ouvertes"] < nombre):
-            try:
-                s = socket.create_connection(destination, timeout=2)
-                if premier:
-                    s.sendall(premier)
-                maintenant = time.monotonic()
-                ouvertes.append([s, maintenant, maintenant + goutte])
-                t["ouvertes"] += 1
-            except OSError:
-                time.sleep(0.1)
-                break
+        completer(t, ouvertes, nombre, ouvrir, lambda: reouvrir or t["ouvertes"] < nombre)
         if not ouvertes:
             time.sleep(0.1)
             continue
@@ -700,17 +708,15 @@ def grandes_trames(ident, destination, nombre, premier, longueur):
     t = TACHES[ident]
     bruit = os.urandom(1 << 16)
     ouvertes = []  # [socket, bytes sent]
+
+    def ouvrir():
+        s = socket.create_connection(destination, timeout=2)
+        s.sendall(premier + struct.pack(">I", longueur))
+        s.setblocking(False)
+        return [s, 0]
+
     while not t["arret"]:
-        while len(ouvertes) < nombre and not t["arret"]:
-            try:
-                s = socket.create_connection(destination, timeout=2)
-                s.sendall(premier + struct.pack(">I", longueur))
-                s.setblocking(False)
-                ouvertes.append([s, 0])
-                t["ouvertes"] += 1
-            except OSError:
-                time.sleep(0.1)
-                break
+        completer(t, ouvertes, nombre, ouvrir)
         if not ouvertes:
             time.sleep(0.1)
             continue
