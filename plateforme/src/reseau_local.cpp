@@ -220,7 +220,7 @@ Resultat<std::vector<radio::DatagrammeRecu>> SocketUdp::recevoir() {
   // The buffers of every drain made on this thread, made at its first.
   static thread_local LotReception lot;
   const auto fin = std::chrono::steady_clock::now() + kBudgetLecture;
-  while (recus.size() < kDatagrammesParLecture) {
+  while (recus.size() + kLot <= kDatagrammesParLecture) {
     auto n = lot.lire(fd_);
     if (!n) return echec(erreur_systeme(n.error()));
     for (std::size_t i = 0; i < *n; ++i) {

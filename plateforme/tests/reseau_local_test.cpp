@@ -38,6 +38,13 @@ radio::Octets octets(std::size_t n, std::uint8_t valeur) {
   return radio::Octets(n, valeur);
 }
 
+// A receive buffer of `taille`, past the system's limit where the test may.
+void tampon_reception(int fd, int taille) {
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &taille, sizeof taille) != 0) {
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+  }
+}
+
 int ttl(int fd) {
   int valeur = 0;
   socklen_t taille = sizeof valeur;
@@ -52,9 +59,8 @@ TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
     auto emetteur = udp("127.0.0.1:0");
     ASSERT_TRUE(recepteur && emetteur);
     const AdresseSocket vers = recepteur->adresse_locale();
-    // Room for 300 small datagrams at once.
-    const int place = 1 << 20;
-    ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+    // Room for 5,000 small datagrams at once.
+    tampon_reception(recepteur->descripteur(), 8 << 20);
 
     const auto debut = std::chrono::steady_clock::now();
     auto vide = recepteur->recevoir();
@@ -74,6 +80,15 @@ TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
     }
     EXPECT_EQ((*tous)[0].expediteur, emetteur->adresse_locale());
     EXPECT_TRUE(recepteur->recevoir()->empty());
+
+    // A flood ends a drain at 4096; the next goes on where it stopped.
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(emetteur->envoyer(vers, octets(2, static_cast<std::uint8_t>(i))));
+    auto premier = recepteur->recevoir();
+    auto second = recepteur->recevoir();
+    ASSERT_TRUE(premier && second);
+    ASSERT_EQ(premier->size(), 4096u);
+    ASSERT_EQ(second->size(), 904u);
+    EXPECT_EQ((*second)[0].octets[0], static_cast<std::uint8_t>(4096));
 
     // Empty, whole at 2048, and one over dropped between the two others.
     ASSERT_TRUE(emetteur->envoyer(vers, {}));
@@ -144,12 +159,11 @@ TEST(ReseauLocal, AFloodBetweenTwoCallsHidesNothingWhenTheSocketIsReadAsItComes)
     // What passes the check waits for the next call, 4096 at most.
     auto recepteur = udp("127.0.0.1:0");
     auto emetteur = udp("127.0.0.1:0");
-    const int place = 8 << 20;
-    ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+    tampon_reception(recepteur->descripteur(), 8 << 20);
     recepteur->lire_en_continu([](radio::VueOctets o) { return !o.empty(); });
     for (int i = 0; i < 5000; ++i) {
       ASSERT_TRUE(emetteur->envoyer(recepteur->adresse_locale(), octets(4, static_cast<std::uint8_t>(i))));
-      if (i % 500 == 499) std::this_thread::sleep_for(5ms);
+      if (i % 100 == 99) std::this_thread::sleep_for(2ms);
     }
     for (int i = 0; i < 200 && recepteur->perdus() < 904; ++i) std::this_thread::sleep_for(10ms);
     auto gardes = recepteur->recevoir();
