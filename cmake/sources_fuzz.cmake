@@ -188,6 +188,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/reseau_local/appairage.cpp
   src/reseau_local/balise_foyer.cpp
   src/reseau_local/charge_liaison.cpp
+  src/reseau_local/forme_trame_foyer.cpp
   src/reseau_local/session_foyer.cpp
   src/reseau_local/session_scellee.cpp
   src/reseau_local/session_transfert.cpp

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "chiffrement/chiffrement.hpp"
@@ -34,24 +37,12 @@ std::string cle_jetable() {
 // The link material as pairing will give it: written in clear after the
 // root's first start, read once, then replaced by the first encrypted write.
 void provisionner(PontEspace& p, const std::string& cle, const std::string& nom) {
-  p.arreter();
-  fs::create_directories(p.donnees() / "radio");
-  std::ofstream(p.donnees() / "radio" / "foyer.json")
-      << R"({"cle":")" << cle << R"(","actif":true,"nom":")" << nom << R"(","appareils":[]})";
-  p.demarrer();
+  test::provisionner_foyer(p, cle, nom);
   ASSERT_TRUE(p.pret());
 }
 
 std::string membre(const std::string& prenom, int annee = 1990) {
-  return Json{{"membre",
-               {{"prenom", prenom},
-                {"categorie", "adulte"},
-                {"annee_naissance", annee},
-                {"poids_kg", 60},
-                {"traitements", ""},
-                {"allergies", ""},
-                {"notes", ""}}}}
-      .dump();
+  return test::membre_json(prenom, annee);
 }
 
 std::set<std::string> prenoms(PontEspace& p) {
@@ -76,6 +67,30 @@ bool attendre(C condition, std::chrono::milliseconds delai) {
     std::this_thread::sleep_for(200ms);
   }
   return true;
+}
+
+// A field of /proc/<pid>/status in kB ("VmRSS" now, "VmHWM" the peak).
+long statut_ko(pid_t pid, const std::string& champ) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string ligne; std::getline(f, ligne);) {
+    if (ligne.starts_with(champ + ":")) return std::stol(ligne.substr(champ.size() + 1));
+  }
+  return -1;
+}
+
+// So that a later VmHWM is the peak from now on.
+void remettre_pic(pid_t pid) {
+  std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
+}
+
+std::string en_hex(std::span<const std::uint8_t> o) {
+  std::string h;
+  for (auto x : o) {
+    char t[3];
+    std::snprintf(t, sizeof t, "%02x", x);
+    h += t;
+  }
+  return h;
 }
 
 bool contient(const fs::path& racine, const std::string& texte) {
@@ -279,16 +294,7 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
   const auto lot = [&](const std::string& uid, const std::string& prenom) {
     return pair->demander({{"op", "lot_encoder"}, {"lignes", {ligne(uid, prenom)}}})["hex"].get<std::string>();
   };
-  const std::string cle_hex = [&] {
-    auto o = moteur::decoder_base64(cle, moteur::kBase64Url);
-    std::string h;
-    for (auto x : *o) {
-      char t[3];
-      std::snprintf(t, sizeof t, "%02x", x);
-      h += t;
-    }
-    return h;
-  }();
+  const std::string cle_hex = en_hex(*moteur::decoder_base64(cle, moteur::kBase64Url));
   const std::string lx = lot("aaaa0000000000000000000000000001", "Xavier");
   const std::string ly = lot("aaaa0000000000000000000000000002", "Yvonne");
   const std::string lz = lot("aaaa0000000000000000000000000003", "Zoé");
@@ -317,6 +323,171 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
   EXPECT_EQ(compte("Yvonne"), 1);
   EXPECT_EQ(compte("Zoé"), 1);
   EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+}
+
+// A stranger on the household's network, without the key, in a namespace
+// of its own: it sends the devices' announces again from its own address,
+// answers the hello of whoever connects and then gives a byte now and then,
+// opens six connections that send a hello and trickle, and others that
+// announce 48 MiB frames and pour noise. The devices keep each other in
+// step, their memory stays where it was, and the stranger's connections are
+// let go at their deadlines.
+TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
+  EspacesReseau espaces("kvt", 3);
+  if (!espaces.espaces()) GTEST_SKIP() << "the stranger needs a namespace of its own";
+  const std::string cle = cle_jetable();
+  const std::string cle_hex = en_hex(*moteur::decoder_base64(cle, moteur::kBase64Url));
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  ASSERT_TRUE(a.pret() && b.pret());
+  provisionner(a, cle, "A");
+  provisionner(b, cle, "B");
+  auto pair = test::lancer_pair_independant(espaces.prefixe(3));
+
+  // The stranger hears both devices' announces (and so their household's
+  // identifier) while they first sync.
+  const Json ecoute = pair->demander({{"op", "udp_ouvrir"}, {"adresse", "0.0.0.0:48871"}});
+  ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Alice"))), 0);
+  std::map<std::string, std::vector<std::string>> annonces;  // by sender's address
+  for (int i = 0; i < 30 && (annonces[espaces.adresse(1)].size() < 3 || annonces[espaces.adresse(2)].size() < 3); ++i) {
+    const Json r = pair->demander({{"op", "udp_recevoir"}, {"id", ecoute["id"]}, {"delai", 1.0}});
+    for (const Json& d : r["recus"]) {
+      const std::string de = d["de"];
+      annonces[de.substr(0, de.find(':'))].push_back(d["hex"]);
+    }
+  }
+  ASSERT_GE(annonces[espaces.adresse(1)].size(), 3u);
+  ASSERT_GE(annonces[espaces.adresse(2)].size(), 3u);
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Alice"); }, 15s));
+  const std::string identifiant = annonces[espaces.adresse(1)][0].substr(8, 16);
+  // Which device connects to the other: the smaller device number.
+  const auto numero = [&](int n) {
+    return pair->demander({{"op", "balise_lire"},
+                           {"cle", cle_hex},
+                           {"ip", espaces.adresse(n)},
+                           {"hex", annonces[espaces.adresse(n)][0]}})["balise"]["appareil"]
+        .get<std::uint64_t>();
+  };
+  const int client = numero(1) < numero(2) ? 1 : 2;
+  const int serveur = 3 - client;
+  PontEspace& pont_client = client == 1 ? a : b;
+  PontEspace& pont_serveur = client == 1 ? b : a;
+
+  using Horloge = std::chrono::steady_clock;
+  const auto ms_depuis = [](Horloge::time_point t) {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - t).count());
+  };
+  int n_membre = 0;
+  // An edit on `de` reaches `vers` under whatever runs; its time in ms.
+  const auto traverser = [&](PontEspace& de, PontEspace& vers) {
+    const std::string prenom = "Passant" + std::to_string(++n_membre);
+    const auto debut = Horloge::now();
+    EXPECT_GT(std::stoll(de.appeler("enregistrer_membre", membre(prenom))), 0);
+    EXPECT_TRUE(attendre([&] { return prenoms(vers).contains(prenom); }, 15s))
+        << prenom << " from " << de.terminal() << " to " << vers.terminal();
+    return ms_depuis(debut);
+  };
+  const auto arreter = [&](const Json& tache) { return pair->demander({{"op", "arreter"}, {"id", tache["id"]}}); };
+
+  // Throughout: each device's announces sent again from here, to both, and
+  // a server here that answers hellos, then gives a byte every 10 s.
+  const std::string salut = "4b564601" + identifiant + std::string(64, 'e') + "0100000000000000";
+  const Json serveur_lent = pair->demander({{"op", "tcp_ecouter"}, {"adresse", "0.0.0.0:48871"}});
+  const Json lent = pair->demander({{"op", "tenir_serveur"},
+                                    {"ecoute", serveur_lent["id"]},
+                                    {"identifiant", identifiant},
+                                    {"goutte", 10.0},
+                                    {"debut", "00000020"}});
+  std::vector<Json> echos;
+  for (int n : {1, 2}) {
+    for (int m : {1, 2}) {
+      echos.push_back(pair->demander({{"op", "inonder"},
+                                      {"vers", espaces.adresse(n) + ":48871"},
+                                      {"hex", annonces[espaces.adresse(m)]},
+                                      {"periode", 0.2}}));
+    }
+  }
+
+  // Six connections from this one address to each device, each sending a
+  // hello with the household's identifier, then a byte every 10 s: two
+  // places each at most, let go at the first frame's deadline.
+  std::vector<Json> gouttes;
+  const auto debut_gouttes = Horloge::now();
+  for (int n : {1, 2}) {
+    gouttes.push_back(pair->demander({{"op", "tenir"},
+                                      {"vers", espaces.adresse(n) + ":48871"},
+                                      {"nombre", 6},
+                                      {"premier", salut},
+                                      {"goutte", 10.0}}));
+  }
+  std::printf("[étranger] sous les gouttes : %lld ms, %lld ms\n", traverser(b, a), traverser(a, b));
+  while (Horloge::now() - debut_gouttes < 35s) std::this_thread::sleep_for(500ms);
+  for (const Json& t : gouttes) {
+    const Json fin = arreter(t);
+    double plus_longue = 0;
+    for (double d : fin["durees"]) plus_longue = std::max(plus_longue, d);
+    EXPECT_GT(plus_longue, 15.0) << "a hello held a place until its frame's deadline: " << fin.dump();
+    EXPECT_LT(plus_longue, 24.0) << "and no longer: " << fin.dump();
+  }
+
+  // Frames of 48 MiB announced after a hello, then noise as fast as it is
+  // taken, four at a time to each device: cut long before their end, and
+  // the memory of neither device moves.
+  for (PontEspace* p : {&a, &b}) remettre_pic(p->pid());
+  const long repos_a = statut_ko(a.pid(), "VmRSS");
+  const long repos_b = statut_ko(b.pid(), "VmRSS");
+  std::vector<Json> trames;
+  for (int n : {1, 2}) {
+    trames.push_back(pair->demander(
+        {{"op", "grandes_trames"}, {"vers", espaces.adresse(n) + ":48871"}, {"nombre", 4}, {"premier", salut}}));
+  }
+  const auto debut_trames = Horloge::now();
+  std::printf("[étranger] sous les grandes trames : %lld ms, %lld ms\n", traverser(b, a), traverser(a, b));
+  while (Horloge::now() - debut_trames < 15s) std::this_thread::sleep_for(500ms);
+  for (const Json& t : trames) {
+    const Json fin = arreter(t);
+    EXPECT_GT(fin["ouvertes"].get<int>(), 8) << "its frames were cut and it opened others";
+    // What the system's buffers took in before the cut, never a frame.
+    std::uint64_t plus = 0;
+    for (std::uint64_t e : fin["envoyes"]) plus = std::max(plus, e);
+    EXPECT_LT(plus, 16u << 20) << "none was read whole";
+  }
+  const long pic_a = statut_ko(a.pid(), "VmHWM");
+  const long pic_b = statut_ko(b.pid(), "VmHWM");
+  std::printf("[étranger] mémoire : A %ld puis au plus %ld kB, B %ld puis au plus %ld kB\n", repos_a, pic_a, repos_b,
+              pic_b);
+  EXPECT_LT(pic_a - repos_a, 64 * 1024) << repos_a << " kB at rest, " << pic_a << " kB at most";
+  EXPECT_LT(pic_b - repos_b, 64 * 1024) << repos_b << " kB at rest, " << pic_b << " kB at most";
+
+  // The device that connects starts again with nothing known and hears the
+  // other's old announces from here: it connects here too, and the stall
+  // holds nothing of it.
+  pont_client.arreter();
+  pont_client.demarrer();
+  ASSERT_TRUE(pont_client.pret());
+  echos.push_back(pair->demander({{"op", "inonder"},
+                                  {"vers", espaces.adresse(client) + ":48871"},
+                                  {"hex", annonces[espaces.adresse(serveur)]},
+                                  {"periode", 0.05}}));
+  const auto redemarre = Horloge::now();
+  std::printf("[étranger] après un redémarrage : %lld ms, %lld ms\n", traverser(pont_serveur, pont_client),
+              traverser(pont_client, pont_serveur));
+  while (Horloge::now() - redemarre < 25s) std::this_thread::sleep_for(500ms);
+  for (const Json& t : echos) arreter(t);
+  const Json fin_lent = arreter(lent);
+  EXPECT_GE(fin_lent["acceptees"].get<int>(), 1) << "the device that started again connected here";
+  for (double d : fin_lent["durees"]) EXPECT_LT(d, 24.0) << "and left at the frame's deadline";
+
+  // A failure at the stranger's address is no news of the other device,
+  // which is still shown reachable.
+  for (PontEspace* p : {&a, &b}) {
+    const Json vue = p->json("appareils_lies");
+    EXPECT_TRUE(vue["foyer"]["erreur"].is_null()) << p->terminal() << ": " << vue.dump();
+    ASSERT_EQ(vue["foyer"]["appareils"].size(), 1u) << vue.dump();
+    EXPECT_EQ(vue["foyer"]["appareils"][0]["joignable"], true) << vue.dump();
+  }
+  EXPECT_EQ(a.json("verifier_journal")["intact"], true);
+  EXPECT_EQ(b.json("verifier_journal")["intact"], true);
 }
 
 TEST_F(PontLiaison, ABackupRestoredOnAnotherTerminalSyncsWithTheOneItCameFrom) {

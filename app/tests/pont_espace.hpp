@@ -3,6 +3,8 @@
 // started inside that terminal's network namespace, and called from a
 // thread that entered it (the bridge listens on the namespace's loopback).
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +71,29 @@ class PontEspace {
   OptionsPont options_;
   std::unique_ptr<PontFoyer> pont_;
 };
+
+// Links `p` to a household, as pairing would: the registry written in clear
+// while the bridge is stopped, read at its start, then written sealed.
+inline void provisionner_foyer(PontEspace& p, const std::string& cle, const std::string& nom) {
+  p.arreter();
+  std::filesystem::create_directories(p.donnees() / "radio");
+  std::ofstream(p.donnees() / "radio" / "foyer.json")
+      << R"({"cle":")" << cle << R"(","actif":true,"nom":")" << nom << R"(","appareils":[]})";
+  p.demarrer();
+}
+
+// The arguments of `enregistrer_membre` for an adult of that first name.
+inline std::string membre_json(const std::string& prenom, int annee = 1990) {
+  return Json{{"membre",
+               {{"prenom", prenom},
+                {"categorie", "adulte"},
+                {"annee_naissance", annee},
+                {"poids_kg", 60},
+                {"traitements", ""},
+                {"allergies", ""},
+                {"notes", ""}}}}
+      .dump();
+}
 
 // The tests' Wi-Fi group key, as a bridge's environment gives it.
 inline const std::pair<std::string, std::string> kCleGroupeWifiEssai{"TEMBRA_CLE_GROUPE_WIFI", std::string(64, 'a')};

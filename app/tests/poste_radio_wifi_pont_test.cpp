@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <thread>
 #include <tuple>
 
+#include "dialogue_json.hpp"
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "module_pty.hpp"
@@ -139,6 +142,80 @@ TEST(PontPosteWifi, TwoStationsWithoutAModuleFindEachOtherAndCarryTheirTexts) {
   });
   EXPECT_EQ(trouver(fin, "Tu es rentré ?")["erreur"], "hors de portée du Wi-Fi local, et pas de module radio");
   EXPECT_EQ(trouver(fin, "Allô le 7")["erreur"], "hors de portée du Wi-Fi local, et pas de module radio");
+}
+
+// A stranger floods both ports of the local network with empty datagrams,
+// 10,000 a second on each: the station still lists the other terminal and
+// carries its texts, and a household edit still crosses.
+TEST(PontPosteWifi, AFloodOnBothPortsHidesNeitherTheOtherTerminalNorTheHouseholdsEdits) {
+  EspacesReseau espaces("kpf", 3);
+  if (!espaces.espaces()) GTEST_SKIP() << "the stranger needs a namespace of its own";
+  test::DossierTemporaire dossier;
+  PontEspace a(espaces, 1, dossier / "a", {kCleGroupeWifiEssai});
+  PontEspace b(espaces, 2, dossier / "b", {kCleGroupeWifiEssai});
+  ASSERT_TRUE(a.pret() && b.pret());
+  const std::string cle = "c2VtYWluZS1kZS10ZXN0LWR1LWZveWVyLWlubm9uZGU";
+  test::provisionner_foyer(a, cle, "Salon");
+  test::provisionner_foyer(b, cle, "Cuisine");
+  ASSERT_TRUE(a.pret() && b.pret());
+  regler_station(a, "Salon");
+  regler_station(b, "Cuisine");
+  ASSERT_EQ(a.appeler("connecter_radio"), "null");
+  ASSERT_EQ(b.appeler("connecter_radio"), "null");
+  const std::uint32_t noeud_b = identite_poste(b);
+  const auto etat_a = [&] { return a.json("etat_radio"); };
+  attendre_poste_wifi(etat_a, [&](const Json& e) { return voit_terminal(e, noeud_b, "Cuisine"); });
+  const auto membres = [](PontEspace& p) {
+    std::set<std::string> s;
+    for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
+    return s;
+  };
+  ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", test::membre_json("Avant"))), 0);
+  attendre_poste_wifi([&] { return Json(membres(a).contains("Avant")); }, [](const Json& v) { return v == true; });
+
+  auto pair = test::lancer_pair_independant(espaces.prefixe(3));
+  std::vector<Json> inondations;
+  for (const char* port : {":48868", ":48871"}) {
+    inondations.push_back(pair->demander({{"op", "inonder"},
+                                          {"vers", espaces.adresse(1) + port},
+                                          {"hex", {""}},
+                                          {"periode", 0.01},
+                                          {"rafale", 100}}));
+  }
+  // Longer than a terminal stays listed without a word from it.
+  const auto debut = std::chrono::steady_clock::now();
+  bool edite = false;
+  std::optional<std::chrono::steady_clock::duration> traversee;
+  std::chrono::steady_clock::time_point edite_le;
+  int vus = 0;
+  int releves = 0;
+  while (std::chrono::steady_clock::now() - debut < 22s) {
+    ++releves;
+    vus += voit_terminal(etat_a(), noeud_b, "Cuisine");
+    if (!edite && std::chrono::steady_clock::now() - debut > 2s) {
+      ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", test::membre_json("Pendant"))), 0);
+      edite = true;
+      edite_le = std::chrono::steady_clock::now();
+    }
+    if (edite && !traversee && membres(a).contains("Pendant")) traversee = std::chrono::steady_clock::now() - edite_le;
+    std::this_thread::sleep_for(250ms);
+  }
+  ASSERT_EQ(b.appeler("envoyer_texte_radio", Json{{"texte", "Sous le déluge"}, {"vers", nullptr}}.dump()), "null");
+  attendre_poste_wifi([&] { return a.json("messages_radio", R"({"limite":100})"); }, [](const Json& l) {
+    for (const Json& m : l) {
+      if (m["texte"] == "Sous le déluge" && m["etat"] == "recu") return true;
+    }
+    return false;
+  });
+  for (const Json& i : inondations) {
+    const Json fin = pair->demander({{"op", "arreter"}, {"id", i["id"]}});
+    EXPECT_GT(fin["envoyes"].get<double>() / fin["duree"].get<double>(), 9000.0) << fin.dump();
+  }
+  EXPECT_EQ(vus, releves) << "the other terminal was listed all along";
+  ASSERT_TRUE(traversee) << "B's edit reached A under the flood";
+  std::printf("[déluge] %d relevés, l'édition traverse en %lld ms\n", releves,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(*traversee).count()));
+  EXPECT_LT(*traversee, 12s);
 }
 
 // The payload kinds the module stand-in was given to send, in order.

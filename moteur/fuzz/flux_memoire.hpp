@@ -22,7 +22,7 @@ class FluxMemoire final : public radio::FluxOctets {
     return std::unexpected(radio::ErreurFlux{
         n == 0 ? radio::ErreurFlux::Genre::Fin : radio::ErreurFlux::Genre::Coupure, {}});
   }
-  Resultat<void> ecrire_tout(radio::VueOctets) override { return {}; }
+  Resultat<void> ecrire_tout(radio::VueOctets, radio::Echeance = std::nullopt) override { return {}; }
   void couper() override {}
   const radio::AdresseSocket& pair() const override { return pair_; }
 

@@ -23,10 +23,10 @@ struct LimitesAccueil {
   std::size_t par_adresse = 0;
 };
 
-// The household sync serves 4 connections at once, the file transfer 8
-// (at most 2 from one address, so that a peer holding slots open cannot keep
-// the honest terminals out).
-inline constexpr LimitesAccueil kAccueilSynchro{4, 0};
+// The household sync serves 4 connections at once, the file transfer 8;
+// both at most 2 from one address, so that a peer holding places open
+// cannot keep the honest devices out.
+inline constexpr LimitesAccueil kAccueilSynchro{4, 2};
 inline constexpr LimitesAccueil kAccueilTransfert{8, 2};
 
 // Shared by the loop and its connection threads, which outlive it.

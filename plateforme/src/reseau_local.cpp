@@ -4,15 +4,19 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "demarrage_fil.hpp"
 
 namespace kavelo::plateforme {
 
@@ -99,6 +103,55 @@ std::optional<AdresseSocket> depuis_sockaddr(const sockaddr_storage& entree) {
 
 // ---- UDP
 
+namespace {
+
+// Asked of the system for each UDP socket; it grants what its limit allows.
+constexpr int kTamponReception = 1 << 20;
+// Datagrams taken off in one system call.
+constexpr std::size_t kLot = 64;
+
+// Room for one system read of up to 64 datagrams, each in a buffer of its
+// own of 2048 bytes: one over that is reported cut, and dropped.
+struct LotReception {
+  std::vector<std::uint8_t> tampons = std::vector<std::uint8_t>(kLot * kTailleDatagramme);
+  std::array<iovec, kLot> morceaux{};
+  std::array<sockaddr_storage, kLot> sources{};
+  std::array<mmsghdr, kLot> messages{};
+
+  // Some datagrams, or the system's errno; "would block" and the like give
+  // 0. A reset left by an earlier datagram is not this socket's failure.
+  std::expected<std::size_t, int> lire(int fd) {
+    for (std::size_t i = 0; i < kLot; ++i) {
+      morceaux[i] = {tampons.data() + i * kTailleDatagramme, kTailleDatagramme};
+      messages[i] = {};
+      messages[i].msg_hdr.msg_name = &sources[i];
+      messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+      messages[i].msg_hdr.msg_iov = &morceaux[i];
+      messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    for (;;) {
+      const int n = ::recvmmsg(fd, messages.data(), kLot, MSG_DONTWAIT, nullptr);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      const int e = errno;
+      if (e == ECONNREFUSED) continue;
+      if (e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == ETIMEDOUT) return 0;
+      return std::unexpected(e);
+    }
+  }
+
+  // Datagram i when it is whole and passes `controle`: copied out only then.
+  std::optional<radio::DatagrammeRecu> garder(std::size_t i, const radio::PremierControle& controle) const {
+    if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) return std::nullopt;
+    const radio::VueOctets octets(tampons.data() + i * kTailleDatagramme, messages[i].msg_len);
+    if (controle && !controle(octets)) return std::nullopt;
+    auto expediteur = depuis_sockaddr(sources[i]);
+    if (!expediteur) return std::nullopt;
+    return radio::DatagrammeRecu{*expediteur, radio::Octets(octets.begin(), octets.end())};
+  }
+};
+
+}  // namespace
+
 Resultat<std::unique_ptr<SocketUdp>> SocketUdp::ouvrir(const AdresseSocket& adresse) {
   const int famille = famille_de(adresse);
   const int fd = ::socket(famille, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -122,11 +175,19 @@ Resultat<std::unique_ptr<SocketUdp>> SocketUdp::ouvrir(const AdresseSocket& adre
     ::close(fd);
     return echec(erreur_systeme(e));
   }
+  // Room for a burst between two reads; a smaller grant is no failure.
+  (void)::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &kTamponReception, sizeof kTamponReception);
   const auto locale = adresse_liee(fd);
   return std::unique_ptr<SocketUdp>(new SocketUdp(fd, locale.value_or(adresse)));
 }
 
 SocketUdp::~SocketUdp() {
+  if (lecteur_.joinable()) {
+    const std::uint64_t un = 1;
+    if (::write(reveil_, &un, sizeof un) != sizeof un) ::shutdown(fd_, SHUT_RD);
+    lecteur_.join();
+  }
+  if (reveil_ >= 0) ::close(reveil_);
   if (fd_ >= 0) ::close(fd_);
 }
 
@@ -145,32 +206,77 @@ Resultat<void> SocketUdp::envoyer(const AdresseSocket& destination, radio::VueOc
 
 Resultat<std::vector<radio::DatagrammeRecu>> SocketUdp::recevoir() {
   std::vector<radio::DatagrammeRecu> recus;
-  std::uint8_t tampon[kTailleDatagramme];
-  // Oversized datagrams count too, so a flood of them still ends the drain.
-  std::size_t lus = 0;
-  while (lus < kDatagrammesParLecture) {
-    sockaddr_storage source{};
-    iovec morceau{tampon, sizeof tampon};
-    msghdr message{};
-    message.msg_name = &source;
-    message.msg_namelen = sizeof source;
-    message.msg_iov = &morceau;
-    message.msg_iovlen = 1;
-    const ssize_t n = ::recvmsg(fd_, &message, MSG_DONTWAIT);
-    if (n < 0) {
-      const int e = errno;
-      if (e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == ETIMEDOUT) break;
-      // An earlier datagram met a closed port: not this socket's failure.
-      if (e == ECONNREFUSED) continue;
-      return echec(erreur_systeme(e));
+  if (lecteur_.joinable()) {
+    std::lock_guard v(verrou_);
+    if (erreur_en_attente_) {
+      Erreur e = std::move(*erreur_en_attente_);
+      erreur_en_attente_.reset();
+      return echec(std::move(e));
     }
-    ++lus;
-    if (message.msg_flags & MSG_TRUNC) continue;
-    auto expediteur = depuis_sockaddr(source);
-    if (!expediteur) continue;
-    recus.push_back({*expediteur, radio::Octets(tampon, tampon + n)});
+    recus.swap(en_attente_);
+    octets_en_attente_ = 0;
+    return recus;
+  }
+  // The buffers of every drain made on this thread, made at its first.
+  static thread_local LotReception lot;
+  const auto fin = std::chrono::steady_clock::now() + kBudgetLecture;
+  while (recus.size() + kLot <= kDatagrammesParLecture) {
+    auto n = lot.lire(fd_);
+    if (!n) return echec(erreur_systeme(n.error()));
+    for (std::size_t i = 0; i < *n; ++i) {
+      if (auto d = lot.garder(i, controle_)) recus.push_back(std::move(*d));
+    }
+    if (*n < kLot || std::chrono::steady_clock::now() >= fin) break;
   }
   return recus;
+}
+
+void SocketUdp::lire_en_continu(radio::PremierControle controle) {
+  if (lecteur_.joinable()) return;
+  controle_ = std::move(controle);
+  reveil_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (reveil_ < 0) return;
+  auto fil = demarrer_fil("lecture UDP", [this] { lire_tant_que_vient(); });
+  if (!fil) {
+    ::close(reveil_);
+    reveil_ = -1;
+    return;
+  }
+  lecteur_ = std::move(*fil);
+}
+
+void SocketUdp::lire_tant_que_vient() {
+  LotReception lot;
+  for (;;) {
+    std::array<pollfd, 2> attente{pollfd{fd_, POLLIN, 0}, pollfd{reveil_, POLLIN, 0}};
+    if (::poll(attente.data(), attente.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (attente[1].revents != 0) return;
+    auto n = lot.lire(fd_);
+    if (!n) {
+      std::lock_guard v(verrou_);
+      erreur_en_attente_ = erreur_systeme(n.error());
+      continue;
+    }
+    // Checked and copied outside the lock; the lock only to append.
+    std::vector<radio::DatagrammeRecu> gardes;
+    for (std::size_t i = 0; i < *n; ++i) {
+      if (auto d = lot.garder(i, controle_)) gardes.push_back(std::move(*d));
+    }
+    if (gardes.empty()) continue;
+    std::lock_guard v(verrou_);
+    for (auto& d : gardes) {
+      if (en_attente_.size() >= kDatagrammesParLecture ||
+          octets_en_attente_ + d.octets.size() > kOctetsEnAttenteMax) {
+        perdus_.fetch_add(1);
+        continue;
+      }
+      octets_en_attente_ += d.octets.size();
+      en_attente_.push_back(std::move(d));
+    }
+  }
 }
 
 // ---- TCP streams
@@ -229,11 +335,12 @@ std::expected<void, radio::ErreurFlux> ConnexionTcp::lire_exactement(
   return {};
 }
 
-Resultat<void> ConnexionTcp::ecrire_tout(radio::VueOctets octets) {
+Resultat<void> ConnexionTcp::ecrire_tout(radio::VueOctets octets, radio::Echeance limite) {
   // The send time-out alone restarts at each byte taken: a peer that reads
   // a little now and then would hold the write, and its thread, for ever.
-  const bool borne = delai_.count() > 0;
-  const auto echeance = std::chrono::steady_clock::now() + delai_;
+  const bool borne = delai_.count() > 0 || limite.has_value();
+  auto echeance = std::chrono::steady_clock::now() + delai_;
+  if (limite && (delai_.count() == 0 || *limite < echeance)) echeance = *limite;
   std::size_t fait = 0;
   while (fait < octets.size()) {
     if (borne) {

@@ -9,7 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "erreur.hpp"
@@ -22,7 +24,12 @@ using radio::AdresseIp;
 using radio::AdresseSocket;
 
 inline constexpr std::size_t kTailleDatagramme = 2048;
-inline constexpr std::size_t kDatagrammesParLecture = 256;
+// What one call of `recevoir` hands over at most, and how long it may read:
+// a flood ends the call, the next one goes on.
+inline constexpr std::size_t kDatagrammesParLecture = 4096;
+inline constexpr std::chrono::milliseconds kBudgetLecture{20};
+// What a socket read as datagrams arrive keeps between two calls.
+inline constexpr std::size_t kOctetsEnAttenteMax = 2 << 20;
 
 // The system's form of an address and back.
 socklen_t vers_sockaddr(const AdresseSocket& adresse, sockaddr_storage& sortie);
@@ -30,24 +37,43 @@ std::optional<AdresseSocket> depuis_sockaddr(const sockaddr_storage& entree);
 
 class SocketUdp final : public radio::SocketDatagrammes {
  public:
-  // Bound, broadcast allowed, time-to-live 1, non-blocking. A bind refused
-  // is "Port UDP {} déjà pris : une autre copie de Kavelo tourne-t-elle ?".
+  // Bound, broadcast allowed, time-to-live 1, non-blocking, with a receive
+  // buffer of up to 1 MiB as the system grants. A bind refused is "Port UDP
+  // {} déjà pris : une autre copie de Kavelo tourne-t-elle ?".
   static Resultat<std::unique_ptr<SocketUdp>> ouvrir(const AdresseSocket& adresse);
   ~SocketUdp() override;
   SocketUdp(const SocketUdp&) = delete;
   SocketUdp& operator=(const SocketUdp&) = delete;
 
   Resultat<void> envoyer(const AdresseSocket& destination, radio::VueOctets octets) override;
-  // A datagram longer than 2048 bytes is taken off and dropped, never
+  // Drained until it is empty, up to 4096 datagrams or 20 ms a call. A
+  // datagram longer than 2048 bytes is taken off and dropped, never
   // delivered cut: the drain goes on with the next one.
   Resultat<std::vector<radio::DatagrammeRecu>> recevoir() override;
   AdresseSocket adresse_locale() const override { return locale_; }
+  // A thread of the socket's own waits for datagrams and reads them as they
+  // come, keeping at most 4096 of them or 2 MiB until `recevoir`; what is
+  // over is dropped and counted. Where no thread can be started, the
+  // socket is read at each `recevoir` as before, `controle` applied.
+  void lire_en_continu(radio::PremierControle controle) override;
   int descripteur() const { return fd_; }
+  // Datagrams dropped because the waiting list was full.
+  std::uint64_t perdus() const { return perdus_.load(); }
 
  private:
   SocketUdp(int fd, AdresseSocket locale) : fd_(fd), locale_(locale) {}
+  void lire_tant_que_vient();
   int fd_ = -1;
   AdresseSocket locale_;
+  radio::PremierControle controle_;
+  std::atomic<std::uint64_t> perdus_{0};
+  // The continuous reading: its wake-up for the stop, and what it kept.
+  int reveil_ = -1;
+  std::thread lecteur_;
+  std::mutex verrou_;
+  std::vector<radio::DatagrammeRecu> en_attente_;
+  std::size_t octets_en_attente_ = 0;
+  std::optional<Erreur> erreur_en_attente_;
 };
 
 class ConnexionTcp final : public radio::FluxOctets {
@@ -60,8 +86,9 @@ class ConnexionTcp final : public radio::FluxOctets {
   Resultat<void> preparer(std::chrono::milliseconds delai) override;
   std::expected<void, radio::ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie,
                                                          radio::Echeance echeance = std::nullopt) override;
-  // Within the time-out given to `preparer`, counted over the whole write.
-  Resultat<void> ecrire_tout(radio::VueOctets octets) override;
+  // Within the time-out given to `preparer`, counted over the whole write,
+  // and before `echeance` when there is one.
+  Resultat<void> ecrire_tout(radio::VueOctets octets, radio::Echeance echeance = std::nullopt) override;
   void couper() override;
   const AdresseSocket& pair() const override { return pair_; }
   int descripteur() const { return fd_; }

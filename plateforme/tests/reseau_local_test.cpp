@@ -38,6 +38,13 @@ radio::Octets octets(std::size_t n, std::uint8_t valeur) {
   return radio::Octets(n, valeur);
 }
 
+// A receive buffer of `taille`, past the system's limit where the test may.
+void tampon_reception(int fd, int taille) {
+  if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &taille, sizeof taille) != 0) {
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
+  }
+}
+
 int ttl(int fd) {
   int valeur = 0;
   socklen_t taille = sizeof valeur;
@@ -52,9 +59,8 @@ TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
     auto emetteur = udp("127.0.0.1:0");
     ASSERT_TRUE(recepteur && emetteur);
     const AdresseSocket vers = recepteur->adresse_locale();
-    // Room for 300 small datagrams at once.
-    const int place = 1 << 20;
-    ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+    // Room for 5,000 small datagrams at once.
+    tampon_reception(recepteur->descripteur(), 8 << 20);
 
     const auto debut = std::chrono::steady_clock::now();
     auto vide = recepteur->recevoir();
@@ -62,19 +68,27 @@ TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
     EXPECT_TRUE(vide->empty());
     EXPECT_LT(std::chrono::steady_clock::now() - debut, 50ms);
 
+    // All that is pending, in one drain and in order.
     for (int i = 0; i < 300; ++i) {
       ASSERT_TRUE(emetteur->envoyer(vers, octets(2, static_cast<std::uint8_t>(i))));
     }
+    auto tous = recepteur->recevoir();
+    ASSERT_TRUE(tous);
+    ASSERT_EQ(tous->size(), 300u);
+    for (std::size_t i = 0; i < tous->size(); ++i) {
+      ASSERT_EQ((*tous)[i].octets[0], static_cast<std::uint8_t>(i)) << i;
+    }
+    EXPECT_EQ((*tous)[0].expediteur, emetteur->adresse_locale());
+    EXPECT_TRUE(recepteur->recevoir()->empty());
+
+    // A flood ends a drain at 4096; the next goes on where it stopped.
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(emetteur->envoyer(vers, octets(2, static_cast<std::uint8_t>(i))));
     auto premier = recepteur->recevoir();
     auto second = recepteur->recevoir();
     ASSERT_TRUE(premier && second);
-    ASSERT_EQ(premier->size(), 256u);
-    ASSERT_EQ(second->size(), 44u);
-    EXPECT_EQ((*premier)[0].octets[0], 0);
-    EXPECT_EQ((*premier)[255].octets[0], 255);
-    EXPECT_EQ((*second)[0].octets[0], 0);  // 256, in one byte
-    EXPECT_EQ((*second)[43].octets[0], 43);
-    EXPECT_EQ((*premier)[0].expediteur, emetteur->adresse_locale());
+    ASSERT_EQ(premier->size(), 4096u);
+    ASSERT_EQ(second->size(), 904u);
+    EXPECT_EQ((*second)[0].octets[0], static_cast<std::uint8_t>(4096));
 
     // Empty, whole at 2048, and one over dropped between the two others.
     ASSERT_TRUE(emetteur->envoyer(vers, {}));
@@ -99,6 +113,71 @@ TEST(ReseauLocal, DrainsWhatIsPendingInOrderWithoutWaiting) {
     auto apres = relie->recevoir();
     ASSERT_TRUE(apres) << apres.error().texte();
     ASSERT_EQ(apres->size(), 1u);
+  });
+}
+
+// A flood of datagrams that fail their user's first check, sent while the
+// user is busy elsewhere: read as they come, it hides nothing; read only at
+// the next call, it fills the system's buffer and the one that mattered is
+// lost. What passes is kept up to 4096, the rest counted.
+TEST(ReseauLocal, AFloodBetweenTwoCallsHidesNothingWhenTheSocketIsReadAsItComes) {
+  kavelo::test::EspacesReseau espaces("kvu", 1);
+  espaces.dans(1, [&] {
+    const auto inonder = [](SocketUdp& emetteur, const AdresseSocket& vers) {
+      // 2,000 empty datagrams at 10,000 a second, an honest one in the middle.
+      const auto debut = std::chrono::steady_clock::now();
+      for (int i = 0; i < 2000; ++i) {
+        std::this_thread::sleep_until(debut + std::chrono::microseconds(100 * i));
+        ASSERT_TRUE(emetteur.envoyer(vers, i == 1000 ? octets(8, 0x4b) : radio::Octets{}));
+      }
+    };
+    const auto premier_controle = [](radio::VueOctets o) { return o.size() == 8 && o[0] == 0x4b; };
+    for (const bool continu : {false, true}) {
+      auto recepteur = udp("127.0.0.1:0");
+      auto emetteur = udp("127.0.0.1:0");
+      ASSERT_TRUE(recepteur && emetteur);
+      // A buffer of the size most systems give, whatever this one allows.
+      const int place = 64 << 10;
+      ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+      if (continu) recepteur->lire_en_continu(premier_controle);
+      inonder(*emetteur, recepteur->adresse_locale());
+      std::this_thread::sleep_for(20ms);
+      auto recus = recepteur->recevoir();
+      ASSERT_TRUE(recus) << recus.error().texte();
+      if (continu) {
+        ASSERT_EQ(recus->size(), 1u) << "the garbage dropped as it came, the honest one kept";
+        EXPECT_EQ((*recus)[0].octets, octets(8, 0x4b));
+        EXPECT_EQ(recepteur->perdus(), 0u);
+      } else {
+        EXPECT_LT(recus->size(), 1000u) << "the system's buffer overflowed between the two calls";
+        bool vu = false;
+        for (const auto& d : *recus) vu = vu || !d.octets.empty();
+        EXPECT_FALSE(vu) << "this is the fault the continuous reading mends";
+      }
+    }
+
+    // What passes the check waits for the next call, 4096 at most.
+    auto recepteur = udp("127.0.0.1:0");
+    auto emetteur = udp("127.0.0.1:0");
+    tampon_reception(recepteur->descripteur(), 8 << 20);
+    recepteur->lire_en_continu([](radio::VueOctets o) { return !o.empty(); });
+    for (int i = 0; i < 5000; ++i) {
+      ASSERT_TRUE(emetteur->envoyer(recepteur->adresse_locale(), octets(4, static_cast<std::uint8_t>(i))));
+      if (i % 100 == 99) std::this_thread::sleep_for(2ms);
+    }
+    for (int i = 0; i < 200 && recepteur->perdus() < 904; ++i) std::this_thread::sleep_for(10ms);
+    auto gardes = recepteur->recevoir();
+    ASSERT_TRUE(gardes);
+    EXPECT_EQ(gardes->size(), 4096u);
+    EXPECT_EQ(recepteur->perdus(), 904u);
+    EXPECT_EQ((*gardes)[4095].octets[0], static_cast<std::uint8_t>(4095));
+    ASSERT_TRUE(emetteur->envoyer(recepteur->adresse_locale(), octets(4, 1)));
+    std::vector<radio::DatagrammeRecu> apres;
+    for (int i = 0; i < 100 && apres.empty(); ++i) {
+      std::this_thread::sleep_for(10ms);
+      apres = *recepteur->recevoir();
+    }
+    EXPECT_EQ(apres.size(), 1u) << "room again once taken";
   });
 }
 

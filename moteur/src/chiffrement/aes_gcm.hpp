@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "erreur.hpp"
+
+struct evp_cipher_ctx_st;
 
 namespace kavelo::moteur {
 
@@ -28,6 +31,32 @@ bool ouvrir_aes_gcm(std::span<const std::uint8_t, 32> cle,
                     std::span<const std::uint8_t, kTailleNonceGcm> nonce,
                     std::span<const std::uint8_t> associees, std::span<std::uint8_t> texte,
                     std::span<const std::uint8_t, kTailleTagGcm> tag);
+
+// The same opening fed a piece at a time, for a body read as it arrives:
+// each piece is decrypted in place at once, and only `finir` says whether
+// the whole authenticates. Until then the plaintext may serve a first check
+// of its shape, to drop early what cannot be; nothing else.
+class OuvertureGcm {
+ public:
+  OuvertureGcm(std::span<const std::uint8_t, 32> cle,
+               std::span<const std::uint8_t, kTailleNonceGcm> nonce,
+               std::span<const std::uint8_t> associees);
+  ~OuvertureGcm();
+  OuvertureGcm(const OuvertureGcm&) = delete;
+  OuvertureGcm& operator=(const OuvertureGcm&) = delete;
+
+  // False when the cipher fails (then and after).
+  bool ajouter(std::span<std::uint8_t> morceau);
+  // Whether everything given authenticates under `tag`; checked once.
+  bool finir(std::span<const std::uint8_t, kTailleTagGcm> tag);
+
+ private:
+  struct Liberer {
+    void operator()(evp_cipher_ctx_st* c) const;
+  };
+  std::unique_ptr<evp_cipher_ctx_st, Liberer> ctx_;
+  bool valide_ = false;
+};
 
 // The nonce of the sealed local-network formats: 4 zero bytes, then the
 // counter in 8 bytes, most significant first.

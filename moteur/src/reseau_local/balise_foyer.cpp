@@ -102,14 +102,22 @@ Resultat<Octets> construire_balise(const Cle32& cle_balise, const IdentifiantFoy
   return sortie;
 }
 
+bool entete_balise_du_foyer(VueOctets datagramme, const IdentifiantFoyer& identifiant) {
+  return datagramme.size() >= kBaliseMin &&
+         std::equal(std::begin(kMagiqueFoyer), std::end(kMagiqueFoyer), datagramme.begin()) &&
+         std::equal(identifiant.begin(), identifiant.end(), datagramme.begin() + 4);
+}
+
+NonceBalise nonce_balise(VueOctets datagramme) {
+  NonceBalise nonce{};
+  std::copy_n(datagramme.begin() + 12, nonce.size(), nonce.begin());
+  return nonce;
+}
+
 std::optional<BaliseRecue> lire_balise(const Cle32& cle_balise, const IdentifiantFoyer& identifiant,
                                        const AdresseSocket& expediteur, VueOctets datagramme) {
   if (!radio::est_adresse_locale(expediteur.ip, true)) return std::nullopt;
-  if (datagramme.size() < kBaliseMin) return std::nullopt;
-  if (!std::equal(std::begin(kMagiqueFoyer), std::end(kMagiqueFoyer), datagramme.begin()) ||
-      !std::equal(identifiant.begin(), identifiant.end(), datagramme.begin() + 4)) {
-    return std::nullopt;
-  }
+  if (!entete_balise_du_foyer(datagramme, identifiant)) return std::nullopt;
   Octets contenu(datagramme.begin() + kEnTeteBalise, datagramme.end() - kTailleTagGcm);
   if (!ouvrir_aes_gcm(cle_balise.octets(), datagramme.subspan<12, kTailleNonceGcm>(),
                       datagramme.first(kEnTeteBalise), contenu, datagramme.last<kTailleTagGcm>())) {

@@ -46,6 +46,15 @@ Resultat<Octets> construire_balise(const Cle32& cle_balise, const IdentifiantFoy
                                    std::uint64_t appareil, std::string_view nom,
                                    std::optional<std::uint64_t> empreinte, std::uint16_t port);
 
+// The clear test of an announce: long enough, the magic and this
+// household's identifier. What fails it is dropped as it is read.
+bool entete_balise_du_foyer(VueOctets datagramme, const IdentifiantFoyer& identifiant);
+// The 12 random bytes that open an announce's seal, fresh for each one: an
+// announce heard twice was sent again by someone. Call on what passed
+// `entete_balise_du_foyer`.
+using NonceBalise = std::array<std::uint8_t, 12>;
+NonceBalise nonce_balise(VueOctets datagramme);
+
 // None for anything but an announce of this household from a local sender.
 std::optional<BaliseRecue> lire_balise(const Cle32& cle_balise, const IdentifiantFoyer& identifiant,
                                        const AdresseSocket& expediteur, VueOctets datagramme);

@@ -4,7 +4,9 @@
 
 #include "chiffrement/aes_gcm.hpp"
 #include "reseau_local/alea.hpp"
+#include "reseau_local/forme_trame_foyer.hpp"
 #include "reseau_local/textes_fixes.hpp"
+#include "secret.hpp"
 
 namespace kavelo::moteur::reseau_local {
 
@@ -15,6 +17,8 @@ constexpr std::size_t kMaxAffiche = 64;
 constexpr std::size_t kPremierMorceau = 65'536;
 
 constexpr std::string_view kCoupee = "connexion coupée par l'autre appareil";
+constexpr std::string_view kAlteree = "trame altérée ou chiffrée avec une autre clé : connexion coupée";
+using Horloge = std::chrono::steady_clock;
 
 const char* nom_genre(GenreTrameFoyer genre) {
   switch (genre) {
@@ -40,7 +44,18 @@ Erreur erreur_lecture(const radio::ErreurFlux& e, bool au_debut) {
   return Erreur(std::string(kCoupee));
 }
 
+// The plaintext kept of a frame being read: wiped unless it is handed on.
+struct ClairEnCours {
+  Octets octets;
+  ~ClairEnCours() { effacer_memoire(octets.data(), octets.size()); }
+};
+
 }  // namespace
+
+Horloge::time_point echeance_trame_foyer(Horloge::time_point debut, std::uint32_t longueur) {
+  return debut + kDelaiTrameFoyer +
+         std::chrono::milliseconds(std::uint64_t{longueur} * 1000 / kOctetsParSecondeTrameFoyer);
+}
 
 std::string afficher_trame_foyer(const TrameFoyer& trame) {
   switch (trame.genre) {
@@ -90,6 +105,7 @@ std::pair<Cle32, Cle32> deriver_cles_synchro(const Cle32& cle_foyer, const Salut
 }
 
 Resultat<void> ecrire_trame_foyer(SessionScellee& session, const TrameFoyer& trame) {
+  const auto debut = Horloge::now();
   Octets clair;
   clair.reserve(trame.corps.size() + 11);
   clair.push_back(static_cast<std::uint8_t>(trame.genre));
@@ -104,46 +120,84 @@ Resultat<void> ecrire_trame_foyer(SessionScellee& session, const TrameFoyer& tra
   }
   auto scellee = sceller_trame_scellee(session, clair);
   if (!scellee) return echec(std::move(scellee.error()));
-  return session.flux->ecrire_tout(*scellee);
+  const auto longueur = static_cast<std::uint32_t>(scellee->size() - 4);
+  return session.flux->ecrire_tout(*scellee, echeance_trame_foyer(debut, longueur));
 }
 
 Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
+  const auto debut = Horloge::now();
   std::array<std::uint8_t, 4> longueur{};
-  if (auto lu = session.flux->lire_exactement(longueur); !lu) {
+  if (auto lu = session.flux->lire_exactement(longueur, debut + kDelaiTrameFoyer); !lu) {
     return echec(erreur_lecture(lu.error(), true));
   }
   const std::uint32_t l = lire_longueur_trame(longueur);
   if (l < kTrameFoyerMin || l > kTrameFoyerMax) {
     return echec(Erreur("trame altérée : connexion coupée"));
   }
+  const auto echeance = echeance_trame_foyer(debut, l);
+  const std::size_t total = l - kTailleTagGcm;
+  // A peer that has sealed nothing yet under this session's keys may hold
+  // no key at all: its bytes are checked as they open.
+  const bool prouve = session.compteur_reception > 0;
+  const auto nonce = nonce_compteur(++session.compteur_reception);
+  OuvertureGcm ouverture(session.cle_reception.octets(), nonce, longueur);
   // The buffer grows as bytes arrive: an announced length reserves nothing.
-  Octets corps;
-  std::size_t morceau = std::min<std::size_t>(l, kPremierMorceau);
-  while (corps.size() < l) {
-    const std::size_t avant = corps.size();
-    const std::size_t n = std::min<std::size_t>(morceau, l - avant);
-    corps.resize(avant + n);
-    if (auto lu = session.flux->lire_exactement(std::span(corps.data() + avant, n)); !lu) {
+  ClairEnCours clair;
+  Octets ignores;
+  std::size_t lus = 0;
+  bool fini = false;  // the frame's meaning ends before its last byte
+  std::size_t morceau = std::min(total, prouve ? kPremierMorceau : kPremierMorceauNonProuve);
+  while (lus < total) {
+    const std::size_t n = std::min(morceau, total - lus);
+    std::span<std::uint8_t> cible;
+    if (fini) {
+      ignores.resize(n);
+      cible = ignores;
+    } else {
+      clair.octets.resize(lus + n);
+      cible = std::span(clair.octets.data() + lus, n);
+    }
+    if (auto lu = session.flux->lire_exactement(cible, echeance); !lu) {
       return echec(erreur_lecture(lu.error(), false));
     }
-    morceau = corps.size();
+    if (!ouverture.ajouter(cible)) return echec(Erreur(std::string(kAlteree)));
+    lus += n;
+    if (fini) continue;
+    morceau = clair.octets.size();
+    if (prouve || lus == total) continue;
+    const FormeTrameFoyer forme = forme_trame_foyer(clair.octets, total);
+    if (forme.etat == FormeTrameFoyer::Etat::Impossible ||
+        (forme.etat == FormeTrameFoyer::Etat::Finie && total - forme.fin > kIgnoresNonProuvesMax)) {
+      return echec(Erreur(std::string(kAlteree)));
+    }
+    if (forme.etat == FormeTrameFoyer::Etat::Finie) {
+      effacer_memoire(clair.octets.data() + forme.fin, clair.octets.size() - forme.fin);
+      clair.octets.resize(forme.fin);
+      fini = true;
+      morceau = kPremierMorceau;
+    }
   }
-  auto clair = ouvrir_trame_scellee(session, longueur, std::move(corps));
-  if (!clair) {
-    return echec(Erreur("trame altérée ou chiffrée avec une autre clé : connexion coupée"));
+  std::array<std::uint8_t, kTailleTagGcm> tag{};
+  if (auto lu = session.flux->lire_exactement(tag, echeance); !lu) {
+    return echec(erreur_lecture(lu.error(), false));
   }
-  if (clair->empty()) return echec(Erreur("trame vide"));
-  const std::uint8_t genre = clair->front();
+  if (!ouverture.finir(tag)) return echec(Erreur(std::string(kAlteree)));
+  Octets o = std::move(clair.octets);
+  if (o.empty()) return echec(Erreur("trame vide"));
+  const std::uint8_t genre = o.front();
   switch (genre) {
     case 1:
     case 2:
     case 3: {
       TrameFoyer trame{static_cast<GenreTrameFoyer>(genre), {}};
-      if (genre != 3) trame.corps.assign(clair->begin() + 1, clair->end());
+      if (genre != 3) {
+        o.erase(o.begin());
+        trame.corps = std::move(o);
+      }
       return trame;
     }
     case 4: {
-      radio::Lecteur lecteur{*clair, 1};
+      radio::Lecteur lecteur{o, 1};
       auto texte = radio::lire_bloc_octets(lecteur);
       if (!texte) return echec(std::move(texte.error()));
       return echec(Erreur("l'autre appareil : " + *texte));
@@ -217,11 +271,12 @@ Resultat<std::pair<std::uint64_t, std::uint64_t>> echanger_synchro_serveur(Sessi
 void servir_synchro_foyer(std::shared_ptr<radio::FluxOctets> flux, const ServeurSynchro& serveur) {
   if (!flux->preparer(kDelaiFluxFoyer)) return;
   // An idle connection must not hold one of the server's few places.
+  const auto echeance_salut = Horloge::now() + kDelaiSalutFoyer;
   SalutFoyer client{};
-  if (!flux->lire_exactement(client, std::chrono::steady_clock::now() + kDelaiSalutFoyer)) return;
+  if (!flux->lire_exactement(client, echeance_salut)) return;
   if (!salut_foyer_accepte(client, serveur.identifiant)) return;
   auto salut = construire_salut_foyer(serveur.identifiant, serveur.appareil);
-  if (!salut || !flux->ecrire_tout(*salut)) return;
+  if (!salut || !flux->ecrire_tout(*salut, echeance_salut)) return;
   auto [vers_serveur, vers_client] = deriver_cles_synchro(serveur.cle, client, *salut);
   SessionScellee session{vers_client, vers_serveur, flux};
   auto issue = echanger_synchro_serveur(session, *serveur.echange);
@@ -240,7 +295,8 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
                                                  const AdresseSocket& cible, const Cle32& cle_foyer,
                                                  const IdentifiantFoyer& identifiant,
                                                  std::uint64_t appareil, EchangeFoyer& echange,
-                                                 ArretSession& arret) {
+                                                 ArretSession& arret, bool* salue) {
+  if (salue != nullptr) *salue = false;
   const std::string adresse = radio::texte_adresse_socket(cible);
   if (!radio::est_adresse_locale(cible.ip, false)) {
     return echec(Erreur(adresse +
@@ -255,19 +311,27 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
   arret.suivre(flux);
   struct Lacher {
     ArretSession& a;
-    ~Lacher() { a.lacher(); }
-  } lacher{arret};
+    const std::shared_ptr<radio::FluxOctets>& f;
+    ~Lacher() { a.lacher(f); }
+  } lacher{arret, flux};
   KAVELO_ESSAYER(flux->preparer(kDelaiFluxFoyer));
+  const auto echeance_salut = Horloge::now() + kDelaiSalutFoyer;
   SalutFoyer salut;
   KAVELO_LIRE(salut, construire_salut_foyer(identifiant, appareil));
-  KAVELO_ESSAYER(flux->ecrire_tout(salut));
+  KAVELO_ESSAYER(flux->ecrire_tout(salut, echeance_salut));
   SalutFoyer serveur{};
-  if (!flux->lire_exactement(serveur)) {
+  if (auto lu = flux->lire_exactement(serveur, echeance_salut); !lu) {
+    // A server of another household closes at once; one that lets the time
+    // run out is no proof of that.
+    if (lu.error().genre == radio::ErreurFlux::Genre::Systeme && Horloge::now() >= echeance_salut) {
+      return echec(Erreur(adresse + " n'a pas répondu dans les 5 s."));
+    }
     return echec(Erreur(adresse + " a refusé la connexion : appareil d'un autre foyer ?"));
   }
   if (!salut_foyer_accepte(serveur, identifiant)) {
     return echec(Erreur(adresse + " n'est pas un appareil du foyer."));
   }
+  if (salue != nullptr) *salue = true;
   auto [vers_serveur, vers_client] = deriver_cles_synchro(cle_foyer, salut, serveur);
   SessionScellee session{vers_serveur, vers_client, flux};
   BilanSession bilan;

@@ -25,10 +25,29 @@ namespace kavelo::moteur::reseau_local {
 inline constexpr std::size_t kTailleSalutFoyer = 52;
 inline constexpr std::uint32_t kTrameFoyerMin = 16;
 inline constexpr std::uint32_t kTrameFoyerMax = 50'331'648;
-// A client writes its hello as soon as it is connected.
+// The whole exchange of hellos, on either side: a client writes its hello
+// as soon as it is connected, a server answers at once.
 inline constexpr std::chrono::seconds kDelaiSalutFoyer{5};
+// Each whole frame, from the wait for its first byte to its tag: 20 s, and
+// one more second for each MiB it announces. A peer that trickles its
+// bytes, or stops, loses the session instead of holding it.
+inline constexpr std::chrono::seconds kDelaiTrameFoyer{20};
+inline constexpr std::uint32_t kOctetsParSecondeTrameFoyer = 1 << 20;
 inline constexpr std::chrono::seconds kDelaiFluxFoyer{60};
 inline constexpr std::chrono::seconds kDelaiConnexionFoyer{3};
+// Until a frame of this session has authenticated, the peer has shown no
+// key: what is read of its first frame starts at this and grows only while
+// the bytes keep the shape of a frame (forme_trame_foyer).
+inline constexpr std::size_t kPremierMorceauNonProuve = 256;
+// What such a frame may carry past its meaning (bytes every reader
+// ignores, which no device of the household sends): beyond it, noise that
+// happened to open like a Fin is dropped too, not read to its end.
+inline constexpr std::size_t kIgnoresNonProuvesMax = 65'536;
+
+// When a frame of `longueur` bytes (its length field) started at `debut`
+// must be whole.
+std::chrono::steady_clock::time_point echeance_trame_foyer(std::chrono::steady_clock::time_point debut,
+                                                           std::uint32_t longueur);
 
 using SalutFoyer = std::array<std::uint8_t, kTailleSalutFoyer>;
 
@@ -67,8 +86,14 @@ std::uint64_t appareil_du_salut(const SalutFoyer& salut);
 std::pair<Cle32, Cle32> deriver_cles_synchro(const Cle32& cle_foyer, const SalutFoyer& client,
                                              const SalutFoyer& serveur);
 
+// The whole frame within its deadline.
 Resultat<void> ecrire_trame_foyer(SessionScellee& session, const TrameFoyer& trame);
 // Sommaire, Lot or Fin; a peer's Erreur arrives as "l'autre appareil : {}".
+// The whole frame within its deadline. Before a frame of the session has
+// authenticated, one whose first bytes break every frame's shape ends the
+// session there, as a frame that fails its tag does ("trame altérée ou
+// chiffrée avec une autre clé : connexion coupée"), and what the reader
+// ignores of it is read past, not kept.
 Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session);
 Resultat<Octets> lire_sommaire(SessionScellee& session);
 Resultat<std::uint64_t> envoyer_lots(SessionScellee& session, EchangeFoyer& echange,
@@ -101,11 +126,15 @@ struct BilanSession {
 };
 
 // The client's whole session with the device at `cible`. `arret` follows
-// the connection, so that a stop cuts it at once.
+// the connection, so that a stop cuts it at once. No whole hello within 5 s
+// is "{} n'a pas répondu dans les 5 s." (address and port); a server that
+// closes before its hello "{} a refusé la connexion : appareil d'un autre
+// foyer ?". `salue`, when given, tells whether the server's hello came and
+// was of this household.
 Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
                                                  const AdresseSocket& cible, const Cle32& cle_foyer,
                                                  const IdentifiantFoyer& identifiant,
                                                  std::uint64_t appareil, EchangeFoyer& echange,
-                                                 ArretSession& arret);
+                                                 ArretSession& arret, bool* salue = nullptr);
 
 }  // namespace kavelo::moteur::reseau_local

@@ -82,18 +82,19 @@ std::pair<Cle32, Cle32> deriver_cles_session(std::span<const std::uint8_t> cle,
 void ArretSession::demander() {
   arret_.store(true);
   std::lock_guard v(verrou_);
-  if (flux_) flux_->couper();
+  for (const auto& f : flux_) f->couper();
 }
 
 void ArretSession::suivre(std::shared_ptr<radio::FluxOctets> flux) {
+  if (!flux) return;
   std::lock_guard v(verrou_);
-  flux_ = std::move(flux);
-  if (arret_.load() && flux_) flux_->couper();
+  if (arret_.load()) flux->couper();
+  flux_.push_back(std::move(flux));
 }
 
-void ArretSession::lacher() {
+void ArretSession::lacher(const std::shared_ptr<radio::FluxOctets>& flux) {
   std::lock_guard v(verrou_);
-  flux_.reset();
+  std::erase(flux_, flux);
 }
 
 }  // namespace kavelo::moteur::reseau_local

@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "erreur.hpp"
 #include "message/primitives.hpp"
@@ -53,21 +54,21 @@ std::pair<Cle32, Cle32> deriver_cles_session(std::span<const std::uint8_t> cle,
                                              std::string_view label, VueOctets salut_client,
                                              VueOctets salut_serveur);
 
-// A stop that a session can see and that cuts the stream it is reading, so
-// that nobody waits for a time-out to stop it.
+// A stop that sessions can see and that cuts the streams they are reading,
+// so that nobody waits for a time-out to stop them.
 class ArretSession {
  public:
   bool demande() const { return arret_.load(); }
-  // Raises the flag and cuts the stream being followed.
+  // Raises the flag and cuts every stream being followed.
   void demander();
-  // Follows `flux` until `lacher`; cut at once when the stop came before.
+  // Follows `flux` until `lacher` of it; cut at once when the stop came before.
   void suivre(std::shared_ptr<radio::FluxOctets> flux);
-  void lacher();
+  void lacher(const std::shared_ptr<radio::FluxOctets>& flux);
 
  private:
   std::atomic<bool> arret_{false};
   std::mutex verrou_;
-  std::shared_ptr<radio::FluxOctets> flux_;
+  std::vector<std::shared_ptr<radio::FluxOctets>> flux_;
 };
 
 }  // namespace kavelo::moteur::reseau_local

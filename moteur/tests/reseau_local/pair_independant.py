@@ -556,57 +556,184 @@ def session_serveur(req):
         s.close()
 
 
-def inonder(ident, destination, contenus, periode, diffusion):
-    """Sends the datagrams in turn to `destination` every `periode` s until stopped."""
-    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    if diffusion:
-        s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
-    s.setsockopt(socket.IPPROTO_IP, socket.IP_TTL, 1)
+def inonder(ident, destination, contenus, periode, diffusion, rafale=1, sources=1):
+    """Sends the datagrams in turn to `destination`, `rafale` of them every `periode` s, until
+    stopped, from `sources` sockets of their own in turn."""
+    prises = []
+    for _ in range(sources):
+        s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        if diffusion:
+            s.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
+        s.setsockopt(socket.IPPROTO_IP, socket.IP_TTL, 1)
+        prises.append(s)
     tache = TACHES[ident]
     i = 0
+    debut = time.monotonic()
+    tour = 0
     while not tache["arret"]:
-        try:
-            s.sendto(contenus[i % len(contenus)], destination)
-        except OSError:
-            pass
-        i += 1
-        time.sleep(periode)
-    tache["envoyes"] = i
-    s.close()
-
-
-def tenir(ident, destination, nombre, premier, reouvrir):
-    """Keeps `nombre` silent connections open; with `reouvrir`, opens a new one as soon as
-    one closes."""
-    ouvertes = []
-    t = TACHES[ident]
-    while not t["arret"]:
-        while len(ouvertes) < nombre and not t["arret"] and (reouvrir or t["ouvertes"] < nombre):
+        for _ in range(rafale):
             try:
-                s = socket.create_connection(destination, timeout=2)
-                if premier:
-                    s.sendall(premier)
-                ouvertes.append((s, time.monotonic()))
-                t["ouvertes"] += 1
+                prises[i % len(prises)].sendto(contenus[i % len(contenus)], destination)
             except OSError:
-                time.sleep(0.1)
+                pass
+            i += 1
+        tour += 1
+        attente = debut + tour * periode - time.monotonic()
+        if attente > 0:
+            time.sleep(attente)
+    tache["envoyes"] = i
+    tache["duree"] = time.monotonic() - debut
+    for s in prises:
+        s.close()
+
+
+def completer(t, ouvertes, nombre, ouvrir, encore=lambda: True):
+    """Opens connections with `ouvrir` until `nombre` are open, or one cannot be."""
+    while len(ouvertes) < nombre and not t["arret"] and encore():
+        try:
+            ouvertes.append(ouvrir())
+            t["ouvertes"] += 1
+        except OSError:
+            time.sleep(0.1)
+            return
+
+
+def tenir(ident, destination, nombre, premier, reouvrir, goutte=0):
+    """Keeps `nombre` connections open, each sending `premier` then, with `goutte`, one byte
+    every `goutte` s; with `reouvrir`, opens a new one as soon as one closes."""
+    ouvertes = []  # [socket, opened at, next byte at]
+    t = TACHES[ident]
+
+    def fermer(s):
+        for i, (o, debut, _) in enumerate(ouvertes):
+            if o is s:
+                t["durees"].append(time.monotonic() - debut)
+                ouvertes.pop(i)
                 break
+        s.close()
+
+    def ouvrir():
+        s = socket.create_connection(destination, timeout=2)
+        if premier:
+            s.sendall(premier)
+        maintenant = time.monotonic()
+        return [s, maintenant, maintenant + goutte]
+
+    while not t["arret"]:
+        completer(t, ouvertes, nombre, ouvrir, lambda: reouvrir or t["ouvertes"] < nombre)
         if not ouvertes:
             time.sleep(0.1)
             continue
-        pretes, _, _ = select.select([s for s, _ in ouvertes], [], [], 0.1)
+        pretes, _, _ = select.select([s for s, _, _ in ouvertes], [], [], 0.1)
         for s in pretes:
             try:
                 donnees = s.recv(4096)
             except OSError:
                 donnees = b""
             if not donnees:
-                for i, (o, debut) in enumerate(ouvertes):
-                    if o is s:
-                        t["durees"].append(time.monotonic() - debut)
-                        ouvertes.pop(i)
-                        break
-                s.close()
+                fermer(s)
+        if goutte:
+            for entree in list(ouvertes):
+                if time.monotonic() >= entree[2]:
+                    entree[2] += goutte
+                    try:
+                        entree[0].send(b"\x00")
+                    except OSError:
+                        fermer(entree[0])
+    for s, _, _ in ouvertes:
+        s.close()
+
+
+def tenir_serveur(ident, ecoute, nombre, salut_ident, goutte, debut=b""):
+    """Accepts connections on `ecoute`, `nombre` at a time: answers each client's hello with
+    a hello of `salut_ident` (none: answers nothing) and `debut`, then sends one byte every
+    `goutte` s (0: nothing more). Notes how long each client stayed."""
+    t = TACHES[ident]
+    ouvertes = []  # [socket, accepted at, hello read, next byte at]
+    ecoute.setblocking(False)
+
+    def fermer(entree):
+        t["durees"].append(time.monotonic() - entree[1])
+        ouvertes.remove(entree)
+        entree[0].close()
+
+    while not t["arret"]:
+        lecture = [e[0] for e in ouvertes]
+        if len(ouvertes) < nombre:
+            lecture.append(ecoute)
+        pretes, _, _ = select.select(lecture, [], [], 0.1)
+        for s in pretes:
+            if s is ecoute:
+                try:
+                    c, _ = ecoute.accept()
+                except OSError:
+                    continue
+                c.setblocking(True)
+                c.settimeout(1)
+                t["acceptees"] += 1
+                ouvertes.append([c, time.monotonic(), bytearray(), None])
+                continue
+            entree = next(e for e in ouvertes if e[0] is s)
+            try:
+                donnees = s.recv(65536)
+            except OSError:
+                donnees = b""
+            if not donnees:
+                fermer(entree)
+                continue
+            if entree[3] is None and salut_ident is not None:
+                entree[2] += donnees
+                if len(entree[2]) >= 52:
+                    try:
+                        s.sendall(salut(b"", 1, ident=salut_ident) + debut)
+                    except OSError:
+                        fermer(entree)
+                        continue
+                    entree[3] = time.monotonic() + goutte if goutte else float("inf")
+        for entree in list(ouvertes):
+            if entree[3] is not None and time.monotonic() >= entree[3]:
+                entree[3] += goutte
+                try:
+                    entree[0].send(b"\x00")
+                except OSError:
+                    fermer(entree)
+    for e in ouvertes:
+        e[0].close()
+
+
+def grandes_trames(ident, destination, nombre, premier, longueur):
+    """Keeps `nombre` connections that send `premier` (a hello), a frame length of `longueur`
+    and then noise as fast as the other side takes it; opens another when one closes. Notes
+    the bytes each one got through."""
+    t = TACHES[ident]
+    bruit = os.urandom(1 << 16)
+    ouvertes = []  # [socket, bytes sent]
+
+    def ouvrir():
+        s = socket.create_connection(destination, timeout=2)
+        s.sendall(premier + struct.pack(">I", longueur))
+        s.setblocking(False)
+        return [s, 0]
+
+    while not t["arret"]:
+        completer(t, ouvertes, nombre, ouvrir)
+        if not ouvertes:
+            time.sleep(0.1)
+            continue
+        _, pretes, _ = select.select([], [e[0] for e in ouvertes], [], 0.1)
+        for s in pretes:
+            entree = next(e for e in ouvertes if e[0] is s)
+            try:
+                entree[1] += s.send(bruit)
+                if entree[1] < longueur:
+                    continue
+            except (BlockingIOError, InterruptedError):
+                continue
+            except OSError:
+                pass
+            t["envoyes"].append(entree[1])
+            ouvertes.remove(entree)
+            s.close()
     for s, _ in ouvertes:
         s.close()
 
@@ -1217,7 +1344,8 @@ def traiter(req):
         n = garder({"arret": False}, TACHES)
         contenus = [h(x) for x in req["hex"]]
         t = threading.Thread(target=inonder, args=(n, adresse(req["vers"]), contenus,
-                                                   req.get("periode", 0.15), req.get("diffusion", False)))
+                                                   req.get("periode", 0.15), req.get("diffusion", False),
+                                                   req.get("rafale", 1), req.get("sources", 1)))
         TACHES[n]["fil"] = t
         t.start()
         return {"id": n}
@@ -1225,7 +1353,22 @@ def traiter(req):
         n = garder({"arret": False, "ouvertes": 0, "durees": []}, TACHES)
         premier = h(req["premier"]) if "premier" in req else b""
         t = threading.Thread(target=tenir, args=(n, adresse(req["vers"]), req["nombre"], premier,
-                                                 req.get("reouvrir", True)))
+                                                 req.get("reouvrir", True), req.get("goutte", 0)))
+        TACHES[n]["fil"] = t
+        t.start()
+        return {"id": n}
+    if op == "tenir_serveur":
+        n = garder({"arret": False, "acceptees": 0, "durees": []}, TACHES)
+        ident = h(req["identifiant"]) if "identifiant" in req else None
+        t = threading.Thread(target=tenir_serveur, args=(n, PRISES[req["ecoute"]], req.get("nombre", 8),
+                                                         ident, req.get("goutte", 0), h(req.get("debut", ""))))
+        TACHES[n]["fil"] = t
+        t.start()
+        return {"id": n}
+    if op == "grandes_trames":
+        n = garder({"arret": False, "ouvertes": 0, "envoyes": []}, TACHES)
+        t = threading.Thread(target=grandes_trames, args=(n, adresse(req["vers"]), req["nombre"],
+                                                          h(req["premier"]), req.get("longueur", 50331648)))
         TACHES[n]["fil"] = t
         t.start()
         return {"id": n}
@@ -1233,7 +1376,7 @@ def traiter(req):
         t = TACHES.pop(req["id"])
         t["arret"] = True
         t["fil"].join()
-        return {k: v for k, v in t.items() if k in ("envoyes", "ouvertes", "durees")}
+        return {k: v for k, v in t.items() if k in ("envoyes", "ouvertes", "durees", "acceptees", "duree")}
     reponse = traiter_appairage(op, req)
     if reponse is not None:
         return reponse

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 
 #include "accepteur_local.hpp"
 #include "aide_reseau_local.hpp"
 #include "chiffrement/chiffrement.hpp"
 #include "reseau_local.hpp"
+#include "reseau_local/forme_trame_foyer.hpp"
 #include "reseau_local/textes_fixes.hpp"
 #include "reseau_local/trame_transfert.hpp"
 
@@ -142,6 +145,193 @@ TEST(SessionFoyer, ReadingFramesAndTheirFailures) {
     Octets reste(c.reste.size() / 2);
     ASSERT_TRUE(flux->lire_exactement(reste, std::chrono::steady_clock::now() + 2s)) << c.nom;
     EXPECT_EQ(hex(reste), c.reste) << c.nom << ": only the frame may have been read";
+  }
+}
+
+// Given bytes, then noise up to `total`, then the end; counts what was taken.
+class FluxDonne final : public radio::FluxOctets {
+ public:
+  FluxDonne(Octets debut, std::uint64_t total, std::uint64_t graine)
+      : debut_(std::move(debut)), total_(total), hasard_(graine) {}
+  Resultat<void> preparer(std::chrono::milliseconds) override { return {}; }
+  std::expected<void, radio::ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie, radio::Echeance) override {
+    for (std::uint8_t& o : sortie) {
+      if (lus_ >= total_) return std::unexpected(radio::ErreurFlux{radio::ErreurFlux::Genre::Coupure, {}});
+      o = lus_ < debut_.size() ? debut_[lus_] : static_cast<std::uint8_t>(hasard_());
+      ++lus_;
+    }
+    return {};
+  }
+  Resultat<void> ecrire_tout(radio::VueOctets, radio::Echeance) override { return {}; }
+  void couper() override {}
+  const radio::AdresseSocket& pair() const override { return pair_; }
+  std::uint64_t lus() const { return lus_; }
+
+ private:
+  Octets debut_;
+  std::uint64_t total_;
+  std::mt19937_64 hasard_;
+  std::uint64_t lus_ = 0;
+  radio::AdresseSocket pair_;
+};
+
+TEST(SessionFoyer, TheShapeOfAFramesFirstBytes) {
+  using Etat = FormeTrameFoyer::Etat;
+  const auto clair = [](int genre, const std::string& corps_hex) {
+    Octets o{static_cast<std::uint8_t>(genre)};
+    const Octets corps = depuis_hex(corps_hex);
+    o.insert(o.end(), corps.begin(), corps.end());
+    return o;
+  };
+  const std::string sommaire =
+      pair_session().demander({{"op", "sommaire_encoder"},
+                               {"entrees", json::array({json::array({"aaaa01", 3, 1}),
+                                                        json::array({"créé-€-𝄞", -5, 9007199254740993LL}),
+                                                        json::array({"", 0, 0})})}})["hex"];
+  const json lignes = json::array(
+      {{{"uid", "u1"}, {"tab", "membres"}, {"lamport", 7}, {"appareil", 2}, {"colonnes", nullptr}},
+       {{"uid", "u2"},
+        {"tab", "objets"},
+        {"lamport", -1},
+        {"appareil", 3},
+        {"colonnes", json::array({json::array({"a", nullptr}), json::array({"b", {{"i", -70000}}}),
+                                  json::array({"c", {{"r", 2.5}}}), json::array({"d", {{"t", "Noël"}}}),
+                                  json::array({"e", {{"b", "00ff10"}}}), json::array({"f", {{"u", "u1"}}})})}}});
+  const std::string lot = pair_session().demander({{"op", "lot_encoder"}, {"lignes", lignes}})["hex"];
+
+  // Every beginning of what a peer with the key sends is possible; what the
+  // reader ignores after a summary's entries, an error's text or a Fin is
+  // left unkept.
+  struct Honnete {
+    const char* nom;
+    Octets octets;
+    std::size_t fin_du_sens;  // 0: meaningful to its last byte
+  };
+  const Honnete honnetes[] = {
+      {"a summary, then ignored bytes", clair(1, sommaire + "ffff00"), 1 + sommaire.size() / 2},
+      {"a batch of every kind of value", clair(2, lot), 0},
+      {"an error's text, then ignored bytes", clair(4, "04" + hex_texte("boum") + "ff"), 6},
+      {"a Fin, then ignored bytes", clair(3, "ffff"), 1},
+  };
+  for (const Honnete& h : honnetes) {
+    for (std::size_t n = 1; n < h.octets.size(); ++n) {
+      const FormeTrameFoyer f = forme_trame_foyer(std::span(h.octets).first(n), h.octets.size());
+      ASSERT_NE(f.etat, Etat::Impossible) << h.nom << ", " << n << " bytes seen";
+      if (h.fin_du_sens != 0 && n >= h.fin_du_sens) {
+        EXPECT_EQ(f.etat, Etat::Finie) << h.nom << ", " << n;
+        EXPECT_EQ(f.fin, h.fin_du_sens) << h.nom << ", " << n;
+      } else {
+        EXPECT_EQ(f.etat, Etat::Possible) << h.nom << ", " << n;
+      }
+    }
+  }
+
+  // Beginnings no frame of a peer with the key has, with 100 bytes to come.
+  struct Faux {
+    const char* nom;
+    Octets octets;
+  };
+  const Faux faux[] = {
+      {"an unknown kind", clair(9, "00")},
+      {"a kind of 0", clair(0, "")},
+      {"a count no frame of this length can hold", clair(1, "ff01")},
+      {"a uid that is not UTF-8", clair(1, "0102c328")},
+      {"a uid longer than the frame", clair(1, "01ff01")},
+      {"a count of more than ten bytes", clair(1, std::string(18, 'f') + "8000")},
+      {"a value tag of 6", clair(2, "01610162" "00" "00" "01" "01" "0161" "06")},
+      {"a table name that is not UTF-8", clair(2, "0161" "02ff61")},
+      {"a real cut by the frame's end", clair(2, "0161016100000101016102" + std::string(12, '0'))},
+      {"an error's text that is not UTF-8", clair(4, "05" "616263ff")},
+  };
+  for (const Faux& f : faux) {
+    const std::size_t total = f.nom == std::string_view("a real cut by the frame's end") ? f.octets.size() + 1
+                                                                                          : f.octets.size() + 100;
+    EXPECT_EQ(forme_trame_foyer(f.octets, total).etat, Etat::Impossible) << f.nom;
+  }
+
+  // Noise, which is what a peer without the key is read as: never still
+  // possible after 256 bytes.
+  std::mt19937_64 hasard(26102);
+  int finies = 0;
+  for (int essai = 0; essai < 100'000; ++essai) {
+    Octets bruit(kPremierMorceauNonProuve);
+    for (std::uint8_t& o : bruit) o = static_cast<std::uint8_t>(hasard());
+    const FormeTrameFoyer forme = forme_trame_foyer(bruit, 50'331'632);
+    ASSERT_NE(forme.etat, Etat::Possible) << hex(bruit);
+    if (forme.etat == Etat::Finie) {
+      ++finies;
+      EXPECT_LT(forme.fin, 64u) << "what is kept of it";
+    }
+  }
+  EXPECT_LT(finies, 1000) << "most noise is refused at once";
+}
+
+// A peer that sent a hello with the household's identifier but holds no
+// key: its first frame, 48 MiB announced, is dropped after its first few
+// hundred bytes, as a frame that fails its tag. A short frame is judged by
+// its tag alone, and ignored bytes past a frame's meaning are read past,
+// not kept. One with the key is read whole, however large.
+TEST(SessionFoyer, AFirstFrameIsReadWholeOnlyWhileItKeepsAFramesShape) {
+  const Octets longueur{0x03, 0x00, 0x00, 0x00};
+  for (std::uint64_t graine = 0; graine < 2000; ++graine) {
+    auto flux = std::make_shared<FluxDonne>(longueur, 4 + 50'331'648ULL, graine);
+    SessionScellee session{cle_tiree(), cle_tiree(), flux};
+    auto lue = lire_trame_foyer(session);
+    ASSERT_FALSE(lue);
+    ASSERT_EQ(lue.error().texte(), "trame altérée ou chiffrée avec une autre clé : connexion coupée");
+    ASSERT_LE(flux->lus(), 4 + kPremierMorceauNonProuve) << graine;
+  }
+  // A Fin whose kind byte is followed by ignored bytes, up to 64 KiB of them.
+  for (const std::size_t ignores : {std::size_t{300}, kIgnoresNonProuvesMax}) {
+    const Cle32 cle = cle_tiree();
+    const Octets trame = depuis_hex(sceller_pair(cle, 1, "03" + std::string(2 * ignores, 'f')));
+    auto flux = std::make_shared<FluxDonne>(trame, trame.size(), 0);
+    SessionScellee session{cle_tiree(), cle, flux};
+    auto lue = lire_trame_foyer(session);
+    ASSERT_TRUE(lue) << ignores << ": " << lue.error().texte();
+    EXPECT_EQ(lue->genre, GenreTrameFoyer::Fin);
+  }
+  // One byte more is no first frame of a device of the household; after a
+  // frame that authenticated, it is a Fin like any other.
+  for (const std::uint64_t avant : {0, 1}) {
+    const Cle32 cle = cle_tiree();
+    const Octets trame = depuis_hex(
+        sceller_pair(cle, static_cast<int>(avant) + 1, "03" + std::string(2 * (kIgnoresNonProuvesMax + 1), 'f')));
+    SessionScellee session{cle_tiree(), cle, std::make_shared<FluxDonne>(trame, trame.size(), 0)};
+    session.compteur_reception = avant;
+    auto lue = lire_trame_foyer(session);
+    EXPECT_EQ(lue.has_value(), avant == 1);
+  }
+
+  // After a frame that authenticated, the peer has shown its key: nothing
+  // is judged before the tag.
+  {
+    auto flux = std::make_shared<FluxDonne>(longueur, 4 + 50'331'648ULL, 1);
+    SessionScellee session{cle_tiree(), cle_tiree(), flux};
+    session.compteur_reception = 1;
+    EXPECT_FALSE(lire_trame_foyer(session));
+    EXPECT_EQ(flux->lus(), 4 + 50'331'648ULL);
+  }
+
+  // First frames of a peer with the key, sealed by the independent peer: a
+  // summary of 30,000 entries and a batch that carries a blob of 600 KB.
+  json entrees = json::array();
+  for (int i = 0; i < 30'000; ++i) entrees.push_back(json::array({"uid-" + std::to_string(i), i, 7}));
+  const std::string sommaire = pair_session().demander({{"op", "sommaire_encoder"}, {"entrees", entrees}})["hex"];
+  const json ligne = {{"uid", "u"},
+                      {"tab", "membres_photos"},
+                      {"lamport", 1},
+                      {"appareil", 2},
+                      {"colonnes", json::array({json::array({"image", {{"b", std::string(1'200'000, 'a')}}})})}};
+  const std::string lot = pair_session().demander({{"op", "lot_encoder"}, {"lignes", json::array({ligne})}})["hex"];
+  for (const auto& [genre, corps] : {std::pair{"01", sommaire}, std::pair{"02", lot}}) {
+    const Cle32 cle = cle_tiree();
+    const Octets trame = depuis_hex(sceller_pair(cle, 1, genre + corps));
+    auto flux = std::make_shared<FluxDonne>(trame, trame.size(), 0);
+    SessionScellee session{cle_tiree(), cle, flux};
+    auto lue = lire_trame_foyer(session);
+    ASSERT_TRUE(lue) << genre << ": " << lue.error().texte();
+    EXPECT_EQ(hex(lue->corps), corps);
   }
 }
 
@@ -362,7 +552,8 @@ TEST(SessionFoyer, IdleConnectionsLeaveWithinFiveSecondsAndTheHonestClientIsServ
                                               servir_synchro_foyer(std::move(c), *serveur);
                                             });
   });
-  // Every place held by a device that says nothing.
+  // A device that says nothing tries every place: two are its own at most,
+  // the others are closed at once.
   const json tenue = pair_session().demander(
       {{"op", "tenir"}, {"vers", radio::texte_adresse_socket(adresse)}, {"nombre", 4}, {"reouvrir", false}});
   std::this_thread::sleep_for(500ms);
@@ -381,11 +572,68 @@ TEST(SessionFoyer, IdleConnectionsLeaveWithinFiveSecondsAndTheHonestClientIsServ
   arret.store(true);
   boucle.join();
   ASSERT_TRUE(bilan) << bilan.error().texte();
+  // The honest client comes from the same address here, so it waits for
+  // one of the two to leave.
   EXPECT_LT(attente, 7s);
-  ASSERT_FALSE(fin["durees"].empty());
-  for (double duree : fin["durees"]) {
-    EXPECT_GT(duree, 4.5);
-    EXPECT_LT(duree, 6.5);
+  std::vector<double> durees = fin["durees"];
+  std::sort(durees.begin(), durees.end());
+  ASSERT_EQ(durees.size(), 4u) << fin.dump();
+  EXPECT_LT(durees[1], 1.0) << "no place for a third and a fourth from one address";
+  for (std::size_t i = 2; i < 4; ++i) {
+    EXPECT_GT(durees[i], 4.5);
+    EXPECT_LT(durees[i], 6.5);
+  }
+}
+
+// The server a replayed announce leads to may be anyone's: one that never
+// answers the hello is left after 5 s, and not taken for another
+// household; one that answers it with the household's identifier and then
+// gives a byte a second is left at the frame's deadline, 20 s.
+TEST(SessionFoyer, AServerThatStallsLosesTheSessionAtItsDeadlines) {
+  const Cle32 cle = cle_reseau(27);
+  const IdentifiantFoyer id = deriver_identifiant_foyer(cle);
+  struct Serveur {
+    json ecoute;
+    json tache;
+    AdresseSocket adresse;
+  };
+  const auto lancer = [&](json options) {
+    Serveur s;
+    s.ecoute = pair_session().demander({{"op", "tcp_ecouter"}, {"adresse", "127.0.0.1:0"}});
+    options["op"] = "tenir_serveur";
+    options["ecoute"] = s.ecoute["id"];
+    s.tache = pair_session().demander(options);
+    s.adresse = *radio::lire_adresse_socket("127.0.0.1:" + std::to_string(s.ecoute["port"].get<int>()));
+    return s;
+  };
+  Serveur muet = lancer(json::object());
+  // A length of 32, then a byte a second.
+  Serveur goutte = lancer({{"identifiant", hex(id)}, {"goutte", 1.0}, {"debut", "00000020"}});
+  plateforme::ReseauSysteme reseau;
+  const auto essayer = [&](const Serveur& s) {
+    return std::async(std::launch::async, [&] {
+      EchangeEcrit echange;
+      ArretSession arret;
+      const auto debut = std::chrono::steady_clock::now();
+      auto r = synchroniser_comme_client(reseau, s.adresse, cle, id, 3, echange, arret);
+      return std::pair{std::move(r), std::chrono::steady_clock::now() - debut};
+    });
+  };
+  auto vers_muet = essayer(muet);
+  auto vers_goutte = essayer(goutte);
+  auto [sans_salut, duree_muet] = vers_muet.get();
+  ASSERT_FALSE(sans_salut);
+  EXPECT_EQ(sans_salut.error().texte(), radio::texte_adresse_socket(muet.adresse) + " n'a pas répondu dans les 5 s.");
+  EXPECT_GT(duree_muet, 4500ms);
+  EXPECT_LT(duree_muet, 7s);
+  auto [lent, duree_lent] = vers_goutte.get();
+  ASSERT_FALSE(lent);
+  EXPECT_EQ(lent.error().texte(), std::error_code(ETIMEDOUT, std::generic_category()).message());
+  EXPECT_GT(duree_lent, 19s);
+  EXPECT_LT(duree_lent, 24s);
+  for (const Serveur* s : {&muet, &goutte}) {
+    const json fin = pair_session().demander({{"op", "arreter"}, {"id", s->tache["id"]}});
+    EXPECT_EQ(fin["acceptees"], 1) << fin.dump();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,16 +24,29 @@ struct DatagrammeRecu {
   Octets octets;
 };
 
+// The cheapest test a user of a socket puts its datagrams to (a magic and
+// an identifier): what fails it is dropped as it is read. Called from the
+// socket's own reading thread: it must hold no reference to changing state.
+using PremierControle = std::function<bool(VueOctets)>;
+
 // A bound UDP socket that never waits.
 class SocketDatagrammes {
  public:
   virtual ~SocketDatagrammes() = default;
   // One datagram; "envoi Wi-Fi vers {}" over the system error on failure.
   virtual Resultat<void> envoyer(const AdresseSocket& destination, VueOctets octets) = 0;
-  // What is pending, at most 256 datagrams, in arrival order.
+  // What is pending, in arrival order: the socket drained until it is
+  // empty, within a bound of time and of count, so that a flood neither
+  // holds the caller nor hides what came after it.
   virtual Resultat<std::vector<DatagrammeRecu>> recevoir() = 0;
   // The address it is bound to (its port chosen by the system for port 0).
   virtual AdresseSocket adresse_locale() const = 0;
+  // From now on the socket is read as datagrams arrive, not only when
+  // `recevoir` is called, and what fails `controle` is dropped there without
+  // a copy: a flood between two calls can no longer fill the system's
+  // buffer and push out the datagrams that matter. A scripted socket may
+  // keep everything; the caller's own checks still come after.
+  virtual void lire_en_continu(PremierControle controle) { (void)controle; }
 };
 
 // Why a read could not give the bytes asked for.
@@ -58,8 +72,8 @@ class FluxOctets {
   virtual std::expected<void, ErreurFlux> lire_exactement(std::span<std::uint8_t> sortie,
                                                           Echeance echeance = std::nullopt) = 0;
   // All the bytes, in as few system writes as the system takes; the
-  // write time-out bounds the whole write.
-  virtual Resultat<void> ecrire_tout(VueOctets octets) = 0;
+  // write time-out bounds the whole write, and `echeance` too.
+  virtual Resultat<void> ecrire_tout(VueOctets octets, Echeance echeance = std::nullopt) = 0;
   // Ends both directions; callable from another thread to unblock a wait.
   virtual void couper() = 0;
   virtual const AdresseSocket& pair() const = 0;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <list>
+#include <set>
 #include <thread>
 
 #include "accepteur_local.hpp"
@@ -25,7 +28,9 @@ namespace {
 using namespace std::chrono_literals;
 using moteur::reseau_local::ArretSession;
 using moteur::reseau_local::BaliseRecue;
+using moteur::reseau_local::BilanSession;
 using moteur::reseau_local::kPortFoyer;
+using moteur::reseau_local::NonceBalise;
 using Horloge = std::chrono::steady_clock;
 
 constexpr auto kPas = 200ms;
@@ -34,6 +39,17 @@ constexpr auto kIntervalleEmpreinte = 2s;
 constexpr std::uint64_t kIntervalleAnnonceMs = 5000;
 constexpr auto kApresSession = 3s;
 constexpr auto kApresEchec = 30s;
+// Sessions at once to addresses where the device never completed one: a
+// stranger replaying announces from addresses of its own fills these, never
+// the places of the devices' known addresses.
+constexpr std::size_t kSessionsNonProuveesMax = 2;
+// The announces remembered to drop one heard again.
+constexpr std::size_t kNoncesRetenus = 1024;
+// How long an address that announced itself with the household's key may
+// give no hello before the sync's error says so: a server whose places are
+// taken closes at once, and it is tried again at its next announce.
+constexpr auto kSansSalutAvantErreur = 30s;
+constexpr std::size_t kSansSalutRetenus = 256;
 
 // Waits up to `duree` in steps of 200 ms; false as soon as the stop comes.
 bool attendre(const ArretSession& arret, std::chrono::milliseconds duree) {
@@ -104,8 +120,18 @@ Resultat<Demarre> demarrer(const std::shared_ptr<EtatLiaison>& etat, const Cle32
     return echec(std::move(udp.error()));
   }
   d.udp = std::move(*udp);
+  // Read as datagrams come, what is not this household's dropped there: a
+  // flood between two passes cannot push the devices' announces out.
+  d.udp->lire_en_continu([id = serveur->identifiant](radio::VueOctets o) {
+    return moteur::reseau_local::entete_balise_du_foyer(o, id);
+  });
   return d;
 }
+
+// One device at one address: what retries and sessions are counted by, so
+// that announces of a device sent again from another address delay nothing
+// at the device's own.
+using Cible = std::pair<std::uint64_t, std::string>;
 
 // What changes from pass to pass.
 struct Passe {
@@ -113,7 +139,119 @@ struct Passe {
   std::optional<Horloge::time_point> empreinte_le;
   std::optional<std::uint64_t> derniere_annonce_ms;
   bool annoncer = true;
-  std::map<std::uint64_t, Horloge::time_point> prochains_essais;
+  std::map<Cible, Horloge::time_point> prochains_essais;
+  // Where each device last completed a session.
+  std::map<std::uint64_t, std::string> adresses_sures;
+  // Since when each address has given no hello, until a session completes.
+  std::map<Cible, Horloge::time_point> sans_salut;
+  // The last announces heard, oldest first, to drop one heard again.
+  std::deque<NonceBalise> nonces;
+  std::set<NonceBalise> nonces_vus;
+
+  bool deja_entendue(const NonceBalise& n) const { return nonces_vus.contains(n); }
+  void retenir(const NonceBalise& n) {
+    if (!nonces_vus.insert(n).second) return;
+    nonces.push_back(n);
+    if (nonces.size() > kNoncesRetenus) {
+      nonces_vus.erase(nonces.front());
+      nonces.pop_front();
+    }
+  }
+};
+
+// The client sessions, each on a thread of its own: one that stalls holds
+// its own thread up to its deadlines, never the announces nor the sessions
+// with the other devices.
+class SessionsClientes {
+ public:
+  struct Finie {
+    Cible cible;
+    std::string nom;
+    bool sure = false;   // at the address of the device's last completed session
+    bool salue = false;  // the server's hello came, of this household
+    Resultat<BilanSession> issue;
+  };
+
+  ~SessionsClientes() { attendre_toutes(); }
+
+  bool en_cours(const Cible& cible) {
+    std::lock_guard v(verrou_);
+    return std::any_of(en_cours_.begin(), en_cours_.end(), [&](const EnCours& e) { return e.cible == cible; });
+  }
+  std::size_t non_sures() {
+    std::lock_guard v(verrou_);
+    return static_cast<std::size_t>(
+        std::count_if(en_cours_.begin(), en_cours_.end(), [](const EnCours& e) { return !e.sure; }));
+  }
+
+  // A failure is a thread the system refused.
+  Resultat<void> lancer(Cible cible, std::string nom, bool sure,
+                        std::function<Resultat<BilanSession>(bool& salue)> travail) {
+    std::lock_guard v(verrou_);
+    EnCours& e = en_cours_.emplace_back();
+    e.cible = cible;
+    e.sure = sure;
+    auto fil = demarrer_fil("session du foyer", [this, &e, nom = std::move(nom), travail = std::move(travail)] {
+      bool salue = false;
+      auto issue = travail(salue);
+      Finie f{e.cible, nom, e.sure, salue, std::move(issue)};
+      std::lock_guard w(verrou_);
+      finies_.push_back(std::move(f));
+      e.finie = true;
+    });
+    if (!fil) {
+      en_cours_.pop_back();
+      return echec(std::move(fil.error()));
+    }
+    e.fil = std::move(*fil);
+    return {};
+  }
+
+  // What ended since the last call, their threads joined.
+  std::vector<Finie> recolter() {
+    std::vector<Finie> finies;
+    std::vector<std::thread> fils;
+    {
+      std::lock_guard v(verrou_);
+      finies.swap(finies_);
+      for (auto it = en_cours_.begin(); it != en_cours_.end();) {
+        if (!it->finie) {
+          ++it;
+          continue;
+        }
+        fils.push_back(std::move(it->fil));
+        it = en_cours_.erase(it);
+      }
+    }
+    for (std::thread& f : fils) f.join();
+    return finies;
+  }
+
+  // Once the stop cut their connections.
+  void attendre_toutes() {
+    std::vector<std::thread> fils;
+    {
+      std::lock_guard v(verrou_);
+      for (EnCours& e : en_cours_) fils.push_back(std::move(e.fil));
+    }
+    for (std::thread& f : fils) {
+      if (f.joinable()) f.join();
+    }
+    std::lock_guard v(verrou_);
+    en_cours_.clear();
+    finies_.clear();
+  }
+
+ private:
+  struct EnCours {
+    Cible cible;
+    bool sure = false;
+    bool finie = false;
+    std::thread fil;
+  };
+  std::mutex verrou_;
+  std::list<EnCours> en_cours_;  // stable: each thread marks its own entry
+  std::vector<Finie> finies_;
 };
 
 // A device heard: marked, and written to the registry when it is new there
@@ -204,11 +342,48 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debut).count());
   };
-  plateforme::ReseauSysteme reseau;
-  moteur::EchangeFoyerBase echange(foyer, arret);
+  auto reseau = std::make_shared<plateforme::ReseauSysteme>();
+  auto echange = std::make_shared<moteur::EchangeFoyerBase>(foyer, arret);
   Passe p;
+  SessionsClientes sessions;
   const auto local = static_cast<std::uint64_t>(appareil);
+  // What a session that ended leaves: the next tries, the registry, the
+  // events. A failure at an address other than the one the device last
+  // synced at is no news of the device (a stranger may be sending its
+  // announces again), so it is not recorded. An address that gave no hello
+  // is tried again at its next announce, and said only once that lasts:
+  // the announce came sealed with the household's key, so it is no other
+  // household's, rather a server whose places are taken, or a stranger.
+  const auto apres_sessions = [&] {
+    for (SessionsClientes::Finie& f : sessions.recolter()) {
+      if (arret->demande()) return;
+      const auto& [numero, adresse] = f.cible;
+      const auto maintenant = Horloge::now();
+      if (f.issue) {
+        p.prochains_essais[f.cible] = maintenant + kApresSession;
+        p.adresses_sures[numero] = adresse;
+        std::erase_if(p.sans_salut, [&](const auto& e) { return e.first.first == numero; });
+        noter_echange(*etat, f.issue->appareil_serveur);
+        p.derniere_annonce_ms.reset();
+        p.empreinte_le.reset();
+        p.annoncer = true;
+        signaler_liaison(f.issue->appliquees);
+        continue;
+      }
+      if (!f.salue) {
+        p.prochains_essais[f.cible] = maintenant + kApresSession;
+        if (p.sans_salut.size() >= kSansSalutRetenus) p.sans_salut.clear();
+        const auto depuis = p.sans_salut.try_emplace(f.cible, maintenant).first->second;
+        if (maintenant - depuis < kSansSalutAvantErreur) continue;
+      } else {
+        p.prochains_essais[f.cible] = maintenant + kApresEchec;
+      }
+      if (!f.sure && p.adresses_sures.contains(numero)) continue;
+      noter_erreur_synchro(*etat, Erreur(std::move(f.issue.error())).contexte("synchronisation avec " + f.nom));
+    }
+  };
   while (!arret->demande()) {
+    apres_sessions();
     if (etat->synchro_demandee.exchange(false)) {
       p.empreinte_le.reset();
       p.derniere_annonce_ms.reset();
@@ -233,8 +408,14 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
     } else {
       std::vector<BaliseRecue> balises;
       for (const radio::DatagrammeRecu& dg : *recus) {
+        // Only this household's announces came through the socket's check.
+        if (!moteur::reseau_local::entete_balise_du_foyer(dg.octets, identifiant)) continue;
+        const NonceBalise nonce = moteur::reseau_local::nonce_balise(dg.octets);
+        if (p.deja_entendue(nonce)) continue;
         auto b = moteur::reseau_local::lire_balise(cle_balise, identifiant, dg.expediteur, dg.octets);
-        if (b && b->appareil != local) balises.push_back(std::move(*b));
+        if (!b) continue;
+        p.retenir(nonce);
+        if (b->appareil != local) balises.push_back(std::move(*b));
       }
       bool continuer = true;
       const std::uint64_t ms = depuis_debut_ms();
@@ -259,23 +440,23 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
           noter_entendu(*etat, b);
           if (b.empreinte == p.empreinte.value_or(0)) continue;
           if (local >= b.appareil) continue;
-          if (auto it = p.prochains_essais.find(b.appareil);
-              it != p.prochains_essais.end() && it->second > Horloge::now()) {
+          Cible cible{b.appareil, radio::texte_adresse_socket(b.adresse)};
+          if (auto it = p.prochains_essais.find(cible); it != p.prochains_essais.end() && it->second > Horloge::now()) {
             continue;
           }
-          auto bilan = moteur::reseau_local::synchroniser_comme_client(reseau, b.adresse, cle, identifiant,
-                                                                      local, echange, *arret);
-          if (bilan) {
-            p.prochains_essais[b.appareil] = Horloge::now() + kApresSession;
-            noter_echange(*etat, bilan->appareil_serveur);
-            p.derniere_annonce_ms.reset();
-            p.empreinte_le.reset();
-            p.annoncer = true;
-            signaler_liaison(bilan->appliquees);
-          } else {
-            p.prochains_essais[b.appareil] = Horloge::now() + kApresEchec;
-            if (arret->demande()) break;
-            noter_erreur_synchro(*etat, Erreur(std::move(bilan.error())).contexte("synchronisation avec " + b.nom));
+          if (sessions.en_cours(cible)) continue;
+          const auto sure = p.adresses_sures.find(b.appareil);
+          const bool a_son_adresse = sure != p.adresses_sures.end() && sure->second == cible.second;
+          // The next announce tries again.
+          if (!a_son_adresse && sessions.non_sures() >= kSessionsNonProuveesMax) continue;
+          auto lance = sessions.lancer(cible, b.nom, a_son_adresse,
+                                       [=, &cle, &identifiant](bool& salue) {
+                                         return moteur::reseau_local::synchroniser_comme_client(
+                                             *reseau, b.adresse, cle, identifiant, local, *echange, *arret, &salue);
+                                       });
+          if (!lance) {
+            p.prochains_essais[cible] = Horloge::now() + kApresEchec;
+            noter_erreur_synchro(*etat, Erreur(std::move(lance.error())).contexte("synchronisation avec " + b.nom));
           }
         }
       }
@@ -283,6 +464,7 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
     if (arret->demande()) break;
     std::this_thread::sleep_for(kPas);
   }
+  sessions.attendre_toutes();
   d.serveur.arreter();
 }
 
