@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "langue.hpp"
+
 namespace kavelo {
 
 std::string ErreurTerritoire::francais() const {
@@ -71,6 +73,16 @@ Erreur&& Erreur::contexte(std::string texte) && {
   return std::move(*this);
 }
 
+Erreur& Erreur::contexte(Refus refus) & {
+  causes_.emplace_back(std::move(refus));
+  return *this;
+}
+
+Erreur&& Erreur::contexte(Refus refus) && {
+  causes_.emplace_back(std::move(refus));
+  return std::move(*this);
+}
+
 std::vector<Cause> Erreur::causes() const { return {causes_.rbegin(), causes_.rend()}; }
 
 namespace {
@@ -101,5 +113,11 @@ std::string message_erreur_commande(const Erreur& erreur, bool anglais) {
 }
 
 std::string Erreur::texte() const { return message_erreur_commande(*this, false); }
+
+const std::string& texte_refus(const Refus& refus) { return anglais() ? refus.anglais : refus.francais; }
+
+Refus refus_bilingue(const Erreur& erreur) {
+  return {message_erreur_commande(erreur, false), message_erreur_commande(erreur, true)};
+}
 
 }  // namespace kavelo

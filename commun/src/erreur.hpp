@@ -16,6 +16,7 @@ namespace kavelo {
 struct Refus {
   std::string francais;
   std::string anglais;
+  bool operator==(const Refus&) const = default;
 };
 
 // The territory choice's failures, each with its French and English wording.
@@ -56,6 +57,8 @@ class Erreur {
   // Adds an outermost cause.
   Erreur& contexte(std::string texte) &;
   Erreur&& contexte(std::string texte) &&;
+  Erreur& contexte(Refus refus) &;
+  Erreur&& contexte(Refus refus) &&;
 
   // Causes from the outermost to the innermost.
   std::vector<Cause> causes() const;
@@ -77,6 +80,12 @@ Refus refus_lecture_seule();
 // The chain joined by ": ", each bilingual cause in the chosen language.
 std::string message_erreur_commande(const Erreur& erreur, bool anglais);
 
+// The chain in both languages, for a state that keeps a failure until the
+// page reads it in whatever language it speaks by then.
+Refus refus_bilingue(const Erreur& erreur);
+// The refusal's text in the interface language of this moment.
+const std::string& texte_refus(const Refus& refus);
+
 template <class T>
 class Resultat : public std::expected<T, Erreur> {
  public:
@@ -88,6 +97,10 @@ class Resultat : public std::expected<T, Erreur> {
   // Adds an outermost cause to a failure; a success passes unchanged.
   Resultat&& contexte(std::string texte) && {
     if (!this->has_value()) this->error().contexte(std::move(texte));
+    return std::move(*this);
+  }
+  Resultat&& contexte(Refus refus) && {
+    if (!this->has_value()) this->error().contexte(std::move(refus));
     return std::move(*this);
   }
 };

@@ -215,5 +215,7 @@ std::int32_t coordonnee_radio(double degres);
 
 // The quick-status label of a code 1..10; empty for any other.
 std::string_view libelle_statut(std::uint8_t code);
+// The same in English, as the page labels them.
+std::string_view libelle_statut_anglais(std::uint8_t code);
 
 }  // namespace kavelo::radio

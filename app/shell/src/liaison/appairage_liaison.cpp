@@ -107,7 +107,9 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
   }
   if (role == RoleLiaison::Groupe) {
     if (!canal)
-      return echec(Erreur("Créez d'abord le canal privé du groupe, ou invitez cet appareil comme membre du foyer."));
+      return echec(Erreur(Refus{"Créez d'abord le canal privé du groupe, ou invitez cet appareil comme membre du foyer.",
+                                "Create the group's private channel first, or invite this device as a member of the "
+                                "household."}));
   } else {
     std::optional<Cle32> cle;
     {
@@ -151,8 +153,11 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
   auto socket = plateforme::SocketUdp::ouvrir(plateforme::adresse_service(rl::kPortAppairage));
   if (!socket) return echec(std::move(socket.error()));
   SecretVariable json = rl::ecrire_charge_json(charge);
-  if (json.size() > kChargeDatagrammeMax)
-    return echec(Erreur("Invitation de " + std::to_string(json.size()) + " octets, trop longue pour un datagramme."));
+  if (json.size() > kChargeDatagrammeMax) {
+    const std::string n = std::to_string(json.size());
+    return echec(Erreur(Refus{"Invitation de " + n + " octets, trop longue pour un datagramme.",
+                              "Invitation of " + n + " bytes, too long for a datagram."}));
+  }
   SecretVariable phrase;
   KAVELO_LIRE(phrase, rl::phrase_appairage(numero_garde.texte()));
   std::string svg;
@@ -206,7 +211,7 @@ Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& f
         if (auto lue = decoder_cle_foyer_texte(etat.registre->cle)) propre = *lue;
       }
     }
-    if (!charge.foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
+    if (!charge.foyer) return echec(Erreur(moteur::reseau_local::refus_invitation_sans_cle()));
     apercu.deja_membre = propre && *propre == *charge.foyer;
     if (!apercu.deja_membre) {
       KAVELO_LIRE(apercu.lignes_locales,
@@ -245,12 +250,12 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur
     std::lock_guard v(etat->verrou_lien);
     charge.swap(etat->lien_en_attente);
   }
-  if (!charge) return echec(Erreur("Aucune invitation en attente."));
+  if (!charge) return echec(Erreur(Refus{"Aucune invitation en attente.", "No invitation waiting."}));
   // A channel brought by the invitation is applied by the private channel's
   // state, which is not part of this program yet: the command layer refuses
   // such an invitation before it gets here.
   if (charge->role == RoleLiaison::Foyer) {
-    if (!charge->foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
+    if (!charge->foyer) return echec(Erreur(moteur::reseau_local::refus_invitation_sans_cle()));
     const std::string invitee = encoder_cle_foyer(*charge->foyer);
     std::optional<EnregistreFoyer> ancien;
     {

@@ -126,13 +126,15 @@ void GestionnaireEvenementsRadio::notifier_message(const pr::MessageRadio& m, co
 void GestionnaireEvenementsRadio::notifier_sos(const pr::MessageRadio& m, const Notifications& n) {
   if (n.actives && n.notifications_systeme && n.operations.actives && n.operations.sos_prioritaire) {
     const std::string etiquette = etiquette_emetteur(pr::etat_transports_radio(*radio_).contacts, m.de);
-    const std::string corps = blanc_seulement(m.texte) ? "Signal de détresse reçu par radio." : m.texte;
+    const std::string corps = !blanc_seulement(m.texte) ? m.texte
+                              : anglais()                ? "Distress signal received by radio."
+                                                         : "Signal de détresse reçu par radio.";
     auto [titre, texte] = choisir_textes_notification(true, false, "SOS · " + etiquette, corps, n.mode_discret);
     lancer_notification_native(
         {std::move(titre), std::move(texte), std::nullopt, false, "sos-" + std::to_string(m.id)});
   }
   std::string vue;
-  pr::ecrire_message_radio_json(m, vue);
+  pr::ecrire_message_radio_page_json(m, vue);
   try {
     emettre_("sos-radio", Json::parse(vue));
   } catch (...) {
