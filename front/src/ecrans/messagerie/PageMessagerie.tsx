@@ -13,12 +13,12 @@ import type { Operations } from '../../cadre/operations';
 import { formats, t } from '../../langues';
 import { useDonneesMessagerie } from './donnees';
 import {
-  antenneOrdinaireS, aPortee, bandeauxSos, cleConversation, configure, conversationInitiale, correspond, distanceEtCap,
+  antenneOrdinaireS, aPortee, bandeauxSos, cleConversation, configure, conversationInitiale, correspond,
   dureeAutonomie, estRecu, estSuite, horsAscii, MAX_CARACTERES, membresAccuse, memeJour, nomNoeud, nonLus, onglets,
   surlignages, teinte, tempsRelatif, texteCoordonnees, texteCoupure, TOUS, voyantPoste, type Contact, type Message,
 } from './logique';
 import { PremierReglage, premierReglageFait } from './PremierReglage';
-import { libelleStatut, nomTransport, textesTemps } from './textes';
+import { distanceEtCap, libelleStatut, nomTransport, textesTemps } from './textes';
 import { Volet, useVolet } from './Volet';
 import './messagerie.css';
 
@@ -350,7 +350,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
         {[
           x().echangePrive(nomOuvert),
           ...(contactOuvert ? [contactOuvert.vu_le_ms > 0 ? x().entendu(tempsRelatif(contactOuvert.vu_le_ms, maintenant, textesTemps())) : x().pasEntendu] : []),
-          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position, formats.nombre, x().au, x().points)] : []),
+          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position)] : []),
         ].join(' · ')}
       </span>
     );
@@ -400,7 +400,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
               {b.dernier.position && (
                 <p className="meta">
                   {texteCoordonnees(b.dernier.position[0], b.dernier.position[1], territoire.id)}
-                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position, formats.nombre, x().au, x().points)}`}
+                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position)}`}
                 </p>
               )}
               <div className="actions">
@@ -458,7 +458,8 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
             }}>{nonLusOuverte > 0 ? x().nouveauxBas(nonLusOuverte) : x().derniers}</button>
           )}
           <div className="composition">
-            {erreur && (
+            {/* A failed connection is said once, by the station's state line below. */}
+            {erreur && erreur !== etat?.erreur && (
               <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
             )}
             {!connecte && (
@@ -528,7 +529,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
           </div>
         </section>
         <Volet volet={volet} etat={etat} reglages={reglages} messages={liste} localisation={localisation} maintenant={maintenant}
-          seuil={seuil} occupe={occupe} coupure={coupure} configure={estConfigure} territoire={territoire.id}
+          seuil={seuil} occupe={occupe} configure={estConfigure} territoire={territoire.id}
           agir={agir} ouvrir={ouvrir} ouvrirReglages={() => ops.suivreCible('parametres', 'messagerie')}
           modeEchange={() => setPremierReglage(true)} />
       </div>
@@ -594,7 +595,7 @@ function BulleMessage(p: {
         <p className="meta">
           {[
             ...(m.position ? [texteCoordonnees(m.position[0], m.position[1], p.territoire)] : []),
-            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position, formats.nombre, x().au, x().points)] : []),
+            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position)] : []),
             ...(recu && m.snr != null ? [x().signal(formats.nombre(m.snr, 1))] : []),
           ].join(' · ')}
         </p>

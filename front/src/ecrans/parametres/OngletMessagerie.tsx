@@ -6,6 +6,7 @@
 import { useEffect, useState } from 'react';
 import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
+import { parTerritoire } from '../../client/territoire';
 import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
@@ -233,7 +234,7 @@ function CarteTempsAntenne({ budget, partage }: { budget: BudgetRadio; partage: 
   return (
     <section className="carte-reglage temps-antenne" aria-label={x.titre}>
       <h3>{x.titre}</h3>
-      <p className="discret">{x.note}</p>
+      <p className="discret">{parTerritoire(x.note, x.noteUs, x.note)}</p>
       <div className="cartes-antenne">
         <div>
           <h4>{x.budget}</h4>
