@@ -47,7 +47,8 @@ describe.each(FOYERS)('the map scale of a household in $nom', (foyer) => {
       await echelleAuRepos(page);
       const barres = await page.locator('.maplibregl-ctrl-scale').allTextContents();
       expect(barres.length, barres.join(' | ')).toBe(foyer.barres.length);
-      barres.forEach((b, i) => expect(b.replace(/\s+/g, ' ').trim()).toMatch(foyer.barres[i]));
+      // Each unit has its bar, whichever the map stacks first.
+      for (const unite of foyer.barres) expect(barres.some((b) => unite.test(b.replace(/\s+/g, ' ').trim())), `${unite}: ${barres.join(' | ')}`).toBe(true);
       await page.locator('.maplibregl-ctrl-bottom-left').screenshot({ path: join(captures, `echelle-carte-${foyer.nom}.png`) });
       expect(erreurs).toEqual([]);
       await contexte.close();
