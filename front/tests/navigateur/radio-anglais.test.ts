@@ -382,3 +382,32 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
     }
   }, 120_000);
 });
+
+// The same failure on a French page: said once, in French, without the
+// system's English.
+test('a French household reads a port that does not open once, in French', async () => {
+  const pont = await demarrerPont();
+  try {
+    await reglerMessagerie(pont, { port: '/dev/ttyUSB7', indicatif: 'Montagne' });
+    const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: 'fr-FR' });
+    await passerLancement(page);
+    await entrerDepuisAccueil(page, 'Entrer en opérations', 'Navigation principale');
+    await page.getByRole('navigation', { name: 'Navigation principale' }).getByRole('button', { name: /^Messagerie/ }).click();
+    await page.locator('.ecran-messagerie').waitFor();
+    const plusTard = page.getByRole('button', { name: 'Plus tard', exact: true });
+    if (await plusTard.count()) await plusTard.click();
+    await page.locator('.etat-liaison').getByRole('button', { name: 'Connecter', exact: true }).click();
+    const refusPort = "Impossible d'ouvrir /dev/ttyUSB7 : module débranché, ou port déjà utilisé par une autre application";
+    await page.locator('.etat-liaison', { hasText: `Pas de liaison USB : ${refusPort}` }).waitFor({ timeout: 20_000 });
+    await auRepos(page);
+    const ecran = await page.locator('.ecran-messagerie').innerText();
+    expect(ecran.split(refusPort).length - 1, ecran).toBe(1);
+    expect(ecran).not.toMatch(/No such file|Permission denied/);
+    await fermerToasts(page);
+    await page.screenshot({ path: join(captures, 'radio-anglais-fr-messagerie.png') });
+    expect(erreurs).toEqual([]);
+    await contexte.close();
+  } finally {
+    await pont.arreter();
+  }
+}, 120_000);
