@@ -339,6 +339,14 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
       await sansFrancais(page.locator('.ecran-messagerie'), 'messaging with the simulated base');
       await page.screenshot({ path: join(captures, `radio-anglais-${court}-base-simulee.png`) });
 
+      // The station's note on a text nobody received reads in English too.
+      await appel(pont, 'envoyer_texte_radio', { texte: 'Anyone?', vers: 0x0badbeef });
+      await expect.poll(async () => {
+        const messages = await appel<{ texte: string; etat: string; erreur: string | null }[]>(pont, 'messages_radio', { limite: 50 });
+        const m = messages.find((x) => x.texte === 'Anyone?');
+        return m ? `${m.etat}: ${m.erreur}` : '';
+      }, { timeout: 20_000 }).toBe('non-remis: recipient out of range');
+
       // Disconnected, the base is no longer a terminal in range.
       await appel(pont, 'deconnecter_radio');
       await expect.poll(async () => (await appel<{ contacts: { noeud: number }[] }>(pont, 'etat_radio')).contacts.map((c) => c.noeud))

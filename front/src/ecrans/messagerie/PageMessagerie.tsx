@@ -618,7 +618,7 @@ function BulleMessage(p: {
           </span>
         )}
         {!recu && echec && (
-          <span className="echec">{x().marques[m.etat]} {x().etats[m.etat]}{m.erreur ? ` : ${m.erreur}` : ''}</span>
+          <span className="echec">{x().marques[m.etat]} {m.erreur ? x().etatNote(x().etats[m.etat], m.erreur) : x().etats[m.etat]}</span>
         )}
         {!recu && (m.etat === 'non-emis' || m.etat === 'non-remis') && (m.genre === 'texte' || m.genre === 'question') && (
           <button type="button" disabled={!p.connecte || p.occupe} onClick={() => p.renvoyer(m)}>{x().renvoyer}</button>

@@ -44,6 +44,7 @@ export const messagerie: Textes['messagerie'] = {
   prive: 'private',
   vers: (nom) => `→ ${nom}`,
   genres: { statut: 'status', sos: 'SOS', question: 'question', reponse: 'answer from the base' },
+  etatNote: (etat, note) => `${etat}: ${note}`,
   etats: {
     'en-attente': 'waiting for airtime',
     emis: 'sent',

@@ -44,6 +44,8 @@ export const messagerie = {
   prive: 'privé',
   vers: (nom: string) => `→ ${nom}`,
   genres: { statut: 'statut', sos: 'SOS', question: 'question', reponse: 'réponse de la base' } as Record<string, string>,
+  // A send's state and the station's note on it.
+  etatNote: (etat: string, note: string) => `${etat} : ${note}`,
   etats: {
     'en-attente': "en attente d'antenne",
     emis: 'émis',
