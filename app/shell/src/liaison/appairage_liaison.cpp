@@ -250,7 +250,7 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat, moteur
     std::lock_guard v(etat->verrou_lien);
     charge.swap(etat->lien_en_attente);
   }
-  if (!charge) return echec(Erreur(Refus{"Aucune invitation en attente.", "No invitation waiting."}));
+  if (!charge) return echec(Erreur("Aucune invitation en attente."));
   // A channel brought by the invitation is applied by the private channel's
   // state, which is not part of this program yet: the command layer refuses
   // such an invitation before it gets here.

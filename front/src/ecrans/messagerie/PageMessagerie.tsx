@@ -248,6 +248,8 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
   };
 
   const voyant = voyantPoste(etat, estConfigure);
+  // A failed connection is said once, by this state line: the refusal that
+  // carries the same text is not shown above it.
   const coupure = texteCoupure(etat, { transport: nomTransport, perdue: x().perdue, interrompue: x().interrompue });
   const terminaux = contacts.filter((c) => c.tembra);
   const bandeaux = bandeauxSos(liste, masques, maintenant);
@@ -458,9 +460,8 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
             }}>{nonLusOuverte > 0 ? x().nouveauxBas(nonLusOuverte) : x().derniers}</button>
           )}
           <div className="composition">
-            {/* A failed connection is said once, by the station's state line below. */}
-            {erreur && erreur !== etat?.erreur && (
-              <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
+            {erreur && (
+              erreur !== etat?.erreur && <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
             )}
             {!connecte && (
               <p className="etat-liaison">

@@ -3,9 +3,9 @@
 import { useCallback, useEffect, useState } from 'react';
 import { api, apiTerrain } from '../../client/api';
 import { commandeAbsente } from '../../client/absente';
-import { parTerritoire } from '../../client/territoire';
 import { texteErreur } from '../../coquille';
 import { useEvenement } from '../../cadre/Indicateurs';
+import { parTerritoire } from '../../client/territoire';
 import { t } from '../../langues';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { chercherModulesRadio } from '../parametres/regles-parametres';

@@ -6,9 +6,12 @@ import { distanceEtCap as distanceEtCapBrute } from './logique';
 
 const unites = creerUnites(localeInterface);
 
+// Metres in the territory's units.
+export const distanceTerritoire = (m: number) => unites.distance(m, territoire().unites);
+
 // A distance and a bearing in the territory's units.
 export const distanceEtCap = (de: [number, number], vers: [number, number]) =>
-  distanceEtCapBrute(de, vers, formats.nombre, t.messagerie.au, t.messagerie.points, (m) => unites.distance(m, territoire().unites));
+  distanceEtCapBrute(de, vers, formats.nombre, t.messagerie.au, t.messagerie.points, distanceTerritoire);
 
 // The quick statuses as the journal keeps them, French whatever the language.
 const STATUTS_JOURNAL = ['Tout va bien', 'En route', 'Arrivé au point prévu', "Besoin d'eau", 'Besoin de nourriture',

@@ -6,13 +6,13 @@
 import { useEffect, useState } from 'react';
 import { commandeAbsente } from '../../client/absente';
 import { api } from '../../client/api';
-import { parTerritoire } from '../../client/territoire';
 import { NoteAVenir } from '../../composants/lecture';
 import { texteErreur } from '../../coquille';
 import { formats, t } from '../../langues';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { WifiLocal } from '../liaison/WifiLocal';
 import { ModuleBluetooth } from './ModuleBluetooth';
+import { parTerritoire } from '../../client/territoire';
 import type { Parametres } from './PageParametres';
 import { cinq, PositionMessagerie, texteCoordonnee } from './PositionMessagerie';
 import {
