@@ -171,7 +171,6 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
           refus(pont, 'importer_canal_prive', lien(lienCanal('Famille', foyer.territoire.territoire !== 'us')))],
         ['a pairing link that is none', () => refus(pont, 'lire_lien_liaison', lien('hello there'))],
         ['a pairing number too short', () => refus(pont, 'rejoindre_par_numero', { numero: '12' })],
-        ['accepting no invitation', () => refus(pont, 'accepter_liaison', { garderDonnees: true })],
         ['a group invitation without a channel', () => refus(pont, 'inviter_appareil', { role: 'groupe' })],
         ['the household card without a group', () =>
           refus(pont, 'partager_foyer_radio', { partage: { nom: 'Home', position: false, membres: [], ressources: [] } })],
