@@ -493,7 +493,7 @@ TEST(PontCanalPrive, AHouseholdCardGoesOutOnlyOnceTheModuleCarriesTheGroupsChann
             "puis partagez la fiche.");
   ASSERT_EQ(s.pont->appeler("definir_langue", R"({"langue":"en"})"), "null");
   EXPECT_EQ(refus_canal(*s.pont, "partager_foyer_radio", fiche),
-            "The radio module is not on the household's private channel yet: apply it in Settings, Messaging, then "
+            "The radio module is not on the household's private channel yet: apply it in Settings, Messages, then "
             "share the card.");
   EXPECT_EQ(json::parse(s.pont->appeler("foyers_radio", "{}")), json::array());
   EXPECT_TRUE(s.ecrits([](const json& e) { return contenu_genre(e, 5); }, 1, 1500ms).empty());

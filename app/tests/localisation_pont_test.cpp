@@ -144,7 +144,7 @@ TEST(PontLocalisation, TheGpsReaderFollowsItsPortThroughUnpluggingAndSilence) {
   test::ecrire(fichier, "$GPRMC\n");
   regler(pont, [&](Json& p) { p["messagerie"]["port_gps"] = fichier.string(); });
   e = attendre(pont, [](const Json& e) { return e["gps_erreur"].is_string(); });
-  EXPECT_EQ(e["gps_erreur"], "Impossible d'ouvrir le GPS sur " + fichier.string() + ": pas un port série");
+  EXPECT_EQ(e["gps_erreur"], "Impossible d'ouvrir le GPS sur " + fichier.string() + ": ce n'est pas un port série");
 
   // No port: no reader, nothing kept.
   regler(pont, [&](Json& p) { p["messagerie"]["port_gps"] = ""; });

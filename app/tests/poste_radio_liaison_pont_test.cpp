@@ -47,9 +47,9 @@ TEST(PontLiaisonRadio, AConnectionThatCannotStartSaysWhyAndKeepsNothing) {
   });
   const auto [statut, corps] = s.connecter();
   EXPECT_EQ(statut, 400);
-  const std::string attendu = "Impossible d'ouvrir " + absent +
-                              " : module débranché, ou port déjà utilisé par une autre application: No "
-                              "such file or directory";
+  // Said in the household's words, without the system's English under it.
+  const std::string attendu =
+      "Impossible d'ouvrir " + absent + " : module débranché, ou port déjà utilisé par une autre application";
   EXPECT_EQ(corps, json(attendu).dump());
   const json e = s.etat();
   EXPECT_EQ(e["connecte"], false);

@@ -77,9 +77,16 @@ TEST(PontSimulationRadio, TheSimulatedBaseShowsAndAnswersADirectText) {
   EXPECT_EQ(reponse["numero"], 1);
   EXPECT_EQ(reponse["de"], kBaseSimulee);
 
-  // A disconnection ends the simulation; the station is no longer connected.
+  // A disconnection ends the simulation: the base and its water point leave
+  // the terminals in range and the map, and stay gone after a restart.
+  EXPECT_FALSE(json::parse(s.pont.appeler("objets_radio", "{}")).empty());
   EXPECT_EQ(s.pont.appeler("deconnecter_radio", "{}"), "null");
   EXPECT_EQ(s.etat()["connecte"], false);
+  EXPECT_TRUE(Simulation::base(s.etat()).is_null()) << s.etat().dump();
+  EXPECT_TRUE(json::parse(s.pont.appeler("objets_radio", "{}")).empty());
+  s.pont.redemarrer();
+  ASSERT_TRUE(s.pont.pret());
+  EXPECT_TRUE(Simulation::base(s.etat()).is_null());
 }
 
 TEST(PontSimulationRadio, AStationSetUpAsABaseAnswersOnceConnected) {

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "langue.hpp"
+
 namespace kavelo {
 
 std::string ErreurTerritoire::francais() const {
@@ -111,5 +113,11 @@ std::string message_erreur_commande(const Erreur& erreur, bool anglais) {
 }
 
 std::string Erreur::texte() const { return message_erreur_commande(*this, false); }
+
+const std::string& texte_refus(const Refus& refus) { return anglais() ? refus.anglais : refus.francais; }
+
+Refus refus_bilingue(const Erreur& erreur) {
+  return {message_erreur_commande(erreur, false), message_erreur_commande(erreur, true)};
+}
 
 }  // namespace kavelo

@@ -80,6 +80,12 @@ Refus refus_lecture_seule();
 // The chain joined by ": ", each bilingual cause in the chosen language.
 std::string message_erreur_commande(const Erreur& erreur, bool anglais);
 
+// The chain in both languages, for a state that keeps a failure until the
+// page reads it in whatever language it speaks by then.
+Refus refus_bilingue(const Erreur& erreur);
+// The refusal's text in the interface language of this moment.
+const std::string& texte_refus(const Refus& refus);
+
 template <class T>
 class Resultat : public std::expected<T, Erreur> {
  public:

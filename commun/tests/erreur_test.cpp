@@ -1,4 +1,5 @@
 #include "erreur.hpp"
+#include "langue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,12 @@ TEST(MessageErreurCommande, RendersChainsInTheChosenLanguage) {
        "État inconnu : ZZ"},
       {"empty English refusal under a context still joins",
        Erreur(Refus{"Rien.", ""}).contexte("lecture impossible"), true, "lecture impossible: "},
+      {"bilingual context over a refusal, English",
+       Erreur(lieu).contexte(Refus{"Le poste ne répond plus.", "The station no longer answers."}), true,
+       "The station no longer answers.: Place not found."},
+      {"bilingual context over a refusal, French",
+       Erreur(lieu).contexte(Refus{"Le poste ne répond plus.", "The station no longer answers."}), false,
+       "Le poste ne répond plus.: Lieu introuvable."},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(message_erreur_commande(c.erreur, c.anglais), c.attendu) << c.nom;
@@ -68,6 +75,18 @@ TEST(ErreurSysteme, AFullDiskAndAReadOnlyDiskAreRefusalsOtherErrorsKeepTheirText
   }
   EXPECT_NE(refus_disque_plein().francais.find("espace libre"), std::string::npos);
   EXPECT_NE(refus_lecture_seule().anglais.find("read-only"), std::string::npos);
+}
+
+// A state keeps both texts and gives the one of the language the page
+// speaks when it reads them, not the one spoken when the failure happened.
+TEST(RefusBilingue, KeepsBothLanguagesUntilRead) {
+  const Erreur e = Erreur(Refus{"Port absent.", "No such port."}).contexte(Refus{"Connexion impossible", "Cannot connect"});
+  const Refus r = refus_bilingue(e);
+  EXPECT_EQ(r, (Refus{"Connexion impossible: Port absent.", "Cannot connect: No such port."}));
+  choisir_langue("en");
+  EXPECT_EQ(texte_refus(r), "Cannot connect: No such port.");
+  choisir_langue("fr");
+  EXPECT_EQ(texte_refus(r), "Connexion impossible: Port absent.");
 }
 
 TEST(Resultat, ContextIsAddedOnlyToFailures) {

@@ -20,18 +20,53 @@ namespace {
 
 std::string texte_errno(int code) { return std::strerror(code); }
 
+Refus refus_port_absent() { return {"rien n'est branché sur ce port", "nothing is plugged into this port"}; }
+Refus refus_port_occupe() { return {"un autre programme l'utilise", "another program is using it"}; }
+Refus refus_pas_un_port() { return {"ce n'est pas un port série", "it is not a serial port"}; }
+
+// The system's reason in the household's words where there is a common one.
+Erreur erreur_ouverture(int code) {
+  switch (code) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return Erreur(refus_port_absent());
+    case EBUSY: return Erreur(refus_port_occupe());
+    case EACCES:
+    case EPERM:
+      return Erreur(Refus{"Kavelo n'a pas le droit de l'utiliser : sous Linux, ajoutez votre compte au groupe "
+                          "dialout, puis rouvrez votre session",
+                          "Kavelo is not allowed to use it: on Linux, add your account to the dialout group, then "
+                          "log in again"});
+    case ENOTTY: return Erreur(refus_pas_un_port());
+    default: return Erreur(texte_errno(code));
+  }
+}
+
+// A device pulled out mid-write gives one of these.
+Erreur erreur_ecriture(int code) {
+  if (code == EIO || code == ENXIO || code == ENODEV) {
+    return Erreur(Refus{"le périphérique a été débranché", "the device was unplugged"});
+  }
+  return Erreur(texte_errno(code));
+}
+
 }  // namespace
+
+bool PortSerie::absent_ou_occupe(const Erreur& erreur) {
+  const auto* r = std::get_if<Refus>(&erreur.source());
+  return r != nullptr && (*r == refus_port_absent() || *r == refus_port_occupe());
+}
 
 Resultat<PortSerie> PortSerie::ouvrir(const std::string& chemin, int debit) {
   struct stat etat {};
-  if (::stat(chemin.c_str(), &etat) != 0) return echec(Erreur(texte_errno(errno)));
+  if (::stat(chemin.c_str(), &etat) != 0) return echec(erreur_ouverture(errno));
   // A file would be read as a receiver and a FIFO would block the opening.
-  if (!S_ISCHR(etat.st_mode)) return echec(Erreur("pas un port série"));
+  if (!S_ISCHR(etat.st_mode)) return echec(Erreur(refus_pas_un_port()));
   const int fd = ::open(chemin.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return echec(Erreur(texte_errno(errno)));
+  if (fd < 0) return echec(erreur_ouverture(errno));
   PortSerie port(fd);
   termios t{};
-  if (::tcgetattr(fd, &t) != 0) return echec(Erreur(texte_errno(errno)));
+  if (::tcgetattr(fd, &t) != 0) return echec(erreur_ouverture(errno));
   ::cfmakeraw(&t);
   t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
   t.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -82,8 +117,10 @@ Resultat<void> PortSerie::ecrire(const std::uint8_t* octets, std::size_t taille,
     const auto r = std::chrono::duration_cast<std::chrono::milliseconds>(fin - horloge::now());
     return static_cast<int>(std::max<std::int64_t>(r.count(), 0));
   };
-  const Erreur trop_long("écriture impossible en " + std::to_string(delai_ms) +
-                         " ms : le périphérique ne lit plus la ligne");
+  const Erreur trop_long(Refus{"écriture impossible en " + std::to_string(delai_ms) +
+                                  " ms : le périphérique ne lit plus la ligne",
+                              "nothing could be written in " + std::to_string(delai_ms) +
+                                  " ms: the device no longer reads the line"});
   std::size_t fait = 0;
   while (fait < taille) {
     const ssize_t n = ::write(fd_, octets + fait, taille - fait);
@@ -92,14 +129,14 @@ Resultat<void> PortSerie::ecrire(const std::uint8_t* octets, std::size_t taille,
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return echec(Erreur(texte_errno(errno)));
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return echec(erreur_ecriture(errno));
     const int attente = reste_ms();
     if (attente == 0) return echec(trop_long);
     pollfd p{fd_, POLLOUT, 0};
     const int pret = ::poll(&p, 1, attente);
-    if (pret < 0 && errno != EINTR) return echec(Erreur(texte_errno(errno)));
+    if (pret < 0 && errno != EINTR) return echec(erreur_ecriture(errno));
     if (pret > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0 && (p.revents & POLLOUT) == 0)
-      return echec(Erreur(texte_errno(EIO)));
+      return echec(erreur_ecriture(EIO));
   }
   // The drain: what the driver still holds. tcdrain would wait without end.
   for (;;) {

@@ -16,8 +16,13 @@ namespace kavelo::plateforme {
 class PortSerie {
  public:
   // Opens the device at `chemin` (a character device only) at 115200, 9600
-  // or 4800 bauds. The error's text says why it could not.
+  // or 4800 bauds. The error says why it could not, in the household's
+  // words where the reason is a common one.
   static Resultat<PortSerie> ouvrir(const std::string& chemin, int debit);
+
+  // Whether an opening failed because nothing is plugged in there or
+  // another program holds the port: the cases a caller's own text covers.
+  static bool absent_ou_occupe(const Erreur& erreur);
 
   PortSerie(PortSerie&& autre) noexcept;
   PortSerie& operator=(PortSerie&& autre) noexcept;

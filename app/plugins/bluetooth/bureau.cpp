@@ -20,16 +20,28 @@ constexpr Duree kRechercheModule = 20s;
 constexpr Duree kPauseRecherche = 250ms;
 constexpr Duree kIntervalleVerification = 2s;
 
-constexpr const char* kTexteIntrouvable =
-    "Module Bluetooth introuvable : vérifiez qu'il est allumé, à portée, et qu'il n'est pas déjà relié à un "
-    "autre appareil (un module Meshtastic n'accepte qu'une liaison à la fois).";
-constexpr const char* kTextePasUnModule =
-    "Ce périphérique Bluetooth n'est pas un module Meshtastic, ou son micrologiciel est trop ancien (2.0 au moins).";
+Refus refus_introuvable() {
+  return {"Module Bluetooth introuvable : vérifiez qu'il est allumé, à portée, et qu'il n'est pas déjà relié à un "
+          "autre appareil (un module Meshtastic n'accepte qu'une liaison à la fois).",
+          "Bluetooth module not found: check that it is on, in range, and not already linked to another device (a "
+          "Meshtastic module takes only one link at a time)."};
+}
+
+Refus refus_pas_un_module() {
+  return {"Ce périphérique Bluetooth n'est pas un module Meshtastic, ou son micrologiciel est trop ancien (2.0 au "
+          "moins).",
+          "This Bluetooth device is not a Meshtastic module, or its firmware is too old (2.0 at least)."};
+}
+
 // The firmware's fixed PIN for a module without a screen is 123456.
-constexpr const char* kTexteAppairage =
-    "Le module refuse l'accès sans appairage : saisissez le code PIN quand le système le demande (code affiché "
-    "sur l'écran du module, 123456 s'il n'a pas d'écran), ou appairez-le d'abord dans les réglages Bluetooth de "
-    "l'ordinateur, puis reconnectez.";
+Refus refus_appairage(const Refus& cause) {
+  return {"Le module refuse l'accès sans appairage : saisissez le code PIN quand le système le demande (code affiché "
+          "sur l'écran du module, 123456 s'il n'a pas d'écran), ou appairez-le d'abord dans les réglages Bluetooth de "
+          "l'ordinateur, puis reconnectez. (" + cause.francais + ")",
+          "The module refuses access without pairing: enter the PIN when the system asks for it (shown on the "
+          "module's screen, 123456 if it has none), or pair it first in the computer's Bluetooth settings, then "
+          "connect again. (" + cause.anglais + ")"};
+}
 
 class HorlogeSysteme : public HorlogeBle {
  public:
@@ -70,19 +82,30 @@ HorlogeBle& horloge_ble_systeme() {
 
 ServicesBle services_bluez() { return ServicesBle{ble::central_bluez(), &horloge_ble_systeme()}; }
 
-std::string texte_erreur_bluetooth(ble::ErreurBle erreur) {
+Refus refus_liaison_perdue() {
+  return {kTexteLiaisonPerdue, "Bluetooth link lost with the module: out of range, off, or taken by another device."};
+}
+
+Refus refus_sans_reponse() { return {kTexteSansReponse, "The module does not answer: is it on and in range?"}; }
+
+Refus refus_sans_adaptateur() { return {kTexteSansAdaptateur, "No Bluetooth adapter on this computer."}; }
+
+Refus texte_erreur_bluetooth(ble::ErreurBle erreur) {
   switch (erreur.genre) {
     case ble::GenreErreurBle::PermissionRefusee:
-      return "Kavelo n'a pas le droit d'utiliser le Bluetooth : autorisez-le dans les réglages de confidentialité "
-             "du système (macOS : Réglages Système, Confidentialité et sécurité, Bluetooth).";
+      return {"Kavelo n'a pas le droit d'utiliser le Bluetooth : autorisez-le dans les réglages de confidentialité "
+              "du système (macOS : Réglages Système, Confidentialité et sécurité, Bluetooth).",
+              "Kavelo is not allowed to use Bluetooth: allow it in the system's privacy settings (macOS: System "
+              "Settings, Privacy & Security, Bluetooth)."};
     case ble::GenreErreurBle::NonConnecte:
-      return kTexteLiaisonPerdue;
+      return refus_liaison_perdue();
     case ble::GenreErreurBle::AucunAdaptateur:
-      return kTexteSansAdaptateur;
+      return refus_sans_adaptateur();
     case ble::GenreErreurBle::DelaiDepasse:
-      return kTexteSansReponse;
+      return refus_sans_reponse();
     default:
-      return "Erreur Bluetooth : " + erreur.description;
+      // The system's own description, which has no translation here.
+      return {"Erreur Bluetooth : " + erreur.description, "Bluetooth error: " + erreur.description};
   }
 }
 
@@ -104,7 +127,7 @@ Resultat<ble::Adaptateur> trouver_adaptateur(const ServicesBle& s, EmplacementAd
   }
   auto liste = s.central->adaptateurs();
   if (!liste) return echec(Erreur(texte_erreur_bluetooth(std::move(liste.error()))));
-  if (liste->empty()) return echec(Erreur(kTexteSansAdaptateur));
+  if (liste->empty()) return echec(Erreur(refus_sans_adaptateur()));
   ble::Adaptateur premier = liste->front();
   std::lock_guard g(emplacement.verrou);
   emplacement.adaptateur = premier;
@@ -117,7 +140,8 @@ Resultat<ble::Adaptateur> adaptateur_allume(const ServicesBle& s, EmplacementAda
   auto etat = s.central->etat_adaptateur(a);
   if (!etat) return echec(Erreur(texte_erreur_bluetooth(std::move(etat.error()))));
   if (*etat == ble::EtatAdaptateur::Eteint)
-    return echec(Erreur("Le Bluetooth de l'ordinateur est éteint : allumez-le, puis réessayez."));
+    return echec(Erreur(Refus{"Le Bluetooth de l'ordinateur est éteint : allumez-le, puis réessayez.",
+                              "The computer's Bluetooth is off: turn it on, then try again."}));
   return a;
 }
 
@@ -201,7 +225,7 @@ Resultat<void> LiaisonBluetooth::ecrire_trame(std::span<const std::uint8_t> tram
     return avec_delai<void>(s_, kDelaiTrame,
                             [&](ble::Annulation& a) { return s_.central->ecrire(to_radio_, trame, a); });
   });
-  if (!r && perdue_->load()) return echec(Erreur(kTexteLiaisonPerdue));
+  if (!r && perdue_->load()) return echec(Erreur(refus_liaison_perdue()));
   return r;
 }
 
@@ -210,19 +234,19 @@ Resultat<std::vector<std::uint8_t>> LiaisonBluetooth::lire_trame() {
     return avec_delai<std::vector<std::uint8_t>>(
         s_, kDelaiTrame, [&](ble::Annulation& a) { return s_.central->lire(from_radio_, a); });
   });
-  if (!r && perdue_->load()) return echec(Erreur(kTexteLiaisonPerdue));
+  if (!r && perdue_->load()) return echec(Erreur(refus_liaison_perdue()));
   return r;
 }
 
 Resultat<bool> LiaisonBluetooth::verifier_liaison() {
-  if (perdue_->load()) return echec(Erreur(kTexteLiaisonPerdue));
+  if (perdue_->load()) return echec(Erreur(refus_liaison_perdue()));
   const Instant maintenant = s_.horloge->maintenant();
   if (maintenant >= verifie_le_ && maintenant - verifie_le_ >= kIntervalleVerification) {
     verifie_le_ = maintenant;
     auto relie = executer_bloquant([&] { return s_.central->est_connecte(peripherique_); });
     if (!relie || !*relie) {
       perdue_->store(true);
-      return echec(Erreur(kTexteLiaisonPerdue));
+      return echec(Erreur(refus_liaison_perdue()));
     }
   }
   return a_lire_->exchange(false);
@@ -250,7 +274,7 @@ Resultat<std::unique_ptr<LiaisonBluetooth>> connecter_module(const ServicesBle& 
         break;
       }
       if (s.horloge->maintenant() - debut >= kRechercheModule) {
-        erreur = Erreur(kTexteIntrouvable);
+        erreur = Erreur(refus_introuvable());
         break;
       }
       s.horloge->dormir(kPauseRecherche);
@@ -262,7 +286,11 @@ Resultat<std::unique_ptr<LiaisonBluetooth>> connecter_module(const ServicesBle& 
   const auto deja = s.central->est_connecte(p);
   if (!deja || !*deja) {
     auto c = avec_delai<void>(s, kDelaiConnexion, [&](ble::Annulation& an) { return s.central->connecter(p, an); });
-    if (!c) return echec(Erreur("Connexion Bluetooth impossible : " + c.error().texte()));
+    if (!c) {
+      const Refus cause = refus_bilingue(c.error());
+      return echec(Erreur(Refus{"Connexion Bluetooth impossible : " + cause.francais,
+                                "Cannot connect over Bluetooth: " + cause.anglais}));
+    }
   }
   // From here on a failure disconnects before it is returned.
   auto abandonner = [&](Erreur e) -> Resultat<std::unique_ptr<LiaisonBluetooth>> {
@@ -277,11 +305,11 @@ Resultat<std::unique_ptr<LiaisonBluetooth>> connecter_module(const ServicesBle& 
   auto liste = s.central->caracteristiques(p);
   if (!liste) return abandonner(Erreur(texte_erreur_bluetooth(std::move(liste.error()))));
   const auto to_radio = trouver_caracteristique(*liste, kToRadio);
-  if (!to_radio) return abandonner(Erreur(kTextePasUnModule));
+  if (!to_radio) return abandonner(Erreur(refus_pas_un_module()));
   const auto from_radio = trouver_caracteristique(*liste, kFromRadio);
-  if (!from_radio) return abandonner(Erreur(kTextePasUnModule));
+  if (!from_radio) return abandonner(Erreur(refus_pas_un_module()));
   const auto from_num = trouver_caracteristique(*liste, kFromNum);
-  if (!from_num) return abandonner(Erreur(kTextePasUnModule));
+  if (!from_num) return abandonner(Erreur(refus_pas_un_module()));
 
   auto a_lire = std::make_shared<std::atomic<bool>>(true);
   auto perdue = std::make_shared<std::atomic<bool>>(false);
@@ -297,7 +325,7 @@ Resultat<std::unique_ptr<LiaisonBluetooth>> connecter_module(const ServicesBle& 
   if (auto ab = avec_delai<void>(s, kDelaiAbonnement, [&](ble::Annulation& an) { return s.central->abonner(*from_num, an); });
       !ab) {
     flux->reset();
-    return abandonner(Erreur(std::string(kTexteAppairage) + " (" + ab.error().texte() + ")"));
+    return abandonner(Erreur(refus_appairage(refus_bilingue(ab.error()))));
   }
   return std::make_unique<LiaisonBluetooth>(s, *to_radio, *from_radio, p, std::move(a_lire), std::move(perdue),
                                             std::move(*flux), s.horloge->maintenant());

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop side of the Bluetooth plug-in: the adapter kept once found,
 // the scan for mesh modules, the status, the GATT link to one module and its
-// three operations, the failure texts and the time-out. Texts are French only.
+// three operations, the failure texts and the time-out. Texts carry their
+// English: a refusal reaches the page in the language it speaks.
 
 #include <atomic>
 #include <chrono>
@@ -40,6 +41,9 @@ inline constexpr const char* kTexteLiaisonPerdue =
     "Liaison Bluetooth perdue avec le module : hors de portée, éteint, ou pris par un autre appareil.";
 inline constexpr const char* kTexteSansReponse = "Le module ne répond pas : est-il allumé et à portée ?";
 inline constexpr const char* kTexteSansAdaptateur = "Aucun adaptateur Bluetooth sur cet ordinateur.";
+Refus refus_liaison_perdue();
+Refus refus_sans_reponse();
+Refus refus_sans_adaptateur();
 
 // The clock and timers the operations wait on; the tests give a fake one.
 class HorlogeBle {
@@ -82,7 +86,7 @@ struct DisponibiliteBluetooth {
 };
 
 // The one table from a library failure to its user text.
-std::string texte_erreur_bluetooth(ble::ErreurBle erreur);
+Refus texte_erreur_bluetooth(ble::ErreurBle erreur);
 
 // Runs `operation` while the calling thread waits. Called from the
 // Bluetooth layer's own thread it would wait on itself: the program stops.
@@ -109,7 +113,7 @@ Resultat<T> avec_delai(const ServicesBle& s, Duree duree, const std::function<bl
     if constexpr (std::is_void_v<T>) return {};
     else return std::move(*r);
   }
-  if (annulation->annulee()) return echec(Erreur(kTexteSansReponse));
+  if (annulation->annulee()) return echec(Erreur(refus_sans_reponse()));
   return echec(Erreur(texte_erreur_bluetooth(std::move(r.error()))));
 }
 

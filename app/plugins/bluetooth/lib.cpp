@@ -5,6 +5,7 @@
 
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/requete.hpp"
+#include "langue.hpp"
 #include "poste_radio/recherche_bluetooth.hpp"
 #include "taches.hpp"
 
@@ -34,7 +35,7 @@ class GreffonBluetooth : public plateforme::Greffon {
     if (!etat) {
       auto lue = lire_argument_strict_optionnel<std::uint64_t>(r, "dureeMs");
       if (!lue) {
-        appel.repondeur.rejeter(lue.error().texte());
+        appel.repondeur.rejeter(message_erreur_commande(lue.error(), anglais()));
         return true;
       }
       duree_ms = *lue;
@@ -45,11 +46,11 @@ class GreffonBluetooth : public plateforme::Greffon {
     plateforme::lancer_tache_bloquante([etat, duree_ms, services, emplacement, repondeur = appel.repondeur]() mutable {
       if (etat) {
         auto d = lire_etat_bluetooth(services, *emplacement);
-        if (!d) return (void)repondeur.rejeter(d.error().texte());
+        if (!d) return (void)repondeur.rejeter(message_erreur_commande(d.error(), anglais()));
         return (void)repondeur.repondre(plateforme::ReponseAppel{true, ecrire_disponibilite(*d), {}});
       }
       auto m = rechercher_modules(services, *emplacement, duree_recherche(duree_ms));
-      if (!m) return (void)repondeur.rejeter(m.error().texte());
+      if (!m) return (void)repondeur.rejeter(message_erreur_commande(m.error(), anglais()));
       repondeur.repondre(plateforme::ReponseAppel{true, ecrire_module_bluetooth_json(std::move(*m)), {}});
     });
     return true;

@@ -68,14 +68,15 @@ export type Dependances = {
   textes: () => { indisponible: string };
 };
 
-// The USB receiver's state as the engine notes it, in the household's words:
-// the engine's note names the port and the system's reason, in French only.
+// The USB receiver's state in a few words: the engine's note, in the page's
+// language, names the port and why; the usual cases read shorter here, any
+// other (a port Kavelo may not use, a file that is no port) as the engine says.
 export function etatRecepteurGps(erreur: string | null | undefined): string | null {
   if (!erreur) return null;
   const x = t.carte.position.recepteur;
-  if (/^Impossible d'ouvrir/.test(erreur)) return x.introuvable;
-  if (/^Aucune phrase NMEA/.test(erreur)) return x.illisible;
-  if (/^GPS débranché/.test(erreur)) return x.debranche;
+  if (/^(?:Impossible d'ouvrir|Cannot open).*(?:rien n'est branché|nothing is plugged)/.test(erreur)) return x.introuvable;
+  if (/^(?:Aucune phrase NMEA|No NMEA sentence)/.test(erreur)) return x.illisible;
+  if (/^(?:GPS débranché|GPS unplugged)/.test(erreur)) return x.debranche;
   return erreur;
 }
 

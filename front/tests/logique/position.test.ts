@@ -293,3 +293,21 @@ describe('running', () => {
     expect(m.positionFraiche()).toBeNull();
   });
 });
+
+// The USB receiver's state reads in a few words for the usual cases, in the
+// language the engine wrote its note in, and as the engine says otherwise.
+describe('the USB receiver state', () => {
+  test.each([
+    ["Impossible d'ouvrir le GPS sur /dev/ttyUSB0: rien n'est branché sur ce port", 'introuvable'],
+    ['Cannot open the GPS on /dev/ttyUSB0: nothing is plugged into this port', 'introuvable'],
+    ['Aucune phrase NMEA reçue sur /dev/ttyUSB0 : est-ce bien un GPS ?', 'illisible'],
+    ['No NMEA sentence received on /dev/ttyUSB0: is it really a GPS?', 'illisible'],
+    ['GPS unplugged from /dev/ttyUSB0', 'debranche'],
+    ['Cannot open the GPS on /tmp/x: it is not a serial port', null],
+  ])('%s', async (note, cle) => {
+    const { t } = await import('../../src/langues');
+    const { etatRecepteurGps } = await import('../../src/appareil/position');
+    const x = t.carte.position.recepteur as Record<string, string>;
+    expect(etatRecepteurGps(note)).toBe(cle ? x[cle] : note);
+  });
+});

@@ -98,13 +98,14 @@ describe.concurrent('Bluetooth module in the messaging settings', () => {
     const bluez = await demarrerBluez();
     const pont = await demarrerPont({ environnement: { DBUS_SYSTEM_BUS_ADDRESS: bluez.adresse } });
     try {
-      // No adapter yet: the failure, in French in both languages.
+      // No adapter yet: the failure, in each page's language.
       for (const langue of ['fr', 'en'] as const) {
         const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: langue === 'fr' ? 'fr-FR' : 'en-US' });
         await ouvrirMessagerie(page, langue);
         const bloc = page.getByRole('region', { name: langue === 'fr' ? 'Module Bluetooth' : 'Bluetooth module' });
         await bloc.getByRole('button', { name: langue === 'fr' ? 'Rechercher les modules Bluetooth' : 'Search for Bluetooth modules' }).click();
-        await expect.poll(() => bloc.getByRole('alert').textContent(), { timeout: 30_000 }).toBe('Aucun adaptateur Bluetooth sur cet ordinateur.');
+        await expect.poll(() => bloc.getByRole('alert').textContent(), { timeout: 30_000 })
+          .toBe(langue === 'fr' ? 'Aucun adaptateur Bluetooth sur cet ordinateur.' : 'No Bluetooth adapter on this computer.');
         await page.screenshot({ path: join(captures, `module-bluetooth-echec-${langue}.png`), fullPage: true });
         expect(erreurs).toEqual([]);
         await contexte.close();

@@ -27,12 +27,12 @@ describe('the radio station in the frame', () => {
     {
       langue: 'fr-FR', entrer: 'Entrer en opérations', navigation: 'Navigation principale', messagerie: 'Messagerie',
       connectee: 'Radio connectée', personne: 'Aucun terminal entendu', un: '1 terminal à portée',
-      sos: 'SOS de Ruche', coupee: 'Liaison coupée', fermer: 'Fermer',
+      sos: 'SOS de Ruche', coupee: 'Liaison coupée', fermer: 'Fermer', perdue: 'Liaison perdue avec le module',
     },
     {
       langue: 'en-US', entrer: 'Enter operations', navigation: 'Main navigation', messagerie: 'Messaging',
       connectee: 'Radio connected', personne: 'No device heard', un: '1 device in range',
-      sos: 'SOS from Ruche', coupee: 'Link lost', fermer: 'Close',
+      sos: 'SOS from Ruche', coupee: 'Link lost', fermer: 'Close', perdue: 'Link lost with the module',
     },
   ])('the lamp, the SOS window and the badge follow the module ($langue)', async (c) => {
     const pont = await demarrerPont();
@@ -69,7 +69,7 @@ describe('the radio station in the frame', () => {
 
       await module.debrancher();
       await expect.poll(() => radio.locator('strong').textContent(), { timeout: 15_000 }).toBe(c.coupee);
-      expect(await radio.locator('small').textContent()).toContain('Liaison perdue avec le module');
+      expect(await radio.locator('small').textContent()).toContain(c.perdue);
       await nav.locator('.pied-navigation').screenshot({ path: join(captures, `page-${c.langue.slice(0, 2)}-radio-coupee.png`) });
       await module.rebrancher();
       await expect.poll(() => radio.locator('strong').textContent(), { timeout: 20_000 }).toBe(c.connectee);

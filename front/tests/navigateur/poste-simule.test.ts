@@ -29,13 +29,15 @@ const TEXTES = {
     consignes: 'Consignes', centre: 'Centre de notifications',
     voyant: 'Radio simulée · 1 terminal à portée',
     notification: 'Message radio de Base (simulée)',
+    base: 'Base (simulée)', bienRecu: (t: string) => `Bien reçu : « ${t} »`,
   },
   en: {
     locale: 'en-US', entrer: 'Enter operations', navigation: 'Main navigation', messagerie: 'Messaging',
     plusTard: 'Later', connecter: 'Connect', infos: 'Info', ongletGroupe: 'Group',
     consignes: 'Guidance', centre: 'Notification center',
     voyant: 'Simulated radio · 1 device in range',
-    notification: 'Radio message from Base (simulée)',
+    notification: 'Radio message from Base (simulated)',
+    base: 'Base (simulated)', bienRecu: (t: string) => `Received: “${t}”`,
   },
 };
 
@@ -78,20 +80,20 @@ describe.each(['fr', 'en'] as const)('the simulated radio in %s', (langue) => {
       const volet = page.locator('.volet-messagerie');
       if (!(await volet.isVisible())) await page.locator('.barre-poste').getByRole('button', { name: x.infos, exact: true }).click();
       await volet.getByRole('tab', { name: x.ongletGroupe }).click();
-      await volet.getByText('Base (simulée)').first().waitFor({ timeout: 15_000 });
+      await volet.getByText(x.base).first().waitFor({ timeout: 15_000 });
 
       const champ = page.locator('.saisie textarea');
       await champ.fill('Bonjour la base');
       await champ.press('Enter');
-      const reponse = page.locator('.bulle.recue', { hasText: 'Bien reçu : « Bonjour la base »' });
+      const reponse = page.locator('.bulle.recue', { hasText: x.bienRecu('Bonjour la base') });
       await reponse.waitFor({ timeout: 20_000 });
-      expect(await reponse.locator('header strong').textContent()).toBe('Base (simulée)');
+      expect(await reponse.locator('header strong').textContent()).toBe(x.base);
       await page.screenshot({ path: join(captures, `poste-simule-${langue}.png`) });
 
       // The base's message comes up as a notification.
       const toast = page.locator('.toasts-notifications', { hasText: x.notification });
       await toast.waitFor({ timeout: 20_000 });
-      expect(await toast.innerText()).toContain('Bien reçu : « Bonjour la base »');
+      expect(await toast.innerText()).toContain(x.bienRecu('Bonjour la base'));
 
       // Away from the thread, a direct text to the base: its numbered reply
       // raises the messaging badge and is listed in the notification centre.
@@ -103,7 +105,7 @@ describe.each(['fr', 'en'] as const)('the simulated radio in %s', (langue) => {
       await page.locator('.navigation .bouton-alertes').click();
       const centre = page.getByRole('dialog', { name: x.centre });
       await centre.waitFor();
-      const carte = centre.locator('.carte-alerte', { hasText: 'Bien reçu : « Tu es là ? »' });
+      const carte = centre.locator('.carte-alerte', { hasText: x.bienRecu('Tu es là ?') });
       await carte.waitFor({ timeout: 20_000 });
       expect(await carte.locator('.titre-alerte').textContent()).toBe(x.notification);
       await page.screenshot({ path: join(captures, `poste-simule-${langue}-centre.png`) });

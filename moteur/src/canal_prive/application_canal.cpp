@@ -13,7 +13,7 @@ Resultat<void> appliquer_canal_au_poste(const CanalPrive& canal, pr::EtatRadio& 
     std::lock_guard verrou(radio.poste->verrou);
     licencie = radio.poste->poste.mode_licencie.value_or(false);
   }
-  if (licencie) return echec(Erreur(pr::kModuleRadioamateur));
+  if (licencie) return echec(kavelo::radio::erreur_mode_licencie());
   // The sender is copied under the link lock, which is let go before the
   // wait: a slow module holds no one else up.
   std::optional<pr::CanalPoste::Emetteur> emetteur;
@@ -21,7 +21,7 @@ Resultat<void> appliquer_canal_au_poste(const CanalPrive& canal, pr::EtatRadio& 
     std::lock_guard verrou(radio.verrou_liaison);
     if (radio.liaison && radio.liaison->en_cours()) emetteur = radio.liaison->emetteur;
   }
-  if (!emetteur) return echec(Erreur(kConnectezLePoste));
+  if (!emetteur) return echec(Erreur(Refus{kConnectezLePoste, "Connect the radio station first."}));
   return pr::appliquer_canal_poste(*emetteur, canal.maillage(), delai);
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "chiffrement/chiffrement.hpp"
+#include "file/cout_texte.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "json_strict.hpp"
 
@@ -17,9 +18,10 @@ namespace r = kavelo::radio;
 
 namespace {
 
-constexpr const char* kPrereglageEtranger =
-    "Ce lien utilise un préréglage radio que Kavelo ne propose pas : LongFast, LongSlow ou "
-    "MediumFast.";
+Refus refus_prereglage_etranger() {
+  return {"Ce lien utilise un préréglage radio que Kavelo ne propose pas : LongFast, LongSlow ou MediumFast.",
+          "This link uses a radio preset Kavelo does not offer: LongFast, LongSlow or MediumFast."};
+}
 
 // The link text carries the key: wiped once written or read.
 class LienSecret {
@@ -55,8 +57,10 @@ void effacer_json(Json& j) {
 
 Resultat<void> supprimer_canal(const fs::path& chemin) {
   if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) {
-    return echec(Erreur(std::string("suppression de ") + chemin.filename().string() + " : " +
-                        std::strerror(errno)));
+    const std::string nom = chemin.filename().string();
+    const std::string cause = std::strerror(errno);
+    return echec(Erreur(Refus{"Le canal privé n'a pas pu être effacé (" + nom + " : " + cause + ").",
+                              "The private channel could not be erased (" + nom + ": " + cause + ")."}));
   }
   return {};
 }
@@ -91,11 +95,19 @@ std::string_view texte_bande(bool region_us) {
   return region_us ? "les États-Unis (915 MHz)" : "l'Europe (868 MHz)";
 }
 
+std::string_view texte_bande_anglais(bool region_us) {
+  return region_us ? "the United States (915 MHz)" : "Europe (868 MHz)";
+}
+
 Erreur erreur_bande(bool canal_us, bool voulu_us) {
-  return Erreur("Ce canal règle les modules pour " + std::string(texte_bande(canal_us)) +
-                ", mais le territoire du foyer demande " + std::string(texte_bande(voulu_us)) +
-                " : un module ne doit émettre que dans la bande du pays où il se trouve. Créez un "
-                "canal pour ce territoire, ou changez de territoire dans Paramètres.");
+  return Erreur(Refus{"Ce canal règle les modules pour " + std::string(texte_bande(canal_us)) +
+                          ", mais le territoire du foyer demande " + std::string(texte_bande(voulu_us)) +
+                          " : un module ne doit émettre que dans la bande du pays où il se trouve. Créez un "
+                          "canal pour ce territoire, ou changez de territoire dans Paramètres.",
+                      "This channel sets the modules for " + std::string(texte_bande_anglais(canal_us)) +
+                          ", but the household's country calls for " + std::string(texte_bande_anglais(voulu_us)) +
+                          ": a module must only transmit on the band of the country it is in. Create a channel "
+                          "for this country, or change the country in Settings."});
 }
 
 std::optional<CanalPrive> lire_lien_canal(const fs::path& chemin) {
@@ -133,7 +145,7 @@ Resultat<void> enregistrer_canal_prive(EtatCanalPrive& etat, const std::optional
     // While the vault is locked the household cannot see the channel it
     // would lose: the erasure waits for the unlock like every write.
     if (chercher_cle_dossier(etat.chemin).genre == AccesDossier::Genre::Verrouille) {
-      return echec(Erreur(std::string(kDonneesVerrouillees)));
+      return echec(Erreur(refus_dossier_verrouille()));
     }
     KAVELO_ESSAYER(supprimer_canal(etat.chemin));
     etat.canal.reset();
@@ -164,12 +176,16 @@ void recharger_canal_prive(EtatCanalPrive& etat) {
   etat.canal = std::move(lu);
 }
 
+Refus refus_aucun_canal_prive() {
+  return {kAucunCanalPrive, "Create or join a private channel first."};
+}
+
 Resultat<CanalPrive> verifier_lien_canal(EtatCanalPrive& etat, std::string_view lien, RegionVoulue region) {
   auto maillage = r::lire_lien_maillage(lien);
   if (!maillage) return echec(std::move(maillage.error()));
   CanalPrive canal = CanalPrive::depuis(*maillage);
   effacer_canal_maillage(*maillage);
-  if (!prereglage_propose(canal.prereglage)) return echec(Erreur(kPrereglageEtranger));
+  if (!prereglage_propose(canal.prereglage)) return echec(Erreur(refus_prereglage_etranger()));
   if (region != RegionVoulue::Toutes) {
     const bool voulu_us = region == RegionVoulue::Us;
     if (canal.region_us != voulu_us) return echec(erreur_bande(canal.region_us, voulu_us));
@@ -180,11 +196,13 @@ Resultat<CanalPrive> verifier_lien_canal(EtatCanalPrive& etat, std::string_view 
 
 Resultat<CanalPrive> tirer_canal_prive(std::string_view nom, std::string_view prereglage, bool region_us) {
   std::array<std::uint8_t, 32> tirage{};
-  if (!tirer_aleatoire(tirage.data(), tirage.size())) return echec(Erreur(kAleaIndisponible));
+  if (!tirer_aleatoire(tirage.data(), tirage.size())) {
+    return echec(Erreur(Refus{kAleaIndisponible, "The system's random generator is unavailable."}));
+  }
   const SecretVariable cle{std::span<const std::uint8_t>(tirage)};
   effacer_memoire(tirage.data(), tirage.size());
   const auto code = code_prereglage(prereglage);
-  if (!code) return echec(Erreur("préréglage radio inconnu : " + std::string(prereglage)));
+  if (!code) return echec(Erreur(r::refus_prereglage_inconnu(prereglage)));
   auto verifie = r::verifier_canal(nom, cle.octets(), *code);
   if (!verifie) return echec(std::move(verifie.error()));
   CanalPrive canal = CanalPrive::depuis(*verifie);

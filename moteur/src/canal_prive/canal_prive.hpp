@@ -41,6 +41,7 @@ struct EtatCanalPrive {
 enum class RegionVoulue { Eu868, Us, Toutes };
 
 inline constexpr const char* kAucunCanalPrive = "Créez ou rejoignez d'abord un canal privé.";
+Refus refus_aucun_canal_prive();
 inline constexpr const char* kAleaIndisponible = "Générateur aléatoire du système indisponible.";
 
 std::filesystem::path chemin_canal_prive(const std::filesystem::path& donnees);
@@ -51,6 +52,8 @@ std::string_view texte_prereglage(std::uint32_t code);
 std::optional<std::uint32_t> code_prereglage(std::string_view texte);
 // "l'Europe (868 MHz)" or "les États-Unis (915 MHz)".
 std::string_view texte_bande(bool region_us);
+// "Europe (868 MHz)" or "the United States (915 MHz)".
+std::string_view texte_bande_anglais(bool region_us);
 // "Ce canal règle les modules pour …" when the two bands differ.
 Erreur erreur_bande(bool canal_us, bool voulu_us);
 

@@ -86,6 +86,18 @@ AccesDossier chercher_cle_dossier(const fs::path& chemin) {
   return acces;
 }
 
+Refus refus_dossier_verrouille() {
+  return {std::string(kDonneesVerrouillees), "Personal data locked: unlock Kavelo."};
+}
+
+bool est_refus_verrouille(const Erreur& erreur) {
+  for (const auto& cause : erreur.causes()) {
+    if (const auto* t = std::get_if<std::string>(&cause); t && *t == kDonneesVerrouillees) return true;
+    if (const auto* r = std::get_if<Refus>(&cause); r && r->francais == kDonneesVerrouillees) return true;
+  }
+  return false;
+}
+
 Resultat<void> ecrire_fichier_personnel(const fs::path& chemin,
                                         std::span<const std::uint8_t> octets) {
   const AccesDossier acces = chercher_cle_dossier(chemin);
@@ -97,7 +109,7 @@ Resultat<void> ecrire_fichier_personnel(const fs::path& chemin,
     case AccesDossier::Genre::Verrouille:
       break;
   }
-  return echec(Erreur(std::string(kDonneesVerrouillees)));
+  return echec(Erreur(refus_dossier_verrouille()));
 }
 
 Resultat<void> ecrire_fichier_personnel(const fs::path& chemin, std::string_view texte) {
@@ -112,7 +124,7 @@ Resultat<void> ecrire_fichiers_personnels(std::span<const FichierPersonnel> fich
     const std::span octets(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size());
     const AccesDossier acces = chercher_cle_dossier(chemin);
     if (acces.genre == AccesDossier::Genre::Verrouille) {
-      issue = echec(Erreur(std::string(kDonneesVerrouillees)));
+      issue = echec(Erreur(refus_dossier_verrouille()));
       break;
     }
     issue = ecrire_fichier_atomique_sans_synchro_dossier(chemin, octets,

@@ -19,6 +19,10 @@ namespace kavelo::moteur {
 
 inline constexpr std::string_view kDonneesVerrouillees =
     "Données personnelles verrouillées : déverrouillez Kavelo.";
+// The same refusal with its English.
+Refus refus_dossier_verrouille();
+// Whether a failure is that refusal, in either form.
+bool est_refus_verrouille(const Erreur& erreur);
 
 struct AccesDossier {
   enum class Genre { Libre, Ouvert, Verrouille };

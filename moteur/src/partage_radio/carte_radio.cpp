@@ -46,13 +46,14 @@ std::uint8_t code_attribut(std::string_view mot, std::initializer_list<std::stri
   return 0;
 }
 
-std::string hors_limites(double latitude, double longitude) {
-  return "Coordonnées hors limites : " + texte_reel(latitude) + ", " + texte_reel(longitude);
+Refus hors_limites(double latitude, double longitude) {
+  const std::string point = texte_reel(latitude) + ", " + texte_reel(longitude);
+  return {"Coordonnées hors limites : " + point, "Coordinates out of range: " + point};
 }
 
 Resultat<std::string> nom_partage(std::string_view nom) {
   const auto n = rogner_blancs(nom);
-  if (n.empty()) return echec(Erreur("Donnez un nom au point ou à la zone."));
+  if (n.empty()) return echec(Erreur(Refus{"Donnez un nom au point ou à la zone.", "Give the point or the area a name."}));
   return tronquer_caracteres_poste(n, kMaxNomObjet);
 }
 
@@ -100,10 +101,12 @@ Resultat<TrajetObjet> corps_trajet(std::string_view nom,
                                    const std::vector<std::pair<double, double>>& points_lon_lat,
                                    const std::vector<std::string>& profils) {
   if (points_lon_lat.size() > kMaxPointsPartages) {
-    return echec(Erreur("Trop de points de passage pour la radio : 25 au plus."));
+    return echec(Erreur(Refus{"Trop de points de passage pour la radio : 25 au plus.",
+                              "Too many waypoints for the radio: 25 at most."}));
   }
   if (points_lon_lat.size() < 2) {
-    return echec(Erreur("Un trajet partagé compte de 2 à 25 points de passage."));
+    return echec(Erreur(Refus{"Un trajet partagé compte de 2 à 25 points de passage.",
+                              "A shared route has 2 to 25 waypoints."}));
   }
   if (profils.size() + 1 != points_lon_lat.size()) return echec(Erreur("Il faut un profil par tronçon."));
   TrajetObjet t;
@@ -438,7 +441,7 @@ Resultat<PointObjet> corps_point_radio(std::string_view nom, std::string_view no
 Resultat<ZoneObjet> corps_zone_radio(std::string_view nom, std::string_view categorie,
                                      const std::vector<std::pair<double, double>>& sommets) {
   if (sommets.size() < 3 || sommets.size() > kMaxSommetsPartages) {
-    return echec(Erreur("Une zone partagée compte de 3 à 200 sommets."));
+    return echec(Erreur(Refus{"Une zone partagée compte de 3 à 200 sommets.", "A shared area has 3 to 200 corners."}));
   }
   ZoneObjet z;
   z.categorie = code_categorie_zone(categorie);
@@ -535,7 +538,8 @@ Resultat<ElementConverti> convertir_element_carte(const ElementCarte& element, s
     c.corps = std::move(t);
     return c;
   }
-  return echec(Erreur("Cet élément ne peut pas être partagé : géométrie " + type + "."));
+  return echec(Erreur(Refus{"Cet élément ne peut pas être partagé : géométrie " + type + ".",
+                            "This item cannot be shared: " + type + " geometry."}));
 }
 
 }  // namespace kavelo::moteur::partage_radio

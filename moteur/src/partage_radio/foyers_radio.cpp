@@ -112,15 +112,19 @@ Resultat<kavelo::radio::FoyerObjet> fiche_foyer(const PartageFoyer& partage, std
   std::string_view nom = rogner_blancs(partage.nom);
   if (nom.empty()) nom = rogner_blancs(indicatif);
   if (nom.empty()) {
-    return echec(Erreur("Donnez un nom au foyer, ou un indicatif au poste dans Paramètres, Messagerie."));
+    return echec(Erreur(Refus{"Donnez un nom au foyer, ou un indicatif au poste dans Paramètres, Messagerie.",
+                              "Give the household a name, or the station a callsign in Settings, Messages."}));
   }
   if (partage.membres.size() > kMaxMembresFiche) {
-    return echec(Erreur("Une fiche de foyer compte au plus 16 membres."));
+    return echec(Erreur(Refus{"Une fiche de foyer compte au plus 16 membres.",
+                              "A household card holds 16 members at most."}));
   }
   if (partage.position) {
     const auto ici = position ? position() : std::nullopt;
     if (!ici) {
-      return echec(Erreur("Position inconnue : branchez un GPS ou renseignez-la dans Paramètres, Messagerie."));
+      return echec(Erreur(Refus{"Position inconnue : branchez un GPS ou renseignez-la dans Paramètres, Messagerie.",
+                                "Position unknown: in Settings, Messages, choose the USB GPS receiver's port or enter "
+                                "a fallback position."}));
     }
     kavelo::radio::PointGeo p;
     KAVELO_LIRE(p, position_partagee(ici->first, ici->second));

@@ -19,7 +19,7 @@ using kavelo::radio::ObjetRadio;
 template <class Changer>
 Resultat<ObjetRadio> changer_objet(pr::EtatRadio& etat, std::uint64_t maintenant_ms, Changer changer) {
   if (chercher_cle_dossier(etat.dossier).genre == AccesDossier::Genre::Verrouille) {
-    return echec(Erreur(std::string(kDonneesVerrouillees)));
+    return echec(Erreur(refus_dossier_verrouille()));
   }
   std::lock_guard liaison(etat.verrou_liaison);
   std::lock_guard verrou(etat.poste->verrou);
@@ -111,7 +111,8 @@ Resultat<kavelo::radio::ContributionObjet> lire_contribution(std::uint64_t cible
   c.texte = pr::tronquer_caracteres_poste(rogner_blancs(texte), kMaxTexteContribution);
   c.le_min = minutes_radio(maintenant_ms);
   if (!c.etat && !c.gravite && c.texte.empty() && c.genre != 1 && c.genre != 4) {
-    return echec(Erreur("Ajoutez un commentaire ou précisez un changement d'état."));
+    return echec(Erreur(Refus{"Ajoutez un commentaire ou précisez un changement d'état.",
+                              "Add a comment or give a change of state."}));
   }
   return c;
 }

@@ -8,6 +8,8 @@
 #include "cartes/recherche_lieux.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "economie.hpp"
+#include "liaison/milieu_simule.hpp"
+#include "poste_radio/notes_journal.hpp"
 #include "localisation/positions.hpp"
 #include "maillage/protobuf.hpp"
 #include "poste_radio/batterie_module.hpp"
@@ -33,12 +35,6 @@ constexpr std::uint64_t kIntervalleNotificationMs = 4'999;
 constexpr std::uint64_t kDeplacementMinMs = 120'000;
 constexpr double kDeplacementMinM = 250;
 
-constexpr const char* kRefusRadioamateur =
-    "Module en mode radioamateur : message non envoyé par radio, le canal y est en clair. Seuls "
-    "les SOS et les statuts partent.";
-constexpr const char* kWifiSeulement =
-    "parti par le Wi-Fi local seulement : module en mode radioamateur, canal radio en clair";
-constexpr const char* kSansCanal = "Ce moyen de transmission n'a pas de canal à régler.";
 
 // The journal stamps its records with the loop's clock: the loop sets it
 // for its own thread before each step that journals.
@@ -49,12 +45,7 @@ std::uint64_t heure_boucle() {
 
 // The locked vault refuses every save; the loop keeps listening and saves
 // once it can.
-bool sauvegarde_verrouillee(const Erreur& erreur) {
-  for (const auto& cause : erreur.causes()) {
-    if (const auto* t = std::get_if<std::string>(&cause); t && *t == kDonneesVerrouillees) return true;
-  }
-  return false;
-}
+bool sauvegarde_verrouillee(const Erreur& erreur) { return est_refus_verrouille(erreur); }
 
 bool est_fiche_foyer(const ContenuRadio& contenu) {
   const auto* objet = std::get_if<contenu::Objet>(&contenu);
@@ -73,14 +64,14 @@ double temps_restant_s(FenetreAntenne& f, std::uint64_t maintenant_ms) {
 
 std::string_view texte_erreur_routage(std::uint32_t raison) {
   switch (raison) {
-    case 1: return "aucun chemin vers le destinataire";
-    case 2: return "refusé par le destinataire";
+    case 1: return note::kSansChemin.francais;
+    case 2: return note::kRefuseParDestinataire.francais;
     case 3:
     case 5:
-    case 8: return "destinataire hors de portée";
-    case 7: return "message trop grand";
-    case 9: return "temps d'émission épuisé sur le module";
-    default: return "échec de l'envoi";
+    case 8: return note::kHorsPortee.francais;
+    case 7: return note::kTropGrand.francais;
+    case 9: return note::kTempsEpuise.francais;
+    default: return note::kEchecEnvoi.francais;
   }
 }
 
@@ -147,7 +138,7 @@ bool BouclePosteModule::traiter_commande(CommandePoste commande, Passe& p) {
   }
   if (auto* canal = std::get_if<commande::AppliquerCanal>(&commande)) {
     if (ctx_.sans_module) {
-      (void)canal->reponse.envoyer(Erreur(kSansCanal));
+      (void)canal->reponse.envoyer(*erreur_reglage_sans_module(changement::ReglerCanal{}));
       return true;
     }
     auto fait = regler_module(changement::ReglerCanal{canal->canal}, p.maintenant);
@@ -355,10 +346,10 @@ void BouclePosteModule::bilan_envois(Poste& poste, Passe& p) {
     if (envoi.destinataire == kTousLesNoeuds && wifi_ && wifi_->etat.session) {
       // The group already carried it to the terminals on the Wi-Fi.
       m->etat = EtatMessage::Emis;
-      m->erreur = kWifiSeulement;
+      m->erreur = std::string(note::kWifiSeulement.francais);
     } else {
       m->etat = EtatMessage::NonEmis;
-      m->erreur = kRefusRadioamateur;
+      m->erreur = std::string(note::kRadioamateur.francais);
     }
   }
 }
@@ -447,7 +438,9 @@ void BouclePosteModule::reglage_automatique(Poste& poste, Passe& p) {
   if (fait) {
     poste.canal_applique_le_ms = p.maintenant;
   } else {
-    poste.erreur = "Réglage automatique du module impossible : " + fait.error().texte();
+    const Refus cause = refus_bilingue(fait.error());
+    poste.erreur = Refus{"Réglage automatique du module impossible : " + cause.francais,
+                         "The module could not be set automatically: " + cause.anglais};
   }
   p.journal_change = true;
 }

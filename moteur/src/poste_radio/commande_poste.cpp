@@ -25,16 +25,28 @@ CanalPoste::Recu attendre_commande_poste(CanalPoste::Recepteur& recepteur,
                                         nanosecondes));
 }
 
+Erreur erreur_poste_muet(SilencePoste raison) {
+  Refus cause;
+  switch (raison) {
+    case SilencePoste::FilArrete: cause = {"le fil du poste radio est arrêté", "the radio station's thread has stopped"}; break;
+    case SilencePoste::Delai: cause = {"aucune réponse dans le délai", "no answer in time"}; break;
+    case SilencePoste::ReponseAbandonnee:
+      cause = {"le fil du poste radio a abandonné la réponse", "the radio station's thread gave up the answer"};
+      break;
+  }
+  return Erreur(std::move(cause)).contexte(Refus{"Le poste radio ne répond plus.", "The radio station no longer answers."});
+}
+
 Resultat<void> appliquer_canal_poste(const CanalPoste::Emetteur& emetteur,
                                      kavelo::radio::CanalMaillage canal,
                                      std::chrono::nanoseconds delai) {
   auto [reponse, attente] = CanalReponse::creer();
   if (!envoyer_commande_poste(emetteur, commande::AppliquerCanal{std::move(reponse), std::move(canal)})) {
-    return echec(Erreur(kFilPosteArrete).contexte(kPosteMuet));
+    return echec(erreur_poste_muet(SilencePoste::FilArrete));
   }
   auto recu = attente.attendre(delai);
-  if (recu.issue == CanalReponse::Issue::Delai) return echec(Erreur(kDelaiDepasse).contexte(kPosteMuet));
-  if (recu.issue != CanalReponse::Issue::Valeur) return echec(Erreur(kReponseAbandonnee).contexte(kPosteMuet));
+  if (recu.issue == CanalReponse::Issue::Delai) return echec(erreur_poste_muet(SilencePoste::Delai));
+  if (recu.issue != CanalReponse::Issue::Valeur) return echec(erreur_poste_muet(SilencePoste::ReponseAbandonnee));
   if (*recu.valeur) return echec(std::move(**recu.valeur));
   return {};
 }

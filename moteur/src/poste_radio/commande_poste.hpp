@@ -149,12 +149,12 @@ struct Arreter {};
 using CommandePoste = std::variant<commande::Envoyer, commande::AppliquerCanal, commande::Arreter>;
 using CanalPoste = Canal<CommandePoste>;
 
-inline constexpr const char* kPosteMuet = "Le poste radio ne répond plus.";
 inline constexpr std::chrono::seconds kDelaiReponsePoste{5};
-// Why the station says nothing: the causes under kPosteMuet.
-inline constexpr const char* kFilPosteArrete = "le fil du poste radio est arrêté";
-inline constexpr const char* kDelaiDepasse = "aucune réponse dans le délai";
-inline constexpr const char* kReponseAbandonnee = "le fil du poste radio a abandonné la réponse";
+
+// Why the station says nothing.
+enum class SilencePoste { FilArrete, Delai, ReponseAbandonnee };
+// "Le poste radio ne répond plus." over its reason, both with their English.
+Erreur erreur_poste_muet(SilencePoste raison);
 
 std::pair<CanalPoste::Emetteur, CanalPoste::Recepteur> creer_canal_poste();
 

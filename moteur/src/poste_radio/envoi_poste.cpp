@@ -7,6 +7,7 @@
 
 #include "file/file_envoi.hpp"
 #include "poste_radio/journal_poste.hpp"
+#include "poste_radio/notes_journal.hpp"
 #include "poste_radio/stockage.hpp"
 #include "texte_unicode.hpp"
 
@@ -15,10 +16,6 @@ namespace kavelo::moteur::poste_radio {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kRefusLicence =
-    "Module en mode radioamateur : message non envoyé par radio, le canal y est en clair. Seuls "
-    "les SOS et les statuts partent.";
 
 std::int32_t metres_radio(double m) {
   if (std::isnan(m)) return 0;
@@ -30,26 +27,28 @@ std::int32_t metres_radio(double m) {
 
 }  // namespace
 
-Erreur erreur_poste_ne_repond_plus(Erreur cause) {
-  return std::move(cause).contexte(kPosteMuet);
+Refus refus_envoi_radioamateur() {
+  return {std::string(note::kRadioamateur.francais), std::string(note::kRadioamateur.anglais)};
 }
 
 Resultat<void> envoyer(EtatRadio& etat, std::uint32_t vers, ContenuRadio contenu,
                        std::string_view commande) {
   std::lock_guard liaison(etat.verrou_liaison);
-  if (!etat.liaison || !etat.liaison->en_cours()) return echec(Erreur(kPosteNonConnecte));
+  if (!etat.liaison || !etat.liaison->en_cours()) {
+    return echec(Erreur(Refus{"Le poste radio n'est pas connecté.", "The radio station is not connected."}));
+  }
   std::lock_guard verrou(etat.poste->verrou);
   Poste& poste = etat.poste->poste;
   if (poste.mode_licencie == std::optional<bool>(true) && !etat.wifi_local->load() &&
       !est_envoi_prioritaire(contenu)) {
-    return echec(Erreur(kRefusLicence));
+    return echec(Erreur(refus_envoi_radioamateur()));
   }
   const auto ligne =
       journaliser_message_poste(poste, poste.noeud.value_or(0), vers, contenu, EtatMessage::EnAttente, std::nullopt);
   auto envoye = envoyer_commande_poste(
       etat.liaison->emetteur,
       commande::Envoyer{ligne ? std::optional<std::uint64_t>(ligne->id) : std::nullopt, std::move(contenu), vers});
-  if (!envoye) return echec(erreur_poste_ne_repond_plus(Erreur("le fil de la liaison est arrêté")));
+  if (!envoye) return echec(erreur_poste_muet(SilencePoste::FilArrete));
   if (auto sauve = stockage_messages_radio(etat.dossier, poste); !sauve) {
     std::fprintf(stderr, "%.*s : %s\n", static_cast<int>(commande.size()), commande.data(),
                  sauve.error().texte().c_str());
@@ -59,10 +58,11 @@ Resultat<void> envoyer(EtatRadio& etat, std::uint32_t vers, ContenuRadio contenu
 
 Resultat<std::string> texte_a_envoyer(std::string_view texte) {
   const std::string propre(rogner_blancs(texte));
-  if (propre.empty()) return echec(Erreur("Le message est vide."));
+  if (propre.empty()) return echec(Erreur(Refus{"Le message est vide.", "The message is empty."}));
   if (nombre_caracteres(propre) > kMaxTexteRadio) {
-    return echec(Erreur("Message trop long pour la radio : " + std::to_string(kMaxTexteRadio) +
-                        " caractères au plus."));
+    const std::string n = std::to_string(kMaxTexteRadio);
+    return echec(Erreur(Refus{"Message trop long pour la radio : " + n + " caractères au plus.",
+                              "Message too long for the radio: " + n + " characters at most."}));
   }
   return propre;
 }
@@ -85,7 +85,10 @@ PositionRadio position_radio_poste(const PositionConnue& p, std::uint8_t batteri
 }
 
 Resultat<void> verifier_code_statut(std::int64_t code) {
-  if (code < 1 || code > 10) return echec(Erreur("statut inconnu : " + std::to_string(code)));
+  if (code < 1 || code > 10) {
+    const std::string n = std::to_string(code);
+    return echec(Erreur(Refus{"statut inconnu : " + n, "unknown status: " + n}));
+  }
   return {};
 }
 

@@ -15,12 +15,12 @@
 
 namespace kavelo::moteur::poste_radio {
 
-inline constexpr const char* kPosteNonConnecte = "Le poste radio n'est pas connecté.";
 inline constexpr std::size_t kMaxTexteRadio = 400;
 inline constexpr std::size_t kMaxQuestionRadio = 200;
 
-// "Le poste radio ne répond plus." over the failure that says why.
-Erreur erreur_poste_ne_repond_plus(Erreur cause);
+// What refuses a send in a module's amateur radio mode: its channels are in
+// the clear, so only SOS calls and statuses leave.
+Refus refus_envoi_radioamateur();
 
 // Once the link thread has taken the command, the send has succeeded: a
 // store that cannot be written then is logged under `commande` (its name

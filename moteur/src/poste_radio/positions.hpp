@@ -4,6 +4,7 @@
 // the radio state and the location service; the location service creates
 // them and runs the reader.
 
+#include "erreur.hpp"
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -35,7 +36,7 @@ struct EtatPositions {
   std::optional<PositionConnue> appareil;
   std::optional<PositionConnue> module;
   std::string port_gps;
-  std::optional<std::string> erreur_gps;
+  std::optional<Refus> erreur_gps;  // read in the page's language
 };
 
 // The GPS reader slot: its stop flag and its thread, when one runs.

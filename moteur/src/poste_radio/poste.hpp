@@ -110,7 +110,9 @@ struct Poste {
   std::string port;
   HistoriqueBatterie historique_batterie;
   VueWifiLocal wifi;
-  std::optional<std::string> erreur;
+  // Why the link ended or the module could not be set, in both languages:
+  // the page reads it in its own.
+  std::optional<Refus> erreur;
   std::optional<ReglagesCanal> canal_module;
   std::optional<std::uint32_t> noeud;
   std::optional<BatterieModule> batterie_module;

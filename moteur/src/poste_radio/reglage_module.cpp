@@ -47,8 +47,10 @@ Resultat<void> demander_config_module(EtatModule& etat) {
 
 Resultat<void> demander_canal_module(EtatModule& etat, ChangementModule demande,
                                      std::uint64_t maintenant_ms) {
-  if (!etat.presente) return echec(Erreur(kModulePasPresente));
-  if (etat.licencie == Licence::Oui) return echec(Erreur(kModuleRadioamateur));
+  if (!etat.presente) {
+    return echec(Erreur(Refus{kModulePasPresente, "The module has not introduced itself yet: try again in a few seconds."}));
+  }
+  if (etat.licencie == Licence::Oui) return echec(kavelo::radio::erreur_mode_licencie());
   etat.demande_canal = std::move(demande);
   etat.demande_canal_le_ms = maintenant_ms;
   if (!etat.cle_session) return envoyer_admin_module(etat, etat.noeud, ecrire_demande_cle_session());

@@ -16,7 +16,6 @@ namespace kavelo::moteur::poste_radio {
 
 inline constexpr const char* kModulePasPresente =
     "Le module ne s'est pas encore présenté : réessayez dans quelques secondes.";
-inline constexpr const char* kModuleRadioamateur = kavelo::radio::kTexteModeLicencie;
 inline constexpr std::uint64_t kAttenteCleSessionMs = 5'000;
 
 // Asks for the change: it waits for the passkey, or is applied at once when

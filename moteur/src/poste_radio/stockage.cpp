@@ -10,6 +10,8 @@
 #include "coffre/dossiers_proteges.hpp"
 #include "ecrivain_json.hpp"
 #include "json_strict.hpp"
+#include "langue.hpp"
+#include "poste_radio/notes_journal.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
@@ -112,6 +114,15 @@ void ecrire_message_radio_json(const MessageRadio& m, std::string& sortie) {
   liste_stockage(e, m.recu_par);
   e.fin_objet();
   sortie += e.sortie();
+}
+
+void ecrire_message_radio_page_json(const MessageRadio& m, std::string& sortie) {
+  if (!m.erreur || !anglais()) return ecrire_message_radio_json(m, sortie);
+  const std::string_view note = note_journal_affichee(*m.erreur, true);
+  if (note == *m.erreur) return ecrire_message_radio_json(m, sortie);
+  MessageRadio copie = m;
+  copie.erreur = std::string(note);
+  ecrire_message_radio_json(copie, sortie);
 }
 
 void ecrire_noeud_radio_json(const Contact& c, std::string& sortie) {

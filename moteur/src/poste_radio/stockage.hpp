@@ -20,6 +20,8 @@ std::string_view mot_etat(EtatMessage etat);
 
 // One compact JSON object, keys in their fixed order, absent values null.
 void ecrire_message_radio_json(const MessageRadio& message, std::string& sortie);
+// The same for the page: the station's note in the interface language.
+void ecrire_message_radio_page_json(const MessageRadio& message, std::string& sortie);
 void ecrire_noeud_radio_json(const Contact& contact, std::string& sortie);
 
 // One record as the store holds it: a JSON object, or an array of the values

@@ -60,7 +60,7 @@ VueEtatRadio etat_transports_radio(EtatRadio& etat) {
     vue.noeud = p.noeud;
     vue.en_attente = p.en_attente;
     vue.temps_disponible_s = p.temps_disponible_s;
-    vue.erreur = p.erreur;
+    if (p.erreur) vue.erreur = texte_refus(*p.erreur);
     vue.connecte = p.connecte;
     vue.reconnexion = p.reconnexion;
     if (p.connecte) {

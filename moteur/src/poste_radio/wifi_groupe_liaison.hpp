@@ -11,13 +11,14 @@
 #include <optional>
 
 #include "poste_radio/groupe_wifi.hpp"
+#include "poste_radio/notes_journal.hpp"
 #include "poste_radio/poste.hpp"
 #include "poste_radio/wifi_groupe_session.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
-inline constexpr std::string_view kHorsPorteeWifi = "hors de portée du Wi-Fi local, et pas de module radio";
-inline constexpr std::string_view kWifiHorsService = "Wi-Fi local hors service, et pas de module radio";
+inline constexpr std::string_view kHorsPorteeWifi = note::kHorsPorteeWifi.francais;
+inline constexpr std::string_view kWifiHorsService = note::kWifiHorsService.francais;
 
 // The group state seen through the station rules' interface: the
 // registered terminals with the time they last announced themselves.

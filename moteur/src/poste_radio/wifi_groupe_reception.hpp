@@ -10,6 +10,7 @@
 
 #include "poste_radio/poste.hpp"
 #include "poste_radio/wifi_groupe_session.hpp"
+#include "poste_radio/notes_journal.hpp"
 
 namespace kavelo::moteur::poste_radio {
 
@@ -21,7 +22,7 @@ inline constexpr std::uint64_t kAnnonceMs = 5000;
 inline constexpr std::uint64_t kAnnonceAnticipeeMs = 1000;
 inline constexpr std::uint32_t kEnvoisMax = 4;
 inline constexpr std::uint64_t kAvanceTolereeMs = 60000;
-inline constexpr std::string_view kTexteSansReponseWifi = "le terminal ne répond plus sur le Wi-Fi";
+inline constexpr std::string_view kTexteSansReponseWifi = note::kSansReponseWifi.francais;
 
 struct RecuWifi {
   radio::ContenuRadio contenu;

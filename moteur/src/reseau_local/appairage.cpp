@@ -50,6 +50,17 @@ IssueInvitation erreur_invitation(const Erreur& e) {
 
 }  // namespace
 
+Refus refus_numero_incorrect() {
+  return {std::string(kTexteNumeroIncorrect),
+          "Wrong number. After 5 tries the invitation closes: a new number will be needed."};
+}
+
+Refus refus_aucune_reponse() {
+  return {std::string(kTexteAucuneReponse),
+          "No device answered. Check that both devices are on the same Wi-Fi and that the invitation is still "
+          "shown."};
+}
+
 EnteteAppairage entete_appairage(GenreAppairage genre, const IdSession& session) {
   EnteteAppairage e{};
   std::copy(kMagie.begin(), kMagie.end(), e.begin());
@@ -84,7 +95,7 @@ Resultat<SecretVariable> phrase_appairage(std::string_view numero) {
   }
   if (!valide || chiffres != 6) {
     effacer_memoire(phrase.data(), phrase.size());
-    return echec(Erreur("Le numéro de liaison compte 6 chiffres."));
+    return echec(Erreur(Refus{"Le numéro de liaison compte 6 chiffres.", "The link number has 6 digits."}));
   }
   std::copy(kPrefixePhrase.begin(), kPrefixePhrase.end(), phrase.begin());
   SecretVariable s(phrase);
@@ -281,7 +292,7 @@ Resultat<Charge> demander_appairage(radio::SocketDatagrammes& socket, std::strin
       if (!clair) {
         if (!premier_refus) premier_refus = maintenant;
         refusees.insert(message);
-        if (refusees.size() >= kReponsesRefuseesMax) return echec(Erreur(std::string(kTexteNumeroIncorrect)));
+        if (refusees.size() >= kReponsesRefuseesMax) return echec(Erreur(refus_numero_incorrect()));
         continue;
       }
       Octets accuse;
@@ -291,7 +302,7 @@ Resultat<Charge> demander_appairage(radio::SocketDatagrammes& socket, std::strin
       return lire_charge(clair->octets());
     }
     if (maintenant >= fin || (premier_refus && maintenant >= *premier_refus + kGraceRefus)) {
-      return echec(Erreur(std::string(premier_refus ? kTexteNumeroIncorrect : kTexteAucuneReponse)));
+      return echec(Erreur(premier_refus ? refus_numero_incorrect() : refus_aucune_reponse()));
     }
     if (!dernier_envoi || maintenant - *dernier_envoi >= kRepetitionDemande) {
       for (const radio::AdresseSocket& vers : options.destinations) (void)socket.envoyer(vers, demande);

@@ -59,6 +59,9 @@ inline constexpr std::string_view kTexteNumeroIncorrect =
 inline constexpr std::string_view kTexteAucuneReponse =
     "Aucun appareil n'a répondu. Vérifiez que les deux appareils sont sur le même Wi-Fi et que "
     "l'invitation est encore affichée.";
+// The two with their English.
+Refus refus_numero_incorrect();
+Refus refus_aucune_reponse();
 
 enum class GenreAppairage : std::uint8_t { Demande = 1, Reponse = 2, Accuse = 3 };
 

@@ -71,6 +71,8 @@ bool est_base64url(char c) {
          c == '_';
 }
 
+Refus refus_invitation_illisible() { return {"invitation illisible", "unreadable invitation"}; }
+
 }  // namespace
 
 std::string_view texte_role(RoleLiaison role) {
@@ -87,11 +89,15 @@ std::string_view texte_secret(const SecretVariable& octets) {
   return {reinterpret_cast<const char*>(octets.data()), octets.size()};
 }
 
+Refus refus_invitation_sans_cle() {
+  return {"Invitation au foyer sans sa clé.", "Household invitation without its key."};
+}
+
 Resultat<Cle32> decoder_cle_foyer_texte(std::string_view texte) {
   auto octets = decoder_base64(texte, kBase64Url);
   if (!octets || octets->size() != 32) {
     if (octets) effacer_memoire(octets->data(), octets->size());
-    return echec(Erreur("Clé du foyer illisible."));
+    return echec(Erreur(Refus{"Clé du foyer illisible.", "Unreadable household key."}));
   }
   Cle32 cle(std::span<const std::uint8_t, 32>(octets->data(), 32));
   effacer_memoire(octets->data(), octets->size());
@@ -135,10 +141,14 @@ Resultat<Charge> lire_charge(std::span<const std::uint8_t> octets) {
     const auto it = j.find(cle);
     if (it == j.end()) return std::optional<std::string_view>();
     if (!it->is_string())
-      return echec(Erreur(std::string("la clé « ") + cle + " » n'est pas un texte").contexte("invitation illisible"));
+      return echec(Erreur(Refus{std::string("la clé « ") + cle + " » n'est pas un texte",
+                                std::string("the key “") + cle + "” is not a text"})
+                       .contexte(refus_invitation_illisible()));
     return std::optional<std::string_view>(it->get_ref<const std::string&>());
   };
-  if (!j.is_object()) return echec(Erreur("ce n'est pas un objet JSON").contexte("invitation illisible"));
+  if (!j.is_object()) {
+    return echec(Erreur(Refus{"ce n'est pas un objet JSON", "it is not a JSON object"}).contexte(refus_invitation_illisible()));
+  }
   std::optional<std::string_view> role_texte;
   KAVELO_LIRE(role_texte, texte_de("role"));
   std::optional<std::string_view> de;
@@ -147,27 +157,33 @@ Resultat<Charge> lire_charge(std::span<const std::uint8_t> octets) {
   KAVELO_LIRE(groupe, texte_de("groupe"));
   std::optional<std::string_view> foyer;
   KAVELO_LIRE(foyer, texte_de("foyer"));
-  if (!role_texte) return echec(Erreur("la clé « role » manque").contexte("invitation illisible"));
-  if (!de) return echec(Erreur("la clé « de » manque").contexte("invitation illisible"));
+  if (!role_texte) {
+    return echec(Erreur(Refus{"la clé « role » manque", "the key “role” is missing"}).contexte(refus_invitation_illisible()));
+  }
+  if (!de) {
+    return echec(Erreur(Refus{"la clé « de » manque", "the key “de” is missing"}).contexte(refus_invitation_illisible()));
+  }
   const auto role = lire_role(*role_texte);
-  if (!role) return echec(Erreur("rôle inconnu").contexte("invitation illisible"));
+  if (!role) return echec(Erreur(Refus{"rôle inconnu", "unknown role"}).contexte(refus_invitation_illisible()));
 
   Charge charge;
   charge.role = *role;
   charge.de = tronquer_caracteres(*de, kDeMax);
   if (charge.role == RoleLiaison::Groupe) {
     foyer.reset();
-    if (!groupe) return echec(Erreur("Invitation au groupe sans canal."));
+    if (!groupe) return echec(Erreur(Refus{"Invitation au groupe sans canal.", "Group invitation without a channel."}));
   }
   if (groupe) {
     auto canal = radio::lire_lien_maillage(*groupe);
-    if (!canal) return echec(std::move(canal.error()).contexte("canal du groupe illisible"));
+    if (!canal) {
+      return echec(std::move(canal.error()).contexte(Refus{"canal du groupe illisible", "unreadable group channel"}));
+    }
     effacer_memoire(canal->cle.data(), canal->cle.size());
     charge.groupe = SecretVariable(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(groupe->data()), groupe->size()));
   }
   if (charge.role == RoleLiaison::Foyer) {
-    if (!foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
+    if (!foyer) return echec(Erreur(refus_invitation_sans_cle()));
     Cle32 cle;
     KAVELO_LIRE(cle, decoder_cle_foyer_texte(*foyer));
     charge.foyer = cle;
@@ -200,7 +216,10 @@ Resultat<Charge> lire_lien_liaison_texte(std::string_view lien, std::string_view
   }
   if (debut == std::string_view::npos) {
     auto canal = radio::lire_lien_maillage(rogne);
-    if (!canal) return echec(Erreur("Ce n'est ni un lien de liaison Kavelo ni un lien de canal Meshtastic."));
+    if (!canal) {
+      return echec(Erreur(Refus{"Ce n'est ni un lien de liaison Kavelo ni un lien de canal Meshtastic.",
+                                "This is neither a Kavelo link nor a Meshtastic channel link."}));
+    }
     effacer_memoire(canal->cle.data(), canal->cle.size());
     Charge charge;
     charge.role = RoleLiaison::Groupe;
@@ -210,11 +229,12 @@ Resultat<Charge> lire_lien_liaison_texte(std::string_view lien, std::string_view
   }
   const std::string_view charge_utile = rogne.substr(debut + longueur);
   if (!charge_utile.starts_with("1."))
-    return echec(Erreur("Lien de liaison d'une version plus récente de Kavelo : mettez Kavelo à jour."));
+    return echec(Erreur(Refus{"Lien de liaison d'une version plus récente de Kavelo : mettez Kavelo à jour.",
+                              "Link from a newer version of Kavelo: update Kavelo."}));
   std::string_view base = charge_utile.substr(2);
   base = base.substr(0, static_cast<std::size_t>(std::find_if_not(base.begin(), base.end(), est_base64url) - base.begin()));
   auto octets = decoder_base64(base, kBase64Url);
-  if (!octets) return echec(Erreur("Lien de liaison incomplet ou abîmé."));
+  if (!octets) return echec(Erreur(Refus{"Lien de liaison incomplet ou abîmé.", "Link incomplete or damaged."}));
   auto charge = lire_charge(*octets);
   effacer_memoire(octets->data(), octets->size());
   return charge;

@@ -32,6 +32,9 @@ struct Charge {
 
 std::string_view texte_secret(const SecretVariable& octets);
 
+// "Invitation au foyer sans sa clé.", with its English.
+Refus refus_invitation_sans_cle();
+
 // The household key text (base64url, no padding) and back:
 // "Clé du foyer illisible." for anything but 32 bytes written so.
 Resultat<Cle32> decoder_cle_foyer_texte(std::string_view texte);

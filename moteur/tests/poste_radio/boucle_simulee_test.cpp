@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "langue.hpp"
 #include "module_essai.hpp"
 #include "poste_radio/journal_poste.hpp"
 #include "poste_radio/objets_actuels.hpp"
@@ -211,6 +212,94 @@ TEST(BouclePosteSimulee, AWantedPrivateChannelIsTheModulesFromTheSecondPass) {
   ASSERT_TRUE(s.poste().canal_module);
   EXPECT_EQ(s.poste().canal_module->nom, "Foyer");
   EXPECT_EQ(s.poste().canal_module->cle, prive.cle);
+}
+
+// The base speaks the language the household reads: its name, its point and
+// its answers, and it says them again when the language changes under it.
+TEST(BouclePosteSimulee, TheBaseSpeaksTheHouseholdsLanguageAndSaysItAgainWhenItChanges) {
+  choisir_langue("en");
+  BancSimule s;
+  s.sim = preparer_simulation(false, parametres_preset(PresetModem::LongFast), std::nullopt, essai::kDepart,
+                              {kLatitudeBaseSimulee, kLongitudeBaseSimulee}, true);
+  s.noeud = s.sim.station.acces.noeud;
+  s.demarrer();
+  ASSERT_TRUE(s.b.tour());
+  EXPECT_EQ(s.poste().noeuds.at(kNoeudBaseSimulee).indicatif, "Base (simulated)");
+  EXPECT_EQ(objets_radio_actuels(s.poste()).at(0).nom, "Spring (simulated)");
+  struct Cas {
+    ContenuRadio envoi;
+    std::string genre;
+    std::string texte;
+  };
+  const std::vector<Cas> cas = {
+      {contenu::Statut{4, std::nullopt}, "texte", "Status noted: Need water"},
+      {contenu::Texte{"here"}, "texte", "Received: “here”"},
+      {contenu::Question{9, "water?"}, "reponse", "Simulated base, no assistant: your question “water?” arrived safely."},
+  };
+  for (const Cas& c : cas) {
+    s.b.envoyer(commande::Envoyer{std::nullopt, c.envoi, kTousLesNoeuds});
+    ASSERT_TRUE(s.b.tour());
+    ASSERT_TRUE(s.b.tour());
+    EXPECT_EQ(s.recus(c.genre).back().texte, c.texte);
+  }
+
+  // The page turns French: the base announces itself again, and answers so.
+  choisir_langue("fr");
+  ASSERT_TRUE(s.b.tour());
+  ASSERT_TRUE(s.b.tour());
+  EXPECT_EQ(s.poste().noeuds.at(kNoeudBaseSimulee).indicatif, "Base (simulée)");
+  EXPECT_EQ(objets_radio_actuels(s.poste()).at(0).nom, "Source (simulée)") << "a newer version of the same point";
+  EXPECT_EQ(objets_radio_actuels(s.poste()).size(), 1U);
+  s.b.envoyer(commande::Envoyer{std::nullopt, contenu::Texte{"ici"}, kTousLesNoeuds});
+  ASSERT_TRUE(s.b.tour());
+  ASSERT_TRUE(s.b.tour());
+  EXPECT_EQ(s.recus("texte").back().texte, "Bien reçu : « ici »");
+}
+
+// Placed where the household is: its own place while the station knows no
+// position, then beside the station once it has one, however far it was.
+TEST(BouclePosteSimulee, TheBaseFollowsTheStationsPositionAndLeavesWithTheConnection) {
+  BancSimule s;
+  const std::pair<double, double> bozeman{45.677, -111.043};
+  s.sim = preparer_simulation(true, parametres_preset(PresetModem::LongFast), std::nullopt, essai::kDepart,
+                              position_base_simulee(bozeman));
+  std::optional<std::pair<double, double>> ici;
+  s.sim.position_station = [&] { return ici; };
+  s.noeud = s.sim.station.acces.noeud;
+  s.demarrer();
+  ASSERT_TRUE(s.b.tour());
+  auto base = s.poste().noeuds.at(kNoeudBaseSimulee).position;
+  ASSERT_TRUE(base);
+  EXPECT_NEAR(base->first, 45.689, 1e-6);
+  EXPECT_NEAR(base->second, -111.025, 1e-6);
+
+  // The station's first fix places it beside the station; a few hundred
+  // metres of wander then do not move it, a new town does.
+  ici = std::pair{45.678, -111.044};
+  ASSERT_TRUE(s.b.tour());
+  ASSERT_TRUE(s.b.tour());
+  EXPECT_NEAR(s.poste().noeuds.at(kNoeudBaseSimulee).position->first, 45.690, 1e-6);
+  ici = std::pair{45.681, -111.046};
+  ASSERT_TRUE(s.b.tour());
+  ASSERT_TRUE(s.b.tour());
+  EXPECT_NEAR(s.poste().noeuds.at(kNoeudBaseSimulee).position->first, 45.690, 1e-6);
+  ici = std::pair{46.872, -113.994};
+  ASSERT_TRUE(s.b.tour());
+  ASSERT_TRUE(s.b.tour());
+  base = s.poste().noeuds.at(kNoeudBaseSimulee).position;
+  EXPECT_NEAR(base->first, 46.884, 1e-6);
+  EXPECT_NEAR(base->second, -113.976, 1e-6);
+  const auto point = objets_radio_actuels(s.poste()).at(0).coordonnees[0];
+  EXPECT_NEAR(point.first, 46.880, 1e-6);
+  EXPECT_NEAR(point.second, -113.973, 1e-6);
+
+  // Its connection over, nothing of it stays among the terminals or on the map.
+  Poste p = s.poste();
+  p.noeuds[0x1234] = Contact{0x1234, "Voisin"};
+  oublier_base_simulee(p);
+  EXPECT_FALSE(p.noeuds.contains(kNoeudBaseSimulee));
+  EXPECT_TRUE(p.noeuds.contains(0x1234));
+  EXPECT_TRUE(objets_radio_actuels(p).empty());
 }
 
 TEST(BouclePosteSimulee, TheStationsNumberIsOddAndNewAtEachConnection) {

@@ -94,6 +94,14 @@ TEST(JournalPoste, StatusLabelsAndCutsCountCharacters) {
   EXPECT_EQ(code_statut_radio("Arrivé au point prévu"), 3);
   EXPECT_EQ(code_statut_radio("Arrive au point prevu"), std::nullopt);
   EXPECT_EQ(libelle_statut_radio(10), "Restez sur place");
+  // The label kept in French reads in English on an English page; a text
+  // that is no label, the sender's own, is never translated.
+  EXPECT_EQ(libelle_statut_affiche("Blessé", true), "Injured");
+  EXPECT_EQ(libelle_statut_affiche("Blessé", false), "Blessé");
+  EXPECT_EQ(libelle_statut_affiche("Blessé au bras", true), "Blessé au bras");
+  for (std::uint8_t code = 1; code <= 10; ++code) {
+    EXPECT_EQ(libelle_statut_affiche(libelle_statut(code), true), libelle_statut_anglais(code)) << int(code);
+  }
   EXPECT_EQ(tronquer_caracteres_poste("Blessé", 6), "Blessé");
   EXPECT_EQ(tronquer_caracteres_poste("Blessé", 5), "Bless…");
   EXPECT_EQ(tronquer_caracteres_poste("Blessé!", 6), "Blessé…");

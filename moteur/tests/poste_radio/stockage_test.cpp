@@ -7,6 +7,8 @@
 
 #include "coffre/dossiers_proteges.hpp"
 #include "dossier_temporaire.hpp"
+#include "langue.hpp"
+#include "poste_radio/notes_journal.hpp"
 
 namespace kavelo::moteur::poste_radio {
 namespace {
@@ -33,6 +35,37 @@ Contact contact(std::uint32_t noeud) {
   c.indicatif = "F" + std::to_string(noeud);
   c.vu_le_ms = 5;
   return c;
+}
+
+// The station's notes are stored in French and read by the page in its
+// language; a text the station did not write passes as it is.
+TEST(StockageRadio, TheNotesOfTheJournalReachAnEnglishPageInEnglish) {
+  struct Cas {
+    std::string note;
+    std::string page;
+  };
+  const std::vector<Cas> cas = {
+      {std::string(note::kHorsPortee.francais), "recipient out of range"},
+      {std::string(note::kRadioamateur.francais), std::string(note::kRadioamateur.anglais)},
+      {std::string(note::kHorsPorteeWifi.francais), "out of reach of the local Wi-Fi, and no radio module"},
+      {"une note d'ailleurs", "une note d'ailleurs"},
+  };
+  for (const auto& c : cas) {
+    MessageRadio m = message_stockage(4, EtatMessage::NonRemis);
+    m.erreur = c.note;
+    std::string stocke;
+    ecrire_message_radio_json(m, stocke);
+    choisir_langue("en");
+    std::string anglais;
+    ecrire_message_radio_page_json(m, anglais);
+    choisir_langue("fr");
+    std::string francais;
+    ecrire_message_radio_page_json(m, francais);
+    EXPECT_NE(stocke.find(c.note), std::string::npos);
+    EXPECT_EQ(francais, stocke);
+    EXPECT_NE(anglais.find("\"erreur\":\"" + c.page + "\""), std::string::npos) << anglais;
+  }
+  for (const auto& n : kNotesJournal) EXPECT_NE(n.francais, n.anglais);
 }
 
 TEST(StockageRadio, WritesTheRecordsInTheirExactForms) {

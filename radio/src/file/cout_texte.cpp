@@ -10,15 +10,20 @@
 
 namespace kavelo::radio {
 
+std::optional<ParametresLora> parametres_prereglage(std::string_view nom) {
+  if (nom == "long-fast") return parametres_preset(PresetModem::LongFast);
+  if (nom == "long-slow") return parametres_preset(PresetModem::LongSlow);
+  if (nom == "medium-fast") return parametres_preset(PresetModem::MediumFast);
+  return std::nullopt;
+}
+
+Refus refus_prereglage_inconnu(std::string_view nom) {
+  return {"préréglage radio inconnu : " + std::string(nom), "unknown radio preset: " + std::string(nom)};
+}
+
 Resultat<CoutTexte> cout_texte(std::string_view prereglage, std::string_view texte, bool prive) {
-  PresetModem preset = PresetModem::LongFast;
-  if (prereglage == "medium-fast") {
-    preset = PresetModem::MediumFast;
-  } else if (prereglage == "long-slow") {
-    preset = PresetModem::LongSlow;
-  } else if (prereglage != "long-fast") {
-    return echec("préréglage radio inconnu : " + std::string(prereglage));
-  }
+  const auto lora = parametres_prereglage(prereglage);
+  if (!lora) return echec(refus_prereglage_inconnu(prereglage));
   const std::string propre(rogner_blancs(texte));
   // 65535 takes the longest varint a text number can have.
   const ContenuRadio contenu = prive ? ContenuRadio(contenu::TexteDirect{65535, propre})
@@ -32,7 +37,7 @@ Resultat<CoutTexte> cout_texte(std::string_view prereglage, std::string_view tex
     cout.octets += t.size();
   }
   cout.trames = trames.size();
-  cout.temps_ms = temps_antenne(longueurs, parametres_preset(preset));
+  cout.temps_ms = temps_antenne(longueurs, *lora);
   return cout;
 }
 

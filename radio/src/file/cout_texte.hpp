@@ -3,6 +3,7 @@
 // radio frames it travels in and their total time on air.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "erreur.hpp"
@@ -10,6 +11,12 @@
 #include "message/contenu.hpp"
 
 namespace kavelo::radio {
+
+// The LoRa settings of a preset named "long-fast", "long-slow" or
+// "medium-fast", exactly; none for any other name.
+std::optional<ParametresLora> parametres_prereglage(std::string_view nom);
+// "préréglage radio inconnu : <nom>", with its English.
+Refus refus_prereglage_inconnu(std::string_view nom);
 
 struct CoutTexte {
   std::uint64_t octets = 0;

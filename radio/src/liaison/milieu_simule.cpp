@@ -22,7 +22,12 @@ void pousser_evenements_simules(EvenementsSimules& evenements, std::uint32_t noe
   liste->second.emplace_back(evenement::LoraModule{EtatLoraModule{prereglage, region, prereglage_actif}});
 }
 
-Erreur erreur_mode_licencie() { return Erreur(kTexteModeLicencie); }
+Erreur erreur_mode_licencie() {
+  return Erreur(Refus{kTexteModeLicencie,
+                      "The module is in amateur radio mode (“Licensed” in Meshtastic): it sends all its channels in "
+                      "the clear, as amateur radio rules require, and the private channel would no longer protect the "
+                      "group's messages. Turn this mode off in the Meshtastic app, then try again."});
+}
 
 Resultat<void> verifier_mode_module(const ModuleSimule& module, std::uint32_t prereglage,
                                     bool region_us) {
@@ -43,10 +48,10 @@ Resultat<void> verifier_canal_module(const ModuleSimule& module, const CanalMail
 
 std::optional<Erreur> erreur_reglage_sans_module(const ChangementModule& changement) {
   if (std::holds_alternative<changement::ReglerLora>(changement)) {
-    return Erreur("Ce moyen de transmission n'a pas de réglage radio.");
+    return Erreur(Refus{"Ce moyen de transmission n'a pas de réglage radio.", "This link has no radio setting."});
   }
   if (std::holds_alternative<changement::ReglerCanal>(changement)) {
-    return Erreur("Ce moyen de transmission n'a pas de canal à régler.");
+    return Erreur(Refus{"Ce moyen de transmission n'a pas de canal à régler.", "This link has no channel to set."});
   }
   return std::nullopt;
 }

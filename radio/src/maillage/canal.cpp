@@ -6,7 +6,19 @@ namespace kavelo::radio {
 
 namespace {
 
-constexpr const char* kIllisible = "Lien illisible : copiez-le en entier.";
+Refus refus_illisible() {
+  return {"Lien illisible : copiez-le en entier.", "Unreadable link: copy it whole."};
+}
+
+// A text that does not decode is a cut channel link when it names the
+// firmware's channel address, else some other text pasted in its place.
+Refus refus_lien_non_decode(std::string_view texte) {
+  if (texte.find("meshtastic.org/e/") != std::string_view::npos) return refus_illisible();
+  return {"Ce texte n'est pas un lien de canal : un lien de canal commence par " + std::string(kPrefixeLienMaillage) +
+              ". Copiez en entier celui du canal du groupe.",
+          "This text is not a channel link: a channel link begins with " + std::string(kPrefixeLienMaillage) +
+              ". Copy the group channel's link whole."};
+}
 
 int valeur_base64(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -25,7 +37,7 @@ Resultat<Octets> decoder_base64(std::string_view texte) {
   for (const char c : texte) {
     if (c == '=') break;
     const int v = valeur_base64(c);
-    if (v < 0) return echec(kIllisible);
+    if (v < 0) return echec(refus_illisible());
     bits = (bits << 6) | static_cast<std::uint32_t>(v);
     nombre += 6;
     if (nombre >= 8) {
@@ -63,14 +75,16 @@ VueOctets vue(std::string_view t) {
 Resultat<CanalMaillage> verifier_canal(std::string_view nom, VueOctets cle,
                                        std::uint32_t prereglage) {
   const std::string_view rogne = rogner_blancs(nom);
-  if (rogne.empty()) return echec("Donnez un nom au canal.");
+  if (rogne.empty()) return echec(Refus{"Donnez un nom au canal.", "Give the channel a name."});
   if (rogne.size() > kMaxNomCanal) {
-    return echec("Nom de canal trop long : " + std::to_string(kMaxNomCanal) +
-                 " caractères au plus, sans accent.");
+    const std::string n = std::to_string(kMaxNomCanal);
+    return echec(Refus{"Nom de canal trop long : " + n + " caractères au plus, sans accent.",
+                       "Channel name too long: " + n + " characters at most, without accents."});
   }
   if (cle.size() != 16 && cle.size() != 32) {
-    return echec("Clé de canal de " + std::to_string(cle.size()) +
-                 " octets : il en faut 16 ou 32.");
+    const std::string n = std::to_string(cle.size());
+    return echec(Refus{"Clé de canal de " + n + " octets : il en faut 16 ou 32.",
+                       "Channel key of " + n + " bytes: it needs 16 or 32."});
   }
   return CanalMaillage{std::string(rogne), Octets(cle.begin(), cle.end()), prereglage, false};
 }
@@ -79,8 +93,9 @@ Resultat<CanalMaillage> lire_lien_maillage(std::string_view texte) {
   std::string_view t = rogner_blancs(texte);
   if (const auto diese = t.rfind('#'); diese != std::string_view::npos) t = t.substr(diese + 1);
   t = rogner_blancs(t);
-  Octets octets;
-  KAVELO_LIRE(octets, decoder_base64(t));
+  auto decode = decoder_base64(t);
+  if (!decode) return echec(refus_lien_non_decode(texte));
+  Octets octets = std::move(*decode);
   std::optional<ReglagesCanal> reglages;
   bool lora = false;
   bool preset_actif = false;
@@ -89,12 +104,14 @@ Resultat<CanalMaillage> lire_lien_maillage(std::string_view texte) {
   CurseurProtobuf c{VueOctets(octets), 0};
   for (;;) {
     auto champ = lire_champ_protobuf(c);
-    if (!champ) return echec(std::move(champ.error()).contexte(kIllisible));
+    if (!champ) return echec(refus_lien_non_decode(texte));
     if (!*champ) break;
     const auto* o = (*champ)->octets();
     if (!o) continue;
     if ((*champ)->numero == 1 && !reglages) {
-      KAVELO_LIRE(reglages, lire_reglages_canal(*o));
+      auto lus = lire_reglages_canal(*o);
+      if (!lus) return echec(refus_lien_non_decode(texte));
+      reglages = std::move(*lus);
     } else if ((*champ)->numero == 2) {
       lora = true;
       preset_actif = false;
@@ -102,32 +119,33 @@ Resultat<CanalMaillage> lire_lien_maillage(std::string_view texte) {
       region = 0;
       CurseurProtobuf l{*o, 0};
       for (;;) {
-        std::optional<ChampProtobuf> f;
-        KAVELO_LIRE(f, lire_champ_protobuf(l));
-        if (!f) break;
-        const auto* v = f->varint();
+        auto f = lire_champ_protobuf(l);
+        if (!f) return echec(refus_lien_non_decode(texte));
+        if (!*f) break;
+        const auto* v = (*f)->varint();
         if (!v) continue;
-        if (f->numero == 1) preset_actif = *v != 0;
-        if (f->numero == 2) preset = static_cast<std::uint32_t>(*v);
-        if (f->numero == 7) region = *v;
+        if ((*f)->numero == 1) preset_actif = *v != 0;
+        if ((*f)->numero == 2) preset = static_cast<std::uint32_t>(*v);
+        if ((*f)->numero == 7) region = *v;
       }
     }
   }
-  if (!reglages) return echec("Ce lien ne contient aucun canal.");
+  if (!reglages) return echec(Refus{"Ce lien ne contient aucun canal.", "This link holds no channel."});
   if (reglages->cle.size() < 2) {
-    return echec(
-        "Ce lien désigne un canal public, dont la clé est connue de tous : il ne protège pas le "
-        "groupe.");
+    return echec(Refus{
+        "Ce lien désigne un canal public, dont la clé est connue de tous : il ne protège pas le groupe.",
+        "This link names a public channel, whose key everyone knows: it does not protect the group."});
   }
   if (lora && !preset_actif) {
-    return echec(
-        "Ce lien impose un réglage radio manuel, que Kavelo ne gère pas : choisissez un "
-        "préréglage.");
+    return echec(Refus{
+        "Ce lien impose un réglage radio manuel, que Kavelo ne gère pas : choisissez un préréglage.",
+        "This link sets the radio by hand, which Kavelo does not handle: choose a preset."});
   }
   if (region != 0 && region != 1 && region != 3) {
-    return echec(
-        "Ce lien règle les modules pour une région radio que Kavelo ne gère pas : seules l'Europe "
-        "(868 MHz) et les États-Unis (915 MHz) le sont.");
+    return echec(Refus{"Ce lien règle les modules pour une région radio que Kavelo ne gère pas : seules "
+                       "l'Europe (868 MHz) et les États-Unis (915 MHz) le sont.",
+                       "This link sets the modules for a radio region Kavelo does not handle: only Europe "
+                       "(868 MHz) and the United States (915 MHz) are."});
   }
   CanalMaillage canal;
   KAVELO_LIRE(canal, verifier_canal(reglages->nom, VueOctets(reglages->cle), preset));

@@ -557,4 +557,21 @@ std::string_view libelle_statut(std::uint8_t code) {
   return kLibelles[code - 1];
 }
 
+std::string_view libelle_statut_affiche(std::string_view libelle, bool anglais) {
+  if (!anglais) return libelle;
+  for (std::uint8_t code = 1; code <= 10; ++code) {
+    if (libelle_statut(code) == libelle) return libelle_statut_anglais(code);
+  }
+  return libelle;
+}
+
+std::string_view libelle_statut_anglais(std::uint8_t code) {
+  static constexpr std::string_view kLibelles[] = {"All is well",       "On my way",         "Arrived at the planned point",
+                                                   "Need water",        "Need food",         "Need care",
+                                                   "Injured",           "Danger, keep away", "Returning to base",
+                                                   "Stay where you are"};
+  if (code < 1 || code > 10) return {};
+  return kLibelles[code - 1];
+}
+
 }  // namespace kavelo::radio

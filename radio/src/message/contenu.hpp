@@ -215,5 +215,10 @@ std::int32_t coordonnee_radio(double degres);
 
 // The quick-status label of a code 1..10; empty for any other.
 std::string_view libelle_statut(std::uint8_t code);
+// The same in English, as the page labels them.
+std::string_view libelle_statut_anglais(std::uint8_t code);
+// A status or distress record's label as the journal keeps it (French), in
+// English when `anglais`; any other text as it is.
+std::string_view libelle_statut_affiche(std::string_view libelle, bool anglais);
 
 }  // namespace kavelo::radio

@@ -342,12 +342,22 @@ TEST(LienMaillage, RefusesWithTheHouseholdsTexts) {
       {lien(ensemble("A", Octets(20, 1), std::nullopt)),
        "Clé de canal de 20 octets : il en faut 16 ou 32."},
       {lien(ensemble("  ", cle, std::nullopt)), "Donnez un nom au canal."},
-      {"CgU", "Lien illisible : copiez-le en entier.: champ protobuf tronqué"},
+      {"https://meshtastic.org/e/#CgU", "Lien illisible : copiez-le en entier."},
+      {"CgU", "Ce texte n'est pas un lien de canal : un lien de canal commence par https://meshtastic.org/e/#. "
+              "Copiez en entier celui du canal du groupe."},
+      {"https://example.org/invitation?code=7", "Ce texte n'est pas un lien de canal : un lien de canal commence "
+                                                "par https://meshtastic.org/e/#. Copiez en entier celui du canal du "
+                                                "groupe."},
   };
   for (const auto& c : cas) {
     const auto r = lire_lien_maillage(c.texte);
     ASSERT_FALSE(r) << c.texte;
     EXPECT_EQ(r.error().texte(), c.erreur);
+    // Each refusal has its English, and no library wording under it.
+    ASSERT_EQ(r.error().causes().size(), 1u) << c.texte;
+    const std::string en = message_erreur_commande(r.error(), true);
+    EXPECT_NE(en, c.erreur) << c.texte;
+    EXPECT_EQ(en.find("protobuf"), std::string::npos) << en;
   }
   EXPECT_TRUE(
       lire_lien_maillage(lien(ensemble("Abcdefghijk", cle, Octets{0x08, 0x01, 0x38, 0x00}))));

@@ -144,7 +144,7 @@ void lancer_appliquer_canal_prive(RequetePage requete) {
     auto* foyer = etat_commande<moteur::EtatFoyer>(requete, "foyer");
     if (foyer == nullptr) return;
     auto copie = cp::lire_canal_prive(*canal);
-    if (!copie) return rejeter(requete, Erreur(cp::kAucunCanalPrive));
+    if (!copie) return rejeter(requete, Erreur(cp::refus_aucun_canal_prive()));
     auto us = foyer_aux_etats_unis(*foyer);
     if (!us) return rejeter(requete, us.error());
     if (copie->region_us != *us) return rejeter(requete, cp::erreur_bande(copie->region_us, *us));

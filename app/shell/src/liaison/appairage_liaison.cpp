@@ -120,7 +120,9 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
   }
   if (role == RoleLiaison::Groupe) {
     if (!canal)
-      return echec(Erreur("Créez d'abord le canal privé du groupe, ou invitez cet appareil comme membre du foyer."));
+      return echec(Erreur(Refus{"Créez d'abord le canal privé du groupe, ou invitez cet appareil comme membre du foyer.",
+                                "Create the group's private channel first, or invite this device as a member of the "
+                                "household."}));
   } else {
     std::optional<Cle32> cle;
     {
@@ -164,8 +166,11 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
   auto socket = plateforme::SocketUdp::ouvrir(plateforme::adresse_service(rl::kPortAppairage));
   if (!socket) return echec(std::move(socket.error()));
   SecretVariable json = rl::ecrire_charge_json(charge);
-  if (json.size() > kChargeDatagrammeMax)
-    return echec(Erreur("Invitation de " + std::to_string(json.size()) + " octets, trop longue pour un datagramme."));
+  if (json.size() > kChargeDatagrammeMax) {
+    const std::string n = std::to_string(json.size());
+    return echec(Erreur(Refus{"Invitation de " + n + " octets, trop longue pour un datagramme.",
+                              "Invitation of " + n + " bytes, too long for a datagram."}));
+  }
   SecretVariable phrase;
   KAVELO_LIRE(phrase, rl::phrase_appairage(numero_garde.texte()));
   std::string svg;
@@ -221,7 +226,7 @@ Resultat<ApercuLiaison> preparer_liaison(EtatLiaison& etat, moteur::EtatFoyer& f
         if (auto lue = decoder_cle_foyer_texte(etat.registre->cle)) propre = *lue;
       }
     }
-    if (!charge.foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
+    if (!charge.foyer) return echec(Erreur(moteur::reseau_local::refus_invitation_sans_cle()));
     apercu.deja_membre = propre && *propre == *charge.foyer;
     if (!apercu.deja_membre) {
       KAVELO_LIRE(apercu.lignes_locales,
@@ -264,7 +269,7 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat,
     (void)emettre_evenement("radio-maj");
   }
   if (charge->role == RoleLiaison::Foyer) {
-    if (!charge->foyer) return echec(Erreur("Invitation au foyer sans sa clé."));
+    if (!charge->foyer) return echec(Erreur(moteur::reseau_local::refus_invitation_sans_cle()));
     const std::string invitee = encoder_cle_foyer(*charge->foyer);
     std::optional<EnregistreFoyer> ancien;
     {

@@ -66,7 +66,7 @@ std::string_view texte_etat_invitation(EtatInvitation etat) {
 Resultat<Cle32> decoder_cle_foyer(const Json& charge) {
   const auto foyer = charge.is_object() ? charge.find("foyer") : charge.end();
   if (!charge.is_object() || foyer == charge.end() || !foyer->is_string())
-    return echec(Erreur("Invitation au foyer sans sa clé."));
+    return echec(Erreur(moteur::reseau_local::refus_invitation_sans_cle()));
   return decoder_cle_foyer_texte(foyer->get_ref<const std::string&>());
 }
 

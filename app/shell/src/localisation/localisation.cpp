@@ -24,7 +24,7 @@ namespace {
 
 using HorlogeConnexionGps = std::chrono::steady_clock;
 
-void noter_erreur(EtatPositions& positions, std::optional<std::string> texte) {
+void noter_erreur(EtatPositions& positions, std::optional<Refus> texte) {
   std::lock_guard verrou(positions.verrou);
   positions.erreur_gps = std::move(texte);
 }
@@ -41,7 +41,7 @@ bool attendre(const std::atomic<bool>& arret) {
 enum class FinConnexion { Arret, Silence, Echec, Fin };
 
 FinConnexion lire_connexion(plateforme::PortSerie& port, EtatPositions& positions,
-                            const std::atomic<bool>& arret, std::string& raison) {
+                            const std::atomic<bool>& arret) {
   const auto ouverture = HorlogeConnexionGps::now();
   std::vector<std::uint8_t> ligne;
   bool recu = false;
@@ -59,7 +59,7 @@ FinConnexion lire_connexion(plateforme::PortSerie& port, EtatPositions& position
           if (ligne.size() > 512) ligne.clear();
           continue;
         case plateforme::PortSerie::Genre::Fin: return FinConnexion::Fin;
-        case plateforme::PortSerie::Genre::Echec: raison = lu.erreur; return FinConnexion::Echec;
+        case plateforme::PortSerie::Genre::Echec: return FinConnexion::Echec;
         case plateforme::PortSerie::Genre::Octets:
           reste_debut = 0;
           reste_fin = lu.octets;
@@ -91,21 +91,23 @@ void lire_gps_nmea(const std::string port, std::shared_ptr<EtatPositions> positi
     const int debit = essai % 2 == 0 ? 9600 : 4800;
     auto ouvert = plateforme::PortSerie::ouvrir(chemin, debit);
     if (!ouvert) {
-      noter_erreur(*positions, "Impossible d'ouvrir le GPS sur " + port + ": " + ouvert.error().texte());
+      const Refus cause = refus_bilingue(ouvert.error());
+      noter_erreur(*positions, Refus{"Impossible d'ouvrir le GPS sur " + port + ": " + cause.francais,
+                                     "Cannot open the GPS on " + port + ": " + cause.anglais});
       if (!attendre(*arret)) return;
       continue;
     }
-    std::string raison;
-    const FinConnexion fin = lire_connexion(*ouvert, *positions, *arret, raison);
+    const FinConnexion fin = lire_connexion(*ouvert, *positions, *arret);
     if (fin == FinConnexion::Arret) return;
     if (fin == FinConnexion::Silence) {
       ++essai;
       if (debit == 4800)
-        noter_erreur(*positions, "Aucune phrase NMEA reçue sur " + port + " : est-ce bien un GPS ?");
+        noter_erreur(*positions, Refus{"Aucune phrase NMEA reçue sur " + port + " : est-ce bien un GPS ?",
+                                       "No NMEA sentence received on " + port + ": is it really a GPS?"});
       continue;
     }
-    noter_erreur(*positions, fin == FinConnexion::Echec ? "GPS débranché de " + port + ": " + raison
-                                                         : "GPS débranché de " + port);
+    // A read that fails is the receiver pulled out, like the end of the line.
+    noter_erreur(*positions, Refus{"GPS débranché de " + port, "GPS unplugged from " + port});
     if (!attendre(*arret)) return;
   }
 }
@@ -187,7 +189,7 @@ void etat_localisation(RequetePage requete) {
   j["gps_port"] = p.port_gps;
   j["gps_actif"] = actif;
   j["gps_point"] = position(p.gps);
-  j["gps_erreur"] = json_optionnel(p.erreur_gps);
+  j["gps_erreur"] = p.erreur_gps ? Json(texte_refus(*p.erreur_gps)) : Json(nullptr);
   j["appareil_point"] = position(p.appareil);
   j["module_point"] = position(p.module);
   repondre_json(requete, j);

@@ -12,6 +12,8 @@
 #include "coffre/dossiers_proteges.hpp"
 #include "commandes/reponses.hpp"
 #include "inventaire_objets/consommations.hpp"
+#include "langue.hpp"
+#include "message/contenu.hpp"
 #include "notifications/systeme.hpp"
 #include "parametres/parametres.hpp"
 #include "preparation/etat_general.hpp"
@@ -66,6 +68,13 @@ bool dossier_verrouille(const std::filesystem::path& base) {
 
 Json texte_ou_nul(const std::optional<std::string>& t) {
   return t ? Json(*t) : Json(nullptr);
+}
+
+// A status or an SOS is kept under its French label: the household reads
+// it in the page's language; a text is the sender's own.
+std::string texte_message_affiche(const MessageRadio& m) {
+  if (m.genre != "statut" && m.genre != "sos") return m.texte;
+  return std::string(radio::libelle_statut_affiche(m.texte, anglais()));
 }
 
 }  // namespace
@@ -144,7 +153,8 @@ void ajouter_notifications_radio(const InstantaneRadio& station,
     ajouter(std::string(code),
             std::string(prefixe) + std::to_string(nombre) + ":" + std::to_string(dernier->id),
             priorite, std::string(categorie), "messagerie", std::nullopt,
-            Json{{"n", nombre}, {"de", nom_noeud(dernier->de, station.contacts)}, {"texte", dernier->texte}});
+            Json{{"n", nombre}, {"de", nom_noeud(dernier->de, station.contacts)},
+                 {"texte", texte_message_affiche(*dernier)}});
   };
   if (op.sos_prioritaire) non_lus(true, "op-sos-radio", "sos:", PrioriteNotification::Critique, "sos");
   if (op.messages_radio) {

@@ -27,6 +27,18 @@ std::vector<std::string> messages_rapides_par_defaut() {
           "Arrivé, j'attends", "Vacation radio dans une heure"};
 }
 
+std::vector<std::string> messages_rapides_anglais() {
+  return {"Received", "All clear, all is well", "On my way to the meeting point", "Arrived, waiting",
+          "Radio check-in in one hour"};
+}
+
+std::vector<std::string> messages_rapides_affiches(std::vector<std::string> messages, bool anglais) {
+  const auto francais = messages_rapides_par_defaut();
+  const auto en = messages_rapides_anglais();
+  if (messages != francais && messages != en) return messages;
+  return anglais ? en : francais;
+}
+
 Messagerie messagerie_par_defaut() {
   return {};
 }
@@ -317,10 +329,7 @@ Parametres copier_parametres(EtatParametres& etat) {
   return etat.sous_verrou([](const EtatParametres::Contenu& c) { return c.parametres; });
 }
 
-Refus refus_personnels_verrouilles() {
-  return Refus{"Données personnelles verrouillées : déverrouillez Kavelo.",
-               "Personal data locked: unlock Kavelo."};
-}
+Refus refus_personnels_verrouilles() { return moteur::refus_dossier_verrouille(); }
 
 namespace {
 
@@ -523,7 +532,9 @@ void definir_langue(RequetePage requete) {
 }
 
 void lire_parametres(RequetePage requete, EtatParametres& etat) {
-  repondre_json(requete, Json(copier_parametres(etat)));
+  Parametres p = copier_parametres(etat);
+  p.messagerie.messages_rapides = messages_rapides_affiches(std::move(p.messagerie.messages_rapides), anglais());
+  repondre_json(requete, Json(p));
 }
 
 namespace {
@@ -534,6 +545,8 @@ Resultat<std::string> sauver_valeur(RequetePage& requete, EtatParametres& etat) 
   requete.doublons.clear();
   auto valeur = lire_argument<Parametres>(requete, "valeur");
   if (!valeur) return echec(std::move(valeur.error()));
+  auto& rapides = valeur->messagerie.messages_rapides;
+  rapides = messages_rapides_affiches(std::move(rapides), false);
   std::string port_gps = valeur->messagerie.port_gps;
   KAVELO_ESSAYER(sauver_parametres(etat, std::move(*valeur)));
   return port_gps;

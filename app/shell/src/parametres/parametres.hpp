@@ -25,6 +25,10 @@ namespace kavelo::app {
 
 // The five ready-made radio messages offered by default.
 std::vector<std::string> messages_rapides_par_defaut();
+// The same five in English. The defaults are ours, not the household's: the
+// page reads them in its language, and they are stored in French.
+std::vector<std::string> messages_rapides_anglais();
+std::vector<std::string> messages_rapides_affiches(std::vector<std::string> messages, bool anglais);
 
 // Radio messaging and the station.
 struct Messagerie {

@@ -209,8 +209,9 @@ void lancer_passages_radio(RequetePage requete) {
           std::error_code code;
           (void)std::filesystem::status(chemin, code);
           if (code || !std::filesystem::exists(chemin, code)) {
-            return echec(Erreur(
-                "La bibliothèque de ce poste n'est pas indexée : les passages cités ne peuvent pas être affichés."));
+            return echec(Erreur(Refus{
+                "La bibliothèque de ce poste n'est pas indexée : les passages cités ne peuvent pas être affichés.",
+                "This station's library is not indexed: the passages cited cannot be shown."}));
           }
           auto index = moteur::ouvrir_index_commun(chemin);
           if (!index) return echec(std::move(index.error()));

@@ -50,7 +50,8 @@ void partager_foyer_radio(RequetePage requete) {
   const std::optional<kavelo::radio::CanalMaillage> voulu = groupe ? groupe() : std::nullopt;
   if (!voulu) {
     return rejeter(requete,
-                   Erreur("Ce poste n'a pas de groupe : créez-en un ou rejoignez-en un dans Paramètres, Messagerie."));
+                   Erreur(Refus{"Ce poste n'a pas de groupe : créez-en un ou rejoignez-en un dans Paramètres, Messagerie.",
+                                "This station has no group: create one or join one in Settings, Messages."}));
   }
   // Members' names and the home position must never go out on a public channel.
   if (!module_sur_canal(*radio, *voulu)) {
@@ -58,7 +59,7 @@ void partager_foyer_radio(RequetePage requete) {
                                 "Le module radio n'est pas encore sur le canal privé du foyer : appliquez-le dans "
                                 "Paramètres, Messagerie, puis partagez la fiche.",
                                 "The radio module is not on the household's private channel yet: apply it in Settings, "
-                                "Messaging, then share the card."}));
+                                "Messages, then share the card."}));
   }
   const std::uint64_t maintenant = pr::heure_poste_ms();
   auto fiche = pa::fiche_foyer(

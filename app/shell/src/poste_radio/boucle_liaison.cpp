@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "langue.hpp"
 #include "localisation/positions.hpp"
 #include "maillage/protobuf.hpp"
 #include "poste_radio/boucle_simulee.hpp"
@@ -104,9 +105,15 @@ pr::ContexteBoucle contexte_boucle(ContexteLiaison& c) {
 Resultat<void> essai_module(ContexteLiaison& c) {
   std::unique_ptr<pr::TransportModule> transport;
   if (c.port.size() >= 4 && c.port.starts_with("ble:")) {
-    if (!c.connecteur_ble) return echec(Erreur("Le Bluetooth n'est pas disponible sur cet appareil."));
+    if (!c.connecteur_ble) {
+      return echec(Erreur(
+          Refus{"Le Bluetooth n'est pas disponible sur cet appareil.", "Bluetooth is not available on this device."}));
+    }
     const std::string adresse(rogner_blancs(std::string_view(c.port).substr(4)));
-    if (adresse.empty()) return echec(Erreur("Choisissez le module Bluetooth dans Paramètres, Messagerie."));
+    if (adresse.empty()) {
+      return echec(Erreur(Refus{"Choisissez le module Bluetooth dans Paramètres, Messagerie.",
+                                "Choose the Bluetooth module in Settings, Messages."}));
+    }
     KAVELO_LIRE(transport, c.connecteur_ble(adresse));
   } else {
     KAVELO_LIRE(transport, c.ouvrir_serie ? c.ouvrir_serie(c.port) : ouvrir_module_serie(c.port));
@@ -139,9 +146,9 @@ bool tenir_commandes(ContexteLiaison& c, std::uint64_t attente_ms) {
 std::optional<Erreur> executer(ContexteLiaison& c) {
   if (c.port == "wifi") {
     if (!c.cle_groupe_wifi || !c.cle_groupe_wifi()) {
-      return Erreur(
-          "Le Wi-Fi local chiffre avec la clé du canal privé : créez ou rejoignez d'abord le canal du "
-          "groupe.");
+      return Erreur(Refus{
+          "Le Wi-Fi local chiffre avec la clé du canal privé : créez ou rejoignez d'abord le canal du groupe.",
+          "The local Wi-Fi encrypts with the private channel's key: create or join the group's channel first."});
     }
     // No module: the identity number is the station's node, and the airtime
     // counted for what the loop queues itself is the 10 % budget.
@@ -152,17 +159,19 @@ std::optional<Erreur> executer(ContexteLiaison& c) {
     return std::nullopt;
   }
   if (c.port == "simulation") {
-    const std::uint64_t maintenant = c.horloge->maintenant_ms();
-    std::optional<std::pair<double, double>> ici;
-    if (c.positions) {
-      if (auto p = moteur::localisation::position_courante(
-              *c.positions, {c.messagerie.latitude, c.messagerie.longitude}, maintenant)) {
-        ici.emplace(p->latitude, p->longitude);
-      }
-    }
+    auto ici = [positions = c.positions, manuelle = moteur::localisation::PositionManuelle{c.messagerie.latitude,
+                                                                                          c.messagerie.longitude},
+                horloge = c.horloge]() -> std::optional<std::pair<double, double>> {
+      if (!positions) return std::nullopt;
+      auto p = moteur::localisation::position_courante(*positions, manuelle, horloge->maintenant_ms());
+      if (!p) return std::nullopt;
+      return std::pair{p->latitude, p->longitude};
+    };
+    auto simulation =
+        pr::preparer_simulation(c.territoire_us, c.lora, ici(), c.horloge->maintenant_ms(), c.repli_base, anglais());
+    simulation.position_station = ici;
     auto boucle = contexte_boucle(c);
-    auto fait = pr::boucle_poste_simulee(
-        boucle, pr::preparer_simulation(c.territoire_us, c.lora, ici, maintenant));
+    auto fait = pr::boucle_poste_simulee(boucle, std::move(simulation));
     if (fait) return std::nullopt;
     return std::move(fait.error());
   }
@@ -189,7 +198,7 @@ std::optional<Erreur> executer(ContexteLiaison& c) {
       poste.connecte = false;
       poste.reconnexion = true;
       poste.en_attente = 0;
-      if (mode == Mode::Garde) poste.erreur = essai.error().texte();
+      if (mode == Mode::Garde) poste.erreur = refus_bilingue(essai.error());
       abandonner_en_attente(poste);
       sauver_sans_echec(c, poste);
       attente = attente_reconnexion_ms(mode == Mode::Garde, duree);
@@ -215,10 +224,10 @@ void boucle_liaison(ContexteLiaison c) {
     poste.connecte = false;
     poste.reconnexion = false;
     poste.en_attente = 0;
+    if (c.port == "simulation") pr::oublier_base_simulee(poste);
     if (erreur) {
-      const std::string texte = erreur->texte();
-      (void)c.rapport.envoyer(Erreur(texte));
-      poste.erreur = texte;
+      poste.erreur = refus_bilingue(*erreur);
+      (void)c.rapport.envoyer(Erreur(*poste.erreur));
     }
     abandonner_en_attente(poste);
     sauver_sans_echec(c, poste);

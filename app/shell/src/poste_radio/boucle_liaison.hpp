@@ -52,6 +52,9 @@ struct ContexteLiaison {
   // Given when the station is a base and an answering service is installed.
   pr::ServiceReponseRadio repondeur;
   std::shared_ptr<pr::FileReponsesBase> reponses_base;
+  // Where the simulated base sits while the station knows no position of
+  // its own: the household's place, or a town of its territory.
+  std::pair<double, double> repli_base{48.853, 2.3499};
 };
 
 // The thread's body; returns once the connection is over.

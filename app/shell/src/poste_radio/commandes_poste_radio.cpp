@@ -65,7 +65,7 @@ void messages_radio(RequetePage requete) {
   std::string sortie = "[";
   for (std::size_t i = 0; i < messages.size(); ++i) {
     if (i > 0) sortie += ',';
-    pr::ecrire_message_radio_json(messages[i], sortie);
+    pr::ecrire_message_radio_page_json(messages[i], sortie);
   }
   sortie += ']';
   repondre_texte_json(requete, sortie);
@@ -88,13 +88,6 @@ Resultat<void> sauver(ps::EtatRadio& radio, const ps::Poste& poste) {
   return ps::stockage_messages_radio(radio.dossier, poste);
 }
 
-std::optional<radio::ParametresLora> parametres_prereglage(std::string_view nom) {
-  if (nom == "medium-fast") return radio::parametres_preset(radio::PresetModem::MediumFast);
-  if (nom == "long-fast") return radio::parametres_preset(radio::PresetModem::LongFast);
-  if (nom == "long-slow") return radio::parametres_preset(radio::PresetModem::LongSlow);
-  return std::nullopt;
-}
-
 // The work of a send command on the blocking pool, answered null or with its error.
 template <class F>
 void envoyer_sur_pool(RequetePage requete, F travail) {
@@ -115,6 +108,12 @@ std::optional<radio::PositionRadio> position_actuelle(ps::EtatRadio& radio, cons
   const auto position = moteur::localisation::position_courante(*radio.positions, {m.latitude, m.longitude}, maintenant);
   if (!position) return std::nullopt;
   return ps::position_radio_poste(*position, batterie, maintenant);
+}
+
+Refus refus_sos_sans_position() {
+  return {"Un SOS porte votre position : branchez un GPS ou renseignez-la dans Paramètres, Messagerie.",
+          "An SOS carries your position: in Settings, Messages, choose the USB GPS receiver's port or enter a "
+          "fallback position."};
 }
 
 }  // namespace
@@ -220,12 +219,15 @@ void envoyer_question_radio(RequetePage requete) {
   auto* radio = radio_de(requete);
   if (radio == nullptr) return;
   const std::string question(rogner_blancs(*texte));
-  if (question.empty()) return rejeter(requete, Erreur("La question est vide."));
+  if (question.empty()) return rejeter(requete, Erreur(Refus{"La question est vide.", "The question is empty."}));
   if (nombre_caracteres(question) > ps::kMaxQuestionRadio) {
-    return rejeter(requete, Erreur("Question trop longue pour la radio : " + std::to_string(ps::kMaxQuestionRadio) +
-                                   " caractères au plus."));
+    const std::string n = std::to_string(ps::kMaxQuestionRadio);
+    return rejeter(requete, Erreur(Refus{"Question trop longue pour la radio : " + n + " caractères au plus.",
+                                         "Question too long for the radio: " + n + " characters at most."}));
   }
-  if (*vers == radio::kTousLesNoeuds) return rejeter(requete, Erreur("Choisissez la station de base à interroger."));
+  if (*vers == radio::kTousLesNoeuds) {
+    return rejeter(requete, Erreur(Refus{"Choisissez la station de base à interroger.", "Choose the base station to ask."}));
+  }
   std::uint16_t numero = 0;
   {
     std::lock_guard verrou(radio->poste->verrou);
@@ -241,8 +243,8 @@ void budget_radio(RequetePage requete) {
   if (foyer == nullptr) return;
   auto territoire = foyer->lire([](moteur::Base& base) { return moteur::territoire_du_foyer(base); });
   if (!territoire) return rejeter(requete, territoire.error());
-  const auto lora = parametres_prereglage(*prereglage);
-  if (!lora) return rejeter(requete, Erreur("préréglage radio inconnu : " + *prereglage));
+  const auto lora = radio::parametres_prereglage(*prereglage);
+  if (!lora) return rejeter(requete, Erreur(radio::refus_prereglage_inconnu(*prereglage)));
   const bool us = *territoire == moteur::Territoire::EtatsUnis;
   const radio::PositionRadio position{481'234'567, 64'568'914, 342, 1'795'000'000, 80};
   const radio::ContenuRadio contenus[] = {radio::contenu::Sos{7, position},
@@ -336,8 +338,7 @@ void lancer_statut_ou_sos(RequetePage requete, bool sos) {
       const auto position = position_actuelle(*radio, messagerie);
       if (sos) {
         if (!position) {
-          return echec(Erreur("Un SOS porte votre position : branchez un GPS ou renseignez-la dans Paramètres, "
-                              "Messagerie."));
+          return echec(Erreur(refus_sos_sans_position()));
         }
         return ps::envoyer(*radio, radio::kTousLesNoeuds, radio::contenu::Sos{code8, *position}, nom);
       }

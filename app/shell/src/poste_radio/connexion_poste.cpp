@@ -9,15 +9,18 @@
 #include "calendrier/territoire.hpp"
 #include "coffre/coffre.hpp"
 #include "demarrage_fil.hpp"
+#include "lieux/liste_habitations.hpp"
 #include "localisation/localisation.hpp"
 #include "packs/signature.hpp"
 #include "noyau/etats.hpp"
 #include "noyau/variables_essais.hpp"
 #include "parametres/parametres.hpp"
 #include "partage_radio/repondeur_radio.hpp"
+#include "poste_radio/boucle_simulee.hpp"
 #include "poste_radio/evenements_radio.hpp"
 #include "saisie_vocale/emissions.hpp"
 #include "territoire/territoire_foyer.hpp"
+#include "file/cout_texte.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::app {
@@ -26,11 +29,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<radio::ParametresLora> lora_du_prereglage(const std::string& nom) {
-  if (nom == "long-fast") return radio::parametres_preset(radio::PresetModem::LongFast);
-  if (nom == "long-slow") return radio::parametres_preset(radio::PresetModem::LongSlow);
-  if (nom == "medium-fast") return radio::parametres_preset(radio::PresetModem::MediumFast);
-  return std::nullopt;
+// Where the simulated base waits for the station's own position: near the
+// household's first place that has one, else in a town of its territory.
+std::pair<double, double> repli_base_simulee(moteur::Base& base, moteur::Territoire territoire) {
+  if (auto lieux = moteur::lister_habitations_seules(base)) {
+    for (const auto& h : *lieux) {
+      if (h.lat && h.lon) return pr::position_base_simulee({*h.lat, *h.lon});
+    }
+  }
+  switch (territoire) {
+    case moteur::Territoire::EtatsUnis: return {38.8895, -77.0353};
+    case moteur::Territoire::RoyaumeUni: return {51.5007, -0.1246};
+    default: return {pr::kLatitudeBaseSimulee, pr::kLongitudeBaseSimulee};
+  }
 }
 
 // Sleeps `ms`, woken at once by a stop request; false when stopped.
@@ -91,13 +102,20 @@ Resultat<void> connecter_poste() {
   const Messagerie messagerie = copier_parametres(*parametres).messagerie;
   auto foyer_complet = foyer.lire([](moteur::Base& base) { return moteur::charger_territoire_foyer(base); });
   if (!foyer_complet) return echec(std::move(foyer_complet.error()));
+  const auto repli_base = foyer.lire([t = *territoire](moteur::Base& base) -> Resultat<std::pair<double, double>> {
+    return repli_base_simulee(base, t);
+  });
 
   auto gestionnaire = std::make_shared<GestionnaireEvenementsRadio>(parametres, radio, emettre_page,
                                                                     alerte_batterie_module());
 
   std::lock_guard connexion(radio->verrou_connexion);
-  if (radio->arrete) return echec(Erreur("Le poste radio s'arrête avec Kavelo."));
-  if (radio->liaison_en_cours()) return echec(Erreur("Le poste radio est déjà connecté."));
+  if (radio->arrete) {
+    return echec(Erreur(Refus{"Le poste radio s'arrête avec Kavelo.", "The radio station is stopping with Kavelo."}));
+  }
+  if (radio->liaison_en_cours()) {
+    return echec(Erreur(Refus{"Le poste radio est déjà connecté.", "The radio station is already connected."}));
+  }
 
   pr::ServiceReponseRadio repondeur;
   {
@@ -114,15 +132,16 @@ Resultat<void> connecter_poste() {
   std::string port(rogner_blancs(messagerie.port));
   if (port.empty()) {
     if (!messagerie.wifi_local) {
-      return echec(Erreur("Choisissez d'abord le port du module dans Paramètres, Messagerie."));
+      return echec(Erreur(Refus{"Choisissez d'abord le port du module dans Paramètres, Messagerie.",
+                                "Choose the module's port in Settings, Messages first."}));
     }
     port = "wifi";
     radio->wifi_local->store(true);
   } else {
     radio->wifi_local->store(messagerie.wifi_local);
   }
-  const auto lora = lora_du_prereglage(messagerie.prereglage);
-  if (!lora) return echec(Erreur("préréglage radio inconnu : " + messagerie.prereglage));
+  const auto lora = radio::parametres_prereglage(messagerie.prereglage);
+  if (!lora) return echec(Erreur(radio::refus_prereglage_inconnu(messagerie.prereglage)));
   std::error_code code;
   fs::create_directories(radio->dossier, code);
   if (code) return echec(Erreur::systeme(code));
@@ -138,6 +157,8 @@ Resultat<void> connecter_poste() {
     poste.mode_licencie.reset();
     poste.batterie_module.reset();
     poste.canal_applique_le_ms.reset();
+    // What a simulation left when the program did not end it is no terminal.
+    if (port != "simulation") pr::oublier_base_simulee(poste);
   }
 
   auto [emetteur, recepteur] = pr::creer_canal_poste();
@@ -170,6 +191,7 @@ Resultat<void> connecter_poste() {
   contexte.rapport = std::move(rapport);
   contexte.port = port;
   contexte.lora = *lora;
+  if (repli_base) contexte.repli_base = *repli_base;
   contexte.connecteur_ble = operations.connecteur_ble;
   if (port != "simulation") contexte.crochet = operations.crochet_connexion;
   pr::LiaisonPoste liaison;
@@ -180,7 +202,7 @@ Resultat<void> connecter_poste() {
   auto recu = attente.attendre(std::nullopt);
   if (recu.issue != pr::CanalReponse::Issue::Valeur) {
     liaison.fil.join();
-    return echec(Erreur("Le poste radio s'est arrêté au démarrage."));
+    return echec(Erreur(Refus{"Le poste radio s'est arrêté au démarrage.", "The radio station stopped as it started."}));
   }
   if (*recu.valeur) {
     // The thread is at its end: what is left is its save and its notice.

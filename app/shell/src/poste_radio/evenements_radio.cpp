@@ -118,21 +118,25 @@ void GestionnaireEvenementsRadio::notifier_message(const pr::MessageRadio& m, co
   }
   const bool en = anglais();
   const std::string etiquette = etiquette_emetteur(pr::etat_transports_radio(*radio_).contacts, m.de);
+  // A status is kept under its French label; a text is the sender's own.
+  const std::string texte = m.genre == "statut" ? std::string(radio::libelle_statut_affiche(m.texte, en)) : m.texte;
   auto [titre, corps] = choisir_textes_notification(true, true, titre_messages_radio(non_lus, etiquette, en),
-                                                    corps_message_radio(m.texte, en), n.mode_discret);
+                                                    corps_message_radio(texte, en), n.mode_discret);
   lancer_notification_native({std::move(titre), std::move(corps), std::string(kCanalOperations), true, {}});
 }
 
 void GestionnaireEvenementsRadio::notifier_sos(const pr::MessageRadio& m, const Notifications& n) {
   if (n.actives && n.notifications_systeme && n.operations.actives && n.operations.sos_prioritaire) {
     const std::string etiquette = etiquette_emetteur(pr::etat_transports_radio(*radio_).contacts, m.de);
-    const std::string corps = blanc_seulement(m.texte) ? "Signal de détresse reçu par radio." : m.texte;
+    const std::string corps = !blanc_seulement(m.texte) ? std::string(radio::libelle_statut_affiche(m.texte, anglais()))
+                              : anglais()                ? "Distress signal received by radio."
+                                                         : "Signal de détresse reçu par radio.";
     auto [titre, texte] = choisir_textes_notification(true, false, "SOS · " + etiquette, corps, n.mode_discret);
     lancer_notification_native(
         {std::move(titre), std::move(texte), std::nullopt, false, "sos-" + std::to_string(m.id)});
   }
   std::string vue;
-  pr::ecrire_message_radio_json(m, vue);
+  pr::ecrire_message_radio_page_json(m, vue);
   try {
     emettre_("sos-radio", Json::parse(vue));
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "poste_radio/reponse_base.hpp"
 
+#include "langue.hpp"
 #include "poste_radio/journal_poste.hpp"
 #include "poste_radio/stockage.hpp"
 
@@ -8,8 +9,10 @@ namespace kavelo::app {
 radio::ContenuRadio contenu_reponse_base(const Resultat<pr::ReponseQuestionRadio>& reponse,
                                          std::uint16_t numero, const std::string& question) {
   if (!reponse) {
+    // The base writes on the air in its own household's language.
     const std::string texte =
-        "La base ne peut pas répondre à « " + question + " » : " + reponse.error().texte();
+        anglais() ? "The base cannot answer “" + question + "”: " + message_erreur_commande(reponse.error(), true)
+                  : "La base ne peut pas répondre à « " + question + " » : " + reponse.error().texte();
     return radio::contenu::Texte{pr::tronquer_caracteres_poste(texte, kMaxTexteRefusBase)};
   }
   radio::contenu::Reponse r;

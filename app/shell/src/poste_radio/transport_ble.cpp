@@ -5,8 +5,11 @@
 namespace kavelo::app {
 
 Resultat<void> TransportBle::ecrire_vers_module(radio::VueOctets message) {
-  if (message.size() > kTailleMaxToRadio)
-    return echec(Erreur("message de " + std::to_string(message.size()) + " octets, trop long pour le module"));
+  if (message.size() > kTailleMaxToRadio) {
+    const std::string n = std::to_string(message.size());
+    return echec(Erreur(Refus{"message de " + n + " octets, trop long pour le module",
+                              "message of " + n + " bytes, too long for the module"}));
+  }
   return liaison_->ecrire_trame(std::span<const std::uint8_t>(message.data(), message.size()));
 }
 

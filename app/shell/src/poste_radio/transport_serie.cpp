@@ -11,7 +11,8 @@ Resultat<void> TransportSerie::ecrire_vers_module(radio::VueOctets message) {
   radio::Octets trame;
   KAVELO_LIRE(trame, radio::encadrer_message_serie(message));
   return std::move(port_.ecrire(trame.data(), trame.size(), kDelaiEcritureSerieMs))
-      .contexte("écriture vers le module sur " + nom_);
+      .contexte(Refus{"écriture vers le module sur " + nom_ + " impossible",
+                      "cannot write to the module on " + nom_});
 }
 
 Resultat<bool> TransportSerie::sonder_module() {
@@ -46,11 +47,10 @@ Resultat<std::optional<radio::Octets>> TransportSerie::lire_depuis_module() {
         return std::optional<radio::Octets>();
       }
       case plateforme::PortSerie::Genre::Fin:
-        // The line says ready and gives nothing: the module is gone.
-        return echec(Erreur("Liaison perdue avec le module sur " + nom_ +
-                            " : câble débranché ou module éteint"));
       case plateforme::PortSerie::Genre::Echec:
-        return echec(Erreur(lu.erreur).contexte("lecture du module sur " + nom_));
+        // The line says ready and gives nothing, or fails: the module is gone.
+        return echec(Erreur(Refus{"Liaison perdue avec le module sur " + nom_ + " : câble débranché ou module éteint",
+                                  "Link lost with the module on " + nom_ + ": cable unplugged or module off"}));
     }
   }
   radio::Octets m = std::move(prets_.front());
@@ -62,13 +62,21 @@ Resultat<std::unique_ptr<moteur::poste_radio::TransportModule>> ouvrir_module_se
     const std::string& port) {
   auto ouvert = plateforme::PortSerie::ouvrir(chemin_port_gps(port), 115200);
   if (!ouvert) {
-    return echec(std::move(ouvert.error())
-                     .contexte("Impossible d'ouvrir " + port +
-                               " : module débranché, ou port déjà utilisé par une autre application"));
+    // The usual reasons are the sentence itself: said once, not again
+    // under it in the system's words.
+    if (plateforme::PortSerie::absent_ou_occupe(ouvert.error())) {
+      return echec(Erreur(Refus{
+          "Impossible d'ouvrir " + port + " : module débranché, ou port déjà utilisé par une autre application",
+          "Cannot open " + port + ": the module is unplugged, or another program is using the port"}));
+    }
+    const Refus cause = refus_bilingue(ouvert.error());
+    return echec(Erreur(Refus{"Impossible d'ouvrir " + port + " : " + cause.francais + ".",
+                              "Cannot open " + port + ": " + cause.anglais + "."}));
   }
   const radio::Octets reveil(radio::kLongueurReveil, radio::kMagieSerie2);
   KAVELO_ESSAYER(std::move(ouvert->ecrire(reveil.data(), reveil.size(), kDelaiEcritureSerieMs))
-                     .contexte("réveil du module sur " + port));
+                     .contexte(Refus{"le module sur " + port + " ne se réveille pas",
+                                     "the module on " + port + " does not wake up"}));
   return std::unique_ptr<moteur::poste_radio::TransportModule>(
       std::make_unique<TransportSerie>(std::move(*ouvert), port));
 }

@@ -170,7 +170,7 @@ std::size_t compter(const std::vector<std::string>& v, const std::string& nom) {
 }
 
 TEST(TexteErreurBluetooth, EachKindHasItsText) {
-  const std::string permission = texte_erreur_bluetooth({ble::GenreErreurBle::PermissionRefusee, "x"});
+  const std::string permission = texte_erreur_bluetooth({ble::GenreErreurBle::PermissionRefusee, "x"}).francais;
   EXPECT_EQ(permission.size(), 186u);
   EXPECT_TRUE(permission.starts_with("Kavelo n'a pas le droit d'utiliser le Bluetooth"));
   const std::pair<ble::ErreurBle, std::string> cas[] = {
@@ -182,7 +182,12 @@ TEST(TexteErreurBluetooth, EachKindHasItsText) {
       {{ble::GenreErreurBle::Autre, "Operation already in progress"},
        "Erreur Bluetooth : Operation already in progress"},
   };
-  for (const auto& [e, texte] : cas) EXPECT_EQ(texte_erreur_bluetooth(e), texte) << e.description;
+  for (const auto& [e, texte] : cas) {
+    const Refus r = texte_erreur_bluetooth(e);
+    EXPECT_EQ(r.francais, texte) << e.description;
+    EXPECT_FALSE(r.anglais.empty());
+    EXPECT_NE(r.anglais, r.francais) << e.description;
+  }
 }
 
 TEST(AvecDelai, TheOperationIsLookedAtBeforeTheDeadline) {

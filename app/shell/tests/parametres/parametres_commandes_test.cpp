@@ -84,6 +84,28 @@ TEST(EnregistrerParametres, RoundTripsThroughTheCommands) {
   EXPECT_EQ(b.lire(), valeur);
 }
 
+// The default quick messages are ours: an English page reads them in
+// English, saves them untouched as the French defaults they are, and a
+// household's own list is never translated.
+TEST(EnregistrerParametres, TheDefaultQuickMessagesFollowThePagesLanguage) {
+  BancCommandesParametres b;
+  choisir_langue("en");
+  Json valeur = b.lire();
+  EXPECT_EQ(valeur["messagerie"]["messages_rapides"], Json(messages_rapides_anglais()));
+  ASSERT_TRUE(b.enregistrer({{"valeur", valeur}}).succes());
+  EXPECT_EQ(copier_parametres(b.etat).messagerie.messages_rapides, messages_rapides_par_defaut());
+  choisir_langue("fr");
+  EXPECT_EQ(b.lire()["messagerie"]["messages_rapides"], Json(messages_rapides_par_defaut()));
+
+  const std::vector<std::string> propres = {"Received", "Bien reçu"};
+  valeur["messagerie"]["messages_rapides"] = propres;
+  ASSERT_TRUE(b.enregistrer({{"valeur", valeur}}).succes());
+  choisir_langue("en");
+  EXPECT_EQ(b.lire()["messagerie"]["messages_rapides"], Json(propres));
+  choisir_langue("fr");
+  EXPECT_EQ(messages_rapides_anglais().size(), messages_rapides_par_defaut().size());
+}
+
 TEST(EnregistrerParametres, MissingMembersTakeTheirDefaultsNotTheHeldValues) {
   BancCommandesParametres b;
   Parametres tenu = parametres_par_defaut();

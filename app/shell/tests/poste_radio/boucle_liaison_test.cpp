@@ -2,6 +2,7 @@
 // tries again, what it holds meanwhile, when it gives up and what it leaves
 // in the station record.
 #include "poste_radio/boucle_liaison.hpp"
+#include "poste_radio/transport_serie.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ struct BancLiaison {
   std::pair<pr::CanalReponse::Emetteur, pr::CanalReponse::Recepteur> rapport = pr::CanalReponse::creer();
   std::vector<std::uint64_t> essais;               // when each opening was tried
   std::vector<std::string> envois;                 // payload texts written, in order
+  std::mutex verrou_envois;                        // the link thread writes them as the test reads
   std::function<bool(std::size_t)> ouvre;          // whether attempt n opens
   std::size_t passes_par_liaison = 3;              // before the line fails
   std::function<void(std::size_t, CanalPoste::Emetteur&)> apres_essai;
@@ -40,6 +42,7 @@ struct BancLiaison {
     std::size_t sondages = 0;
     explicit Transport(BancLiaison* banc) : b(banc) {}
     Resultat<void> ecrire_vers_module(radio::VueOctets m) override {
+      std::lock_guard g(b->verrou_envois);
       b->envois.emplace_back(m.begin(), m.end());
       return {};
     }
@@ -70,14 +73,15 @@ struct BancLiaison {
       const std::size_t n = essais.size();
       essais.push_back(horloge.maintenant_ms());
       if (apres_essai) apres_essai(n, canal.first);
-      if (!ouvre(n)) {
-        return echec(Erreur("No such file or directory")
-                         .contexte("Impossible d'ouvrir " + p +
-                                   " : module débranché, ou port déjà utilisé par une autre application"));
-      }
+      // A port that does not open fails as the real opening does.
+      if (!ouvre(n)) return ouvrir_module_serie(p);
       return std::unique_ptr<pr::TransportModule>(std::make_unique<Transport>(this));
     };
     return c;
+  }
+  std::vector<std::string> envois_lus() {
+    std::lock_guard g(verrou_envois);
+    return envois;
   }
   pr::Poste lire() {
     std::lock_guard v(poste->verrou);
@@ -98,15 +102,16 @@ TEST(BoucleLiaison, AFirstAttemptThatFailsEndsTheConnectionWithItsError) {
   auto recu = b.rapport.second.prendre();
   ASSERT_EQ(recu.issue, pr::CanalReponse::Issue::Valeur);
   ASSERT_TRUE(*recu.valeur);
-  const std::string texte = (*recu.valeur)->texte();
-  EXPECT_EQ(texte,
-            "Impossible d'ouvrir /dev/ttyFAUX : module débranché, ou port déjà utilisé par une autre "
-            "application: No such file or directory");
+  // Said once, in both languages, without the system's own wording.
+  const Refus attendu{
+      "Impossible d'ouvrir /dev/ttyFAUX : module débranché, ou port déjà utilisé par une autre application",
+      "Cannot open /dev/ttyFAUX: the module is unplugged, or another program is using the port"};
+  EXPECT_EQ(refus_bilingue(**recu.valeur), attendu);
   EXPECT_EQ(b.essais.size(), 1u);
   const auto poste = b.lire();
   EXPECT_FALSE(poste.connecte);
   EXPECT_FALSE(poste.reconnexion);
-  EXPECT_EQ(poste.erreur, texte);
+  EXPECT_EQ(poste.erreur, attendu);
 }
 
 TEST(BoucleLiaison, AKeptStationTriesAgain3sApartThen15sThen30sUntilStopped) {
@@ -134,7 +139,7 @@ TEST(BoucleLiaison, AKeptStationTriesAgain3sApartThen15sThen30sUntilStopped) {
   const auto poste = b.lire();
   EXPECT_FALSE(poste.connecte);
   EXPECT_FALSE(poste.reconnexion) << "the thread has ended";
-  EXPECT_EQ(poste.erreur.value_or("").rfind("Impossible d'ouvrir /dev/ttyFAUX", 0), 0u)
+  EXPECT_EQ(poste.erreur.value_or(Refus{}).francais.rfind("Impossible d'ouvrir /dev/ttyFAUX", 0), 0u)
       << "a stop during a wait keeps the last failure's text";
   EXPECT_EQ(b.rapport.second.prendre().issue, pr::CanalReponse::Issue::Valeur) << "the start was reported";
 }
@@ -169,7 +174,7 @@ TEST(BoucleLiaison, CommandsSentDuringTheOutageLeaveAfterTheReconnectionInOrder)
   };
   std::thread fil([&, c = b.contexte()]() mutable { boucle_liaison(std::move(c)); });
   const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!charges_dans_l_ordre(b.envois, {premier, second}) && std::chrono::steady_clock::now() < fin) {
+  while (!charges_dans_l_ordre(b.envois_lus(), {premier, second}) && std::chrono::steady_clock::now() < fin) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   (void)pr::envoyer_commande_poste(b.canal.first, pr::commande::Arreter{});
@@ -177,7 +182,7 @@ TEST(BoucleLiaison, CommandsSentDuringTheOutageLeaveAfterTheReconnectionInOrder)
   ASSERT_TRUE(pendant);
   EXPECT_FALSE(pendant->connecte);
   EXPECT_TRUE(pendant->reconnexion);
-  EXPECT_EQ(pendant->erreur, "Liaison perdue avec le module");
+  EXPECT_EQ(pendant->erreur.value_or(Refus{}).francais, "Liaison perdue avec le module");
   EXPECT_TRUE(charges_dans_l_ordre(b.envois, {premier, second}));
   const auto e = ecarts_essais(b.essais);
   EXPECT_EQ(std::vector<std::uint64_t>(e.begin() + 1, e.end()), (std::vector<std::uint64_t>(3, 3'000)));
@@ -202,7 +207,7 @@ TEST(BoucleLiaison, AModuleThatDropsAfterAChangeIsRetriedFor60sEvenWhenNotKept) 
   EXPECT_GE(b.essais.back() - b.essais[1] + 3'000, 60'000u);
   const auto poste = b.lire();
   EXPECT_FALSE(poste.reconnexion);
-  EXPECT_EQ(poste.erreur.value_or("").rfind("Impossible d'ouvrir", 0), 0u) << "the last error";
+  EXPECT_EQ(poste.erreur.value_or(Refus{}).francais.rfind("Impossible d'ouvrir", 0), 0u) << "the last error";
 }
 
 TEST(BoucleLiaison, PendingMessagesAreNotSentWhenTheLinkDropsAndABluetoothPortNeedsItsPlugIn) {
@@ -218,7 +223,8 @@ TEST(BoucleLiaison, PendingMessagesAreNotSentWhenTheLinkDropsAndABluetoothPortNe
   boucle_liaison(b.contexte("ble:  "));
   EXPECT_TRUE(b.essais.empty());
   const auto poste = b.lire();
-  EXPECT_EQ(poste.erreur, "Le Bluetooth n'est pas disponible sur cet appareil.");
+  EXPECT_EQ(poste.erreur, (Refus{"Le Bluetooth n'est pas disponible sur cet appareil.",
+                                 "Bluetooth is not available on this device."}));
   EXPECT_EQ(poste.journal_messages[0].etat, pr::EtatMessage::NonEmis);
   EXPECT_TRUE(std::filesystem::exists(b.dossier / "radio" / "messages.jsonl"));
 
@@ -229,7 +235,8 @@ TEST(BoucleLiaison, PendingMessagesAreNotSentWhenTheLinkDropsAndABluetoothPortNe
     return echec(Erreur("jamais appelé"));
   };
   boucle_liaison(std::move(c));
-  EXPECT_EQ(sans_adresse.lire().erreur, "Choisissez le module Bluetooth dans Paramètres, Messagerie.");
+  EXPECT_EQ(sans_adresse.lire().erreur, (Refus{"Choisissez le module Bluetooth dans Paramètres, Messagerie.",
+                                               "Choose the Bluetooth module in Settings, Messages."}));
   BancLiaison majuscules;  // "BLE:" is a serial port's name
   majuscules.ouvre = [](std::size_t) { return false; };
   boucle_liaison(majuscules.contexte("BLE:AA"));

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "dossier_temporaire.hpp"
 #include "processus_enfant.hpp"
@@ -119,14 +120,30 @@ TEST(TransportSerie, ThePortWakesTheModuleThenFramesEachMessageBothWays) {
   EXPECT_EQ((*transport)->trames_ignorees(), 1u);
 }
 
-TEST(TransportSerie, AMissingPortNamesItselfAndTheSystemsCause) {
+// A port that does not open is said once, in the household's words and in
+// both languages, never with the system's English under it.
+TEST(TransportSerie, APortThatDoesNotOpenNamesItselfInTheHouseholdsWords) {
   kavelo::test::DossierTemporaire d;
-  const std::string port = (d / "aucun").string();
-  const auto r = ouvrir_module_serie(port);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texte(), "Impossible d'ouvrir " + port +
-                                   " : module débranché, ou port déjà utilisé par une autre application: "
-                                   "No such file or directory");
+  const std::string absent = (d / "aucun").string();
+  const std::string fichier = (d / "fichier").string();
+  std::ofstream(fichier) << "x";
+  struct Cas {
+    std::string port;
+    std::string francais;
+    std::string anglais;
+  };
+  const std::vector<Cas> cas = {
+      {absent, "Impossible d'ouvrir " + absent + " : module débranché, ou port déjà utilisé par une autre application",
+       "Cannot open " + absent + ": the module is unplugged, or another program is using the port"},
+      {fichier, "Impossible d'ouvrir " + fichier + " : ce n'est pas un port série.",
+       "Cannot open " + fichier + ": it is not a serial port."},
+  };
+  for (const auto& c : cas) {
+    const auto r = ouvrir_module_serie(c.port);
+    ASSERT_FALSE(r) << c.port;
+    EXPECT_EQ(message_erreur_commande(r.error(), false), c.francais);
+    EXPECT_EQ(message_erreur_commande(r.error(), true), c.anglais);
+  }
 }
 
 TEST(TransportSerie, AModuleThatStopsReadingMakesAWriteFailWithinTwoSeconds) {

@@ -194,6 +194,8 @@ export function VueCarte({ fond, extras, survie = [], service = false, relief = 
     carte.current = m;
     m.addControl(new maplibregl.NavigationControl({ visualizePitch: false }), 'top-right');
     m.addControl(new maplibregl.ScaleControl({ unit: 'metric' }), 'bottom-left');
+    // Miles and feet beside it wherever the household reads its distances so.
+    if (territoireCourant().unites !== 'metrique') m.addControl(new maplibregl.ScaleControl({ unit: 'imperial' }), 'bottom-left');
     // Missing glyphs, sprites or tiles leave labels, pictures or areas out; the map goes on.
     m.on('error', () => {});
     m.on('load', () => {

@@ -13,12 +13,12 @@ import type { Operations } from '../../cadre/operations';
 import { formats, t } from '../../langues';
 import { useDonneesMessagerie } from './donnees';
 import {
-  antenneOrdinaireS, aPortee, bandeauxSos, cleConversation, configure, conversationInitiale, correspond, distanceEtCap,
+  antenneOrdinaireS, aPortee, bandeauxSos, cleConversation, configure, conversationInitiale, correspond,
   dureeAutonomie, estRecu, estSuite, horsAscii, MAX_CARACTERES, membresAccuse, memeJour, nomNoeud, nonLus, onglets,
   surlignages, teinte, tempsRelatif, texteCoordonnees, texteCoupure, TOUS, voyantPoste, type Contact, type Message,
 } from './logique';
 import { PremierReglage, premierReglageFait } from './PremierReglage';
-import { libelleStatut, nomTransport, textesTemps } from './textes';
+import { distanceEtCap, libelleStatut, nomTransport, textesTemps } from './textes';
 import { Volet, useVolet } from './Volet';
 import './messagerie.css';
 
@@ -253,6 +253,8 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
   };
 
   const voyant = voyantPoste(etat, estConfigure);
+  // A failed connection is said once, by this state line: the refusal that
+  // carries the same text is not shown above it.
   const coupure = texteCoupure(etat, { transport: nomTransport, perdue: x().perdue, interrompue: x().interrompue });
   const terminaux = contacts.filter((c) => c.tembra);
   const bandeaux = bandeauxSos(liste, masques, maintenant);
@@ -426,7 +428,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
         {[
           x().echangePrive(nomOuvert),
           ...(contactOuvert ? [contactOuvert.vu_le_ms > 0 ? x().entendu(tempsRelatif(contactOuvert.vu_le_ms, maintenant, textesTemps())) : x().pasEntendu] : []),
-          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position, formats.nombre, x().au, x().points)] : []),
+          ...(contactOuvert?.position && maPosition ? [distanceEtCap(maPosition, contactOuvert.position)] : []),
         ].join(' · ')}
       </span>
     );
@@ -476,7 +478,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
               {b.dernier.position && (
                 <p className="meta">
                   {texteCoordonnees(b.dernier.position[0], b.dernier.position[1], territoire.id)}
-                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position, formats.nombre, x().au, x().points)}`}
+                  {maPosition && ` · ${distanceEtCap(maPosition, b.dernier.position)}`}
                 </p>
               )}
               <div className="actions">
@@ -535,7 +537,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
           )}
           <div className="composition" ref={composition}>
             {erreur && (
-              <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
+              erreur !== etat?.erreur && <p className="alerte" role="alert">{erreur} <button type="button" className="discret" aria-label={x().fermer} onClick={() => setErreur(null)}>×</button></p>
             )}
             {!connecte && (
               <p className="etat-liaison">
@@ -604,7 +606,7 @@ export default function PageMessagerie({ ops }: { ops: Operations }) {
           </div>
         </section>
         <Volet volet={volet} etat={etat} reglages={reglages} messages={liste} localisation={localisation} maintenant={maintenant}
-          seuil={seuil} occupe={occupe} coupure={coupure} configure={estConfigure} territoire={territoire.id}
+          seuil={seuil} occupe={occupe} configure={estConfigure} territoire={territoire.id}
           agir={agir} ouvrir={ouvrir} ouvrirReglages={() => ops.suivreCible('parametres', 'messagerie')}
           modeEchange={() => setPremierReglage(true)} />
       </div>
@@ -670,7 +672,7 @@ function BulleMessage(p: {
         <p className="meta">
           {[
             ...(m.position ? [texteCoordonnees(m.position[0], m.position[1], p.territoire)] : []),
-            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position, formats.nombre, x().au, x().points)] : []),
+            ...(recu && m.position && p.maPosition ? [distanceEtCap(p.maPosition, m.position)] : []),
             ...(recu && m.snr != null ? [x().signal(formats.nombre(m.snr, 1))] : []),
           ].join(' · ')}
         </p>
@@ -693,7 +695,7 @@ function BulleMessage(p: {
           </span>
         )}
         {!recu && echec && (
-          <span className="echec">{x().marques[m.etat]} {x().etats[m.etat]}{m.erreur ? ` : ${m.erreur}` : ''}</span>
+          <span className="echec">{x().marques[m.etat]} {m.erreur ? x().etatNote(x().etats[m.etat], m.erreur) : x().etats[m.etat]}</span>
         )}
         {!recu && (m.etat === 'non-emis' || m.etat === 'non-remis') && (m.genre === 'texte' || m.genre === 'question') && (
           <button type="button" disabled={!p.connecte || p.occupe} onClick={() => p.renvoyer(m)}>{x().renvoyer}</button>

@@ -5,6 +5,7 @@ import { systeme } from '../../appareil/appareil';
 import { api, apiTerrain } from '../../client/api';
 import { texteErreur } from '../../coquille';
 import { useEvenement } from '../../cadre/Indicateurs';
+import { parTerritoire } from '../../client/territoire';
 import { t } from '../../langues';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { chercherModulesRadio } from '../parametres/regles-parametres';
@@ -100,12 +101,12 @@ export function PremierReglage({ reglages, ouvrirReglages, fermer, guide = adres
           <h3>{x().portees}</h3>
           <table className="portees">
             <tbody>
-              {x().lignes.map((l) => (
-                <tr key={l.nom}><th scope="row">{l.nom}</th><td>{l.portee}</td><td>{l.detail}</td></tr>
+              {x().lignes.map((l, i) => (
+                <tr key={l.nom}><th scope="row">{l.nom}</th><td>{parTerritoire(l.portee, x().porteesUs[i], x().porteesUk[i])}</td><td>{l.detail}</td></tr>
               ))}
             </tbody>
           </table>
-          <p className="note">{x().explication}</p>
+          <p className="note">{parTerritoire(x().explication, x().explicationUs, x().explicationUk)}</p>
           <div className="choix" role="radiogroup">
             {(['module', 'achat', 'telephone'] as const).map((c) => (
               <label key={c} className={choix === c ? 'choisi' : ''}>
@@ -148,7 +149,7 @@ export function PremierReglage({ reglages, ouvrirReglages, fermer, guide = adres
       {branche === 'achat' && (
         <>
           <h2>{x().achat.titre}</h2>
-          <ul>{x().achat.conseils.map((c) => <li key={c}>{c}</li>)}</ul>
+          <ul>{parTerritoire(x().achat.conseils, x().achat.conseilsUs, x().achat.conseils).map((c) => <li key={c}>{c}</li>)}</ul>
           <div className="actions">
             {retour}
             <button type="button" onClick={() => setBranche('telephone')}>{x().achat.telephone}</button>

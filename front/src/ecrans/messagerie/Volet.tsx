@@ -14,7 +14,7 @@ import {
   aPortee, BATTERIE_VISIBLE_MS, distanceEtCap, dureeAutonomie, hex8, liaisonConfiguree, MAX_CARACTERES, nonLus, teinte, tempsRelatif,
   texteCoordonnees, voyantPoste, type Contact, type EtatPoste, type Message,
 } from './logique';
-import { libelleStatut, nomTransport, textesTemps } from './textes';
+import { distanceTerritoire, libelleStatut, nomTransport, textesTemps } from './textes';
 import { PartageFichiers } from '../partage/PartageFichiers';
 
 const x = () => t.messagerie;
@@ -75,7 +75,6 @@ type Props = {
   maintenant: number;
   seuil: number;
   occupe: boolean;
-  coupure: string | null;
   configure: boolean;
   territoire: string;
   agir: (travail: () => Promise<unknown>) => Promise<void>;
@@ -110,7 +109,6 @@ function OngletPoste(p: Props) {
   return (
     <div className="onglet-poste">
       <p><span className={`voyant ${v.voyant}`} aria-hidden="true" /> {v.cas === 'connecte' ? x().connecte : v.cas === 'reconnexion' ? x().reconnexion : x().deconnecte}</p>
-      {p.coupure && <p className="note">{p.coupure}</p>}
       <dl>
         <dt>{x().poste.indicatif}</dt><dd>{m?.indicatif || x().poste.nonRenseigne}</dd>
         <dt>{x().poste.liaison}</dt><dd>{liaison ? nomTransport(liaison) : x().poste.aucune}</dd>
@@ -166,7 +164,8 @@ function OngletPoste(p: Props) {
 function LigneContact({ c, p, cliquable }: { c: Contact; p: Props; cliquable: boolean }) {
   const ma = p.localisation?.position;
   const position = c.position
-    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position, formats.nombre, x().au, x().points) : texteCoordonnees(c.position[0], c.position[1], p.territoire))
+    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position, formats.nombre, x().au, x().points, distanceTerritoire)
+      : texteCoordonnees(c.position[0], c.position[1], p.territoire))
     : null;
   const batterieVue = c.batterie_le_ms != null && p.maintenant - c.batterie_le_ms < BATTERIE_VISIBLE_MS;
   const wifi = p.etat?.wifi.terminaux.some((w) => w.noeud === c.noeud);

@@ -214,12 +214,13 @@ export function cap(a: [number, number], b: [number, number], points: readonly s
 }
 
 // "{distance} au {point}"; `nombre` formats a number in the page's language.
+// `distance`, when given, writes the metres in the territory's units.
 export function distanceEtCap(
   de: [number, number], vers: [number, number], nombre: (n: number, d: number) => string, au: (d: string, p: string) => string,
-  points: readonly string[] = POINTS,
+  points: readonly string[] = POINTS, distance?: (m: number) => string,
 ): string {
   const d = distanceM(de, vers);
-  const texte = d >= 1000 ? `${nombre(Math.round(d / 100) / 10, 1)} km` : `${Math.round(d)} m`;
+  const texte = distance ? distance(d) : d >= 1000 ? `${nombre(Math.round(d / 100) / 10, 1)} km` : `${Math.round(d)} m`;
   return au(texte, cap(de, vers, points));
 }
 

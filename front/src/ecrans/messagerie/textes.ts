@@ -1,5 +1,17 @@
 // The messaging texts shared by the screen and its side panel.
-import { formats, t } from '../../langues';
+import { territoire } from '../../client/territoire';
+import { creerUnites } from '../../composants/unites';
+import { formats, localeInterface, t } from '../../langues';
+import { distanceEtCap as distanceEtCapBrute } from './logique';
+
+const unites = creerUnites(localeInterface);
+
+// Metres in the territory's units.
+export const distanceTerritoire = (m: number) => unites.distance(m, territoire().unites);
+
+// A distance and a bearing in the territory's units.
+export const distanceEtCap = (de: [number, number], vers: [number, number]) =>
+  distanceEtCapBrute(de, vers, formats.nombre, t.messagerie.au, t.messagerie.points, distanceTerritoire);
 
 // The quick statuses as the journal keeps them, French whatever the language.
 const STATUTS_JOURNAL = ['Tout va bien', 'En route', 'Arrivé au point prévu', "Besoin d'eau", 'Besoin de nourriture',

@@ -11,6 +11,7 @@ import { PacksReseau } from '../boutique/TelechargementPacks';
 import { CanalPrive } from '../liaison/CanalPrive';
 import { WifiLocal } from '../liaison/WifiLocal';
 import { ModuleBluetooth } from './ModuleBluetooth';
+import { parTerritoire } from '../../client/territoire';
 import type { Parametres } from './PageParametres';
 import { cinq, PositionMessagerie, texteCoordonnee } from './PositionMessagerie';
 import {
@@ -230,7 +231,7 @@ function CarteTempsAntenne({ budget, partage }: { budget: BudgetRadio; partage: 
   return (
     <section className="carte-reglage temps-antenne" aria-label={x.titre}>
       <h3>{x.titre}</h3>
-      <p className="discret">{x.note}</p>
+      <p className="discret">{parTerritoire(x.note, x.noteUs, x.note)}</p>
       <div className="cartes-antenne">
         <div>
           <h4>{x.budget}</h4>

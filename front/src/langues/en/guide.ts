@@ -315,7 +315,7 @@ export const guide: Textes['guide'] = {
               'The messaging header shows the link, the queue, the airtime left in the hour and the module\'s battery, with its estimated run time.',
               'A module in amateur-radio mode sends only SOS and statuses, its channel being in the clear.',
             ],
-            'Without a module, the port "simulation" lets you try: a "Base (simulée)" appears in range with its position, its battery and a shared water point, confirms that your messages were delivered and read, and answers each with a fixed text. Nothing is transmitted; the lamp shows "Simulated radio".',
+            'Without a module, the port "simulation" lets you try: a "Base (simulated)" appears near you with its position, its battery and a shared water point, confirms that your messages were delivered and read, and answers each with a fixed text. Nothing is transmitted; the lamp shows "Simulated radio".',
             'A station set up as a base answers the questions it is asked over the radio, two at a time; the next ones wait their turn, sixteen at most.',
           ],
           actions: ['[Open messaging](messagerie)'],

@@ -28,7 +28,7 @@ export const messagerie: Textes['messagerie'] = {
   batterieAutonomie: (charge, duree) => `battery ${charge}%, ≈ ${duree}`,
   perdue: (transport, detail) =>
     `${transport} link lost${detail}: reconnecting automatically as soon as the module answers. Your messages will leave then.`,
-  interrompue: (transport, erreur) => `${transport} link interrupted: ${erreur}`,
+  interrompue: (transport, erreur) => `No ${transport} link: ${erreur}`,
   groupe: 'Group',
   toutLeGroupe: 'the whole group',
   moi: 'Me',
@@ -44,6 +44,7 @@ export const messagerie: Textes['messagerie'] = {
   prive: 'private',
   vers: (nom) => `→ ${nom}`,
   genres: { statut: 'status', sos: 'SOS', question: 'question', reponse: 'answer from the base' },
+  etatNote: (etat, note) => `${etat}: ${note}`,
   etats: {
     'en-attente': 'waiting for airtime',
     emis: 'sent',
@@ -113,7 +114,8 @@ export const messagerie: Textes['messagerie'] = {
   noteStatut: 'One press sends the status to the whole group: two bytes, the message that carries farthest.',
   motifSos: 'SOS reason',
   noteSos: 'The SOS goes before any other message, even when the airtime is used up, and carries your position.',
-  sosSansPosition: 'Without a known position, the SOS cannot leave.',
+  sosSansPosition:
+    'Without a known position, the SOS cannot leave: in Settings, “Messages” tab, choose the USB GPS receiver’s port or enter a fallback position.',
   confirmerSos: 'Broadcast an SOS?',
   texteSos: (motif) => `SOS “${motif}” with your position, to the whole group.`,
   bandeauSos: (nom) => `SOS from ${nom}`,
@@ -234,6 +236,12 @@ export const messagerie: Textes['messagerie'] = {
     ],
     explication:
       '5 km is an hour on foot; 30 m, the distance between two neighbouring houses. LoRa sends slowly on a low frequency (868 MHz in Europe), which goes round obstacles and carries far; Wi-Fi sends fast on 2.4 or 5 GHz, which walls stop.',
+    porteesUs: ['1 to 3 mi per hop', '65 to 165 ft', '30 to 100 ft'],
+    porteesUk: ['1 to 3 mi per hop', '20 to 50 m', '10 to 30 m'],
+    explicationUs:
+      '3 mi is an hour on foot; 100 ft, the distance between two neighboring houses. LoRa sends slowly on a low frequency (915 MHz in the United States), which goes around obstacles and carries far; Wi-Fi sends fast on 2.4 or 5 GHz, which walls stop.',
+    explicationUk:
+      '3 mi is an hour on foot; 30 m, the distance between two neighbouring houses. LoRa sends slowly on a low frequency (868 MHz in the United Kingdom, as in the rest of Europe), which goes round obstacles and carries far; Wi-Fi sends fast on 2.4 or 5 GHz, which walls stop.',
     choix: {
       module: { titre: 'I have a LoRa module', detail: "Linked over USB or Bluetooth, it carries the group's messages several kilometres." },
       achat: { titre: "I don't have one, I want to get one", detail: 'A few tips to choose a module, and the phone alone meanwhile.' },
@@ -260,6 +268,11 @@ export const messagerie: Textes['messagerie'] = {
       conseils: [
         'Each member needs a module of their own, linked to their phone over Bluetooth.',
         'Choose a CE-marked Meshtastic module set to the band allowed in your country (868 MHz in Europe), without changing its antenna or its power.',
+        "A relay placed high, on a roof or a high point, extends the group's range a lot.",
+      ],
+      conseilsUs: [
+        'Each member needs a module of their own, linked to their phone over Bluetooth.',
+        'Choose an FCC-certified Meshtastic module set to the United States band (915 MHz), without changing its antenna or its power.',
         "A relay placed high, on a roof or a high point, extends the group's range a lot.",
       ],
       telephone: 'Meanwhile, use the phone alone',

@@ -77,6 +77,8 @@ export const parametres: Textes['parametres'] = {
   tempsAntenne: {
     titre: 'Airtime',
     note: 'In Europe, a transmitter on 869.5 MHz may hold the air only 10% of the time. Kavelo keeps a quarter of that time for SOS calls and statuses.',
+    noteUs:
+      'In the United States, LoRa modules transmit in the 902–928 MHz band (915 MHz), open without a licence under the FCC’s Part 15 rules. Kavelo keeps this station on the air at most 20% of the time, so that the channel stays free for the rest of the group, and keeps a quarter of that time for SOS calls and statuses.',
     budget: 'Budget per hour',
     minutes: (n: string) => `${n} min`,
     messages: (n: number) => `About ${n} free messages of 100 characters per hour.`,

@@ -334,7 +334,7 @@ export const guide = {
               "L'en-tête de la messagerie montre la liaison, la file d'attente, le temps d'antenne restant sur l'heure et la batterie du module, avec son autonomie estimée.",
               "Un module en mode radioamateur n'envoie que les SOS et les statuts, le canal y étant en clair.",
             ],
-            "Sans module, le port « simulation » permet d'essayer : une « Base (simulée) » apparaît à portée avec sa position, sa batterie et un point d'eau partagé, confirme la remise et la lecture de vos messages et répond à chacun par un texte fixe. Rien n'est émis ; le voyant affiche « Radio simulée ».",
+            "Sans module, le port « simulation » permet d'essayer : une « Base (simulée) » apparaît près de vous avec sa position, sa batterie et un point d'eau partagé, confirme la remise et la lecture de vos messages et répond à chacun par un texte fixe. Rien n'est émis ; le voyant affiche « Radio simulée ».",
             "Une station réglée comme base répond aux questions qu'on lui pose par radio, deux à la fois ; les suivantes attendent leur tour, seize au plus.",
           ],
           actions: ['[Ouvrir la messagerie](messagerie)'],

@@ -27,7 +27,7 @@ export const messagerie = {
   batterieAutonomie: (charge: number, duree: string) => `batterie ${charge} %, ≈ ${duree}`,
   perdue: (transport: string, detail: string) =>
     `Liaison ${transport} perdue${detail} : reconnexion automatique dès que le module répond. Vos messages partiront à ce moment-là.`,
-  interrompue: (transport: string, erreur: string) => `Liaison ${transport} interrompue : ${erreur}`,
+  interrompue: (transport: string, erreur: string) => `Pas de liaison ${transport} : ${erreur}`,
   groupe: 'Groupe',
   toutLeGroupe: 'tout le groupe',
   moi: 'Moi',
@@ -44,6 +44,8 @@ export const messagerie = {
   prive: 'privé',
   vers: (nom: string) => `→ ${nom}`,
   genres: { statut: 'statut', sos: 'SOS', question: 'question', reponse: 'réponse de la base' } as Record<string, string>,
+  // A send's state and the station's note on it.
+  etatNote: (etat: string, note: string) => `${etat} : ${note}`,
   etats: {
     'en-attente': "en attente d'antenne",
     emis: 'émis',
@@ -114,7 +116,8 @@ export const messagerie = {
   noteStatut: 'Un appui envoie le statut à tout le groupe : deux octets, le message qui porte le plus loin.',
   motifSos: 'Motif du SOS',
   noteSos: "Le SOS passe avant tout autre message, même quand le temps d'antenne est épuisé, et porte votre position.",
-  sosSansPosition: 'Sans position connue, le SOS ne peut pas partir.',
+  sosSansPosition:
+    'Sans position connue, le SOS ne peut pas partir : dans Paramètres, onglet « Messagerie », choisissez le port du récepteur GPS USB ou saisissez une position de secours.',
   confirmerSos: 'Diffuser un SOS ?',
   texteSos: (motif: string) => `SOS « ${motif} » avec votre position, à tout le groupe.`,
   bandeauSos: (nom: string) => `SOS de ${nom}`,
@@ -237,6 +240,13 @@ export const messagerie = {
     ],
     explication:
       "5 km, c'est une heure de marche ; 30 m, la distance entre deux maisons voisines. LoRa émet lentement sur une fréquence basse (868 MHz en Europe), qui contourne les obstacles et porte loin ; le Wi-Fi émet vite sur 2,4 ou 5 GHz, que les murs arrêtent.",
+    // A household outside France reads its own units and, in the United States, its own band.
+    porteesUs: ['1 à 3 mi par saut', '65 à 165 ft', '30 à 100 ft'],
+    porteesUk: ['1 à 3 mi par saut', '20 à 50 m', '10 à 30 m'],
+    explicationUs:
+      "3 mi, c'est une heure de marche ; 100 ft, la distance entre deux maisons voisines. LoRa émet lentement sur une fréquence basse (915 MHz aux États-Unis), qui contourne les obstacles et porte loin ; le Wi-Fi émet vite sur 2,4 ou 5 GHz, que les murs arrêtent.",
+    explicationUk:
+      "3 mi, c'est une heure de marche ; 30 m, la distance entre deux maisons voisines. LoRa émet lentement sur une fréquence basse (868 MHz au Royaume-Uni comme dans le reste de l'Europe), qui contourne les obstacles et porte loin ; le Wi-Fi émet vite sur 2,4 ou 5 GHz, que les murs arrêtent.",
     choix: {
       module: { titre: "J'ai un module LoRa", detail: 'Relié en USB ou en Bluetooth, il porte les messages du groupe à plusieurs kilomètres.' },
       achat: { titre: "Je n'en ai pas, je veux m'en procurer un", detail: 'Quelques conseils pour choisir un module, et le téléphone seul en attendant.' },
@@ -263,6 +273,11 @@ export const messagerie = {
       conseils: [
         'Chaque membre a besoin de son propre module, relié à son téléphone en Bluetooth.',
         "Choisissez un module Meshtastic marqué CE et réglé sur la bande permise dans votre pays (868 MHz en Europe), sans changer d'antenne ni de puissance.",
+        'Un relais placé en hauteur, sur un toit ou un point haut, étend beaucoup la portée du groupe.',
+      ],
+      conseilsUs: [
+        'Chaque membre a besoin de son propre module, relié à son téléphone en Bluetooth.',
+        "Choisissez un module Meshtastic certifié par la FCC et réglé sur la bande des États-Unis (915 MHz), sans changer d'antenne ni de puissance.",
         'Un relais placé en hauteur, sur un toit ou un point haut, étend beaucoup la portée du groupe.',
       ],
       telephone: 'En attendant, utiliser le téléphone seul',

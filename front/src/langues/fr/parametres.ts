@@ -82,6 +82,8 @@ export const parametres = {
   tempsAntenne: {
     titre: 'Temps d\'antenne',
     note: 'En Europe, un émetteur sur 869,5 MHz ne peut occuper l\'antenne que 10 % du temps. Kavelo garde un quart de ce temps pour les SOS et les statuts.',
+    noteUs:
+      'Aux États-Unis, les modules LoRa émettent dans la bande 902–928 MHz (915 MHz), ouverte sans licence par les règles « Part 15 » de la FCC. Kavelo limite ce poste à 20 % du temps d\'antenne, pour laisser le canal libre aux autres membres du groupe, et garde un quart de ce temps pour les SOS et les statuts.',
     budget: 'Budget par heure',
     minutes: (n: string) => `${n} min`,
     messages: (n: number) => `Environ ${n} messages libres de 100 caractères par heure.`,
