@@ -239,7 +239,12 @@ std::span<const std::uint32_t> Graphe::troncons_cellule(std::uint32_t ligne, std
 
 namespace {
 
-Erreur refus(std::string controle) { return Erreur("graphe refusé : " + std::move(controle)); }
+// Appended, not added: GCC 12 warns falsely on a moved string's operator+.
+Erreur refus(std::string_view controle) {
+  std::string texte = "graphe refusé : ";
+  texte += controle;
+  return Erreur(std::move(texte));
+}
 
 bool coordonnee_valide(const PointGraphe& p) {
   return p.lat_e7 >= -900'000'000 && p.lat_e7 <= 900'000'000 && p.lon_e7 >= -1'800'000'000 &&
@@ -255,7 +260,7 @@ Resultat<std::span<const T>> section(const std::uint8_t* base, std::size_t taill
   if (place.decalage % alignof(T) != 0 || place.decalage < sizeof(EnteteGraphe) ||
       place.decalage > taille_fichier || place.taille > taille_fichier - place.decalage ||
       nombre > std::numeric_limits<std::uint64_t>::max() / sizeof(T) || place.taille != nombre * sizeof(T)) {
-    return echec(refus(std::string("section ") + nom));
+    return echec(refus(std::string("section ").append(nom)));
   }
   return std::span<const T>(reinterpret_cast<const T*>(base + place.decalage), nombre);
 }
