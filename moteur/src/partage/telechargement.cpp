@@ -44,26 +44,20 @@ Erreur erreur_errno_reprise(int e) { return Erreur::systeme(std::error_code(e, s
 
 }  // namespace
 
-Resultat<std::unique_ptr<FichierReprise>> FichierReprise::ouvrir(const fs::path& chemin) {
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return echec(erreur_errno_reprise(errno));
+Resultat<std::unique_ptr<FichierReprise>> FichierReprise::ouvrir(const packs::CheminSous& chemin) {
+  auto fd = packs::ouvrir_ecriture_sous(chemin, true, 0600);
+  if (!fd) return echec(std::move(fd.error()));
   struct stat etat {};
-  if (::fstat(fd, &etat) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return echec(erreur_errno_reprise(e));
-  }
-  return std::unique_ptr<FichierReprise>(new FichierReprise(fd, static_cast<std::uint64_t>(etat.st_size)));
+  if (::fstat(fd->get(), &etat) != 0) return echec(erreur_errno_reprise(errno));
+  return std::unique_ptr<FichierReprise>(new FichierReprise(std::move(*fd), static_cast<std::uint64_t>(etat.st_size)));
 }
 
-FichierReprise::~FichierReprise() {
-  if (fd_ >= 0) ::close(fd_);
-}
+FichierReprise::~FichierReprise() = default;
 
 Resultat<void> FichierReprise::ajouter(std::span<const std::uint8_t> octets) {
   std::size_t fait = 0;
   while (fait < octets.size()) {
-    const ssize_t n = ::write(fd_, octets.data() + fait, octets.size() - fait);
+    const ssize_t n = ::write(fd_.get(), octets.data() + fait, octets.size() - fait);
     if (n < 0) {
       if (errno == EINTR) continue;
       return echec(erreur_errno_reprise(errno));
@@ -75,7 +69,7 @@ Resultat<void> FichierReprise::ajouter(std::span<const std::uint8_t> octets) {
 }
 
 Resultat<void> FichierReprise::synchroniser() {
-  if (::fsync(fd_) != 0) return echec(erreur_errno_reprise(errno));
+  if (::fsync(fd_.get()) != 0) return echec(erreur_errno_reprise(errno));
   return {};
 }
 

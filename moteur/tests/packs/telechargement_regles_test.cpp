@@ -100,7 +100,7 @@ TEST(ReglesTelechargement, AChangedManifestKeepsOnlyTheUnchangedPartsFiles) {
     ecrire_regle(d / f, 3);
   }
   const IndexZst index = {{"donnees/a", {5, ""}}};
-  nettoyer_arborescence(d, chemins_a_garder(d, ancien, nouveaux, index));
+  nettoyer_arborescence(CheminSous{tmp.chemin(), {"D"}}, chemins_a_garder(d, ancien, nouveaux, index));
   std::set<std::string> restes;
   for (const auto& e : fs::recursive_directory_iterator(d)) restes.insert(fs::relative(e.path(), d).string());
   // "a" changed only in letter case; "b" changed size, "c/c" its digest.
@@ -114,14 +114,14 @@ TEST(ReglesTelechargement, AChangedManifestKeepsOnlyTheUnchangedPartsFiles) {
 
 TEST(ReglesTelechargement, TheWorkListGoesLargestRemainderFirstAndSkipsCompleteFiles) {
   test::DossierTemporaire tmp;
-  const fs::path d = tmp.chemin();
+  const fs::path d = tmp.chemin() / "D";
   const std::vector<FichierPaquet> f = {{"p", 100, ""}, {"q", 50, ""}, {"r", 100, ""}, {"s", 30, ""}, {"t", 100, ""}};
   ecrire_regle(d / "p", 100);          // complete
   ecrire_regle(d / "p.zst", 5);        // leftover, removed
   ecrire_regle(d / "r", 60);           // 40 left
   ecrire_regle(d / "t.zst", 10);       // compressed route: 30 of 40 left
   fs::create_directories(d / "q");     // a folder counts 0
-  const TravailPack w = preparer_travail_pack(f, {{"t", {40, ""}}}, d);
+  const TravailPack w = preparer_travail_pack(f, {{"t", {40, ""}}}, CheminSous{tmp.chemin(), {"D"}});
   EXPECT_EQ(w.faits, (std::vector<std::uint64_t>{100, 0, 60, 0, 10}));
   EXPECT_EQ(w.totaux, (std::vector<std::uint64_t>{100, 50, 100, 30, 40}));
   EXPECT_EQ(w.file, (std::vector<std::size_t>{1, 2, 3, 4}));  // 50, 40, 30, 30 (manifest order among equals)
