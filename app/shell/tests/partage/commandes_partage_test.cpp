@@ -1372,6 +1372,58 @@ TEST_F(PacksEntreStations, AnEarlierDownloadFolderIsResumedOnlyWhileTheManifestI
 }
 
 
+// Links planted in the folder a pack is received into: a folder that is a
+// link is refused with the manifest's path and the link's place (in the
+// page's language of the moment), a file that is a link is replaced by the
+// file received; nothing outside the data folder is written or removed.
+TEST_F(PacksEntreStations, ALinkPlantedInTheReceivingFolderLetsNoByteOutOfTheDataFolder) {
+  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
+  const auto offert = lister_packs_offerts(*b).at(0);
+  cycle_station_partage(b, vue_b(port_a));
+  {
+    std::lock_guard v(a->interne);
+    a->actualiser = true;
+  }
+  cycle_station_partage(a, vue_a_vers_b());
+  const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
+  kavelo::test::DossierTemporaire dehors;
+  kavelo::test::ecrire(dehors.chemin() / "essai" / "a.txt", "a moi");
+  kavelo::test::ecrire(dehors.chemin() / "victime", "ne pas toucher");
+  const auto recevoir = [&] {
+    EXPECT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", offert.id}}), "null");
+    Transfert t;
+    attendre([&] {
+      cycle_station_partage(a, vue_a_vers_b());
+      std::lock_guard v(a->interne);
+      t = a->transferts.at(0);
+      return !a->en_cours && t.etat != EtatTransfert::EnAttente;
+    });
+    return t;
+  };
+
+  fs::create_directories(dossier / "donnees");
+  fs::create_directory_symlink(dehors.chemin() / "essai", dossier / "donnees" / "essai");
+  anglais_actif.store(true);
+  Transfert t = recevoir();
+  anglais_actif.store(false);
+  EXPECT_EQ(t.etat, EtatTransfert::Erreur);
+  EXPECT_EQ(t.erreur, "path refused in the manifest: donnees/essai/a.txt: the path goes through a symbolic link (" +
+                          (dossier / "donnees" / "essai").string() + ")");
+  // Refused, the folder goes: the link with it, not what it led to.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dossier)));
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "essai" / "a.txt"), "a moi");
+
+  kavelo::test::ecrire(dossier / "manifeste-tembra.json", kavelo::test::lire(offert.dossier_manifeste / "manifeste-tembra.json"));
+  fs::create_directories(dossier / "donnees" / "essai");
+  fs::create_symlink(dehors.chemin() / "victime", dossier / "donnees" / "essai" / "a.txt");
+  t = recevoir();
+  EXPECT_EQ(t.etat, EtatTransfert::Termine) << t.erreur.value_or("");
+  EXPECT_EQ(kavelo::test::lire(app.racine / "donnees" / "essai" / "a.txt"), "contenu juste");
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "victime"), "ne pas toucher");
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "essai" / "a.txt"), "a moi");
+}
+
+
 // A terminal that sends one byte a second: the frame is cut at the 20 s read
 // limit and the transfer waits to resume, its partial kept.
 TEST_F(DeuxStations, ATrickleIsCutAtTheReadLimitAndTheTransferWaitsAgain) {
