@@ -124,6 +124,20 @@ class PontTelechargement : public ::testing::Test {
 
   std::vector<Json> requetes() const { return serveur->journal(); }
 
+  // The Swiss pack's download, its archive stalled after 1 MiB, once a
+  // first buffer of it is on disk: the call's answer, to come.
+  std::future<std::pair<int, std::string>> telechargement_bloque(PontFoyer& pont) {
+    const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
+    serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
+    auto appel = std::async(std::launch::async, [&pont] { return pont.essayer("telecharger_pack", R"({"id":"suisse"})"); });
+    const fs::path partiel = racine.chemin() / "donnees/telechargements/suisse" / archive;
+    EXPECT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
+      std::error_code ec;
+      return fs::file_size(partiel, ec) >= 262144 && !ec;
+    }));
+    return appel;
+  }
+
   kavelo::test::DossierTemporaire travail, racine;
   kavelo::test::CleEssai cle;
   std::unique_ptr<kavelo::test::ServeurPacksEssai> serveur;
@@ -246,12 +260,7 @@ TEST_F(PontTelechargement, ASigtermMidDownloadEndsTheBridgeAtOnceAndKeepsThePart
   auto pont = demarrer_pont(serveur->adresse());
   const fs::path d = racine.chemin() / "donnees/telechargements/suisse";
   const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
-  serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
-  auto premier = std::async(std::launch::async, [&] { return pont->essayer("telecharger_pack", R"({"id":"suisse"})"); });
-  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
-    std::error_code ec;
-    return fs::file_size(d / archive, ec) >= 262144 && !ec;
-  }));
+  auto premier = telechargement_bloque(*pont);
   const auto enfants = kavelo::test::descendants_du_processus(pont->pid());
   const auto debut = std::chrono::steady_clock::now();
   EXPECT_EQ(pont->arreter(), 0);
@@ -267,12 +276,7 @@ TEST_F(PontTelechargement, ABridgeKilledMidDownloadResumesWithARangeAfterItsRest
   auto pont = demarrer_pont(serveur->adresse());
   const fs::path d = racine.chemin() / "donnees/telechargements/suisse";
   const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
-  serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
-  auto premier = std::async(std::launch::async, [&] { return pont->essayer("telecharger_pack", R"({"id":"suisse"})"); });
-  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
-    std::error_code ec;
-    return fs::file_size(d / archive, ec) >= 262144 && !ec;
-  }));
+  auto premier = telechargement_bloque(*pont);
   pont->tuer();
   premier.wait();
   serveur->regles(Json::array());
@@ -372,14 +376,7 @@ TEST_F(PontTelechargement, AnEnglishPageReadsTheDownloadsRefusalsInEnglish) {
             "reading the pack's manifest: " + serveur->adresse() + "/italie/manifeste-tembra.json: HTTP status 404");
 
   // Stalled, refused a second time, then cancelled.
-  const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
-  const fs::path d = racine.chemin() / "donnees/telechargements/suisse";
-  serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
-  auto premier = std::async(std::launch::async, [&] { return pont->essayer("telecharger_pack", R"({"id":"suisse"})"); });
-  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
-    std::error_code ec;
-    return fs::file_size(d / archive, ec) >= 262144 && !ec;
-  }));
+  auto premier = telechargement_bloque(*pont);
   EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})")),
             "Another pack is being downloaded (suisse).");
   EXPECT_EQ(pont->appeler("annuler_telechargement_pack", "{}"), "null");
