@@ -15,10 +15,10 @@
 #include "calendrier/territoire.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "fichier_atomique.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "noyau/etats.hpp"
 #include "packs/chemin_paquet.hpp"
-#include "fichier_atomique.hpp"
 #include "packs/emplacements.hpp"
 #include "packs/empreinte.hpp"
 #include "packs/etat_packs.hpp"
@@ -127,9 +127,9 @@ struct TransfertPart {
   IssuePart essai(const mp::CheminSous& cible, const std::string& adresse, std::uint64_t attendu,
                   const std::string& empreinte, bool verifier) const {
     // A link or anything else that is not a regular file counts as nothing.
-    const std::uint64_t taille = mp::taille_reguliere_sous(cible);
     const auto etat = mp::etat_sous(cible);
     const bool regulier = etat && S_ISREG(etat->st_mode);
+    const std::uint64_t taille = regulier ? static_cast<std::uint64_t>(etat->st_size) : 0;
     if (regulier && taille == attendu) {
       suivi.noter(position, chemin, attendu, false);
       return std::optional<std::string>();
