@@ -152,7 +152,7 @@ void TelechargementPack(benchmark::State& etat) {
 
     // The decompression alone, in this process, on the server's copy.
     test::DossierTemporaire d;
-    const fs::path cible = d / "c.txt";
+    const moteur::packs::CheminSous cible{d.chemin(), {"c.txt"}};
     fs::copy_file(p.pack / "donnees/carte/lieux-suisse.sqlite.zst", d / "c.txt.zst");
     const auto manifeste = moteur::packs::lire_manifeste(*moteur::packs::lire_octets_manifeste(p.pack / "manifeste-tembra.json"));
     moteur::packs::FichierPaquet fc;

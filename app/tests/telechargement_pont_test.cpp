@@ -1,13 +1,15 @@
 // Pack downloads through a real tembra_pont from the tests' HTTPS pack
 // server on loopback: the estimate, a download stalled then cancelled and
 // resumed after a restart, a partial file damaged on disk, the whole pack
-// installed and used at once, and the refusals before any part is fetched.
+// installed and used at once, the refusals before any part is fetched, in
+// both languages, and links planted in the download folder.
 // The bridge trusts the test's authority (TEMBRA_AUTORITES) and the test's
 // signing key (TEMBRA_CLE_PAQUETS).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <future>
 #include <random>
 
@@ -121,6 +123,20 @@ class PontTelechargement : public ::testing::Test {
   }
 
   std::vector<Json> requetes() const { return serveur->journal(); }
+
+  // The Swiss pack's download, its archive stalled after 1 MiB, once a
+  // first buffer of it is on disk: the call's answer, to come.
+  std::future<std::pair<int, std::string>> telechargement_bloque(PontFoyer& pont) {
+    const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
+    serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
+    auto appel = std::async(std::launch::async, [&pont] { return pont.essayer("telecharger_pack", R"({"id":"suisse"})"); });
+    const fs::path partiel = racine.chemin() / "donnees/telechargements/suisse" / archive;
+    EXPECT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
+      std::error_code ec;
+      return fs::file_size(partiel, ec) >= 262144 && !ec;
+    }));
+    return appel;
+  }
 
   kavelo::test::DossierTemporaire travail, racine;
   kavelo::test::CleEssai cle;
@@ -244,12 +260,7 @@ TEST_F(PontTelechargement, ASigtermMidDownloadEndsTheBridgeAtOnceAndKeepsThePart
   auto pont = demarrer_pont(serveur->adresse());
   const fs::path d = racine.chemin() / "donnees/telechargements/suisse";
   const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
-  serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
-  auto premier = std::async(std::launch::async, [&] { return pont->essayer("telecharger_pack", R"({"id":"suisse"})"); });
-  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
-    std::error_code ec;
-    return fs::file_size(d / archive, ec) >= 262144 && !ec;
-  }));
+  auto premier = telechargement_bloque(*pont);
   const auto enfants = kavelo::test::descendants_du_processus(pont->pid());
   const auto debut = std::chrono::steady_clock::now();
   EXPECT_EQ(pont->arreter(), 0);
@@ -265,12 +276,7 @@ TEST_F(PontTelechargement, ABridgeKilledMidDownloadResumesWithARangeAfterItsRest
   auto pont = demarrer_pont(serveur->adresse());
   const fs::path d = racine.chemin() / "donnees/telechargements/suisse";
   const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
-  serveur->regles(Json::array({Json{{"chemin", "/suisse/" + archive}, {"bloquer", 1u << 20}}}));
-  auto premier = std::async(std::launch::async, [&] { return pont->essayer("telecharger_pack", R"({"id":"suisse"})"); });
-  ASSERT_TRUE(kavelo::test::FluxEvenements::attendre([&] {
-    std::error_code ec;
-    return fs::file_size(d / archive, ec) >= 262144 && !ec;
-  }));
+  auto premier = telechargement_bloque(*pont);
   pont->tuer();
   premier.wait();
   serveur->regles(Json::array());
@@ -345,6 +351,108 @@ TEST_F(PontTelechargement, RefusalsComeBeforeAnyPartAndNamesWhatIsWrong) {
   EXPECT_TRUE(jumeau.journal().empty());
   // After every end the slot is free: the view shows nothing running.
   for (const Json& p : Json::parse(pont->appeler("catalogue_packs", "{}"))["packs"]) EXPECT_EQ(p["en_cours"], false);
+}
+
+// The same refusals, and a cancellation, on an English page.
+TEST_F(PontTelechargement, AnEnglishPageReadsTheDownloadsRefusalsInEnglish) {
+  PublicationSuisse publication(travail.chemin(), travail.chemin() / "serveur", cle);
+  {
+    auto pont = demarrer_pont("");
+    pont->appeler("definir_langue", R"({"langue":"en"})");
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {R"({"id":"integral-france"})", "“Intégral France” is a bundle: download the packs it unlocks one by one."},
+        {R"({"id":"documents-personnels"})", "“Documents personnels” has nothing to download: it unlocks a feature of Kavelo."},
+        {R"({"id":"suisse"})", "No pack server is in service yet. A pack copied to a microSD card or a USB drive is "
+                               "installed from Settings, Updates."},
+        {R"({"id":"Suisse"})", "unknown pack: Suisse"},
+    };
+    for (const auto& [arguments, texte] : cas) EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", arguments)), texte);
+    EXPECT_EQ(texte_erreur_pont(pont->essayer("estimer_telechargement_pack", R"({"id":"suisse"})")),
+              "No pack server is in service yet.");
+  }
+  auto pont = demarrer_pont(serveur->adresse());
+  pont->appeler("definir_langue", R"({"langue":"en"})");
+  EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"italie"})")),
+            "reading the pack's manifest: " + serveur->adresse() + "/italie/manifeste-tembra.json: HTTP status 404");
+
+  // Stalled, refused a second time, then cancelled.
+  auto premier = telechargement_bloque(*pont);
+  EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})")),
+            "Another pack is being downloaded (suisse).");
+  EXPECT_EQ(pont->appeler("annuler_telechargement_pack", "{}"), "null");
+  ASSERT_EQ(premier.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(texte_erreur_pont(premier.get()), "Download cancelled: it will resume where it stopped.");
+  serveur->regles(Json::array());
+
+  // Changed after signing, then unsigned.
+  std::string modifie = lire_pont(publication.dossier / "manifeste-tembra.json");
+  modifie.replace(modifie.find("\"version\":\"1\""), 13, "\"version\":\"9\"");
+  std::ofstream(publication.dossier / "manifeste-tembra.json", std::ios::trunc) << modifie;
+  EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})")),
+            "The pack's signature is invalid: it was changed or does not come from the publisher.");
+  fs::remove(publication.dossier / "manifeste-tembra.sig");
+  EXPECT_EQ(texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})")),
+            "The pack published on the server is not signed: download refused.");
+}
+
+// A download folder with links planted by someone else: the folder of
+// downloads itself, a folder on a part's way, a part's own file. Nothing is
+// written, emptied or removed outside the data folder; a link in place of a
+// folder is refused, with the manifest's path and the link's place, before
+// any part is asked; a link in place of a part's file is not the part: it
+// is replaced by the file fetched, as anything else that is not a regular
+// file would be.
+TEST_F(PontTelechargement, ALinkPlantedInTheDownloadFolderLetsNoByteOutOfTheDataFolder) {
+  PublicationSuisse publication(travail.chemin(), travail.chemin() / "serveur", cle);
+  auto pont = demarrer_pont(serveur->adresse());
+  const fs::path donnees = racine.chemin() / "donnees";
+  const fs::path d = donnees / "telechargements/suisse";
+  const std::string archive = "donnees/carte/tuiles/suisse.pmtiles";
+  const fs::path dehors = travail.chemin() / "dehors";
+  fs::create_directories(dehors / "suisse/donnees/carte/tuiles");
+  std::ofstream(dehors / "suisse/donnees/carte/tuiles/suisse.pmtiles") << "a moi";
+  std::ofstream(dehors / "victime") << "ne pas toucher";
+  const auto etat_dehors = [&] {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(dehors)) {
+      r[e.path().lexically_relative(dehors).string()] = e.is_regular_file() ? lire_pont(e.path()) : "";
+    }
+    return r;
+  };
+  const auto avant = etat_dehors();
+  const auto parts_demandees = [&] {
+    std::size_t n = 0;
+    for (const Json& r : requetes()) n += r["chemin"].get<std::string>().starts_with("/suisse/donnees/");
+    return n;
+  };
+
+  // The folder of downloads is a link: refused at the manifest's writing.
+  fs::create_directory_symlink(dehors, donnees / "telechargements");
+  std::string refus = texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})"));
+  EXPECT_EQ(refus, "écriture de " + (d / "manifeste-tembra.json").string() +
+                       ": le chemin passe par un lien symbolique (" + (donnees / "telechargements").string() + ")");
+  EXPECT_EQ(etat_dehors(), avant);
+  fs::remove(donnees / "telechargements");
+
+  // A folder on a part's way is a link: refused with the manifest's path, no part asked.
+  fs::create_directories(d / "donnees");
+  fs::create_directory_symlink(dehors / "suisse/donnees/carte", d / "donnees/carte");
+  refus = texte_erreur_pont(pont->essayer("telecharger_pack", R"({"id":"suisse"})"));
+  EXPECT_EQ(refus, "chemin refusé dans le manifeste : " + archive + ": le chemin passe par un lien symbolique (" +
+                       (d / "donnees/carte").string() + ")");
+  EXPECT_EQ(parts_demandees(), 0u);
+  EXPECT_EQ(etat_dehors(), avant);
+  fs::remove(d / "donnees/carte");
+
+  // The archive's partial file is a link: replaced by the archive, which is installed.
+  fs::create_directories(d / "donnees/carte/tuiles");
+  fs::create_symlink(dehors / "victime", d / archive);
+  const Json installation = Json::parse(pont->appeler("telecharger_pack", R"({"id":"suisse"})"));
+  EXPECT_EQ(installation["fichiers"], 4);
+  EXPECT_EQ(etat_dehors(), avant);
+  EXPECT_FALSE(fs::is_symlink(donnees / "carte/tuiles/suisse.pmtiles"));
+  EXPECT_EQ(fs::file_size(donnees / "carte/tuiles/suisse.pmtiles"), kTailleArchive);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(d)));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // on loopback (its authority trusted through TEMBRA_AUTORITES, the packs
 // signed by the test's key): the groups of a French household, the download
 // confirmation with its lines, the progress bar, an interruption on a
-// stalled server and the resume button, the end banner; the map's missing
-// base pack, and the library's encyclopedia pack (an archive made by
-// zimwriterfs), downloaded from where they stand; and the no-server texts.
+// stalled server and the resume button, the end banner; a pack changed
+// after its signing, refused; the map's missing base pack, and the
+// library's encyclopedia pack (an archive made by zimwriterfs), downloaded
+// from where they stand; and the no-server texts. An English page shows no
+// French word of ours in any of these states.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
@@ -78,6 +80,7 @@ const TEXTES = {
     fin: /^« Pack Suisse » installé : 4 fichier\(s\), .*\. Il fonctionne désormais sans réseau\.$/,
     installe: 'Installé', base: /^Télécharger le pack \(/, sansServeur: /^Le serveur de packs n'est pas encore en service\./,
     annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
+    signature: "La signature du pack est invalide : il a été modifié ou ne vient pas de l'éditeur.",
     bibliotheque: /^Bibliothèque/, wikipedia: 'Wikipédia',
     sansArchive: 'Aucune archive Wikipédia installée : ce pack apporte les articles de médecine de Wikipédia, consultables sans réseau.',
     selection: 'Ce que vous installez',
@@ -91,7 +94,8 @@ const TEXTES = {
     interrompre: 'Interrupt', reprendre: /^Resume \(.* already received\)$/,
     fin: /^“Switzerland pack” installed: 4 file\(s\), .*\. It now works without a network\.$/,
     installe: 'Installed', base: /^Download the pack \(/, sansServeur: /^The pack server is not in service yet\./,
-    annule: "Téléchargement annulé : il reprendra là où il s'est arrêté.",
+    annule: 'Download cancelled: it will resume where it stopped.',
+    signature: "The pack's signature is invalid: it was changed or does not come from the publisher.",
     bibliotheque: /^Library/, wikipedia: 'Wikipedia',
     sansArchive: 'No Wikipedia archive installed: this pack brings the medical articles of Wikipedia, readable without a network.',
     selection: 'What you install',
@@ -101,7 +105,16 @@ const TEXTES = {
 type X = (typeof TEXTES)['fr'];
 
 // Words and marks of our French texts that an English page must not show.
-const FRANCAIS = /\d (Go|Mo|ko)\b|Environ|Domaines|libres|Télécharger|Installé|Bientôt|Offert avec|mémoire|Appareil d'au moins|Tout ne tient| : |« /;
+const FRANCAIS = new RegExp([
+  "\\d (Go|Mo|ko)\\b", 'Environ', 'Domaines', 'libres', 'Télécharge', 'Installé', 'Bientôt', 'Offert avec', 'mémoire',
+  "Appareil d'au moins", 'Tout ne tient', 'annulé', 'reprendra', 'arrêté', 'reçus', 'Vérification', 'Reprendre',
+  'Interrompre', 'signature du pack', "l'éditeur", 'manifeste', 'illisible', 'refusé', ' : ', '« ',
+].join('|'));
+
+// On an English page, the packs page as it stands holds none of them.
+async function sansFrancais(page: Page, langue: string) {
+  if (langue === 'en') expect(await page.locator('.ecran-boutique').innerText()).not.toMatch(FRANCAIS);
+}
 
 async function ouvrirBoutique(page: Page, x: X) {
   await passerLancement(page);
@@ -140,11 +153,16 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
       await expect.poll(() => carte.locator('.texte-progression-pack').innerText().catch(() => ''), { timeout: 30_000 }).toMatch(x.barre);
       // Stalled at 1 MiB: the catalogue shows it running, and the card offers to interrupt.
+      await carte.getByRole('button', { name: x.interrompre, exact: true }).waitFor({ timeout: 30_000 });
+      await sansFrancais(page, langue);
       await page.screenshot({ path: join(captures, `boutique-${langue}-progression.png`) });
       await carte.getByRole('button', { name: x.interrompre, exact: true }).click({ timeout: 30_000 });
       await page.getByText(x.annule).waitFor({ timeout: 30_000 });
       await carte.getByRole('button', { name: x.reprendre }).waitFor({ timeout: 30_000 });
+      await sansFrancais(page, langue);
       await page.screenshot({ path: join(captures, `boutique-${langue}-reprendre.png`) });
+      await page.getByText(x.annule).scrollIntoViewIfNeeded();
+      await page.screenshot({ path: join(captures, `boutique-${langue}-annule.png`) });
 
       serveur.regles([]);
       await carte.getByRole('button', { name: x.reprendre }).click();
@@ -152,6 +170,7 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
       await page.getByText(x.fin).waitFor({ timeout: 90_000 });
       await carte.getByText(x.installe, { exact: true }).waitFor();
+      await sansFrancais(page, langue);
       await page.screenshot({ path: join(captures, `boutique-${langue}-installe.png`) });
 
       // The map's missing base pack, downloaded from the map itself.
@@ -169,6 +188,33 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       await pont.arreter();
     }
   }, 300_000);
+
+  test('a pack changed after its signing is refused with its reason and nothing is installed', async () => {
+    publierPacks();
+    const manifeste = join(serveur.racine, 'suisse', 'manifeste-tembra.json');
+    writeFileSync(manifeste, readFileSync(manifeste, 'utf8').replace('"version":"1"', '"version":"9"'));
+    const pont = await pontAvecServeur(serveur.adresse);
+    try {
+      const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
+      await ouvrirBoutique(page, x);
+      const carte = page.getByRole('article', { name: x.suisse, exact: true });
+      await carte.getByRole('button', { name: x.telecharger, exact: true }).click();
+      const dialogue = page.getByRole('alertdialog');
+      await dialogue.getByText(x.confirmerTitre).waitFor({ timeout: 30_000 });
+      await dialogue.getByRole('button', { name: x.telecharger, exact: true }).click();
+      await page.getByRole('alert').getByText(x.signature, { exact: true }).waitFor({ timeout: 30_000 });
+      // The card offers to try again; the manifest kept for that counts as received.
+      await expect.poll(() => carte.locator('.actions-pack button.principal').isEnabled(), { timeout: 30_000 }).toBe(true);
+      expect(await carte.getByText(x.installe, { exact: true }).count()).toBe(0);
+      await sansFrancais(page, langue);
+      await page.getByRole('alert').scrollIntoViewIfNeeded();
+      await page.screenshot({ path: join(captures, `boutique-${langue}-signature.png`) });
+      expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+      await contexte.close();
+    } finally {
+      await pont.arreter();
+    }
+  }, 120_000);
 
   test("the library's encyclopedia tab downloads its pack where it stands and then shows the archive", async () => {
     publierPacks();
@@ -212,7 +258,7 @@ describe.each(['fr', 'en'] as const)('packs page (%s)', (langue) => {
       const selection = page.getByRole('region', { name: x.selection });
       await selection.waitFor();
       await selection.screenshot({ path: join(captures, `boutique-${langue}-selection.png`) });
-      if (langue === 'en') expect(await page.locator('.ecran-boutique').innerText()).not.toMatch(FRANCAIS);
+      await sansFrancais(page, langue);
       await page.screenshot({ path: join(captures, `boutique-${langue}-sans-serveur.png`), fullPage: true });
       await contexte.close();
     } finally {

@@ -7,6 +7,7 @@
 
 #include "json_strict.hpp"
 #include "lecture_json.hpp"
+#include "packs/refus_telechargement.hpp"
 
 extern const unsigned char kavelo_catalogue_packs[];
 extern const std::size_t kavelo_catalogue_packs_taille;
@@ -191,7 +192,7 @@ Resultat<const Pack*> trouver_pack(const std::vector<Pack>& packs, std::string_v
   for (const Pack& pack : packs) {
     if (pack.id == id) return &pack;
   }
-  return echec(Erreur("pack inconnu : " + std::string(id)));
+  return echec(Erreur(refus_pack_inconnu(id)));
 }
 
 bool pack_du_territoire(const Pack& pack, std::string_view territoire) {

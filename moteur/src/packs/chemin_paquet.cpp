@@ -94,6 +94,12 @@ CheminSous CheminSous::avec_suffixe(std::string_view suffixe) const {
   return c;
 }
 
+CheminSous CheminSous::sous(std::span<const std::string> suite) const {
+  CheminSous c = *this;
+  c.composants.insert(c.composants.end(), suite.begin(), suite.end());
+  return c;
+}
+
 namespace {
 
 // The policy alone; nothing on disk is looked at.
@@ -140,6 +146,20 @@ Resultat<fs::path> verifier_chemin_paquet(const PlaceStockage& place, std::strin
   auto sous = placer_chemin_paquet(place, chemin);
   if (!sous) return echec(std::move(sous.error()));
   return sous->chemin();
+}
+
+Resultat<CheminSous> placer_part_telechargement(const CheminSous& dossier, std::string_view chemin) {
+  auto composants = composants_chemin_paquet(chemin);
+  if (!composants) return echec(std::move(composants.error()));
+  if (composants->empty()) return echec(chemin_refuse(chemin));
+  CheminSous part = dossier.sous(*composants);
+  // The folder that holds the part, and every folder above it up to the data folder.
+  CheminSous contenant = part;
+  contenant.composants.pop_back();
+  if (auto lien = verifier_sans_lien(contenant); !lien) {
+    return echec(std::move(lien.error()).contexte(refus_chemin_manifeste(chemin)));
+  }
+  return part;
 }
 
 bool chemin_sous_outils(std::string_view chemin) { return minuscules_unicode(chemin).starts_with("outils"); }

@@ -4,6 +4,7 @@
 // household's personal data or the system's own state files.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ struct CheminSous {
   std::filesystem::path chemin() const;
   // The same folder, the last component followed by `suffixe`.
   CheminSous avec_suffixe(std::string_view suffixe) const;
+  // The path `suite` below this one, taken as a folder.
+  CheminSous sous(std::span<const std::string> suite) const;
 };
 
 // The installation's own journal, in the data folder of the place.
@@ -49,6 +52,14 @@ Resultat<CheminSous> placer_chemin_paquet(const PlaceStockage& place, std::strin
 
 // The same destination as one path.
 Resultat<std::filesystem::path> verifier_chemin_paquet(const PlaceStockage& place, std::string_view chemin);
+
+// Where a part of a pack being downloaded goes in its download folder
+// `dossier` (`<donnees>/telechargements/<id>`): the manifest path's
+// components below it, or the refusal "chemin refusé dans le manifeste :
+// <c>" over its cause. A folder on the way that is a symbolic link is
+// refused with its place; the part's own file may be one, which the
+// download replaces with the file it fetches (fichiers_paquet.hpp).
+Resultat<CheminSous> placer_part_telechargement(const CheminSous& dossier, std::string_view chemin);
 
 // True when the manifest path's lower-cased text begins with `outils`.
 bool chemin_sous_outils(std::string_view chemin);

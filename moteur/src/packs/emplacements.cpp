@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "json_strict.hpp"
+#include "packs/refus_telechargement.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -119,8 +120,7 @@ Resultat<PlaceStockage> trouver_donnees_carte(const PlaceStockage& chemins, bool
   const auto carte = lire_reglage_stockage(chemins.donnees);
   if (!carte || interne) return chemins;
   if (!dossier_carte_present(*carte)) {
-    return echec(Erreur("La carte microSD choisie pour les packs est absente (" + carte->string() +
-                        "). Insérez-la, ou choisissez la mémoire interne dans Packs et terminaux."));
+    return echec(Erreur(refus_carte_absente(carte->string())));
   }
   std::error_code ec;
   fs::create_directories(*carte / "donnees", ec);
@@ -129,9 +129,16 @@ Resultat<PlaceStockage> trouver_donnees_carte(const PlaceStockage& chemins, bool
 }
 
 fs::path trouver_dossier_telechargements(const PlaceStockage& chemins, const Pack& pack) {
+  return sous_dossier_telechargements(chemins, pack).chemin();
+}
+
+CheminSous sous_dossier_telechargements(const PlaceStockage& chemins, const Pack& pack) {
   const auto place = trouver_donnees_carte(chemins, pack.gratuit);
-  const fs::path& donnees = place ? place->donnees : chemins.donnees;
-  return donnees / "telechargements" / pack.id;
+  return dossier_telechargement_sous(place ? place->donnees : chemins.donnees, pack.id);
+}
+
+CheminSous dossier_telechargement_sous(const fs::path& donnees, std::string_view nom) {
+  return CheminSous{donnees, {"telechargements", std::string(nom)}};
 }
 
 Resultat<PlaceStockage> trouver_dossier_pack(const PlaceStockage& defaut, const std::vector<Pack>& packs,
@@ -161,7 +168,8 @@ Resultat<void> lier_chemin(const fs::path& cible, const fs::path& lien, bool rem
   std::error_code ec_parent;
   fs::create_directories(lien.parent_path(), ec_parent);
   if (ec_parent) return echec(erreur_systeme_place(ec_parent));
-  return echec(Erreur("lien " + lien.string() + " : pas de carte microSD sur ce système"));
+  return echec(Erreur(Refus{"lien " + lien.string() + " : pas de carte microSD sur ce système",
+                            "link " + lien.string() + ": no microSD card on this system"}));
 }
 
 Resultat<std::uint64_t> lier_fichiers_carte(const fs::path& donnees) {
@@ -199,7 +207,9 @@ Json emplacements_stockage(const fs::path& donnees) {
 }
 
 Resultat<std::uint64_t> choisir_emplacement_packs(const fs::path& donnees, const std::optional<std::string>& carte) {
-  if (carte) return echec(Erreur(std::string(kCarteIndisponible)));
+  if (carte) {
+    return echec(Erreur(Refus{std::string(kCarteIndisponible), "Choosing a microSD card only exists on Android."}));
+  }
   KAVELO_ESSAYER(ecrire_reglage_sans_carte(donnees));
   return lier_fichiers_carte(donnees);
 }

@@ -40,6 +40,12 @@ Resultat<PlaceStockage> trouver_donnees_carte(const PlaceStockage& chemins, bool
 // folder when the recorded card is missing.
 std::filesystem::path trouver_dossier_telechargements(const PlaceStockage& chemins, const Pack& pack);
 
+// The same folder as reached from that data folder, for what writes there.
+CheminSous sous_dossier_telechargements(const PlaceStockage& chemins, const Pack& pack);
+
+// The download folder `<donnees>/telechargements/<nom>` of a place.
+CheminSous dossier_telechargement_sous(const std::filesystem::path& donnees, std::string_view nom);
+
 // The place of one pack by its id (the default place for an unknown id).
 Resultat<PlaceStockage> trouver_dossier_pack(const PlaceStockage& defaut, const std::vector<Pack>& packs,
                                              std::string_view id);

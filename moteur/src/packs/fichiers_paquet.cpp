@@ -1,5 +1,6 @@
 #include "packs/fichiers_paquet.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,119 @@ Resultat<void> verifier_sans_lien(const CheminSous& c) {
     // Nothing further exists yet: it will be made as folders, never followed.
     if (!suivant) return {};
     courant = std::move(suivant);
+  }
+  return {};
+}
+
+Resultat<Descripteur> ouvrir_dossier_final_sous(const CheminSous& c, bool creer) {
+  Descripteur parent;
+  KAVELO_LIRE(parent, ouvrir_dossier_sous(c, creer));
+  return descendre_sous(parent.get(), c.composants.back(), creer, c.chemin());
+}
+
+Resultat<Descripteur> ouvrir_ecriture_sous(const CheminSous& c, bool ajout, mode_t mode) {
+  Descripteur dossier;
+  KAVELO_LIRE(dossier, ouvrir_dossier_sous(c, true));
+  const char* nom = c.composants.back().c_str();
+  struct stat etat {};
+  if (::fstatat(dossier.get(), nom, &etat, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(etat.st_mode) &&
+      !S_ISDIR(etat.st_mode) && ::unlinkat(dossier.get(), nom, 0) != 0 && errno != ENOENT) {
+    return echec(erreur_systeme_paquet(errno));
+  }
+  Descripteur fd(::openat(dossier.get(), nom,
+                          O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (ajout ? O_APPEND : O_TRUNC),
+                          mode));
+  if (!fd) {
+    const int code = errno;
+    // Planted again between the removal and the opening.
+    if (est_lien_sous(dossier.get(), nom)) return echec(lien_refuse(c.chemin()));
+    return echec(erreur_systeme_paquet(code));
+  }
+  return garder_si_ordinaire(std::move(fd));
+}
+
+Resultat<void> ecrire_fichier_sous(const CheminSous& c, std::span<const std::uint8_t> octets) {
+  const auto contexte = [&c] { return contexte_ecriture(texte_chemin(c.chemin())); };
+  auto fd = ouvrir_ecriture_sous(c, false);
+  if (!fd) return echec(std::move(fd.error()).contexte(contexte()));
+  if (auto ecrit = ecrire_tout(fd->get(), octets); !ecrit) return echec(std::move(ecrit.error()).contexte(contexte()));
+  if (auto ferme = fd->fermer(); !ferme) return echec(std::move(ferme.error()).contexte(contexte()));
+  return {};
+}
+
+std::uint64_t taille_reguliere_sous(const CheminSous& c) {
+  const auto etat = etat_sous(c);
+  return etat && S_ISREG(etat->st_mode) ? static_cast<std::uint64_t>(etat->st_size) : 0;
+}
+
+namespace {
+
+// Deeper folders than this are left as they are.
+constexpr int kProfondeurVidage = 256;
+
+std::vector<std::string> noms_du_dossier(int dossier) {
+  std::vector<std::string> noms;
+  const int copie = ::dup(dossier);
+  if (copie < 0) return noms;
+  DIR* flux = ::fdopendir(copie);
+  if (flux == nullptr) {
+    ::close(copie);
+    return noms;
+  }
+  ::rewinddir(flux);
+  while (const dirent* e = ::readdir(flux)) {
+    const std::string_view nom = e->d_name;
+    if (nom != "." && nom != "..") noms.emplace_back(nom);
+  }
+  ::closedir(flux);
+  return noms;
+}
+
+void vider_descripteur(int dossier, const fs::path& lieu, const std::function<bool(const fs::path&)>& garder,
+                       int profondeur) {
+  for (const std::string& nom : noms_du_dossier(dossier)) {
+    struct stat etat {};
+    if (::fstatat(dossier, nom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(etat.st_mode)) {
+      if (profondeur >= kProfondeurVidage) continue;
+      Descripteur sous(::openat(dossier, nom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!sous) continue;
+      vider_descripteur(sous.get(), lieu / nom, garder, profondeur + 1);
+      (void)::unlinkat(dossier, nom.c_str(), AT_REMOVEDIR);  // refused while it still holds kept files
+    } else if (!garder || !garder(lieu / nom)) {
+      (void)::unlinkat(dossier, nom.c_str(), 0);
+    }
+  }
+}
+
+}  // namespace
+
+void vider_dossier_sous(const CheminSous& c, const std::function<bool(const fs::path&)>& garder) {
+  auto dossier = ouvrir_dossier_final_sous(c, false);
+  if (dossier) vider_descripteur(dossier->get(), c.chemin(), garder, 0);
+}
+
+Resultat<void> supprimer_arborescence_sous(const CheminSous& c) {
+  auto parent = ouvrir_dossier_sous(c, false);
+  if (!parent) {
+    // Nothing there is nothing to remove; a link on the way is refused.
+    KAVELO_ESSAYER(verifier_sans_lien(c));
+    return {};
+  }
+  const char* nom = c.composants.back().c_str();
+  struct stat etat {};
+  if (::fstatat(parent->get(), nom, &etat, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return {};
+    return echec(erreur_systeme_paquet(errno).contexte(contexte_suppression(texte_chemin(c.chemin()))));
+  }
+  int drapeau = 0;
+  if (S_ISDIR(etat.st_mode)) {
+    Descripteur dossier(::openat(parent->get(), nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dossier) vider_descripteur(dossier.get(), c.chemin(), {}, 0);
+    drapeau = AT_REMOVEDIR;
+  }
+  if (::unlinkat(parent->get(), nom, drapeau) != 0 && errno != ENOENT) {
+    return echec(erreur_systeme_paquet(errno).contexte(contexte_suppression(texte_chemin(c.chemin()))));
   }
   return {};
 }

@@ -70,6 +70,31 @@ std::optional<struct stat> etat_sous(const CheminSous& c);
 // symbolic link; what does not exist yet is no failure.
 Resultat<void> verifier_sans_lien(const CheminSous& c);
 
+// The folder at `c` itself, reached as above; with `creer` it is made too.
+Resultat<Descripteur> ouvrir_dossier_final_sous(const CheminSous& c, bool creer);
+
+// Opens the file at `c` for writing, reached as above with its missing
+// folders made: at its end with `ajout`, else emptied. What lies there that
+// is neither a file nor a folder (a link, a pipe) is removed first, itself
+// and never what it leads to; only a regular file is written.
+Resultat<Descripteur> ouvrir_ecriture_sous(const CheminSous& c, bool ajout, mode_t mode = 0644);
+
+// Writes the whole file at `c`, opened as above.
+Resultat<void> ecrire_fichier_sous(const CheminSous& c, std::span<const std::uint8_t> octets);
+
+// The size of the regular file at `c`, reached as above; 0 for anything
+// else (missing, a folder, a link).
+std::uint64_t taille_reguliere_sous(const CheminSous& c);
+
+// Below the folder at `c`: removes what `garder` does not keep (given its
+// path), and the real folders left empty; a link is an entry, never
+// followed. What cannot be reached or removed stays.
+void vider_dossier_sous(const CheminSous& c, const std::function<bool(const std::filesystem::path&)>& garder);
+
+// Removes the file or the whole folder at `c`, following no link at any
+// step; nothing there is no failure, a link on the way is.
+Resultat<void> supprimer_arborescence_sous(const CheminSous& c);
+
 // Renames the file at `source` over the one at `destination`, both reached
 // as above.
 Resultat<void> renommer_sous(const CheminSous& source, const CheminSous& destination);

@@ -650,22 +650,4 @@ std::uint64_t compter_octets_presents(std::span<const FichierPaquet> fichiers, c
   return total;
 }
 
-Resultat<void> ecrire_fichier_chemin(const fs::path& chemin, std::span<const std::uint8_t> octets) {
-  Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!fd) return echec(erreur_systeme_paquet(errno).contexte(contexte_ecriture(texte_chemin(chemin))));
-  if (auto ecrit = ecrire_tout(fd.get(), octets); !ecrit) {
-    return echec(std::move(ecrit.error()).contexte(contexte_ecriture(texte_chemin(chemin))));
-  }
-  auto ferme = fd.fermer();
-  if (!ferme) return echec(std::move(ferme.error()).contexte(contexte_ecriture(texte_chemin(chemin))));
-  return {};
-}
-
-Resultat<void> supprimer_fichier_chemin(const fs::path& chemin) {
-  if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) {
-    return echec(erreur_systeme_paquet(errno).contexte(contexte_suppression(texte_chemin(chemin))));
-  }
-  return {};
-}
-
 }  // namespace kavelo::moteur::packs

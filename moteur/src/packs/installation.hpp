@@ -91,9 +91,4 @@ Resultat<void> ajouter_ligne_installation(const std::filesystem::path& donnees, 
 // as written, without the path policy), each counted up to its declared size.
 std::uint64_t compter_octets_presents(std::span<const FichierPaquet> fichiers, const std::filesystem::path& dossier);
 
-// Writes the bytes as the whole content of the file (created or truncated).
-Resultat<void> ecrire_fichier_chemin(const std::filesystem::path& chemin, std::span<const std::uint8_t> octets);
-// Deletes the file; one that does not exist is no failure.
-Resultat<void> supprimer_fichier_chemin(const std::filesystem::path& chemin);
-
 }  // namespace kavelo::moteur::packs

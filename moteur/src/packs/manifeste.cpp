@@ -9,6 +9,7 @@
 #include "lecture_record.hpp"
 #include "packs/fichiers_paquet.hpp"
 #include "packs/refus_paquet.hpp"
+#include "packs/refus_telechargement.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -364,7 +365,7 @@ Resultat<Manifeste> lire_manifeste(std::span<const std::uint8_t> octets) {
 }
 
 Resultat<Manifeste> lire_manifeste_pack(std::span<const std::uint8_t> octets) {
-  return lire_manifeste(octets).contexte("manifeste du pack illisible");
+  return lire_manifeste(octets).contexte(contexte_manifeste_pack_illisible());
 }
 
 Resultat<std::vector<std::uint8_t>> lire_octets_manifeste(const fs::path& fichier) {

@@ -1,5 +1,7 @@
 #include "packs/telechargement_regles.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <limits>
 #include <thread>
@@ -7,6 +9,7 @@
 #include "json.hpp"
 #include "json_strict.hpp"
 #include "packs/empreinte.hpp"
+#include "packs/fichiers_paquet.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -56,7 +59,15 @@ std::uint64_t ajouter_sature(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t retirer_borne(std::uint64_t a, std::uint64_t b) { return a >= b ? a - b : 0; }
 
-fs::path cible_partie(const fs::path& dossier, const FichierPaquet& f) { return dossier / fs::path(f.chemin); }
+// A part's path in the download folder as the download writes it; none for
+// a path the policy refuses, which is never written there.
+std::optional<fs::path> cible_partie(const fs::path& dossier, const FichierPaquet& f) {
+  auto composants = composants_chemin_paquet(f.chemin);
+  if (!composants || composants->empty()) return std::nullopt;
+  fs::path t = dossier;
+  for (const std::string& c : *composants) t /= c;
+  return t;
+}
 
 fs::path avec_suffixe(const fs::path& p, std::string_view suffixe) {
   fs::path r = p;
@@ -108,14 +119,6 @@ std::string encoder_espaces_url(std::string_view chemin) {
     else r += c;
   }
   return r;
-}
-
-std::uint64_t taille_fichier_regulier(const fs::path& chemin) {
-  std::error_code ec;
-  const auto s = fs::symlink_status(chemin, ec);
-  if (ec || !fs::is_regular_file(s)) return 0;
-  const auto t = fs::file_size(chemin, ec);
-  return ec ? 0 : t;
 }
 
 std::optional<int> CompteurEssais::pause_apres_echec(bool progres) {
@@ -234,25 +237,8 @@ bool EnsembleChemins::inserer(const fs::path& chemin) { return !chemins_.insert(
 
 bool EnsembleChemins::contient(const fs::path& chemin) const { return chemins_.contains(composants(chemin)); }
 
-void nettoyer_arborescence(const fs::path& dossier, const EnsembleChemins& garder) {
-  std::error_code ec;
-  fs::directory_iterator it(dossier, ec);
-  if (ec) return;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    const fs::path chemin = it->path();
-    std::error_code ec_type;
-    const auto s = fs::symlink_status(chemin, ec_type);
-    if (ec_type) continue;
-    if (fs::is_directory(s)) {
-      nettoyer_arborescence(chemin, garder);
-      std::error_code ignore;
-      if (fs::is_empty(chemin, ignore) && !ignore) fs::remove(chemin, ignore);
-    } else if (!garder.contient(chemin)) {
-      std::error_code ignore;
-      fs::remove(chemin, ignore);
-    }
-  }
+void nettoyer_arborescence(const CheminSous& dossier, const EnsembleChemins& garder) {
+  vider_dossier_sous(dossier, [&garder](const fs::path& chemin) { return garder.contient(chemin); });
 }
 
 EnsembleChemins chemins_a_garder(const fs::path& dossier, const Manifeste& ancien,
@@ -267,34 +253,37 @@ EnsembleChemins chemins_a_garder(const fs::path& dossier, const Manifeste& ancie
     if (it == anciens.end() || it->second->octets != f.octets || !empreintes_egales(it->second->sha256, f.sha256)) {
       continue;
     }
-    const fs::path t = cible_partie(dossier, f);
-    garder.inserer(t);
-    if (trouver_entree_zst(index, f)) garder.inserer(avec_suffixe(t, kSuffixeZst));
+    const auto t = cible_partie(dossier, f);
+    if (!t) continue;
+    garder.inserer(*t);
+    if (trouver_entree_zst(index, f)) garder.inserer(avec_suffixe(*t, kSuffixeZst));
   }
   return garder;
 }
 
 TravailPack preparer_travail_pack(std::span<const FichierPaquet> fichiers, const IndexZst& index,
-                                  const fs::path& dossier) {
+                                  const CheminSous& dossier) {
   TravailPack travail;
   std::vector<std::pair<std::size_t, std::uint64_t>> restes;
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const FichierPaquet& f = fichiers[i];
-    const fs::path t = cible_partie(dossier, f);
     const auto z = trouver_entree_zst(index, f);
     const std::uint64_t total = z ? z->octets : f.octets;
-    std::error_code ec;
-    const bool complet = fs::is_regular_file(fs::symlink_status(t, ec)) && taille_fichier_regulier(t) == f.octets;
     travail.totaux.push_back(total);
-    if (complet) {
+    // A path the policy refuses has nothing done; its worker says why.
+    const auto composants = composants_chemin_paquet(f.chemin);
+    const std::optional<CheminSous> t =
+        composants && !composants->empty() ? std::optional(dossier.sous(*composants)) : std::nullopt;
+    const auto etat = t ? etat_sous(*t) : std::nullopt;
+    if (etat && S_ISREG(etat->st_mode) && static_cast<std::uint64_t>(etat->st_size) == f.octets) {
       travail.faits.push_back(total);
-      std::error_code ignore;
-      fs::remove(avec_suffixe(t, kSuffixeZst), ignore);
-      fs::remove(avec_suffixe(t, kSuffixeDecompression), ignore);
+      supprimer_sous(t->avec_suffixe(kSuffixeZst));
+      supprimer_sous(t->avec_suffixe(kSuffixeDecompression));
       continue;
     }
-    const std::uint64_t fait = z ? std::min(taille_fichier_regulier(avec_suffixe(t, kSuffixeZst)), z->octets)
-                                 : std::min(taille_fichier_regulier(t), f.octets);
+    const std::uint64_t fait = !t  ? 0
+                               : z ? std::min(taille_reguliere_sous(t->avec_suffixe(kSuffixeZst)), z->octets)
+                                   : std::min(taille_reguliere_sous(*t), f.octets);
     travail.faits.push_back(fait);
     restes.emplace_back(i, total - fait);
   }
@@ -327,17 +316,17 @@ ComptesEstimation compter_estimation(std::span<const FichierPaquet> fichiers, co
     const auto it = gardes.find(f.chemin);
     const bool deja = it != gardes.end() && it->second->octets == f.octets &&
                       empreintes_egales(it->second->sha256, f.sha256);
-    if (!deja) {
+    const auto t = deja ? cible_partie(dossier, f) : std::nullopt;
+    if (!t) {
       c.reste += f.octets;
       c.reste_telechargement += transfert;
       continue;
     }
-    const fs::path t = cible_partie(dossier, f);
-    const std::uint64_t u = std::min(taille_reguliere_suivie(t), f.octets);
-    if (est_regulier_suivi(t) && u == f.octets) continue;
+    const std::uint64_t u = std::min(taille_reguliere_suivie(*t), f.octets);
+    if (est_regulier_suivi(*t) && u == f.octets) continue;
     c.reste += f.octets - u;
     if (z) {
-      c.reste_telechargement += z->octets - std::min(z->octets, taille_reguliere_suivie(avec_suffixe(t, kSuffixeZst)));
+      c.reste_telechargement += z->octets - std::min(z->octets, taille_reguliere_suivie(avec_suffixe(*t, kSuffixeZst)));
     } else {
       c.reste_telechargement += f.octets - u;
     }

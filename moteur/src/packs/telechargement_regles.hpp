@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "erreur.hpp"
+#include "packs/chemin_paquet.hpp"
 #include "packs/manifeste.hpp"
 
 namespace kavelo::moteur::packs {
@@ -27,7 +28,6 @@ namespace kavelo::moteur::packs {
 inline constexpr std::string_view kNomIndexZst = "zst.json";
 inline constexpr std::string_view kSuffixeZst = ".zst";
 inline constexpr std::string_view kSuffixeDecompression = ".decomp";
-inline constexpr std::string_view kTexteAnnulation = "Téléchargement annulé : il reprendra là où il s'est arrêté.";
 // Bodies, decompressed data and file writes move in blocks of this size.
 inline constexpr std::size_t kTailleBloc = 262144;
 // Files of this size or more are forced to disk once complete.
@@ -54,9 +54,6 @@ std::optional<EntreeZst> trouver_entree_zst(const IndexZst& index, const Fichier
 
 // Every space written "%20"; nothing else changes.
 std::string encoder_espaces_url(std::string_view chemin);
-
-// The size of a regular file (links not followed); 0 for anything else.
-std::uint64_t taille_fichier_regulier(const std::filesystem::path& chemin);
 
 // The pause after a failed attempt: 2 s after progress (the counter back to
 // 1), else min(5 × c, 30) s with c growing; none when the attempts are spent.
@@ -113,9 +110,11 @@ class EnsembleChemins {
   std::set<std::vector<std::string>> chemins_;
 };
 
-// Removes from the tree what the keep-set does not hold, and the real
-// folders left empty; symbolic links are entries, never followed.
-void nettoyer_arborescence(const std::filesystem::path& dossier, const EnsembleChemins& garder);
+// Removes from the download folder's tree what the keep-set does not hold
+// (by the path of `dossier` joined with theirs), and the real folders left
+// empty; symbolic links are entries, never followed, the folder itself
+// included.
+void nettoyer_arborescence(const CheminSous& dossier, const EnsembleChemins& garder);
 
 // The keep-set of a changed manifest: the kept manifest and signature, and
 // for each file unchanged since the old manifest (same size, digest equal
@@ -125,13 +124,14 @@ EnsembleChemins chemins_a_garder(const std::filesystem::path& dossier, const Man
 
 // What is left of one download: each file's done count and total, the files
 // to fetch largest remainder first (manifest order among equals). Complete
-// files lose their leftover `.zst` and `.decomp`.
+// files lose their leftover `.zst` and `.decomp`. Nothing is reached
+// through a link: a link counts as nothing done.
 struct TravailPack {
   std::vector<std::uint64_t> faits, totaux;
   std::vector<std::size_t> file;
 };
 TravailPack preparer_travail_pack(std::span<const FichierPaquet> fichiers, const IndexZst& index,
-                                  const std::filesystem::path& dossier);
+                                  const CheminSous& dossier);
 
 // The estimate's counts against the download folder and its kept manifest.
 struct ComptesEstimation {

@@ -19,6 +19,11 @@ namespace tt = radio::trame_transfert;
 
 namespace {
 
+Erreur trop_envoye(const std::string& libelle) {
+  return Erreur(Refus{libelle + " : l'autre terminal envoie plus que la taille annoncée.",
+                      libelle + ": the other terminal sends more than the announced size."});
+}
+
 bool meme_empreinte(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -44,26 +49,20 @@ Erreur erreur_errno_reprise(int e) { return Erreur::systeme(std::error_code(e, s
 
 }  // namespace
 
-Resultat<std::unique_ptr<FichierReprise>> FichierReprise::ouvrir(const fs::path& chemin) {
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return echec(erreur_errno_reprise(errno));
+Resultat<std::unique_ptr<FichierReprise>> FichierReprise::ouvrir(const packs::CheminSous& chemin) {
+  auto fd = packs::ouvrir_ecriture_sous(chemin, true, 0600);
+  if (!fd) return echec(std::move(fd.error()));
   struct stat etat {};
-  if (::fstat(fd, &etat) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return echec(erreur_errno_reprise(e));
-  }
-  return std::unique_ptr<FichierReprise>(new FichierReprise(fd, static_cast<std::uint64_t>(etat.st_size)));
+  if (::fstat(fd->get(), &etat) != 0) return echec(erreur_errno_reprise(errno));
+  return std::unique_ptr<FichierReprise>(new FichierReprise(std::move(*fd), static_cast<std::uint64_t>(etat.st_size)));
 }
 
-FichierReprise::~FichierReprise() {
-  if (fd_ >= 0) ::close(fd_);
-}
+FichierReprise::~FichierReprise() = default;
 
 Resultat<void> FichierReprise::ajouter(std::span<const std::uint8_t> octets) {
   std::size_t fait = 0;
   while (fait < octets.size()) {
-    const ssize_t n = ::write(fd_, octets.data() + fait, octets.size() - fait);
+    const ssize_t n = ::write(fd_.get(), octets.data() + fait, octets.size() - fait);
     if (n < 0) {
       if (errno == EINTR) continue;
       return echec(erreur_errno_reprise(errno));
@@ -75,7 +74,7 @@ Resultat<void> FichierReprise::ajouter(std::span<const std::uint8_t> octets) {
 }
 
 Resultat<void> FichierReprise::synchroniser() {
-  if (::fsync(fd_) != 0) return echec(erreur_errno_reprise(errno));
+  if (::fsync(fd_.get()) != 0) return echec(erreur_errno_reprise(errno));
   return {};
 }
 
@@ -93,7 +92,7 @@ Resultat<void> telecharger_avec_reprise(reseau_local::SessionTransfert& session,
                                         CibleReprise& cible, std::uint64_t attendu,
                                         const ProgressionTelechargement& progression) {
   std::uint64_t r = cible.taille();
-  if (r > attendu) return echec(Erreur(libelle + " : l'autre terminal envoie plus que la taille annoncée."));
+  if (r > attendu) return echec(trop_envoye(libelle));
   if (r == attendu) {
     (void)progression(attendu);
     return {};
@@ -101,30 +100,33 @@ Resultat<void> telecharger_avec_reprise(reseau_local::SessionTransfert& session,
   std::uint64_t annonce = 0;
   KAVELO_LIRE(annonce, reseau_local::demander_fichier(session, offre, chemin, r));
   if (annonce != attendu) {
-    return echec(Erreur(libelle + " a changé chez l'autre terminal (" + std::to_string(annonce) +
-                        " octets au lieu de " + std::to_string(attendu) + ")."));
+    const std::string a = std::to_string(annonce), n = std::to_string(attendu);
+    return echec(Erreur(Refus{libelle + " a changé chez l'autre terminal (" + a + " octets au lieu de " + n + ").",
+                              libelle + " changed on the other terminal (" + a + " bytes instead of " + n + ")."}));
   }
   for (;;) {
     radio::TrameTransfert trame;
     KAVELO_LIRE(trame, reseau_local::lire_reponse(session));
     if (auto* d = std::get_if<tt::Donnees>(&trame); d && !d->octets.empty()) {
       if (d->octets.size() > attendu - r) {
-        return echec(Erreur(libelle + " : l'autre terminal envoie plus que la taille annoncée."));
+        return echec(trop_envoye(libelle));
       }
       KAVELO_ESSAYER(cible.ajouter(d->octets));
       r += d->octets.size();
       if (!progression(r)) {
         KAVELO_ESSAYER(cible.synchroniser());
-        return echec(Erreur(std::string(kTransfertInterrompu)));
+        return echec(Erreur(Refus{std::string(kTransfertInterrompu), "Transfer interrupted: it will resume where it stopped."}));
       }
     } else if (std::holds_alternative<tt::Fin>(trame)) {
       KAVELO_ESSAYER(cible.synchroniser());
       if (r == attendu) return {};
-      return echec(Erreur(libelle + " incomplet (" + std::to_string(r) + " octets sur " +
-                          std::to_string(attendu) + ")."));
+      const std::string recus = std::to_string(r), n = std::to_string(attendu);
+      return echec(Erreur(Refus{libelle + " incomplet (" + recus + " octets sur " + n + ").",
+                                libelle + " incomplete (" + recus + " bytes of " + n + ")."}));
     } else {
       // An honest server never sends an empty block: it would spin the loop.
-      return echec(Erreur("réponse inattendue : " + radio::afficher_trame_transfert(trame)));
+      const std::string vue = radio::afficher_trame_transfert(trame);
+      return echec(Erreur(Refus{"réponse inattendue : " + vue, "unexpected answer: " + vue}));
     }
   }
 }
@@ -152,7 +154,8 @@ Resultat<fs::path> classer_fichier_recu(ContenuScelle& partiel, const std::strin
   const Empreinte256 valeur = empreinte.finir();
   if (suivi != partiel.taille() || !meme_empreinte(en_hexadecimal(valeur), sha256)) {
     fs::remove(provisoire, code);
-    return echec(Erreur("« " + nom + " » ne correspond pas à son empreinte SHA-256 : fichier altéré, refusé."));
+    return echec(Erreur(Refus{"« " + nom + " » ne correspond pas à son empreinte SHA-256 : fichier altéré, refusé.",
+                              "“" + nom + "” does not match its SHA-256 digest: file altered, refused."}));
   }
   fs::rename(provisoire, final_, code);
   if (code) {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "erreur.hpp"
+#include "packs/chemin_paquet.hpp"
+#include "packs/fichiers_paquet.hpp"
 #include "partage/contenu_scelle.hpp"
 #include "reseau_local/session_transfert.hpp"
 #include "secret.hpp"
@@ -34,18 +36,19 @@ class CibleReprise {
   virtual Resultat<void> synchroniser() = 0;
 };
 
-// A plain file opened for appending (created when missing).
+// A plain file of a pack's download folder opened for appending (created
+// when missing), reached without following a link at any step.
 class FichierReprise final : public CibleReprise {
  public:
-  static Resultat<std::unique_ptr<FichierReprise>> ouvrir(const std::filesystem::path& chemin);
+  static Resultat<std::unique_ptr<FichierReprise>> ouvrir(const packs::CheminSous& chemin);
   ~FichierReprise() override;
   std::uint64_t taille() const override { return taille_; }
   Resultat<void> ajouter(std::span<const std::uint8_t> octets) override;
   Resultat<void> synchroniser() override;
 
  private:
-  FichierReprise(int fd, std::uint64_t taille) : fd_(fd), taille_(taille) {}
-  int fd_ = -1;
+  FichierReprise(packs::Descripteur fd, std::uint64_t taille) : fd_(std::move(fd)), taille_(taille) {}
+  packs::Descripteur fd_;
   std::uint64_t taille_ = 0;
 };
 

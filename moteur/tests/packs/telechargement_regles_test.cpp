@@ -1,14 +1,19 @@
 // The download's pure rules: the compressed-copy index, the pauses between
 // attempts, the progress throttle, the cleaning of a download folder after
-// a manifest changed, the work list and the estimate's counts.
+// a manifest changed, the work list and the estimate's counts; and links
+// planted in a download folder, which nothing follows.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <fstream>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "dossier_temporaire.hpp"
 #include "packs/empreinte.hpp"
+#include "packs/fichiers_paquet.hpp"
 #include "packs/telechargement_regles.hpp"
 
 namespace kavelo::moteur::packs {
@@ -100,7 +105,7 @@ TEST(ReglesTelechargement, AChangedManifestKeepsOnlyTheUnchangedPartsFiles) {
     ecrire_regle(d / f, 3);
   }
   const IndexZst index = {{"donnees/a", {5, ""}}};
-  nettoyer_arborescence(d, chemins_a_garder(d, ancien, nouveaux, index));
+  nettoyer_arborescence(CheminSous{tmp.chemin(), {"D"}}, chemins_a_garder(d, ancien, nouveaux, index));
   std::set<std::string> restes;
   for (const auto& e : fs::recursive_directory_iterator(d)) restes.insert(fs::relative(e.path(), d).string());
   // "a" changed only in letter case; "b" changed size, "c/c" its digest.
@@ -114,14 +119,14 @@ TEST(ReglesTelechargement, AChangedManifestKeepsOnlyTheUnchangedPartsFiles) {
 
 TEST(ReglesTelechargement, TheWorkListGoesLargestRemainderFirstAndSkipsCompleteFiles) {
   test::DossierTemporaire tmp;
-  const fs::path d = tmp.chemin();
+  const fs::path d = tmp.chemin() / "D";
   const std::vector<FichierPaquet> f = {{"p", 100, ""}, {"q", 50, ""}, {"r", 100, ""}, {"s", 30, ""}, {"t", 100, ""}};
   ecrire_regle(d / "p", 100);          // complete
   ecrire_regle(d / "p.zst", 5);        // leftover, removed
   ecrire_regle(d / "r", 60);           // 40 left
   ecrire_regle(d / "t.zst", 10);       // compressed route: 30 of 40 left
   fs::create_directories(d / "q");     // a folder counts 0
-  const TravailPack w = preparer_travail_pack(f, {{"t", {40, ""}}}, d);
+  const TravailPack w = preparer_travail_pack(f, {{"t", {40, ""}}}, CheminSous{tmp.chemin(), {"D"}});
   EXPECT_EQ(w.faits, (std::vector<std::uint64_t>{100, 0, 60, 0, 10}));
   EXPECT_EQ(w.totaux, (std::vector<std::uint64_t>{100, 50, 100, 30, 40}));
   EXPECT_EQ(w.file, (std::vector<std::size_t>{1, 2, 3, 4}));  // 50, 40, 30, 30 (manifest order among equals)
@@ -167,6 +172,111 @@ TEST(ReglesTelechargement, TheEstimateCountsWhatAKeptManifestVouchesFor) {
   const auto n = compter_estimation(std::vector<FichierPaquet>{{"a", 10, ""}, {"b", 30, ""}, {"c", 30, ""}, {"d", 5, ""}}, {}, "/nulle/part");
   EXPECT_EQ(n.echantillon->first, "c");
   EXPECT_EQ(n.reste_telechargement, 75u);
+}
+
+std::string lire_regle(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// A data folder whose download folder `telechargements/p` holds links to a
+// folder and a file outside it: what the download writes, counts, cleans and
+// removes never reaches them.
+class DossierAvecLiens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dehors / "carte");
+    ecrire_regle(dehors / "secret", 6, 's');
+    ecrire_regle(dehors / "carte/x.zst", 4, 'z');
+    fs::create_directories(d.chemin());
+  }
+  // Every file outside, with its content: what must stay as it was.
+  std::map<std::string, std::string> dehors_tel_quel() const {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(dehors)) {
+      r[fs::relative(e.path(), dehors).string()] = e.is_regular_file() ? lire_regle(e.path()) : "";
+    }
+    return r;
+  }
+  std::span<const std::uint8_t> octets(std::string_view s) const {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+  }
+
+  test::DossierTemporaire tmp;
+  fs::path donnees = tmp.chemin() / "donnees", dehors = tmp.chemin() / "dehors";
+  CheminSous d{donnees, {"telechargements", "p"}};
+};
+
+TEST_F(DossierAvecLiens, AFolderLinkIsRefusedWithItsPlaceAndAFileLinkIsReplacedNeverFollowed) {
+  const auto avant = dehors_tel_quel();
+  fs::create_directory_symlink(dehors / "carte", d.chemin() / "carte");
+  fs::create_symlink(dehors / "secret", d.chemin() / "archive");
+  // The part under the linked folder is refused before anything is written, with the manifest's path.
+  const auto refus = placer_part_telechargement(d, "carte/x");
+  ASSERT_FALSE(refus);
+  EXPECT_EQ(message_erreur_commande(refus.error(), false),
+            "chemin refusé dans le manifeste : carte/x: le chemin passe par un lien symbolique (" +
+                (d.chemin() / "carte").string() + ")");
+  EXPECT_EQ(message_erreur_commande(refus.error(), true),
+            "path refused in the manifest: carte/x: the path goes through a symbolic link (" +
+                (d.chemin() / "carte").string() + ")");
+  EXPECT_FALSE(ouvrir_ecriture_sous(d.sous(std::vector<std::string>{"carte", "x.zst"}), true));
+  // A part that is itself a link counts as nothing done, and its writing replaces the link.
+  const auto archive = placer_part_telechargement(d, "archive");
+  ASSERT_TRUE(archive);
+  EXPECT_EQ(taille_reguliere_sous(*archive), 0u);
+  const TravailPack w = preparer_travail_pack(std::vector<FichierPaquet>{{"archive", 6, ""}, {"carte/x", 9, ""}}, {}, d);
+  EXPECT_EQ(w.faits, (std::vector<std::uint64_t>{0, 0}));
+  ASSERT_TRUE(ecrire_fichier_sous(*archive, octets("reçu")));
+  EXPECT_FALSE(fs::is_symlink(d.chemin() / "archive"));
+  EXPECT_EQ(lire_regle(d.chemin() / "archive"), "reçu");
+  // A pipe in place of a part does not block the writer either.
+  ASSERT_EQ(::mkfifo((d.chemin() / "tube").c_str(), 0600), 0);
+  auto tube = ouvrir_ecriture_sous(d.sous(std::vector<std::string>{"tube"}), true);
+  ASSERT_TRUE(tube) << tube.error().texte();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d.chemin() / "tube")));
+  EXPECT_EQ(dehors_tel_quel(), avant);
+}
+
+TEST_F(DossierAvecLiens, TheDownloadFoldersOwnLinkIsRefusedAndNothingBehindItIsWrittenOrRemoved) {
+  fs::remove_all(donnees / "telechargements");
+  fs::create_directories(dehors / "p");
+  ecrire_regle(dehors / "p/secret", 2);
+  const auto avant = dehors_tel_quel();
+  fs::create_directory_symlink(dehors, donnees / "telechargements");
+  const CheminSous manifeste = d.sous(std::vector<std::string>{"manifeste-tembra.json"});
+  const auto ecrit = ecrire_fichier_sous(manifeste, octets("{}"));
+  ASSERT_FALSE(ecrit);
+  EXPECT_NE(message_erreur_commande(ecrit.error(), false).find("le chemin passe par un lien symbolique (" +
+                                                                 (donnees / "telechargements").string() + ")"),
+            std::string::npos);
+  EXPECT_FALSE(placer_part_telechargement(d, "secret"));
+  EXPECT_FALSE(supprimer_arborescence_sous(d));
+  nettoyer_arborescence(d, {});
+  supprimer_sous(d.sous(std::vector<std::string>{"secret"}));
+  EXPECT_EQ(dehors_tel_quel(), avant);
+  EXPECT_TRUE(fs::is_symlink(donnees / "telechargements"));
+}
+
+TEST_F(DossierAvecLiens, CleaningAndRemovalTakeTheLinksAwayAndLeaveWhatTheyLeadTo) {
+  const auto avant = dehors_tel_quel();
+  ecrire_regle(d.chemin() / "donnees/garde", 3);
+  ecrire_regle(d.chemin() / "donnees/vieux", 3);
+  fs::create_directory_symlink(dehors / "carte", d.chemin() / "donnees/carte");
+  fs::create_symlink(dehors / "secret", d.chemin() / "donnees/lien");
+  EnsembleChemins garder;
+  garder.inserer(d.chemin() / "donnees/garde");
+  garder.inserer(d.chemin() / "donnees/lien");  // a kept link stays a link
+  nettoyer_arborescence(d, garder);
+  std::set<std::string> restes;
+  for (const auto& e : fs::recursive_directory_iterator(d.chemin())) restes.insert(e.path().lexically_relative(d.chemin()).string());
+  EXPECT_EQ(restes, (std::set<std::string>{"donnees", "donnees/garde", "donnees/lien"}));
+  ASSERT_TRUE(supprimer_arborescence_sous(d));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(d.chemin())));
+  EXPECT_TRUE(fs::is_directory(donnees / "telechargements"));
+  // Nothing there is no failure.
+  EXPECT_TRUE(supprimer_arborescence_sous(d));
+  EXPECT_EQ(dehors_tel_quel(), avant);
 }
 
 }  // namespace

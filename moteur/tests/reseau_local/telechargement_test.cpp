@@ -71,13 +71,16 @@ TEST(Telechargement, ResumesFromThePartialAndRefusesWhatWasNotAnnounced) {
     std::uint64_t deja;  // bytes already in the partial
     std::string attendu;
     std::uint64_t fait;  // the partial's size afterwards
+    std::string anglais = "";  // the refusal on an English page
   };
   const Cas cas[] = {
       {"from the start", json::object(), 0, "succès", 200'000},
       {"resumed half-way", json::object(), 131'072 + 5, "succès", 200'000},
-      {"another size at Debut", {{"debut", 100}}, 0, "carte.bin a changé chez l'autre terminal (100 octets au lieu de 200000).", 0},
-      {"more than announced", {{"surplus", "00"}}, 150'000, "carte.bin : l'autre terminal envoie plus que la taille annoncée.", 196'608},
-      {"an empty block", {{"donnees_vides", true}}, 0, "réponse inattendue : Donnees([])", 0},
+      {"another size at Debut", {{"debut", 100}}, 0, "carte.bin a changé chez l'autre terminal (100 octets au lieu de 200000).", 0,
+       "carte.bin changed on the other terminal (100 bytes instead of 200000)."},
+      {"more than announced", {{"surplus", "00"}}, 150'000, "carte.bin : l'autre terminal envoie plus que la taille annoncée.", 196'608,
+       "carte.bin: the other terminal sends more than the announced size."},
+      {"an empty block", {{"donnees_vides", true}}, 0, "réponse inattendue : Donnees([])", 0, "unexpected answer: Donnees([])"},
   };
   for (const Cas& c : cas) {
     const fs::path chemin = d / (std::string(c.nom) + ".partiel");
@@ -98,6 +101,9 @@ TEST(Telechargement, ResumesFromThePartialAndRefusesWhatWasNotAnnounced) {
                                                   return true;
                                                 });
     EXPECT_EQ(texte_issue(issue), c.attendu) << c.nom;
+    if (!issue) {
+      EXPECT_EQ(message_erreur_commande(issue.error(), true), c.anglais) << c.nom;
+    }
     session->scellee.flux->couper();
     const json fin = pair.fin();
     if (c.attendu == "succès") {

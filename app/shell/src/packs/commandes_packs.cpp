@@ -9,6 +9,7 @@
 #include "noyau/etats.hpp"
 #include "packs/emplacements.hpp"
 #include "packs/etat_packs.hpp"
+#include "packs/refus_telechargement.hpp"
 #include "parametres/parametres.hpp"
 #include "stockage/greffon_stockage.hpp"
 #include "taches.hpp"
@@ -22,7 +23,7 @@ void lancer_importer_pack(RequetePage requete) {
   if (etat_commande<EtatItineraires>(requete, "itineraires") == nullptr) return;
   (void)etat<Stockage>();
   plateforme::executer_bloquant(
-      [] { return Erreur("Sur ordinateur, un pack copié sur un disque s'installe depuis Paramètres, Mises à jour."); },
+      [] { return Erreur(moteur::packs::refus_import_ordinateur()); },
       [requete = std::move(requete)](Erreur erreur) mutable { rejeter(requete, erreur); });
 }
 

@@ -1,9 +1,10 @@
 #include "packs/telechargement_pack.hpp"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "base/etat_foyer.hpp"
 #include "commandes/arguments.hpp"
 #include "commandes/reponses.hpp"
+#include "fichier_atomique.hpp"
 #include "itineraires/etat_itineraires.hpp"
 #include "noyau/etats.hpp"
 #include "packs/chemin_paquet.hpp"
@@ -20,7 +22,10 @@
 #include "packs/empreinte.hpp"
 #include "packs/etat_packs.hpp"
 #include "packs/etats_packs.hpp"
+#include "packs/fichiers_paquet.hpp"
 #include "packs/installation_packs.hpp"
+#include "packs/refus_paquet.hpp"
+#include "packs/refus_telechargement.hpp"
 #include "packs/signature.hpp"
 #include "parametres/parametres.hpp"
 #include "taches.hpp"
@@ -41,11 +46,8 @@ plateforme::ReglagesAgentHttp reglages_agent_estimation() {
 
 namespace {
 
-Erreur erreur_systeme_telechargement(const fs::path& chemin, int numero) {
-  return Erreur::systeme(std::error_code(numero, std::generic_category())).contexte(chemin.string());
-}
-
-// A file written through a 262,144-byte buffer.
+// A file of the download folder written through a 262,144-byte buffer,
+// opened without following a link.
 class EcrivainPart {
  public:
   EcrivainPart() { tampon_.reserve(mp::kTailleBloc); }
@@ -53,10 +55,11 @@ class EcrivainPart {
   EcrivainPart(const EcrivainPart&) = delete;
   EcrivainPart& operator=(const EcrivainPart&) = delete;
 
-  Resultat<void> ouvrir(const fs::path& chemin, bool ajout) {
-    chemin_ = chemin;
-    fd_ = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (ajout ? O_APPEND : O_TRUNC), 0644);
-    if (fd_ < 0) return echec(erreur_systeme_telechargement(chemin, errno));
+  Resultat<void> ouvrir(const mp::CheminSous& cible, bool ajout) {
+    lieu_ = texte_chemin(cible.chemin());
+    auto fd = mp::ouvrir_ecriture_sous(cible, ajout);
+    if (!fd) return echec(std::move(fd.error()).contexte(mp::contexte_ecriture(lieu_)));
+    fd_ = std::move(*fd);
     return {};
   }
 
@@ -71,53 +74,37 @@ class EcrivainPart {
   }
 
   Resultat<void> vider() {
-    std::size_t fait = 0;
-    while (fait < tampon_.size()) {
-      const ssize_t n = ::write(fd_, tampon_.data() + fait, tampon_.size() - fait);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int e = errno;
-        tampon_.clear();
-        return echec(erreur_systeme_telechargement(chemin_, e));
-      }
-      fait += static_cast<std::size_t>(n);
-    }
+    auto ecrit = mp::ecrire_tout(fd_.get(), tampon_);
     tampon_.clear();
+    if (!ecrit) return echec(std::move(ecrit.error()).contexte(mp::contexte_ecriture(lieu_)));
     return {};
   }
 
   Resultat<void> synchroniser() {
-    if (::fsync(fd_) != 0) return echec(erreur_systeme_telechargement(chemin_, errno));
+    if (::fsync(fd_.get()) != 0) return echec(mp::erreur_systeme_paquet(errno).contexte(mp::contexte_ecriture(lieu_)));
     return {};
   }
 
-  void fermer() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
+  void fermer() { fd_ = mp::Descripteur(); }
 
  private:
-  fs::path chemin_;
-  int fd_ = -1;
+  std::string lieu_;
+  mp::Descripteur fd_;
   std::vector<std::uint8_t> tampon_;
 };
-
-fs::path suffixe_part(const fs::path& p, std::string_view suffixe) {
-  fs::path r = p;
-  r += std::string(suffixe);
-  return r;
-}
-
-void supprimer_sans_erreur(const fs::path& p) {
-  std::error_code ignore;
-  fs::remove(p, ignore);
-}
 
 bool drapeaux_leves(const std::atomic<bool>& annulation, const std::atomic<bool>& arret) {
   return annulation.load() || arret.load();
 }
 
-Erreur erreur_annulation() { return Erreur(std::string(mp::kTexteAnnulation)); }
+Erreur erreur_annulation() { return Erreur(mp::refus_annulation()); }
+
+// A request that failed: the server's HTTP status when it answered one,
+// else the client's text.
+Erreur erreur_requete(const std::string& adresse, long statut, const Erreur& cause) {
+  if (statut >= 400) return Erreur(mp::refus_statut_http(adresse, statut));
+  return Erreur(mp::refus_requete(adresse, cause));
+}
 
 // One target of one route, with its attempts (the transfer of a part).
 struct TransfertPart {
@@ -136,18 +123,19 @@ struct TransfertPart {
 
   // One attempt: the outcome, and whether the attempt's error is final
   // (a cancellation).
-  IssuePart essai(const fs::path& cible, const std::string& adresse, std::uint64_t attendu,
+  IssuePart essai(const mp::CheminSous& cible, const std::string& adresse, std::uint64_t attendu,
                   const std::string& empreinte, bool verifier) const {
-    std::error_code ec;
-    const bool regulier = fs::is_regular_file(fs::symlink_status(cible, ec));
-    const std::uint64_t taille = regulier ? mp::taille_fichier_regulier(cible) : 0;
+    // A link or anything else that is not a regular file counts as nothing.
+    const auto etat = mp::etat_sous(cible);
+    const bool regulier = etat && S_ISREG(etat->st_mode);
+    const std::uint64_t taille = regulier ? static_cast<std::uint64_t>(etat->st_size) : 0;
     if (regulier && taille == attendu) {
       suivi.noter(position, chemin, attendu, false);
       return std::optional<std::string>();
     }
     std::uint64_t debut = 0;
     if (regulier && taille > attendu) {
-      if (!fs::remove(cible, ec) && ec) return echec(Erreur::systeme(ec).contexte(cible.string()));
+      KAVELO_ESSAYER(mp::supprimer_arborescence_sous(cible));
     } else if (regulier) {
       debut = taille;
     }
@@ -157,16 +145,20 @@ struct TransfertPart {
     EcrivainPart ecrivain;
     std::optional<mp::Sha256> empreinte_courante;
     std::uint64_t position_octets = 0;
+    long statut_refuse = 0;
     bool ouvert = false;
     bool erreur_propre = false;  // the error text is already the attempt's own
     plateforme::RecepteurFluxHttp recepteur;
     recepteur.statut = [&](long statut) -> Resultat<void> {
       if (statut == 416) {
-        supprimer_sans_erreur(cible);
+        mp::supprimer_sous(cible);
         erreur_propre = true;
-        return echec(Erreur(adresse + " : plage refusée (416), reprise depuis le début."));
+        return echec(Erreur(mp::refus_plage(adresse)));
       }
-      if (statut >= 400) return {};
+      if (statut >= 400) {
+        statut_refuse = statut;
+        return {};
+      }
       const bool reprise = debut > 0 && statut == 206;
       if (auto o = ecrivain.ouvrir(cible, reprise); !o) {
         erreur_propre = true;
@@ -181,10 +173,10 @@ struct TransfertPart {
       if (position_octets + bloc.size() > attendu) {
         (void)ecrivain.vider();
         ecrivain.fermer();
-        supprimer_sans_erreur(cible);
+        mp::supprimer_sous(cible);
         ouvert = false;
         erreur_propre = true;
-        return echec(Erreur(adresse + " : le serveur envoie plus que la taille annoncée par le manifeste."));
+        return echec(Erreur(mp::refus_trop_long(adresse)));
       }
       if (auto e = ecrivain.ecrire(bloc); !e) {
         erreur_propre = true;
@@ -210,37 +202,35 @@ struct TransfertPart {
       }
       if (interrompu) return echec(erreur_annulation());
       if (erreur_propre) return echec(std::move(reponse.error()));
-      return echec(Erreur(adresse + " : " + reponse.error().texte()));
+      return echec(erreur_requete(adresse, statut_refuse, reponse.error()));
     }
     if (!ouvert) {
       // An accepted status with nothing opened cannot happen; kept safe.
-      return echec(Erreur(adresse + " : réponse sans contenu"));
+      return echec(Erreur(mp::refus_sans_contenu(adresse)));
     }
     KAVELO_ESSAYER(ecrivain.vider());
     if (attendu >= mp::kSeuilSynchronisation) KAVELO_ESSAYER(ecrivain.synchroniser());
     ecrivain.fermer();
     suivi.noter(position, chemin, position_octets, false);
-    if (position_octets != attendu) {
-      return echec(Erreur(adresse + " : fichier incomplet (" + std::to_string(position_octets) + " octets sur " + std::to_string(attendu) + ")."));
-    }
+    if (position_octets != attendu) return echec(Erreur(mp::refus_incomplet(adresse, position_octets, attendu)));
     if (!empreinte_courante) return std::optional<std::string>();
     std::string calcule = empreinte_courante->terminer();
     if (verifier && !mp::empreintes_egales(calcule, empreinte)) {
-      supprimer_sans_erreur(cible);
-      return echec(Erreur(adresse + " : empreinte SHA-256 incorrecte, fichier supprimé pour nouvel essai."));
+      mp::supprimer_sous(cible);
+      return echec(Erreur(mp::refus_empreinte_part(adresse)));
     }
     return std::optional<std::string>(std::move(calcule));
   }
 
-  IssuePart transferer(const fs::path& cible, const std::string& adresse, std::uint64_t attendu,
+  IssuePart transferer(const mp::CheminSous& cible, const std::string& adresse, std::uint64_t attendu,
                        const std::string& empreinte, bool verifier) const {
     mp::CompteurEssais compteur;
     for (;;) {
-      const std::uint64_t s0 = mp::taille_fichier_regulier(cible);
+      const std::uint64_t s0 = mp::taille_reguliere_sous(cible);
       auto issue = essai(cible, adresse, attendu, empreinte, verifier);
       if (issue) return issue;
       if (drapeaux_leves(annulation, arret)) return issue;
-      const std::uint64_t s1 = mp::taille_fichier_regulier(cible);
+      const std::uint64_t s1 = mp::taille_reguliere_sous(cible);
       const auto attente = compteur.pause_apres_echec(s1 > s0);
       if (!attente) return issue;
       if (!pause(*attente)) return echec(erreur_annulation());
@@ -250,23 +240,19 @@ struct TransfertPart {
 
 }  // namespace
 
-IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet& fichier,
-                            const std::atomic<bool>& annulation, const std::atomic<bool>& arret) {
-  const fs::path source = suffixe_part(cible, mp::kSuffixeZst);
-  const fs::path sortie = suffixe_part(cible, mp::kSuffixeDecompression);
-  const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return echec(erreur_systeme_telechargement(source, errno));
-  struct Fermeture {
-    int fd;
-    ~Fermeture() { ::close(fd); }
-  } fermeture{fd};
+IssuePart decompresser_part_pack(const mp::CheminSous& cible, const mp::FichierPaquet& fichier,
+                                 const std::atomic<bool>& annulation, const std::atomic<bool>& arret) {
+  const mp::CheminSous source = cible.avec_suffixe(mp::kSuffixeZst);
+  const mp::CheminSous sortie = cible.avec_suffixe(mp::kSuffixeDecompression);
+  const std::string lieu = texte_chemin(source.chemin());
+  const auto echec_zstd = [&](Refus texte) { return echec(Erreur(mp::refus_zstd(lieu, texte))); };
+  const auto texte_decodeur = [](std::string_view t) { return Refus{std::string(t), std::string(t)}; };
+  auto fd = mp::ouvrir_fichier_paquet(source.racine, source.composants);
+  if (!fd) return echec(std::move(fd.error()).contexte(mp::contexte_lecture(lieu)));
   EcrivainPart ecrivain;
   KAVELO_ESSAYER(ecrivain.ouvrir(sortie, false));
   std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> dctx(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  const auto echec_zstd = [&](std::string_view texte) {
-    return echec(Erreur("décompression zstd de " + source.string() + " : " + std::string(texte)));
-  };
-  if (!dctx) return echec_zstd("décodeur indisponible");
+  if (!dctx) return echec_zstd(mp::refus_decodeur_indisponible());
   ZSTD_DCtx_setParameter(dctx.get(), ZSTD_d_windowLogMax, 27);
   std::vector<std::uint8_t> entree(mp::kTailleBloc), sortie_bloc(mp::kTailleBloc);
   mp::Sha256 empreinte;
@@ -275,32 +261,29 @@ IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet&
   // Each block the decoder gives: bounded by the announced size, hashed, written.
   const auto garder = [&](std::size_t n) -> Resultat<void> {
     total += n;
-    if (total > fichier.octets) {
-      return echec(Erreur(source.string() + " décompressé dépasse la taille annoncée (" +
-                          std::to_string(fichier.octets) + " octets)."));
-    }
+    if (total > fichier.octets) return echec(Erreur(mp::refus_decompresse_trop_grand(lieu, fichier.octets)));
     const std::span<const std::uint8_t> bloc(sortie_bloc.data(), n);
     empreinte.ajouter(bloc);
     return ecrivain.ecrire(bloc);
   };
   for (;;) {
-    const ssize_t lu = ::read(fd, entree.data(), entree.size());
+    const ssize_t lu = ::read(fd->get(), entree.data(), entree.size());
     if (lu < 0) {
       if (errno == EINTR) continue;
-      return echec_zstd(std::strerror(errno));
+      return echec_zstd(texte_decodeur(std::strerror(errno)));
     }
     if (lu == 0) break;
-    if (fin_trame) return echec_zstd("données après la fin de la trame");
+    if (fin_trame) return echec_zstd(mp::refus_apres_trame());
     ZSTD_inBuffer in{entree.data(), static_cast<std::size_t>(lu), 0};
     while (in.pos < in.size) {
       if (drapeaux_leves(annulation, arret)) return echec(erreur_annulation());
       ZSTD_outBuffer out{sortie_bloc.data(), sortie_bloc.size(), 0};
       const std::size_t r = ZSTD_decompressStream(dctx.get(), &out, &in);
-      if (ZSTD_isError(r)) return echec_zstd(ZSTD_getErrorName(r));
+      if (ZSTD_isError(r)) return echec_zstd(texte_decodeur(ZSTD_getErrorName(r)));
       KAVELO_ESSAYER(garder(out.pos));
       if (r == 0) {
         fin_trame = true;
-        if (in.pos < in.size) return echec_zstd("données après la fin de la trame");
+        if (in.pos < in.size) return echec_zstd(mp::refus_apres_trame());
         break;
       }
     }
@@ -310,44 +293,43 @@ IssuePart decompresser_part_pack(const fs::path& cible, const mp::FichierPaquet&
       ZSTD_inBuffer vide{nullptr, 0, 0};
       ZSTD_outBuffer out{sortie_bloc.data(), sortie_bloc.size(), 0};
       const std::size_t r = ZSTD_decompressStream(dctx.get(), &out, &vide);
-      if (ZSTD_isError(r)) return echec_zstd(ZSTD_getErrorName(r));
+      if (ZSTD_isError(r)) return echec_zstd(texte_decodeur(ZSTD_getErrorName(r)));
       KAVELO_ESSAYER(garder(out.pos));
       if (r == 0) fin_trame = true;
       if (out.pos < out.size) break;
     }
   }
-  if (!fin_trame) return echec_zstd("trame incomplète");
+  if (!fin_trame) return echec_zstd(mp::refus_trame_incomplete());
   KAVELO_ESSAYER(ecrivain.vider());
   if (fichier.octets >= mp::kSeuilSynchronisation) KAVELO_ESSAYER(ecrivain.synchroniser());
   ecrivain.fermer();
-  if (total != fichier.octets) {
-    return echec(Erreur(source.string() + " décompressé incomplet (" + std::to_string(total) + " octets sur " +
-                                    std::to_string(fichier.octets) + ")."));
-  }
+  if (total != fichier.octets) return echec(Erreur(mp::refus_decompresse_incomplet(lieu, total, fichier.octets)));
   std::string calcule = empreinte.terminer();
   if (!mp::empreintes_egales(calcule, fichier.sha256)) {
-    return echec(Erreur(fichier.chemin + " décompressé ne correspond pas à son empreinte."));
+    return echec(Erreur(mp::refus_decompresse_empreinte(fichier.chemin)));
   }
-  std::error_code ec;
-  fs::rename(sortie, cible, ec);
-  if (ec) return echec(Erreur::systeme(ec).contexte(cible.string()));
-  supprimer_sans_erreur(source);
+  if (auto renomme = mp::renommer_sous(sortie, cible); !renomme) {
+    return echec(std::move(renomme.error()).contexte(mp::contexte_mise_en_place(texte_chemin(cible.chemin()))));
+  }
+  mp::supprimer_sous(source);
   return std::optional<std::string>(std::move(calcule));
 }
 
 IssuePart telecharger_fichier_pack(const plateforme::AgentHttp& agent, const std::atomic<bool>& annulation,
-                                   const std::string& base, const fs::path& dossier, const mp::FichierPaquet& fichier,
-                                   const std::optional<mp::EntreeZst>& zst, std::size_t position,
-                                   mp::SuiviProgression& suivi, const std::atomic<bool>& arret,
+                                   const std::string& base, const mp::CheminSous& dossier,
+                                   const mp::FichierPaquet& fichier, const std::optional<mp::EntreeZst>& zst,
+                                   std::size_t position, mp::SuiviProgression& suivi, const std::atomic<bool>& arret,
                                    const OptionsTelechargement& options) {
-  const fs::path cible = dossier / fs::path(fichier.chemin);
-  std::error_code ec;
-  fs::create_directories(cible.parent_path(), ec);
-  if (ec) return echec(Erreur::systeme(ec).contexte(cible.parent_path().string()));
+  // The part's folder, made without following a link: one on the way is refused.
+  mp::CheminSous cible;
+  KAVELO_LIRE(cible, mp::placer_part_telechargement(dossier, fichier.chemin));
+  if (auto contenant = mp::ouvrir_dossier_sous(cible, true); !contenant) {
+    return echec(std::move(contenant.error()).contexte(mp::refus_chemin_manifeste(fichier.chemin)));
+  }
   const TransfertPart transfert{agent, annulation, arret, suivi, position, fichier.chemin, options};
   const std::string adresse = base + "/" + mp::encoder_espaces_url(fichier.chemin);
   if (zst) {
-    const fs::path copie = suffixe_part(cible, mp::kSuffixeZst);
+    const mp::CheminSous copie = cible.avec_suffixe(mp::kSuffixeZst);
     auto issue = transfert.transferer(copie, adresse + std::string(mp::kSuffixeZst), zst->octets, zst->sha256,
                                       !zst->sha256.empty());
     if (issue) {
@@ -359,12 +341,12 @@ IssuePart telecharger_fichier_pack(const plateforme::AgentHttp& agent, const std
       issue = echec(std::move(decompresse.error()));
     }
     if (drapeaux_leves(annulation, arret)) {
-      supprimer_sans_erreur(suffixe_part(cible, mp::kSuffixeDecompression));
+      mp::supprimer_sous(cible.avec_suffixe(mp::kSuffixeDecompression));
       return issue;
     }
-    supprimer_sans_erreur(copie);
-    supprimer_sans_erreur(suffixe_part(cible, mp::kSuffixeDecompression));
-    suivi.rebaser(position, fichier.chemin, mp::taille_fichier_regulier(cible), fichier.octets);
+    mp::supprimer_sous(copie);
+    mp::supprimer_sous(cible.avec_suffixe(mp::kSuffixeDecompression));
+    suivi.rebaser(position, fichier.chemin, mp::taille_reguliere_sous(cible), fichier.octets);
   }
   auto issue = transfert.transferer(cible, adresse, fichier.octets, fichier.sha256, true);
   if (issue) suivi.noter(position, fichier.chemin, fichier.octets, true);
@@ -399,7 +381,7 @@ void traiter_file_parts(ContexteParts& c) {
 }
 
 Resultat<mp::EmpreintesVerifiees> telecharger_parts_pack(std::span<const mp::FichierPaquet> fichiers,
-                                                         const fs::path& dossier, const std::string& base,
+                                                         const mp::CheminSous& dossier, const std::string& base,
                                                          const plateforme::AgentHttp& agent,
                                                          const mp::IndexZst& index,
                                                          const std::atomic<bool>& annulation,
@@ -434,6 +416,11 @@ Resultat<std::string> telecharger_petit_fichier(const plateforme::AgentHttp& age
   std::string corps;
   plateforme::RecepteurFluxHttp recepteur;
   bool plein = false;
+  long statut_refuse = 0;
+  recepteur.statut = [&](long statut) -> Resultat<void> {
+    if (statut >= 400) statut_refuse = statut;
+    return {};
+  };
   recepteur.bloc = [&](std::span<const std::uint8_t> bloc) -> Resultat<void> {
     const std::size_t place = mp::kTailleMaxPetitFichier - corps.size();
     corps.append(reinterpret_cast<const char*>(bloc.data()), std::min(place, bloc.size()));
@@ -444,7 +431,7 @@ Resultat<std::string> telecharger_petit_fichier(const plateforme::AgentHttp& age
   recepteur.arreter = [&] { return plein; };
   auto reponse = agent.obtenir_flux(adresse, {}, recepteur);
   if (!reponse && !(plein && reponse.error().texte() == plateforme::kTransfertInterrompu)) {
-    return echec(Erreur(adresse + " : " + reponse.error().texte()));
+    return echec(erreur_requete(adresse, statut_refuse, reponse.error()));
   }
   return corps;
 }
@@ -462,22 +449,21 @@ std::span<const std::uint8_t> octets_texte(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-Resultat<void> nettoyer_dossier_telechargement(const fs::path& dossier, const std::string& anciens,
+Resultat<void> nettoyer_dossier_telechargement(const mp::CheminSous& dossier, const std::string& anciens,
                                                std::span<const mp::FichierPaquet> nouveaux,
                                                const mp::IndexZst& index) {
   auto ancien = mp::lire_manifeste(octets_texte(anciens));
-  if (!ancien) {
-    std::error_code ec;
-    fs::remove_all(dossier, ec);
-    if (ec) return echec(Erreur::systeme(ec).contexte(dossier.string()));
-    return {};
-  }
-  mp::nettoyer_arborescence(dossier, mp::chemins_a_garder(dossier, *ancien, nouveaux, index));
+  if (!ancien) return mp::supprimer_arborescence_sous(dossier);
+  mp::nettoyer_arborescence(dossier, mp::chemins_a_garder(dossier.chemin(), *ancien, nouveaux, index));
   return {};
 }
 
-std::optional<std::string> lire_manifeste_garde(const fs::path& dossier) {
-  auto octets = mp::lire_octets_manifeste(dossier / mp::kNomManifeste);
+// The manifest kept by the last attempt, read without following a link.
+std::optional<std::string> lire_manifeste_garde(const mp::CheminSous& dossier) {
+  const mp::CheminSous garde = dossier.sous(std::array{std::string(mp::kNomManifeste)});
+  auto fd = mp::ouvrir_fichier_paquet(garde.racine, garde.composants);
+  if (!fd) return std::nullopt;
+  auto octets = mp::lire_jusqua(fd->get(), mp::kTailleMaxPetitFichier);
   if (!octets) return std::nullopt;
   return std::string(octets->begin(), octets->end());
 }
@@ -497,12 +483,6 @@ class TenueCreneau {
   EtatPacks& packs_;
 };
 
-Erreur texte_sans_serveur() {
-  return Erreur(
-      "Aucun serveur de packs n'est encore en service. Un pack copié sur carte microSD ou clé USB s'installe depuis "
-      "Paramètres, Mises à jour.");
-}
-
 }  // namespace
 
 Resultat<mp::Installation> telecharger_et_installer_pack(plateforme::Coquille* application, const mp::Pack& pack,
@@ -513,33 +493,36 @@ Resultat<mp::Installation> telecharger_et_installer_pack(plateforme::Coquille* a
   const mp::PlaceStockage interne = place_interne(packs.chemins);
   auto place = mp::trouver_donnees_carte(interne, pack.gratuit);
   if (!place) return echec(std::move(place.error()));
-  const fs::path dossier = mp::trouver_dossier_telechargements(interne, pack);
+  // Reached from its data folder without following a link, wherever it writes.
+  const mp::CheminSous dossier = mp::sous_dossier_telechargements(interne, pack);
+  const auto dans_dossier = [&dossier](std::string_view nom) { return dossier.sous(std::array{std::string(nom)}); };
   const std::string base = serveur + "/" + pack.id;
 
   auto manifeste_texte = telecharger_petit_fichier(agent, base + "/" + std::string(mp::kNomManifeste));
-  if (!manifeste_texte) return echec(std::move(manifeste_texte.error()).contexte("lecture du manifeste du pack"));
+  if (!manifeste_texte) {
+    return echec(std::move(manifeste_texte.error()).contexte(mp::contexte_lecture_manifeste_pack()));
+  }
   auto signature = telecharger_petit_fichier(agent, base + "/" + std::string(mp::kNomSignature));
   auto manifeste = mp::lire_manifeste(octets_texte(*manifeste_texte));
-  if (!manifeste) return echec(std::move(manifeste.error()).contexte("manifeste du pack illisible"));
+  if (!manifeste) return echec(std::move(manifeste.error()).contexte(mp::contexte_manifeste_pack_illisible()));
   const mp::IndexZst index = lire_index_zst_serveur(agent, base);
 
   if (auto ancien = lire_manifeste_garde(dossier); ancien && *ancien != *manifeste_texte) {
     KAVELO_ESSAYER(nettoyer_dossier_telechargement(dossier, *ancien, manifeste->fichiers, index));
   }
-  std::error_code ec;
-  fs::create_directories(dossier, ec);
-  if (ec) return echec(Erreur::systeme(ec).contexte(dossier.string()));
-  KAVELO_ESSAYER(mp::ecrire_fichier_chemin(dossier / mp::kNomManifeste, octets_texte(*manifeste_texte)));
+  KAVELO_ESSAYER(mp::ecrire_fichier_sous(dans_dossier(mp::kNomManifeste), octets_texte(*manifeste_texte)));
   if (signature) {
-    KAVELO_ESSAYER(mp::ecrire_fichier_chemin(dossier / mp::kNomSignature, octets_texte(*signature)));
+    KAVELO_ESSAYER(mp::ecrire_fichier_sous(dans_dossier(mp::kNomSignature), octets_texte(*signature)));
   } else {
-    (void)mp::supprimer_fichier_chemin(dossier / mp::kNomSignature);
+    mp::supprimer_sous(dans_dossier(mp::kNomSignature));
   }
-  auto signe = mp::verifier_signature_manifeste(dossier, octets_texte(*manifeste_texte), packs.signataires);
-  if (!signe) return echec(Erreur("La signature du pack est invalide : il a été modifié ou ne vient pas de l'éditeur."));
-  if (!*signe) return echec(Erreur("Le pack publié sur le serveur n'est pas signé : téléchargement refusé."));
+  auto signe = mp::verifier_signature_manifeste(dossier.chemin(), octets_texte(*manifeste_texte), packs.signataires);
+  if (!signe) return echec(Erreur(mp::refus_signature_pack()));
+  if (!*signe) return echec(Erreur(mp::refus_pack_non_signe()));
+  // Every path, where it will be installed and where it is downloaded, before any part.
   for (const mp::FichierPaquet& f : manifeste->fichiers) {
     if (auto v = mp::verifier_chemin_paquet(*place, f.chemin); !v) return echec(std::move(v.error()));
+    if (auto v = mp::placer_part_telechargement(dossier, f.chemin); !v) return echec(std::move(v.error()));
   }
 
   const std::string id = pack.id;
@@ -558,12 +541,12 @@ Resultat<mp::Installation> telecharger_et_installer_pack(plateforme::Coquille* a
 
   arreter_moteur_assistant(assistant);
   arreter_service_itineraires(itineraires);
-  auto installation = mp::installer_paquet(*place, dossier, progression_mise_a_jour(application), packs.signataires,
-                                           false, true, &*empreintes);
+  auto installation = mp::installer_paquet(*place, dossier.chemin(), progression_mise_a_jour(application),
+                                           packs.signataires, false, true, &*empreintes);
   if (!installation) return installation;
   rafraichir_lecteurs_packs();
   KAVELO_ESSAYER(mp::lier_fichiers_paquet(packs.chemins.donnees, *place, manifeste->fichiers));
-  fs::remove_all(dossier, ec);
+  (void)mp::supprimer_arborescence_sous(dossier);
   return installation;
 }
 
@@ -575,20 +558,14 @@ Resultat<mp::Installation> telecharger_pack_bloquant(plateforme::Coquille* appli
   auto trouve = mp::trouver_pack(packs.catalogue.packs, id);
   if (!trouve) return echec(std::move(trouve.error()));
   const mp::Pack& pack = **trouve;
-  if (pack.bientot) return echec(Erreur("« " + pack.nom + " » n'est pas encore disponible."));
-  if (!pack.inclut.empty()) {
-    return echec(Erreur("« " + pack.nom + " » est une offre groupée : téléchargez un à un les packs qu'elle débloque."));
-  }
-  if (pack.fonction) {
-    return echec(Erreur("« " + pack.nom + " » n'a rien à télécharger : il débloque une fonction de Kavelo."));
-  }
+  if (pack.bientot) return echec(Erreur(mp::refus_pas_encore_disponible(pack.nom)));
+  if (!pack.inclut.empty()) return echec(Erreur(mp::refus_offre_groupee(pack.nom)));
+  if (pack.fonction) return echec(Erreur(mp::refus_pack_fonction(pack.nom)));
   const std::string serveur = mp::choisir_serveur_packs(packs.catalogue, adresse_reglee, territoire, pack);
-  if (serveur.empty()) return echec(texte_sans_serveur());
+  if (serveur.empty()) return echec(Erreur(mp::refus_sans_serveur()));
   {
     std::lock_guard tenue(packs.verrou);
-    if (packs.telechargement_en_cours) {
-      return echec(Erreur("Un autre pack est en cours de téléchargement (" + *packs.telechargement_en_cours + ")."));
-    }
+    if (packs.telechargement_en_cours) return echec(Erreur(mp::refus_creneau_pris(*packs.telechargement_en_cours)));
     packs.telechargement_en_cours = pack.id;
   }
   packs.annulation.exchange(false);
@@ -604,13 +581,13 @@ Resultat<Json> estimer_pack(std::string_view id, const EtatPacks& packs, std::st
   if (!trouve) return echec(std::move(trouve.error()));
   const mp::Pack& pack = **trouve;
   const std::string serveur = mp::choisir_serveur_packs(packs.catalogue, adresse_reglee, territoire, pack);
-  if (serveur.empty()) return echec(Erreur("Aucun serveur de packs n'est encore en service."));
+  if (serveur.empty()) return echec(Erreur(mp::refus_sans_serveur_estimation()));
   const plateforme::AgentHttp agent(reglages_agent_estimation());
   const std::string base = serveur + "/" + pack.id;
   auto texte = telecharger_petit_fichier(agent, base + "/" + std::string(mp::kNomManifeste));
-  if (!texte) return echec(std::move(texte.error()).contexte("lecture du manifeste du pack"));
+  if (!texte) return echec(std::move(texte.error()).contexte(mp::contexte_lecture_manifeste_pack()));
   auto manifeste = mp::lire_manifeste(octets_texte(*texte));
-  if (!manifeste) return echec(std::move(manifeste.error()).contexte("manifeste du pack illisible"));
+  if (!manifeste) return echec(std::move(manifeste.error()).contexte(mp::contexte_manifeste_pack_illisible()));
   const mp::IndexZst index = lire_index_zst_serveur(agent, base);
   const mp::PlaceStockage interne = place_interne(packs.chemins);
   const mp::ComptesEstimation c =

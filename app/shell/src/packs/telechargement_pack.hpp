@@ -2,7 +2,10 @@
 // Bringing a pack from the pack server: each part fetched by a worker into
 // the pack's download folder, checked, resumed after a cut, through its
 // compressed copy when one is smaller; then the folder installed whole by
-// the package engine. And the estimate of what is left and how fast.
+// the package engine. And the estimate of what is left and how fast. The
+// download folder is reached from its data folder without following a link
+// at any step (`CheminSous`), so that a link planted there cannot take a
+// byte elsewhere.
 
 #include <atomic>
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include "erreur.hpp"
 #include "json.hpp"
 #include "packs/catalogue.hpp"
+#include "packs/chemin_paquet.hpp"
 #include "packs/installation.hpp"
 #include "packs/manifeste.hpp"
 #include "packs/telechargement_regles.hpp"
@@ -53,7 +57,7 @@ plateforme::ReglagesAgentHttp reglages_agent_estimation();
 using IssuePart = Resultat<std::optional<std::string>>;
 
 IssuePart telecharger_fichier_pack(const plateforme::AgentHttp& agent, const std::atomic<bool>& annulation,
-                                   const std::string& base, const std::filesystem::path& dossier,
+                                   const std::string& base, const moteur::packs::CheminSous& dossier,
                                    const moteur::packs::FichierPaquet& fichier,
                                    const std::optional<moteur::packs::EntreeZst>& zst, std::size_t position,
                                    moteur::packs::SuiviProgression& suivi, const std::atomic<bool>& arret,
@@ -61,7 +65,7 @@ IssuePart telecharger_fichier_pack(const plateforme::AgentHttp& agent, const std
 
 // `<cible>.zst` decompressed into `<cible>.decomp`, bounded by the file's
 // size and checked against its digest, then renamed `<cible>`.
-IssuePart decompresser_part_pack(const std::filesystem::path& cible, const moteur::packs::FichierPaquet& fichier,
+IssuePart decompresser_part_pack(const moteur::packs::CheminSous& cible, const moteur::packs::FichierPaquet& fichier,
                                  const std::atomic<bool>& annulation, const std::atomic<bool>& arret);
 
 // What the workers of one download share.
@@ -70,7 +74,7 @@ struct ContexteParts {
   const moteur::packs::IndexZst* index = nullptr;
   const plateforme::AgentHttp* agent = nullptr;
   std::string base;
-  std::filesystem::path dossier;
+  moteur::packs::CheminSous dossier;
   moteur::packs::SuiviProgression* suivi = nullptr;
   const std::atomic<bool>* annulation = nullptr;
   OptionsTelechargement options;
@@ -90,7 +94,7 @@ void traiter_file_parts(ContexteParts& contexte);
 // Every missing part of the manifest into `dossier`, four at a time; the
 // digests computed while writing.
 Resultat<moteur::packs::EmpreintesVerifiees> telecharger_parts_pack(
-    std::span<const moteur::packs::FichierPaquet> fichiers, const std::filesystem::path& dossier,
+    std::span<const moteur::packs::FichierPaquet> fichiers, const moteur::packs::CheminSous& dossier,
     const std::string& base, const plateforme::AgentHttp& agent, const moteur::packs::IndexZst& index,
     const std::atomic<bool>& annulation, const moteur::packs::RappelProgression& rappel,
     const OptionsTelechargement& options = {});

@@ -18,6 +18,7 @@
 #include "partage/offres_locales.hpp"
 #include "partage/packs_partage.hpp"
 #include "partage/source_offres_partage.hpp"
+#include "packs/fichiers_paquet.hpp"
 #include "partage/telechargement_partage.hpp"
 #include "poste_radio/etat_radio.hpp"
 #include "partage/vues_partage.hpp"
@@ -217,7 +218,7 @@ void interrompre_transfert(RequetePage requete) {
 }
 
 void abandonner_transfert(RequetePage requete) {
-  std::optional<fs::path> a_retirer;
+  std::optional<moteur::packs::CheminSous> a_retirer;
   changer_transfert(requete, [&a_retirer](EtatPartage& etat, Transfert& t) -> Resultat<bool> {
     if (t.etat == EtatTransfert::EnCours || (etat.en_cours && etat.en_cours->id == t.id)) {
       return echec(Erreur("Interrompez d'abord le transfert."));
@@ -230,10 +231,7 @@ void abandonner_transfert(RequetePage requete) {
     a_retirer = dossier_de_travail(etat, t);
     return true;
   });
-  if (a_retirer) {
-    std::error_code code;
-    fs::remove_all(*a_retirer, code);
-  }
+  if (a_retirer) (void)moteur::packs::supprimer_arborescence_sous(*a_retirer);
 }
 
 void partager_fichier(RequetePage requete) {

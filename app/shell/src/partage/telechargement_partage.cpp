@@ -1,13 +1,19 @@
 #include "partage/telechargement_partage.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <system_error>
 
 #include "coffre/dossiers_proteges.hpp"
 #include "partage/contenu_scelle.hpp"
 #include "partage/noms_partage.hpp"
+#include "fichier_atomique.hpp"
+#include "langue.hpp"
 #include "packs/emplacements.hpp"
+#include "packs/fichiers_paquet.hpp"
+#include "packs/refus_paquet.hpp"
+#include "packs/refus_telechargement.hpp"
 #include "packs/installation.hpp"
 #include "packs/installation_packs.hpp"
 #include "packs/signataires.hpp"
@@ -144,7 +150,10 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
   const auto echec_session = [&session](Erreur e) { return echec_de(std::move(e), session.coupure); };
   auto place = mp::trouver_dossier_pack({etat->racine, etat->donnees}, packs_du_catalogue(), t.offre);
   if (!place) return echec_de(std::move(place.error()), false);
-  const fs::path dossier = place->donnees / "telechargements" / (moteur::partage::nom_de_fichier_sur(t.offre) + ".reseau");
+  // Reached from its data folder without following a link, wherever it writes.
+  const mp::CheminSous dossier =
+      mp::dossier_telechargement_sous(place->donnees, moteur::partage::nom_de_fichier_sur(t.offre) + ".reseau");
+  const auto dans_dossier = [&dossier](std::string_view nom) { return dossier.sous(std::array{std::string(nom)}); };
   auto manifeste = rl::recuperer_fichier_court(session, t.offre, "manifeste-tembra.json", kManifesteMax);
   if (!manifeste) return echec_session(std::move(manifeste.error()));
   std::optional<std::vector<std::uint8_t>> signature;
@@ -153,36 +162,40 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
   } else if (session.coupure) {
     return echec_de(std::move(sig.error()), true);
   }
-  std::error_code code;
   // A pack changed at its source starts again from nothing; an unchanged one resumes.
-  if (auto ancien = moteur::lire_fichier_protege(dossier / "manifeste-tembra.json", nullptr); ancien && *ancien && **ancien != *manifeste) {
-    fs::remove_all(dossier, code);
-    if (code) return echec_de(Erreur::systeme(code), false);
+  if (auto ancien = moteur::lire_fichier_protege(dossier.chemin() / "manifeste-tembra.json", nullptr);
+      ancien && *ancien && **ancien != *manifeste) {
+    if (auto e = mp::supprimer_arborescence_sous(dossier); !e) return echec_de(e.error(), false);
   }
-  fs::create_directories(dossier, code);
-  if (code) return echec_de(Erreur::systeme(code), false);
-  if (auto e = mp::ecrire_fichier_chemin(dossier / "manifeste-tembra.json", *manifeste); !e) return echec_de(e.error(), false);
+  if (auto e = mp::ecrire_fichier_sous(dans_dossier("manifeste-tembra.json"), *manifeste); !e) {
+    return echec_de(e.error(), false);
+  }
   if (signature) {
-    if (auto e = mp::ecrire_fichier_chemin(dossier / "manifeste-tembra.sig", *signature); !e) return echec_de(e.error(), false);
+    if (auto e = mp::ecrire_fichier_sous(dans_dossier("manifeste-tembra.sig"), *signature); !e) {
+      return echec_de(e.error(), false);
+    }
   } else {
-    fs::remove(dossier / "manifeste-tembra.sig", code);
+    mp::supprimer_sous(dans_dossier("manifeste-tembra.sig"));
   }
   const auto signe = mp::verifier_signature_octets(signature, *manifeste, signataires_de_confiance());
   if (!signe || !*signe) {
-    fs::remove_all(dossier, code);
-    return echec_de(Erreur(signe ? "Le pack offert par " + t.indicatif + " n'est pas signé : réception refusée."
-                                 : "La signature du pack offert par " + t.indicatif +
-                                       " est invalide : il a été modifié ou ne vient pas de l'éditeur. Réception refusée."),
+    (void)mp::supprimer_arborescence_sous(dossier);
+    return echec_de(Erreur(signe ? mp::refus_pack_offert_non_signe(t.indicatif) : mp::refus_signature_pack_offert(t.indicatif)),
                     false);
   }
   auto lu = mp::lire_manifeste_pack(*manifeste);
   if (!lu) return echec_de(std::move(lu.error()), false);
+  // Every path, where it will be installed and where it is received, before any file.
+  std::vector<mp::CheminSous> cibles;
   for (const auto& f : lu->fichiers) {
     if (auto v = mp::verifier_chemin_paquet(*place, f.chemin); !v) return echec_de(std::move(v.error()), false);
+    auto cible = mp::placer_part_telechargement(dossier, f.chemin);
+    if (!cible) return echec_de(std::move(cible.error()), false);
+    cibles.push_back(std::move(*cible));
   }
   std::uint64_t total = 0;
   for (const auto& f : lu->fichiers) total += f.octets;
-  const std::uint64_t deja = mp::compter_octets_presents(lu->fichiers, dossier);
+  const std::uint64_t deja = mp::compter_octets_presents(lu->fichiers, dossier.chemin());
   {
     std::lock_guard v(etat->interne);
     for (auto& x : etat->transferts) {
@@ -194,17 +207,15 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
   }
   SuiviTelechargement suivi(etat, t.id, 0, deja, annule);
   std::uint64_t base = 0;
-  for (const auto& f : lu->fichiers) {
-    auto composants = mp::composants_chemin_paquet(f.chemin);
-    if (!composants) return echec_de(std::move(composants.error()), false);
-    fs::path cible = dossier;
-    for (const auto& c : *composants) cible /= c;
-    fs::create_directories(cible.parent_path(), code);
-    if (code) return echec_de(Erreur::systeme(code), false);
+  for (std::size_t i = 0; i < lu->fichiers.size(); ++i) {
+    const auto& f = lu->fichiers[i];
     // A file longer than announced is fetched again from its start.
-    if (fs::exists(cible, code) && fs::file_size(cible, code) > f.octets) fs::remove(cible, code);
-    auto fichier = moteur::partage::FichierReprise::ouvrir(cible);
-    if (!fichier) return echec_de(std::move(fichier.error()), false);
+    if (mp::taille_reguliere_sous(cibles[i]) > f.octets) mp::supprimer_sous(cibles[i]);
+    auto fichier = moteur::partage::FichierReprise::ouvrir(cibles[i]);
+    if (!fichier) {
+      return echec_de(std::move(fichier.error()).contexte(mp::contexte_ecriture(texte_chemin(cibles[i].chemin()))),
+                      false);
+    }
     suivi.fichier(base);
     auto recu = moteur::partage::telecharger_avec_reprise(session, t.offre, f.chemin, f.chemin, **fichier, f.octets,
                                                           suivi.progression());
@@ -212,12 +223,13 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
     base += f.octets;
   }
   if (etat->arreter_avant_installation) etat->arreter_avant_installation();
-  auto installe = mp::installer_paquet(*place, dossier, [](const std::string&, std::uint64_t, std::uint64_t) {},
+  auto installe = mp::installer_paquet(*place, dossier.chemin(),
+                                       [](const std::string&, std::uint64_t, std::uint64_t) {},
                                        signataires_de_confiance(), false, true);
   if (!installe) return echec_de(std::move(installe.error()), false);
   rafraichir_lecteurs_packs();
   if (auto e = mp::lier_fichiers_paquet(etat->donnees, *place, lu->fichiers); !e) return echec_de(e.error(), false);
-  fs::remove_all(dossier, code);
+  (void)mp::supprimer_arborescence_sous(dossier);
   {
     std::lock_guard v(etat->interne);
     oublier_packs_offerts(*etat);
@@ -254,7 +266,8 @@ Issue executer(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& res
   return issue;
 }
 
-std::string chaine_causes(const Erreur& e) { return message_erreur_commande(e, false); }
+// In the interface language of the moment, as the page reads it.
+std::string chaine_causes(const Erreur& e) { return message_erreur_commande(e, anglais()); }
 
 }  // namespace
 
@@ -262,11 +275,14 @@ fs::path dossier_partiel(const EtatPartage& etat, const std::string& id) {
   return etat.dossier_partage() / "en-cours" / moteur::partage::nom_de_fichier_sur(id);
 }
 
-std::optional<fs::path> dossier_de_travail(const EtatPartage& etat, const Transfert& t) {
-  if (t.genre != "pack") return dossier_partiel(etat, t.id);
+std::optional<moteur::packs::CheminSous> dossier_de_travail(const EtatPartage& etat, const Transfert& t) {
+  if (t.genre != "pack") {
+    return moteur::packs::CheminSous{etat.dossier_partage(), {"en-cours", moteur::partage::nom_de_fichier_sur(t.id)}};
+  }
   auto place = moteur::packs::trouver_dossier_pack({etat.racine, etat.donnees}, packs_du_catalogue(), t.offre);
   if (!place) return std::nullopt;
-  return place->donnees / "telechargements" / (moteur::partage::nom_de_fichier_sur(t.offre) + ".reseau");
+  return moteur::packs::dossier_telechargement_sous(place->donnees,
+                                                    moteur::partage::nom_de_fichier_sur(t.offre) + ".reseau");
 }
 
 void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& reseau,
@@ -275,7 +291,7 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
   std::fill(depart.cle.begin(), depart.cle.end(), 0);
   bool classe = false;
   bool connu = false;
-  std::optional<fs::path> travail;
+  std::optional<moteur::packs::CheminSous> travail;
   if (const auto t = copier_transfert(*etat, depart.id)) travail = dossier_de_travail(*etat, *t);
   {
     std::lock_guard v(etat->interne);
@@ -301,17 +317,14 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
       } else if (issue.coupure) {
         t.etat = EtatTransfert::EnAttente;
         t.pas_avant = std::chrono::steady_clock::now() + kAttenteCoupure;
-        t.erreur = std::string(kCoupureReprise) + chaine_causes(*issue.erreur);
+        t.erreur = std::string(anglais() ? kCoupureRepriseAnglais : kCoupureReprise) + chaine_causes(*issue.erreur);
       } else {
         t.etat = EtatTransfert::Erreur;
         t.erreur = chaine_causes(*issue.erreur);
         t.fait = 0;
         // Refused: nothing it received is kept, sealed or not. Removed while
         // the lock holds, so that no new download of it has begun.
-        if (travail) {
-          std::error_code code;
-          fs::remove_all(*travail, code);
-        }
+        if (travail) (void)moteur::packs::supprimer_arborescence_sous(*travail);
       }
       break;
     }

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "packs/chemin_paquet.hpp"
 #include "partage/etat_partage.hpp"
 #include "reseau/sockets.hpp"
 
 namespace kavelo::app {
 
 inline constexpr std::string_view kCoupureReprise = "Coupure, reprise automatique : ";
+inline constexpr std::string_view kCoupureRepriseAnglais = "Connection cut, resuming automatically: ";
 
 struct DepartTelechargement {
   std::string id;
@@ -39,7 +41,8 @@ std::filesystem::path dossier_partiel(const EtatPartage& etat, const std::string
 
 // Where what a transfer received so far waits: the partial file's folder,
 // or a pack's download folder on its storage place (none when that place
-// cannot be found).
-std::optional<std::filesystem::path> dossier_de_travail(const EtatPartage& etat, const moteur::partage::Transfert& t);
+// cannot be found), as reached from its root without following a link.
+std::optional<moteur::packs::CheminSous> dossier_de_travail(const EtatPartage& etat,
+                                                            const moteur::partage::Transfert& t);
 
 }  // namespace kavelo::app

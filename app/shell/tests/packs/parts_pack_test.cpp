@@ -13,6 +13,8 @@
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
 #include "packs/empreinte.hpp"
+#include "packs/fichiers_paquet.hpp"
+#include "packs/refus_telechargement.hpp"
 #include "packs/telechargement_pack.hpp"
 #include "processus.hpp"
 #include "serveur_packs_essai.hpp"
@@ -54,6 +56,7 @@ class PartsPack : public ::testing::Test {
     ::setenv(plateforme::kVariableAutorites, serveur->autorite().c_str(), 1);
     base = serveur->adresse() + "/p";
     telechargements = dossier.chemin() / "D";
+    d = mp::CheminSous{dossier.chemin(), {"D"}};
     options.pause = [this](double s, const std::atomic<bool>&, const std::atomic<bool>&) {
       pauses.push_back(s);
       return true;
@@ -82,8 +85,11 @@ class PartsPack : public ::testing::Test {
   IssuePart recevoir(const mp::FichierPaquet& f, const std::optional<mp::EntreeZst>& z = std::nullopt) {
     suivi = std::make_unique<mp::SuiviProgression>(std::vector<std::uint64_t>{0}, std::vector<std::uint64_t>{z ? z->octets : f.octets},
                                                    nullptr);
-    return telecharger_fichier_pack(agent, annulation, base, telechargements, f, z, 0, *suivi, arret, options);
+    return telecharger_fichier_pack(agent, annulation, base, d, f, z, 0, *suivi, arret, options);
   }
+
+  // A part's place in D as the download reaches it.
+  mp::CheminSous part(const std::string& chemin) const { return *mp::placer_part_telechargement(d, chemin); }
 
   std::vector<std::string> plages() const {
     std::vector<std::string> r;
@@ -93,6 +99,7 @@ class PartsPack : public ::testing::Test {
 
   kavelo::test::DossierTemporaire dossier;
   fs::path racine, telechargements;
+  mp::CheminSous d;
   std::unique_ptr<kavelo::test::ServeurPacksEssai> serveur;
   std::string base;
   plateforme::AgentHttp agent{reglages_agent_telechargement()};
@@ -237,7 +244,7 @@ TEST_F(PartsPack, ADecompressionStopsAtTheAnnouncedSizeWithItsText) {
   ASSERT_LT(bombe.size(), 2000u);
   const mp::FichierPaquet f{"donnees/e.bin", 1u << 20, empreinte_part(zeros.substr(0, 1u << 20))};
   ecrire_part(telechargements / (f.chemin + ".zst"), bombe);
-  const auto issue = decompresser_part_pack(telechargements / f.chemin, f, annulation, arret);
+  const auto issue = decompresser_part_pack(part(f.chemin), f, annulation, arret);
   ASSERT_FALSE(issue);
   EXPECT_EQ(issue.error().texte(),
             (telechargements / "donnees/e.bin.zst").string() + " décompressé dépasse la taille annoncée (1048576 octets).");
@@ -272,9 +279,8 @@ TEST_F(PartsPack, ACancelDuringAStalledReadEndsWithinASecondAndKeepsThePartialCo
   serveur->regles(Json::array({Json{{"chemin", "/p/donnees/g.bin.zst"}, {"bloquer", 500000}}}));
   std::chrono::steady_clock::time_point annonce;
   std::jthread annuleur([&](std::stop_token fin) {
-    const fs::path copie = telechargements / "donnees/g.bin.zst";
     // The first buffer's worth reaches the disk; the rest waits in the writer.
-    while (!fin.stop_requested() && mp::taille_fichier_regulier(copie) < mp::kTailleBloc) {
+    while (!fin.stop_requested() && mp::taille_reguliere_sous(part("donnees/g.bin.zst")) < mp::kTailleBloc) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -285,10 +291,10 @@ TEST_F(PartsPack, ACancelDuringAStalledReadEndsWithinASecondAndKeepsThePartialCo
   const auto issue = recevoir(f, mp::EntreeZst{(1u << 20) + 5000, ""});
   const auto vu = std::chrono::steady_clock::now();
   ASSERT_FALSE(issue);
-  EXPECT_EQ(issue.error().texte(), mp::kTexteAnnulation);
+  EXPECT_EQ(issue.error().texte(), mp::refus_annulation().francais);
   EXPECT_LT(vu - annonce, std::chrono::milliseconds(2500));
   // What was buffered was written out before the answer.
-  EXPECT_EQ(mp::taille_fichier_regulier(telechargements / "donnees/g.bin.zst"), 500000u);
+  EXPECT_EQ(mp::taille_reguliere_sous(part("donnees/g.bin.zst")), 500000u);
   EXPECT_FALSE(fs::exists(telechargements / "donnees/g.bin.decomp"));
   EXPECT_FALSE(fs::exists(telechargements / f.chemin));
   serveur->regles(Json::array());
@@ -300,7 +306,7 @@ TEST_F(PartsPack, OneWorkersErrorStopsTheOthersAndOnlyTheFirstIsAnswered) {
   serveur->regles(Json::array({Json{{"chemin", "/p/donnees/lent.bin"}, {"bloquer", 100000}}}));
   const std::vector<mp::FichierPaquet> fichiers = {lent, absent};
   std::vector<Json> appels;
-  const auto issue = telecharger_parts_pack(fichiers, telechargements, base, agent, {}, annulation,
+  const auto issue = telecharger_parts_pack(fichiers, d, base, agent, {}, annulation,
                                             [&](const std::string& fichier, std::uint64_t fait, std::uint64_t total) {
                                               appels.push_back({fichier, fait, total});
                                             }, options);
@@ -318,7 +324,7 @@ TEST_F(PartsPack, WhenEveryPartIsAlreadyCompleteOneEventSaysSoAndNothingIsAsked)
   ecrire_part(telechargements / b.chemin, "bbbbbb");
   ecrire_part(telechargements / (b.chemin + ".zst"), "reste");
   std::vector<Json> appels;
-  const auto issue = telecharger_parts_pack(std::vector<mp::FichierPaquet>{a, b}, telechargements, base, agent, {}, annulation,
+  const auto issue = telecharger_parts_pack(std::vector<mp::FichierPaquet>{a, b}, d, base, agent, {}, annulation,
                                             [&](const std::string& fichier, std::uint64_t fait, std::uint64_t total) {
                                               appels.push_back({fichier, fait, total});
                                             }, options);
@@ -339,7 +345,7 @@ TEST_F(PartsPack, AnUntrustedServerAndARedirectToPlainHttpAreRefusedBeforeAnyByt
   const auto f = publier("donnees/h.bin", "contenu");
   kavelo::test::ServeurPacksEssai jumeau(racine, dossier.chemin() / "jumeau", true);
   ASSERT_TRUE(jumeau.pret());
-  auto issue = telecharger_fichier_pack(agent, annulation, jumeau.adresse() + "/p", telechargements, f, std::nullopt, 0,
+  auto issue = telecharger_fichier_pack(agent, annulation, jumeau.adresse() + "/p", d, f, std::nullopt, 0,
                                         *(suivi = std::make_unique<mp::SuiviProgression>(std::vector<std::uint64_t>{0},
                                                                                          std::vector<std::uint64_t>{7},
                                                                                          nullptr)),

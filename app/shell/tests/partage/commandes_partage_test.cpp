@@ -1186,6 +1186,18 @@ class PacksEntreStations : protected ClePaquetsEntreStations, public DeuxStation
     i.terminaux = {{"F4BBB", radio::AdresseIp::v4(127, 0, 0, 1), kNoeudB, b->serveur->adresse.port}};
     return i;
   }
+  // B's pack `id` asked for, and A's station run until its transfer ends.
+  Transfert recevoir_de_b(const std::string& id) {
+    EXPECT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", id}}), "null");
+    Transfert t;
+    attendre([&] {
+      cycle_station_partage(a, vue_a_vers_b());
+      std::lock_guard v(a->interne);
+      t = a->transferts.at(0);
+      return !a->en_cours && t.etat != EtatTransfert::EnAttente;
+    });
+    return t;
+  }
 };
 
 TEST_F(PacksEntreStations, APackOfferedByATerminalIsListedReceivedCheckedAndInstalled) {
@@ -1293,14 +1305,7 @@ TEST_F(PacksEntreStations, APackWhoseSignatureIsMissingOrByAnotherKeyIsRefused) 
   };
   for (const auto& c : cas) {
     c.changer();
-    ASSERT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", id}}), "null") << c.quoi;
-    Transfert t;
-    attendre([&] {
-      cycle_station_partage(a, vue_a_vers_b());
-      std::lock_guard v(a->interne);
-      t = a->transferts.at(0);
-      return !a->en_cours && t.etat != EtatTransfert::EnAttente;
-    });
+    const Transfert t = recevoir_de_b(id);
     EXPECT_EQ(t.etat, EtatTransfert::Erreur) << c.quoi;
     EXPECT_EQ(t.erreur, c.attendu) << c.quoi;
     EXPECT_FALSE(fs::exists(app.donnees / "telechargements" / (id + ".reseau"))) << c.quoi;
@@ -1355,20 +1360,54 @@ TEST_F(PacksEntreStations, AnEarlierDownloadFolderIsResumedOnlyWhileTheManifestI
     fs::remove_all(dossier);
     kavelo::test::ecrire(dossier / "manifeste-tembra.json", c.manifeste);
     kavelo::test::ecrire(dossier / "donnees" / "essai" / "a.txt", "XXXXXXX");
-    ASSERT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", offert.id}}), "null") << c.quoi;
-    Transfert t;
-    attendre([&] {
-      cycle_station_partage(a, vue_a_vers_b());
-      std::lock_guard v(a->interne);
-      t = a->transferts.at(0);
-      return !a->en_cours && t.etat != EtatTransfert::EnAttente;
-    });
+    const Transfert t = recevoir_de_b(offert.id);
     EXPECT_EQ(t.etat, c.attendu) << c.quoi << " " << t.erreur.value_or("");
     if (c.attendu == EtatTransfert::Erreur) {
       EXPECT_NE(t.erreur.value_or("").find("empreinte"), std::string::npos) << *t.erreur;
     }
   }
   EXPECT_EQ(kavelo::test::lire(app.racine / "donnees" / "essai" / "a.txt"), "contenu juste");
+}
+
+
+// Links planted in the folder a pack is received into: a folder that is a
+// link is refused with the manifest's path and the link's place (in the
+// page's language of the moment), a file that is a link is replaced by the
+// file received; nothing outside the data folder is written or removed.
+TEST_F(PacksEntreStations, ALinkPlantedInTheReceivingFolderLetsNoByteOutOfTheDataFolder) {
+  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
+  const auto offert = lister_packs_offerts(*b).at(0);
+  cycle_station_partage(b, vue_b(port_a));
+  {
+    std::lock_guard v(a->interne);
+    a->actualiser = true;
+  }
+  cycle_station_partage(a, vue_a_vers_b());
+  const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
+  kavelo::test::DossierTemporaire dehors;
+  kavelo::test::ecrire(dehors.chemin() / "essai" / "a.txt", "a moi");
+  kavelo::test::ecrire(dehors.chemin() / "victime", "ne pas toucher");
+
+  fs::create_directories(dossier / "donnees");
+  fs::create_directory_symlink(dehors.chemin() / "essai", dossier / "donnees" / "essai");
+  anglais_actif.store(true);
+  Transfert t = recevoir_de_b(offert.id);
+  anglais_actif.store(false);
+  EXPECT_EQ(t.etat, EtatTransfert::Erreur);
+  EXPECT_EQ(t.erreur, "path refused in the manifest: donnees/essai/a.txt: the path goes through a symbolic link (" +
+                          (dossier / "donnees" / "essai").string() + ")");
+  // Refused, the folder goes: the link with it, not what it led to.
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dossier)));
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "essai" / "a.txt"), "a moi");
+
+  kavelo::test::ecrire(dossier / "manifeste-tembra.json", kavelo::test::lire(offert.dossier_manifeste / "manifeste-tembra.json"));
+  fs::create_directories(dossier / "donnees" / "essai");
+  fs::create_symlink(dehors.chemin() / "victime", dossier / "donnees" / "essai" / "a.txt");
+  t = recevoir_de_b(offert.id);
+  EXPECT_EQ(t.etat, EtatTransfert::Termine) << t.erreur.value_or("");
+  EXPECT_EQ(kavelo::test::lire(app.racine / "donnees" / "essai" / "a.txt"), "contenu juste");
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "victime"), "ne pas toucher");
+  EXPECT_EQ(kavelo::test::lire(dehors.chemin() / "essai" / "a.txt"), "a moi");
 }
 
 

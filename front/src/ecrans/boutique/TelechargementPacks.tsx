@@ -223,7 +223,7 @@ export function PackManquant({ pack, explication, sinon = null, installe }: Prop
           <button type="button" className="lien" onClick={() => void relire()}>{x.verifier}</button>.
         </p>
       )}
-      {!serveur && !p.bientot && <p className="note">{x.sansServeur(systeme.ios ? 'une clé USB ou dans l\'app Fichiers' : x.support)}</p>}
+      {!serveur && !p.bientot && <p className="note">{x.sansServeur(systeme.ios ? x.supportIos : x.support)}</p>}
       {travail && <BarreProgression pack={progression.pack} maj={progression.maj} debit={progression.debit} />}
       {ailleurs && <p className="discret">{x.ailleurs}</p>}
     </div>

@@ -45,6 +45,7 @@ export const packManquant: Textes['packManquant'] = {
   verifier: 'check again',
   sansServeur: (support) => `The pack server is not in service yet: a pack copied to ${support} is installed from Settings, Updates.`,
   support: 'a microSD card or a USB drive',
+  supportIos: 'a USB drive or into the Files app',
   ailleurs: 'Download under way from another page…',
 };
 

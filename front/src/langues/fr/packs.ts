@@ -45,6 +45,7 @@ export const packManquant = {
   sansServeur: (support: string) =>
     `Le serveur des packs n'est pas encore en service : un pack copié sur ${support} s'installe depuis Paramètres, Mises à jour.`,
   support: 'carte microSD ou clé USB',
+  supportIos: "une clé USB ou dans l'app Fichiers",
   ailleurs: 'Téléchargement en cours depuis une autre page…',
 };
 
