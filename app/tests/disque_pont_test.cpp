@@ -145,6 +145,9 @@ TEST(PontDisque, AFullDiskRefusesWritesClearlyKeepsEveryFileAndTheNextWriteAfter
       EXPECT_NE(reponse.find(texte), std::string::npos) << e.commande << ": " << reponse;
     }
   }
+  // Back to French, the language the settings were first read in: the
+  // default quick messages are shown in the page's language.
+  pont.appeler("definir_langue", R"({"langue":"fr"})");
   // Every file as it was, no temporary file left; what is there still reads.
   EXPECT_EQ(fichiers(racine / "donnees"), avant);
   EXPECT_EQ(pont.appeler("membres", "{}"), membres_avant);
