@@ -12,6 +12,7 @@ import { canalPrive as canalEn, liaisonAppareil as liaisonEn, wifiLocal as wifiE
 import { parametres as parametresEn } from '../../src/langues/en/parametres';
 import { canalPrive as canalFr, liaisonAppareil as liaisonFr, wifiLocal as wifiFr } from '../../src/langues/fr/liaison';
 import { parametres as parametresFr } from '../../src/langues/fr/parametres';
+import { appelPage } from './appels';
 import { EspacesReseau } from './espaces-reseau';
 import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
 
@@ -30,17 +31,6 @@ const TEXTES = {
   },
 } as const;
 type Langue = keyof typeof TEXTES;
-
-// A call to the bridge from inside its page (the bridge listens on its
-// namespace's loopback, which only the page's browser reaches).
-async function appelPage<T = unknown>(page: Page, pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
-  return page.evaluate(async ({ nom, corps, jeton }) => {
-    const r = await fetch(`/ipc/${nom}`, { method: 'POST', headers: { 'X-Jeton': jeton, 'Content-Type': 'application/json' }, body: JSON.stringify(corps) });
-    const valeur = await r.json();
-    if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
-    return valeur;
-  }, { nom, corps, jeton: pont.jeton }) as Promise<T>;
-}
 
 function membre(prenom: string) {
   return { membre: { prenom, categorie: 'adulte', annee_naissance: 1990, poids_kg: 60, traitements: '', allergies: '', notes: '' } };

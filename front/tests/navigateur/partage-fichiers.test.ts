@@ -14,6 +14,7 @@ import type { Browser, Page } from 'playwright-core';
 import { beforeAll, describe, test } from 'vitest';
 import { partageFichiers as fichiersEn } from '../../src/langues/en/partageFichiers';
 import { partageFichiers as fichiersFr } from '../../src/langues/fr/partageFichiers';
+import { appelPage } from './appels';
 import { EspacesReseau } from './espaces-reseau';
 import { demarrerModule } from './module-essai';
 import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Onglet, type Pont } from './pont';
@@ -36,17 +37,6 @@ const GPX = `<?xml version="1.0"?>
   <trk><name>Aller</name><trkseg><trkpt lat="45.1" lon="5.7"/><trkpt lat="45.2" lon="5.8"/></trkseg></trk>
   <trk><name>Retour</name><trkseg><trkpt lat="45.2" lon="5.8"/><trkpt lat="45.1" lon="5.7"/></trkseg></trk>
 </gpx>`;
-
-// A call to the bridge from inside its page (the bridge listens on its
-// namespace's loopback, which only the page's browser reaches).
-async function appelPage<T = unknown>(page: Page, pont: Pont, nom: string, corps: unknown = {}): Promise<T> {
-  return page.evaluate(async ({ nom, corps, jeton }) => {
-    const r = await fetch(`/ipc/${nom}`, { method: 'POST', headers: { 'X-Jeton': jeton, 'Content-Type': 'application/json' }, body: JSON.stringify(corps) });
-    const valeur = await r.json();
-    if (!r.ok) throw new Error(typeof valeur === 'string' ? valeur : JSON.stringify(valeur));
-    return valeur;
-  }, { nom, corps, jeton: pont.jeton }) as Promise<T>;
-}
 
 // The command bodies the page sent to `nom`, in order.
 function suivreEnvois(page: Page, nom: string): unknown[] {
