@@ -9,12 +9,15 @@
 //
 // Two bridges in network namespaces, 10,000 datagrams a second on each of
 // 48868 and 48871 of one: the other terminal stays listed, and an edit
-// crosses (goal: 2 s). The edit timed against the goal is made on the
-// device that announces it to the one that connects; one made on the device
-// that connects waits for the other's next announce, 5 s at most, as the
-// sync's own rule has it, and is given beside. Edits are 4 to 9 s apart: a
-// device just synced is not contacted again for 3 s. The same without the
-// flood beside, for the sync's own cadence.
+// crosses (goal: 2 s; p50, p99 and max over 40 edits). The edit timed
+// against the goal is made on the device that announces it to the one that
+// connects, split into the wait for its announce (heard by a third device
+// of the household) and the rest (the other's pass, the session). One made
+// on the device that connects waits for the other's next announce, 5 s at
+// most, as the sync's own rule has it, and is given beside. Edits are at
+// least 3.5 s apart: a device just synced is not contacted again for 3 s.
+// The processor time each bridge spends, and the same without the flood
+// beside, for the sync's own cadence.
 //
 // A stranger without the key in a third namespace: the devices' announces
 // sent again from its address, six connections that send a hello and
@@ -24,15 +27,20 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "../app/tests/pont_espace.hpp"
@@ -281,18 +289,99 @@ bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
   return false;
 }
 
-// An edit on `de` and the time until `vers` holds it; none after 20 s.
-std::optional<double> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom) {
+constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
+
+// The announces of both bridges as a third device of the household hears
+// them: each one's device number, and when its fingerprint changed, so that
+// an edit's crossing splits into the wait for the announce and the rest.
+class EcouteAnnonces {
+ public:
+  explicit EcouteAnnonces(const test::EspacesReseau& espaces) : espaces_(espaces) {
+    fil_ = std::thread([this] {
+      espaces_.dans(3, [this] {
+        auto s = plateforme::SocketUdp::ouvrir(AdresseSocket{radio::kToutesV4, 48871});
+        const auto cle = moteur::reseau_local::decoder_cle_foyer_texte(kCleFoyerBanc);
+        if (!s || !cle) return;
+        const Cle32 cle_balise = moteur::reseau_local::deriver_cle_balise(*cle);
+        const auto id = moteur::reseau_local::deriver_identifiant_foyer(*cle);
+        while (!arret_.load()) {
+          std::this_thread::sleep_for(2ms);
+          auto recus = (*s)->recevoir();
+          if (!recus) continue;
+          const auto quand = Horloge::now();
+          for (const auto& d : *recus) {
+            auto balise = moteur::reseau_local::lire_balise(cle_balise, id, d.expediteur, d.octets);
+            if (!balise) continue;
+            const int n = radio::texte_adresse_ip(d.expediteur.ip) == espaces_.adresse(1) ? 1 : 2;
+            std::lock_guard v(verrou_);
+            appareils_[n] = balise->appareil;
+            auto& entendues = empreintes_[n];
+            if (entendues.empty() || entendues.back().second != balise->empreinte) {
+              entendues.emplace_back(quand, balise->empreinte);
+            }
+          }
+        }
+      });
+    });
+  }
+  ~EcouteAnnonces() {
+    arret_.store(true);
+    fil_.join();
+  }
+  // Both bridges' device numbers, once heard (15 s at most).
+  std::optional<std::map<int, std::uint64_t>> appareils() {
+    const auto fin = Horloge::now() + 15s;
+    for (; Horloge::now() < fin; std::this_thread::sleep_for(50ms)) {
+      std::lock_guard v(verrou_);
+      if (appareils_.size() == 2) return appareils_;
+    }
+    return std::nullopt;
+  }
+  // The first announce of terminal n after `depuis` whose fingerprint is
+  // not the one it announced before.
+  std::optional<Horloge::time_point> changee(int n, Horloge::time_point depuis) {
+    std::lock_guard v(verrou_);
+    const auto& entendues = empreintes_[n];
+    for (std::size_t i = 1; i < entendues.size(); ++i) {
+      if (entendues[i].first >= depuis) return entendues[i].first;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const test::EspacesReseau& espaces_;
+  std::atomic<bool> arret_{false};
+  std::mutex verrou_;
+  std::map<int, std::uint64_t> appareils_;
+  std::map<int, std::vector<std::pair<Horloge::time_point, std::uint64_t>>> empreintes_;
+  std::thread fil_;
+};
+
+// An edit on `de` and how long until `vers` holds it, and until `de`
+// announced it when `ecoute` is given; none after 20 s.
+struct Traversee {
+  double ms = 0;
+  std::optional<double> annonce_ms;
+};
+std::optional<Traversee> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom,
+                                   EcouteAnnonces* ecoute = nullptr) {
   const auto debut = Horloge::now();
   if (de.appeler("enregistrer_membre", test::membre_json(prenom)).empty()) return std::nullopt;
   while (Horloge::now() - debut < 20s) {
-    if (a_le_membre(vers, prenom)) return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-    std::this_thread::sleep_for(50ms);
+    if (a_le_membre(vers, prenom)) {
+      const auto vu = Horloge::now();
+      Traversee t{std::chrono::duration<double, std::milli>(vu - debut).count(), std::nullopt};
+      if (ecoute) {
+        if (auto annonce = ecoute->changee(de.terminal(), debut)) {
+          t.annonce_ms = std::chrono::duration<double, std::milli>(*annonce - debut).count();
+        }
+      }
+      return t;
+    }
+    std::this_thread::sleep_for(20ms);
   }
   return std::nullopt;
 }
-
-constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
 
 // Both bridges linked to one household and on the local Wi-Fi as stations,
 // and each device's number, read from its announces with the key.
@@ -300,6 +389,7 @@ struct PaireDePonts {
   test::DossierTemporaire dossier;
   test::PontEspace a;
   test::PontEspace b;
+  std::unique_ptr<EcouteAnnonces> ecoute;
   std::map<int, std::uint64_t> appareils;
   bool prete = false;
 
@@ -316,28 +406,11 @@ struct PaireDePonts {
       (void)p->appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump());
       (void)p->appeler("connecter_radio");
     }
-    // The numbers, from the announces the third namespace hears.
-    espaces.dans(3, [&] {
-      auto s = plateforme::SocketUdp::ouvrir(AdresseSocket{radio::kToutesV4, 48871});
-      if (!s) return;
-      const auto cle = moteur::reseau_local::decoder_cle_foyer_texte(kCleFoyerBanc);
-      if (!cle) return;
-      const Cle32 cle_balise = moteur::reseau_local::deriver_cle_balise(*cle);
-      const auto id = moteur::reseau_local::deriver_identifiant_foyer(*cle);
-      const auto fin = Horloge::now() + 15s;
-      while (appareils.size() < 2 && Horloge::now() < fin) {
-        std::this_thread::sleep_for(100ms);
-        auto recus = (*s)->recevoir();
-        if (!recus) continue;
-        for (const auto& d : *recus) {
-          auto balise = moteur::reseau_local::lire_balise(cle_balise, id, d.expediteur, d.octets);
-          if (!balise) continue;
-          const std::string ip = radio::texte_adresse_ip(d.expediteur.ip);
-          appareils[ip == espaces.adresse(1) ? 1 : 2] = balise->appareil;
-        }
-      }
-    });
-    prete = appareils.size() == 2 && traverser(a, b, "Premier").has_value();
+    ecoute = std::make_unique<EcouteAnnonces>(espaces);
+    auto numeros = ecoute->appareils();
+    if (!numeros) return;
+    appareils = *numeros;
+    prete = traverser(a, b, "Premier").has_value();
   }
   // The device that connects (the smaller number) and the other.
   test::PontEspace& client() { return appareils[1] < appareils[2] ? a : b; }
@@ -350,15 +423,51 @@ void pause_entre_editions(std::mt19937& hasard) {
   std::this_thread::sleep_for(4s + std::chrono::milliseconds(hasard() % 5000));
 }
 
+// Before an edit on the device that announces: past those 3 s (and the pass
+// in which the other device notes them), then anywhere in the 2 s between
+// two fingerprints.
+void pause_avant_annoncee(std::mt19937& hasard) {
+  std::this_thread::sleep_for(3500ms + std::chrono::milliseconds(hasard() % 2200));
+}
+
+// The value below which that share of the sorted `ms` lies (nearest rank).
+double centile(const std::vector<double>& ms, double part) {
+  if (ms.empty()) return 0;
+  const auto rang = static_cast<std::size_t>(std::ceil(part * static_cast<double>(ms.size())));
+  return ms[std::clamp<std::size_t>(rang, 1, ms.size()) - 1];
+}
+
 void publier_traversees(benchmark::State& etat, const std::string& nom, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
-  etat.counters[nom + "_p50_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  etat.counters[nom + "_p50_ms"] = centile(ms, 0.5);
+  etat.counters[nom + "_p99_ms"] = centile(ms, 0.99);
   etat.counters[nom + "_max_ms"] = ms.empty() ? 0 : ms.back();
+  etat.counters[nom + "_n"] = static_cast<double>(ms.size());
 }
 
 bool voit(const Json& e, std::size_t n) {
   return e["wifi"]["terminaux"].size() == n;
 }
+
+// The processor time a process has used, in seconds.
+double temps_processeur_s(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string ligne;
+  std::getline(f, ligne);
+  // The fields after the command's name, which ends with the last ')'.
+  std::istringstream champs(ligne.substr(ligne.rfind(')') + 2));
+  std::string champ;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && champs >> champ; ++i) {
+    if (i >= 14) ticks += std::stod(champ);
+  }
+  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// Edits made on the device that announces them, as the sync's goal counts
+// them, and now and then one on the device that connects.
+constexpr int kEditions = 50;
+constexpr int kUneDuClientSur = 5;
 
 void mesurer_editions(benchmark::State& etat, bool inonder_a) {
   const auto* espaces = espaces_inondation();
@@ -396,27 +505,46 @@ void mesurer_editions(benchmark::State& etat, bool inonder_a) {
         std::this_thread::sleep_for(250ms);
       }
     });
+    const auto debut = Horloge::now();
+    const double cpu_a = temps_processeur_s(paire.a.pid());
+    const double cpu_b = temps_processeur_s(paire.b.pid());
     std::vector<double> depuis_serveur;
+    std::vector<double> annonces;
+    std::vector<double> apres_annonce;
     std::vector<double> depuis_client;
     int manquees = 0;
-    std::mt19937 hasard(26112);
-    pause_entre_editions(hasard);
-    for (int i = 0; i < 8; ++i) {
-      const bool du_serveur = i % 2 == 0;
-      auto ms = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
-                          "Inonde" + std::to_string(i));
-      if (!ms) {
+    std::mt19937 hasard(std::random_device{}());
+    for (int i = 0; i < kEditions; ++i) {
+      const bool du_serveur = i % kUneDuClientSur != kUneDuClientSur - 1;
+      du_serveur ? pause_avant_annoncee(hasard) : pause_entre_editions(hasard);
+      auto t = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
+                         "Inonde" + std::to_string(i), paire.ecoute.get());
+      if (!t) {
         ++manquees;
         continue;
       }
-      (du_serveur ? depuis_serveur : depuis_client).push_back(*ms);
-      pause_entre_editions(hasard);
+      if (du_serveur) {
+        depuis_serveur.push_back(t->ms);
+        if (t->annonce_ms) {
+          annonces.push_back(*t->annonce_ms);
+          apres_annonce.push_back(t->ms - *t->annonce_ms);
+        }
+      } else {
+        depuis_client.push_back(t->ms);
+      }
     }
+    const double duree = std::chrono::duration<double>(Horloge::now() - debut).count();
+    etat.counters["processeur_a_pourcent"] = 100.0 * (temps_processeur_s(paire.a.pid()) - cpu_a) / duree;
+    etat.counters["processeur_b_pourcent"] = 100.0 * (temps_processeur_s(paire.b.pid()) - cpu_b) / duree;
     fini.store(true);
     surveiller.join();
 
     etat.counters["inondation_par_s_et_port"] = inondation ? inondation->arreter() : 0;
+    const int a_inonde = &paire.serveur() == &paire.a;
+    etat.counters["a_inonde_annonce"] = a_inonde;
     publier_traversees(etat, "edition_annoncee", std::move(depuis_serveur));
+    publier_traversees(etat, "dont_annonce", std::move(annonces));
+    publier_traversees(etat, "dont_apres_annonce", std::move(apres_annonce));
     publier_traversees(etat, "edition_du_client", std::move(depuis_client));
     etat.counters["objectif_ms"] = 2000;
     etat.counters["manquees"] = manquees;
@@ -448,6 +576,8 @@ void BM_EditionEntrePontsSousUnEtrangerSansCle(benchmark::State& etat) {
       etat.SkipWithError("the two bridges did not sync");
       return;
     }
+    // The stranger listens on the port the household's listener held.
+    paire.ecoute.reset();
     auto pair = test::lancer_pair_independant(espaces->prefixe(3));
     // The stranger hears the announces, and with them the identifier.
     const Json ecoute = pair->demander({{"op", "udp_ouvrir"}, {"adresse", "0.0.0.0:48871"}});
@@ -494,7 +624,7 @@ void BM_EditionEntrePontsSousUnEtrangerSansCle(benchmark::State& etat) {
       auto t = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
                          "Etranger" + std::to_string(i));
       if (t) {
-        ms.push_back(*t);
+        ms.push_back(t->ms);
       } else {
         ++manquees;
       }
