@@ -36,13 +36,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "../app/tests/ecoute_annonces.hpp"
 #include "../app/tests/pont_espace.hpp"
 #include "dialogue_json.hpp"
 #include "dossier_temporaire.hpp"
@@ -291,72 +291,6 @@ bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
 
 constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
 
-// The announces of both bridges as a third device of the household hears
-// them: each one's device number, and when its fingerprint changed, so that
-// an edit's crossing splits into the wait for the announce and the rest.
-class EcouteAnnonces {
- public:
-  explicit EcouteAnnonces(const test::EspacesReseau& espaces) : espaces_(espaces) {
-    fil_ = std::thread([this] {
-      espaces_.dans(3, [this] {
-        auto s = plateforme::SocketUdp::ouvrir(AdresseSocket{radio::kToutesV4, 48871});
-        const auto cle = moteur::reseau_local::decoder_cle_foyer_texte(kCleFoyerBanc);
-        if (!s || !cle) return;
-        const Cle32 cle_balise = moteur::reseau_local::deriver_cle_balise(*cle);
-        const auto id = moteur::reseau_local::deriver_identifiant_foyer(*cle);
-        while (!arret_.load()) {
-          std::this_thread::sleep_for(2ms);
-          auto recus = (*s)->recevoir();
-          if (!recus) continue;
-          const auto quand = Horloge::now();
-          for (const auto& d : *recus) {
-            auto balise = moteur::reseau_local::lire_balise(cle_balise, id, d.expediteur, d.octets);
-            if (!balise) continue;
-            const int n = radio::texte_adresse_ip(d.expediteur.ip) == espaces_.adresse(1) ? 1 : 2;
-            std::lock_guard v(verrou_);
-            appareils_[n] = balise->appareil;
-            auto& entendues = empreintes_[n];
-            if (entendues.empty() || entendues.back().second != balise->empreinte) {
-              entendues.emplace_back(quand, balise->empreinte);
-            }
-          }
-        }
-      });
-    });
-  }
-  ~EcouteAnnonces() {
-    arret_.store(true);
-    fil_.join();
-  }
-  // Both bridges' device numbers, once heard (15 s at most).
-  std::optional<std::map<int, std::uint64_t>> appareils() {
-    const auto fin = Horloge::now() + 15s;
-    for (; Horloge::now() < fin; std::this_thread::sleep_for(50ms)) {
-      std::lock_guard v(verrou_);
-      if (appareils_.size() == 2) return appareils_;
-    }
-    return std::nullopt;
-  }
-  // The first announce of terminal n after `depuis` whose fingerprint is
-  // not the one it announced before.
-  std::optional<Horloge::time_point> changee(int n, Horloge::time_point depuis) {
-    std::lock_guard v(verrou_);
-    const auto& entendues = empreintes_[n];
-    for (std::size_t i = 1; i < entendues.size(); ++i) {
-      if (entendues[i].first >= depuis) return entendues[i].first;
-    }
-    return std::nullopt;
-  }
-
- private:
-  const test::EspacesReseau& espaces_;
-  std::atomic<bool> arret_{false};
-  std::mutex verrou_;
-  std::map<int, std::uint64_t> appareils_;
-  std::map<int, std::vector<std::pair<Horloge::time_point, std::uint64_t>>> empreintes_;
-  std::thread fil_;
-};
-
 // An edit on `de` and how long until `vers` holds it, and until `de`
 // announced it when `ecoute` is given; none after 20 s.
 struct Traversee {
@@ -364,7 +298,7 @@ struct Traversee {
   std::optional<double> annonce_ms;
 };
 std::optional<Traversee> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom,
-                                   EcouteAnnonces* ecoute = nullptr) {
+                                   test::EcouteAnnonces* ecoute = nullptr) {
   const auto debut = Horloge::now();
   if (de.appeler("enregistrer_membre", test::membre_json(prenom)).empty()) return std::nullopt;
   while (Horloge::now() - debut < 20s) {
@@ -389,7 +323,7 @@ struct PaireDePonts {
   test::DossierTemporaire dossier;
   test::PontEspace a;
   test::PontEspace b;
-  std::unique_ptr<EcouteAnnonces> ecoute;
+  std::unique_ptr<test::EcouteAnnonces> ecoute;
   std::map<int, std::uint64_t> appareils;
   bool prete = false;
 
@@ -406,8 +340,8 @@ struct PaireDePonts {
       (void)p->appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump());
       (void)p->appeler("connecter_radio");
     }
-    ecoute = std::make_unique<EcouteAnnonces>(espaces);
-    auto numeros = ecoute->appareils();
+    ecoute = std::make_unique<test::EcouteAnnonces>(espaces, 3, kCleFoyerBanc);
+    auto numeros = ecoute->appareils(2, 15s);
     if (!numeros) return;
     appareils = *numeros;
     prete = traverser(a, b, "Premier").has_value();
