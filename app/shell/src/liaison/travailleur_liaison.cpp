@@ -122,7 +122,9 @@ Resultat<Demarre> demarrer(const std::shared_ptr<EtatLiaison>& etat, const Cle32
   }
   d.udp = std::move(*udp);
   // Read as datagrams come, what is not this household's dropped there: a
-  // flood between two passes cannot push the devices' announces out.
+  // flood between two passes cannot push the devices' announces out. What
+  // does not even begin as an announce of the household, the system drops.
+  (void)d.udp->filtrer_debut(moteur::reseau_local::debut_balise_du_foyer(serveur->identifiant));
   d.udp->lire_en_continu([id = serveur->identifiant](radio::VueOctets o) {
     return moteur::reseau_local::entete_balise_du_foyer(o, id);
   });
