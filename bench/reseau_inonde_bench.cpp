@@ -14,10 +14,12 @@
 // connects, split into the wait for its announce (heard by a third device
 // of the household) and the rest (the other's pass, the session). One made
 // on the device that connects waits for the other's next announce, 5 s at
-// most, as the sync's own rule has it, and is given beside. Edits are at
-// least 3.5 s apart: a device just synced is not contacted again for 3 s.
-// The processor time each bridge spends, and the same without the flood
-// beside, for the sync's own cadence.
+// most, as the sync's own rule has it, and is given beside. Edits timed
+// against the goal are at least 3.5 s apart: a device just synced is not
+// contacted again for 3 s, so an edit made 1 s after the last crossed waits
+// for the next announce after those 3 s (5 s apart), given beside too. The
+// processor time each bridge spends, and the same without the flood beside,
+// for the sync's own cadence.
 //
 // A stranger without the key in a third namespace: the devices' announces
 // sent again from its address, six connections that send a hello and
@@ -137,6 +139,7 @@ void mesurer_annonces(benchmark::State& etat, bool en_continu) {
     }
     ::setsockopt((*recepteur)->descripteur(), SOL_SOCKET, SO_RCVBUF, &kTamponOrdinaire, sizeof kTamponOrdinaire);
     if (en_continu) {
+      (void)(*recepteur)->filtrer_debut(moteur::reseau_local::debut_balise_du_foyer(identifiant));
       (*recepteur)->lire_en_continu([identifiant](radio::VueOctets o) {
         return moteur::reseau_local::entete_balise_du_foyer(o, identifiant);
       });
@@ -398,10 +401,16 @@ double temps_processeur_s(pid_t pid) {
   return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-// Edits made on the device that announces them, as the sync's goal counts
-// them, and now and then one on the device that connects.
-constexpr int kEditions = 50;
-constexpr int kUneDuClientSur = 5;
+// The edits timed, in blocks of 11: 8 made on the device that announces
+// them, as the sync's goal counts them; 2 on the device that connects; and
+// one made 1 s after the last crossed, which the sync's rules hold back.
+enum class Edition { Annoncee, DuClient, Rapprochee };
+constexpr int kEditions = 55;
+Edition genre_edition(int i) {
+  const int rang = i % 11;
+  if (rang == 2 || rang == 7) return Edition::DuClient;
+  return rang == 5 ? Edition::Rapprochee : Edition::Annoncee;
+}
 
 void mesurer_editions(benchmark::State& etat, bool inonder_a) {
   const auto* espaces = espaces_inondation();
@@ -442,29 +451,27 @@ void mesurer_editions(benchmark::State& etat, bool inonder_a) {
     const auto debut = Horloge::now();
     const double cpu_a = temps_processeur_s(paire.a.pid());
     const double cpu_b = temps_processeur_s(paire.b.pid());
-    std::vector<double> depuis_serveur;
+    std::map<Edition, std::vector<double>> traversees;
     std::vector<double> annonces;
     std::vector<double> apres_annonce;
-    std::vector<double> depuis_client;
     int manquees = 0;
     std::mt19937 hasard(std::random_device{}());
     for (int i = 0; i < kEditions; ++i) {
-      const bool du_serveur = i % kUneDuClientSur != kUneDuClientSur - 1;
-      du_serveur ? pause_avant_annoncee(hasard) : pause_entre_editions(hasard);
-      auto t = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
+      const Edition genre = genre_edition(i);
+      if (genre == Edition::Annoncee) pause_avant_annoncee(hasard);
+      if (genre == Edition::DuClient) pause_entre_editions(hasard);
+      if (genre == Edition::Rapprochee) std::this_thread::sleep_for(1s);
+      const bool du_client = genre == Edition::DuClient;
+      auto t = traverser(du_client ? paire.client() : paire.serveur(), du_client ? paire.serveur() : paire.client(),
                          "Inonde" + std::to_string(i), paire.ecoute.get());
       if (!t) {
         ++manquees;
         continue;
       }
-      if (du_serveur) {
-        depuis_serveur.push_back(t->ms);
-        if (t->annonce_ms) {
-          annonces.push_back(*t->annonce_ms);
-          apres_annonce.push_back(t->ms - *t->annonce_ms);
-        }
-      } else {
-        depuis_client.push_back(t->ms);
+      traversees[genre].push_back(t->ms);
+      if (genre == Edition::Annoncee && t->annonce_ms) {
+        annonces.push_back(*t->annonce_ms);
+        apres_annonce.push_back(t->ms - *t->annonce_ms);
       }
     }
     const double duree = std::chrono::duration<double>(Horloge::now() - debut).count();
@@ -474,12 +481,13 @@ void mesurer_editions(benchmark::State& etat, bool inonder_a) {
     surveiller.join();
 
     etat.counters["inondation_par_s_et_port"] = inondation ? inondation->arreter() : 0;
-    const int a_inonde = &paire.serveur() == &paire.a;
-    etat.counters["a_inonde_annonce"] = a_inonde;
-    publier_traversees(etat, "edition_annoncee", std::move(depuis_serveur));
+    // 1 when the flooded bridge is the one that announces the edits timed.
+    etat.counters["inonde_annonce"] = &paire.serveur() == &paire.a;
+    publier_traversees(etat, "edition_annoncee", std::move(traversees[Edition::Annoncee]));
     publier_traversees(etat, "dont_annonce", std::move(annonces));
     publier_traversees(etat, "dont_apres_annonce", std::move(apres_annonce));
-    publier_traversees(etat, "edition_du_client", std::move(depuis_client));
+    publier_traversees(etat, "edition_du_client", std::move(traversees[Edition::DuClient]));
+    publier_traversees(etat, "edition_rapprochee", std::move(traversees[Edition::Rapprochee]));
     etat.counters["objectif_ms"] = 2000;
     etat.counters["manquees"] = manquees;
     etat.counters["terminal_liste_pourcent"] = releves > 0 ? 100.0 * listes / releves : 0;
