@@ -9,12 +9,17 @@
 //
 // Two bridges in network namespaces, 10,000 datagrams a second on each of
 // 48868 and 48871 of one: the other terminal stays listed, and an edit
-// crosses (goal: 2 s). The edit timed against the goal is made on the
-// device that announces it to the one that connects; one made on the device
-// that connects waits for the other's next announce, 5 s at most, as the
-// sync's own rule has it, and is given beside. Edits are 4 to 9 s apart: a
-// device just synced is not contacted again for 3 s. The same without the
-// flood beside, for the sync's own cadence.
+// crosses (goal: 2 s; p50, p99 and max over 40 edits). The edit timed
+// against the goal is made on the device that announces it to the one that
+// connects, split into the wait for its announce (heard by a third device
+// of the household) and the rest (the other's pass, the session). One made
+// on the device that connects waits for the other's next announce, 5 s at
+// most, as the sync's own rule has it, and is given beside. Edits timed
+// against the goal are at least 3.5 s apart: a device just synced is not
+// contacted again for 3 s, so an edit made 1 s after the last crossed waits
+// for the next announce after those 3 s (5 s apart), given beside too. The
+// processor time each bridge spends, and the same without the flood beside,
+// for the sync's own cadence.
 //
 // A stranger without the key in a third namespace: the devices' announces
 // sent again from its address, six connections that send a hello and
@@ -24,17 +29,22 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
+#include "../app/tests/ecoute_annonces.hpp"
 #include "../app/tests/pont_espace.hpp"
 #include "dialogue_json.hpp"
 #include "dossier_temporaire.hpp"
@@ -129,6 +139,7 @@ void mesurer_annonces(benchmark::State& etat, bool en_continu) {
     }
     ::setsockopt((*recepteur)->descripteur(), SOL_SOCKET, SO_RCVBUF, &kTamponOrdinaire, sizeof kTamponOrdinaire);
     if (en_continu) {
+      (void)(*recepteur)->filtrer_debut(moteur::reseau_local::debut_balise_du_foyer(identifiant));
       (*recepteur)->lire_en_continu([identifiant](radio::VueOctets o) {
         return moteur::reseau_local::entete_balise_du_foyer(o, identifiant);
       });
@@ -281,18 +292,33 @@ bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
   return false;
 }
 
-// An edit on `de` and the time until `vers` holds it; none after 20 s.
-std::optional<double> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom) {
+constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
+
+// An edit on `de` and how long until `vers` holds it, and until `de`
+// announced it when `ecoute` is given; none after 20 s.
+struct Traversee {
+  double ms = 0;
+  std::optional<double> annonce_ms;
+};
+std::optional<Traversee> traverser(test::PontEspace& de, test::PontEspace& vers, const std::string& prenom,
+                                   test::EcouteAnnonces* ecoute = nullptr) {
   const auto debut = Horloge::now();
   if (de.appeler("enregistrer_membre", test::membre_json(prenom)).empty()) return std::nullopt;
   while (Horloge::now() - debut < 20s) {
-    if (a_le_membre(vers, prenom)) return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
-    std::this_thread::sleep_for(50ms);
+    if (a_le_membre(vers, prenom)) {
+      const auto vu = Horloge::now();
+      Traversee t{std::chrono::duration<double, std::milli>(vu - debut).count(), std::nullopt};
+      if (ecoute) {
+        if (auto annonce = ecoute->changee(de.terminal(), debut)) {
+          t.annonce_ms = std::chrono::duration<double, std::milli>(*annonce - debut).count();
+        }
+      }
+      return t;
+    }
+    std::this_thread::sleep_for(20ms);
   }
   return std::nullopt;
 }
-
-constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
 
 // Both bridges linked to one household and on the local Wi-Fi as stations,
 // and each device's number, read from its announces with the key.
@@ -300,6 +326,7 @@ struct PaireDePonts {
   test::DossierTemporaire dossier;
   test::PontEspace a;
   test::PontEspace b;
+  std::unique_ptr<test::EcouteAnnonces> ecoute;
   std::map<int, std::uint64_t> appareils;
   bool prete = false;
 
@@ -316,28 +343,11 @@ struct PaireDePonts {
       (void)p->appeler("enregistrer_parametres", Json{{"valeur", reglages}}.dump());
       (void)p->appeler("connecter_radio");
     }
-    // The numbers, from the announces the third namespace hears.
-    espaces.dans(3, [&] {
-      auto s = plateforme::SocketUdp::ouvrir(AdresseSocket{radio::kToutesV4, 48871});
-      if (!s) return;
-      const auto cle = moteur::reseau_local::decoder_cle_foyer_texte(kCleFoyerBanc);
-      if (!cle) return;
-      const Cle32 cle_balise = moteur::reseau_local::deriver_cle_balise(*cle);
-      const auto id = moteur::reseau_local::deriver_identifiant_foyer(*cle);
-      const auto fin = Horloge::now() + 15s;
-      while (appareils.size() < 2 && Horloge::now() < fin) {
-        std::this_thread::sleep_for(100ms);
-        auto recus = (*s)->recevoir();
-        if (!recus) continue;
-        for (const auto& d : *recus) {
-          auto balise = moteur::reseau_local::lire_balise(cle_balise, id, d.expediteur, d.octets);
-          if (!balise) continue;
-          const std::string ip = radio::texte_adresse_ip(d.expediteur.ip);
-          appareils[ip == espaces.adresse(1) ? 1 : 2] = balise->appareil;
-        }
-      }
-    });
-    prete = appareils.size() == 2 && traverser(a, b, "Premier").has_value();
+    ecoute = std::make_unique<test::EcouteAnnonces>(espaces, 3, kCleFoyerBanc);
+    auto numeros = ecoute->appareils(2, 15s);
+    if (!numeros) return;
+    appareils = *numeros;
+    prete = traverser(a, b, "Premier").has_value();
   }
   // The device that connects (the smaller number) and the other.
   test::PontEspace& client() { return appareils[1] < appareils[2] ? a : b; }
@@ -350,14 +360,56 @@ void pause_entre_editions(std::mt19937& hasard) {
   std::this_thread::sleep_for(4s + std::chrono::milliseconds(hasard() % 5000));
 }
 
+// Before an edit on the device that announces: past those 3 s (and the pass
+// in which the other device notes them), then anywhere in the 2 s between
+// two fingerprints.
+void pause_avant_annoncee(std::mt19937& hasard) {
+  std::this_thread::sleep_for(3500ms + std::chrono::milliseconds(hasard() % 2200));
+}
+
+// The value below which that share of the sorted `ms` lies (nearest rank).
+double centile(const std::vector<double>& ms, double part) {
+  if (ms.empty()) return 0;
+  const auto rang = static_cast<std::size_t>(std::ceil(part * static_cast<double>(ms.size())));
+  return ms[std::clamp<std::size_t>(rang, 1, ms.size()) - 1];
+}
+
 void publier_traversees(benchmark::State& etat, const std::string& nom, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
-  etat.counters[nom + "_p50_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  etat.counters[nom + "_p50_ms"] = centile(ms, 0.5);
+  etat.counters[nom + "_p99_ms"] = centile(ms, 0.99);
   etat.counters[nom + "_max_ms"] = ms.empty() ? 0 : ms.back();
+  etat.counters[nom + "_n"] = static_cast<double>(ms.size());
 }
 
 bool voit(const Json& e, std::size_t n) {
   return e["wifi"]["terminaux"].size() == n;
+}
+
+// The processor time a process has used, in seconds.
+double temps_processeur_s(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string ligne;
+  std::getline(f, ligne);
+  // The fields after the command's name, which ends with the last ')'.
+  std::istringstream champs(ligne.substr(ligne.rfind(')') + 2));
+  std::string champ;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && champs >> champ; ++i) {
+    if (i >= 14) ticks += std::stod(champ);
+  }
+  return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The edits timed, in blocks of 11: 8 made on the device that announces
+// them, as the sync's goal counts them; 2 on the device that connects; and
+// one made 1 s after the last crossed, which the sync's rules hold back.
+enum class Edition { Annoncee, DuClient, Rapprochee };
+constexpr int kEditions = 55;
+Edition genre_edition(int i) {
+  const int rang = i % 11;
+  if (rang == 2 || rang == 7) return Edition::DuClient;
+  return rang == 5 ? Edition::Rapprochee : Edition::Annoncee;
 }
 
 void mesurer_editions(benchmark::State& etat, bool inonder_a) {
@@ -396,28 +448,46 @@ void mesurer_editions(benchmark::State& etat, bool inonder_a) {
         std::this_thread::sleep_for(250ms);
       }
     });
-    std::vector<double> depuis_serveur;
-    std::vector<double> depuis_client;
+    const auto debut = Horloge::now();
+    const double cpu_a = temps_processeur_s(paire.a.pid());
+    const double cpu_b = temps_processeur_s(paire.b.pid());
+    std::map<Edition, std::vector<double>> traversees;
+    std::vector<double> annonces;
+    std::vector<double> apres_annonce;
     int manquees = 0;
-    std::mt19937 hasard(26112);
-    pause_entre_editions(hasard);
-    for (int i = 0; i < 8; ++i) {
-      const bool du_serveur = i % 2 == 0;
-      auto ms = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
-                          "Inonde" + std::to_string(i));
-      if (!ms) {
+    std::mt19937 hasard(std::random_device{}());
+    for (int i = 0; i < kEditions; ++i) {
+      const Edition genre = genre_edition(i);
+      if (genre == Edition::Annoncee) pause_avant_annoncee(hasard);
+      if (genre == Edition::DuClient) pause_entre_editions(hasard);
+      if (genre == Edition::Rapprochee) std::this_thread::sleep_for(1s);
+      const bool du_client = genre == Edition::DuClient;
+      auto t = traverser(du_client ? paire.client() : paire.serveur(), du_client ? paire.serveur() : paire.client(),
+                         "Inonde" + std::to_string(i), paire.ecoute.get());
+      if (!t) {
         ++manquees;
         continue;
       }
-      (du_serveur ? depuis_serveur : depuis_client).push_back(*ms);
-      pause_entre_editions(hasard);
+      traversees[genre].push_back(t->ms);
+      if (genre == Edition::Annoncee && t->annonce_ms) {
+        annonces.push_back(*t->annonce_ms);
+        apres_annonce.push_back(t->ms - *t->annonce_ms);
+      }
     }
+    const double duree = std::chrono::duration<double>(Horloge::now() - debut).count();
+    etat.counters["processeur_a_pourcent"] = 100.0 * (temps_processeur_s(paire.a.pid()) - cpu_a) / duree;
+    etat.counters["processeur_b_pourcent"] = 100.0 * (temps_processeur_s(paire.b.pid()) - cpu_b) / duree;
     fini.store(true);
     surveiller.join();
 
     etat.counters["inondation_par_s_et_port"] = inondation ? inondation->arreter() : 0;
-    publier_traversees(etat, "edition_annoncee", std::move(depuis_serveur));
-    publier_traversees(etat, "edition_du_client", std::move(depuis_client));
+    // 1 when the flooded bridge is the one that announces the edits timed.
+    etat.counters["inonde_annonce"] = &paire.serveur() == &paire.a;
+    publier_traversees(etat, "edition_annoncee", std::move(traversees[Edition::Annoncee]));
+    publier_traversees(etat, "dont_annonce", std::move(annonces));
+    publier_traversees(etat, "dont_apres_annonce", std::move(apres_annonce));
+    publier_traversees(etat, "edition_du_client", std::move(traversees[Edition::DuClient]));
+    publier_traversees(etat, "edition_rapprochee", std::move(traversees[Edition::Rapprochee]));
     etat.counters["objectif_ms"] = 2000;
     etat.counters["manquees"] = manquees;
     etat.counters["terminal_liste_pourcent"] = releves > 0 ? 100.0 * listes / releves : 0;
@@ -448,6 +518,8 @@ void BM_EditionEntrePontsSousUnEtrangerSansCle(benchmark::State& etat) {
       etat.SkipWithError("the two bridges did not sync");
       return;
     }
+    // The stranger listens on the port the household's listener held.
+    paire.ecoute.reset();
     auto pair = test::lancer_pair_independant(espaces->prefixe(3));
     // The stranger hears the announces, and with them the identifier.
     const Json ecoute = pair->demander({{"op", "udp_ouvrir"}, {"adresse", "0.0.0.0:48871"}});
@@ -494,7 +566,7 @@ void BM_EditionEntrePontsSousUnEtrangerSansCle(benchmark::State& etat) {
       auto t = traverser(du_serveur ? paire.serveur() : paire.client(), du_serveur ? paire.client() : paire.serveur(),
                          "Etranger" + std::to_string(i));
       if (t) {
-        ms.push_back(*t);
+        ms.push_back(t->ms);
       } else {
         ++manquees;
       }

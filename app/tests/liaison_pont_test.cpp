@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "coffre/scelle_coffre.hpp"
 #include "dialogue_json.hpp"
 #include "dossier_temporaire.hpp"
+#include "ecoute_annonces.hpp"
 #include "json.hpp"
 #include "pont_espace.hpp"
 
@@ -521,6 +523,52 @@ TEST_F(PontLiaison, ABackupRestoredOnAnotherTerminalSyncsWithTheOneItCameFrom) {
   EXPECT_TRUE(attendre([&] { return prenoms(a).contains("Béa"); }, 20s));
   EXPECT_EQ(a.json("verifier_journal")["intact"], true);
   EXPECT_EQ(b.json("verifier_journal")["intact"], true);
+}
+
+// The sync table is read for the fingerprint only once it changed, and
+// never twice within 2 s: an edit after a quiet spell is announced within a
+// pass or two, a burst of edits once every 2 s, its last edit included.
+TEST_F(PontLiaison, AnEditIsAnnouncedAtOnceAndTheFingerprintNeverTwiceWithin2s) {
+  using Horloge = std::chrono::steady_clock;
+  EspacesReseau espaces("kve", 2);
+  const std::string cle = cle_jetable();
+  PontEspace a(espaces, 1, dossier / "a");
+  ASSERT_TRUE(a.pret());
+  provisionner(a, cle, "Salon");
+  test::EcouteAnnonces ecoute(espaces, 2, cle);
+  ASSERT_TRUE(ecoute.appareils(1, 15s));
+  int n = 0;
+  const auto editer = [&] {
+    ASSERT_GT(std::stoll(a.appeler("enregistrer_membre", membre("Membre" + std::to_string(++n)))), 0);
+  };
+  const auto annoncee_depuis = [&](Horloge::time_point t) {
+    EXPECT_TRUE(attendre([&] { return ecoute.changee(1, t).has_value(); }, 5s));
+    return ecoute.changee(1, t).value_or(Horloge::time_point::max()) - t;
+  };
+
+  // At the next 2 s of the table's reads, each would wait up to 2.2 s.
+  for (int i = 0; i < 4; ++i) {
+    std::this_thread::sleep_for(2500ms);
+    const auto avant = Horloge::now();
+    editer();
+    EXPECT_LT(annoncee_depuis(avant), 800ms) << "edit " << i;
+  }
+
+  // An edit every 250 ms for 6 s.
+  std::this_thread::sleep_for(2500ms);
+  const auto rafale = Horloge::now();
+  Horloge::time_point derniere;
+  for (int i = 0; i < 24; ++i) {
+    derniere = Horloge::now();
+    editer();
+    std::this_thread::sleep_for(250ms);
+  }
+  EXPECT_LT(annoncee_depuis(derniere), 3s) << "the burst's last edit";
+  const auto changements = ecoute.changements(1);
+  EXPECT_GE(std::ranges::count_if(changements, [&](auto t) { return t >= rafale; }), 3);
+  for (std::size_t i = 1; i < changements.size(); ++i) {
+    EXPECT_GE(changements[i] - changements[i - 1], 1900ms) << "change " << i;
+  }
 }
 
 TEST_F(PontLiaison, TheLocalWiFiSwitchIsSavedAndItsArgumentChecked) {

@@ -1,6 +1,7 @@
 #include "reseau_local.hpp"
 
 #include <fcntl.h>
+#include <linux/filter.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -243,6 +244,33 @@ void SocketUdp::lire_en_continu(radio::PremierControle controle) {
     return;
   }
   lecteur_ = std::move(*fil);
+}
+
+bool SocketUdp::filtrer_debut(radio::VueOctets debut) {
+  constexpr std::size_t kDebutMax = 64;
+  constexpr std::uint32_t kEnTeteUdp = 8;
+  if (debut.empty() || debut.size() > kDebutMax) return false;
+  // Four bytes at a time, then two, then one, each compared with what the
+  // datagram holds there; the first that differs, or a datagram too short
+  // for the load, drops it.
+  std::vector<sock_filter> programme;
+  std::vector<std::size_t> sauts;  // comparisons whose "differs" goes to the drop
+  for (std::size_t i = 0; i < debut.size();) {
+    const std::size_t n = debut.size() - i >= 4 ? 4 : debut.size() - i >= 2 ? 2 : 1;
+    std::uint32_t attendu = 0;
+    for (std::size_t j = 0; j < n; ++j) attendu = (attendu << 8) | debut[i + j];
+    const std::uint16_t taille = n == 4 ? BPF_W : n == 2 ? BPF_H : BPF_B;
+    programme.push_back(BPF_STMT(BPF_LD | taille | BPF_ABS, kEnTeteUdp + static_cast<std::uint32_t>(i)));
+    sauts.push_back(programme.size());
+    programme.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, attendu, 0, 0));
+    i += n;
+  }
+  programme.push_back(BPF_STMT(BPF_RET | BPF_K, 0xFFFFFFFF));
+  const std::size_t rejet = programme.size();
+  programme.push_back(BPF_STMT(BPF_RET | BPF_K, 0));
+  for (std::size_t s : sauts) programme[s].jf = static_cast<std::uint8_t>(rejet - s - 1);
+  const sock_fprog filtre{static_cast<unsigned short>(programme.size()), programme.data()};
+  return ::setsockopt(fd_, SOL_SOCKET, SO_ATTACH_FILTER, &filtre, sizeof filtre) == 0;
 }
 
 void SocketUdp::lire_tant_que_vient() {

@@ -56,6 +56,8 @@ class SocketUdp final : public radio::SocketDatagrammes {
   // over is dropped and counted. Where no thread can be started, the
   // socket is read at each `recevoir` as before, `controle` applied.
   void lire_en_continu(radio::PremierControle controle) override;
+  // A socket filter of the system's own, which sees the UDP header first.
+  bool filtrer_debut(radio::VueOctets debut) override;
   int descripteur() const { return fd_; }
   // Datagrams dropped because the waiting list was full.
   std::uint64_t perdus() const { return perdus_.load(); }

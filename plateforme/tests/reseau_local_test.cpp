@@ -181,6 +181,49 @@ TEST(ReseauLocal, AFloodBetweenTwoCallsHidesNothingWhenTheSocketIsReadAsItComes)
   });
 }
 
+// What does not begin as the user's datagrams do is dropped by the system
+// before it is queued: read only at the next call, on a small buffer, a
+// flood of it leaves the honest ones after it in place. Lengths that take
+// every width of comparison (4, 2 and 1 bytes).
+TEST(ReseauLocal, TheSystemDropsWhatDoesNotBeginAsTheUsersDatagramsDo) {
+  kavelo::test::EspacesReseau espaces("kvu", 1);
+  espaces.dans(1, [&] {
+    for (const radio::Octets& debut : {radio::Octets{'K', 'V', 'F', 1, 1, 2, 3, 4, 5, 6, 7, 8},
+                                       radio::Octets{'K', 'V', 'W', 1, 9, 8, 7}}) {
+      auto recepteur = udp("127.0.0.1:0");
+      auto emetteur = udp("127.0.0.1:0");
+      ASSERT_TRUE(recepteur && emetteur);
+      const int place = 64 << 10;
+      ::setsockopt(recepteur->descripteur(), SOL_SOCKET, SO_RCVBUF, &place, sizeof place);
+      ASSERT_TRUE(recepteur->filtrer_debut(debut));
+      const auto vers = recepteur->adresse_locale();
+      const auto change = [&](std::size_t i) {
+        radio::Octets o = debut;
+        o[i] ^= 0x20;
+        return o;
+      };
+      for (const radio::Octets& rejete : {radio::Octets{}, radio::Octets(debut.begin(), debut.end() - 1), change(0),
+                                          change(debut.size() - 1), change(5)}) {
+        ASSERT_TRUE(emetteur->envoyer(vers, rejete));
+      }
+      for (int i = 0; i < 3000; ++i) ASSERT_TRUE(emetteur->envoyer(vers, {}));
+      radio::Octets plus = debut;
+      plus.push_back('x');
+      ASSERT_TRUE(emetteur->envoyer(vers, debut));
+      ASSERT_TRUE(emetteur->envoyer(vers, plus));
+      std::this_thread::sleep_for(20ms);
+      auto recus = recepteur->recevoir();
+      ASSERT_TRUE(recus) << recus.error().texte();
+      ASSERT_EQ(recus->size(), 2u) << debut.size();
+      EXPECT_EQ((*recus)[0].octets, debut);
+      EXPECT_EQ((*recus)[1].octets, plus);
+    }
+    auto s = udp("127.0.0.1:0");
+    EXPECT_FALSE(s->filtrer_debut({}));
+    EXPECT_FALSE(s->filtrer_debut(radio::Octets(65, 1)));
+  });
+}
+
 TEST(ReseauLocal, SocketOptionsAndATakenPort) {
   kavelo::test::EspacesReseau espaces("kvu", 1);
   espaces.dans(1, [&] {

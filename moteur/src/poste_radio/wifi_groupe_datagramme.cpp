@@ -71,6 +71,13 @@ Resultat<radio::Octets> sceller_datagramme_wifi(const Cle32& cle, const EnTeteWi
   return d;
 }
 
+std::array<std::uint8_t, 12> debut_datagramme_wifi(const IdentifiantGroupe& groupe) {
+  std::array<std::uint8_t, 12> debut{};
+  std::copy_n(kMagiqueWifi, 4, debut.begin());
+  std::copy(groupe.begin(), groupe.end(), debut.begin() + 4);
+  return debut;
+}
+
 std::optional<EnTeteWifi> lire_entete_wifi(std::span<const std::uint8_t> d) {
   if (d.size() < kSurcoutWifi || !std::equal(kMagiqueWifi, kMagiqueWifi + 4, d.begin())) return std::nullopt;
   EnTeteWifi e;

@@ -46,6 +46,9 @@ Resultat<radio::Octets> sceller_datagramme_wifi(const Cle32& cle, const EnTeteWi
                                                 std::span<const std::uint8_t> clair);
 // The header of a datagram long enough to be one and carrying the magic.
 std::optional<EnTeteWifi> lire_entete_wifi(std::span<const std::uint8_t> datagramme);
+// The first 12 bytes of every datagram of the group: the magic, then the
+// group's identifier.
+std::array<std::uint8_t, 12> debut_datagramme_wifi(const IdentifiantGroupe& groupe);
 // The plaintext when the tag matches; nothing, and no plaintext left, else.
 std::optional<SecretVariable> ouvrir_datagramme_wifi(const Cle32& cle,
                                                      std::span<const std::uint8_t> datagramme);

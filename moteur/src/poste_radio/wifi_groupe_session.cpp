@@ -52,6 +52,7 @@ Resultat<SessionWifiGroupe> ouvrir(const EtatWifiGroupe& etat, std::uint32_t noe
   // Read as datagrams come, what is not this group's (or is this session's
   // own, back from the broadcast) dropped there: a flood between two turns
   // of the station cannot push the other terminals' datagrams out.
+  (void)s.socket->filtrer_debut(debut_datagramme_wifi(s.identifiant_groupe));
   s.socket->lire_en_continu([groupe = s.identifiant_groupe, sel = s.sel](radio::VueOctets o) {
     const auto entete = lire_entete_wifi(o);
     return entete && entete->groupe == groupe && entete->sel != sel;

@@ -108,6 +108,13 @@ bool entete_balise_du_foyer(VueOctets datagramme, const IdentifiantFoyer& identi
          std::equal(identifiant.begin(), identifiant.end(), datagramme.begin() + 4);
 }
 
+std::array<std::uint8_t, 12> debut_balise_du_foyer(const IdentifiantFoyer& identifiant) {
+  std::array<std::uint8_t, 12> debut{};
+  std::copy(std::begin(kMagiqueFoyer), std::end(kMagiqueFoyer), debut.begin());
+  std::copy(identifiant.begin(), identifiant.end(), debut.begin() + 4);
+  return debut;
+}
+
 NonceBalise nonce_balise(VueOctets datagramme) {
   NonceBalise nonce{};
   std::copy_n(datagramme.begin() + 12, nonce.size(), nonce.begin());

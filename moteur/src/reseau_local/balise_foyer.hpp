@@ -49,6 +49,9 @@ Resultat<Octets> construire_balise(const Cle32& cle_balise, const IdentifiantFoy
 // The clear test of an announce: long enough, the magic and this
 // household's identifier. What fails it is dropped as it is read.
 bool entete_balise_du_foyer(VueOctets datagramme, const IdentifiantFoyer& identifiant);
+// The first 12 bytes of every announce of this household: the magic, then
+// the identifier.
+std::array<std::uint8_t, 12> debut_balise_du_foyer(const IdentifiantFoyer& identifiant);
 // The 12 random bytes that open an announce's seal, fresh for each one: an
 // announce heard twice was sent again by someone. Call on what passed
 // `entete_balise_du_foyer`.

@@ -47,6 +47,14 @@ class SocketDatagrammes {
   // buffer and push out the datagrams that matter. A scripted socket may
   // keep everything; the caller's own checks still come after.
   virtual void lire_en_continu(PremierControle controle) { (void)controle; }
+  // From now on the system itself drops, before it queues them, the
+  // datagrams that do not begin with `debut` (a magic and an identifier, up
+  // to 64 bytes): a flood of them wakes no one and fills nothing. False where
+  // the system cannot; the caller's checks stand either way.
+  virtual bool filtrer_debut(VueOctets debut) {
+    (void)debut;
+    return false;
+  }
 };
 
 // Why a read could not give the bytes asked for.

@@ -11,6 +11,7 @@
 
 #include "accepteur_local.hpp"
 #include "demarrage_fil.hpp"
+#include "base/derniere_lecture.hpp"
 #include "base/etat_foyer.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -121,7 +122,9 @@ Resultat<Demarre> demarrer(const std::shared_ptr<EtatLiaison>& etat, const Cle32
   }
   d.udp = std::move(*udp);
   // Read as datagrams come, what is not this household's dropped there: a
-  // flood between two passes cannot push the devices' announces out.
+  // flood between two passes cannot push the devices' announces out. What
+  // does not even begin as an announce of the household, the system drops.
+  (void)d.udp->filtrer_debut(moteur::reseau_local::debut_balise_du_foyer(serveur->identifiant));
   d.udp->lire_en_continu([id = serveur->identifiant](radio::VueOctets o) {
     return moteur::reseau_local::entete_balise_du_foyer(o, id);
   });
@@ -133,10 +136,21 @@ Resultat<Demarre> demarrer(const std::shared_ptr<EtatLiaison>& etat, const Cle32
 // at the device's own.
 using Cible = std::pair<std::uint64_t, std::string>;
 
+// True when, in the snapshot of the read running on this thread, the sync
+// table is surely as it was when `lue_de` was taken: its fingerprint would
+// come out the same.
+bool table_synchro_inchangee(const std::shared_ptr<const moteur::Provenance>& lue_de) {
+  if (!lue_de || lue_de->foyer == nullptr || !lue_de->valable) return false;
+  const bool lue = std::ranges::any_of(lue_de->tables, [](const auto& t) { return t.first == "synchro_lignes"; });
+  return lue && moteur::provenance_a_jour(*lue_de);
+}
+
 // What changes from pass to pass.
 struct Passe {
   std::optional<std::uint64_t> empreinte;
+  // When the sync table was last read for it, and what that read stood on.
   std::optional<Horloge::time_point> empreinte_le;
+  std::shared_ptr<const moteur::Provenance> empreinte_lue_de;
   std::optional<std::uint64_t> derniere_annonce_ms;
   bool annoncer = true;
   std::map<Cible, Horloge::time_point> prochains_essais;
@@ -389,16 +403,26 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
       p.derniere_annonce_ms.reset();
       p.annoncer = true;
     }
+    // The whole table is read at most every 2 s, and only once it changed:
+    // a table left alone gives the same fingerprint, so an edit after a
+    // quiet spell is announced at the next pass, a burst of them every 2 s.
     const auto maintenant = Horloge::now();
     if (!p.empreinte_le || maintenant - *p.empreinte_le >= kIntervalleEmpreinte) {
-      auto empreinte = foyer().lire([&](moteur::Base& b) -> Resultat<std::uint64_t> {
+      const bool forcee = !p.empreinte_le;
+      std::shared_ptr<const moteur::Provenance> lue_de;
+      auto empreinte = foyer().lire([&](moteur::Base& b) -> Resultat<std::optional<std::uint64_t>> {
         if (arret->demande()) return echec(Erreur(std::string(moteur::kSynchroArretee)));
-        return moteur::reseau_local::calculer_empreinte(b);
+        if (!forcee && p.empreinte && table_synchro_inchangee(p.empreinte_lue_de)) return std::nullopt;
+        auto lue = moteur::reseau_local::calculer_empreinte(b);
+        if (!lue) return echec(std::move(lue.error()));
+        lue_de = moteur::provenance_courante();
+        return *lue;
       });
-      if (empreinte) {
-        if (p.empreinte_le && p.empreinte != *empreinte) p.annoncer = true;
-        p.empreinte = *empreinte;
+      if (empreinte && *empreinte) {
+        if (p.empreinte_le && p.empreinte != **empreinte) p.annoncer = true;
+        p.empreinte = **empreinte;
         p.empreinte_le = maintenant;
+        p.empreinte_lue_de = std::move(lue_de);
       }
     }
     const std::string nom = nom_appareil(*etat);
