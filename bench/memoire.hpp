@@ -10,7 +10,10 @@ namespace kavelo::bench {
 
 // Resets the peak resident size, so that a later VmHWM is the peak from here.
 inline void remettre_pic(const std::string& processus = "self") {
-  std::ofstream("/proc/" + processus + "/clear_refs") << "5";
+  // Appended, not added: GCC 12 warns falsely on a temporary string's operator+.
+  std::string chemin = "/proc/";
+  chemin.append(processus).append("/clear_refs");
+  std::ofstream(chemin) << "5";
 }
 
 // A line of /proc/<processus>/status in MiB: "VmRSS:" now, "VmHWM:" the peak.

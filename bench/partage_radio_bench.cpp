@@ -74,7 +74,7 @@ struct StationPartage : kavelo::bench::StationChiffree {
         o.corps = p;
       }
       poste.table_objets.objets[k] = o;
-      poste.suivi_objets[k] = {1'700'000'000'000 + i, auteur, false};
+      poste.suivi_objets[k] = {1'700'000'000'000ULL + i, auteur, false};
       cles.push_back(k);
     }
     for (std::uint32_t i = 0; i < 10'000; ++i) {
@@ -86,7 +86,7 @@ struct StationPartage : kavelo::bench::StationChiffree {
       c.texte = "Vu ce matin, toujours praticable";
       const std::uint64_t k = cle_objet(auteur, 100'000 + i);
       poste.table_objets.objets[k] = {k, 1, auteur, c};
-      poste.suivi_objets[k] = {1'700'000'000'000 + i, auteur, false};
+      poste.suivi_objets[k] = {1'700'000'000'000ULL + i, auteur, false};
     }
     for (std::uint64_t id = 1; id <= 10'000; ++id) {
       MessageRadio m;
@@ -148,7 +148,7 @@ void BM_PartageObjetsRadioApresReception(benchmark::State& etat) {
         std::lock_guard verrou(s.radio->poste->verrou);
         auto& poste = s.radio->poste->poste;
         kavelo::radio::fusionner_objet_radio(poste.table_objets, {k, 1, 0x99, c});
-        poste.suivi_objets[k] = {1'800'000'000'000 + n, 0x99, false};
+        poste.suivi_objets[k] = {1'800'000'000'000ULL + static_cast<std::uint64_t>(n), 0x99, false};
         return true;
       },
       [&] {

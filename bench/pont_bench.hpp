@@ -31,7 +31,9 @@ struct Pont {
         {"TEMBRA_RACINE", racine.chemin().string()},
         {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kavelo-sans-bus"}};
     variables.insert(variables.end(), environnement.begin(), environnement.end());
-    processus = std::make_unique<kavelo::test::ProcessusEnfant>(std::string(KAVELO_BUILD_DIR) + "/tembra_pont_essais", variables);
+    std::string programme = KAVELO_BUILD_DIR;
+    programme += "/tembra_pont_essais";  // appended: GCC 12 warns falsely on a temporary's operator+
+    processus = std::make_unique<kavelo::test::ProcessusEnfant>(programme, variables);
     if (auto ligne = processus->ligne(std::chrono::seconds(20))) {
       std::istringstream l(*ligne);
       std::string mot, adresse;

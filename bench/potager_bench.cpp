@@ -84,7 +84,7 @@ void BM_ZoneRusticite(benchmark::State& etat) {
   std::vector<std::string> codes;
   for (const PlageZip& p : *plages_zip().value())
     for (std::uint32_t c = p.premier; c < p.premier + p.nombre; ++c) {
-      char t[8];
+      char t[16];
       std::snprintf(t, sizeof t, "%05u", c);
       codes.emplace_back(t);
     }

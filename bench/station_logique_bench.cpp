@@ -58,7 +58,8 @@ void BM_StationDoublonTexteGroupe(benchmark::State& etat) {
                est_doublon(memoire, poste.journal_messages, 0x107, texte_groupe(7), false, heure_banc() + n);
       },
       [&] {
-        return !est_doublon(memoire, poste.journal_messages, 0x101, texte_groupe(n++), false, heure_banc() + n);
+        const std::size_t i = n++;
+        return !est_doublon(memoire, poste.journal_messages, 0x101, texte_groupe(i), false, heure_banc() + n);
       });
 }
 BENCHMARK(BM_StationDoublonTexteGroupe)->Unit(benchmark::kMillisecond)->Iterations(500);

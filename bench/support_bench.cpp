@@ -99,7 +99,8 @@ void PasseSupport50(benchmark::State& etat) {
     m.ecrit_le = 1767225600 + i;
     m.motif = app::MotifSupport::bug;
     m.objet = "Message " + std::to_string(i);
-    m.message = std::string(4999, 'e') + "!";
+    m.message = std::string(4999, 'e');
+    m.message += '!';
     m.email = "personne@exemple.org";
     file.push_back(std::move(m));
   }
