@@ -34,7 +34,8 @@ const Connu kConnus[] = {
     {kPackPlusOffert, Place::Entiere},  {kPosteArrete, Place::Entiere},
     {kFermeeTerminal, Place::Entiere},  {kBlocAltere, Place::Entiere},
     {kRepriseAuDela, Place::Fin},       {kRaccourci, Place::Fin},
-    {kIllisibleChez, Place::Fin},       {kTrameTransfertInconnue, Place::Debut},
+    {kIllisibleChez, Place::Fin},       {kHorsDuPack, Place::Fin},
+    {kTrameTransfertInconnue, Place::Debut},
     {kGenreOffreInconnu, Place::Debut},
 };
 

@@ -69,6 +69,7 @@ inline constexpr TexteSession kBlocAltere{"bloc altéré ou chiffré avec une au
 inline constexpr TexteSession kRepriseAuDela{" : reprise au-delà de la fin du fichier.",
                                              ": resuming past the end of the file."};
 inline constexpr TexteSession kRaccourci{" a raccourci pendant l'envoi.", " got shorter while being sent."};
+inline constexpr TexteSession kHorsDuPack{" ne fait pas partie du pack.", " is not part of the pack."};
 inline constexpr TexteSession kIllisibleChez{" illisible chez ce terminal", " unreadable on that terminal"};
 // The radio library's reader of the transfer frames, followed by a number.
 inline constexpr TexteSession kTrameTransfertInconnue{"trame de transfert inconnue : ", "unknown transfer frame: "};

@@ -11,6 +11,7 @@
 
 #include "accepteur_local.hpp"
 #include "demarrage_fil.hpp"
+#include "langue.hpp"
 #include "base/etat_foyer.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -302,7 +303,7 @@ std::string nom_appareil(EtatLiaison& etat) {
     const std::string_view rogne = rogner_blancs(indicatif);
     if (!rogne.empty()) return tronquer_caracteres(rogne, kNomAppareilMax);
   }
-  return std::string(kNomParDefaut);
+  return std::string(anglais() ? kNomParDefautAnglais : kNomParDefaut);
 }
 
 void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
