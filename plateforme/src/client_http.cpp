@@ -36,7 +36,9 @@ void appliquer_autorites(CURL* c) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
-Refus refus_client_indisponible() { return {"client HTTP indisponible", "HTTP client unavailable"}; }
+Refus refus_client_indisponible() {
+  return {"client HTTP indisponible", "HTTP client unavailable"};
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(c);
   if (code != CURLE_OK)
-    return echec(Erreur(curl_easy_strerror(code)).contexte(Refus{"envoi vers " + adresse, "sending to " + adresse}));
+    return echec(Erreur(curl_easy_strerror(code))
+                     .contexte(Refus{"envoi vers " + adresse, "sending to " + adresse}));
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse.statut);
   return reponse;
 }
@@ -210,12 +213,14 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::stop_token& a
                               "the answer from " + adresse + " goes past " + n + " bytes"}));
   }
   if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && r.arretee)) {
-    return echec(Erreur(curl_easy_strerror(code)).contexte(Refus{"requête vers " + adresse, "request to " + adresse}));
+    return echec(Erreur(curl_easy_strerror(code))
+                     .contexte(Refus{"requête vers " + adresse, "request to " + adresse}));
   }
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
   if (r.statut >= 400 && !tout_statut) {
     const std::string s = std::to_string(r.statut);
-    return echec(Erreur(Refus{adresse + " a répondu avec le statut HTTP " + s, adresse + " answered with HTTP status " + s}));
+    return echec(Erreur(Refus{adresse + " a répondu avec le statut HTTP " + s,
+                              adresse + " answered with HTTP status " + s}));
   }
   // The last line, when the body does not end with a line feed.
   if (r.lignes != nullptr && !r.arretee && !r.corps.empty()) {
@@ -396,7 +401,8 @@ Resultat<long> AgentHttp::obtenir_flux(const std::string& adresse, const Entetes
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(c);
   if (r.erreur) return echec(std::move(*r.erreur));
-  if (r.arrete) return echec(Erreur(Refus{std::string(kTransfertInterrompu), "transfer interrupted"}));
+  if (r.arrete)
+    return echec(Erreur(Refus{std::string(kTransfertInterrompu), "transfer interrupted"}));
   if (code != CURLE_OK) return echec(Erreur(curl_easy_strerror(code)));
   // An empty body passes no block: its status is given here.
   if (!r.donner_statut()) return echec(std::move(*r.erreur));

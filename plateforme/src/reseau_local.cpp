@@ -205,7 +205,8 @@ Resultat<void> SocketUdp::envoyer(const AdresseSocket& destination, radio::VueOc
     if (n >= 0) return {};
     if (errno == EINTR) continue;
     const std::string vers = radio::texte_adresse_socket(destination);
-    return echec(erreur_systeme().contexte(Refus{"envoi Wi-Fi vers " + vers, "Wi-Fi send to " + vers}));
+    return echec(
+        erreur_systeme().contexte(Refus{"envoi Wi-Fi vers " + vers, "Wi-Fi send to " + vers}));
   }
 }
 

@@ -104,10 +104,11 @@ Resultat<OffreLocale> ecrire_offre_locale(const fs::path& dossier_partage, const
   if (taille == 0) return echec(Erreur(Refus{"Le fichier est vide.", "The file is empty."}));
   if (taille > reglages.limite_octets()) {
     const std::string limite = std::to_string(std::min(reglages.limite_mo, kLimiteMoMax));
-    return echec(Erreur(Refus{"Fichier de " + taille_en_mo(taille) + ", au-delà de la limite de partage (" + limite +
-                                  " Mo, réglable ci-dessous).",
-                              "File of " + taille_en_mo(taille, true) + ", past the sharing limit (" + limite +
-                                  " MB, adjustable below)."}));
+    return echec(
+        Erreur(Refus{"Fichier de " + taille_en_mo(taille) + ", au-delà de la limite de partage (" +
+                         limite + " Mo, réglable ci-dessous).",
+                     "File of " + taille_en_mo(taille, true) + ", past the sharing limit (" +
+                         limite + " MB, adjustable below)."}));
   }
   // The content is never written in clear: no offer while the data is locked.
   const AccesDossier acces = chercher_cle_dossier(dossier_partage);

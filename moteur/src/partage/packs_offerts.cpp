@@ -88,7 +88,8 @@ Resultat<fs::path> chemin_dans_pack(const PackOffert& pack, const std::string& c
   }
   // Sent to the terminal that asked, which reads it in its language.
   const auto& hors = reseau_local::texte_session::kHorsDuPack;
-  return echec(Erreur(Refus{chemin + std::string(hors.francais), chemin + std::string(hors.anglais)}));
+  return echec(
+      Erreur(Refus{chemin + std::string(hors.francais), chemin + std::string(hors.anglais)}));
 }
 
 }  // namespace kavelo::moteur::partage

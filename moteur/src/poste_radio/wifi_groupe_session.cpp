@@ -25,7 +25,9 @@ Resultat<void> tirer(const EtatWifiGroupe& etat, std::span<std::uint8_t> sortie)
 Resultat<SessionWifiGroupe> ouvrir(const EtatWifiGroupe& etat, std::uint32_t noeud, const std::string& nom) {
   const radio::AdresseSocket locale =
       etat.reseau ? etat.reseau->adresse_locale : radio::AdresseSocket{radio::kToutesV4, kPortWifiGroupe};
-  if (!etat.ouvrir_socket) return echec(Erreur(Refus{"pas de socket Wi-Fi pour ce poste", "no Wi-Fi socket for this station"}));
+  if (!etat.ouvrir_socket)
+    return echec(
+        Erreur(Refus{"pas de socket Wi-Fi pour ce poste", "no Wi-Fi socket for this station"}));
   std::unique_ptr<radio::SocketDatagrammes> socket;
   KAVELO_LIRE(socket, etat.ouvrir_socket(locale));
   SessionWifiGroupe s;

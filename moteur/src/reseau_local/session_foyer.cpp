@@ -303,8 +303,9 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
   if (salue != nullptr) *salue = false;
   const std::string adresse = radio::texte_adresse_socket(cible);
   if (!radio::est_adresse_locale(cible.ip, false)) {
-    return echec(Erreur(Refus{adresse + " n'est pas une adresse du réseau local : synchronisation refusée.",
-                              adresse + " is not an address of the local network: sync refused."}));
+    return echec(
+        Erreur(Refus{adresse + " n'est pas une adresse du réseau local : synchronisation refusée.",
+                     adresse + " is not an address of the local network: sync refused."}));
   }
   std::shared_ptr<radio::FluxOctets> flux;
   {
@@ -328,10 +329,12 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
     // A server of another household closes at once; one that lets the time
     // run out is no proof of that.
     if (lu.error().genre == radio::ErreurFlux::Genre::Systeme && Horloge::now() >= echeance_salut) {
-      return echec(Erreur(Refus{adresse + " n'a pas répondu dans les 5 s.", adresse + " did not answer within 5 s."}));
+      return echec(Erreur(Refus{adresse + " n'a pas répondu dans les 5 s.",
+                                adresse + " did not answer within 5 s."}));
     }
-    return echec(Erreur(Refus{adresse + " a refusé la connexion : appareil d'un autre foyer ?",
-                              adresse + " refused the connection: a device of another household?"}));
+    return echec(
+        Erreur(Refus{adresse + " a refusé la connexion : appareil d'un autre foyer ?",
+                     adresse + " refused the connection: a device of another household?"}));
   }
   if (!salut_foyer_accepte(serveur, identifiant)) {
     return echec(Erreur(Refus{adresse + " n'est pas un appareil du foyer.",

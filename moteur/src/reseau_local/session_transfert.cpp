@@ -199,10 +199,12 @@ Resultat<SessionTransfert> connecter_transfert(radio::ReseauLocal& reseau,
   coupee = false;
   const std::string texte = radio::texte_adresse_socket(adresse);
   if (!radio::est_adresse_locale(adresse.ip, false)) {
-    return echec(Erreur(Refus{texte + " n'est pas une adresse du réseau local : transfert refusé.",
-                              texte + " is not an address of the local network: transfer refused."}));
+    return echec(
+        Erreur(Refus{texte + " n'est pas une adresse du réseau local : transfert refusé.",
+                     texte + " is not an address of the local network: transfer refused."}));
   }
-  if (cle_groupe.size() < kCleGroupeTransfertMin) return echec(Erreur(refus_cle_transfert_courte()));
+  if (cle_groupe.size() < kCleGroupeTransfertMin)
+    return echec(Erreur(refus_cle_transfert_courte()));
   const auto identifiant = identifiant_transfert(cle_groupe);
   std::shared_ptr<radio::FluxOctets> flux;
   {
@@ -236,7 +238,8 @@ Resultat<SessionTransfert> connecter_transfert(radio::ReseauLocal& reseau,
   const auto lu = radio::lire_salut_transfert(reponse);
   if (!lu || lu->groupe != identifiant) {
     flux->couper();
-    return echec(Erreur(Refus{texte + " n'est pas un terminal du groupe.", texte + " is not a terminal of the group."}));
+    return echec(Erreur(Refus{texte + " n'est pas un terminal du groupe.",
+                              texte + " is not a terminal of the group."}));
   }
   auto [vers_serveur, vers_client] = deriver_cles_transfert(cle_groupe, salut, reponse);
   return SessionTransfert{SessionScellee{vers_serveur, vers_client, std::move(flux)}, lu->noeud,
@@ -267,7 +270,8 @@ Resultat<std::vector<radio::Offre>> demander_catalogue(SessionTransfert& session
   KAVELO_LIRE(reponse, lire_reponse(session));
   if (auto* offres = std::get_if<tt::Offres>(&reponse)) return std::move(offres->offres);
   const std::string trame = radio::afficher_trame_transfert(reponse);
-  return echec(Erreur(Refus{"réponse inattendue au catalogue : " + trame, "unexpected answer to the catalogue: " + trame}));
+  return echec(Erreur(Refus{"réponse inattendue au catalogue : " + trame,
+                            "unexpected answer to the catalogue: " + trame}));
 }
 
 Resultat<std::uint64_t> demander_fichier(SessionTransfert& session, const std::string& offre,
@@ -287,11 +291,13 @@ Resultat<radio::Octets> recuperer_fichier_court(SessionTransfert& session,
   KAVELO_LIRE(taille, demander_fichier(session, offre, chemin, 0));
   if (taille > maximum) {
     const std::string n = std::to_string(taille), m = std::to_string(maximum);
-    return echec(Erreur(Refus{chemin + " : " + n + " octets, au-delà des " + m + " attendus au plus.",
-                              chemin + ": " + n + " bytes, past the " + m + " expected at most."}));
+    return echec(
+        Erreur(Refus{chemin + " : " + n + " octets, au-delà des " + m + " attendus au plus.",
+                     chemin + ": " + n + " bytes, past the " + m + " expected at most."}));
   }
-  const Erreur autre = Erreur(Refus{chemin + " : reçu autre chose que ce qui était annoncé.",
-                                    chemin + ": received something other than what was announced."});
+  const Erreur autre =
+      Erreur(Refus{chemin + " : reçu autre chose que ce qui était annoncé.",
+                   chemin + ": received something other than what was announced."});
   radio::Octets contenu;
   contenu.reserve(static_cast<std::size_t>(taille));
   for (;;) {
@@ -312,7 +318,8 @@ Resultat<std::string> empreinte_fichier(const std::filesystem::path& chemin) {
   DescripteurLecture fichier;
   fichier.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fichier.fd < 0) {
-    return echec(erreur_errno(errno).contexte(Refus{"lecture de " + chemin.string(), "reading " + chemin.string()}));
+    return echec(erreur_errno(errno).contexte(
+        Refus{"lecture de " + chemin.string(), "reading " + chemin.string()}));
   }
   Sha256 empreinte;
   std::vector<std::uint8_t> tampon(1 << 20);

@@ -26,7 +26,8 @@ namespace kavelo::moteur::reseau_local {
 inline constexpr std::uint16_t kPortTransfert = 48869;
 inline constexpr std::size_t kCleGroupeTransfertMin = 16;
 inline Refus refus_cle_transfert_courte() {
-  return {"Clé du groupe trop courte pour le transfert de fichiers.", "Group key too short for file transfers."};
+  return {"Clé du groupe trop courte pour le transfert de fichiers.",
+          "Group key too short for file transfers."};
 }
 inline constexpr std::chrono::seconds kDelaiFluxTransfert{20};
 inline constexpr std::chrono::seconds kDelaiConnexionTransfert{3};

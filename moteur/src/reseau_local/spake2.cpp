@@ -28,7 +28,8 @@ bool sodium_pret() {
 }
 
 Erreur erreur_spake2(const char* texte, const char* anglais) {
-  return Erreur(Refus{std::string("échange de clé : ") + texte, std::string("key exchange: ") + anglais});
+  return Erreur(
+      Refus{std::string("échange de clé : ") + texte, std::string("key exchange: ") + anglais});
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ Scalaire scalaire_phrase(std::span<const std::uint8_t> phrase) {
 Resultat<Spake2> Spake2::demarrer(CoteSpake2 cote, std::span<const std::uint8_t> phrase,
                                   std::span<const std::uint8_t> identite_a,
                                   std::span<const std::uint8_t> identite_b, const Scalaire& secret) {
-  if (!sodium_pret()) return echec(erreur_spake2("bibliothèque indisponible", "library unavailable"));
+  if (!sodium_pret())
+    return echec(erreur_spake2("bibliothèque indisponible", "library unavailable"));
   Spake2 s;
   s.cote_ = cote;
   s.phrase_ = SecretVariable(phrase);
@@ -85,12 +87,16 @@ Resultat<Spake2> Spake2::demarrer(CoteSpake2 cote, std::span<const std::uint8_t>
 }
 
 Resultat<Cle32> Spake2::finir(std::span<const std::uint8_t> message_pair) const {
-  if (message_pair.size() != 33) return echec(erreur_spake2("message de taille inattendue", "message of unexpected size"));
+  if (message_pair.size() != 33)
+    return echec(erreur_spake2("message de taille inattendue", "message of unexpected size"));
   const std::uint8_t autre = cote_ == CoteSpake2::A ? 'B' : 'A';
-  if (message_pair[0] != autre) return echec(erreur_spake2("message du même côté", "message from the same side"));
+  if (message_pair[0] != autre)
+    return echec(erreur_spake2("message du même côté", "message from the same side"));
   const std::uint8_t* element = message_pair.data() + 1;
-  if (std::equal(element, element + 32, message_.data() + 1)) return echec(erreur_spake2("notre propre message renvoyé", "our own message sent back"));
-  if (crypto_core_ed25519_is_valid_point(element) != 1) return echec(erreur_spake2("élément hors du groupe", "element outside the group"));
+  if (std::equal(element, element + 32, message_.data() + 1))
+    return echec(erreur_spake2("notre propre message renvoyé", "our own message sent back"));
+  if (crypto_core_ed25519_is_valid_point(element) != 1)
+    return echec(erreur_spake2("élément hors du groupe", "element outside the group"));
   const auto& aveugle = cote_ == CoteSpake2::A ? kElementN : kElementM;
   std::array<std::uint8_t, 32> wn{};
   std::array<std::uint8_t, 32> difference{};

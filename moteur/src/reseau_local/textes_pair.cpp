@@ -21,20 +21,34 @@ struct Connu {
 };
 
 const Connu kConnus[] = {
-    {kCoupee, Place::Entiere},          {kFinFlux, Place::Entiere},
-    {kLongueurAlteree, Place::Entiere}, {kAlteree, Place::Entiere},
-    {kTrameVide, Place::Entiere},       {kSynchroArretee, Place::Entiere},
-    {kDonneesTronquees, Place::Entiere}, {kEntierTropLong, Place::Entiere},
-    {kTexteNonUtf8, Place::Entiere},    {kUidNonTexte, Place::Entiere},
-    {kValeurAutreType, Place::Entiere}, {kAucuneColonne, Place::Entiere},
-    {kSommaireAttendu, Place::Debut},   {kFinAttendue, Place::Debut},
-    {kTrameInattendue, Place::Debut},   {kTrameInconnue, Place::Debut},
-    {kValeurInconnue, Place::Debut},    {kTerminalAbsent, Place::Entiere},
-    {kEnvoiArrete, Place::Entiere},     {kFichierPlusPartage, Place::Entiere},
-    {kPackPlusOffert, Place::Entiere},  {kPosteArrete, Place::Entiere},
-    {kFermeeTerminal, Place::Entiere},  {kBlocAltere, Place::Entiere},
-    {kRepriseAuDela, Place::Fin},       {kRaccourci, Place::Fin},
-    {kIllisibleChez, Place::Fin},       {kHorsDuPack, Place::Fin},
+    {kCoupee, Place::Entiere},
+    {kFinFlux, Place::Entiere},
+    {kLongueurAlteree, Place::Entiere},
+    {kAlteree, Place::Entiere},
+    {kTrameVide, Place::Entiere},
+    {kSynchroArretee, Place::Entiere},
+    {kDonneesTronquees, Place::Entiere},
+    {kEntierTropLong, Place::Entiere},
+    {kTexteNonUtf8, Place::Entiere},
+    {kUidNonTexte, Place::Entiere},
+    {kValeurAutreType, Place::Entiere},
+    {kAucuneColonne, Place::Entiere},
+    {kSommaireAttendu, Place::Debut},
+    {kFinAttendue, Place::Debut},
+    {kTrameInattendue, Place::Debut},
+    {kTrameInconnue, Place::Debut},
+    {kValeurInconnue, Place::Debut},
+    {kTerminalAbsent, Place::Entiere},
+    {kEnvoiArrete, Place::Entiere},
+    {kFichierPlusPartage, Place::Entiere},
+    {kPackPlusOffert, Place::Entiere},
+    {kPosteArrete, Place::Entiere},
+    {kFermeeTerminal, Place::Entiere},
+    {kBlocAltere, Place::Entiere},
+    {kRepriseAuDela, Place::Fin},
+    {kRaccourci, Place::Fin},
+    {kIllisibleChez, Place::Fin},
+    {kHorsDuPack, Place::Fin},
     {kTrameTransfertInconnue, Place::Debut},
     {kGenreOffreInconnu, Place::Debut},
 };
@@ -56,7 +70,8 @@ std::optional<std::string> anglais_de(std::string_view cause) {
         break;
     }
   }
-  if (const Refus verrou = refus_dossier_verrouille(); cause == verrou.francais) return verrou.anglais;
+  if (const Refus verrou = refus_dossier_verrouille(); cause == verrou.francais)
+    return verrou.anglais;
   return std::nullopt;
 }
 

@@ -107,11 +107,13 @@ Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
   for (std::uint64_t i = 0; i < nombre; ++i) {
     std::uint64_t longueur = 0;
     KAVELO_LIRE(longueur, lire_entier_synchro(lecteur));
-    if (longueur > pair.size() - lecteur.position) return echec(Erreur(reseau_local::texte_session::kDonneesTronquees.refus()));
+    if (longueur > pair.size() - lecteur.position)
+      return echec(Erreur(reseau_local::texte_session::kDonneesTronquees.refus()));
     const std::string_view uid(reinterpret_cast<const char*>(pair.data() + lecteur.position),
                                static_cast<std::size_t>(longueur));
     lecteur.position += static_cast<std::size_t>(longueur);
-    if (!texte_est_utf8(uid)) return echec(Erreur(reseau_local::texte_session::kTexteNonUtf8.refus()));
+    if (!texte_est_utf8(uid))
+      return echec(Erreur(reseau_local::texte_session::kTexteNonUtf8.refus()));
     VersionPair v;
     KAVELO_LIRE(v.lamport, lire_entier_signe_synchro(lecteur));
     KAVELO_LIRE(v.appareil, lire_entier_signe_synchro(lecteur));
@@ -245,7 +247,8 @@ Resultat<std::pair<Octets, std::size_t>> lot_suivant_synchro(Base& base,
 // ---- Bound to a household state
 
 Resultat<void> EchangeFoyerBase::arret_demande() const {
-  if (arret_ && arret_->demande()) return echec(Erreur(reseau_local::texte_session::kSynchroArretee.refus()));
+  if (arret_ && arret_->demande())
+    return echec(Erreur(reseau_local::texte_session::kSynchroArretee.refus()));
   return {};
 }
 

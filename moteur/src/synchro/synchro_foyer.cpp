@@ -478,7 +478,8 @@ Resultat<std::int64_t> numero_appareil_synchro(Base& base) {
   if (!requete) return echec(std::move(requete.error()));
   auto ligne = requete->pas();
   if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return echec(Erreur(Refus{"aucune ligne dans synchro_horloge", "no row in synchro_horloge"}));
+  if (!*ligne)
+    return echec(Erreur(Refus{"aucune ligne dans synchro_horloge", "no row in synchro_horloge"}));
   if (!std::holds_alternative<std::int64_t>(requete->valeur(0)))
     return echec(Erreur(Refus{"numéro d'appareil illisible dans synchro_horloge",
                               "device number unreadable in synchro_horloge"}));
@@ -613,7 +614,8 @@ Resultat<std::pair<std::string, ValeurSynchro>> lire_colonne_synchro(LecteurSync
       break;
     }
     default:
-      return echec(Erreur(reseau_local::texte_session::kValeurInconnue.refus(std::to_string(etiquette))));
+      return echec(
+          Erreur(reseau_local::texte_session::kValeurInconnue.refus(std::to_string(etiquette))));
   }
   return std::pair<std::string, ValeurSynchro>(std::move(*nom), std::move(valeur));
 }

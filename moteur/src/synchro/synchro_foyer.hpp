@@ -118,8 +118,10 @@ struct LecteurSynchro {
   bool fini() const { return position >= donnees.size(); }
 };
 
-inline constexpr std::string_view kDonneesTronquees = reseau_local::texte_session::kDonneesTronquees.francais;
-inline constexpr std::string_view kEntierTropLong = reseau_local::texte_session::kEntierTropLong.francais;
+inline constexpr std::string_view kDonneesTronquees =
+    reseau_local::texte_session::kDonneesTronquees.francais;
+inline constexpr std::string_view kEntierTropLong =
+    reseau_local::texte_session::kEntierTropLong.francais;
 
 Resultat<std::uint64_t> lire_entier_synchro(LecteurSynchro& lecteur);
 Resultat<std::int64_t> lire_entier_signe_synchro(LecteurSynchro& lecteur);

@@ -52,7 +52,8 @@ VueLiaison instantane_liaison(EtatLiaison& etat, moteur::EtatFoyer* foyer) {
     std::lock_guard v(etat.verrou_invitation);
     if (etat.invitation) {
       const Invitation& i = *etat.invitation;
-      const std::string detail = i.etat == EtatInvitation::Erreur ? texte_refus(i.erreur) : i.detail;
+      const std::string detail =
+          i.etat == EtatInvitation::Erreur ? texte_refus(i.erreur) : i.detail;
       vue.invitation = VueInvitation{i.role, i.numero.texte(), i.lien.texte(), i.qr_svg.texte(),
                                      i.expire, i.etat, detail, i.rafale};
     }

@@ -52,7 +52,9 @@ constexpr std::size_t kNoncesRetenus = 1024;
 constexpr auto kSansSalutAvantErreur = 30s;
 constexpr std::size_t kSansSalutRetenus = 256;
 
-Refus contexte_synchro(const std::string& nom) { return {"synchronisation avec " + nom, "sync with " + nom}; }
+Refus contexte_synchro(const std::string& nom) {
+  return {"synchronisation avec " + nom, "sync with " + nom};
+}
 
 // Waits up to `duree` in steps of 200 ms; false as soon as the stop comes.
 bool attendre(const ArretSession& arret, std::chrono::milliseconds duree) {
@@ -312,7 +314,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
   std::int64_t appareil = 0;
   for (;;) {
     auto numero = foyer().lire([&](moteur::Base& b) -> Resultat<std::int64_t> {
-      if (arret->demande()) return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
+      if (arret->demande())
+        return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
       return moteur::numero_appareil_synchro(b);
     });
     if (numero) {
@@ -382,7 +385,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
         p.prochains_essais[f.cible] = maintenant + kApresEchec;
       }
       if (!f.sure && p.adresses_sures.contains(numero)) continue;
-      noter_erreur_synchro(*etat, Erreur(std::move(f.issue.error())).contexte(contexte_synchro(f.nom)));
+      noter_erreur_synchro(*etat,
+                           Erreur(std::move(f.issue.error())).contexte(contexte_synchro(f.nom)));
     }
   };
   while (!arret->demande()) {
@@ -395,7 +399,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
     const auto maintenant = Horloge::now();
     if (!p.empreinte_le || maintenant - *p.empreinte_le >= kIntervalleEmpreinte) {
       auto empreinte = foyer().lire([&](moteur::Base& b) -> Resultat<std::uint64_t> {
-        if (arret->demande()) return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
+        if (arret->demande())
+          return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
         return moteur::reseau_local::calculer_empreinte(b);
       });
       if (empreinte) {
@@ -459,7 +464,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
                                        });
           if (!lance) {
             p.prochains_essais[cible] = Horloge::now() + kApresEchec;
-            noter_erreur_synchro(*etat, Erreur(std::move(lance.error())).contexte(contexte_synchro(b.nom)));
+            noter_erreur_synchro(
+                *etat, Erreur(std::move(lance.error())).contexte(contexte_synchro(b.nom)));
           }
         }
       }

@@ -238,13 +238,15 @@ void partager_fichier(RequetePage requete) {
     auto etat = registre_etats().partage<EtatPartage>();
     if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
     if (!lecteur_corps(requete)) {
-      return rejeter(requete, Erreur(Refus{"Le fichier doit être envoyé en binaire.", "The file must be sent as binary."}));
+      return rejeter(requete, Erreur(Refus{"Le fichier doit être envoyé en binaire.",
+                                           "The file must be sent as binary."}));
     }
     auto requete_partagee = std::make_shared<RequetePage>(std::move(requete));
     plateforme::executer_bloquant(
         [etat, requete_partagee]() -> Resultat<moteur::partage::OffreLocale> {
           const auto lecteur = lecteur_corps(*requete_partagee);
-          const Erreur incomplet(Refus{"envoi du fichier incomplet", "the file was sent incomplete"});
+          const Erreur incomplet(
+              Refus{"envoi du fichier incomplet", "the file was sent incomplete"});
           std::array<std::uint8_t, 4> n_octets{};
           if (!lecteur->lire(0, n_octets)) return echec(incomplet);
           std::uint64_t n = 0;
@@ -283,7 +285,8 @@ void partager_export(RequetePage requete) {
     plateforme::executer_bloquant(
         [etat, nom = *nom, pour]() -> Resultat<moteur::partage::OffreLocale> {
           const fs::path chemin = etat->dossier_exports() / moteur::partage::nettoyer_nom_fichier(nom);
-          const Erreur introuvable(Refus{"« " + nom + " » introuvable dans exports.", "“" + nom + "” not found in exports."});
+          const Erreur introuvable(Refus{"« " + nom + " » introuvable dans exports.",
+                                         "“" + nom + "” not found in exports."});
           std::error_code code;
           // A link is refused like a folder: the listing leaves links out too.
           const auto statut = fs::symlink_status(chemin, code);
@@ -291,8 +294,10 @@ void partager_export(RequetePage requete) {
           const auto taille = fs::file_size(chemin, code);
           if (code) return echec(introuvable);
           if (taille > moteur::partage::kOctetsPartageMax) {
-            return echec(Erreur(Refus{"Fichier de " + moteur::partage::taille_en_mo(taille) + ", trop gros pour être partagé.",
-                                      "File of " + moteur::partage::taille_en_mo(taille, true) + ", too large to share."}));
+            return echec(Erreur(Refus{"Fichier de " + moteur::partage::taille_en_mo(taille) +
+                                          ", trop gros pour être partagé.",
+                                      "File of " + moteur::partage::taille_en_mo(taille, true) +
+                                          ", too large to share."}));
           }
           auto fichier = moteur::reseau_local::ouvrir_fichier_clair(chemin);
           if (!fichier) return echec(std::move(fichier.error()));
@@ -335,7 +340,8 @@ Resultat<FichierRecu> trouver_fichier_recu(EtatPartage& etat, const std::string&
   auto t = copie_transfert(etat, id);
   if (!t) return echec(Erreur(refus_transfert_inconnu()));
   if (t->genre != "fichier" || t->etat != EtatTransfert::Termine) {
-    return echec(Erreur(Refus{"Ce transfert n'a pas reçu de fichier.", "This transfer received no file."}));
+    return echec(
+        Erreur(Refus{"Ce transfert n'a pas reçu de fichier.", "This transfer received no file."}));
   }
   const Erreur ailleurs(Refus{"Le fichier reçu n'est plus dans le dossier des fichiers reçus.",
                               "The received file is no longer in the received files folder."});
@@ -354,7 +360,8 @@ Resultat<FichierRecu> trouver_fichier_recu(EtatPartage& etat, const std::string&
   auto lu = moteur::lire_fichier_protege(reel, cle);
   acces.cle.reset();
   if (!lu) return echec(std::move(lu.error()));
-  if (!*lu) return echec(Erreur(Refus{"Le fichier reçu a disparu.", "The received file has gone."}));
+  if (!*lu)
+    return echec(Erreur(Refus{"Le fichier reçu a disparu.", "The received file has gone."}));
   auto encore = copie_transfert(etat, id);
   if (!encore) return echec(Erreur(refus_transfert_inconnu()));
   return FichierRecu{encore->nom, std::move(**lu)};

@@ -243,7 +243,8 @@ Issue executer(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& res
   const auto terminal = std::find_if(d.terminaux.begin(), d.terminaux.end(),
                                      [&](const TerminalPartage& x) { return x.noeud == t->source; });
   if (terminal == d.terminaux.end())
-    return echec_de(Erreur(Refus{"Le terminal n'est plus sur le Wi-Fi local.", "The terminal is no longer on the local Wi-Fi."}),
+    return echec_de(Erreur(Refus{"Le terminal n'est plus sur le Wi-Fi local.",
+                                 "The terminal is no longer on the local Wi-Fi."}),
                     false);
   // Nothing is fetched that could not be kept encrypted: a locked vault
   // waits like a cut and the download resumes after the unlock.
@@ -258,9 +259,10 @@ Issue executer(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& res
   if (!session) return echec_de(std::move(session.error()), coupure);
   Issue issue;
   if (session->noeud_serveur != t->source) {
-    issue = echec_de(Erreur(Refus{"Un autre terminal répond à l'adresse de " + t->indicatif + ".",
-                                  "Another terminal answers at the address of " + t->indicatif + "."}),
-                     false);
+    issue =
+        echec_de(Erreur(Refus{"Un autre terminal répond à l'adresse de " + t->indicatif + ".",
+                              "Another terminal answers at the address of " + t->indicatif + "."}),
+                 false);
   } else if (t->genre == "pack") {
     issue = recevoir_pack(etat, *session, *t, d.annule);
   } else {
