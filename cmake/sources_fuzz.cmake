@@ -36,6 +36,7 @@ set(KAVELO_FUZZ_SOURCES_commun
 set(KAVELO_FUZZ_SOURCES_radio
   src/file/file_envoi.cpp
   src/fragment/fragment.cpp
+  src/liaison/milieu_simule.cpp
   src/liaison/trame_serie.cpp
   src/maillage/canal.cpp
   src/maillage/module.cpp
