@@ -506,7 +506,7 @@ enReseau.each(FOYERS)('an English-speaking household on its local network ($lang
         const texte = await alerte.textContent({ timeout: 1000 }).catch(() => null);
         if (texte) vus.add(texte);
         return [...vus].some((t) => muet.test(t)) && [...vus].some((t) => voisin.test(t));
-      }, { timeout: 120_000, intervals: [250] }).toBe(true);
+      }, { timeout: 120_000, interval: 250 }).toBe(true);
       for (const t of vus) {
         expect(t, [...vus].join(' | ')).toMatch(new RegExp(`${muet.source}|${voisin.source}`));
         expect(francais(t), t).toBeNull();
