@@ -194,6 +194,7 @@ set(KAVELO_FUZZ_SOURCES_moteur
   src/reseau_local/session_scellee.cpp
   src/reseau_local/session_transfert.cpp
   src/reseau_local/spake2.cpp
+  src/reseau_local/textes_pair.cpp
   src/reseau_local/trame_transfert.cpp
   src/synchro/echange_foyer.cpp
   src/synchro/journal.cpp

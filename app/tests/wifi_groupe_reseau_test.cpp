@@ -92,7 +92,7 @@ TEST(WifiGroupeReseau, TroisPostesSInscriventSEnvoientEtSeRapprochent) {
   if (!g.espaces.espaces()) std::printf("[wifi groupe] espaces de noms indisponibles : adresses de bouclage\n");
   const auto debut = std::chrono::steady_clock::now();
   ASSERT_TRUE(g.tourner_jusqu_a(std::chrono::seconds(5), [&] { return g.tous_inscrits(); }))
-      << (g.stations[0]->etat.erreur_ouverture.value_or(""));
+      << g.stations[0]->etat.erreur_ouverture.value_or(Refus{}).francais;
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
   EXPECT_TRUE(g.stations[0]->poste.noeuds.at(102).tembra);
 

@@ -36,6 +36,10 @@ void appliquer_autorites(CURL* c) {
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
+Refus refus_client_indisponible() {
+  return {"client HTTP indisponible", "HTTP client unavailable"};
+}
+
 }  // namespace
 
 Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view corps,
@@ -43,7 +47,7 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
                                    std::stop_token arret) {
   initialiser_curl();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return echec(Erreur("client HTTP indisponible"));
+  if (!curl) return echec(Erreur(refus_client_indisponible()));
   const std::string entete_type = "Content-Type: " + std::string(type_contenu);
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> entetes(
       curl_slist_append(nullptr, entete_type.c_str()), curl_slist_free_all);
@@ -64,7 +68,9 @@ Resultat<ReponseClientHttp> poster(const std::string& adresse, std::string_view 
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &arret);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(c);
-  if (code != CURLE_OK) return echec(Erreur(curl_easy_strerror(code)).contexte("envoi vers " + adresse));
+  if (code != CURLE_OK)
+    return echec(Erreur(curl_easy_strerror(code))
+                     .contexte(Refus{"envoi vers " + adresse, "sending to " + adresse}));
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reponse.statut);
   return reponse;
 }
@@ -144,7 +150,7 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::stop_token& a
   initialiser_curl();
   r.corps_max = delais.corps_max;
   Curl curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return echec(Erreur("client HTTP indisponible"));
+  if (!curl) return echec(Erreur(refus_client_indisponible()));
   CURL* c = curl.get();
   r.curl = c;
   ListeEntetes liste(nullptr, curl_slist_free_all);
@@ -202,15 +208,19 @@ Resultat<void> executer(const DelaisClientHttp& delais, const std::stop_token& a
   if (code == CURLE_WRITE_ERROR && r.tronque) {
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
     if (tout_statut) return {};
-    return echec(Erreur("la réponse de " + adresse + " dépasse " + std::to_string(r.corps_max) +
-                        " octets"));
+    const std::string n = std::to_string(r.corps_max);
+    return echec(Erreur(Refus{"la réponse de " + adresse + " dépasse " + n + " octets",
+                              "the answer from " + adresse + " goes past " + n + " bytes"}));
   }
   if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && r.arretee)) {
-    return echec(Erreur(curl_easy_strerror(code)).contexte("requête vers " + adresse));
+    return echec(Erreur(curl_easy_strerror(code))
+                     .contexte(Refus{"requête vers " + adresse, "request to " + adresse}));
   }
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.statut);
   if (r.statut >= 400 && !tout_statut) {
-    return echec(Erreur(adresse + " a répondu avec le statut HTTP " + std::to_string(r.statut)));
+    const std::string s = std::to_string(r.statut);
+    return echec(Erreur(Refus{adresse + " a répondu avec le statut HTTP " + s,
+                              adresse + " answered with HTTP status " + s}));
   }
   // The last line, when the body does not end with a line feed.
   if (r.lignes != nullptr && !r.arretee && !r.corps.empty()) {
@@ -352,7 +362,7 @@ int surveiller_flux(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 Resultat<long> AgentHttp::obtenir_flux(const std::string& adresse, const EntetesHttp& entetes,
                                        const RecepteurFluxHttp& recepteur) const {
   Curl curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return echec(Erreur("client HTTP indisponible"));
+  if (!curl) return echec(Erreur(refus_client_indisponible()));
   CURL* c = curl.get();
   ReceptionFlux r;
   r.curl = c;
@@ -391,11 +401,15 @@ Resultat<long> AgentHttp::obtenir_flux(const std::string& adresse, const Entetes
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   const CURLcode code = curl_easy_perform(c);
   if (r.erreur) return echec(std::move(*r.erreur));
-  if (r.arrete) return echec(Erreur(std::string(kTransfertInterrompu)));
+  if (r.arrete)
+    return echec(Erreur(Refus{std::string(kTransfertInterrompu), "transfer interrupted"}));
   if (code != CURLE_OK) return echec(Erreur(curl_easy_strerror(code)));
   // An empty body passes no block: its status is given here.
   if (!r.donner_statut()) return echec(std::move(*r.erreur));
-  if (r.statut >= 400) return echec(Erreur("statut HTTP " + std::to_string(r.statut)));
+  if (r.statut >= 400) {
+    const std::string s = std::to_string(r.statut);
+    return echec(Erreur(Refus{"statut HTTP " + s, "HTTP status " + s}));
+  }
   return r.statut;
 }
 

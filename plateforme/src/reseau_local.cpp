@@ -31,6 +31,13 @@ Erreur erreur_systeme(int e = errno) {
   return Erreur::systeme(code_errno(e));
 }
 
+// A bind refused: most often another copy holding the port.
+Refus refus_port_pris(std::string_view protocole, std::uint16_t port) {
+  const std::string p(protocole), n = std::to_string(port);
+  return {"Port " + p + " " + n + " déjà pris : une autre copie de Kavelo tourne-t-elle ?",
+          p + " port " + n + " already taken: is another copy of Kavelo running?"};
+}
+
 int famille_de(const AdresseSocket& a) {
   return a.ip.est_v4() ? AF_INET : AF_INET6;
 }
@@ -157,9 +164,7 @@ Resultat<std::unique_ptr<SocketUdp>> SocketUdp::ouvrir(const AdresseSocket& adre
   const int famille = famille_de(adresse);
   const int fd = ::socket(famille, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   const auto deja_pris = [&](int e) {
-    return echec(erreur_systeme(e).contexte("Port UDP " + std::to_string(adresse.port) +
-                                            " déjà pris : une autre copie de Kavelo "
-                                            "tourne-t-elle ?"));
+    return echec(erreur_systeme(e).contexte(refus_port_pris("UDP", adresse.port)));
   };
   if (fd < 0) return deja_pris(errno);
   sockaddr_storage s{};
@@ -200,8 +205,9 @@ Resultat<void> SocketUdp::envoyer(const AdresseSocket& destination, radio::VueOc
                                reinterpret_cast<sockaddr*>(&s), longueur);
     if (n >= 0) return {};
     if (errno == EINTR) continue;
-    return echec(erreur_systeme().contexte("envoi Wi-Fi vers " +
-                                           radio::texte_adresse_socket(destination)));
+    const std::string vers = radio::texte_adresse_socket(destination);
+    return echec(
+        erreur_systeme().contexte(Refus{"envoi Wi-Fi vers " + vers, "Wi-Fi send to " + vers}));
   }
 }
 
@@ -398,7 +404,8 @@ void ConnexionTcp::couper() {
 
 Resultat<std::unique_ptr<ConnexionTcp>> connecter_tcp(const AdresseSocket& adresse,
                                                       std::chrono::milliseconds delai) {
-  const std::string contexte = "connexion à " + radio::texte_adresse_socket(adresse);
+  const std::string vers = radio::texte_adresse_socket(adresse);
+  const Refus contexte{"connexion à " + vers, "connecting to " + vers};
   const int famille = famille_de(adresse);
   const int fd = ::socket(famille, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return echec(erreur_systeme().contexte(contexte));
@@ -433,9 +440,7 @@ Resultat<std::unique_ptr<ConnexionTcp>> connecter_tcp(const AdresseSocket& adres
 
 Resultat<std::unique_ptr<EcouteTcp>> EcouteTcp::ouvrir(const AdresseSocket& adresse) {
   const auto deja_pris = [&](int e) {
-    return echec(erreur_systeme(e).contexte("Port TCP " + std::to_string(adresse.port) +
-                                            " déjà pris : une autre copie de Kavelo "
-                                            "tourne-t-elle ?"));
+    return echec(erreur_systeme(e).contexte(refus_port_pris("TCP", adresse.port)));
   };
   const int famille = famille_de(adresse);
   const int fd = ::socket(famille, SOCK_STREAM | SOCK_CLOEXEC, 0);

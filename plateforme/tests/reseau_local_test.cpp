@@ -234,8 +234,9 @@ TEST(ReseauLocal, SocketOptionsAndATakenPort) {
     ASSERT_FALSE(pris);
     const auto causes = pris.error().causes();
     ASSERT_EQ(causes.size(), 2u);
-    EXPECT_EQ(std::get<std::string>(causes[0]),
-              "Port UDP 48871 déjà pris : une autre copie de Kavelo tourne-t-elle ?");
+    EXPECT_EQ(std::get<Refus>(causes[0]),
+              (Refus{"Port UDP 48871 déjà pris : une autre copie de Kavelo tourne-t-elle ?",
+                     "UDP port 48871 already taken: is another copy of Kavelo running?"}));
     EXPECT_EQ(std::get<std::string>(causes[1]), std::error_code(EADDRINUSE, std::generic_category()).message());
 
     auto ecoute = EcouteTcp::ouvrir(adr("0.0.0.0:48871"));

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "commun_greffons/encodage_json.hpp"
+#include "langue.hpp"
 #include "versions/ordinateur/demarrage_version.hpp"
 #include "taches.hpp"
 #include "versions/ordinateur/ordinateur.hpp"
@@ -43,7 +44,7 @@ class GreffonVersions : public plateforme::Greffon {
   static void repondre(plateforme::Repondeur& repondeur, const std::optional<Resultat<Json>>& reponse) {
     // None: the program restarts, and the call is never answered.
     if (!reponse) return;
-    if (!*reponse) return (void)repondeur.rejeter(reponse->error().texte());
+    if (!*reponse) return (void)repondeur.rejeter(message_erreur_commande(reponse->error(), anglais()));
     encoder_corps_json(repondeur, **reponse);
   }
 

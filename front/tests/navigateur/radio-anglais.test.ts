@@ -5,14 +5,20 @@
 // no French word of ours, and neither do the screens that show them; the
 // quick messages and the simulated base speak English, and the base sits
 // near the household, out of the list once disconnected; a US household
-// reads its own band, airtime rule and units.
+// reads its own band, airtime rule and units. On a local network of its
+// own, the household sync's failures (a peer that never answers the hello,
+// a device of another household), the local Wi-Fi's port taken and the
+// transfers' failures between two terminals read in English too.
 import { execFileSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { appel, parLaPalette } from './appels';
+import { appel, appelPage, parLaPalette } from './appels';
+import { EspacesReseau } from './espaces-reseau';
+import { PairIndependant, tenirPort } from './pair-reseau';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
 const SCRIPT = join(dossierBuild, 'essais', 'paquet_essai.py');
@@ -103,6 +109,19 @@ async function ouvrirMessagerie(page: Page) {
   await page.locator('.ecran-messagerie').waitFor();
 }
 
+// The files tab of the messaging side panel.
+async function ouvrirFichiers(page: Page): Promise<Locator> {
+  await ouvrirMessagerie(page);
+  const plusTard = page.getByRole('button', { name: 'Later', exact: true });
+  if (await plusTard.count()) await plusTard.click();
+  const volet = page.locator('.volet-messagerie');
+  if (!(await volet.isVisible())) await page.locator('.barre-poste').getByRole('button', { name: 'Info', exact: true }).click();
+  await volet.getByRole('tab', { name: 'Files' }).click();
+  const panneau = page.locator('.partage-fichiers');
+  await panneau.getByRole('heading', { name: 'Files over Wi-Fi' }).waitFor();
+  return panneau;
+}
+
 // The notification's toast would hide what the screenshot is of.
 async function fermerToasts(page: Page) {
   const boutons = page.locator('.toasts-notifications button.discret');
@@ -171,6 +190,7 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
           refus(pont, 'importer_canal_prive', lien(lienCanal('Famille', foyer.territoire.territoire !== 'us')))],
         ['a pairing link that is none', () => refus(pont, 'lire_lien_liaison', lien('hello there'))],
         ['a pairing number too short', () => refus(pont, 'rejoindre_par_numero', { numero: '12' })],
+        ['accepting no invitation', () => refus(pont, 'accepter_liaison', { garderDonnees: true })],
         ['a group invitation without a channel', () => refus(pont, 'inviter_appareil', { role: 'groupe' })],
         ['the household card without a group', () =>
           refus(pont, 'partager_foyer_radio', { partage: { nom: 'Home', position: false, membres: [], ressources: [] } })],
@@ -179,6 +199,12 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
         ['a point without a name', () =>
           refus(pont, 'partager_point_radio', { nom: ' ', note: '', categorie: 'eau', latitude: 45, longitude: 2, infos: null, remplace: null })],
         ['passages without a library', () => refus(pont, 'passages_radio', { passages: [1], empreinte: 1 })],
+        ['a file not sent as binary', () => refus(pont, 'partager_fichier', { nom: 'x.txt', vers: null })],
+        ['an export that is not there', () => refus(pont, 'partager_export', { nom: 'absent.gpx', vers: null })],
+        ['withdrawing an unknown share', () => refus(pont, 'retirer_envoi', { id: 'aaaaaaaaaaaaaaaa' })],
+        ['receiving an unknown transfer', () => refus(pont, 'recevoir_transfert', { id: 'x' })],
+        ['exporting an unknown transfer', () => refus(pont, 'exporter_fichier_recu', { id: 'x' })],
+        ['a sharing limit of 0', () => refus(pont, 'regler_partage', { reglages: { limite_mo: 0, reception_auto: true } })],
       ];
       const vus: string[] = [];
       for (const [quoi, provoquer] of cas) {
@@ -388,6 +414,177 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
       await pont.arreter();
     }
   }, 120_000);
+});
+
+// A household's bridge on terminal n of a local network, in the household
+// whose key is `cle`: the link material written in clear after the root's
+// first start, as pairing leaves it, then read at the next.
+async function pontDuFoyer(espaces: EspacesReseau, n: number, racine: string, cle: Buffer,
+  options: { reglages?: Record<string, string>; environnement?: Record<string, string> } = {}): Promise<Pont> {
+  const premier = await demarrerPont({ racine, reglages: options.reglages, reseau: { espaces, terminal: n } });
+  await premier.arreter();
+  mkdirSync(join(racine, 'donnees', 'radio'), { recursive: true });
+  writeFileSync(join(racine, 'donnees', 'radio', 'foyer.json'),
+    JSON.stringify({ cle: cle.toString('base64url'), actif: true, nom: '', appareils: [] }));
+  return demarrerPont({ racine, reseau: { espaces, terminal: n }, environnement: options.environnement });
+}
+
+// The station on the local Wi-Fi alone, under that call sign.
+async function connecterWifi(page: Page, pont: Pont, indicatif: string) {
+  const reglages = await appelPage<Record<string, Record<string, unknown>>>(page, pont, 'lire_parametres');
+  Object.assign(reglages.messagerie, { indicatif, port: 'wifi', wifi_local: true });
+  await appelPage(page, pont, 'enregistrer_parametres', { valeur: reglages });
+  await appelPage(page, pont, 'connecter_radio');
+}
+
+// Every test on a network of its own, side by side; the peers and held
+// ports live in namespaces, so without them there is nothing to run.
+const enReseau = EspacesReseau.possibles() ? describe.concurrent : describe.skip;
+
+enReseau.each(FOYERS)('an English-speaking household on its local network ($langue)', (foyer: Foyer) => {
+  const court = foyer.langue.toLowerCase();
+
+  // B belongs to a household; on terminal 2, C belongs to another, and the
+  // independent peer there sends announces sealed with B's household key:
+  // "Shed" at C's sync port, "Barn" at a port that takes the connection and
+  // never answers the hello. B's own Wi-Fi port is held by another program.
+  test('the sync\'s failures read in English on the devices tab, the Wi-Fi group\'s on the messaging settings', async ({ expect }) => {
+    const espaces = new EspacesReseau(court === 'en-gb' ? 'rsg' : 'rsu', 2);
+    const racines = [mkdtempSync(join(tmpdir(), 'kavelo-foyer-')), mkdtempSync(join(tmpdir(), 'kavelo-voisin-'))];
+    const ponts: Pont[] = [];
+    let navigateurB: Browser | undefined;
+    let pair: PairIndependant | undefined;
+    let inondation: number | undefined;
+    let liberer: (() => Promise<void>) | undefined;
+    try {
+      const cle = randomBytes(32);
+      const b = await pontDuFoyer(espaces, 1, racines[0], cle,
+        { reglages: foyer.territoire, environnement: { TEMBRA_CLE_GROUPE_WIFI: 'e'.repeat(64) } });
+      ponts.push(b);
+      ponts.push(await pontDuFoyer(espaces, 2, racines[1], randomBytes(32)));
+      navigateurB = await lancerChromium({ espace: b.espace });
+      const { page, erreurs } = await ouvrir(navigateurB, b, { langue: foyer.langue });
+      await passerLancement(page);
+      await parLaPalette(page, 'settings', 1);
+      await page.getByRole('heading', { level: 1, name: 'Settings' }).waitFor();
+      // A device nobody named is named in the household's language.
+      await page.getByRole('tab', { name: 'Devices', exact: true }).click();
+      const appareils = page.getByRole('tabpanel', { name: 'Devices' });
+      await appareils.locator('.cet-appareil').getByText('This device: Computer').waitFor();
+
+      pair = new PairIndependant(espaces, 2);
+      await pair.demander({ op: 'tcp_ecouter', adresse: '0.0.0.0:48872' });
+      const annonces: string[] = [];
+      // Each announce once (a device drops one heard again): 80 s of them.
+      for (let i = 0; i < 200; i += 1) {
+        for (const [appareil, nom, port] of [['18446744073709551615', 'Shed', 48871], ['18446744073709551614', 'Barn', 48872]]) {
+          annonces.push((await pair.demander<{ hex: string }>(
+            `{"op":"balise_construire","cle":"${cle.toString('hex')}","appareil":${appareil},"nom":"${nom}","empreinte":1,"port":${port}}`)).hex);
+        }
+      }
+      inondation = (await pair.demander<{ id: number }>(
+        { op: 'inonder', vers: `${espaces.adresse(1)}:48871`, hex: annonces, periode: 0.2 })).id;
+
+      // The local Wi-Fi cannot open its port: the messaging settings say why.
+      liberer = await tenirPort(espaces, 1, 'udp', 48868);
+      await connecterWifi(page, b, 'Montagne');
+      await page.getByRole('tab', { name: 'Messages', exact: true }).click();
+      const wifi = page.locator('.wifi-local');
+      await wifi.getByRole('alert').filter({ hasText: /^UDP port 48868 already taken: is another copy of Kavelo running\?/ })
+        .waitFor({ timeout: 30_000 });
+      await sansFrancais(page.getByRole('tabpanel', { name: 'Messages' }), 'messaging settings with the Wi-Fi port taken');
+      await fermerToasts(page);
+      await wifi.screenshot({ path: join(captures, `radio-anglais-${court}-wifi-port-pris.png`) });
+
+      // The devices tab: both failures, once an address has given no hello for 30 s.
+      await page.getByRole('tab', { name: 'Devices', exact: true }).click();
+      const alerte = appareils.locator('.appareils-foyer').getByRole('alert');
+      const muet = /^sync with Barn: 10\.77\.0\.2:48872 did not answer within 5 s\.$/;
+      const voisin = /^sync with Shed: 10\.77\.0\.2:48871 refused the connection: a device of another household\?$/;
+      const vus = new Set<string>();
+      await expect.poll(async () => {
+        const texte = await alerte.textContent({ timeout: 1000 }).catch(() => null);
+        if (texte) vus.add(texte);
+        return [...vus].some((t) => muet.test(t)) && [...vus].some((t) => voisin.test(t));
+      }, { timeout: 120_000, interval: 250 }).toBe(true);
+      for (const t of vus) {
+        expect(t, [...vus].join(' | ')).toMatch(new RegExp(`${muet.source}|${voisin.source}`));
+        expect(francais(t), t).toBeNull();
+      }
+      for (const [quoi, motif] of [['muet', muet], ['voisin', voisin]] as const) {
+        await alerte.filter({ hasText: motif }).waitFor({ timeout: 30_000 });
+        await sansFrancais(appareils, `devices tab (${quoi})`);
+        await fermerToasts(page);
+        await appareils.locator('.appareils-foyer').screenshot({ path: join(captures, `radio-anglais-${court}-synchro-${quoi}.png`) });
+      }
+      expect(erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+    } finally {
+      if (inondation !== undefined) await pair?.demander({ op: 'arreter', id: inondation });
+      await pair?.fermer();
+      await liberer?.();
+      await navigateurB?.close();
+      await Promise.all(ponts.map((p) => p.arreter()));
+      espaces.detruire();
+      for (const r of racines) rmSync(r, { recursive: true, force: true });
+    }
+  });
+
+  // A shares a file with B, which waits for a yes; A stops sharing it before
+  // B says yes. B's own transfer port is held by another program, so A
+  // cannot ask B for its files either.
+  test('the transfers\' failures read in English on the sharing panel', async ({ expect }) => {
+    const espaces = new EspacesReseau(court === 'en-gb' ? 'rpg' : 'rpu', 2);
+    const ponts: Pont[] = [];
+    const navigateurs: Browser[] = [];
+    let liberer: (() => Promise<void>) | undefined;
+    try {
+      const environnement = { TEMBRA_CLE_GROUPE_WIFI: 'd'.repeat(64) };
+      const terminaux = [];
+      for (const n of [1, 2]) {
+        const pont = await demarrerPont({ reglages: foyer.territoire, reseau: { espaces, terminal: n }, environnement });
+        ponts.push(pont);
+        const navigateur = await lancerChromium({ espace: pont.espace });
+        navigateurs.push(navigateur);
+        terminaux.push({ pont, ...(await ouvrir(navigateur, pont, { langue: foyer.langue })) });
+      }
+      const [a, b] = terminaux;
+      liberer = await tenirPort(espaces, 2, 'tcp', 48869);
+      for (const [t, indicatif] of [[a, 'Harbour'], [b, 'Lighthouse']] as const) {
+        await passerLancement(t.page);
+        await connecterWifi(t.page, t.pont, indicatif);
+      }
+      await appelPage(b.page, b.pont, 'regler_partage', { reglages: { limite_mo: 100, reception_auto: false } });
+      const [panneauA, panneauB] = [await ouvrirFichiers(a.page), await ouvrirFichiers(b.page)];
+
+      // B's server cannot open its port: its panel says why, and A's says B does not answer.
+      await panneauB.locator('.bandeau.attention', { hasText: /^TCP port 48869 already taken: is another copy of Kavelo running\?/ })
+        .waitFor({ timeout: 30_000 });
+      await panneauA.locator('.terminal-injoignable', { hasText: /^Lighthouse does not answer on the local Wi-Fi/ })
+        .waitFor({ timeout: 40_000 });
+
+      // Offered to B, withdrawn by A, then asked for by B.
+      await a.page.locator('.partage-fichiers input[type=file]').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('Meet at the bridge.') });
+      const offre = panneauB.locator('.recus-partage li', { hasText: 'notes.txt' });
+      await offre.getByText('to accept', { exact: true }).waitFor({ timeout: 60_000 });
+      await panneauA.locator('.envoyes-partage li', { hasText: 'notes.txt' }).getByRole('button', { name: 'Stop sharing' }).click();
+      await panneauA.getByText('“notes.txt” is no longer shared.').waitFor();
+      await offre.getByRole('button', { name: 'Receive', exact: true }).click();
+      await offre.getByText('refused', { exact: true }).waitFor({ timeout: 30_000 });
+      await offre.getByText('This file is no longer shared.', { exact: true }).waitFor();
+
+      for (const [t, panneau, nom] of [[a, panneauA, 'a'], [b, panneauB, 'b']] as const) {
+        await sansFrancais(panneau, `sharing panel ${nom}`);
+        await fermerToasts(t.page);
+        await panneau.screenshot({ path: join(captures, `radio-anglais-${court}-partage-${nom}.png`) });
+        expect(t.erreurs.filter((e) => !/^Failed to load resource/.test(e))).toEqual([]);
+      }
+    } finally {
+      await liberer?.();
+      await Promise.all(navigateurs.map((n) => n.close().catch(() => {})));
+      await Promise.all(ponts.map((p) => p.arreter()));
+      espaces.detruire();
+    }
+  });
 });
 
 // The same failure on a French page: said once, in French, without the

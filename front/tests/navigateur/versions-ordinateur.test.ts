@@ -54,6 +54,7 @@ const TEXTES = {
     mettreAJour: 'Mettre à jour', telechargement: /^Téléchargement de la nouvelle version \(0\.1\.64\) \d+ %$/,
     prete: 'Nouvelle version de Kavelo téléchargée. Le redémarrage prend quelques secondes.', redemarrer: 'Redémarrer',
     reessayer: 'Réessayer', manuelle: 'Cette version se met à jour par les paquets de mise à jour ci-dessous.',
+    abimee: 'Téléchargement interrompu : tembra_pont ne correspond pas à son empreinte : le paquet est abîmé ou a été modifié.',
   },
   en: {
     langue: 'en-US', palette: 'settings', titre: 'Settings', onglet: 'Updates',
@@ -61,6 +62,7 @@ const TEXTES = {
     mettreAJour: 'Update', telechargement: /^Downloading the new version \(0\.1\.64\) \d+%$/,
     prete: 'New version of Kavelo downloaded. Restarting takes a few seconds.', redemarrer: 'Restart',
     reessayer: 'Try again', manuelle: 'This version is updated through the update packages below.',
+    abimee: 'Download interrupted: tembra_pont does not match its digest: the package is damaged or was modified.',
   },
 };
 
@@ -148,8 +150,8 @@ describe.concurrent.each(['fr', 'en'] as const)('the program updating itself (%s
       await passerLancement(page);
       const notice = page.locator('.toast-carte.nouvelle-version');
       await notice.getByRole('button', { name: x.mettreAJour, exact: true }).click();
-      // The record's own text, as the back end wrote it.
-      await notice.getByText('Téléchargement interrompu : tembra_pont ne correspond pas à son empreinte : le paquet est abîmé ou a été modifié.', { exact: true })
+      // The record's own text, as the back end wrote it, in the page's language.
+      await notice.getByText(x.abimee, { exact: true })
         .waitFor({ timeout: 120_000 });
       await notice.getByRole('button', { name: x.reessayer, exact: true }).waitFor();
       expect(await notice.getAttribute('role')).toBe('alert');

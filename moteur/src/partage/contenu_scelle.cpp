@@ -13,6 +13,7 @@
 
 #include "chiffrement/aes_gcm.hpp"
 #include "chiffrement/chiffrement.hpp"
+#include "reseau_local/alea.hpp"
 
 namespace kavelo::moteur::partage {
 
@@ -93,7 +94,7 @@ Resultat<ContenuScelle> ContenuScelle::creer(const std::filesystem::path& chemin
   std::array<std::uint8_t, kEnTeteMorceaux> entete{};
   std::copy(kMagieMorceaux.begin(), kMagieMorceaux.end(), entete.begin());
   if (!tirer_aleatoire(entete.data() + 18, kIdentifiantMorceaux)) {
-    return echec(Erreur("Générateur aléatoire du système indisponible."));
+    return echec(Erreur(reseau_local::refus_alea_indisponible()));
   }
   const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return echec(erreur_systeme_morceaux());
@@ -166,7 +167,7 @@ Resultat<void> ContenuScelle::ecrire_morceau(std::uint64_t rang, std::span<const
   std::vector<std::uint8_t> scelle(clair.size() + kSurcoutMorceau);
   // A fresh nonce each time: the last piece is sealed again as it grows.
   if (!tirer_aleatoire(scelle.data(), kTailleNonceGcm)) {
-    return echec(Erreur("Générateur aléatoire du système indisponible."));
+    return echec(Erreur(reseau_local::refus_alea_indisponible()));
   }
   std::copy(clair.begin(), clair.end(), scelle.begin() + kTailleNonceGcm);
   const auto associe = rang_associe(rang);
@@ -211,7 +212,7 @@ Resultat<std::size_t> ContenuScelle::lire(std::uint64_t position, std::span<std:
     if (longueur == dernier_.size() && debut + longueur == taille_ && !dernier_.empty()) {
       clair = dernier_;
     } else if (!lire_morceau(rang, longueur + kSurcoutMorceau, clair)) {
-      return echec(Erreur("contenu chiffré altéré"));
+      return echec(Erreur(Refus{"contenu chiffré altéré", "encrypted content altered"}));
     }
     const std::size_t depuis = static_cast<std::size_t>(position - debut);
     const std::size_t n = std::min(sortie.size() - lus, clair.size() - depuis);

@@ -110,13 +110,14 @@ fs::path chemin_libre(const fs::path& dossier, std::string_view nom) {
   }
 }
 
-std::string taille_en_mo(std::uint64_t octets) {
-  // Not through the C locale: the separator is always ",".
+std::string taille_en_mo(std::uint64_t octets, bool anglais) {
+  // Not through the C locale: the separator is always "," in French, "." in English.
   char tampon[64];
   const auto fin = std::to_chars(tampon, tampon + sizeof tampon,
                                  static_cast<double>(octets) / 1'000'000.0,
                                  std::chars_format::fixed, 1);
   std::string texte(tampon, fin.ptr);
+  if (anglais) return texte + " MB";
   for (char& c : texte) {
     if (c == '.') c = ',';
   }

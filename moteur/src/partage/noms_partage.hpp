@@ -27,7 +27,7 @@ inline std::string nom_de_fichier_sur(std::string_view nom) { return nettoyer_no
 // followed or not); otherwise "stem (n).ext" for n = 2, 3, ...
 std::filesystem::path chemin_libre(const std::filesystem::path& dossier, std::string_view nom);
 
-// 1,234,567 → "1,2 Mo"; 50,000,000 → "50,0 Mo".
-std::string taille_en_mo(std::uint64_t octets);
+// 1,234,567 → "1,2 Mo"; 50,000,000 → "50,0 Mo"; in English "1.2 MB".
+std::string taille_en_mo(std::uint64_t octets, bool anglais = false);
 
 }  // namespace kavelo::moteur::partage

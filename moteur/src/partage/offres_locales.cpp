@@ -11,6 +11,7 @@
 #include "json_strict.hpp"
 #include "partage/contenu_scelle.hpp"
 #include "partage/noms_partage.hpp"
+#include "reseau_local/alea.hpp"
 
 namespace kavelo::moteur::partage {
 
@@ -81,11 +82,11 @@ Resultat<EnteteFichier> lire_entete_fichier(std::string_view texte) {
     nom = &(*lu)[0];
     if (lu->size() == 2) vers = &(*lu)[1];
   }
-  if (!nom || !nom->is_string()) return echec(Erreur("nom absent"));
+  if (!nom || !nom->is_string()) return echec(Erreur(Refus{"nom absent", "name missing"}));
   EnteteFichier e{nom->get<std::string>(), std::nullopt};
   if (vers && !vers->is_null()) {
     if (!vers->is_number_unsigned() || vers->get<std::uint64_t>() > kTousLesTerminaux) {
-      return echec(Erreur("vers invalide"));
+      return echec(Erreur(Refus{"vers invalide", "invalid recipient"}));
     }
     e.vers = static_cast<std::uint32_t>(vers->get<std::uint64_t>());
   }
@@ -100,20 +101,23 @@ Resultat<OffreLocale> ecrire_offre_locale(const fs::path& dossier_partage, const
                                           std::string_view nom, const SourceOctets& source,
                                           std::uint32_t pour) {
   const std::uint64_t taille = source.taille;
-  if (taille == 0) return echec(Erreur("Le fichier est vide."));
+  if (taille == 0) return echec(Erreur(Refus{"Le fichier est vide.", "The file is empty."}));
   if (taille > reglages.limite_octets()) {
-    return echec(Erreur("Fichier de " + taille_en_mo(taille) + ", au-delà de la limite de partage (" +
-                        std::to_string(std::min(reglages.limite_mo, kLimiteMoMax)) +
-                        " Mo, réglable ci-dessous)."));
+    const std::string limite = std::to_string(std::min(reglages.limite_mo, kLimiteMoMax));
+    return echec(
+        Erreur(Refus{"Fichier de " + taille_en_mo(taille) + ", au-delà de la limite de partage (" +
+                         limite + " Mo, réglable ci-dessous).",
+                     "File of " + taille_en_mo(taille, true) + ", past the sharing limit (" +
+                         limite + " MB, adjustable below)."}));
   }
   // The content is never written in clear: no offer while the data is locked.
   const AccesDossier acces = chercher_cle_dossier(dossier_partage);
   if (acces.genre != AccesDossier::Genre::Ouvert || !acces.cle) {
-    return echec(Erreur(std::string(kDonneesVerrouillees)));
+    return echec(Erreur(refus_dossier_verrouille()));
   }
   std::uint8_t alea[8];
   if (!tirer_aleatoire(alea, sizeof alea)) {
-    return echec(Erreur("Générateur aléatoire du système indisponible."));
+    return echec(Erreur(reseau_local::refus_alea_indisponible()));
   }
   OffreLocale offre;
   offre.id = en_hexadecimal(alea);
@@ -128,7 +132,8 @@ Resultat<OffreLocale> ecrire_offre_locale(const fs::path& dossier_partage, const
   for (std::uint64_t position = 0; position < taille;) {
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(tampon.size(), taille - position));
     const std::span<std::uint8_t> morceau(tampon.data(), n);
-    if (!source.lire(position, morceau)) return echec(Erreur("envoi du fichier incomplet"));
+    if (!source.lire(position, morceau))
+      return echec(Erreur(Refus{"envoi du fichier incomplet", "the file was sent incomplete"}));
     empreinte.ajouter(morceau);
     KAVELO_ESSAYER(contenu->ajouter(morceau));
     position += n;
@@ -172,7 +177,7 @@ Resultat<void> retirer_envoi(const fs::path& dossier_partage, std::string_view i
   const fs::path dossier = dossier_partage / "envois" / propre;
   std::error_code code;
   if (!est_id_offre(propre) || !fs::exists(fs::symlink_status(dossier / "offre.json", code))) {
-    return echec(Erreur("Partage inconnu."));
+    return echec(Erreur(Refus{"Partage inconnu.", "Unknown share."}));
   }
   fs::remove_all(dossier, code);
   if (code) return echec(Erreur::systeme(code));

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "packs/paquets_installes.hpp"
+#include "reseau_local/textes_pair.hpp"
 
 namespace kavelo::moteur::partage {
 
@@ -85,7 +86,10 @@ Resultat<fs::path> chemin_dans_pack(const PackOffert& pack, const std::string& c
   for (const auto& f : pack.fichiers) {
     if (f.chemin == chemin) return packs::verifier_chemin_paquet(pack.place, chemin);
   }
-  return echec(Erreur(chemin + " ne fait pas partie du pack."));
+  // Sent to the terminal that asked, which reads it in its language.
+  const auto& hors = reseau_local::texte_session::kHorsDuPack;
+  return echec(
+      Erreur(Refus{chemin + std::string(hors.francais), chemin + std::string(hors.anglais)}));
 }
 
 }  // namespace kavelo::moteur::partage

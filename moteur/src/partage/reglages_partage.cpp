@@ -52,7 +52,8 @@ ReglagesPartage lire_reglages_partage(const fs::path& dossier_partage) {
 Resultat<void> enregistrer_reglages_partage(const fs::path& dossier_partage,
                                             const ReglagesPartage& reglages) {
   if (reglages.limite_mo < 1 || reglages.limite_mo > kLimiteMoMax) {
-    return echec(Erreur("Limite de 1 à " + std::to_string(kLimiteMoMax) + " Mo."));
+    const std::string n = std::to_string(kLimiteMoMax);
+    return echec(Erreur(Refus{"Limite de 1 à " + n + " Mo.", "Limit from 1 to " + n + " MB."}));
   }
   std::error_code code;
   fs::create_directories(dossier_partage, code);

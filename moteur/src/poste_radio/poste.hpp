@@ -100,7 +100,8 @@ struct VueWifiLocal {
   bool en_service = false;
   bool groupe = false;
   std::uint16_t port = 48868;
-  std::optional<std::string> erreur;
+  // In both languages: the page reads it in its own.
+  std::optional<Refus> erreur;
   std::vector<TerminalWifi> terminaux;
 };
 

@@ -111,7 +111,7 @@ void ecrire_wifi_radio_json(const VueWifiLocal& w, std::string& sortie) {
   e.champ("groupe", w.groupe);
   e.cle("port");
   e.entier(w.port);
-  e.champ("erreur", w.erreur);
+  e.champ("erreur", w.erreur ? std::optional<std::string>(texte_refus(*w.erreur)) : std::nullopt);
   e.cle("terminaux");
   e.debut_liste();
   for (const auto& t : w.terminaux) {

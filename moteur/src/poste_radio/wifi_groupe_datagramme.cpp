@@ -126,7 +126,9 @@ Resultat<std::vector<radio::Octets>> decouper_trame_wifi(const radio::Octets& en
   }
   const std::size_t k = (encodage.size() + kTailleMorceau - 1) / kTailleMorceau;
   if (k > kMorceauxMax) {
-    return echec(Erreur("trame Wi-Fi de " + std::to_string(encodage.size()) + " octets, trop longue"));
+    const std::string n = std::to_string(encodage.size());
+    return echec(Erreur(Refus{"trame Wi-Fi de " + n + " octets, trop longue",
+                              "Wi-Fi frame of " + n + " bytes, too long"}));
   }
   for (std::size_t i = 0; i < k; ++i) {
     radio::trame_wifi::Morceau m;

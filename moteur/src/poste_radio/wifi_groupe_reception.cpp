@@ -50,7 +50,7 @@ void noter_accuse_du(EtatWifiGroupe& etat, std::uint32_t noeud, std::uint16_t nu
 void recevoir_datagrammes_wifi(EtatWifiGroupe& etat, SessionWifiGroupe& s, Poste& poste, std::uint64_t t) {
   auto recus = s.socket->recevoir();
   if (!recus) {
-    s.derniere_erreur = recus.error().texte();
+    s.derniere_erreur = refus_bilingue(recus.error());
     return;
   }
   const ContexteTrames contexte{&poste, etat.alea};

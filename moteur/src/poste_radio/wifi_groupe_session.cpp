@@ -25,17 +25,21 @@ Resultat<void> tirer(const EtatWifiGroupe& etat, std::span<std::uint8_t> sortie)
 Resultat<SessionWifiGroupe> ouvrir(const EtatWifiGroupe& etat, std::uint32_t noeud, const std::string& nom) {
   const radio::AdresseSocket locale =
       etat.reseau ? etat.reseau->adresse_locale : radio::AdresseSocket{radio::kToutesV4, kPortWifiGroupe};
-  if (!etat.ouvrir_socket) return echec(Erreur("pas de socket Wi-Fi pour ce poste"));
+  if (!etat.ouvrir_socket)
+    return echec(
+        Erreur(Refus{"pas de socket Wi-Fi pour ce poste", "no Wi-Fi socket for this station"}));
   std::unique_ptr<radio::SocketDatagrammes> socket;
   KAVELO_LIRE(socket, etat.ouvrir_socket(locale));
   SessionWifiGroupe s;
   s.socket = std::move(socket);
   s.destinations = etat.reseau ? etat.reseau->destinations
                                : std::vector<radio::AdresseSocket>{{radio::kDiffusionV4, kPortWifiGroupe}};
-  if (etat.cle_lue->size() < kCleGroupeMin) return echec(Erreur(std::string(kCleGroupeTropCourte)));
+  if (etat.cle_lue->size() < kCleGroupeMin) return echec(Erreur(refus_cle_groupe_courte()));
   for (const radio::AdresseSocket& d : s.destinations) {
     if (!radio::est_adresse_locale(d.ip, true)) {
-      return echec(Erreur(radio::texte_adresse_socket(d) + " n'est pas une adresse du réseau local."));
+      const std::string adresse = radio::texte_adresse_socket(d);
+      return echec(Erreur(Refus{adresse + " n'est pas une adresse du réseau local.",
+                                adresse + " is not an address of the local network."}));
     }
   }
   KAVELO_ESSAYER(tirer(etat, s.sel));
@@ -107,7 +111,7 @@ std::vector<LivraisonEnAttente> ouvrir_session_wifi_groupe(EtatWifiGroupe& etat,
       etat.session = std::move(*ouverte);
       etat.erreur_ouverture.reset();
     } else {
-      etat.erreur_ouverture = ouverte.error().texte();
+      etat.erreur_ouverture = refus_bilingue(ouverte.error());
     }
   }
   return std::exchange(etat.a_reacheminer, {});
@@ -119,11 +123,11 @@ void envoyer_datagramme_wifi_groupe(SessionWifiGroupe& s, const radio::AdresseSo
   ++s.compteur;
   auto d = sceller_datagramme_wifi(s.cle_session, {s.identifiant_groupe, s.sel, s.compteur}, clair);
   if (!d) {
-    s.derniere_erreur = d.error().texte();
+    s.derniere_erreur = refus_bilingue(d.error());
     return;
   }
   if (auto envoi = s.socket->envoyer(vers, *d); !envoi) {
-    s.derniere_erreur = envoi.error().texte();
+    s.derniere_erreur = refus_bilingue(envoi.error());
   } else {
     s.derniere_erreur.reset();
   }
@@ -135,7 +139,7 @@ void expedier_trame_wifi(SessionWifiGroupe& s, const radio::AdresseSocket& vers,
                                                                  : s.serie_morceaux;
   auto parts = decouper_trame_wifi(encodage, serie);
   if (!parts) {
-    s.derniere_erreur = parts.error().texte();
+    s.derniere_erreur = refus_bilingue(parts.error());
     return;
   }
   s.serie_morceaux = serie;

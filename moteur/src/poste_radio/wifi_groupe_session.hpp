@@ -34,6 +34,9 @@ inline constexpr std::uint64_t kEssaiOuvertureMs = 30000;
 inline constexpr std::uint64_t kJoignableWifiMs = 16000;
 inline constexpr std::uint64_t kDelaiAccuseWifiMs = 700;
 inline constexpr std::string_view kCleGroupeTropCourte = "Clé du groupe trop courte pour le Wi-Fi.";
+inline Refus refus_cle_groupe_courte() {
+  return {std::string(kCleGroupeTropCourte), "Group key too short for the Wi-Fi."};
+}
 
 // When an inventory was last sent to a terminal: our fingerprint, its
 // fingerprint, and the time.
@@ -139,7 +142,7 @@ struct SessionWifiGroupe {
   SecretVariable cle_groupe;
   std::vector<radio::AdresseSocket> destinations;
   std::vector<EvenementWifi> evenements;
-  std::optional<std::string> derniere_erreur;
+  std::optional<Refus> derniere_erreur;
   std::unique_ptr<radio::SocketDatagrammes> socket;
   IdentifiantGroupe identifiant_groupe{};
   std::uint64_t compteur = 0;
@@ -178,7 +181,7 @@ struct EtatWifiGroupe {
   SourceCleGroupe source_cle;
   std::vector<LivraisonEnAttente> a_reacheminer;
   std::optional<SecretVariable> cle_lue;
-  std::optional<std::string> erreur_ouverture;
+  std::optional<Refus> erreur_ouverture;
   std::optional<ReseauWifi> reseau;
   std::shared_ptr<std::atomic<bool>> wifi_local = std::make_shared<std::atomic<bool>>(false);
   bool module_radio = true;

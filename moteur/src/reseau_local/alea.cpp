@@ -6,7 +6,7 @@ namespace kavelo::moteur::reseau_local {
 
 Resultat<void> tirer_alea(std::span<std::uint8_t> sortie) {
   if (!tirer_aleatoire(sortie.data(), sortie.size()))
-    return echec(Erreur(std::string(kAleaIndisponible)));
+    return echec(Erreur(refus_alea_indisponible()));
   return {};
 }
 

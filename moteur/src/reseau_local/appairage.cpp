@@ -45,7 +45,7 @@ Resultat<Spake2> demarrer(CoteSpake2 cote, const SecretVariable& phrase, const S
 }
 
 IssueInvitation erreur_invitation(const Erreur& e) {
-  return {IssueInvitation::Etat::Erreur, e.texte()};
+  return {IssueInvitation::Etat::Erreur, {}, false, refus_bilingue(e)};
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ Resultat<Octets> sceller_appairage(const Cle32& cle, std::span<const std::uint8_
   const std::span<std::uint8_t, kTailleTagGcm> tag(d.data() + entete.size() + clair.size(), kTailleTagGcm);
   if (!sceller_aes_gcm(cle.octets(), kNonceNul, entete, texte, tag)) {
     effacer_memoire(d.data(), d.size());
-    return echec(Erreur("chiffrement impossible"));
+    return echec(Erreur(Refus{"chiffrement impossible", "encryption impossible"}));
   }
   return d;
 }
@@ -266,7 +266,8 @@ Resultat<Charge> demander_appairage(radio::SocketDatagrammes& socket, std::strin
   // The inviters' messages of the replies that did not open.
   std::set<std::array<std::uint8_t, 33>> refusees;
   for (;;) {
-    if (options.arret != nullptr && options.arret->load()) return echec(Erreur("arrêt du programme"));
+    if (options.arret != nullptr && options.arret->load())
+      return echec(Erreur(Refus{"arrêt du programme", "the program is closing"}));
     const Horloge::time_point maintenant = Horloge::now();
     std::vector<radio::DatagrammeRecu> recus;
     KAVELO_LIRE(recus, socket.recevoir());

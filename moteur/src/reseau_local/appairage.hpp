@@ -105,11 +105,12 @@ std::optional<SecretVariable> ouvrir_appairage(const Cle32& cle,
 struct IssueInvitation {
   enum class Etat { Liee, Epuisee, Expiree, Erreur };
   Etat etat = Etat::Erreur;
-  std::string texte;  // the joined device's name (Liee) or the error (Erreur)
+  std::string texte;  // the joined device's name (Liee)
   // Epuisee: two of the exchanges came closer together than one joiner can
   // try numbers (kEcartEssaisUnAppareil), so the attempts were not, or not
   // all, numbers mistyped here.
   bool rafale = false;
+  Refus erreur;  // why it ended (Erreur), in both languages
 };
 
 // The inviter's side, one datagram at a time.

@@ -7,6 +7,7 @@
 #include "chiffrement/sha256.hpp"
 #include "reseau_local/alea.hpp"
 #include "reseau_local/textes_fixes.hpp"
+#include "reseau_local/textes_pair.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::reseau_local {
@@ -66,7 +67,7 @@ Resultat<std::uint64_t> calculer_empreinte(Base& base) {
     if (!*pas) break;
     if (requete->genre(0) != GenreSql::Texte ||
         requete->genre(1) != GenreSql::Entier || requete->genre(2) != GenreSql::Entier) {
-      return echec(Erreur("registre de synchronisation : valeur d'un autre type"));
+      return echec(Erreur(texte_session::kValeurAutreType.refus()));
     }
     auto uid = requete->vue_utf8(0);
     if (!uid) return echec(std::move(uid.error()));

@@ -6,6 +6,7 @@
 #include "reseau_local/alea.hpp"
 #include "reseau_local/forme_trame_foyer.hpp"
 #include "reseau_local/textes_fixes.hpp"
+#include "reseau_local/textes_pair.hpp"
 #include "secret.hpp"
 
 namespace kavelo::moteur::reseau_local {
@@ -16,8 +17,7 @@ constexpr std::uint8_t kMagiqueSalut[4] = {'K', 'V', 'F', 1};
 constexpr std::size_t kMaxAffiche = 64;
 constexpr std::size_t kPremierMorceau = 65'536;
 
-constexpr std::string_view kCoupee = "connexion coupée par l'autre appareil";
-constexpr std::string_view kAlteree = "trame altérée ou chiffrée avec une autre clé : connexion coupée";
+using namespace texte_session;
 using Horloge = std::chrono::steady_clock;
 
 const char* nom_genre(GenreTrameFoyer genre) {
@@ -37,11 +37,11 @@ const char* nom_genre(GenreTrameFoyer genre) {
 Erreur erreur_lecture(const radio::ErreurFlux& e, bool au_debut) {
   if (e.genre == radio::ErreurFlux::Genre::Systeme) {
     Erreur erreur(e.texte);
-    if (au_debut) erreur.contexte(std::string(kCoupee));
+    if (au_debut) erreur.contexte(kCoupee.refus());
     return erreur;
   }
-  if (au_debut) return Erreur("fin du flux").contexte(std::string(kCoupee));
-  return Erreur(std::string(kCoupee));
+  if (au_debut) return Erreur(kFinFlux.refus()).contexte(kCoupee.refus());
+  return Erreur(kCoupee.refus());
 }
 
 // The plaintext kept of a frame being read: wiped unless it is handed on.
@@ -115,8 +115,9 @@ Resultat<void> ecrire_trame_foyer(SessionScellee& session, const TrameFoyer& tra
     clair.insert(clair.end(), trame.corps.begin(), trame.corps.end());
   }
   if (clair.size() > kTrameFoyerMax - kTailleTagGcm) {
-    return echec(Erreur("trame du foyer de " + std::to_string(clair.size() + kTailleTagGcm) +
-                        " octets, trop longue"));
+    const std::string n = std::to_string(clair.size() + kTailleTagGcm);
+    return echec(Erreur(Refus{"trame du foyer de " + n + " octets, trop longue",
+                              "household frame of " + n + " bytes, too long"}));
   }
   auto scellee = sceller_trame_scellee(session, clair);
   if (!scellee) return echec(std::move(scellee.error()));
@@ -132,7 +133,7 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
   }
   const std::uint32_t l = lire_longueur_trame(longueur);
   if (l < kTrameFoyerMin || l > kTrameFoyerMax) {
-    return echec(Erreur("trame altérée : connexion coupée"));
+    return echec(Erreur(kLongueurAlteree.refus()));
   }
   const auto echeance = echeance_trame_foyer(debut, l);
   const std::size_t total = l - kTailleTagGcm;
@@ -160,7 +161,7 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
     if (auto lu = session.flux->lire_exactement(cible, echeance); !lu) {
       return echec(erreur_lecture(lu.error(), false));
     }
-    if (!ouverture.ajouter(cible)) return echec(Erreur(std::string(kAlteree)));
+    if (!ouverture.ajouter(cible)) return echec(Erreur(kAlteree.refus()));
     lus += n;
     if (fini) continue;
     morceau = clair.octets.size();
@@ -168,7 +169,7 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
     const FormeTrameFoyer forme = forme_trame_foyer(clair.octets, total);
     if (forme.etat == FormeTrameFoyer::Etat::Impossible ||
         (forme.etat == FormeTrameFoyer::Etat::Finie && total - forme.fin > kIgnoresNonProuvesMax)) {
-      return echec(Erreur(std::string(kAlteree)));
+      return echec(Erreur(kAlteree.refus()));
     }
     if (forme.etat == FormeTrameFoyer::Etat::Finie) {
       effacer_memoire(clair.octets.data() + forme.fin, clair.octets.size() - forme.fin);
@@ -181,9 +182,9 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
   if (auto lu = session.flux->lire_exactement(tag, echeance); !lu) {
     return echec(erreur_lecture(lu.error(), false));
   }
-  if (!ouverture.finir(tag)) return echec(Erreur(std::string(kAlteree)));
+  if (!ouverture.finir(tag)) return echec(Erreur(kAlteree.refus()));
   Octets o = std::move(clair.octets);
-  if (o.empty()) return echec(Erreur("trame vide"));
+  if (o.empty()) return echec(Erreur(kTrameVide.refus()));
   const std::uint8_t genre = o.front();
   switch (genre) {
     case 1:
@@ -200,10 +201,13 @@ Resultat<TrameFoyer> lire_trame_foyer(SessionScellee& session) {
       radio::Lecteur lecteur{o, 1};
       auto texte = radio::lire_bloc_octets(lecteur);
       if (!texte) return echec(std::move(texte.error()));
-      return echec(Erreur("l'autre appareil : " + *texte));
+      // Its text as it came, in English too where this system wrote it.
+      const Refus pair = refus_texte_pair(*texte).value_or(Refus{*texte, *texte});
+      return echec(Erreur(Refus{std::string(kAutreAppareil.francais) + pair.francais,
+                                std::string(kAutreAppareil.anglais) + pair.anglais}));
     }
     default:
-      return echec(Erreur("trame du foyer inconnue : " + std::to_string(genre)));
+      return echec(Erreur(kTrameInconnue.refus(std::to_string(genre))));
   }
 }
 
@@ -211,7 +215,7 @@ Resultat<Octets> lire_sommaire(SessionScellee& session) {
   TrameFoyer trame;
   KAVELO_LIRE(trame, lire_trame_foyer(session));
   if (trame.genre != GenreTrameFoyer::Sommaire) {
-    return echec(Erreur("sommaire attendu, reçu " + afficher_trame_foyer(trame)));
+    return echec(Erreur(kSommaireAttendu.refus(afficher_trame_foyer(trame))));
   }
   return std::move(trame.corps);
 }
@@ -248,7 +252,7 @@ Resultat<std::uint64_t> recevoir_lots(SessionScellee& session, EchangeFoyer& ech
       case GenreTrameFoyer::Fin:
         return appliquees;
       default:
-        return echec(Erreur("trame inattendue : " + afficher_trame_foyer(trame)));
+        return echec(Erreur(kTrameInattendue.refus(afficher_trame_foyer(trame))));
     }
   }
 }
@@ -299,8 +303,9 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
   if (salue != nullptr) *salue = false;
   const std::string adresse = radio::texte_adresse_socket(cible);
   if (!radio::est_adresse_locale(cible.ip, false)) {
-    return echec(Erreur(adresse +
-                        " n'est pas une adresse du réseau local : synchronisation refusée."));
+    return echec(
+        Erreur(Refus{adresse + " n'est pas une adresse du réseau local : synchronisation refusée.",
+                     adresse + " is not an address of the local network: sync refused."}));
   }
   std::shared_ptr<radio::FluxOctets> flux;
   {
@@ -324,12 +329,16 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
     // A server of another household closes at once; one that lets the time
     // run out is no proof of that.
     if (lu.error().genre == radio::ErreurFlux::Genre::Systeme && Horloge::now() >= echeance_salut) {
-      return echec(Erreur(adresse + " n'a pas répondu dans les 5 s."));
+      return echec(Erreur(Refus{adresse + " n'a pas répondu dans les 5 s.",
+                                adresse + " did not answer within 5 s."}));
     }
-    return echec(Erreur(adresse + " a refusé la connexion : appareil d'un autre foyer ?"));
+    return echec(
+        Erreur(Refus{adresse + " a refusé la connexion : appareil d'un autre foyer ?",
+                     adresse + " refused the connection: a device of another household?"}));
   }
   if (!salut_foyer_accepte(serveur, identifiant)) {
-    return echec(Erreur(adresse + " n'est pas un appareil du foyer."));
+    return echec(Erreur(Refus{adresse + " n'est pas un appareil du foyer.",
+                              adresse + " is not a device of the household."}));
   }
   if (salue != nullptr) *salue = true;
   auto [vers_serveur, vers_client] = deriver_cles_synchro(cle_foyer, salut, serveur);
@@ -346,7 +355,7 @@ Resultat<BilanSession> synchroniser_comme_client(radio::ReseauLocal& reseau,
   TrameFoyer derniere;
   KAVELO_LIRE(derniere, lire_trame_foyer(session));
   if (derniere.genre != GenreTrameFoyer::Fin) {
-    return echec(Erreur("fin attendue, reçu " + afficher_trame_foyer(derniere)));
+    return echec(Erreur(kFinAttendue.refus(afficher_trame_foyer(derniere))));
   }
   return bilan;
 }

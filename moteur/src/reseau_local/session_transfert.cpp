@@ -16,6 +16,7 @@
 namespace kavelo::moteur::reseau_local {
 
 namespace tt = radio::trame_transfert;
+using namespace texte_session;
 
 namespace {
 
@@ -46,8 +47,12 @@ bool envoyer_serveur(SessionScellee& session, const radio::TrameTransfert& trame
   return sceller_trame(session, radio::encoder_trame_transfert(trame)).has_value();
 }
 
+// In French, the protocol's language: the reader translates what it knows.
 bool envoyer_erreur(SessionScellee& session, std::string texte) {
   return envoyer_serveur(session, tt::ErreurPair{std::move(texte)});
+}
+bool envoyer_erreur(SessionScellee& session, const TexteSession& texte) {
+  return envoyer_erreur(session, std::string(texte.francais));
 }
 
 std::size_t taille_varint(std::uint64_t v) {
@@ -100,7 +105,7 @@ SuiteLire repondre_lire(SessionScellee& session, const ServeurTransfert& serveur
   auto fichier = source.ouvrir_lecteur(*chemin);
   Resultat<std::uint64_t> taille_lue = fichier ? (*fichier)->taille() : echec(fichier.error());
   if (!taille_lue) {
-    return envoyer_erreur(session, lire.chemin + " illisible chez ce terminal: " +
+    return envoyer_erreur(session, lire.chemin + std::string(kIllisibleChez.francais) + ": " +
                                        taille_lue.error().texte())
                ? SuiteLire::Continuer
                : SuiteLire::Finir;
@@ -108,12 +113,12 @@ SuiteLire repondre_lire(SessionScellee& session, const ServeurTransfert& serveur
   LecteurOffre& lecteur = **fichier;
   const std::uint64_t taille = *taille_lue;
   if (lire.decalage > taille) {
-    return envoyer_erreur(session, lire.chemin + " : reprise au-delà de la fin du fichier.")
+    return envoyer_erreur(session, lire.chemin + std::string(kRepriseAuDela.francais))
                ? SuiteLire::Continuer
                : SuiteLire::Finir;
   }
   if (!source.noter_remise(client, lire.offre, lire.chemin, lire.decalage, taille)) {
-    return envoyer_erreur(session, std::string(kEnvoiArrete)) ? SuiteLire::Continuer
+    return envoyer_erreur(session, kEnvoiArrete) ? SuiteLire::Continuer
                                                               : SuiteLire::Finir;
   }
   if (!envoyer_serveur(session, tt::Debut{taille})) return SuiteLire::Finir;
@@ -136,13 +141,13 @@ SuiteLire repondre_lire(SessionScellee& session, const ServeurTransfert& serveur
     position += *lu;
     reste -= *lu;
     if (!source.noter_remise(client, lire.offre, lire.chemin, position, taille)) {
-      return envoyer_erreur(session, std::string(kEnvoiArrete)) ? SuiteLire::Continuer
+      return envoyer_erreur(session, kEnvoiArrete) ? SuiteLire::Continuer
                                                                 : SuiteLire::Finir;
     }
   }
   const bool envoye = position == taille
                           ? envoyer_serveur(session, tt::Fin{})
-                          : envoyer_erreur(session, lire.chemin + " a raccourci pendant l'envoi.");
+                          : envoyer_erreur(session, lire.chemin + std::string(kRaccourci.francais));
   return envoye ? SuiteLire::Continuer : SuiteLire::Finir;
 }
 
@@ -194,11 +199,12 @@ Resultat<SessionTransfert> connecter_transfert(radio::ReseauLocal& reseau,
   coupee = false;
   const std::string texte = radio::texte_adresse_socket(adresse);
   if (!radio::est_adresse_locale(adresse.ip, false)) {
-    return echec(Erreur(texte + " n'est pas une adresse du réseau local : transfert refusé."));
+    return echec(
+        Erreur(Refus{texte + " n'est pas une adresse du réseau local : transfert refusé.",
+                     texte + " is not an address of the local network: transfer refused."}));
   }
-  if (cle_groupe.size() < kCleGroupeTransfertMin) {
-    return echec(Erreur("Clé du groupe trop courte pour le transfert de fichiers."));
-  }
+  if (cle_groupe.size() < kCleGroupeTransfertMin)
+    return echec(Erreur(refus_cle_transfert_courte()));
   const auto identifiant = identifiant_transfert(cle_groupe);
   std::shared_ptr<radio::FluxOctets> flux;
   {
@@ -226,12 +232,14 @@ Resultat<SessionTransfert> connecter_transfert(radio::ReseauLocal& reseau,
     // Closed or silent: a busy or vanished server as much as another group.
     coupee = true;
     flux->couper();
-    return echec(Erreur(texte + " a refusé la connexion : terminal d'un autre groupe ?"));
+    return echec(Erreur(Refus{texte + " a refusé la connexion : terminal d'un autre groupe ?",
+                              texte + " refused the connection: a terminal of another group?"}));
   }
   const auto lu = radio::lire_salut_transfert(reponse);
   if (!lu || lu->groupe != identifiant) {
     flux->couper();
-    return echec(Erreur(texte + " n'est pas un terminal du groupe."));
+    return echec(Erreur(Refus{texte + " n'est pas un terminal du groupe.",
+                              texte + " is not a terminal of the group."}));
   }
   auto [vers_serveur, vers_client] = deriver_cles_transfert(cle_groupe, salut, reponse);
   return SessionTransfert{SessionScellee{vers_serveur, vers_client, std::move(flux)}, lu->noeud,
@@ -247,11 +255,13 @@ Resultat<void> envoyer_trame_transfert(SessionTransfert& session,
 
 Resultat<radio::TrameTransfert> lire_reponse(SessionTransfert& session) {
   const radio::SourceTrames source = source_trames(session.scellee, kDelaiFluxTransfert);
-  return radio::lire_reponse_transfert([&session, &source]() {
+  auto reponse = radio::lire_reponse_transfert([&session, &source]() {
     auto trame = source();
     if (!trame && trame.error().genre != radio::ErreurSession::Genre::Alteree) session.coupure = true;
     return trame;
   });
+  if (!reponse) return echec(erreur_du_pair(std::move(reponse.error())));
+  return reponse;
 }
 
 Resultat<std::vector<radio::Offre>> demander_catalogue(SessionTransfert& session) {
@@ -259,8 +269,9 @@ Resultat<std::vector<radio::Offre>> demander_catalogue(SessionTransfert& session
   radio::TrameTransfert reponse;
   KAVELO_LIRE(reponse, lire_reponse(session));
   if (auto* offres = std::get_if<tt::Offres>(&reponse)) return std::move(offres->offres);
-  return echec(Erreur("réponse inattendue au catalogue : " +
-                      radio::afficher_trame_transfert(reponse)));
+  const std::string trame = radio::afficher_trame_transfert(reponse);
+  return echec(Erreur(Refus{"réponse inattendue au catalogue : " + trame,
+                            "unexpected answer to the catalogue: " + trame}));
 }
 
 Resultat<std::uint64_t> demander_fichier(SessionTransfert& session, const std::string& offre,
@@ -269,7 +280,8 @@ Resultat<std::uint64_t> demander_fichier(SessionTransfert& session, const std::s
   radio::TrameTransfert reponse;
   KAVELO_LIRE(reponse, lire_reponse(session));
   if (const auto* debut = std::get_if<tt::Debut>(&reponse)) return debut->taille;
-  return echec(Erreur("réponse inattendue : " + radio::afficher_trame_transfert(reponse)));
+  const std::string trame = radio::afficher_trame_transfert(reponse);
+  return echec(Erreur(Refus{"réponse inattendue : " + trame, "unexpected answer: " + trame}));
 }
 
 Resultat<radio::Octets> recuperer_fichier_court(SessionTransfert& session,
@@ -278,10 +290,14 @@ Resultat<radio::Octets> recuperer_fichier_court(SessionTransfert& session,
   std::uint64_t taille = 0;
   KAVELO_LIRE(taille, demander_fichier(session, offre, chemin, 0));
   if (taille > maximum) {
-    return echec(Erreur(chemin + " : " + std::to_string(taille) + " octets, au-delà des " +
-                        std::to_string(maximum) + " attendus au plus."));
+    const std::string n = std::to_string(taille), m = std::to_string(maximum);
+    return echec(
+        Erreur(Refus{chemin + " : " + n + " octets, au-delà des " + m + " attendus au plus.",
+                     chemin + ": " + n + " bytes, past the " + m + " expected at most."}));
   }
-  const Erreur autre = Erreur(chemin + " : reçu autre chose que ce qui était annoncé.");
+  const Erreur autre =
+      Erreur(Refus{chemin + " : reçu autre chose que ce qui était annoncé.",
+                   chemin + ": received something other than what was announced."});
   radio::Octets contenu;
   contenu.reserve(static_cast<std::size_t>(taille));
   for (;;) {
@@ -302,7 +318,8 @@ Resultat<std::string> empreinte_fichier(const std::filesystem::path& chemin) {
   DescripteurLecture fichier;
   fichier.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fichier.fd < 0) {
-    return echec(erreur_errno(errno).contexte("lecture de " + chemin.string()));
+    return echec(erreur_errno(errno).contexte(
+        Refus{"lecture de " + chemin.string(), "reading " + chemin.string()}));
   }
   Sha256 empreinte;
   std::vector<std::uint8_t> tampon(1 << 20);
@@ -361,7 +378,7 @@ void repondre_demandes_transfert(SessionScellee& session, const radio::AdresseIp
       premiere = false;
       if (!serveur.source->terminal_connu(ip, client)) {
         compteurs.inconnues.fetch_add(1);
-        (void)envoyer_erreur(session, std::string(kTerminalAbsent));
+        (void)envoyer_erreur(session, texte_session::kTerminalAbsent);
         return;
       }
       compteurs.acceptees.fetch_add(1);

@@ -18,20 +18,23 @@
 #include "message/transfert.hpp"
 #include "reseau/sockets.hpp"
 #include "reseau_local/session_scellee.hpp"
+#include "reseau_local/textes_pair.hpp"
 #include "secret.hpp"
 
 namespace kavelo::moteur::reseau_local {
 
 inline constexpr std::uint16_t kPortTransfert = 48869;
 inline constexpr std::size_t kCleGroupeTransfertMin = 16;
+inline Refus refus_cle_transfert_courte() {
+  return {"Clé du groupe trop courte pour le transfert de fichiers.",
+          "Group key too short for file transfers."};
+}
 inline constexpr std::chrono::seconds kDelaiFluxTransfert{20};
 inline constexpr std::chrono::seconds kDelaiConnexionTransfert{3};
 // The largest block of one Donnees frame, and of an Offres plaintext.
 inline constexpr std::size_t kBlocTransfert = 65'536;
 
-inline constexpr std::string_view kTerminalAbsent =
-    "Terminal absent du Wi-Fi local de ce poste : connexion refusée.";
-inline constexpr std::string_view kEnvoiArrete = "Envoi arrêté par l'autre terminal.";
+inline constexpr std::string_view kTerminalAbsent = texte_session::kTerminalAbsent.francais;
 
 // Counted by the server thread and its connections, read by the station.
 struct CompteursTransfert {

@@ -27,8 +27,9 @@ bool sodium_pret() {
   return pret;
 }
 
-Erreur erreur_spake2(const char* texte) {
-  return Erreur(std::string("échange de clé : ") + texte);
+Erreur erreur_spake2(const char* texte, const char* anglais) {
+  return Erreur(
+      Refus{std::string("échange de clé : ") + texte, std::string("key exchange: ") + anglais});
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ Scalaire scalaire_phrase(std::span<const std::uint8_t> phrase) {
 Resultat<Spake2> Spake2::demarrer(CoteSpake2 cote, std::span<const std::uint8_t> phrase,
                                   std::span<const std::uint8_t> identite_a,
                                   std::span<const std::uint8_t> identite_b, const Scalaire& secret) {
-  if (!sodium_pret()) return echec(erreur_spake2("bibliothèque indisponible"));
+  if (!sodium_pret())
+    return echec(erreur_spake2("bibliothèque indisponible", "library unavailable"));
   Spake2 s;
   s.cote_ = cote;
   s.phrase_ = SecretVariable(phrase);
@@ -78,19 +80,23 @@ Resultat<Spake2> Spake2::demarrer(CoteSpake2 cote, std::span<const std::uint8_t>
   if (crypto_scalarmult_ed25519_base_noclamp(xg.data(), s.secret_.data()) != 0 ||
       crypto_scalarmult_ed25519_noclamp(wm.data(), s.w_.data(), aveugle.data()) != 0 ||
       crypto_core_ed25519_add(s.message_.data() + 1, xg.data(), wm.data()) != 0) {
-    return echec(erreur_spake2("message impossible"));
+    return echec(erreur_spake2("message impossible", "the message could not be made"));
   }
   s.message_[0] = static_cast<std::uint8_t>(cote);
   return s;
 }
 
 Resultat<Cle32> Spake2::finir(std::span<const std::uint8_t> message_pair) const {
-  if (message_pair.size() != 33) return echec(erreur_spake2("message de taille inattendue"));
+  if (message_pair.size() != 33)
+    return echec(erreur_spake2("message de taille inattendue", "message of unexpected size"));
   const std::uint8_t autre = cote_ == CoteSpake2::A ? 'B' : 'A';
-  if (message_pair[0] != autre) return echec(erreur_spake2("message du même côté"));
+  if (message_pair[0] != autre)
+    return echec(erreur_spake2("message du même côté", "message from the same side"));
   const std::uint8_t* element = message_pair.data() + 1;
-  if (std::equal(element, element + 32, message_.data() + 1)) return echec(erreur_spake2("notre propre message renvoyé"));
-  if (crypto_core_ed25519_is_valid_point(element) != 1) return echec(erreur_spake2("élément hors du groupe"));
+  if (std::equal(element, element + 32, message_.data() + 1))
+    return echec(erreur_spake2("notre propre message renvoyé", "our own message sent back"));
+  if (crypto_core_ed25519_is_valid_point(element) != 1)
+    return echec(erreur_spake2("élément hors du groupe", "element outside the group"));
   const auto& aveugle = cote_ == CoteSpake2::A ? kElementN : kElementM;
   std::array<std::uint8_t, 32> wn{};
   std::array<std::uint8_t, 32> difference{};
@@ -98,7 +104,7 @@ Resultat<Cle32> Spake2::finir(std::span<const std::uint8_t> message_pair) const 
   if (crypto_scalarmult_ed25519_noclamp(wn.data(), w_.data(), aveugle.data()) != 0 ||
       crypto_core_ed25519_sub(difference.data(), element, wn.data()) != 0 ||
       crypto_scalarmult_ed25519_noclamp(k.data(), secret_.data(), difference.data()) != 0) {
-    return echec(erreur_spake2("élément hors du groupe"));
+    return echec(erreur_spake2("élément hors du groupe", "element outside the group"));
   }
   const std::uint8_t* x = cote_ == CoteSpake2::A ? message_.data() + 1 : element;
   const std::uint8_t* y = cote_ == CoteSpake2::A ? element : message_.data() + 1;

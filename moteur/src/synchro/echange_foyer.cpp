@@ -80,7 +80,7 @@ Resultat<Octets> sommaire_synchro(Base& base) {
     KAVELO_LIRE(ligne, requete->pas());
     if (!ligne) break;
     if (requete->genre(0) != GenreSql::Texte)
-      return echec(Erreur("registre de synchronisation : uid qui n'est pas un texte"));
+      return echec(Erreur(reseau_local::texte_session::kUidNonTexte.refus()));
     const std::string_view uid = requete->vue(0);
     ecrire_varint_synchro(entrees, uid.size());
     entrees.insert(entrees.end(), uid.begin(), uid.end());
@@ -107,11 +107,13 @@ Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
   for (std::uint64_t i = 0; i < nombre; ++i) {
     std::uint64_t longueur = 0;
     KAVELO_LIRE(longueur, lire_entier_synchro(lecteur));
-    if (longueur > pair.size() - lecteur.position) return echec(Erreur(std::string(kDonneesTronquees)));
+    if (longueur > pair.size() - lecteur.position)
+      return echec(Erreur(reseau_local::texte_session::kDonneesTronquees.refus()));
     const std::string_view uid(reinterpret_cast<const char*>(pair.data() + lecteur.position),
                                static_cast<std::size_t>(longueur));
     lecteur.position += static_cast<std::size_t>(longueur);
-    if (!texte_est_utf8(uid)) return echec(Erreur("texte non UTF-8 dans les données de synchronisation"));
+    if (!texte_est_utf8(uid))
+      return echec(Erreur(reseau_local::texte_session::kTexteNonUtf8.refus()));
     VersionPair v;
     KAVELO_LIRE(v.lamport, lire_entier_signe_synchro(lecteur));
     KAVELO_LIRE(v.appareil, lire_entier_signe_synchro(lecteur));
@@ -128,7 +130,7 @@ Resultat<std::vector<std::string>> lignes_a_envoyer_synchro(Base& base,
     KAVELO_LIRE(ligne, requete->pas());
     if (!ligne) break;
     if (requete->genre(0) != GenreSql::Texte)
-      return echec(Erreur("registre de synchronisation : uid qui n'est pas un texte"));
+      return echec(Erreur(reseau_local::texte_session::kUidNonTexte.refus()));
     const std::string_view uid = requete->vue(0);
     const VersionPair locale{requete->entier(2), requete->entier(3)};
     if (auto it = connues.find(uid); it != connues.end()) {
@@ -245,7 +247,8 @@ Resultat<std::pair<Octets, std::size_t>> lot_suivant_synchro(Base& base,
 // ---- Bound to a household state
 
 Resultat<void> EchangeFoyerBase::arret_demande() const {
-  if (arret_ && arret_->demande()) return echec(Erreur(std::string(kSynchroArretee)));
+  if (arret_ && arret_->demande())
+    return echec(Erreur(reseau_local::texte_session::kSynchroArretee.refus()));
   return {};
 }
 

@@ -16,12 +16,12 @@
 #include "base/etat_foyer.hpp"
 #include "reseau_local/session_foyer.hpp"
 #include "reseau_local/session_scellee.hpp"
+#include "reseau_local/textes_pair.hpp"
 
 namespace kavelo::moteur {
 
 inline constexpr std::size_t kCoupureLot = 8'388'607;  // a batch closes past this
 inline constexpr std::size_t kReserveSommaireMax = 1'048'576;
-inline constexpr std::string_view kSynchroArretee = "synchronisation arrêtée";
 
 // A peer's summary: uid to (lamport, device); a uid listed twice keeps its
 // last values, bytes after the last entry are ignored.

@@ -478,9 +478,11 @@ Resultat<std::int64_t> numero_appareil_synchro(Base& base) {
   if (!requete) return echec(std::move(requete.error()));
   auto ligne = requete->pas();
   if (!ligne) return echec(std::move(ligne.error()));
-  if (!*ligne) return echec(Erreur("aucune ligne dans synchro_horloge"));
+  if (!*ligne)
+    return echec(Erreur(Refus{"aucune ligne dans synchro_horloge", "no row in synchro_horloge"}));
   if (!std::holds_alternative<std::int64_t>(requete->valeur(0)))
-    return echec(Erreur("numéro d'appareil illisible dans synchro_horloge"));
+    return echec(Erreur(Refus{"numéro d'appareil illisible dans synchro_horloge",
+                              "device number unreadable in synchro_horloge"}));
   return requete->entier(0);
 }
 
@@ -503,7 +505,7 @@ Resultat<void> garder_un_lieu_principal(Base& base) {
 namespace {
 
 Erreur tronquees() {
-  return Erreur(std::string(kDonneesTronquees));
+  return Erreur(reseau_local::texte_session::kDonneesTronquees.refus());
 }
 
 void ecrire_entier(Octets& sortie, std::uint64_t v) {
@@ -537,7 +539,7 @@ Resultat<std::uint64_t> lire_entier_synchro(LecteurSynchro& l) {
     if (l.fini()) return echec(tronquees());
     const std::uint8_t octet = l.donnees[l.position++];
     if (i == 9) {
-      if (octet & 0x80) return echec(Erreur(std::string(kEntierTropLong)));
+      if (octet & 0x80) return echec(Erreur(reseau_local::texte_session::kEntierTropLong.refus()));
       return valeur | (static_cast<std::uint64_t>(octet & 1) << 63);
     }
     valeur |= static_cast<std::uint64_t>(octet & 0x7F) << (7 * i);
@@ -567,7 +569,7 @@ Resultat<std::string> lire_texte_synchro(LecteurSynchro& l) {
   if (!octets) return echec(std::move(octets.error()));
   if (!texte_est_utf8(
           std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size())))
-    return echec(Erreur("texte non UTF-8 dans les données de synchronisation"));
+    return echec(Erreur(reseau_local::texte_session::kTexteNonUtf8.refus()));
   return std::string(octets->begin(), octets->end());
 }
 
@@ -612,7 +614,8 @@ Resultat<std::pair<std::string, ValeurSynchro>> lire_colonne_synchro(LecteurSync
       break;
     }
     default:
-      return echec(Erreur("valeur de synchronisation inconnue : " + std::to_string(etiquette)));
+      return echec(
+          Erreur(reseau_local::texte_session::kValeurInconnue.refus(std::to_string(etiquette))));
   }
   return std::pair<std::string, ValeurSynchro>(std::move(*nom), std::move(valeur));
 }
@@ -942,7 +945,7 @@ class Applicateur {
       }
       rid_final = rid;
     } else {
-      if (noms.empty()) return echec(Erreur("aucune colonne connue dans la ligne reçue"));
+      if (noms.empty()) return echec(Erreur(reseau_local::texte_session::kAucuneColonne.refus()));
       std::string sql = "INSERT";
       if (t.identite == IdentiteSynchro::Naturelle) sql += " OR REPLACE";
       sql += " INTO " + identifiant(t.nom) + " (";

@@ -18,6 +18,7 @@
 #include "base/sql.hpp"
 #include "erreur.hpp"
 #include "fichier_atomique.hpp"
+#include "reseau_local/textes_pair.hpp"
 
 namespace kavelo::moteur {
 
@@ -117,9 +118,10 @@ struct LecteurSynchro {
   bool fini() const { return position >= donnees.size(); }
 };
 
-inline constexpr std::string_view kDonneesTronquees = "données de synchronisation tronquées";
+inline constexpr std::string_view kDonneesTronquees =
+    reseau_local::texte_session::kDonneesTronquees.francais;
 inline constexpr std::string_view kEntierTropLong =
-    "entier trop long dans les données de synchronisation";
+    reseau_local::texte_session::kEntierTropLong.francais;
 
 Resultat<std::uint64_t> lire_entier_synchro(LecteurSynchro& lecteur);
 Resultat<std::int64_t> lire_entier_signe_synchro(LecteurSynchro& lecteur);

@@ -4,6 +4,7 @@
 
 #include "dossier_temporaire.hpp"
 #include "json.hpp"
+#include "langue.hpp"
 
 namespace kavelo::moteur::poste_radio {
 namespace {
@@ -82,7 +83,7 @@ TEST(VuePoste, TheStationsJsonHasItsFourteenMembersAndExactNumbers) {
   b.tension_v = 3.95f;
   b.le_ms = 12;
   v.batterie_module = b;
-  v.wifi.erreur = "panne";
+  v.wifi.erreur = Refus{"panne", "failure"};
   TerminalWifi t;
   t.noeud = 5;
   t.indicatif = "A\"B";
@@ -100,6 +101,11 @@ TEST(VuePoste, TheStationsJsonHasItsFourteenMembersAndExactNumbers) {
             R"("reconnexion":false,"maintenu":false,"trames_ignorees":7})");
   v.batterie_module.reset();
   EXPECT_NE(ecrire_etat_radio_json(v).find(R"("batterie_module":null)"), std::string::npos);
+  // The Wi-Fi's failure reads in the interface language of the moment.
+  choisir_langue("en");
+  const std::string anglais = ecrire_etat_radio_json(v);
+  choisir_langue("fr");
+  EXPECT_NE(anglais.find(R"("erreur":"failure")"), std::string::npos) << anglais;
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(WifiGroupeLiaison, TheViewListsTheTerminalsHeardWithinSixteenSecondsAndSays
   EXPECT_FALSE(maj_vue_wifi(nullptr, poste, true, 49000, kT));
 
   auto liaison = creer_liaison_wifi_groupe({}, true);
-  liaison->etat.erreur_ouverture = "Port UDP 48868 déjà pris : une autre copie de Kavelo tourne-t-elle ?";
+  liaison->etat.erreur_ouverture = Refus{"Port UDP 48868 déjà pris : une autre copie de Kavelo tourne-t-elle ?",
+                                         "UDP port 48868 already taken: is another copy of Kavelo running?"};
   bool sensible = false;
   EXPECT_TRUE(maj_vue_wifi(liaison.get(), poste, true, 48868, kT, &sensible));
   EXPECT_TRUE(sensible);
@@ -192,7 +193,8 @@ TEST(WifiGroupeLiaison, TheViewListsTheTerminalsHeardWithinSixteenSecondsAndSays
   EXPECT_TRUE(maj_vue_wifi(liaison.get(), poste, true, 48868, kT, &sensible));
   EXPECT_FALSE(sensible);
   EXPECT_FALSE(maj_vue_wifi(liaison.get(), poste, true, 48868, kT, &sensible));
-  s.derniere_erreur = "envoi Wi-Fi vers 10.77.0.1:48868 : Network is unreachable";
+  s.derniere_erreur = Refus{"envoi Wi-Fi vers 10.77.0.1:48868: Network is unreachable",
+                            "Wi-Fi send to 10.77.0.1:48868: Network is unreachable"};
   EXPECT_TRUE(maj_vue_wifi(liaison.get(), poste, true, 48868, kT, &sensible));
   EXPECT_TRUE(sensible);
   EXPECT_EQ(poste.wifi.erreur, s.derniere_erreur);

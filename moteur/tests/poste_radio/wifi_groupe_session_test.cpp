@@ -82,7 +82,7 @@ TEST(WifiGroupeSession, LaCleOuvreFermeEtRouvreLaSession) {
   *p.cle = cle_wifi(15);
   p.tour(kT0);
   EXPECT_FALSE(p.etat.session);
-  EXPECT_EQ(p.etat.erreur_ouverture, std::string(kCleGroupeTropCourte));
+  EXPECT_EQ(p.etat.erreur_ouverture, refus_cle_groupe_courte());
   // Sixteen bytes open at the next read of the key, without the 30 s wait.
   *p.cle = cle_wifi(16);
   p.tour(kT0 + 2999);
@@ -136,7 +136,8 @@ TEST(WifiGroupeSession, UnEssaiParTrenteSecondesApresUnEchec) {
   p.tour(kT0);
   p.tour(kT0 + 20000);
   EXPECT_EQ(*p.ouvertures, 1);
-  EXPECT_EQ(p.etat.erreur_ouverture, std::string("Port UDP 48868 déjà pris : une autre copie de Kavelo tourne-t-elle ?"));
+  ASSERT_TRUE(p.etat.erreur_ouverture);
+  EXPECT_EQ(p.etat.erreur_ouverture->francais, "Port UDP 48868 déjà pris : une autre copie de Kavelo tourne-t-elle ?");
   *p.port_pris = false;
   p.tour(kT0 + 29999);
   EXPECT_EQ(*p.ouvertures, 1);
@@ -173,7 +174,7 @@ TEST(WifiGroupeSession, DestinationsEtAleaALOuverture) {
       };
     }
     p.tour(kT0);
-    EXPECT_EQ(p.etat.erreur_ouverture.value_or(""), c.erreur);
+    EXPECT_EQ(p.etat.erreur_ouverture.value_or(Refus{}).francais, c.erreur);
     EXPECT_EQ(p.etat.session.has_value(), c.erreur.empty());
   }
   // Without an override: 0.0.0.0 and the broadcast address, on 48868.
@@ -233,7 +234,9 @@ TEST(WifiGroupeSession, TramesEntieresEnMorceauxOuTropLongues) {
       EXPECT_EQ(p.envoyes->front().octets.size(), c.taille_premier);
     }
     if (c.datagrammes == 0) {
-      EXPECT_EQ(p.session().derniere_erreur, "trame Wi-Fi de " + std::to_string(c.encodage) + " octets, trop longue");
+      const std::string n = std::to_string(c.encodage);
+      EXPECT_EQ(p.session().derniere_erreur,
+                (Refus{"trame Wi-Fi de " + n + " octets, trop longue", "Wi-Fi frame of " + n + " bytes, too long"}));
       EXPECT_EQ(p.session().serie_morceaux, 0u);
       EXPECT_EQ(p.session().compteur, 0u);
     }

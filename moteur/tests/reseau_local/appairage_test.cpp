@@ -28,7 +28,7 @@ std::span<const std::uint8_t> octets(std::string_view t) {
 SourceAlea alea_scripte(std::deque<std::uint8_t> octets_donnes) {
   auto reste = std::make_shared<std::deque<std::uint8_t>>(std::move(octets_donnes));
   return [reste](std::span<std::uint8_t> sortie) -> Resultat<void> {
-    if (reste->size() < sortie.size()) return echec(Erreur(std::string(kAleaIndisponible)));
+    if (reste->size() < sortie.size()) return echec(Erreur(refus_alea_indisponible()));
     for (auto& o : sortie) {
       o = reste->front();
       reste->pop_front();
@@ -265,7 +265,8 @@ TEST(Appairage, LesEchecsDeLInvitantFontUneErreur) {
     auto issue = inv.traiter({kJoignant, demande_pour("444444", session_n(1))}, socket);
     ASSERT_TRUE(issue);
     EXPECT_EQ(issue->etat, IssueInvitation::Etat::Erreur);
-    EXPECT_EQ(issue->texte, "Générateur aléatoire du système indisponible.");
+    EXPECT_EQ(issue->erreur, refus_alea_indisponible());
+    EXPECT_EQ(issue->erreur.francais, "Générateur aléatoire du système indisponible.");
   }
   {
     auto inv = invitant("444444");
@@ -274,7 +275,7 @@ TEST(Appairage, LesEchecsDeLInvitantFontUneErreur) {
     auto issue = inv.traiter({kJoignant, demande_pour("444444", session_n(1))}, socket);
     ASSERT_TRUE(issue);
     EXPECT_EQ(issue->etat, IssueInvitation::Etat::Erreur);
-    EXPECT_EQ(issue->texte, "envoi refusé");
+    EXPECT_EQ(issue->erreur.francais, "envoi refusé");
   }
 }
 

@@ -17,6 +17,7 @@
 #include "reseau_local.hpp"
 #include "reseau_local/forme_trame_foyer.hpp"
 #include "reseau_local/textes_fixes.hpp"
+#include "reseau_local/textes_pair.hpp"
 #include "reseau_local/trame_transfert.hpp"
 
 namespace kavelo::moteur::reseau_local {
@@ -493,7 +494,7 @@ TEST(SessionFoyer, OurServerRendersItsFailureToOurClient) {
   Branchement b;
   const Cle32 cle = cle_reseau(23);
   auto echange = std::make_shared<EchangeEcrit>();
-  echange->refus_lignes = "base occupée";
+  echange->refus_lignes = std::string(texte_session::kSynchroArretee.francais);
   ServeurSynchro serveur{cle, echange, {}, std::make_shared<std::atomic<bool>>(false),
                          deriver_identifiant_foyer(cle), 8};
   std::thread fil([&] {
@@ -508,7 +509,10 @@ TEST(SessionFoyer, OurServerRendersItsFailureToOurClient) {
                                          deriver_identifiant_foyer(cle), 3, client, arret);
   fil.join();
   ASSERT_FALSE(refus);
-  EXPECT_EQ(refus.error().texte(), "l'autre appareil : lignes à envoyer: base occupée");
+  // Sent in French; the parts this system writes read in English too, the
+  // others as they came.
+  EXPECT_EQ(refus.error().texte(), "l'autre appareil : lignes à envoyer: synchronisation arrêtée");
+  EXPECT_EQ(message_erreur_commande(refus.error(), true), "the other device: lignes à envoyer: sync stopped");
 }
 
 TEST(SessionFoyer, AServerClosesOnAForeignHelloWithoutAWord) {

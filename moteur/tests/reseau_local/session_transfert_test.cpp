@@ -392,8 +392,9 @@ TEST(ClientTransfert, CatalogueFilesAndTheirFailuresAgainstThePeer) {
     EXPECT_EQ(std::string(court->begin(), court->end()), contenu);
     // The peer's own error text, and the connection still answers.
     EXPECT_EQ(texte_erreur(demander_fichier(*session, "p2", "x", 0)), "Offre inconnue.");
-    EXPECT_EQ(texte_erreur(demander_fichier(*session, "p1", "manifeste.json", 15)),
-              "manifeste.json : reprise au-delà de la fin du fichier.");
+    auto au_dela = demander_fichier(*session, "p1", "manifeste.json", 15);
+    EXPECT_EQ(texte_erreur(au_dela), "manifeste.json : reprise au-delà de la fin du fichier.");
+    EXPECT_EQ(message_erreur_commande(au_dela.error(), true), "manifeste.json: resuming past the end of the file.");
     // Refused at its Debut: what follows is left unread, the session is done.
     EXPECT_EQ(texte_erreur(recuperer_fichier_court(*session, "p1", "manifeste.json", 13)),
               "manifeste.json : 14 octets, au-delà des 13 attendus au plus.");

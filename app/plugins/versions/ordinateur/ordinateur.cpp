@@ -27,7 +27,7 @@ Json json_etat_version(const EtatVersion& e) {
   Json j = Json::object();
   j["etat"] = e.etat;
   j["fait"] = e.fait;
-  j["message"] = e.message ? Json(*e.message) : Json(nullptr);
+  j["message"] = e.message ? Json(texte_refus(*e.message)) : Json(nullptr);
   j["total"] = e.total;
   j["verifie_le_ms"] = e.verifie_le_ms;
   j["version"] = e.version ? Json(*e.version) : Json(nullptr);
@@ -58,7 +58,8 @@ bool verifier_mise_a_jour(Ordinateur& o) {
     if (issue && o.plus_recente_vue) {
       const auto ordre = moteur::mise_a_jour::comparer_versions(issue->version_lue, *o.plus_recente_vue);
       if (ordre && *ordre == std::strong_ordering::less)
-        issue = echec(Erreur("version annoncée plus ancienne que la version " + *o.plus_recente_vue + " déjà vue"));
+        issue = echec(Erreur(Refus{"version annoncée plus ancienne que la version " + *o.plus_recente_vue + " déjà vue",
+                                   "announced version older than version " + *o.plus_recente_vue + " already seen"}));
     }
     if (issue) {
       const auto ordre = o.plus_recente_vue
@@ -121,7 +122,8 @@ void telecharger_version(const std::shared_ptr<Ordinateur>& o, AnnonceVersion an
       o->paquet_telecharge = std::move(*paquet);
     } else {
       o->etat.etat = "echec";
-      o->etat.message = "Téléchargement interrompu : " + paquet.error().texte();
+      const Refus cause = refus_bilingue(paquet.error());
+      o->etat.message = Refus{"Téléchargement interrompu : " + cause.francais, "Download interrupted: " + cause.anglais};
     }
     valeur = json_etat_version(o->etat);
   }
@@ -150,7 +152,7 @@ std::optional<Resultat<Json>> commande_version(const std::shared_ptr<Ordinateur>
       std::lock_guard tenue(o->verrou);
       if (o->etat.etat == "telechargement") return json_etat_version(o->etat);
       if (!o->annonce || (o->etat.etat != "disponible" && o->etat.etat != "echec"))
-        return Resultat<Json>(echec(Erreur(std::string(kAucuneVersionATelecharger))));
+        return Resultat<Json>(echec(Erreur(refus_aucune_version_a_telecharger())));
       o->etat.etat = "telechargement";
       o->etat.fait = 0;
       o->etat.total = 0;
@@ -169,7 +171,7 @@ std::optional<Resultat<Json>> commande_version(const std::shared_ptr<Ordinateur>
     {
       std::lock_guard tenue(o->verrou);
       if (!o->annonce || !o->paquet_telecharge || o->etat.etat != "prete")
-        return Resultat<Json>(echec(Erreur(std::string(kAucuneVersionTelechargee))));
+        return Resultat<Json>(echec(Erreur(refus_aucune_version_telechargee())));
       o->etat.etat = "installation";
       annonce = *o->annonce;
       paquet = o->paquet_telecharge;
@@ -184,14 +186,15 @@ std::optional<Resultat<Json>> commande_version(const std::shared_ptr<Ordinateur>
     {
       std::lock_guard tenue(o->verrou);
       o->etat.etat = "echec";
-      o->etat.message = "Installation impossible : " + installe.error().texte();
+      const Refus cause = refus_bilingue(installe.error());
+      o->etat.message = Refus{"Installation impossible : " + cause.francais, "Installation failed: " + cause.anglais};
       o->paquet_telecharge.reset();
       valeur = json_etat_version(o->etat);
     }
     publier(*o, valeur);
     return Resultat<Json>(echec(std::move(installe.error())));
   }
-  return Resultat<Json>(echec(Erreur("commande inconnue : " + std::string(nom))));
+  return Resultat<Json>(echec(Erreur(Refus{"commande inconnue : " + std::string(nom), "unknown command: " + std::string(nom)})));
 }
 
 void boucle_verification_versions(const std::shared_ptr<Ordinateur>& o, const Horloge& horloge, const Sommeil& dormir,

@@ -20,13 +20,17 @@
 namespace kavelo::app::versions {
 
 inline constexpr std::string_view kEvenementVersionOrdinateur = "kavelo-version-ordinateur";
-inline constexpr std::string_view kAucuneVersionATelecharger = "Aucune nouvelle version à télécharger.";
-inline constexpr std::string_view kAucuneVersionTelechargee = "Aucune nouvelle version téléchargée.";
+inline Refus refus_aucune_version_a_telecharger() {
+  return {"Aucune nouvelle version à télécharger.", "No new version to download."};
+}
+inline Refus refus_aucune_version_telechargee() {
+  return {"Aucune nouvelle version téléchargée.", "No new version downloaded."};
+}
 
 struct EtatVersion {
   std::string etat;
   std::uint64_t fait = 0;
-  std::optional<std::string> message;
+  std::optional<Refus> message;  // in both languages: read in the page's
   std::uint64_t total = 0;
   std::uint64_t verifie_le_ms = 0;
   std::optional<std::string> version;

@@ -16,6 +16,7 @@
 #include "packs/empreinte.hpp"
 #include "packs/serveur_packs.hpp"
 #include "packs/manifeste.hpp"
+#include "packs/refus_paquet.hpp"
 #include "packs/signataires.hpp"
 #include "version_programme.hpp"
 
@@ -43,41 +44,55 @@ std::string encoder_chemin_url(std::string_view chemin) {
   return sortie;
 }
 
+Refus refus_numero_version(const std::string& version) {
+  return {"numéro de version illisible : « " + version + " »", "unreadable version number: “" + version + "”"};
+}
+Refus refus_adresse_https() {
+  return {"adresse de mise à jour refusée (https seulement)", "update address refused (https only)"};
+}
+
 std::span<const std::uint8_t> octets_de(const std::string& s) {
   return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-std::string texte_incomplet(const std::string& chemin) { return chemin + " est absent du paquet ou incomplet."; }
-std::string texte_empreinte(const std::string& chemin) {
-  return chemin + " ne correspond pas à son empreinte : le paquet est abîmé ou a été modifié.";
-}
+Refus texte_incomplet(const std::string& chemin) { return packs::refus_fichier_absent(chemin); }
+Refus texte_empreinte(const std::string& chemin) { return packs::refus_empreinte(chemin, false); }
 
 // The signature over the manifest's exact bytes, then the manifest itself.
 Resultat<moteur::mise_a_jour::ManifestePublication> lire_annonce_signee(const ConfigurationMiseAJour& c,
                                                                       std::span<const std::uint8_t> manifeste,
                                                                       std::span<const std::uint8_t> signature) {
-  if (signature.size() > packs::kTailleMaxSignature) return echec(Erreur("signature trop volumineuse"));
+  if (signature.size() > packs::kTailleMaxSignature)
+    return echec(Erreur(Refus{"signature trop volumineuse", "signature too large"}));
   auto signe = packs::verifier_signature_octets(std::vector<std::uint8_t>(signature.begin(), signature.end()),
                                                 manifeste, c.signataires);
   if (!signe) return echec(std::move(signe.error()));
-  if (!*signe) return echec(Erreur("version non signée"));
+  if (!*signe) return echec(Erreur(Refus{"version non signée", "unsigned version"}));
   return moteur::mise_a_jour::lire_manifeste_publication(manifeste, c.cible, c.arch);
 }
 
 Resultat<void> plus_recente(const ConfigurationMiseAJour& c, const std::string& version) {
   const auto ordre = moteur::mise_a_jour::comparer_versions(version, c.version_courante);
-  if (!ordre) return echec(Erreur("numéro de version illisible : « " + version + " »"));
+  if (!ordre) return echec(Erreur(refus_numero_version(version)));
   if (*ordre != std::strong_ordering::greater)
-    return echec(Erreur("la version " + version + " n'est pas plus récente que " + c.version_courante));
+    return echec(Erreur(Refus{"la version " + version + " n'est pas plus récente que " + c.version_courante,
+                              "version " + version + " is not newer than " + c.version_courante}));
   return {};
 }
 
 std::string message_systeme(int code) { return std::error_code(code, std::generic_category()).message(); }
 
+Refus refus_ecriture(const std::string& chemin, const Refus& cause) {
+  return {"écriture de " + chemin + " : " + cause.francais, "writing " + chemin + ": " + cause.anglais};
+}
+Refus refus_ecriture(const std::string& chemin, const std::string& cause) {
+  return refus_ecriture(chemin, Refus{cause, cause});
+}
+
 // One staged file, whole on the device before its rename.
 Resultat<void> ecrire_fichier_prepare(const fs::path& cible, std::span<const std::uint8_t> octets, mode_t mode,
                                       const std::string& chemin) {
-  const auto refus = [&](int code) { return echec(Erreur("écriture de " + chemin + " : " + message_systeme(code))); };
+  const auto refus = [&](int code) { return echec(Erreur(refus_ecriture(chemin, message_systeme(code)))); };
   std::error_code ec;
   fs::create_directories(cible.parent_path(), ec);
   if (ec) return refus(ec.value());
@@ -135,8 +150,8 @@ std::string adresse_fichier_version(const ConfigurationMiseAJour& c, std::string
 }
 
 Resultat<IssueVerification> verifier_publication(const ConfigurationMiseAJour& c) {
-  if (c.serveur.empty()) return echec(Erreur("aucune adresse de mise à jour"));
-  if (!c.serveur.starts_with("https://")) return echec(Erreur("adresse de mise à jour refusée (https seulement)"));
+  if (c.serveur.empty()) return echec(Erreur(Refus{"aucune adresse de mise à jour", "no update address"}));
+  if (!c.serveur.starts_with("https://")) return echec(Erreur(refus_adresse_https()));
   plateforme::DelaisClientHttp delais;
   delais.connexion = c.delai_verification;
   delais.lecture = c.delai_verification;
@@ -155,7 +170,7 @@ Resultat<IssueVerification> verifier_publication(const ConfigurationMiseAJour& c
   IssueVerification issue;
   issue.version_lue = publication->manifeste.version;
   const auto ordre = moteur::mise_a_jour::comparer_versions(issue.version_lue, c.version_courante);
-  if (!ordre) return echec(Erreur("numéro de version illisible : « " + c.version_courante + " »"));
+  if (!ordre) return echec(Erreur(refus_numero_version(c.version_courante)));
   if (*ordre == std::strong_ordering::greater) {
     AnnonceVersion a;
     a.manifeste.assign(manifeste->corps.begin(), manifeste->corps.end());
@@ -169,7 +184,7 @@ Resultat<IssueVerification> verifier_publication(const ConfigurationMiseAJour& c
 Resultat<std::shared_ptr<const PaquetVersion>> telecharger_publication(const ConfigurationMiseAJour& c,
                                                                        const AnnonceVersion& annonce,
                                                                        const RappelMorceau& morceau) {
-  if (!c.serveur.starts_with("https://")) return echec(Erreur("adresse de mise à jour refusée (https seulement)"));
+  if (!c.serveur.starts_with("https://")) return echec(Erreur(refus_adresse_https()));
   plateforme::ReglagesAgentHttp reglages;
   reglages.agent_utilisateur = agent_utilisateur();
   reglages.connexion = c.connexion;
@@ -221,7 +236,9 @@ Resultat<void> preparer_publication(const ConfigurationMiseAJour& c, const Annon
   if (!publication) return echec(std::move(publication.error()));
   if (auto recente = plus_recente(c, publication->manifeste.version); !recente) return recente;
   const auto& fichiers = publication->manifeste.fichiers;
-  if (fichiers.size() != paquet.fichiers.size()) return echec(Erreur("le paquet téléchargé ne correspond pas à la version"));
+  if (fichiers.size() != paquet.fichiers.size())
+    return echec(Erreur(Refus{"le paquet téléchargé ne correspond pas à la version",
+                              "the downloaded package does not match the version"}));
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     if (paquet.fichiers[i].size() != fichiers[i].octets) return echec(Erreur(texte_incomplet(fichiers[i].chemin)));
     if (!packs::empreintes_egales(packs::sha256_hex(paquet.fichiers[i]), fichiers[i].sha256))
@@ -237,7 +254,7 @@ Resultat<void> preparer_publication(const ConfigurationMiseAJour& c, const Annon
     return echec(std::move(e));
   };
   fs::create_directory(dossier, ec);
-  if (ec) return abandon(Erreur("écriture de " + std::string(moteur::mise_a_jour::kDossierMiseAJour) + " : " + ec.message()));
+  if (ec) return abandon(Erreur(refus_ecriture(std::string(moteur::mise_a_jour::kDossierMiseAJour), ec.message())));
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     // The mode of the file it replaces, else executable.
     mode_t mode = 0755;
@@ -250,9 +267,9 @@ Resultat<void> preparer_publication(const ConfigurationMiseAJour& c, const Annon
   }
   // Last: their presence marks the staging complete.
   if (auto e = ecrire_fichier_atomique(dossier / std::string(packs::kNomSignature), std::span(annonce.signature)); !e)
-    return abandon(Erreur("écriture de " + std::string(packs::kNomSignature) + " : " + e.error().texte()));
+    return abandon(Erreur(refus_ecriture(std::string(packs::kNomSignature), refus_bilingue(e.error()))));
   if (auto e = ecrire_fichier_atomique(dossier / std::string(packs::kNomManifeste), std::span(annonce.manifeste)); !e)
-    return abandon(Erreur("écriture de " + std::string(packs::kNomManifeste) + " : " + e.error().texte()));
+    return abandon(Erreur(refus_ecriture(std::string(packs::kNomManifeste), refus_bilingue(e.error()))));
   return {};
 }
 
@@ -261,7 +278,7 @@ Resultat<PreparationVerifiee> verifier_preparation(const ConfigurationMiseAJour&
   auto manifeste = packs::lire_octets_manifeste(dossier / std::string(packs::kNomManifeste));
   if (!manifeste) return echec(std::move(manifeste.error()));
   const auto signature = packs::lire_fichier_signature(dossier);
-  if (!signature) return echec(Erreur("signature absente"));
+  if (!signature) return echec(Erreur(Refus{"signature absente", "signature missing"}));
   auto publication = lire_annonce_signee(c, *manifeste, *signature);
   if (!publication) return echec(std::move(publication.error()));
   if (auto recente = plus_recente(c, publication->manifeste.version); !recente) return echec(std::move(recente.error()));

@@ -67,6 +67,7 @@ void fil_appairage(std::shared_ptr<EtatLiaison> etat, std::unique_ptr<plateforme
           break;
       }
       inv.detail = issue->texte;
+      inv.erreur = issue->erreur;
       inv.rafale = issue->rafale;
     }
   }
@@ -260,7 +261,8 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat,
     std::lock_guard v(etat->verrou_lien);
     charge.swap(etat->lien_en_attente);
   }
-  if (!charge) return echec(Erreur("Aucune invitation en attente."));
+  if (!charge)
+    return echec(Erreur(Refus{"Aucune invitation en attente.", "No invitation waiting."}));
   if (charge->groupe) {
     // A link handed by another device: whatever band it names.
     KAVELO_ESSAYER(adopter_lien_canal(vue_texte(*charge->groupe),

@@ -52,8 +52,10 @@ VueLiaison instantane_liaison(EtatLiaison& etat, moteur::EtatFoyer* foyer) {
     std::lock_guard v(etat.verrou_invitation);
     if (etat.invitation) {
       const Invitation& i = *etat.invitation;
+      const std::string detail =
+          i.etat == EtatInvitation::Erreur ? texte_refus(i.erreur) : i.detail;
       vue.invitation = VueInvitation{i.role, i.numero.texte(), i.lien.texte(), i.qr_svg.texte(),
-                                     i.expire, i.etat, i.detail, i.rafale};
+                                     i.expire, i.etat, detail, i.rafale};
     }
   }
   std::lock_guard r(etat.verrou_registre);
@@ -81,7 +83,7 @@ VueLiaison instantane_liaison(EtatLiaison& etat, moteur::EtatFoyer* foyer) {
       f.lignes = n ? *n : 0;
     }
     std::lock_guard d(etat.verrou_erreur);
-    f.erreur = etat.derniere_erreur;
+    if (etat.derniere_erreur) f.erreur = texte_refus(*etat.derniere_erreur);
   }
   vue.foyer = std::move(f);
   return vue;

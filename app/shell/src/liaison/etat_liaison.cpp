@@ -116,7 +116,7 @@ void apres_echange(EtatLiaison& etat, std::uint64_t appareil, std::uint64_t appl
 void noter_erreur_synchro(EtatLiaison& etat, const Erreur& erreur) {
   {
     std::lock_guard v(etat.verrou_erreur);
-    etat.derniere_erreur = erreur.texte();
+    etat.derniere_erreur = refus_bilingue(erreur);
   }
   (void)emettre_evenement("liaison-maj");
 }

@@ -70,7 +70,8 @@ std::string_view texte_etat_invitation(EtatInvitation etat);
 // The one invitation this device offers, and its pairing thread.
 struct Invitation {
   EtatInvitation etat = EtatInvitation::Attente;
-  std::string detail;  // the joined device's name (liee), the error (erreur)
+  std::string detail;  // the joined device's name (liee)
+  Refus erreur;        // why it ended (erreur), in both languages
   bool rafale = false;  // epuisee: by exchanges faster than one joiner makes them
   TexteEfface numero;
   TexteEfface lien;
@@ -100,8 +101,9 @@ struct EtatLiaison {
   // device when it is added. Under the same lock; at most 64.
   std::map<std::uint64_t, std::uint64_t> echanges_non_notes;
 
+  // In both languages: the page reads it in its own.
   std::mutex verrou_erreur;
-  std::optional<std::string> derniere_erreur;
+  std::optional<Refus> derniere_erreur;
 
   std::mutex verrou_invitation;
   std::optional<Invitation> invitation;
@@ -146,7 +148,7 @@ void signaler_liaison(std::uint64_t appliquees);
 void noter_echange(EtatLiaison& etat, std::uint64_t appareil);
 // After a session this device served.
 void apres_echange(EtatLiaison& etat, std::uint64_t appareil, std::uint64_t appliquees);
-// The error, rendered, becomes the last sync error; "liaison-maj".
+// The error, in both languages, becomes the last sync error; "liaison-maj".
 void noter_erreur_synchro(EtatLiaison& etat, const Erreur& erreur);
 
 // Whether the device was heard less than 16 s ago; entries 16 s old or older

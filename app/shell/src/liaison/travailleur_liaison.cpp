@@ -12,6 +12,7 @@
 #include "accepteur_local.hpp"
 #include "demarrage_fil.hpp"
 #include "base/derniere_lecture.hpp"
+#include "langue.hpp"
 #include "base/etat_foyer.hpp"
 #include "noyau/etats.hpp"
 #include "parametres/parametres.hpp"
@@ -51,6 +52,10 @@ constexpr std::size_t kNoncesRetenus = 1024;
 // taken closes at once, and it is tried again at its next announce.
 constexpr auto kSansSalutAvantErreur = 30s;
 constexpr std::size_t kSansSalutRetenus = 256;
+
+Refus contexte_synchro(const std::string& nom) {
+  return {"synchronisation avec " + nom, "sync with " + nom};
+}
 
 // Waits up to `duree` in steps of 200 ms; false as soon as the stop comes.
 bool attendre(const ArretSession& arret, std::chrono::milliseconds duree) {
@@ -314,7 +319,7 @@ std::string nom_appareil(EtatLiaison& etat) {
     const std::string_view rogne = rogner_blancs(indicatif);
     if (!rogne.empty()) return tronquer_caracteres(rogne, kNomAppareilMax);
   }
-  return std::string(kNomParDefaut);
+  return std::string(anglais() ? kNomParDefautAnglais : kNomParDefaut);
 }
 
 void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
@@ -323,7 +328,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
   std::int64_t appareil = 0;
   for (;;) {
     auto numero = foyer().lire([&](moteur::Base& b) -> Resultat<std::int64_t> {
-      if (arret->demande()) return echec(Erreur(std::string(moteur::kSynchroArretee)));
+      if (arret->demande())
+        return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
       return moteur::numero_appareil_synchro(b);
     });
     if (numero) {
@@ -393,7 +399,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
         p.prochains_essais[f.cible] = maintenant + kApresEchec;
       }
       if (!f.sure && p.adresses_sures.contains(numero)) continue;
-      noter_erreur_synchro(*etat, Erreur(std::move(f.issue.error())).contexte("synchronisation avec " + f.nom));
+      noter_erreur_synchro(*etat,
+                           Erreur(std::move(f.issue.error())).contexte(contexte_synchro(f.nom)));
     }
   };
   while (!arret->demande()) {
@@ -411,7 +418,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
       const bool forcee = !p.empreinte_le;
       std::shared_ptr<const moteur::Provenance> lue_de;
       auto empreinte = foyer().lire([&](moteur::Base& b) -> Resultat<std::optional<std::uint64_t>> {
-        if (arret->demande()) return echec(Erreur(std::string(moteur::kSynchroArretee)));
+        if (arret->demande())
+          return echec(Erreur(moteur::reseau_local::texte_session::kSynchroArretee.refus()));
         if (!forcee && p.empreinte && table_synchro_inchangee(p.empreinte_lue_de)) return std::nullopt;
         auto lue = moteur::reseau_local::calculer_empreinte(b);
         if (!lue) return echec(std::move(lue.error()));
@@ -480,7 +488,8 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
                                        });
           if (!lance) {
             p.prochains_essais[cible] = Horloge::now() + kApresEchec;
-            noter_erreur_synchro(*etat, Erreur(std::move(lance.error())).contexte("synchronisation avec " + b.nom));
+            noter_erreur_synchro(
+                *etat, Erreur(std::move(lance.error())).contexte(contexte_synchro(b.nom)));
           }
         }
       }

@@ -12,7 +12,9 @@
 
 namespace kavelo::app {
 
+// The name of a device nobody named, in the interface language.
 inline constexpr std::string_view kNomParDefaut = "Ordinateur";
+inline constexpr std::string_view kNomParDefautAnglais = "Computer";
 
 // Makes the worker match the registry: starts, restarts with a new key,
 // stops and waits for, or leaves it. A thread the system refuses is the
@@ -31,7 +33,7 @@ void service_synchro_foyer(std::shared_ptr<EtatLiaison> etat, Cle32 cle,
                            std::shared_ptr<moteur::reseau_local::ArretSession> arret);
 
 // The name this device announces: the registry's, the call sign of the
-// settings (40 characters at most), or "Ordinateur".
+// settings (40 characters at most), or "Ordinateur" ("Computer" in English).
 std::string nom_appareil(EtatLiaison& etat);
 
 // At exit and at the wipe: the pairing thread stopped and waited for, then

@@ -34,7 +34,6 @@ using moteur::partage::Transfert;
 
 namespace {
 
-constexpr std::string_view kTransfertInconnu = "Transfert inconnu.";
 
 Transfert* trouver_dans_liste(EtatPartage& etat, const std::string& id) {
   for (auto& t : etat.transferts) {
@@ -54,7 +53,7 @@ void changer_transfert(RequetePage& requete, const std::function<Resultat<bool>(
   {
     std::lock_guard v(etat->interne);
     Transfert* t = trouver_dans_liste(*etat, *id);
-    if (t == nullptr) return rejeter(requete, Erreur(std::string(kTransfertInconnu)));
+    if (t == nullptr) return rejeter(requete, Erreur(refus_transfert_inconnu()));
     auto r = changer(*etat, *t);
     if (!r) return rejeter(requete, r.error());
     change = *r;
@@ -87,7 +86,7 @@ Json vue_partage(EtatPartage& etat) {
   std::lock_guard v(etat.interne);
   vue["en_service"] = etat.serveur.has_value();
   vue["port"] = etat.port;
-  vue["erreur"] = json_optionnel(etat.erreur);
+  vue["erreur"] = etat.erreur ? Json(texte_refus(*etat.erreur)) : Json(nullptr);
   vue["reglages"] = moteur::partage::json_reglages(copier_reglages(etat));
   vue["receptions"] = moteur::partage::json_receptions(moteur::partage::trier_par_date(etat.transferts));
   vue["envois"] = moteur::partage::json_envois(moteur::partage::vue_envois(offres, packs, [&etat](const std::string& id) {
@@ -221,7 +220,7 @@ void abandonner_transfert(RequetePage requete) {
   std::optional<moteur::packs::CheminSous> a_retirer;
   changer_transfert(requete, [&a_retirer](EtatPartage& etat, Transfert& t) -> Resultat<bool> {
     if (t.etat == EtatTransfert::EnCours || (etat.en_cours && etat.en_cours->id == t.id)) {
-      return echec(Erreur("Interrompez d'abord le transfert."));
+      return echec(Erreur(Refus{"Interrompez d'abord le transfert.", "Stop the transfer first."}));
     }
     if (t.etat != EtatTransfert::Termine) {
       t.etat = EtatTransfert::Refuse;
@@ -239,13 +238,15 @@ void partager_fichier(RequetePage requete) {
     auto etat = registre_etats().partage<EtatPartage>();
     if (!etat) return (void)etat_commande<EtatPartage>(requete, "partage");
     if (!lecteur_corps(requete)) {
-      return rejeter(requete, Erreur("Le fichier doit être envoyé en binaire."));
+      return rejeter(requete, Erreur(Refus{"Le fichier doit être envoyé en binaire.",
+                                           "The file must be sent as binary."}));
     }
     auto requete_partagee = std::make_shared<RequetePage>(std::move(requete));
     plateforme::executer_bloquant(
         [etat, requete_partagee]() -> Resultat<moteur::partage::OffreLocale> {
           const auto lecteur = lecteur_corps(*requete_partagee);
-          const Erreur incomplet("envoi du fichier incomplet");
+          const Erreur incomplet(
+              Refus{"envoi du fichier incomplet", "the file was sent incomplete"});
           std::array<std::uint8_t, 4> n_octets{};
           if (!lecteur->lire(0, n_octets)) return echec(incomplet);
           std::uint64_t n = 0;
@@ -284,7 +285,8 @@ void partager_export(RequetePage requete) {
     plateforme::executer_bloquant(
         [etat, nom = *nom, pour]() -> Resultat<moteur::partage::OffreLocale> {
           const fs::path chemin = etat->dossier_exports() / moteur::partage::nettoyer_nom_fichier(nom);
-          const Erreur introuvable("« " + nom + " » introuvable dans exports.");
+          const Erreur introuvable(Refus{"« " + nom + " » introuvable dans exports.",
+                                         "“" + nom + "” not found in exports."});
           std::error_code code;
           // A link is refused like a folder: the listing leaves links out too.
           const auto statut = fs::symlink_status(chemin, code);
@@ -292,8 +294,10 @@ void partager_export(RequetePage requete) {
           const auto taille = fs::file_size(chemin, code);
           if (code) return echec(introuvable);
           if (taille > moteur::partage::kOctetsPartageMax) {
-            return echec(Erreur("Fichier de " + moteur::partage::taille_en_mo(taille) +
-                                ", trop gros pour être partagé."));
+            return echec(Erreur(Refus{"Fichier de " + moteur::partage::taille_en_mo(taille) +
+                                          ", trop gros pour être partagé.",
+                                      "File of " + moteur::partage::taille_en_mo(taille, true) +
+                                          ", too large to share."}));
           }
           auto fichier = moteur::reseau_local::ouvrir_fichier_clair(chemin);
           if (!fichier) return echec(std::move(fichier.error()));
@@ -334,11 +338,13 @@ bool sous_dossier(const fs::path& chemin, const fs::path& dossier) {
 
 Resultat<FichierRecu> trouver_fichier_recu(EtatPartage& etat, const std::string& id) {
   auto t = copie_transfert(etat, id);
-  if (!t) return echec(Erreur(std::string(kTransfertInconnu)));
+  if (!t) return echec(Erreur(refus_transfert_inconnu()));
   if (t->genre != "fichier" || t->etat != EtatTransfert::Termine) {
-    return echec(Erreur("Ce transfert n'a pas reçu de fichier."));
+    return echec(
+        Erreur(Refus{"Ce transfert n'a pas reçu de fichier.", "This transfer received no file."}));
   }
-  const Erreur ailleurs("Le fichier reçu n'est plus dans le dossier des fichiers reçus.");
+  const Erreur ailleurs(Refus{"Le fichier reçu n'est plus dans le dossier des fichiers reçus.",
+                              "The received file is no longer in the received files folder."});
   std::error_code code;
   const fs::path chemin = t->chemin ? fs::path(*t->chemin) : fs::path();
   // Compared once links are resolved, so that a link in `recus` cannot lead out of it.
@@ -354,9 +360,10 @@ Resultat<FichierRecu> trouver_fichier_recu(EtatPartage& etat, const std::string&
   auto lu = moteur::lire_fichier_protege(reel, cle);
   acces.cle.reset();
   if (!lu) return echec(std::move(lu.error()));
-  if (!*lu) return echec(Erreur("Le fichier reçu a disparu."));
+  if (!*lu)
+    return echec(Erreur(Refus{"Le fichier reçu a disparu.", "The received file has gone."}));
   auto encore = copie_transfert(etat, id);
-  if (!encore) return echec(Erreur(std::string(kTransfertInconnu)));
+  if (!encore) return echec(Erreur(refus_transfert_inconnu()));
   return FichierRecu{encore->nom, std::move(**lu)};
 }
 

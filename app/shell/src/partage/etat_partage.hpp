@@ -81,7 +81,7 @@ struct EtatPartage {
     std::thread fil;
   };
   std::optional<ServeurPartage> serveur;
-  std::optional<std::string> erreur;
+  std::optional<Refus> erreur;
   std::chrono::steady_clock::time_point prochain_essai{};
   std::uint16_t port = moteur::reseau_local::kPortTransfert;
   // Set at exit: the station stops its server and ends.
@@ -123,6 +123,9 @@ struct EtatPartage {
   std::filesystem::path dossier_recus() const { return racine / "recus"; }
   std::filesystem::path dossier_exports() const { return racine / "exports"; }
 };
+
+// A transfer id the list does not hold.
+inline Refus refus_transfert_inconnu() { return {"Transfert inconnu.", "Unknown transfer."}; }
 
 // At set-up: the list and the settings as stored.
 std::shared_ptr<EtatPartage> construire_etat_partage(const std::filesystem::path& racine,

@@ -63,12 +63,12 @@ class SourceOffresPartage final : public rl::SourceOffres {
   Resultat<fs::path> ouvrir_offre(std::uint32_t noeud, const std::string& offre,
                                   const std::string& chemin) override {
     auto etat = etat_.lock();
-    if (!etat) return echec(Erreur("poste arrêté"));
+    if (!etat) return echec(Erreur(rl::texte_session::kPosteArrete.refus()));
     if (!chemin.empty()) {
       for (const auto& p : lister_packs_offerts(*etat)) {
         if (p.id == offre) return moteur::partage::chemin_dans_pack(p, chemin);
       }
-      return echec(Erreur("Ce pack n'est plus offert."));
+      return echec(Erreur(rl::texte_session::kPackPlusOffert.refus()));
     }
     {
       for (const auto& o : moteur::partage::lister_offres_locales(etat->dossier_partage())) {
@@ -77,7 +77,7 @@ class SourceOffresPartage final : public rl::SourceOffres {
         return moteur::partage::chemin_contenu(etat->dossier_partage(), o.id);
       }
     }
-    return echec(Erreur("Ce fichier n'est plus partagé."));
+    return echec(Erreur(rl::texte_session::kFichierPlusPartage.refus()));
   }
 
   Resultat<std::unique_ptr<rl::LecteurOffre>> ouvrir_lecteur(const fs::path& chemin) override {
@@ -89,7 +89,7 @@ class SourceOffresPartage final : public rl::SourceOffres {
     }
     const auto acces = moteur::chercher_cle_dossier(chemin);
     if (acces.genre != moteur::AccesDossier::Genre::Ouvert || !acces.cle) {
-      return echec(Erreur(std::string(moteur::kDonneesVerrouillees)));
+      return echec(Erreur(moteur::refus_dossier_verrouille()));
     }
     auto contenu = moteur::partage::ContenuScelle::ouvrir(chemin, *acces.cle);
     if (!contenu) return echec(std::move(contenu.error()));

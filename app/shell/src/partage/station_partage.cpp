@@ -62,13 +62,14 @@ Resultat<std::vector<radio::Offre>> interroger_terminal(radio::ReseauLocal& rese
   // Unanswered or closed before the hello: not there, or of another group
   // (whose server closes unanswered); answered with another group's hello.
   if (!session) return echec(Erreur(coupure ? sans_reponse(terminal.nom) : hors_du_groupe(terminal.nom)));
-  Resultat<std::vector<radio::Offre>> offres =
-      session->noeud_serveur != terminal.noeud
-          ? echec(Erreur(Refus{"un autre terminal répond à l'adresse de " + terminal.nom,
-                               "another terminal answers at the address of " + terminal.nom}))
-          : rl::demander_catalogue(*session);
+  if (session->noeud_serveur != terminal.noeud) {
+    session->scellee.flux->couper();
+    return echec(Erreur(Refus{"un autre terminal répond à l'adresse de " + terminal.nom,
+                              "another terminal answers at the address of " + terminal.nom}));
+  }
+  Resultat<std::vector<radio::Offre>> offres = rl::demander_catalogue(*session);
   session->scellee.flux->couper();
-  if (offres || std::holds_alternative<Refus>(offres.error().source())) return offres;
+  if (offres) return offres;
   if (offres.error().texte() == rl::kTerminalAbsent) {
     return echec(Erreur(Refus{terminal.nom + " ne voit pas encore ce poste sur son Wi-Fi local : nouvel essai dans 15 s.",
                               terminal.nom + " does not see this station on its local Wi-Fi yet: trying again in 15 s."}));
@@ -177,7 +178,7 @@ bool interroger_et_telecharger(const std::shared_ptr<EtatPartage>& etat, const I
 Resultat<EtatPartage::ServeurPartage> demarrer_serveur_partage(const std::shared_ptr<EtatPartage>& etat,
                                                               const InstantanePartage& instantane) {
   if (instantane.cle.size() < rl::kCleGroupeTransfertMin) {
-    return echec(Erreur("Clé du groupe trop courte pour le transfert de fichiers."));
+    return echec(Erreur(rl::refus_cle_transfert_courte()));
   }
   auto ecoute = plateforme::EcouteTcp::ouvrir(instantane.ecoute);
   if (!ecoute) return echec(std::move(ecoute.error()));
@@ -285,7 +286,7 @@ void cycle_station_partage(const std::shared_ptr<EtatPartage>& etat, const std::
         etat->serveur = std::move(*demarre);
         etat->erreur.reset();
       } else {
-        etat->erreur = demarre.error().texte();
+        etat->erreur = refus_bilingue(demarre.error());
         etat->prochain_essai = maintenant + kReessaiServeur;
       }
     }

@@ -239,15 +239,18 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
 
 Issue executer(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& reseau, const DepartTelechargement& d) {
   const auto t = copier_transfert(*etat, d.id);
-  if (!t) return echec_de(Erreur("Transfert inconnu."), false);
+  if (!t) return echec_de(Erreur(refus_transfert_inconnu()), false);
   const auto terminal = std::find_if(d.terminaux.begin(), d.terminaux.end(),
                                      [&](const TerminalPartage& x) { return x.noeud == t->source; });
-  if (terminal == d.terminaux.end()) return echec_de(Erreur("Le terminal n'est plus sur le Wi-Fi local."), false);
+  if (terminal == d.terminaux.end())
+    return echec_de(Erreur(Refus{"Le terminal n'est plus sur le Wi-Fi local.",
+                                 "The terminal is no longer on the local Wi-Fi."}),
+                    false);
   // Nothing is fetched that could not be kept encrypted: a locked vault
   // waits like a cut and the download resumes after the unlock.
   auto acces = moteur::chercher_cle_dossier(etat->donnees);
   if (acces.genre != moteur::AccesDossier::Genre::Ouvert || !acces.cle) {
-    return echec_de(Erreur(std::string(moteur::kDonneesVerrouillees)), true);
+    return echec_de(Erreur(moteur::refus_dossier_verrouille()), true);
   }
   const Cle32 cle = *acces.cle;
   acces.cle.reset();
@@ -256,7 +259,10 @@ Issue executer(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& res
   if (!session) return echec_de(std::move(session.error()), coupure);
   Issue issue;
   if (session->noeud_serveur != t->source) {
-    issue = echec_de(Erreur("Un autre terminal répond à l'adresse de " + t->indicatif + "."), false);
+    issue =
+        echec_de(Erreur(Refus{"Un autre terminal répond à l'adresse de " + t->indicatif + ".",
+                              "Another terminal answers at the address of " + t->indicatif + "."}),
+                 false);
   } else if (t->genre == "pack") {
     issue = recevoir_pack(etat, *session, *t, d.annule);
   } else {

@@ -9,6 +9,7 @@
 #include "base/etat_foyer.hpp"
 #include "liaison/appairage_liaison.hpp"
 #include "liaison/etat_liaison.hpp"
+#include "langue.hpp"
 
 namespace kavelo::app {
 namespace {
@@ -64,6 +65,36 @@ TEST_F(CommandesLiaison, JoignableMoinsDeSeizeSecondesEtOrdreDeLaListe) {
                      {"Futur", true}, {"Quinze", true}, {"Seize", false}, {"Jamais", false}, {"Aussi", false}}));
   EXPECT_EQ(vue["foyer"]["appareils"][2].dump(), R"({"nom":"Seize","vu":300,"synchro":250,"joignable":false})");
   EXPECT_EQ(vue["foyer"]["appareils"][3]["synchro"], nullptr);
+}
+
+// What a failure left reads in the language the page speaks when it reads
+// it, as does the name of a device nobody named.
+TEST_F(CommandesLiaison, LesEchecsGardesSeLisentDansLaLangueDuMoment) {
+  EnregistreFoyer r;
+  r.cle = encoder_cle_foyer(cle(2));
+  r.actif = false;
+  inscrire(liaison(), r);
+  noter_erreur_synchro(liaison(), Erreur(Refus{"10.0.0.2:48871 n'a pas répondu dans les 5 s.",
+                                               "10.0.0.2:48871 did not answer within 5 s."})
+                                      .contexte(Refus{"synchronisation avec Grange", "sync with Grange"}));
+  {
+    std::lock_guard v(liaison().verrou_invitation);
+    Invitation& i = liaison().invitation.emplace();
+    i.etat = EtatInvitation::Erreur;
+    i.erreur = Refus{"envoi refusé", "sending refused"};
+  }
+  const auto lire = [&](const char* langue) {
+    choisir_langue(langue);
+    const Json vue = Json::parse(app.texte("appareils_lies", Json::object()));
+    choisir_langue("fr");
+    return std::vector<std::string>{vue["foyer"]["erreur"], vue["invitation"]["message"], vue["nom"]};
+  };
+  EXPECT_EQ(lire("fr"), (std::vector<std::string>{
+                            "synchronisation avec Grange: 10.0.0.2:48871 n'a pas répondu dans les 5 s.",
+                            "envoi refusé", "Ordinateur"}));
+  EXPECT_EQ(lire("en"), (std::vector<std::string>{"sync with Grange: 10.0.0.2:48871 did not answer within 5 s.",
+                                                  "sending refused", "Computer"}));
+  arreter_invitation(liaison());
 }
 
 TEST_F(CommandesLiaison, UnEffacementQuiEchoueRendLAncienRegistre) {

@@ -649,7 +649,7 @@ class DeuxStations : public CommandesPartage {
     vue_a.ecoute = *radio::lire_adresse_socket("127.0.0.1:0");
     cycle_station_partage(a, vue_a);
     std::lock_guard v(a->interne);
-    ASSERT_TRUE(a->serveur) << a->erreur.value_or("");
+    ASSERT_TRUE(a->serveur) << a->erreur.value_or(Refus{}).francais;
     port_a = a->serveur->adresse.port;
   }
   void TearDown() override {
@@ -1208,7 +1208,7 @@ TEST_F(PacksEntreStations, APackOfferedByATerminalIsListedReceivedCheckedAndInst
   cycle_station_partage(b, vue_b(port_a));
   {
     std::lock_guard v(b->interne);
-    ASSERT_TRUE(b->serveur) << b->erreur.value_or("");
+    ASSERT_TRUE(b->serveur) << b->erreur.value_or(Refus{}).francais;
   }
   ASSERT_EQ(moteur::packs::lister_paquets_installes(racine_b.chemin() / "donnees").size(), 1u);
   ASSERT_EQ(lister_packs_offerts(*b).size(), 1u);

@@ -155,8 +155,8 @@ TEST(VersionsOrdinateur, AManualCopyNeverAsksTheServerAndRefusesDownloadAndInsta
     EXPECT_EQ((*r)->dump(), manuelle) << commande;
   }
   EXPECT_TRUE(banc.serveur().journal().empty());
-  EXPECT_EQ(commande_version(o, "telecharger", banc.lanceur())->error().texte(), kAucuneVersionATelecharger);
-  EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), kAucuneVersionTelechargee);
+  EXPECT_EQ(commande_version(o, "telecharger", banc.lanceur())->error().texte(), refus_aucune_version_a_telecharger().francais);
+  EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), refus_aucune_version_telechargee().francais);
   EXPECT_TRUE(banc.evenements().empty());
 }
 
@@ -314,7 +314,7 @@ TEST(VersionsOrdinateur, DownloadsEndInEchecWithTheFaultAndWriteNothing) {
       EXPECT_EQ(message, c.message) << c.nom;
     EXPECT_EQ(fin["version"], "0.1.64") << c.nom;
     EXPECT_EQ(photo_dossier(banc.programme()), avant) << c.nom;
-    EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), kAucuneVersionTelechargee) << c.nom;
+    EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), refus_aucune_version_telechargee().francais) << c.nom;
   }
 }
 
@@ -328,7 +328,7 @@ TEST(VersionsOrdinateur, AGoodDownloadIsReadyThenStagedAndCheckedAgainFromTheDis
   banc.serveur().regles(Json::array({{{"chemin", "/ordinateur/0.1.64/linux-x86_64/tembra_pont"}, {"debit", 4'000'000}}}));
   auto o = banc.ordinateur();
   ASSERT_EQ((**commande_version(o, "verifier", banc.lanceur()))["etat"], "disponible");
-  EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), kAucuneVersionTelechargee);
+  EXPECT_EQ(commande_version(o, "installer", banc.lanceur())->error().texte(), refus_aucune_version_telechargee().francais);
   banc.oublier_evenements();
   const Json premier = **commande_version(o, "telecharger", banc.lanceur());
   EXPECT_EQ(premier["etat"], "telechargement");
@@ -346,7 +346,7 @@ TEST(VersionsOrdinateur, AGoodDownloadIsReadyThenStagedAndCheckedAgainFromTheDis
   for (const auto& l : banc.serveur().journal())
     if (l.dump().find("/linux-x86_64/tembra_pont") != std::string::npos) ++demandes;
   EXPECT_EQ(demandes, 1u);
-  EXPECT_EQ(commande_version(o, "telecharger", banc.lanceur())->error().texte(), kAucuneVersionATelecharger);
+  EXPECT_EQ(commande_version(o, "telecharger", banc.lanceur())->error().texte(), refus_aucune_version_a_telecharger().francais);
   EXPECT_FALSE(fs::exists(banc.programme() / ".mise-a-jour"));
 
   bool arrete = false;
@@ -434,7 +434,7 @@ TEST(VersionsOrdinateur, AFailedInstallationKeepsTheServicesAndDownloadsAgainFro
   const Json echec = lire_etat_version(*o);
   EXPECT_EQ(echec["etat"], "echec");
   EXPECT_EQ(echec["message"], "Installation impossible : " + r->error().texte());
-  EXPECT_EQ(commande_version(o, "installer", lancer)->error().texte(), kAucuneVersionTelechargee);
+  EXPECT_EQ(commande_version(o, "installer", lancer)->error().texte(), refus_aucune_version_telechargee().francais);
   const Json relance = **commande_version(o, "telecharger", lancer);
   EXPECT_EQ(relance["etat"], "telechargement");
   EXPECT_EQ(relance["fait"], 0);
