@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "mise_a_jour/refus_publication.hpp"
 #include "packs/chemin_paquet.hpp"
 
 namespace kavelo::moteur::mise_a_jour {
@@ -42,7 +43,7 @@ std::optional<std::strong_ordering> comparer_versions(std::string_view a, std::s
 Resultat<std::vector<std::string>> composants_chemin_publication(std::string_view chemin) {
   auto composants = packs::composants_chemin_paquet(chemin);
   if (!composants) return composants;
-  const auto refus = [&] { return echec(Erreur("chemin refusé dans la publication : « " + std::string(chemin) + " »")); };
+  const auto refus = [&] { return echec(Erreur(refus_chemin_publication(chemin))); };
   if (composants->empty()) return refus();
   // No hidden name anywhere: the staging folder is one.
   for (const std::string& c : *composants)

@@ -55,6 +55,10 @@ inline Refus refus_signature_invalide() {
           "publisher."};
 }
 
+// A signature file that holds no signature, and one no trusted key verifies.
+inline Refus refus_signature_illisible() { return {"signature illisible", "unreadable signature"}; }
+inline Refus refus_signature_non_verifiee() { return {"signature invalide", "invalid signature"}; }
+
 inline Refus refus_format(std::int64_t format) {
   return {"Format de paquet " + std::to_string(format) + " : cette version de Kavelo ne lit que le format 1.",
           "Package format " + std::to_string(format) + ": this version of Kavelo reads only format 1."};

@@ -82,6 +82,20 @@ inline Refus refus_decompresse_empreinte(std::string_view chemin) {
   return {c + " décompressé ne correspond pas à son empreinte.", c + " decompressed does not match its digest."};
 }
 
+// The compressed-copy index `zst.json`; the JSON reader's own texts follow
+// under `contexte_index_zst_illisible` as they come.
+inline Refus contexte_index_zst_illisible() { return {"zst.json illisible", "unreadable zst.json"}; }
+inline Refus refus_index_zst_objet() { return {"zst.json illisible : objet attendu", "unreadable zst.json: object expected"}; }
+inline Refus refus_entree_zst(std::string_view cle, const Refus& quoi) {
+  const std::string c(cle);
+  return {"zst.json, entrée " + c + " : " + quoi.francais, "zst.json, entry " + c + ": " + quoi.anglais};
+}
+inline Refus refus_entree_zst_longueur() { return {"un ou deux éléments attendus", "one or two elements expected"}; }
+inline Refus refus_entree_zst_taille() { return {"taille invalide", "invalid size"}; }
+inline Refus refus_entree_zst_empreinte() { return {"empreinte invalide", "invalid digest"}; }
+inline Refus refus_entree_zst_forme() { return {"objet ou tableau attendu", "object or array expected"}; }
+inline Refus refus_entree_zst_sans_taille() { return {"champ `octets` manquant", "missing field `octets`"}; }
+
 // The checks before the slot is claimed; `nom` is the catalogue's name.
 inline Refus refus_pas_encore_disponible(std::string_view nom) {
   const std::string n(nom);

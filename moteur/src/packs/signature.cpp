@@ -6,6 +6,7 @@
 
 #include "packs/fichiers_paquet.hpp"
 #include "packs/manifeste.hpp"
+#include "packs/refus_paquet.hpp"
 #include "texte_unicode.hpp"
 
 namespace kavelo::moteur::packs {
@@ -56,14 +57,14 @@ Resultat<std::optional<std::string>> verifier_signature_octets(const std::option
                                                                std::span<const Signataire> signataires) {
   if (!fichier) return std::optional<std::string>{};
   const auto signature = decoder_signature(*fichier);
-  if (!signature) return echec(Erreur("signature illisible"));
+  if (!signature) return echec(Erreur(refus_signature_illisible()));
   if (sodium_init() < 0) std::abort();
   for (const Signataire& s : signataires) {
     if (crypto_sign_verify_detached(signature->data(), manifeste.data(), manifeste.size(), s.cle.data()) == 0) {
       return std::optional<std::string>(s.nom);
     }
   }
-  return echec(Erreur("signature invalide"));
+  return echec(Erreur(refus_signature_non_verifiee()));
 }
 
 Resultat<std::optional<std::string>> verifier_signature_manifeste(const fs::path& dossier,

@@ -10,6 +10,7 @@
 #include "json_strict.hpp"
 #include "packs/empreinte.hpp"
 #include "packs/fichiers_paquet.hpp"
+#include "packs/refus_telechargement.hpp"
 
 namespace kavelo::moteur::packs {
 
@@ -20,9 +21,7 @@ namespace {
 constexpr std::size_t kProfondeurIndexZst = 128;
 
 Resultat<EntreeZst> lire_entree_index_zst(const std::string& cle, const Json& valeur) {
-  const auto faux = [&](std::string_view quoi) {
-    return echec(Erreur("zst.json, entrée " + cle + " : " + std::string(quoi)));
-  };
+  const auto faux = [&](const Refus& quoi) { return echec(Erreur(refus_entree_zst(cle, quoi))); };
   EntreeZst e;
   const auto taille = [&](const Json& v) -> bool {
     if (!v.is_number_unsigned()) return false;
@@ -30,26 +29,26 @@ Resultat<EntreeZst> lire_entree_index_zst(const std::string& cle, const Json& va
     return true;
   };
   if (valeur.is_array()) {
-    if (valeur.empty() || valeur.size() > 2) return faux("un ou deux éléments attendus");
-    if (!taille(valeur[0])) return faux("taille invalide");
+    if (valeur.empty() || valeur.size() > 2) return faux(refus_entree_zst_longueur());
+    if (!taille(valeur[0])) return faux(refus_entree_zst_taille());
     if (valeur.size() == 2) {
-      if (!valeur[1].is_string()) return faux("empreinte invalide");
+      if (!valeur[1].is_string()) return faux(refus_entree_zst_empreinte());
       e.sha256 = valeur[1].get<std::string>();
     }
     return e;
   }
-  if (!valeur.is_object()) return faux("objet ou tableau attendu");
+  if (!valeur.is_object()) return faux(refus_entree_zst_forme());
   bool vu_octets = false;
   for (auto it = valeur.begin(); it != valeur.end(); ++it) {
     if (it.key() == "octets") {
-      if (!taille(it.value())) return faux("taille invalide");
+      if (!taille(it.value())) return faux(refus_entree_zst_taille());
       vu_octets = true;
     } else if (it.key() == "sha256") {
-      if (!it.value().is_string()) return faux("empreinte invalide");
+      if (!it.value().is_string()) return faux(refus_entree_zst_empreinte());
       e.sha256 = it.value().get<std::string>();
     }
   }
-  if (!vu_octets) return faux("champ `octets` manquant");
+  if (!vu_octets) return faux(refus_entree_zst_sans_taille());
   return e;
 }
 
@@ -93,8 +92,8 @@ bool est_regulier_suivi(const fs::path& chemin) {
 
 Resultat<IndexZst> lire_index_zst(std::string_view texte) {
   auto json = lire_json_record_texte(texte, kProfondeurIndexZst);
-  if (!json) return echec(std::move(json.error()).contexte("zst.json illisible"));
-  if (!json->is_object()) return echec(Erreur("zst.json illisible : objet attendu"));
+  if (!json) return echec(std::move(json.error()).contexte(contexte_index_zst_illisible()));
+  if (!json->is_object()) return echec(Erreur(refus_index_zst_objet()));
   IndexZst index;
   for (auto it = json->begin(); it != json->end(); ++it) {
     auto e = lire_entree_index_zst(it.key(), it.value());

@@ -40,41 +40,62 @@ TEST(ManifestePublication, AReleaseForThisSystemReadsWithItsTotal) {
   EXPECT_EQ(m->total, 15u);
 }
 
-TEST(ManifestePublication, EachFaultIsRefusedWithItsReason) {
+// Each reason in both languages: the update card reads it in the page's.
+TEST(ManifestePublication, EachFaultIsRefusedWithItsReasonInBothLanguages) {
   struct Cas {
     const char* nom;
     std::function<void(Json&)> changer;
-    const char* attendu;  // part of the error
+    const char* francais;  // part of the error, in each language
+    const char* anglais;
   };
   const Cas cas[] = {
-      {"another system", [](Json& m) { m["cible"] = "windows"; }, "windows/x86_64, pas pour linux/x86_64"},
-      {"another processor", [](Json& m) { m["arch"] = "aarch64"; }, "linux/aarch64"},
-      {"no cible", [](Json& m) { m.erase("cible"); }, "missing field `cible`"},
-      {"no arch", [](Json& m) { m.erase("arch"); }, "missing field `arch`"},
-      {"cible not a text", [](Json& m) { m["cible"] = 1; }, "`cible`"},
-      {"format 2", [](Json& m) { m["format"] = 2; }, "format de version inconnu : 2"},
-      {"version with a letter", [](Json& m) { m["version"] = "0.1.64b"; }, "numéro de version illisible"},
-      {"version empty part", [](Json& m) { m["version"] = "0..1"; }, "numéro de version illisible"},
-      {"household data", [](Json& m) { m["fichiers"][0]["chemin"] = "Donnees/foyer/foyer.sqlite"; }, "chemin refusé"},
-      {"staging folder", [](Json& m) { m["fichiers"][0]["chemin"] = ".mise-a-jour/tembra_pont"; }, "chemin refusé"},
-      {"parent", [](Json& m) { m["fichiers"][0]["chemin"] = "outils/../../x"; }, "chemin refusé"},
-      {"absolute", [](Json& m) { m["fichiers"][0]["chemin"] = "/usr/bin/x"; }, "chemin refusé"},
-      {"twice", [](Json& m) { m["fichiers"][1]["chemin"] = "tembra_pont"; }, "deux fois"},
-      {"short digest", [](Json& m) { m["fichiers"][0]["sha256"] = "abc"; }, "empreinte illisible"},
+      {"another system", [](Json& m) { m["cible"] = "windows"; },
+       "version publiée pour windows/x86_64, pas pour linux/x86_64",
+       "version published for windows/x86_64, not for linux/x86_64"},
+      {"another processor", [](Json& m) { m["arch"] = "aarch64"; }, "linux/aarch64, pas pour", "linux/aarch64, not for"},
+      // The reader's own words under our context.
+      {"no cible", [](Json& m) { m.erase("cible"); }, "manifeste de la version illisible: missing field `cible`",
+       "unreadable release manifest: missing field `cible`"},
+      {"no arch", [](Json& m) { m.erase("arch"); }, "missing field `arch`", "missing field `arch`"},
+      {"cible not a text", [](Json& m) { m["cible"] = 1; }, "manifeste de la version illisible: invalid type for `cible`",
+       "unreadable release manifest: invalid type for `cible`"},
+      {"no name", [](Json& m) { m.erase("nom"); }, "manifeste de la version illisible: missing field `nom` at line 1",
+       "unreadable release manifest: missing field `nom` at line 1"},
+      {"format 2", [](Json& m) { m["format"] = 2; }, "format de version inconnu : 2", "unknown release format: 2"},
+      {"version with a letter", [](Json& m) { m["version"] = "0.1.64b"; }, "numéro de version illisible : « 0.1.64b »",
+       "unreadable version number: “0.1.64b”"},
+      {"version empty part", [](Json& m) { m["version"] = "0..1"; }, "numéro de version illisible",
+       "unreadable version number"},
+      {"household data", [](Json& m) { m["fichiers"][0]["chemin"] = "Donnees/foyer/foyer.sqlite"; },
+       "chemin refusé dans la publication : « Donnees/foyer/foyer.sqlite »",
+       "path refused in the release: “Donnees/foyer/foyer.sqlite”"},
+      {"staging folder", [](Json& m) { m["fichiers"][0]["chemin"] = ".mise-a-jour/tembra_pont"; },
+       "chemin refusé dans la publication", "path refused in the release"},
+      {"parent", [](Json& m) { m["fichiers"][0]["chemin"] = "outils/../../x"; }, "chemin refusé dans le manifeste",
+       "path refused in the manifest"},
+      {"absolute", [](Json& m) { m["fichiers"][0]["chemin"] = "/usr/bin/x"; }, "chemin refusé", "path refused"},
+      {"twice", [](Json& m) { m["fichiers"][1]["chemin"] = "tembra_pont"; },
+       "chemin donné deux fois dans la publication : « tembra_pont »", "path given twice in the release: “tembra_pont”"},
+      {"short digest", [](Json& m) { m["fichiers"][0]["sha256"] = "abc"; }, "empreinte illisible pour tembra_pont",
+       "unreadable digest for tembra_pont"},
       {"2 GiB", [](Json& m) { m["fichiers"][0]["octets"] = std::uint64_t{2} << 30; },
-       "version annoncée trop volumineuse : 2147483653"},
+       "version annoncée trop volumineuse : 2147483653", "announced version too large: 2147483653 bytes"},
       {"sizes that wrap around", [](Json& m) {
          m["fichiers"][0]["octets"] = UINT64_MAX;
          m["fichiers"][1]["octets"] = 2;
-       }, "trop volumineuse : 18446744073709551615"},
-      {"no file", [](Json& m) { m["fichiers"] = Json::array(); }, "aucun fichier"},
+       }, "trop volumineuse : 18446744073709551615", "too large: 18446744073709551615 bytes"},
+      {"no file", [](Json& m) { m["fichiers"] = Json::array(); }, "la version annoncée ne contient aucun fichier",
+       "the announced version contains no file"},
   };
   for (const auto& c : cas) {
     Json m = manifeste_version_essai();
     c.changer(m);
     const auto lu = lire_version_essai(m);
     ASSERT_FALSE(lu) << c.nom;
-    EXPECT_NE(lu.error().texte().find(c.attendu), std::string::npos) << c.nom << ": " << lu.error().texte();
+    const std::string francais = message_erreur_commande(lu.error(), false);
+    const std::string anglais = message_erreur_commande(lu.error(), true);
+    EXPECT_NE(francais.find(c.francais), std::string::npos) << c.nom << ": " << francais;
+    EXPECT_NE(anglais.find(c.anglais), std::string::npos) << c.nom << ": " << anglais;
   }
 }
 
@@ -84,7 +105,9 @@ TEST(ManifestePublication, AManifestPastFourMebibytesIsRefusedUnread) {
   const auto lu = lire_manifeste_publication(
       std::span(reinterpret_cast<const std::uint8_t*>(texte.data()), texte.size()), "linux", "x86_64");
   ASSERT_FALSE(lu);
-  EXPECT_NE(lu.error().texte().find("trop volumineux"), std::string::npos) << lu.error().texte();
+  EXPECT_EQ(message_erreur_commande(lu.error(), false),
+            "manifeste de la version trop volumineux : " + std::to_string(texte.size()) + " octets");
+  EXPECT_EQ(message_erreur_commande(lu.error(), true), "release manifest too large: " + std::to_string(texte.size()) + " bytes");
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ TEST(SignatureManifeste, BothFormsVerifyAndEveryOtherContentIsUnreadable) {
     } else {
       ASSERT_FALSE(r);
       EXPECT_EQ(r.error().texte(), c.issue);
+      EXPECT_EQ(message_erreur_commande(r.error(), true),
+                c.issue == "signature illisible" ? "unreadable signature" : "invalid signature");
     }
   }
 
@@ -201,6 +203,7 @@ TEST(SignatureManifeste, BothFormsVerifyAndEveryOtherContentIsUnreadable) {
     auto r = verifier_signature_octets(signature, octets_de(autre), confiance);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().texte(), "signature invalide");
+    EXPECT_EQ(message_erreur_commande(r.error(), true), "invalid signature");
   }
   // No trusted signer: nothing verifies.
   EXPECT_FALSE(verifier_signature_octets(signature, octets_de(manifeste), {}));

@@ -40,6 +40,18 @@ TEST(ReglesTelechargement, TheIndexReadsBothFormsAndRefusesTheWholeTextOnAnyFaul
                            R"({"a": "1"})", R"([1])", R"({"a": [1]} x)", "", std::string(200, '[').c_str()}) {
     EXPECT_FALSE(lire_index_zst(faux)) << faux;
   }
+  // Its reasons in both languages, the reader's own words under our context.
+  const auto sans_taille = lire_index_zst(R"({"a": {"sha256": "x"}})");
+  ASSERT_FALSE(sans_taille);
+  EXPECT_EQ(message_erreur_commande(sans_taille.error(), false), "zst.json, entrée a : champ `octets` manquant");
+  EXPECT_EQ(message_erreur_commande(sans_taille.error(), true), "zst.json, entry a: missing field `octets`");
+  const auto tableau = lire_index_zst(R"([1])");
+  ASSERT_FALSE(tableau);
+  EXPECT_EQ(message_erreur_commande(tableau.error(), true), "unreadable zst.json: object expected");
+  const auto suite = lire_index_zst(R"({"a": [1]} x)");
+  ASSERT_FALSE(suite);
+  EXPECT_TRUE(message_erreur_commande(suite.error(), false).starts_with("zst.json illisible: ")) << suite.error().texte();
+  EXPECT_TRUE(message_erreur_commande(suite.error(), true).starts_with("unreadable zst.json: ")) << suite.error().texte();
 }
 
 TEST(ReglesTelechargement, OnlyACopySmallerThanTheFileAndNotEmptyIsTaken) {

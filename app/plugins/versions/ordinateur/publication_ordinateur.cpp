@@ -13,6 +13,7 @@
 #include "echange_version.hpp"
 #include "fichier_atomique.hpp"
 #include "mise_a_jour/publication.hpp"
+#include "mise_a_jour/refus_publication.hpp"
 #include "packs/empreinte.hpp"
 #include "packs/serveur_packs.hpp"
 #include "packs/manifeste.hpp"
@@ -44,9 +45,6 @@ std::string encoder_chemin_url(std::string_view chemin) {
   return sortie;
 }
 
-Refus refus_numero_version(const std::string& version) {
-  return {"numéro de version illisible : « " + version + " »", "unreadable version number: “" + version + "”"};
-}
 Refus refus_adresse_https() {
   return {"adresse de mise à jour refusée (https seulement)", "update address refused (https only)"};
 }
@@ -73,7 +71,7 @@ Resultat<moteur::mise_a_jour::ManifestePublication> lire_annonce_signee(const Co
 
 Resultat<void> plus_recente(const ConfigurationMiseAJour& c, const std::string& version) {
   const auto ordre = moteur::mise_a_jour::comparer_versions(version, c.version_courante);
-  if (!ordre) return echec(Erreur(refus_numero_version(version)));
+  if (!ordre) return echec(Erreur(moteur::mise_a_jour::refus_numero_version(version)));
   if (*ordre != std::strong_ordering::greater)
     return echec(Erreur(Refus{"la version " + version + " n'est pas plus récente que " + c.version_courante,
                               "version " + version + " is not newer than " + c.version_courante}));
@@ -170,7 +168,7 @@ Resultat<IssueVerification> verifier_publication(const ConfigurationMiseAJour& c
   IssueVerification issue;
   issue.version_lue = publication->manifeste.version;
   const auto ordre = moteur::mise_a_jour::comparer_versions(issue.version_lue, c.version_courante);
-  if (!ordre) return echec(Erreur(refus_numero_version(c.version_courante)));
+  if (!ordre) return echec(Erreur(moteur::mise_a_jour::refus_numero_version(c.version_courante)));
   if (*ordre == std::strong_ordering::greater) {
     AnnonceVersion a;
     a.manifeste.assign(manifeste->corps.begin(), manifeste->corps.end());
