@@ -271,6 +271,9 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
       << "B's edit reaches A through the flood";
   const Json accepte = pair->demander({{"op", "tcp_accepter"}, {"id", ecoute_tcp["id"]}, {"delai", 1}});
   EXPECT_TRUE(accepte.contains("erreur")) << "A connected to the forged announce";
+  // The edit may cross before the held connections' deadline: each is let go
+  // within the hello's 5 s, so wait for all four before reading how long.
+  EXPECT_TRUE(attendre([&] { return pair->demander({{"op", "etat"}, {"id", tenue["id"]}})["durees"].size() == 4; }, 15s));
   const Json fin_tenue = pair->demander({{"op", "arreter"}, {"id", tenue["id"]}});
   pair->demander({{"op", "arreter"}, {"id", inondation["id"]}});
   pair->demander({{"op", "arreter"}, {"id", inondation_fausse["id"]}});

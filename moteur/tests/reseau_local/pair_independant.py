@@ -1372,6 +1372,11 @@ def traiter(req):
         TACHES[n]["fil"] = t
         t.start()
         return {"id": n}
+    if op == "etat":
+        # What a task has counted so far, without stopping it.
+        t = TACHES[req["id"]]
+        return {k: list(v) if isinstance(v, list) else v for k, v in list(t.items())
+                if k in ("envoyes", "ouvertes", "durees", "acceptees", "duree")}
     if op == "arreter":
         t = TACHES.pop(req["id"])
         t["arret"] = True
