@@ -48,10 +48,9 @@ std::string texte_erreur(const std::pair<int, std::string>& r) {
   return r.first == 400 ? Json::parse(r.second).get<std::string>() : std::string();
 }
 
-std::string lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
+// The shared reader: a /proc file whose process exits mid-read gives what
+// came, where a stream iterator would throw.
+using test::lire;
 
 fs::path fichier_pid(const fs::path& racine) { return racine / "donnees/index/journaux/valhalla.pid"; }
 

@@ -139,7 +139,10 @@ TEST(LancerProcessus, TheChildHasNoneOfOurDescriptorsMasksOrHandlers) {
 
 bool vivant(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // One line, read by the stream: a process that exits mid-read leaves it
+  // short, where a stream iterator would throw.
+  std::string contenu;
+  std::getline(f, contenu);
   if (contenu.empty()) return false;
   const auto parenthese = contenu.rfind(')');
   return parenthese != std::string::npos && contenu.size() > parenthese + 2 && contenu[parenthese + 2] != 'Z';

@@ -30,10 +30,9 @@ fs::path build() {
   return b != nullptr ? fs::path(b) : fs::path(KAVELO_BUILD_DIR);
 }
 
-std::string lire(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
+// The shared reader: a /proc file whose process exits mid-read gives what
+// came, where a stream iterator would throw.
+using test::lire;
 
 bool vivant(pid_t pid) {
   if (pid <= 0 || ::kill(pid, 0) != 0) return false;

@@ -77,7 +77,10 @@ std::vector<std::pair<pid_t, std::string>> enfants_restes(pid_t pid) {
 // Running: present and not a zombie waiting for whoever inherited it.
 bool tourne_encore(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // One line, read by the stream: a process that exits mid-read leaves it
+  // short, where a stream iterator would throw.
+  std::string stat;
+  std::getline(f, stat);
   const auto fin_nom = stat.rfind(')');
   return fin_nom != std::string::npos && fin_nom + 2 < stat.size() && stat[fin_nom + 2] != 'Z';
 }
