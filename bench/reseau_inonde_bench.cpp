@@ -285,12 +285,7 @@ const test::EspacesReseau* espaces_inondation() {
   return espaces.espaces() ? &espaces : nullptr;
 }
 
-bool a_le_membre(test::PontEspace& p, const std::string& prenom) {
-  for (const Json& m : p.json("membres")) {
-    if (m["prenom"] == prenom) return true;
-  }
-  return false;
-}
+bool a_le_membre(test::PontEspace& p, const std::string& prenom) { return test::prenoms_membres(p).contains(prenom); }
 
 constexpr const char* kCleFoyerBanc = "YmFuYy1kdS1mb3llci1zb3VzLWlub25kYXRpb24tISE";
 
@@ -391,8 +386,11 @@ double temps_processeur_s(pid_t pid) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
   std::string ligne;
   std::getline(f, ligne);
-  // The fields after the command's name, which ends with the last ')'.
-  std::istringstream champs(ligne.substr(ligne.rfind(')') + 2));
+  // The fields after the command's name, which ends with the last ')'; none
+  // from a process that has ended.
+  const auto fin_nom = ligne.rfind(')');
+  if (fin_nom == std::string::npos || fin_nom + 2 > ligne.size()) return 0;
+  std::istringstream champs(ligne.substr(fin_nom + 2));
   std::string champ;
   double ticks = 0;
   for (int i = 3; i <= 15 && champs >> champ; ++i) {

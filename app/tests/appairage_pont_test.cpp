@@ -38,23 +38,9 @@ const std::string kAucuneReponse =
     "Aucun appareil n'a répondu. Vérifiez que les deux appareils sont sur le même Wi-Fi et que "
     "l'invitation est encore affichée.";
 
-std::string membre(const std::string& prenom) {
-  return Json{{"membre",
-               {{"prenom", prenom},
-                {"categorie", "adulte"},
-                {"annee_naissance", 1990},
-                {"poids_kg", 60},
-                {"traitements", ""},
-                {"allergies", ""},
-                {"notes", ""}}}}
-      .dump();
-}
+std::string membre(const std::string& prenom) { return test::membre_json(prenom); }
 
-std::set<std::string> prenoms(PontEspace& p) {
-  std::set<std::string> s;
-  for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
-  return s;
-}
+std::set<std::string> prenoms(PontEspace& p) { return test::prenoms_membres(p); }
 
 template <class C>
 bool attendre(C condition, std::chrono::milliseconds delai) {
@@ -562,6 +548,34 @@ TEST_F(PontAppairage, UnArretBrutalEntreLEffacementEtLeRegistre) {
   EXPECT_TRUE(attendre([&] { return prenoms(b) == std::set<std::string>{"Alice"}; }, 30s)) << b.appeler("membres");
   EXPECT_TRUE(attendre([&] { return voit_joignable(a, "Cuisine"); }, 20s)) << a.appeler("appareils_lies");
   EXPECT_EQ(prenoms(a), std::set<std::string>{"Alice"});
+}
+
+// A join whose registry write fails after the wipe leaves the device in its
+// household, syncing: what the household holds comes back to it.
+TEST_F(PontAppairage, UnRegistreQuiNePeutEtreEcritLaisseLaSynchroDuFoyerEnMarche) {
+  EspacesReseau espaces("kpr", 3);
+  PontEspace a(espaces, 1, dossier / "a");
+  PontEspace b(espaces, 2, dossier / "b");
+  PontEspace c(espaces, 3, dossier / "c");
+  ASSERT_TRUE(a.pret() && b.pret() && c.pret());
+  nommer_par_indicatif(a, "Salon");
+  const std::string lien = inviter(a)["invitation"]["lien"];
+  const std::string cle = moteur::encoder_base64(std::vector<std::uint8_t>(32, 7), moteur::kBase64Url);
+  test::provisionner_foyer(b, cle, "Cuisine");
+  test::provisionner_foyer(c, cle, "Garage");
+  ASSERT_TRUE(b.pret() && c.pret());
+  ASSERT_GT(std::stoll(c.appeler("enregistrer_membre", membre("Chloé"))), 0);
+  ASSERT_TRUE(attendre([&] { return prenoms(b).contains("Chloé"); }, 30s)) << b.appeler("membres");
+
+  const fs::path provisoire = b.donnees() / "radio" / "foyer.json.provisoire";
+  fs::create_directories(provisoire / "bloque");
+  b.json("lire_lien_liaison", Json{{"lien", lien}}.dump());
+  EXPECT_FALSE(refus(b, "accepter_liaison", {{"garderDonnees", false}}).empty());
+  fs::remove_all(provisoire);
+  const Json vue = b.json("appareils_lies");
+  ASSERT_TRUE(vue["foyer"].is_object()) << vue.dump();
+  EXPECT_EQ(vue["foyer"]["nom"], "Cuisine");
+  EXPECT_TRUE(attendre([&] { return prenoms(b).contains("Chloé"); }, 30s)) << b.appeler("membres");
 }
 
 TEST_F(PontAppairage, LaVueEtLeServiceDesAppareilsLies) {

@@ -51,11 +51,7 @@ std::string membre_arret(const std::string& prenom) {
       .dump();
 }
 
-bool a_le_membre(PontEspace& p, const std::string& prenom) {
-  for (const Json& m : p.json("membres"))
-    if (m["prenom"] == prenom) return true;
-  return false;
-}
+bool a_le_membre(PontEspace& p, const std::string& prenom) { return test::prenoms_membres(p).contains(prenom); }
 
 TEST(PontArretServices, SigtermWithEveryServiceRunningEndsAtOnceAndLeavesNothing) {
   for (const bool invitation : {true, false}) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "chiffrement/chiffrement.hpp"
+#include "chiffrement/sha256.hpp"
 #include "coffre/scelle_coffre.hpp"
 #include "dialogue_json.hpp"
 #include "dossier_temporaire.hpp"
@@ -47,11 +48,7 @@ std::string membre(const std::string& prenom, int annee = 1990) {
   return test::membre_json(prenom, annee);
 }
 
-std::set<std::string> prenoms(PontEspace& p) {
-  std::set<std::string> s;
-  for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
-  return s;
-}
+std::set<std::string> prenoms(PontEspace& p) { return test::prenoms_membres(p); }
 
 // The members without their local ids, for comparing two devices.
 Json sans_ids(Json membres) {
@@ -83,16 +80,6 @@ long statut_ko(pid_t pid, const std::string& champ) {
 // So that a later VmHWM is the peak from now on.
 void remettre_pic(pid_t pid) {
   std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
-}
-
-std::string en_hex(std::span<const std::uint8_t> o) {
-  std::string h;
-  for (auto x : o) {
-    char t[3];
-    std::snprintf(t, sizeof t, "%02x", x);
-    h += t;
-  }
-  return h;
 }
 
 bool contient(const fs::path& racine, const std::string& texte) {
@@ -299,7 +286,7 @@ TEST_F(PontLiaison, AForeignHouseholdAndAHostilePeerChangeNothing) {
   const auto lot = [&](const std::string& uid, const std::string& prenom) {
     return pair->demander({{"op", "lot_encoder"}, {"lignes", {ligne(uid, prenom)}}})["hex"].get<std::string>();
   };
-  const std::string cle_hex = en_hex(*moteur::decoder_base64(cle, moteur::kBase64Url));
+  const std::string cle_hex = moteur::en_hexadecimal(*moteur::decoder_base64(cle, moteur::kBase64Url));
   const std::string lx = lot("aaaa0000000000000000000000000001", "Xavier");
   const std::string ly = lot("aaaa0000000000000000000000000002", "Yvonne");
   const std::string lz = lot("aaaa0000000000000000000000000003", "Zoé");
@@ -341,7 +328,7 @@ TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
   EspacesReseau espaces("kvt", 3);
   if (!espaces.espaces()) GTEST_SKIP() << "the stranger needs a namespace of its own";
   const std::string cle = cle_jetable();
-  const std::string cle_hex = en_hex(*moteur::decoder_base64(cle, moteur::kBase64Url));
+  const std::string cle_hex = moteur::en_hexadecimal(*moteur::decoder_base64(cle, moteur::kBase64Url));
   PontEspace a(espaces, 1, dossier / "a");
   PontEspace b(espaces, 2, dossier / "b");
   ASSERT_TRUE(a.pret() && b.pret());
@@ -393,6 +380,12 @@ TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
     return ms_depuis(debut);
   };
   const auto arreter = [&](const Json& tache) { return pair->demander({{"op", "arreter"}, {"id", tache["id"]}}); };
+  // What a task has counted so far: a wait ends once what it waits for has
+  // happened, its length only a ceiling.
+  const auto compte = [&](const Json& tache) { return pair->demander({{"op", "etat"}, {"id", tache["id"]}}); };
+  const auto longues = [](const Json& etat, double au_moins) {
+    return std::ranges::count_if(etat["durees"], [&](const Json& d) { return d.get<double>() > au_moins; });
+  };
 
   // Throughout: each device's announces sent again from here, to both, and
   // a server here that answers hellos, then gives a byte every 10 s.
@@ -426,7 +419,10 @@ TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
                                       {"goutte", 10.0}}));
   }
   std::printf("[étranger] sous les gouttes : %lld ms, %lld ms\n", traverser(b, a), traverser(a, b));
-  while (Horloge::now() - debut_gouttes < 35s) std::this_thread::sleep_for(500ms);
+  // Both places each device gave have been let go.
+  while (Horloge::now() - debut_gouttes < 35s &&
+         !std::ranges::all_of(gouttes, [&](const Json& t) { return longues(compte(t), 15.0) >= 2; }))
+    std::this_thread::sleep_for(500ms);
   for (const Json& t : gouttes) {
     const Json fin = arreter(t);
     double plus_longue = 0;
@@ -448,7 +444,9 @@ TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
   }
   const auto debut_trames = Horloge::now();
   std::printf("[étranger] sous les grandes trames : %lld ms, %lld ms\n", traverser(b, a), traverser(a, b));
-  while (Horloge::now() - debut_trames < 15s) std::this_thread::sleep_for(500ms);
+  while (Horloge::now() - debut_trames < 15s &&
+         !std::ranges::all_of(trames, [&](const Json& t) { return compte(t)["ouvertes"].get<int>() > 8; }))
+    std::this_thread::sleep_for(500ms);
   for (const Json& t : trames) {
     const Json fin = arreter(t);
     EXPECT_GT(fin["ouvertes"].get<int>(), 8) << "its frames were cut and it opened others";
@@ -477,6 +475,8 @@ TEST_F(PontLiaison, AStrangerWithoutTheKeyHoldsNeitherTheSyncNorItsMemory) {
   const auto redemarre = Horloge::now();
   std::printf("[étranger] après un redémarrage : %lld ms, %lld ms\n", traverser(pont_serveur, pont_client),
               traverser(pont_client, pont_serveur));
+  // The whole of the stall: the restarted device's connection here has met
+  // its frame's deadline.
   while (Horloge::now() - redemarre < 25s) std::this_thread::sleep_for(500ms);
   for (const Json& t : echos) arreter(t);
   const Json fin_lent = arreter(lent);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -80,6 +81,13 @@ inline void provisionner_foyer(PontEspace& p, const std::string& cle, const std:
   std::ofstream(p.donnees() / "radio" / "foyer.json")
       << R"({"cle":")" << cle << R"(","actif":true,"nom":")" << nom << R"(","appareils":[]})";
   p.demarrer();
+}
+
+// The first names of the bridge's members.
+inline std::set<std::string> prenoms_membres(PontEspace& p) {
+  std::set<std::string> s;
+  for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
+  return s;
 }
 
 // The arguments of `enregistrer_membre` for an adult of that first name.

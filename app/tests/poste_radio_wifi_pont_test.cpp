@@ -165,11 +165,7 @@ TEST(PontPosteWifi, AFloodOnBothPortsHidesNeitherTheOtherTerminalNorTheHousehold
   const std::uint32_t noeud_b = identite_poste(b);
   const auto etat_a = [&] { return a.json("etat_radio"); };
   attendre_poste_wifi(etat_a, [&](const Json& e) { return voit_terminal(e, noeud_b, "Cuisine"); });
-  const auto membres = [](PontEspace& p) {
-    std::set<std::string> s;
-    for (const Json& m : p.json("membres")) s.insert(m["prenom"].get<std::string>());
-    return s;
-  };
+  const auto membres = [](PontEspace& p) { return test::prenoms_membres(p); };
   ASSERT_GT(std::stoll(b.appeler("enregistrer_membre", test::membre_json("Avant"))), 0);
   attendre_poste_wifi([&] { return Json(membres(a).contains("Avant")); }, [](const Json& v) { return v == true; });
 

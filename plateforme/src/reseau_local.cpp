@@ -290,8 +290,14 @@ void SocketUdp::lire_tant_que_vient() {
     if (attente[1].revents != 0) return;
     auto n = lot.lire(fd_);
     if (!n) {
-      std::lock_guard v(verrou_);
-      erreur_en_attente_ = erreur_systeme(n.error());
+      {
+        std::lock_guard v(verrou_);
+        erreur_en_attente_ = erreur_systeme(n.error());
+      }
+      // A lasting error is not read again in a loop: a short pause, during
+      // which a stop is still heard.
+      pollfd reveil{reveil_, POLLIN, 0};
+      if (::poll(&reveil, 1, 100) > 0) return;
       continue;
     }
     // Checked and copied outside the lock; the lock only to append.

@@ -5,6 +5,7 @@
 
 #include "commandes/arguments_stricts.hpp"
 #include "commandes/requete.hpp"
+#include "commun_greffons/encodage_json.hpp"
 #include "langue.hpp"
 #include "poste_radio/recherche_bluetooth.hpp"
 #include "taches.hpp"
@@ -35,7 +36,7 @@ class GreffonBluetooth : public plateforme::Greffon {
     if (!etat) {
       auto lue = lire_argument_strict_optionnel<std::uint64_t>(r, "dureeMs");
       if (!lue) {
-        appel.repondeur.rejeter(message_erreur_commande(lue.error(), anglais()));
+        rejeter_erreur(appel.repondeur, lue.error());
         return true;
       }
       duree_ms = *lue;
@@ -46,11 +47,11 @@ class GreffonBluetooth : public plateforme::Greffon {
     plateforme::lancer_tache_bloquante([etat, duree_ms, services, emplacement, repondeur = appel.repondeur]() mutable {
       if (etat) {
         auto d = lire_etat_bluetooth(services, *emplacement);
-        if (!d) return (void)repondeur.rejeter(message_erreur_commande(d.error(), anglais()));
+        if (!d) return rejeter_erreur(repondeur, d.error());
         return (void)repondeur.repondre(plateforme::ReponseAppel{true, ecrire_disponibilite(*d), {}});
       }
       auto m = rechercher_modules(services, *emplacement, duree_recherche(duree_ms));
-      if (!m) return (void)repondeur.rejeter(message_erreur_commande(m.error(), anglais()));
+      if (!m) return rejeter_erreur(repondeur, m.error());
       repondeur.repondre(plateforme::ReponseAppel{true, ecrire_module_bluetooth_json(std::move(*m)), {}});
     });
     return true;

@@ -55,23 +55,23 @@ std::optional<std::size_t> debut_chapitre_suivant(const Json& media, std::size_t
 
 void parler(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur repondeur) {
   auto texte = lire_argument_strict<std::string>(r, "texte");
-  if (!texte) return (void)repondeur.rejeter(texte.error().texte());
+  if (!texte) return rejeter_erreur(repondeur, texte.error());
   auto morceaux = optionnel<std::vector<std::string>>(r, "morceaux", lire_textes);
-  if (!morceaux) return (void)repondeur.rejeter(morceaux.error().texte());
+  if (!morceaux) return rejeter_erreur(repondeur, morceaux.error());
   auto langue = lire_argument_strict_optionnel<std::string>(r, "langue");
-  if (!langue) return (void)repondeur.rejeter(langue.error().texte());
+  if (!langue) return rejeter_erreur(repondeur, langue.error());
   auto vitesse = lire_argument_strict_optionnel<double>(r, "vitesse");
-  if (!vitesse) return (void)repondeur.rejeter(vitesse.error().texte());
+  if (!vitesse) return rejeter_erreur(repondeur, vitesse.error());
   auto debut = optionnel<std::uint32_t>(r, "debut", lire_u32);
-  if (!debut) return (void)repondeur.rejeter(debut.error().texte());
+  if (!debut) return rejeter_erreur(repondeur, debut.error());
   auto media = optionnel<Json>(r, "media", [](const Json& v) { return v; });
-  if (!media) return (void)repondeur.rejeter(media.error().texte());
+  if (!media) return rejeter_erreur(repondeur, media.error());
   auto fin_chapitre = lire_argument_strict_optionnel<bool>(r, "arretFinChapitre");
-  if (!fin_chapitre) return (void)repondeur.rejeter(fin_chapitre.error().texte());
+  if (!fin_chapitre) return rejeter_erreur(repondeur, fin_chapitre.error());
   auto dans_ms = lire_argument_strict_optionnel<std::uint64_t>(r, "arretDansMs");
-  if (!dans_ms) return (void)repondeur.rejeter(dans_ms.error().texte());
+  if (!dans_ms) return rejeter_erreur(repondeur, dans_ms.error());
   auto lecture = optionnel<std::uint32_t>(r, "lecture", lire_u32);
-  if (!lecture) return (void)repondeur.rejeter(lecture.error().texte());
+  if (!lecture) return rejeter_erreur(repondeur, lecture.error());
 
   std::vector<std::string> passages =
       *morceaux && !(*morceaux)->empty() ? std::move(**morceaux) : std::vector<std::string>{};
@@ -91,12 +91,11 @@ void parler(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur
   // With nowhere to play, the tool would end at once and the reading would
   // pass for heard.
   if (!parole->sortie_presente())
-    return (void)repondeur.rejeter(message_erreur_commande(
-        Erreur(Refus{"Lecture impossible : aucune sortie audio trouvée sur cet ordinateur. Branchez des "
-                     "haut-parleurs ou un casque, puis réessayez.",
-                     "Could not play: no audio output found on this computer. Plug in speakers or "
-                     "headphones, then try again."}),
-        anglais()));
+    return rejeter_erreur(repondeur,
+                          Erreur(Refus{"Lecture impossible : aucune sortie audio trouvée sur cet ordinateur. Branchez "
+                                       "des haut-parleurs ou un casque, puis réessayez.",
+                                       "Could not play: no audio output found on this computer. Plug in speakers or "
+                                       "headphones, then try again."}));
 
   plateforme::LectureParole l;
   l.lecture = lecture->value_or(0);
@@ -138,33 +137,33 @@ void choisir_dossier(plateforme::Coquille&, RequetePage, plateforme::Repondeur r
 
 void suivi_gps(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
   auto actif = lire_argument_strict<bool>(r, "actif");
-  if (!actif) return (void)repondeur.rejeter(actif.error().texte());
+  if (!actif) return rejeter_erreur(repondeur, actif.error());
   auto intervalle = lire_argument_strict_optionnel<std::uint64_t>(r, "intervalleMs");
-  if (!intervalle) return (void)repondeur.rejeter(intervalle.error().texte());
+  if (!intervalle) return rejeter_erreur(repondeur, intervalle.error());
   auto distance = lire_argument_strict_optionnel<double>(r, "distanceMinM");
-  if (!distance) return (void)repondeur.rejeter(distance.error().texte());
+  if (!distance) return rejeter_erreur(repondeur, distance.error());
   auto arriere_plan = lire_argument_strict_optionnel<bool>(r, "arrierePlan");
-  if (!arriere_plan) return (void)repondeur.rejeter(arriere_plan.error().texte());
+  if (!arriere_plan) return rejeter_erreur(repondeur, arriere_plan.error());
   auto titre = lire_argument_strict_optionnel<std::string>(r, "titre");
-  if (!titre) return (void)repondeur.rejeter(titre.error().texte());
+  if (!titre) return rejeter_erreur(repondeur, titre.error());
   encoder_corps_json(repondeur, {{"actif", false}, {"natif", false}});
 }
 
 void imprimer(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
   auto titre = lire_argument_strict<std::string>(r, "titre");
-  if (!titre) return (void)repondeur.rejeter(titre.error().texte());
+  if (!titre) return rejeter_erreur(repondeur, titre.error());
   auto format = lire_argument_strict_optionnel<std::string>(r, "format");
-  if (!format) return (void)repondeur.rejeter(format.error().texte());
+  if (!format) return rejeter_erreur(repondeur, format.error());
   auto paysage = lire_argument_strict_optionnel<bool>(r, "paysage");
-  if (!paysage) return (void)repondeur.rejeter(paysage.error().texte());
+  if (!paysage) return rejeter_erreur(repondeur, paysage.error());
   repondeur.rejeter("Sur ordinateur, l'impression passe par window.print().");
 }
 
 void reveler(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
   auto chemin = lire_argument_strict<std::string>(r, "chemin");
-  if (!chemin) return (void)repondeur.rejeter(chemin.error().texte());
+  if (!chemin) return rejeter_erreur(repondeur, chemin.error());
   auto admis = chemin_export_autorise(*chemin);
-  if (!admis) return (void)repondeur.rejeter(admis.error().texte());
+  if (!admis) return rejeter_erreur(repondeur, admis.error());
   if (auto montre = plateforme::montrer_dans_le_gestionnaire(*admis); !montre)
     return (void)repondeur.rejeter("Le dossier des exports ne s'ouvre pas : " + montre.error().texte());
   encoder_corps_json(repondeur, nullptr);
@@ -172,15 +171,15 @@ void reveler(plateforme::Coquille&, RequetePage r, plateforme::Repondeur reponde
 
 void enregistrer_copie(plateforme::Coquille&, RequetePage r, plateforme::Repondeur repondeur) {
   auto chemin = lire_argument_strict<std::string>(r, "chemin");
-  if (!chemin) return (void)repondeur.rejeter(chemin.error().texte());
+  if (!chemin) return rejeter_erreur(repondeur, chemin.error());
   auto admis = chemin_export_autorise(*chemin);
-  if (!admis) return (void)repondeur.rejeter(admis.error().texte());
+  if (!admis) return rejeter_erreur(repondeur, admis.error());
   repondeur.rejeter("Sur ordinateur, l'export est déjà dans le dossier des exports.");
 }
 
 void taire(plateforme::Coquille& coquille, RequetePage r, plateforme::Repondeur repondeur) {
   auto oublier = lire_argument_strict_optionnel<bool>(r, "oublier");
-  if (!oublier) return (void)repondeur.rejeter(oublier.error().texte());
+  if (!oublier) return rejeter_erreur(repondeur, oublier.error());
   if (auto* parole = coquille.etats().trouver<plateforme::Parole>()) parole->taire();
   encoder_corps_json(repondeur, nullptr);
 }

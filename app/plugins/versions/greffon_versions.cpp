@@ -44,7 +44,7 @@ class GreffonVersions : public plateforme::Greffon {
   static void repondre(plateforme::Repondeur& repondeur, const std::optional<Resultat<Json>>& reponse) {
     // None: the program restarts, and the call is never answered.
     if (!reponse) return;
-    if (!*reponse) return (void)repondeur.rejeter(message_erreur_commande(reponse->error(), anglais()));
+    if (!*reponse) return rejeter_erreur(repondeur, reponse->error());
     encoder_corps_json(repondeur, **reponse);
   }
 

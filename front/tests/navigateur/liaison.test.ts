@@ -14,7 +14,8 @@ import { canalPrive as canalFr, liaisonAppareil as liaisonFr, wifiLocal as wifiF
 import { parametres as parametresFr } from '../../src/langues/fr/parametres';
 import { appelPage } from './appels';
 import { EspacesReseau } from './espaces-reseau';
-import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Onglet, type Pont } from './pont';
+import { ReseauNavigateurs } from './reseau-navigateurs';
+import { auRepos, demarrerPont, dossierBuild, lancerChromium, ouvrir, passerLancement, recharger, type Pont } from './pont';
 
 const TEXTES = {
   fr: {
@@ -66,27 +67,6 @@ async function ouvrirFoyer(page: Page, langue: Langue) {
 }
 
 // Bridges and browsers of a test, stopped and removed at its end.
-class Reseau {
-  espaces: EspacesReseau;
-  ponts: Pont[] = [];
-  navigateurs: Browser[] = [];
-  constructor(prefixe: string, terminaux: number) {
-    this.espaces = new EspacesReseau(prefixe, terminaux);
-  }
-  async terminal(n: number, langue: Langue, options: { nouveauFoyer?: boolean; horloge?: boolean; environnement?: Record<string, string> } = {}): Promise<Onglet & { pont: Pont }> {
-    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement: options.environnement });
-    this.ponts.push(pont);
-    const navigateur = await lancerChromium({ espace: pont.espace });
-    this.navigateurs.push(navigateur);
-    const onglet = await ouvrir(navigateur, pont, { langue: TEXTES[langue].locale, ...options });
-    return { ...onglet, pont };
-  }
-  async fin() {
-    await Promise.all(this.navigateurs.map((n) => n.close().catch(() => {})));
-    await Promise.all(this.ponts.map((p) => p.arreter()));
-    this.espaces.detruire();
-  }
-}
 
 // The command bodies the page sent to `nom`, in order.
 function suivreEnvois(page: Page, nom: string): unknown[] {
@@ -117,10 +97,10 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
   const l = x.l;
 
   test('one page invites, the other joins by its number; then the devices card, the phones and leaving', async ({ expect }) => {
-    const reseau = new Reseau(langue === 'fr' ? 'lnf' : 'lne', 2);
+    const reseau = new ReseauNavigateurs(langue === 'fr' ? 'lnf' : 'lne', 2);
     try {
-      const a = await reseau.terminal(1, langue, { horloge: true });
-      const b = await reseau.terminal(2, langue);
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale, horloge: true });
+      const b = await reseau.terminal(2, { locale: TEXTES[langue].locale });
       await nommerParIndicatif(a.page, a.pont, 'Salon');
       await appelPage(a.page, a.pont, 'enregistrer_membre', membre('Alice'));
       await appelPage(b.page, b.pont, 'enregistrer_membre', membre('Bruno'));
@@ -224,10 +204,10 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
   });
 
   test('with a channel the group role is offered and hands the channel over; a neighbour\'s burst of attempts is named', async ({ expect }) => {
-    const reseau = new Reseau(langue === 'fr' ? 'lgf' : 'lge', 3);
+    const reseau = new ReseauNavigateurs(langue === 'fr' ? 'lgf' : 'lge', 3);
     try {
-      const a = await reseau.terminal(1, langue);
-      const b = await reseau.terminal(2, langue);
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale });
+      const b = await reseau.terminal(2, { locale: TEXTES[langue].locale });
       await nommerParIndicatif(a.page, a.pont, 'Salon');
       await nommerParIndicatif(b.page, b.pont, 'Voisin');
       const cree = await appelPage<{ groupe: { empreinte: string } }>(a.page, a.pont, 'creer_canal_prive', { nom: 'Renards', prereglage: 'long-slow' });
@@ -291,15 +271,15 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
   });
 
   test('the set-up path joins a household prepared elsewhere; a handed-over link opens its dialog', async ({ expect }) => {
-    const reseau = new Reseau(langue === 'fr' ? 'lmf' : 'lme', 3);
+    const reseau = new ReseauNavigateurs(langue === 'fr' ? 'lmf' : 'lme', 3);
     try {
-      const a = await reseau.terminal(1, langue);
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale });
       await nommerParIndicatif(a.page, a.pont, 'Salon');
       await appelPage(a.page, a.pont, 'enregistrer_membre', membre('Alice'));
       const vue = await appelPage<{ invitation: { numero: string; lien: string } }>(a.page, a.pont, 'inviter_appareil', { role: 'foyer' });
 
       // A new device, in its guided set-up, up to the household step.
-      const c = await reseau.terminal(2, langue, { nouveauFoyer: true });
+      const c = await reseau.terminal(2, { locale: TEXTES[langue].locale, nouveauFoyer: true });
       await passerLancement(c.page);
       const fenetre = c.page.getByRole('dialog', { name: x.miseEnPlace });
       await fenetre.waitFor();
@@ -324,7 +304,7 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
       await c.page.screenshot({ path: join(captures, `liaison-${langue}-mise-en-place.png`) });
 
       // A link handed to the program opens the linking dialog with its proposal.
-      const d = await reseau.terminal(3, langue);
+      const d = await reseau.terminal(3, { locale: TEXTES[langue].locale });
       await passerLancement(d.page);
       await d.page.route('**/ipc/prendre_ouvertures', (r) =>
         r.fulfill({ json: [{ genre: 'lien', id: 1, nom: '', lien: vue.invitation.lien }] }));
@@ -344,12 +324,12 @@ cote.each(['fr', 'en'] as const)('linked devices (%s)', (langue) => {
   });
 
   test('two stations without a module show each other on the local Wi-Fi', async ({ expect }) => {
-    const reseau = new Reseau('kpx', 2);
+    const reseau = new ReseauNavigateurs('kpx', 2);
     try {
       // The tests' group key, until the household's private channel gives one.
       const environnement = { TEMBRA_CLE_GROUPE_WIFI: 'b'.repeat(64) };
-      const a = await reseau.terminal(1, langue, { environnement });
-      const b = await reseau.terminal(2, langue, { environnement });
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale, environnement });
+      const b = await reseau.terminal(2, { locale: TEXTES[langue].locale, environnement });
       for (const [t, indicatif] of [[a, 'Salon'], [b, 'Cuisine']] as const) {
         await passerLancement(t.page);
         const reglages = await appelPage<Record<string, Record<string, unknown>>>(t.page, t.pont, 'lire_parametres');

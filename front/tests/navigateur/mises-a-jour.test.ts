@@ -10,39 +10,30 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { parLaPalette } from './appels';
+import { creerSignataire, type Signataire } from './paquets-essai';
 import { attendre, auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, prefixeVolumesPrives } from './pont';
 
 const SOURCES = join(import.meta.dirname, '../../..');
-const SCRIPT = join(dossierBuild, 'essais', 'paquet_essai.py');
 const captures = join(dossierBuild, 'captures');
 let navigateur: Browser;
-let cles: string;
-let clePublique: string;
+let signataire: Signataire;
 
 beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
-  cles = mkdtempSync(join(tmpdir(), 'kavelo-cle-'));
-  clePublique = execFileSync('python3', [SCRIPT, 'cle', cles]).toString().trim();
+  signataire = creerSignataire();
   navigateur = await lancerChromium({ webgl: true });
 }, 40_000);
 
 afterAll(async () => {
   await navigateur?.close();
-  rmSync(cles, { recursive: true, force: true });
+  signataire?.supprimer();
 });
 
-// A package folder written by the independent script.
-function paquet(dossier: string, description: Record<string, unknown>) {
-  const fichier = `${dossier}.description.json`;
-  mkdirSync(dirname(dossier), { recursive: true });
-  writeFileSync(fichier, JSON.stringify({ dossier, cle: join(cles, 'cle.pem'), ...description }));
-  execFileSync('python3', [SCRIPT, 'paquet', fichier]);
-  rmSync(fichier);
-}
+const paquet = (dossier: string, description: Record<string, unknown>) => signataire.paquet(dossier, description);
 
 const TEXTES = {
   fr: {
@@ -138,7 +129,7 @@ describe.each(['fr', 'en'] as const)('update packages (%s)', (langue) => {
       ],
     });
     paquet(join(choisi, 'non-signe'), { nom: 'Pack sans signature', version: '1', forme: 'aucune', fichiers: [{ chemin: 'donnees/x', texte: 'x' }] });
-    const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: clePublique }, prefixe: prefixeVolumesPrives() });
+    const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: signataire.clePublique }, prefixe: prefixeVolumesPrives() });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });
       // Before: the map has nothing to draw.
@@ -223,7 +214,7 @@ describe.each(['fr', 'en'] as const)('update packages (%s)', (langue) => {
     paquet(join(choisi, 'modifie'), { nom: 'Pack modifié', version: '1', fichiers: [{ chemin: 'donnees/carte/b.txt', texte: 'bon' }] });
     // Changed after signing, its size kept: only the installation's digest sees it.
     writeFileSync(join(choisi, 'modifie', 'donnees', 'carte', 'b.txt'), 'mal');
-    const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: clePublique } });
+    const pont = await demarrerPont({ environnement: { TEMBRA_CLE_PAQUETS: signataire.clePublique } });
     try {
       symlinkSync(dehors, join(pont.racine, 'donnees', 'lienext'));
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: x.langue });

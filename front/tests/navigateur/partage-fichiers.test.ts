@@ -6,18 +6,18 @@
 // devices paired by number on the group's private channel, one on its radio
 // module, share both ways, B fetches a pack A sent, and a search for new
 // files says what it found.
-import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { beforeAll, describe, test } from 'vitest';
 import { partageFichiers as fichiersEn } from '../../src/langues/en/partageFichiers';
 import { partageFichiers as fichiersFr } from '../../src/langues/fr/partageFichiers';
 import { appelPage } from './appels';
 import { EspacesReseau } from './espaces-reseau';
 import { demarrerModule } from './module-essai';
-import { demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Onglet, type Pont } from './pont';
+import { creerSignataire } from './paquets-essai';
+import { ReseauNavigateurs } from './reseau-navigateurs';
+import { dossierBuild, entrerDepuisAccueil, passerLancement, type Onglet, type Pont } from './pont';
 
 const TEXTES = {
   fr: {
@@ -48,35 +48,13 @@ function suivreEnvois(page: Page, nom: string): unknown[] {
 }
 
 const captures = join(dossierBuild, 'captures');
-const SCRIPT_PAQUETS = join(dossierBuild, 'essais', 'paquet_essai.py');
 beforeAll(() => {
   mkdirSync(captures, { recursive: true });
 });
 
-class Reseau {
-  espaces: EspacesReseau;
-  ponts: Pont[] = [];
-  navigateurs: Browser[] = [];
-  constructor(prefixe: string) {
-    this.espaces = new EspacesReseau(prefixe, 2);
-  }
-  // `environnement`: by default the tests' group key, for a test that does
-  // not join the devices to one private channel itself.
-  async terminal(n: number, langue: Langue, environnement: Record<string, string> = { TEMBRA_CLE_GROUPE_WIFI: 'c'.repeat(64) }):
-  Promise<Onglet & { pont: Pont }> {
-    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement });
-    this.ponts.push(pont);
-    const navigateur = await lancerChromium({ espace: pont.espace });
-    this.navigateurs.push(navigateur);
-    const onglet = await ouvrir(navigateur, pont, { langue: TEXTES[langue].locale });
-    return { ...onglet, pont };
-  }
-  async fin() {
-    await Promise.all(this.navigateurs.map((n) => n.close().catch(() => {})));
-    await Promise.all(this.ponts.map((p) => p.arreter()));
-    this.espaces.detruire();
-  }
-}
+// The tests' group key, for a test that does not join the devices to one
+// private channel itself.
+const CLE_GROUPE = { TEMBRA_CLE_GROUPE_WIFI: 'c'.repeat(64) };
 
 // The station on the local Wi-Fi alone, or on what `messagerie` says (a module's port).
 async function connecter(t: Onglet & { pont: Pont }, indicatif: string, messagerie: Record<string, unknown> = { port: 'wifi' }) {
@@ -117,10 +95,10 @@ cote.each(['fr', 'en'] as const)('files over the local Wi-Fi (%s)', (langue) => 
   const f = x.f;
 
   test('A shares, B receives by itself, exports and imports; a large offer waits for a yes', async ({ expect }) => {
-    const reseau = new Reseau(langue === 'fr' ? 'pff' : 'pfe');
+    const reseau = new ReseauNavigateurs(langue === 'fr' ? 'pff' : 'pfe', 2);
     try {
-      const a = await reseau.terminal(1, langue);
-      const b = await reseau.terminal(2, langue);
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale, environnement: CLE_GROUPE });
+      const b = await reseau.terminal(2, { locale: TEXTES[langue].locale, environnement: CLE_GROUPE });
       await connecter(a, 'Salon');
       await connecter(b, 'Cuisine');
       const panneauA = await ouvrirFichiers(a.page, langue);
@@ -215,25 +193,19 @@ cote.each(['fr', 'en'] as const)('devices paired by number on the group channel 
   const f = x.f;
 
   test('a file shared on either shows on the other within 30 s; the search says what it found', async ({ expect }) => {
-    const reseau = new Reseau(langue === 'fr' ? 'pfa' : 'pfb');
+    const reseau = new ReseauNavigateurs(langue === 'fr' ? 'pfa' : 'pfb', 2);
     const module = await demarrerModule();
-    const cles = mkdtempSync(join(tmpdir(), 'kavelo-cle-'));
+    // Both trust the key that signs the pack A has installed.
+    const signataire = creerSignataire();
     try {
-      // Both trust the key that signs the pack A has installed.
-      const clePublique = execFileSync('python3', [SCRIPT_PAQUETS, 'cle', cles]).toString().trim();
-      const a = await reseau.terminal(1, langue, { TEMBRA_CLE_PAQUETS: clePublique });
-      const b = await reseau.terminal(2, langue, { TEMBRA_CLE_PAQUETS: clePublique });
+      const a = await reseau.terminal(1, { locale: TEXTES[langue].locale, environnement: { TEMBRA_CLE_PAQUETS: signataire.clePublique } });
+      const b = await reseau.terminal(2, { locale: TEXTES[langue].locale, environnement: { TEMBRA_CLE_PAQUETS: signataire.clePublique } });
       await passerLancement(a.page);
       await passerLancement(b.page);
       const paquet = join(a.pont.racine, 'mises-a-jour', 'atlas-1');
-      const description = `${paquet}.description.json`;
-      mkdirSync(join(a.pont.racine, 'mises-a-jour'), { recursive: true });
-      writeFileSync(description, JSON.stringify({
-        dossier: paquet, cle: join(cles, 'cle.pem'), nom: 'Atlas d’essai', version: '1',
-        fichiers: [{ chemin: 'donnees/atlas/atlas.bin', octets: 200_000, graine: 4 }],
-      }));
-      execFileSync('python3', [SCRIPT_PAQUETS, 'paquet', description]);
-      rmSync(description);
+      signataire.paquet(paquet, {
+        nom: 'Atlas d’essai', version: '1', fichiers: [{ chemin: 'donnees/atlas/atlas.bin', octets: 200_000, graine: 4 }],
+      });
       await appelPage(a.page, a.pont, 'installer_mise_a_jour', { dossier: paquet });
       // Paired by number, as the devices page does it.
       const vue = await appelPage<{ invitation: { numero: string } }>(a.page, a.pont, 'inviter_appareil', { role: 'foyer' });
@@ -295,7 +267,7 @@ cote.each(['fr', 'en'] as const)('devices paired by number on the group channel 
     } finally {
       await reseau.fin();
       await module.arreter();
-      rmSync(cles, { recursive: true, force: true });
+      signataire.supprimer();
     }
   });
 });

@@ -9,35 +9,33 @@
 // own, the household sync's failures (a peer that never answers the hello,
 // a device of another household), the local Wi-Fi's port taken and the
 // transfers' failures between two terminals read in English too.
-import { execFileSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appel, appelPage, parLaPalette } from './appels';
 import { EspacesReseau } from './espaces-reseau';
+import { creerSignataire, type Signataire } from './paquets-essai';
+import { ReseauNavigateurs } from './reseau-navigateurs';
 import { PairIndependant, tenirPort } from './pair-reseau';
 import { auRepos, demarrerPont, dossierBuild, entrerDepuisAccueil, lancerChromium, ouvrir, passerLancement, type Pont } from './pont';
 
-const SCRIPT = join(dossierBuild, 'essais', 'paquet_essai.py');
 const captures = join(dossierBuild, 'captures');
 const BASE = 1413827906;
 let navigateur: Browser;
-let cles: string;
-let clePublique: string;
+let signataire: Signataire;
 
 beforeAll(async () => {
   mkdirSync(captures, { recursive: true });
-  cles = mkdtempSync(join(tmpdir(), 'kavelo-cle-'));
-  clePublique = execFileSync('python3', [SCRIPT, 'cle', cles]).toString().trim();
+  signataire = creerSignataire();
   navigateur = await lancerChromium();
 }, 40_000);
 
 afterAll(async () => {
   await navigateur?.close();
-  rmSync(cles, { recursive: true, force: true });
+  signataire?.supprimer();
 });
 
 // French of ours: the letters English does not write, the quotes, and the
@@ -65,14 +63,7 @@ async function refus(pont: Pont, nom: string, corps: unknown = {}): Promise<stri
   throw new Error(`${nom} was not refused`);
 }
 
-// A package folder written by the independent script.
-function paquet(dossier: string, description: Record<string, unknown>) {
-  const fichier = `${dossier}.description.json`;
-  mkdirSync(dirname(dossier), { recursive: true });
-  writeFileSync(fichier, JSON.stringify({ dossier, cle: join(cles, 'cle.pem'), ...description }));
-  execFileSync('python3', [SCRIPT, 'paquet', fichier]);
-  rmSync(fichier);
-}
+const paquet = (dossier: string, description: Record<string, unknown>) => signataire.paquet(dossier, description);
 
 // A channel link as the firmware's app writes one (a ChannelSet): a private
 // key, a name, the preset in use and the band.
@@ -228,7 +219,7 @@ describe.each(FOYERS)('an English-speaking household ($langue)', (foyer: Foyer) 
   // engine, they reach an English page in English.
   test('every refusal of a package it will not install is English, on the updates tab too', async () => {
     const travail = mkdtempSync(join(tmpdir(), 'kavelo-paquets-'));
-    const pont = await demarrerPont({ reglages: foyer.territoire, environnement: { TEMBRA_CLE_PAQUETS: clePublique } });
+    const pont = await demarrerPont({ reglages: foyer.territoire, environnement: { TEMBRA_CLE_PAQUETS: signataire.clePublique } });
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: foyer.langue });
       await passerLancement(page);
@@ -533,22 +524,13 @@ enReseau.each(FOYERS)('an English-speaking household on its local network ($lang
   // B says yes. B's own transfer port is held by another program, so A
   // cannot ask B for its files either.
   test('the transfers\' failures read in English on the sharing panel', async ({ expect }) => {
-    const espaces = new EspacesReseau(court === 'en-gb' ? 'rpg' : 'rpu', 2);
-    const ponts: Pont[] = [];
-    const navigateurs: Browser[] = [];
+    const reseau = new ReseauNavigateurs(court === 'en-gb' ? 'rpg' : 'rpu', 2);
     let liberer: (() => Promise<void>) | undefined;
     try {
-      const environnement = { TEMBRA_CLE_GROUPE_WIFI: 'd'.repeat(64) };
-      const terminaux = [];
-      for (const n of [1, 2]) {
-        const pont = await demarrerPont({ reglages: foyer.territoire, reseau: { espaces, terminal: n }, environnement });
-        ponts.push(pont);
-        const navigateur = await lancerChromium({ espace: pont.espace });
-        navigateurs.push(navigateur);
-        terminaux.push({ pont, ...(await ouvrir(navigateur, pont, { langue: foyer.langue })) });
-      }
-      const [a, b] = terminaux;
-      liberer = await tenirPort(espaces, 2, 'tcp', 48869);
+      const options = { locale: foyer.langue, reglages: foyer.territoire, environnement: { TEMBRA_CLE_GROUPE_WIFI: 'd'.repeat(64) } };
+      const a = await reseau.terminal(1, options);
+      const b = await reseau.terminal(2, options);
+      liberer = await tenirPort(reseau.espaces, 2, 'tcp', 48869);
       for (const [t, indicatif] of [[a, 'Harbour'], [b, 'Lighthouse']] as const) {
         await passerLancement(t.page);
         await connecterWifi(t.page, t.pont, indicatif);
@@ -580,9 +562,7 @@ enReseau.each(FOYERS)('an English-speaking household on its local network ($lang
       }
     } finally {
       await liberer?.();
-      await Promise.all(navigateurs.map((n) => n.close().catch(() => {})));
-      await Promise.all(ponts.map((p) => p.arreter()));
-      espaces.detruire();
+      await reseau.fin();
     }
   });
 });

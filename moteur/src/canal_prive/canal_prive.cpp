@@ -10,6 +10,7 @@
 #include "file/cout_texte.hpp"
 #include "coffre/dossiers_proteges.hpp"
 #include "json_strict.hpp"
+#include "reseau_local/alea.hpp"
 
 namespace kavelo::moteur::canal_prive {
 
@@ -74,6 +75,13 @@ CanalPrive CanalPrive::depuis(const r::CanalMaillage& canal) {
 
 r::CanalMaillage CanalPrive::maillage() const {
   return r::CanalMaillage{nom, r::Octets(cle.data(), cle.data() + cle.size()), prereglage, region_us};
+}
+
+std::string CanalPrive::lien() const {
+  r::CanalMaillage copie = maillage();
+  std::string texte = r::ecrire_lien_maillage(copie);
+  effacer_canal_maillage(copie);
+  return texte;
 }
 
 fs::path chemin_canal_prive(const fs::path& donnees) { return donnees / "radio" / "groupe.json"; }
@@ -151,9 +159,7 @@ Resultat<void> enregistrer_canal_prive(EtatCanalPrive& etat, const std::optional
     etat.canal.reset();
     return {};
   }
-  r::CanalMaillage maillage = canal->maillage();
-  LienSecret lien(r::ecrire_lien_maillage(maillage));
-  effacer_canal_maillage(maillage);
+  LienSecret lien(canal->lien());
   Json fichier = Json::object();
   fichier["lien"] = lien.texte();
   LienSecret texte(fichier.dump());
@@ -197,7 +203,7 @@ Resultat<CanalPrive> verifier_lien_canal(EtatCanalPrive& etat, std::string_view 
 Resultat<CanalPrive> tirer_canal_prive(std::string_view nom, std::string_view prereglage, bool region_us) {
   std::array<std::uint8_t, 32> tirage{};
   if (!tirer_aleatoire(tirage.data(), tirage.size())) {
-    return echec(Erreur(Refus{kAleaIndisponible, "The system's random generator is unavailable."}));
+    return echec(Erreur(reseau_local::refus_alea_indisponible()));
   }
   const SecretVariable cle{std::span<const std::uint8_t>(tirage)};
   effacer_memoire(tirage.data(), tirage.size());

@@ -27,6 +27,8 @@ struct CanalPrive {
   static CanalPrive depuis(const kavelo::radio::CanalMaillage& canal);
   // A plain copy for the radio library; whoever takes it drops it once used.
   kavelo::radio::CanalMaillage maillage() const;
+  // Its link; the plain copy of the key made on the way is wiped.
+  std::string lien() const;
   bool operator==(const CanalPrive&) const = default;
 };
 
@@ -42,7 +44,6 @@ enum class RegionVoulue { Eu868, Us, Toutes };
 
 inline constexpr const char* kAucunCanalPrive = "Créez ou rejoignez d'abord un canal privé.";
 Refus refus_aucun_canal_prive();
-inline constexpr const char* kAleaIndisponible = "Générateur aléatoire du système indisponible.";
 
 std::filesystem::path chemin_canal_prive(const std::filesystem::path& donnees);
 

@@ -73,9 +73,7 @@ Resultat<VueCanalPrive> qr_lien_canal(EtatCanalPrive& etat, poste_radio::EtatRad
     g.nom = canal->nom;
     g.prereglage = std::string(texte_prereglage(canal->prereglage));
     g.empreinte = empreinte_cle(canal->cle.octets());
-    r::CanalMaillage maillage = canal->maillage();
-    g.lien = r::ecrire_lien_maillage(maillage);
-    effacer_memoire(maillage.cle.data(), maillage.cle.size());
+    g.lien = canal->lien();
     auto svg = ecrire_qr_svg(g.lien);
     if (!svg) return echec(std::move(svg.error()));
     g.qr_svg = std::move(*svg);

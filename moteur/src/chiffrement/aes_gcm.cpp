@@ -50,26 +50,11 @@ bool ouvrir_aes_gcm(std::span<const std::uint8_t, 32> cle,
                     std::span<const std::uint8_t, kTailleNonceGcm> nonce,
                     std::span<const std::uint8_t> associees, std::span<std::uint8_t> texte,
                     std::span<const std::uint8_t, kTailleTagGcm> tag) {
-  ContexteGcm ctx(EVP_CIPHER_CTX_new());
-  std::array<std::uint8_t, kTailleTagGcm> attendu;
-  std::copy(tag.begin(), tag.end(), attendu.begin());
-  int n = 0;
-  int fin = 0;
-  const bool prepare =
-      ctx && longueur_possible(associees.size()) && longueur_possible(texte.size()) &&
-      EVP_DecryptInit_ex2(ctx.get(), EVP_aes_256_gcm(), cle.data(), nonce.data(), nullptr) == 1 &&
-      (associees.empty() ||
-       EVP_DecryptUpdate(ctx.get(), nullptr, &n, associees.data(),
-                         static_cast<int>(associees.size())) == 1) &&
-      EVP_DecryptUpdate(ctx.get(), texte.data(), &n, texte.data(),
-                        static_cast<int>(texte.size())) == 1 &&
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTailleTagGcm, attendu.data()) == 1;
+  OuvertureGcm ouverture(cle, nonce, associees);
   // The tag is compared in constant time inside the final step.
-  if (!prepare || EVP_DecryptFinal_ex(ctx.get(), texte.data() + n, &fin) != 1) {
-    effacer_memoire(texte.data(), texte.size());
-    return false;
-  }
-  return true;
+  if (ouverture.ajouter(texte) && ouverture.finir(tag)) return true;
+  effacer_memoire(texte.data(), texte.size());
+  return false;
 }
 
 void OuvertureGcm::Liberer::operator()(evp_cipher_ctx_st* c) const {

@@ -29,10 +29,6 @@ Json json_paquet_trouve(const PaquetTrouve& p, bool anglais) {
   return j;
 }
 
-Refus refus_des_causes(const Erreur& erreur) {
-  return {message_erreur_commande(erreur, false), message_erreur_commande(erreur, true)};
-}
-
 PaquetTrouve paquet_abime(const fs::path& dossier, const Erreur& erreur) {
   PaquetTrouve p;
   p.dossier = texte_chemin(dossier);
@@ -79,7 +75,7 @@ Resultat<PaquetLu> lire_paquet(const PlaceStockage& place, const fs::path& dossi
     p.octets += f.octets;
     auto destination = verifier_chemin_paquet(place, f.chemin);
     if (!destination) {
-      if (!p.probleme) p.probleme = refus_des_causes(destination.error());
+      if (!p.probleme) p.probleme = refus_bilingue(destination.error());
       p.fichiers.push_back(std::move(e));
       continue;
     }

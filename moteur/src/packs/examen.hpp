@@ -39,9 +39,6 @@ void to_json(Json& j, const FichierExamine& f);
 // The examination as the page reads it, its problem in the page's language.
 Json json_paquet_trouve(const PaquetTrouve& p, bool anglais);
 
-// An error's whole chain in both languages, as one refusal.
-Refus refus_des_causes(const Erreur& erreur);
-
 // A folder whose manifest cannot be read, as the update search lists it:
 // refused as damaged, with why.
 PaquetTrouve paquet_abime(const std::filesystem::path& dossier, const Erreur& erreur);

@@ -151,6 +151,14 @@ Resultat<void> ecrire_fichier_sous(const CheminSous& c, std::span<const std::uin
   return {};
 }
 
+std::optional<std::vector<std::uint8_t>> lire_fichier_sous(const CheminSous& c, std::size_t maximum) {
+  auto fd = ouvrir_fichier_paquet(c.racine, c.composants);
+  if (!fd) return std::nullopt;
+  auto octets = lire_jusqua(fd->get(), maximum);
+  if (!octets) return std::nullopt;
+  return std::move(*octets);
+}
+
 std::uint64_t taille_reguliere_sous(const CheminSous& c) {
   const auto etat = etat_sous(c);
   return etat && S_ISREG(etat->st_mode) ? static_cast<std::uint64_t>(etat->st_size) : 0;
@@ -251,15 +259,8 @@ Resultat<Descripteur> ouvrir_fichier_ordinaire(const fs::path& chemin) {
 }
 
 Resultat<Descripteur> ouvrir_fichier_paquet(const fs::path& dossier, std::span<const std::string> composants) {
-  if (composants.empty()) return echec(erreur_systeme_paquet(ENOENT));
-  Descripteur courant(::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!courant) return echec(erreur_systeme_paquet(errno));
-  for (std::size_t i = 0; i + 1 < composants.size(); ++i) {
-    Descripteur suivant(
-        ::openat(courant.get(), composants[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!suivant) return echec(erreur_systeme_paquet(errno));
-    courant = std::move(suivant);
-  }
+  Descripteur courant;
+  KAVELO_LIRE(courant, ouvrir_dossier_sous(CheminSous{dossier, {composants.begin(), composants.end()}}, false));
   Descripteur fichier(::openat(courant.get(), composants.back().c_str(),
                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fichier) return echec(erreur_systeme_paquet(errno));

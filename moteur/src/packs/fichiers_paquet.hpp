@@ -82,6 +82,10 @@ Resultat<Descripteur> ouvrir_ecriture_sous(const CheminSous& c, bool ajout, mode
 // Writes the whole file at `c`, opened as above.
 Resultat<void> ecrire_fichier_sous(const CheminSous& c, std::span<const std::uint8_t> octets);
 
+// At most the first `maximum` bytes of the regular file at `c`, reached
+// without following a link; none when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> lire_fichier_sous(const CheminSous& c, std::size_t maximum);
+
 // The size of the regular file at `c`, reached as above; 0 for anything
 // else (missing, a folder, a link).
 std::uint64_t taille_reguliere_sous(const CheminSous& c);

@@ -18,12 +18,8 @@ inline Refus refus_annulation() {
           "Download cancelled: it will resume where it stopped."};
 }
 
-// A failed request: its HTTP status when the server answered one, else the
-// client's own text.
-inline Refus refus_statut_http(std::string_view adresse, long statut) {
-  const std::string a(adresse), s = std::to_string(statut);
-  return {a + " : statut HTTP " + s, a + ": HTTP status " + s};
-}
+// A failed request, after its address: the client's own text, which names
+// the HTTP status when the server answered one.
 inline Refus refus_requete(std::string_view adresse, const Erreur& cause) {
   const std::string a(adresse);
   return {a + " : " + message_erreur_commande(cause, false), a + ": " + message_erreur_commande(cause, true)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cartes/recherche_lieux.hpp"
 #include "langue.hpp"
 
 namespace kavelo::moteur::poste_radio {
@@ -51,16 +52,6 @@ void diffuser_base(BaseSimulee& base, std::uint64_t maintenant_ms) {
   mettre_en_file(file, kTousLesNoeuds, contenu::Objet{std::move(objet)}, maintenant_ms);
 }
 
-// Metres between two points, on a sphere: enough to tell near from far.
-double distance_m(Degres a, Degres b) {
-  constexpr double kRad = 3.14159265358979323846 / 180.0;
-  const double dlat = (b.first - a.first) * kRad;
-  const double dlon = (b.second - a.second) * kRad;
-  const double h = std::sin(dlat / 2) * std::sin(dlat / 2) +
-                   std::cos(a.first * kRad) * std::cos(b.first * kRad) * std::sin(dlon / 2) * std::sin(dlon / 2);
-  return 2 * 6'371'000.0 * std::asin(std::min(1.0, std::sqrt(h)));
-}
-
 // The queue, airtime and reassembly live in the loop's module state between
 // passes; the station's link borrows them for the exchange.
 void echanger_file(EtatModule& etat, LiaisonSimulee& liaison) {
@@ -104,7 +95,8 @@ bool actualiser_base_simulee(BaseSimulee& base, std::optional<Degres> station, b
   bool change = base.anglais != anglais;
   if (station) {
     const Degres voulue = position_base_simulee(*station);
-    if (!base.pres_de_la_station || distance_m(base.position, voulue) > kEloignementMaxM) {
+    if (!base.pres_de_la_station ||
+        distance_haversine(base.position.first, base.position.second, voulue.first, voulue.second) > kEloignementMaxM) {
       base.position = voulue;
       base.pres_de_la_station = true;
       change = true;

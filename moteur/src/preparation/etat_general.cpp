@@ -523,7 +523,8 @@ Resultat<EtatGeneral> etat_general(Base& base, const CartesRevue& cartes, std::i
   std::optional<CleEtatGeneral> cle;
   // Needs that may answer otherwise from one call to the next are read each time.
   const bool memorisables = sources.besoins == nullptr || sources.besoins->reponses_memorisables();
-  if (const auto version = EtatFoyer::epoque_lue(base); version && memorisables) {
+  // Layers built by hand carry no fingerprint: nothing tells two of them apart.
+  if (const auto version = EtatFoyer::epoque_lue(base); version && memorisables && !cartes.empreinte.empty()) {
     cle = CleEtatGeneral{*version,
                          aujourdhui,
                          aujourdhui_en_jours(),

@@ -19,6 +19,7 @@
 #include "reseau_local/textes_fixes.hpp"
 #include "reseau_local/textes_pair.hpp"
 #include "reseau_local/trame_transfert.hpp"
+#include "synchro/synchro_foyer.hpp"
 
 namespace kavelo::moteur::reseau_local {
 namespace {
@@ -199,6 +200,15 @@ TEST(SessionFoyer, TheShapeOfAFramesFirstBytes) {
                                   json::array({"c", {{"r", 2.5}}}), json::array({"d", {{"t", "Noël"}}}),
                                   json::array({"e", {{"b", "00ff10"}}}), json::array({"f", {{"u", "u1"}}})})}}});
   const std::string lot = pair_session().demander({{"op", "lot_encoder"}, {"lignes", lignes}})["hex"];
+  // The same kinds of row as this program's own writer encodes them, so
+  // that a value the reader learns and the check does not shows here.
+  Octets lot_ecrit{static_cast<std::uint8_t>(GenreTrameFoyer::Lot)};
+  ecrire_ligne_synchro(lot_ecrit, {"u1", "membres", std::nullopt, 7, 2});
+  ecrire_ligne_synchro(lot_ecrit, {"u2", "objets",
+                                   ColonnesSynchro{{"a", std::monostate{}}, {"b", std::int64_t{-70000}}, {"c", 2.5},
+                                                   {"d", std::string("Noël")}, {"e", Octets{0x00, 0xff, 0x10}},
+                                                   {"f", ReferenceUid{"u1"}}},
+                                   -1, 3});
 
   // Every beginning of what a peer with the key sends is possible; what the
   // reader ignores after a summary's entries, an error's text or a Fin is
@@ -211,6 +221,7 @@ TEST(SessionFoyer, TheShapeOfAFramesFirstBytes) {
   const Honnete honnetes[] = {
       {"a summary, then ignored bytes", clair(1, sommaire + "ffff00"), 1 + sommaire.size() / 2},
       {"a batch of every kind of value", clair(2, lot), 0},
+      {"a batch of every kind of value, as this program writes it", lot_ecrit, 0},
       {"an error's text, then ignored bytes", clair(4, "04" + hex_texte("boum") + "ff"), 6},
       {"a Fin, then ignored bytes", clair(3, "ffff"), 1},
   };

@@ -32,14 +32,12 @@ void ecrire(const fs::path& donnees, const ResultatDotation& r) { (void)ecrire_r
 
 Resultat<std::string> rejoindre_canal_dotation(const plateforme::RegistreEtats& etats, plateforme::Coquille* application,
                                                const std::string& lien) {
-  auto& canal = etats.etat<cp::EtatCanalPrive>();
-  KAVELO_ESSAYER(adopter_lien_canal(lien, cp::RegionVoulue::Toutes, canal, etats.etat<EtatParametres>()));
-  cp::VueCanalPrive vue;
-  KAVELO_LIRE(vue, cp::qr_lien_canal(canal, etats.etat<moteur::poste_radio::EtatRadio>()));
+  cp::CanalPrive adopte;
+  KAVELO_LIRE(adopte, adopter_lien_canal(lien, cp::RegionVoulue::Toutes, etats.etat<cp::EtatCanalPrive>(),
+                                         etats.etat<EtatParametres>()));
   // A page open meanwhile shows the new channel.
   if (application != nullptr) application->evenements().emettre("radio-maj", Json(nullptr));
-  if (!vue.groupe) return echec(Erreur(cp::kAucunCanalPrive));
-  return vue.groupe->nom + " (" + vue.groupe->empreinte + ")";
+  return adopte.nom + " (" + cp::empreinte_cle(adopte.cle.octets()) + ")";
 }
 
 bool pack_installe_dotation(const plateforme::RegistreEtats& etats, const std::string& id) {

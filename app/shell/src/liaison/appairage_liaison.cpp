@@ -35,14 +35,6 @@ std::optional<moteur::canal_prive::CanalPrive> canal_prive_actuel() {
   return moteur::canal_prive::lire_canal_prive(*canal);
 }
 
-// The channel's link; the plain copy of its key is wiped once written.
-std::string lien_du_canal(const moteur::canal_prive::CanalPrive& canal) {
-  radio::CanalMaillage maillage = canal.maillage();
-  std::string lien = radio::ecrire_lien_maillage(maillage);
-  effacer_memoire(maillage.cle.data(), maillage.cle.size());
-  return lien;
-}
-
 void fil_appairage(std::shared_ptr<EtatLiaison> etat, std::unique_ptr<plateforme::SocketUdp> socket,
                    std::shared_ptr<rl::InvitantAppairage> invitant,
                    std::shared_ptr<std::atomic<bool>> arret) {
@@ -115,7 +107,7 @@ Resultat<void> inviter_appareil(const std::shared_ptr<EtatLiaison>& etat, RoleLi
   Charge charge;
   charge.role = role;
   if (canal) {
-    TexteEfface lien(lien_du_canal(*canal));
+    TexteEfface lien(canal->lien());
     charge.groupe = SecretVariable(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(lien.texte().data()), lien.texte().size()));
   }
@@ -297,14 +289,19 @@ Resultat<void> accepter_liaison(const std::shared_ptr<EtatLiaison>& etat,
           return vide;
         }
       }
-      KAVELO_ESSAYER(ecrire_registre(*etat, [&](std::optional<EnregistreFoyer>& r) {
+      auto nomme = ecrire_registre(*etat, [&](std::optional<EnregistreFoyer>& r) {
         EnregistreFoyer nouveau;
         nouveau.cle = invitee;
         nouveau.actif = true;
         nouveau.nom = ancien ? ancien->nom : std::string();
         r = std::move(nouveau);
         return true;
-      }));
+      });
+      // Still in its former household: its sync goes on there.
+      if (!nomme) {
+        relancer_travailleur_liaison(etat);
+        return nomme;
+      }
     }
   }
   relancer_travailleur_liaison(etat);

@@ -99,12 +99,9 @@ bool drapeaux_leves(const std::atomic<bool>& annulation, const std::atomic<bool>
 
 Erreur erreur_annulation() { return Erreur(mp::refus_annulation()); }
 
-// A request that failed: the server's HTTP status when it answered one,
-// else the client's text.
-Erreur erreur_requete(const std::string& adresse, long statut, const Erreur& cause) {
-  if (statut >= 400) return Erreur(mp::refus_statut_http(adresse, statut));
-  return Erreur(mp::refus_requete(adresse, cause));
-}
+// A request that failed, after its address: the client's text, which names
+// the server's HTTP status when it answered one.
+Erreur erreur_requete(const std::string& adresse, const Erreur& cause) { return Erreur(mp::refus_requete(adresse, cause)); }
 
 // One target of one route, with its attempts (the transfer of a part).
 struct TransfertPart {
@@ -145,7 +142,6 @@ struct TransfertPart {
     EcrivainPart ecrivain;
     std::optional<mp::Sha256> empreinte_courante;
     std::uint64_t position_octets = 0;
-    long statut_refuse = 0;
     bool ouvert = false;
     bool erreur_propre = false;  // the error text is already the attempt's own
     plateforme::RecepteurFluxHttp recepteur;
@@ -155,10 +151,8 @@ struct TransfertPart {
         erreur_propre = true;
         return echec(Erreur(mp::refus_plage(adresse)));
       }
-      if (statut >= 400) {
-        statut_refuse = statut;
-        return {};
-      }
+      // An error status opens nothing: the client fails the request with it.
+      if (statut >= 400) return {};
       const bool reprise = debut > 0 && statut == 206;
       if (auto o = ecrivain.ouvrir(cible, reprise); !o) {
         erreur_propre = true;
@@ -202,7 +196,7 @@ struct TransfertPart {
       }
       if (interrompu) return echec(erreur_annulation());
       if (erreur_propre) return echec(std::move(reponse.error()));
-      return echec(erreur_requete(adresse, statut_refuse, reponse.error()));
+      return echec(erreur_requete(adresse, reponse.error()));
     }
     if (!ouvert) {
       // An accepted status with nothing opened cannot happen; kept safe.
@@ -416,11 +410,6 @@ Resultat<std::string> telecharger_petit_fichier(const plateforme::AgentHttp& age
   std::string corps;
   plateforme::RecepteurFluxHttp recepteur;
   bool plein = false;
-  long statut_refuse = 0;
-  recepteur.statut = [&](long statut) -> Resultat<void> {
-    if (statut >= 400) statut_refuse = statut;
-    return {};
-  };
   recepteur.bloc = [&](std::span<const std::uint8_t> bloc) -> Resultat<void> {
     const std::size_t place = mp::kTailleMaxPetitFichier - corps.size();
     corps.append(reinterpret_cast<const char*>(bloc.data()), std::min(place, bloc.size()));
@@ -431,7 +420,7 @@ Resultat<std::string> telecharger_petit_fichier(const plateforme::AgentHttp& age
   recepteur.arreter = [&] { return plein; };
   auto reponse = agent.obtenir_flux(adresse, {}, recepteur);
   if (!reponse && !(plein && reponse.error().texte() == plateforme::kTransfertInterrompu)) {
-    return echec(erreur_requete(adresse, statut_refuse, reponse.error()));
+    return echec(erreur_requete(adresse, reponse.error()));
   }
   return corps;
 }
@@ -460,10 +449,7 @@ Resultat<void> nettoyer_dossier_telechargement(const mp::CheminSous& dossier, co
 
 // The manifest kept by the last attempt, read without following a link.
 std::optional<std::string> lire_manifeste_garde(const mp::CheminSous& dossier) {
-  const mp::CheminSous garde = dossier.sous(std::array{std::string(mp::kNomManifeste)});
-  auto fd = mp::ouvrir_fichier_paquet(garde.racine, garde.composants);
-  if (!fd) return std::nullopt;
-  auto octets = mp::lire_jusqua(fd->get(), mp::kTailleMaxPetitFichier);
+  auto octets = mp::lire_fichier_sous(dossier.sous(std::array{std::string(mp::kNomManifeste)}), mp::kTailleMaxPetitFichier);
   if (!octets) return std::nullopt;
   return std::string(octets->begin(), octets->end());
 }

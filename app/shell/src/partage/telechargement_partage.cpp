@@ -39,15 +39,22 @@ constexpr std::uint64_t kManifesteMax = 64ull * 1024 * 1024;
 constexpr std::uint64_t kSignatureMax = 1024;
 
 // What ended the download: success with the received file's path, or a
-// failure that is a cut of the connection (tried again) or is not.
+// failure that is a cut of the connection (tried again) or is not. `jeter`:
+// what was received is refused (another size, a surplus, a wrong digest,
+// signature or path, a pack the installer refuses) and is not kept to
+// resume from.
 struct Issue {
   std::optional<std::string> chemin;
   std::optional<Erreur> erreur;
   bool coupure = false;
+  bool jeter = false;
 };
 
 Issue reussite(std::string chemin) { return {std::move(chemin), std::nullopt, false}; }
 Issue echec_de(Erreur e, bool coupure) { return {std::nullopt, std::move(e), coupure}; }
+Issue refus_recu(Erreur e) { return {std::nullopt, std::move(e), false, true}; }
+// A transfer's failure: a cut is tried again, any other refuses what came.
+Issue echec_reception(Erreur e, bool coupure) { return coupure ? echec_de(std::move(e), true) : refus_recu(std::move(e)); }
 
 std::optional<Transfert> copier_transfert(EtatPartage& etat, const std::string& id) {
   std::lock_guard v(etat.interne);
@@ -132,13 +139,10 @@ Issue recevoir_fichier(const std::shared_ptr<EtatPartage>& etat, rl::SessionTran
   SuiviTelechargement suivi(etat, t.id, 0, deja, annule);
   const auto progression = suivi.progression();
   auto recu = moteur::partage::telecharger_avec_reprise(session, t.offre, "", t.nom, *partiel, t.octets, progression);
-  if (!recu) return echec_de(std::move(recu.error()), session.coupure);
+  if (!recu) return echec_reception(std::move(recu.error()), session.coupure);
   auto classe = moteur::partage::classer_fichier_recu(*partiel, t.sha256, t.nom, etat->dossier_recus(), cle);
-  if (!classe) {
-    // An altered file is fetched again from nothing, never kept.
-    fs::remove_all(dossier, code);
-    return echec_de(std::move(classe.error()), false);
-  }
+  // An altered file is fetched again from nothing, never kept.
+  if (!classe) return refus_recu(std::move(classe.error()));
   return reussite(classe->string());
 }
 
@@ -163,8 +167,8 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
     return echec_de(std::move(sig.error()), true);
   }
   // A pack changed at its source starts again from nothing; an unchanged one resumes.
-  if (auto ancien = moteur::lire_fichier_protege(dossier.chemin() / "manifeste-tembra.json", nullptr);
-      ancien && *ancien && **ancien != *manifeste) {
+  if (auto ancien = mp::lire_fichier_sous(dans_dossier("manifeste-tembra.json"), kManifesteMax);
+      ancien && *ancien != *manifeste) {
     if (auto e = mp::supprimer_arborescence_sous(dossier); !e) return echec_de(e.error(), false);
   }
   if (auto e = mp::ecrire_fichier_sous(dans_dossier("manifeste-tembra.json"), *manifeste); !e) {
@@ -179,18 +183,17 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
   }
   const auto signe = mp::verifier_signature_octets(signature, *manifeste, signataires_de_confiance());
   if (!signe || !*signe) {
-    (void)mp::supprimer_arborescence_sous(dossier);
-    return echec_de(Erreur(signe ? mp::refus_pack_offert_non_signe(t.indicatif) : mp::refus_signature_pack_offert(t.indicatif)),
-                    false);
+    return refus_recu(
+        Erreur(signe ? mp::refus_pack_offert_non_signe(t.indicatif) : mp::refus_signature_pack_offert(t.indicatif)));
   }
   auto lu = mp::lire_manifeste_pack(*manifeste);
-  if (!lu) return echec_de(std::move(lu.error()), false);
+  if (!lu) return refus_recu(std::move(lu.error()));
   // Every path, where it will be installed and where it is received, before any file.
   std::vector<mp::CheminSous> cibles;
   for (const auto& f : lu->fichiers) {
-    if (auto v = mp::verifier_chemin_paquet(*place, f.chemin); !v) return echec_de(std::move(v.error()), false);
+    if (auto v = mp::verifier_chemin_paquet(*place, f.chemin); !v) return refus_recu(std::move(v.error()));
     auto cible = mp::placer_part_telechargement(dossier, f.chemin);
-    if (!cible) return echec_de(std::move(cible.error()), false);
+    if (!cible) return refus_recu(std::move(cible.error()));
     cibles.push_back(std::move(*cible));
   }
   std::uint64_t total = 0;
@@ -219,14 +222,14 @@ Issue recevoir_pack(const std::shared_ptr<EtatPartage>& etat, rl::SessionTransfe
     suivi.fichier(base);
     auto recu = moteur::partage::telecharger_avec_reprise(session, t.offre, f.chemin, f.chemin, **fichier, f.octets,
                                                           suivi.progression());
-    if (!recu) return echec_session(std::move(recu.error()));
+    if (!recu) return echec_reception(std::move(recu.error()), session.coupure);
     base += f.octets;
   }
   if (etat->arreter_avant_installation) etat->arreter_avant_installation();
   auto installe = mp::installer_paquet(*place, dossier.chemin(),
                                        [](const std::string&, std::uint64_t, std::uint64_t) {},
                                        signataires_de_confiance(), false, true);
-  if (!installe) return echec_de(std::move(installe.error()), false);
+  if (!installe) return refus_recu(std::move(installe.error()));
   rafraichir_lecteurs_packs();
   if (auto e = mp::lier_fichiers_paquet(etat->donnees, *place, lu->fichiers); !e) return echec_de(e.error(), false);
   (void)mp::supprimer_arborescence_sous(dossier);
@@ -295,10 +298,16 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
                            DepartTelechargement depart) {
   Issue issue = executer(etat, reseau, depart);
   std::fill(depart.cle.begin(), depart.cle.end(), 0);
+  // Refused bytes go before the list says "erreur": the transfer is still
+  // the running one, so no download of it begins meanwhile, and the lock is
+  // not held while a pack's folder is deleted.
+  if (issue.jeter && !depart.annule->load()) {
+    if (const auto t = copier_transfert(*etat, depart.id)) {
+      if (const auto travail = dossier_de_travail(*etat, *t)) (void)moteur::packs::supprimer_arborescence_sous(*travail);
+    }
+  }
   bool classe = false;
   bool connu = false;
-  std::optional<moteur::packs::CheminSous> travail;
-  if (const auto t = copier_transfert(*etat, depart.id)) travail = dossier_de_travail(*etat, *t);
   {
     std::lock_guard v(etat->interne);
     etat->en_cours.reset();
@@ -327,10 +336,8 @@ void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::Rese
       } else {
         t.etat = EtatTransfert::Erreur;
         t.erreur = chaine_causes(*issue.erreur);
-        t.fait = 0;
-        // Refused: nothing it received is kept, sealed or not. Removed while
-        // the lock holds, so that no new download of it has begun.
-        if (travail) (void)moteur::packs::supprimer_arborescence_sous(*travail);
+        // Any other failure keeps its partial to resume from.
+        if (issue.jeter) t.fait = 0;
       }
       break;
     }

@@ -14,6 +14,7 @@
 #include "file/file_envoi.hpp"
 #include "parametres/parametres.hpp"
 #include "poste_radio/boucle_module.hpp"
+#include "poste_radio/boucle_simulee.hpp"
 #include "poste_radio/etat_radio.hpp"
 
 namespace kavelo::app {
@@ -54,7 +55,7 @@ struct ContexteLiaison {
   std::shared_ptr<pr::FileReponsesBase> reponses_base;
   // Where the simulated base sits while the station knows no position of
   // its own: the household's place, or a town of its territory.
-  std::pair<double, double> repli_base{48.853, 2.3499};
+  std::pair<double, double> repli_base{pr::kLatitudeBaseSimulee, pr::kLongitudeBaseSimulee};
 };
 
 // The thread's body; returns once the connection is over.

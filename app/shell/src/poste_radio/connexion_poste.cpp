@@ -102,9 +102,14 @@ Resultat<void> connecter_poste() {
   const Messagerie messagerie = copier_parametres(*parametres).messagerie;
   auto foyer_complet = foyer.lire([](moteur::Base& base) { return moteur::charger_territoire_foyer(base); });
   if (!foyer_complet) return echec(std::move(foyer_complet.error()));
-  const auto repli_base = foyer.lire([t = *territoire](moteur::Base& base) -> Resultat<std::pair<double, double>> {
-    return repli_base_simulee(base, t);
-  });
+  // Only the simulated base sits at a place of the household's.
+  std::optional<std::pair<double, double>> repli_base;
+  if (rogner_blancs(messagerie.port) == "simulation") {
+    auto lu = foyer.lire([t = *territoire](moteur::Base& base) -> Resultat<std::pair<double, double>> {
+      return repli_base_simulee(base, t);
+    });
+    if (lu) repli_base = *lu;
+  }
 
   auto gestionnaire = std::make_shared<GestionnaireEvenementsRadio>(parametres, radio, emettre_page,
                                                                     alerte_batterie_module());

@@ -11,10 +11,10 @@ import { formats, localeInterface, t } from '../../langues';
 import { quantiteEau } from '../../parcours/regles-parcours';
 import type { Localisation, Reglages } from './donnees';
 import {
-  aPortee, BATTERIE_VISIBLE_MS, distanceEtCap, dureeAutonomie, hex8, liaisonConfiguree, MAX_CARACTERES, nonLus, teinte, tempsRelatif,
+  aPortee, BATTERIE_VISIBLE_MS, dureeAutonomie, hex8, liaisonConfiguree, MAX_CARACTERES, nonLus, teinte, tempsRelatif,
   texteCoordonnees, voyantPoste, type Contact, type EtatPoste, type Message,
 } from './logique';
-import { distanceTerritoire, libelleStatut, nomTransport, textesTemps } from './textes';
+import { distanceEtCap, libelleStatut, nomTransport, textesTemps } from './textes';
 import { PartageFichiers } from '../partage/PartageFichiers';
 
 const x = () => t.messagerie;
@@ -164,7 +164,7 @@ function OngletPoste(p: Props) {
 function LigneContact({ c, p, cliquable }: { c: Contact; p: Props; cliquable: boolean }) {
   const ma = p.localisation?.position;
   const position = c.position
-    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position, formats.nombre, x().au, x().points, distanceTerritoire)
+    ? (ma ? distanceEtCap([ma.latitude, ma.longitude], c.position)
       : texteCoordonnees(c.position[0], c.position[1], p.territoire))
     : null;
   const batterieVue = c.batterie_le_ms != null && p.maintenant - c.batterie_le_ms < BATTERIE_VISIBLE_MS;

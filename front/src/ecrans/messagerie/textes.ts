@@ -7,7 +7,7 @@ import { distanceEtCap as distanceEtCapBrute } from './logique';
 const unites = creerUnites(localeInterface);
 
 // Metres in the territory's units.
-export const distanceTerritoire = (m: number) => unites.distance(m, territoire().unites);
+const distanceTerritoire = (m: number) => unites.distance(m, territoire().unites);
 
 // A distance and a bearing in the territory's units.
 export const distanceEtCap = (de: [number, number], vers: [number, number]) =>

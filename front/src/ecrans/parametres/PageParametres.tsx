@@ -1,6 +1,6 @@
 // The settings screen: nine tabs, one opened from elsewhere through a session
 // key and a window event; the settings record is read and written whole.
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { useEvenement } from '../../cadre/Indicateurs';
 import type { Operations } from '../../cadre/operations';
 import { api } from '../../client/api';
@@ -59,12 +59,22 @@ export default function PageParametres({ ops }: { ops: Operations }) {
   }, []);
 
   // A channel joined from another tab saved its radio preset: the next tab
-  // shown starts from the record as it now is.
-  useEvenement('radio-maj', () => void api.parametres<Parametres>().then(setRecord, () => {}));
+  // shown starts from the record as it now is. A read begun before a save
+  // has ended is dropped, so that it never puts the older record back.
+  const ecritures = useRef(0);
+  useEvenement('radio-maj', () => {
+    const avant = ecritures.current;
+    void api.parametres<Parametres>().then((r) => { if (ecritures.current === avant) setRecord(r); }, () => {});
+  });
 
   // The full record is sent; once saved it becomes the screen's copy. A refusal goes back to the tab.
   const enregistrer = useCallback(async (valeur: Parametres) => {
-    await api.enregistrerParametres(valeur);
+    ecritures.current += 1;
+    try {
+      await api.enregistrerParametres(valeur);
+    } finally {
+      ecritures.current += 1;
+    }
     setRecord(valeur);
   }, []);
 

@@ -45,6 +45,12 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
   const [recherche, setRecherche] = useState('');
   const [cherche, setCherche] = useState(false);
   const fichier = useRef<HTMLInputElement>(null);
+  // A search still polling when the panel closes stops there.
+  const monte = useRef(true);
+  useEffect(() => {
+    monte.current = true;
+    return () => { monte.current = false; };
+  }, []);
 
   const wifi = etat?.wifi?.terminaux ?? [];
   const contacts = etat?.contacts ?? [];
@@ -111,10 +117,12 @@ export function PartageFichiers({ etat }: { etat: EtatStationPartage }) {
         await apiPartage.actualiser();
         const fin = Date.now() + ATTENTE_RECHERCHE_MS;
         let apres = await apiPartage.etat<VuePartage>();
-        while (!rechercheFinie(avant, apres) && Date.now() < fin) {
+        while (monte.current && !rechercheFinie(avant, apres) && Date.now() < fin) {
           await new Promise((r) => setTimeout(r, 400));
           apres = await apiPartage.etat<VuePartage>();
         }
+        // The panel closed meanwhile: nothing is left to say.
+        if (!monte.current) return;
         setRecherche(bilanRecherche(avant, apres));
       }
     } catch (e) {

@@ -186,8 +186,8 @@ export const guide: Textes['guide'] = {
           resume: 'Routes computed without a network, guidance and the breadcrumb trail.',
           texte: [
             'On the map, “Route” plans a trip: click the start, the waypoints and the destination, choose a way of travelling for each leg (on foot, by bicycle, by car, or off trail in a straight line) and, if needed, go around your danger zones, avoid ferries or main roads. Kavelo gives the distance, the duration, the arrival time and the steps, and warns of an arrival after dark. “Save” keeps the route among your elements; “Edit the route” opens it again.',
-            'Without the routing pack, the route follows only the main roads of the installed map: it is approximate, knows no one-way streets or small roads, and must be checked on the spot. With the pack, it follows the whole road network, and “Reachable area” shows how far one gets in a given time.',
-            '“Go there”, in the search, the place windows, “Around me” and a point’s sheet, starts guidance from your position: the next manoeuvre, what remains, an alert when you leave the route and, if you turn it on, a voice. A right click (or a long press) on the map opens “Chosen point”: the route, the altitude, the sun and the moon there.',
+            'Without the routing pack, the route follows only the main roads of the installed map: it is approximate, knows no one-way streets or small roads, and must be checked on the spot. A leg far from any road of the map is drawn as a dashed straight line, and says so: it may cross a lake or a cliff. With the pack, it follows the whole road network, and “Reachable area” shows how far one gets in a given time.',
+            '“Go there”, in the search, the place windows, “Around me” and a point’s sheet, starts guidance from your position: the next manoeuvre, what remains (started far from the route, it first leads to its start, as the crow flies), an alert when you leave the route and, if you turn it on, a voice. A right click (or a long press) on the map opens “Chosen point”: the route, the altitude, the sun and the moon there.',
             'The “Breadcrumb trail” button at the top of the map records the way walked with no network; “Back to start” leads you back the same way, and the saved walk joins “Saved paths”.',
           ],
           actions: ['[Open the map](carte)'],
@@ -374,7 +374,7 @@ export const guide: Textes['guide'] = {
           titre: 'The group’s private channel',
           resume: 'The channel with a secret key the group’s modules talk on.',
           texte: [
-            'In the [Messages tab of the settings](parametres/messagerie), “The group’s private channel” creates the group’s channel: a name of at most 11 letters, without accents, and a key drawn at random, with the preset chosen above and the radio band of the household’s territory. On the other terminals, paste the link received into “Join”, or read the QR code with the Meshtastic app.',
+            'In the [Messages tab of the settings](parametres/messagerie), “The group’s private channel” creates the group’s channel: a name of at most 11 letters (an accented letter counts as two) and a key drawn at random, with the preset chosen above and the radio band of the household’s territory. On the other terminals, paste the link received into “Join”, or read the QR code with the Meshtastic app.',
             [
               'Every terminal of the group must show the same fingerprint: compare it aloud before trusting the channel.',
               'The QR code and the link hold the key: “Show the QR code and the link” shows them only on request, with the other member present.',
@@ -514,7 +514,7 @@ export const guide: Textes['guide'] = {
           resume: 'Reporting a problem.',
           texte: [
             'The [support settings](parametres/support) explain how to send a report, and what it holds.',
-            'Without internet, “Keep for sending” keeps the message encrypted on the device: it leaves by itself once the service answers, and an emergency wipe deletes it.',
+            'Without internet, “Keep for sending” keeps the message encrypted on the device: it leaves by itself once the service answers, and an emergency wipe deletes it. A version of Kavelo with no support address says so and offers “Keep on the device”: the message stays there, with no promise of sending.',
             'In [updates](parametres/mises-a-jour), three boxes: sharing the names of items created outside the catalog (nothing leaves without your consent), the anonymous usage counter (on until you untick it) and error reports.',
           ],
           voirAussi: ['depannage'],

@@ -205,8 +205,8 @@ export const guide = {
           resume: 'Les trajets calculés sans réseau, le guidage et le fil d’Ariane.',
           texte: [
             "Dans la carte, « Itinéraire » prépare un trajet : cliquez le départ, les points de passage et l'arrivée, choisissez un moyen pour chaque tronçon (à pied, à vélo, en voiture ou hors piste en ligne droite) et, si besoin, faites contourner vos zones de danger, éviter les ferries ou les grands axes. Kavelo donne la distance, la durée, l'heure d'arrivée, les étapes et prévient d'une arrivée après la nuit tombée. « Enregistrer » garde le trajet parmi vos éléments ; « Modifier le trajet » le rouvre.",
-            "Sans le pack des itinéraires, le trajet est tiré des seules grandes routes de la carte installée : il est approximatif, ignore les sens interdits et les petites routes, et doit être vérifié sur place. Avec le pack, le calcul suit le réseau routier complet, et « Zone atteignable » montre jusqu'où l'on va en un temps donné.",
-            "« Y aller », dans la recherche, les fenêtres des lieux, « Autour de moi » et la fiche d'un point, lance le guidage depuis votre position : la prochaine manœuvre, ce qui reste, une alerte quand vous quittez l'itinéraire et, si vous l'activez, une voix. Un clic droit (ou un appui long) sur la carte ouvre « Point choisi » : trajet, altitude, soleil et lune à cet endroit.",
+            "Sans le pack des itinéraires, le trajet est tiré des seules grandes routes de la carte installée : il est approximatif, ignore les sens interdits et les petites routes, et doit être vérifié sur place. Un tronçon loin de toute route de la carte est tracé en ligne droite, en pointillés, et le dit : il peut traverser un lac ou une falaise. Avec le pack, le calcul suit le réseau routier complet, et « Zone atteignable » montre jusqu'où l'on va en un temps donné.",
+            "« Y aller », dans la recherche, les fenêtres des lieux, « Autour de moi » et la fiche d'un point, lance le guidage depuis votre position : la prochaine manœuvre, ce qui reste (démarré loin de l'itinéraire, il mène d'abord à son départ, à vol d'oiseau), une alerte quand vous quittez l'itinéraire et, si vous l'activez, une voix. Un clic droit (ou un appui long) sur la carte ouvre « Point choisi » : trajet, altitude, soleil et lune à cet endroit.",
             "Le bouton « Fil d'Ariane », en haut de la carte, enregistre le chemin parcouru sans réseau ; « Retour départ » vous ramène par le même chemin, et le parcours enregistré rejoint « Chemins enregistrés ».",
           ],
           actions: ['[Ouvrir la carte](carte)'],
@@ -393,7 +393,7 @@ export const guide = {
           titre: 'Le canal privé du groupe',
           resume: 'Le canal à clé secrète sur lequel les modules du groupe se parlent.',
           texte: [
-            "Dans l'onglet [Messagerie des paramètres](parametres/messagerie), « Canal privé du groupe » crée le canal du groupe : un nom de 11 lettres au plus, sans accent, et une clé tirée au hasard, avec le préréglage choisi plus haut et la bande radio du territoire du foyer. Sur les autres terminaux, collez le lien reçu dans « Rejoindre », ou lisez le QR code avec l'application Meshtastic.",
+            "Dans l'onglet [Messagerie des paramètres](parametres/messagerie), « Canal privé du groupe » crée le canal du groupe : un nom de 11 lettres au plus (une lettre accentuée compte pour deux) et une clé tirée au hasard, avec le préréglage choisi plus haut et la bande radio du territoire du foyer. Sur les autres terminaux, collez le lien reçu dans « Rejoindre », ou lisez le QR code avec l'application Meshtastic.",
             [
               "Tous les terminaux du groupe doivent afficher la même empreinte : comparez-la à voix haute avant de vous fier au canal.",
               "Le QR code et le lien contiennent la clé : « Afficher le QR code et le lien » ne les montre qu'à la demande, en présence de l'autre membre.",
@@ -533,7 +533,7 @@ export const guide = {
           resume: 'Signaler un problème.',
           texte: [
             'Les [réglages de support](parametres/support) expliquent comment envoyer un rapport, et ce qu’il contient.',
-            "Sans internet, « Garder pour l'envoi » garde le message chiffré sur l'appareil : il part de lui-même dès que le service répond, et un effacement d'urgence le supprime.",
+            "Sans internet, « Garder pour l'envoi » garde le message chiffré sur l'appareil : il part de lui-même dès que le service répond, et un effacement d'urgence le supprime. Une version de Kavelo sans adresse de support le dit et propose « Garder sur l'appareil » : le message y reste, sans promesse d'envoi.",
             "Dans les [mises à jour](parametres/mises-a-jour), trois cases : partager les noms des objets créés hors catalogue (rien ne part sans votre accord), le compteur anonyme d'utilisation (actif tant que vous ne le décochez pas) et les rapports d'erreurs.",
           ],
           voirAussi: ['depannage'],

@@ -1,0 +1,32 @@
+// Bridges on a network of the test's own, each with a browser inside its
+// namespace, all stopped together at the end.
+import type { Browser } from 'playwright-core';
+import { EspacesReseau } from './espaces-reseau';
+import { demarrerPont, lancerChromium, ouvrir, type Onglet, type Pont } from './pont';
+
+export type OptionsTerminal = {
+  locale: string; nouveauFoyer?: boolean; horloge?: boolean;
+  environnement?: Record<string, string>; reglages?: Record<string, string>;
+};
+
+export class ReseauNavigateurs {
+  espaces: EspacesReseau;
+  ponts: Pont[] = [];
+  navigateurs: Browser[] = [];
+  constructor(prefixe: string, terminaux: number) {
+    this.espaces = new EspacesReseau(prefixe, terminaux);
+  }
+  async terminal(n: number, { locale, environnement, reglages, ...options }: OptionsTerminal): Promise<Onglet & { pont: Pont }> {
+    const pont = await demarrerPont({ reseau: { espaces: this.espaces, terminal: n }, environnement, reglages });
+    this.ponts.push(pont);
+    const navigateur = await lancerChromium({ espace: pont.espace });
+    this.navigateurs.push(navigateur);
+    const onglet = await ouvrir(navigateur, pont, { langue: locale, ...options });
+    return { ...onglet, pont };
+  }
+  async fin() {
+    await Promise.all(this.navigateurs.map((n) => n.close().catch(() => {})));
+    await Promise.all(this.ponts.map((p) => p.arreter()));
+    this.espaces.detruire();
+  }
+}
