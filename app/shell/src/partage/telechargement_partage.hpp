@@ -31,8 +31,8 @@ struct DepartTelechargement {
 
 // The thread's body; clears `en_cours` when it ends, whatever the outcome.
 // A refused transfer (its bytes or its size not what was offered, the offer
-// gone, a pack not installed) keeps nothing of what it received; a cut or an
-// interruption keeps it to resume from.
+// gone, a pack not installed) keeps nothing of what it received; a cut, an
+// interruption or any other failure keeps it to resume from.
 void telecharger_transfert(const std::shared_ptr<EtatPartage>& etat, radio::ReseauLocal& reseau,
                            DepartTelechargement depart);
 

@@ -1411,6 +1411,41 @@ TEST_F(PacksEntreStations, ALinkPlantedInTheReceivingFolderLetsNoByteOutOfTheDat
 }
 
 
+// A download that fails before any byte is refused (here another terminal
+// answers at B's address) keeps what was received to resume from; the
+// right terminal then completes it.
+TEST_F(PacksEntreStations, AFailureThatRefusesNothingKeepsThePartialToResumeFrom) {
+  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
+  const auto offert = lister_packs_offerts(*b).at(0);
+  cycle_station_partage(b, vue_b(port_a));
+  {
+    std::lock_guard v(a->interne);
+    a->actualiser = true;
+  }
+  cycle_station_partage(a, vue_a_vers_b());
+  // What an earlier session left: the manifest and the first bytes of the part.
+  const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
+  kavelo::test::ecrire(dossier / "manifeste-tembra.json", kavelo::test::lire(offert.dossier_manifeste / "manifeste-tembra.json"));
+  kavelo::test::ecrire(dossier / "donnees" / "essai" / "a.txt", "contenu");
+
+  // B's node at A's own address: A's server answers, and it is not B.
+  auto ailleurs = vue_a_vers_b();
+  ailleurs.terminaux[0].port = port_a;
+  EXPECT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", offert.id}}), "null");
+  Transfert t;
+  attendre([&] {
+    cycle_station_partage(a, ailleurs);
+    std::lock_guard v(a->interne);
+    t = a->transferts.at(0);
+    return !a->en_cours && t.etat == EtatTransfert::Erreur;
+  });
+  EXPECT_EQ(kavelo::test::lire(dossier / "donnees" / "essai" / "a.txt"), "contenu") << t.erreur.value_or("");
+
+  t = recevoir_de_b(offert.id);
+  EXPECT_EQ(t.etat, EtatTransfert::Termine) << t.erreur.value_or("");
+  EXPECT_EQ(kavelo::test::lire(app.racine / "donnees" / "essai" / "a.txt"), "contenu juste");
+}
+
 // A terminal that sends one byte a second: the frame is cut at the 20 s read
 // limit and the transfer waits to resume, its partial kept.
 TEST_F(DeuxStations, ATrickleIsCutAtTheReadLimitAndTheTransferWaitsAgain) {
