@@ -272,6 +272,7 @@ void ServeurHttp::reveiller() {
 }
 
 void ServeurHttp::accepter(Horloge::time_point maintenant) {
+  std::size_t vues = tenues_.size();
   for (;;) {
     const int fd = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) {
@@ -280,7 +281,7 @@ void ServeurHttp::accepter(Horloge::time_point maintenant) {
     }
     const int oui = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &oui, sizeof oui);
-    if (tenues_.size() >= limites_.connexions_tenues && !ceder_place()) {
+    if (tenues_.size() >= limites_.connexions_tenues && !ceder_place(vues)) {
       envoyer_sans_attendre(fd, reponse_occupee());
       ::close(fd);
       continue;
@@ -289,9 +290,16 @@ void ServeurHttp::accepter(Horloge::time_point maintenant) {
   }
 }
 
-bool ServeurHttp::ceder_place() {
-  const auto it = std::ranges::find(tenues_, false, &Connexion::servie);
-  if (it == tenues_.end()) return false;
+bool ServeurHttp::ceder_place(std::size_t& vues) {
+  const auto jamais_servie = [](const Connexion& c) { return !c.servie; };
+  const auto debut_rafale = tenues_.begin() + static_cast<std::ptrdiff_t>(vues);
+  auto it = std::find_if(tenues_.begin(), debut_rafale, jamais_servie);
+  if (it != debut_rafale) {
+    --vues;
+  } else {
+    it = std::find_if(debut_rafale, tenues_.end(), jamais_servie);
+    if (it == tenues_.end()) return false;
+  }
   Connexion c = std::move(*it);
   tenues_.erase(it);
   // A head that came whole since the last look is served, not dropped.

@@ -123,8 +123,11 @@ class ServeurHttp {
 
   void accepter(Horloge::time_point maintenant);
   // Frees a held place for a new connection: the oldest never served goes,
-  // handed over first if its head has come whole; false when none can.
-  bool ceder_place();
+  // handed over first if its head has come whole; false when none can. The
+  // first `vues` were held before this burst of accepts and go first: one
+  // accepted in the same burst has had no chance yet to send its head. The
+  // count is lowered when one of them goes.
+  bool ceder_place(std::size_t& vues);
   void confier(Connexion connexion);
   void servir_fil();
   // Serves the requests whose heads are whole; true to keep the connection.
