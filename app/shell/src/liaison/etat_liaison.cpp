@@ -1,6 +1,7 @@
 #include "liaison/etat_liaison.hpp"
 
 #include <cerrno>
+#include <mutex>
 #include <system_error>
 
 #include "coffre/dossiers_proteges.hpp"
@@ -82,6 +83,10 @@ Resultat<void> emettre_evenement(std::string_view nom, const Json& donnee) {
 }
 
 void signaler_liaison(std::uint64_t appliquees) {
+  // The pair goes out together: sessions served and sessions sought end on
+  // threads of their own, at the same moment.
+  static std::mutex verrou;
+  std::lock_guard v(verrou);
   if (appliquees > 0) (void)emettre_evenement("foyer-maj");
   (void)emettre_evenement("liaison-maj");
 }
