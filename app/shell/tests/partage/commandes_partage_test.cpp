@@ -1186,6 +1186,18 @@ class PacksEntreStations : protected ClePaquetsEntreStations, public DeuxStation
     i.terminaux = {{"F4BBB", radio::AdresseIp::v4(127, 0, 0, 1), kNoeudB, b->serveur->adresse.port}};
     return i;
   }
+  // A one-file pack installed on B, offered, and seen by A's station.
+  moteur::partage::PackOffert offrir_pack_d_essai() {
+    installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
+    auto offert = lister_packs_offerts(*b).at(0);
+    cycle_station_partage(b, vue_b(port_a));
+    {
+      std::lock_guard v(a->interne);
+      a->actualiser = true;
+    }
+    cycle_station_partage(a, vue_a_vers_b());
+    return offert;
+  }
   // B's pack `id` asked for, and A's station run until its transfer ends.
   Transfert recevoir_de_b(const std::string& id) {
     EXPECT_EQ(app.texte("recevoir_pack_reseau", {{"source", kNoeudB}, {"id", id}}), "null");
@@ -1336,14 +1348,7 @@ TEST_F(PacksEntreStations, APackWithToolsIsNeverOfferedAndAPackOfTwoTerminalsIsL
 // A download folder left by an earlier attempt: kept and resumed while the
 // source's manifest is the same, emptied first when it changed.
 TEST_F(PacksEntreStations, AnEarlierDownloadFolderIsResumedOnlyWhileTheManifestIsTheSame) {
-  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
-  const auto offert = lister_packs_offerts(*b).at(0);
-  cycle_station_partage(b, vue_b(port_a));
-  {
-    std::lock_guard v(a->interne);
-    a->actualiser = true;
-  }
-  cycle_station_partage(a, vue_a_vers_b());
+  const auto offert = offrir_pack_d_essai();
   const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
   struct Cas {
     const char* quoi;
@@ -1375,14 +1380,7 @@ TEST_F(PacksEntreStations, AnEarlierDownloadFolderIsResumedOnlyWhileTheManifestI
 // page's language of the moment), a file that is a link is replaced by the
 // file received; nothing outside the data folder is written or removed.
 TEST_F(PacksEntreStations, ALinkPlantedInTheReceivingFolderLetsNoByteOutOfTheDataFolder) {
-  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
-  const auto offert = lister_packs_offerts(*b).at(0);
-  cycle_station_partage(b, vue_b(port_a));
-  {
-    std::lock_guard v(a->interne);
-    a->actualiser = true;
-  }
-  cycle_station_partage(a, vue_a_vers_b());
+  const auto offert = offrir_pack_d_essai();
   const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
   kavelo::test::DossierTemporaire dehors;
   kavelo::test::ecrire(dehors.chemin() / "essai" / "a.txt", "a moi");
@@ -1415,14 +1413,7 @@ TEST_F(PacksEntreStations, ALinkPlantedInTheReceivingFolderLetsNoByteOutOfTheDat
 // answers at B's address) keeps what was received to resume from; the
 // right terminal then completes it.
 TEST_F(PacksEntreStations, AFailureThatRefusesNothingKeepsThePartialToResumeFrom) {
-  installer_sur_b("Pack d'essai", "1", Json::array({{{"chemin", "donnees/essai/a.txt"}, {"texte", "contenu juste"}}}));
-  const auto offert = lister_packs_offerts(*b).at(0);
-  cycle_station_partage(b, vue_b(port_a));
-  {
-    std::lock_guard v(a->interne);
-    a->actualiser = true;
-  }
-  cycle_station_partage(a, vue_a_vers_b());
+  const auto offert = offrir_pack_d_essai();
   // What an earlier session left: the manifest and the first bytes of the part.
   const fs::path dossier = app.donnees / "telechargements" / (offert.id + ".reseau");
   kavelo::test::ecrire(dossier / "manifeste-tembra.json", kavelo::test::lire(offert.dossier_manifeste / "manifeste-tembra.json"));
