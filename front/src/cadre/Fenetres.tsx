@@ -86,16 +86,6 @@ export function QuestionPartageCatalogue() {
   );
 }
 
-// A panel whose content is not built yet: it says so and closes.
-export function PanneauAVenir({ nom, fermer, children }: { nom: string; fermer: () => void; children?: React.ReactNode }) {
-  return (
-    <Couche titre={nom} fermer={fermer} classe="panneau-a-venir">
-      <p>{t.app.aVenir.panneau(nom)}</p>
-      {children}
-    </Couche>
-  );
-}
-
 export function Briefing({ fermer }: { fermer: () => void }) {
   return (
     <Couche

@@ -1,4 +1,4 @@
-// One screen per page id. Screens not built yet show what is missing.
+// One screen per page id.
 import { lazy, type ComponentType } from 'react';
 import type { Operations } from '../cadre/operations';
 import type { CibleLieu } from '../navigation/cibles';

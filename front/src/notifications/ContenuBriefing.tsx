@@ -14,17 +14,11 @@ import { t } from '../langues';
 // of statuses: the station's own commands come before the screen that sends.
 const SONDES = { carte: 'elements_carte', radio: 'statuts_radio', ia: 'demander' } as const;
 type Outil = keyof typeof SONDES;
-// Tools whose screen is not built yet, whatever their commands answer.
-const ECRANS_A_VENIR: readonly Outil[] = [];
-
 function useOutilsAbsents(): Record<Outil, boolean> {
-  const [absents, setAbsents] = useState<Record<Outil, boolean>>({
-    carte: ECRANS_A_VENIR.includes('carte'), radio: ECRANS_A_VENIR.includes('radio'), ia: ECRANS_A_VENIR.includes('ia'),
-  });
+  const [absents, setAbsents] = useState<Record<Outil, boolean>>({ carte: false, radio: false, ia: false });
   useEffect(() => {
     let vivant = true;
     for (const outil of Object.keys(SONDES) as Outil[]) {
-      if (ECRANS_A_VENIR.includes(outil)) continue;
       appeler(SONDES[outil], {}).catch((e) => {
         if (vivant && commandeAbsente(e, SONDES[outil])) setAbsents((a) => ({ ...a, [outil]: true }));
       });

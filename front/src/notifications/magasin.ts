@@ -143,7 +143,7 @@ async function verifierMessages() {
       retourEvenement('message');
     }
   } catch (e) {
-    // The radio station is not built yet: nothing to check until it is.
+    // A build without the radio station: nothing to check.
     if (commandeAbsente(e, 'messages_radio')) messagesAbsents = true;
   }
 }

@@ -170,14 +170,14 @@ async function parcours(x: typeof FR, langue: string) {
     await ouvrirRessources(p, x);
     const reserve = p.locator('.carte-ressource', { has: p.getByRole('heading', { name: x.bouteilles, exact: true }) });
     await reserve.locator('.quantite-ressource', { hasText: /^6 / }).waitFor();
-    // Taking one goes to the reserve command, or says it is not there yet.
+    // Taking one goes to the reserve command.
     await reserve.getByRole('button', { name: x.moinsUn }).click();
     await expect.poll(async () => {
       const alerte = await p.getByRole('alert').allTextContents();
-      if (alerte.includes(x.prisesAbsentes)) return 'absente';
       const objets = await appel<{ genre: string; quantite: number }[]>(pont, 'objets', { habitationId: maison, retires: false });
       return objets.find((o) => o.genre === 'eau')?.quantite === 5 ? 'prise' : `attente ${JSON.stringify(alerte)}`;
-    }).toMatch(/^(absente|prise)$/);
+    }).toBe('prise');
+    expect(await p.getByRole('alert').allTextContents()).not.toContain(x.prisesAbsentes);
 
     // Narrow: water and food fold on their cards, the rest under "Autres réserves".
     await p.setViewportSize({ width: 390, height: 844 });

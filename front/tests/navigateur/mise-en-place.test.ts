@@ -31,7 +31,7 @@ describe('guided set-up', () => {
   test.each([
     ['fr', 'fr-FR'],
     ['en', 'en-US'],
-  ] as const)('every step can be passed with its notes, and the household step stores members (%s)', async (langue, locale) => {
+  ] as const)('every step can be passed with no note that a part is missing, and the household step stores members (%s)', async (langue, locale) => {
     const pont = await demarrerPont();
     try {
       const { page, contexte, erreurs } = await ouvrir(navigateur, pont, { langue: locale, nouveauFoyer: true });
@@ -53,16 +53,11 @@ describe('guided set-up', () => {
       const etapes: [number, string][] = [];
       for (let n = 1; n <= 9; n++) {
         await expect.poll(() => entete.textContent()).toMatch(new RegExp(`${n} / 9$`));
-        // A step that needs a place first creates the main residence, then
-        // reads what it shows: its note comes once those reads have answered.
-        // The territory chooser (step 1) and the object catalogue (step 3) show
-        // their content, no note; the safety briefing (step 2) lists its three
-        // tools, each built in this version, so it carries none either. The places step (5) opens the main
-        // residence's editor instead, the risks step (7) shows the place's
-        // analysis and the conducts step (8) the conduct chooser; the plans
-        // step (6) offers the room-by-room configurator.
-        const sansNote = [1, 2, 3, 4, 5, 6, 7, 8].includes(n);
-        if (n < 9 && !sansNote) await expect.poll(() => fenetre.innerText(), { timeout: 20_000 }).toContain(note);
+        // Every step shows its own content, never a note that a part is
+        // missing: the territory chooser (1), the safety briefing's three
+        // tools (2), the object catalogue (3), the household (4), the main
+        // residence's editor (5), the room-by-room configurator (6), the
+        // place's analysis (7) and the conduct chooser (8).
         if (n === 8) {
           // The conducts are read from the equipment review: the boxes are usable once it answers.
           const rester = fenetre.getByRole('checkbox', { name: fr ? /^Rester sur place/ : /^Stay in place/ });
@@ -74,10 +69,8 @@ describe('guided set-up', () => {
         const corps = await fenetre.innerText();
         expect(corps).not.toMatch(/Command \S+ not found/);
         expect(corps, `step ${n}`).not.toMatch(fr ? /not available/ : /pas encore disponible/);
-        if (n === 2) {
-          expect(await plusTard.count()).toBe(0);
-          expect(corps, 'the briefing').not.toContain(note);
-        }
+        expect(corps, `step ${n}`).not.toContain(note);
+        if (n === 2) expect(await plusTard.count()).toBe(0);
         if (n === 4) {
           // The household: "+ Adulte" stores a member under its default name.
           await fenetre.getByRole('button', { name: fr ? '+ Adulte' : '+ Adult', exact: true }).click();
@@ -98,6 +91,23 @@ describe('guided set-up', () => {
           await nomLieu.waitFor({ timeout: 20_000 });
           expect(await continuer.count()).toBe(0);
           await nomLieu.fill(fr ? 'Maison du bourg' : 'Town house');
+          // The position line: how to give one, then the detected one, then named by its address.
+          const ligne = fenetre.locator('.position-retenue');
+          expect(await ligne.textContent()).toBe(fr
+            ? "Choisissez l'adresse dans la liste ou détectez votre position pour que Kavelo repère les zones inondables et les sites à risque proches."
+            : 'Choose the address in the list or detect your position so that Kavelo finds flood zones and hazard sites nearby.');
+          expect(await fenetre.getByRole('textbox', { name: 'Latitude' }).count()).toBe(0);
+          await contexte.grantPermissions(['geolocation']);
+          await contexte.setGeolocation(fr ? { latitude: 48.117, longitude: -1.677, accuracy: 12 } : { latitude: 39.7817, longitude: -89.6501, accuracy: 12 });
+          await fenetre.getByRole('button', { name: fr ? 'Détecter ma position' : 'Detect my position' }).click();
+          const coordonnees = fr ? '48.11700, -1.67700' : '39.78170, -89.65010';
+          await expect.poll(() => ligne.textContent(), { timeout: 20_000 }).toContain(coordonnees);
+          await fenetre.getByRole('textbox', { name: fr ? 'Adresse' : 'Address', exact: true }).fill(fr ? '12 rue de la Paix' : '12 Main Street');
+          await fenetre.getByRole('textbox', { name: fr ? 'Code postal' : 'ZIP code', exact: true }).fill(fr ? '35000' : '62701');
+          await fenetre.getByRole('textbox', { name: fr ? 'Commune' : 'City', exact: true }).fill(fr ? 'Rennes' : 'Springfield');
+          expect(await ligne.textContent()).toBe(fr
+            ? `Position retenue : 12 rue de la Paix, 35000 Rennes (${coordonnees}). Elle sert à repérer les zones inondables et les sites à risque proches.`
+            : `Position kept: 12 Main Street, Springfield, 62701 (${coordonnees}). It is used to find flood zones and hazard sites nearby.`);
           await page.screenshot({ path: join(captures, `mise-en-place-${langue}-lieux.png`) });
           // The room-by-room configurator opens over the editor, the place saved first.
           await fenetre.getByRole('button', { name: fr ? 'Configurer ma maison' : 'Set up my house' }).click();
@@ -115,7 +125,6 @@ describe('guided set-up', () => {
           await expect.poll(() => fenetre.getByRole('checkbox').count(), { timeout: 20_000 }).toBeGreaterThan(0);
         }
         if (n < 9) {
-          expect(corps.includes(note) || sansNote, `step ${n} shows a note`).toBe(true);
           etapes.push([n, (await fenetre.locator('header h2').textContent()) ?? '']);
           await continuer.click();
         }

@@ -33,7 +33,6 @@ const TEXTES = {
     trouvees: /^\d+ sections trouvées$/, projet: /^Le projet/, etoile: 'Noter 4 sur 5', secours: 'Les premiers secours',
     sectionPalette: 'La sauvegarde', aucune: 'Aucune section ne parle de « zzzz ». Essayez un autre mot, ou la palette.',
     secrete: 'phrase secrète', securite: 'La sécurité',
-    absent: "Cette partie de Kavelo n'est pas encore disponible dans cette version.",
   },
   en: {
     locale: 'en-US', entrer: 'Enter preparation', nav: 'Main navigation', version: /^Version 0\.1\.63/,
@@ -41,7 +40,6 @@ const TEXTES = {
     trouvees: /^(\d+ sections|1 section) found$/, projet: /^The project/, etoile: 'Rate 4 out of 5', secours: 'First aid',
     sectionPalette: 'Backup', aucune: 'No section mentions “zzzz”. Try another word, or the palette.',
     secrete: 'passphrase', securite: 'Security',
-    absent: 'This part of Kavelo is not available yet in this version.',
   },
 };
 
@@ -51,8 +49,8 @@ async function entrer(page: Page, x: (typeof TEXTES)['fr']) {
   await page.getByRole('navigation', { name: x.nav }).waitFor();
 }
 
-// What says that a part of Kavelo is missing. The phrase quoted (« … », “…”)
-// is a mention of it, as the guide's troubleshooting explains such a line, not a claim.
+// What says that a part of Kavelo is missing. A phrase quoted (« … », “…”)
+// is a mention of it, not a claim.
 const A_VENIR = /pas encore disponible|pas encore construit|not available yet|not yet available|available in this version yet|not built yet/i;
 const ditAVenir = (texte: string) => A_VENIR.test(texte.replace(/«[^»]*»|“[^”]*”/g, ''));
 
@@ -79,7 +77,7 @@ function textesDuDictionnaire(noeud: unknown, chemin: string, sortie: [string, s
 // screen shows one, the visit of every screen below finds it. The guide is
 // read section by section against its commands.
 const CADRES_A_VENIR = new Set([
-  'app.aVenir.titre', 'app.aVenir.texte', 'app.aVenir.panneau', 'notifications.briefing.nonDisponible',
+  'app.aVenir.panneau', 'notifications.briefing.nonDisponible',
   'accueil.mesures.indisponible',
 ]);
 

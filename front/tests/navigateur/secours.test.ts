@@ -69,6 +69,12 @@ async function ouvrirSecours(page: Page, nom = 'Premiers secours') {
   await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe(nom);
 }
 
+// Whether the offline bases of this bridge name an address near a point.
+async function adresseConnue(lat: number, lon: number): Promise<boolean> {
+  const d = await appel<{ adresse: unknown; lieu: unknown }>(pont, 'decrire_position', { lat, lon }).catch(() => null);
+  return Boolean(d?.adresse || d?.lieu);
+}
+
 const journal = (page: Page) => page.locator('.secours-journal li');
 const carte = (page: Page, titre: string) =>
   page.locator('.secours-carte').filter({ has: page.locator('.secours-carte-titre', { hasText: new RegExp(`^${titre}$`) }) });
@@ -84,7 +90,20 @@ describe('first aid in French', () => {
       'Kavelo ne remplace ni une formation aux premiers secours ni les secours. Dès que le réseau le permet, appelez :',
     );
     expect(await urgence.locator('.secours-numeros strong').allTextContents()).toEqual(['15', '17', '18', '112', '114']);
-    expect(await urgence.getByText('Position introuvable : décrivez le lieu').count()).toBe(1);
+    // The position card: nothing from this device or the engine at first, then the device's fix.
+    const position = urgence.locator('.secours-position');
+    await position.getByRole('button', { name: 'Ma position, à donner aux secours' }).click();
+    await expect.poll(() => position.getByRole('status').textContent(), { timeout: 15_000 }).toBe(
+      'Position introuvable : décrivez le lieu (commune, rue, numéro, étage, repère visible).',
+    );
+    await contexte.grantPermissions(['geolocation']);
+    await contexte.setGeolocation({ latitude: 48.117, longitude: -1.677, accuracy: 12 });
+    await position.getByRole('button', { name: 'Ma position, à donner aux secours' }).click();
+    await expect.poll(() => position.locator('dd').last().textContent(), { timeout: 15_000 })
+      .toBe("48.11700, -1.67700 GPS de l'appareil, à 12 m près");
+    expect(await position.locator('dt').allTextContents()).toEqual(await adresseConnue(48.117, -1.677)
+      ? ['Adresse la plus proche', 'Coordonnées'] : ['Coordonnées']);
+    await page.screenshot({ path: join(captures, 'secours-position-fr.png') });
     // The numbers are drawn at once, the sheets once their catalogue is read.
     await page.getByRole('heading', { name: 'Que se passe-t-il ?' }).waitFor();
     // The banner names the two steps still to complete, and no other.
@@ -438,6 +457,17 @@ describe('first aid elsewhere and in English', () => {
     expect(await page.locator('.secours-carte .secours-gravite').first().textContent()).toBe('Life-threatening');
     expect(await page.locator('.secours-carte-titre').first().textContent()).toBe('Protéger et alerter');
     await page.screenshot({ path: join(captures, 'secours-en-liste.png'), fullPage: true });
+    // A US household reads its position with its grid reference.
+    await annoncerTerritoire(page, pont, 'us', [{ id: 'urgences', numero: '911', service: 'Emergency' }], '911');
+    await contexte.grantPermissions(['geolocation']);
+    await contexte.setGeolocation({ latitude: 38.8895, longitude: -77.0353, accuracy: 30 });
+    const position = page.locator('.secours-urgence .secours-position');
+    await position.getByRole('button', { name: 'My position, to give to the rescuers' }).click();
+    await expect.poll(() => position.locator('dd').last().textContent(), { timeout: 15_000 })
+      .toMatch(/^38\.88950, -77\.03530 · 18S UJ \d{4} \d{4} Device's GPS, to within 30 m$/);
+    expect(await position.locator('dt').last().textContent()).toBe('Coordinates');
+    await page.screenshot({ path: join(captures, 'secours-position-en.png') });
+    await annoncerTerritoire(page, pont, 'fr', NUMEROS_FR, '15');
     await carte(page, 'Arrêt cardiaque').click();
     await expect.poll(() => titreFiche(page).textContent()).toBe('Arrêt cardiaque');
     expect(await page.locator('.metronome .note').textContent()).toBe(

@@ -12,7 +12,7 @@ import type { Habitation } from '../../lieux/types';
 import { departementDuCodePostal } from '../foyer/regles-foyer';
 import { LieuPieceParPiece } from '../site/LieuPieceParPiece';
 import { ChoixAdresse } from './ChoixAdresse';
-import type { ChampsAdresse, Implique } from './choixAdresse';
+import { texteAdresse, type ChampsAdresse, type Implique, type Territoire } from './choixAdresse';
 import { completerTerritoire } from './completerTerritoire';
 import {
   champsDuLieu, lieuDesChamps, lireCoordonnee, nomAffiche, nouveauLieu, obstacleLieu, type CatalogueExpositions, type ChampsLieu,
@@ -32,12 +32,16 @@ export type PropsEditeurLieu = {
 
 const ROLES = ['principal', 'secondaire', 'repli'] as const;
 
-// The set-up form says which position the place's risks will be found from
-// (the address list that would name it is not built yet).
-function lignePosition(c: ChampsLieu, x: (typeof t)['situation']['editeur']): string | null {
+// The set-up form says which position the place's risks will be found from,
+// named by the address or town chosen, or how to give one.
+function lignePosition(c: ChampsLieu, territoire: Territoire, x: (typeof t)['situation']['editeur']): string {
   const lat = lireCoordonnee(c.lat, 90);
   const lon = lireCoordonnee(c.lon, 180);
-  return lat == null || lon == null ? null : x.positionRetenueSansNom(lat.toFixed(5), lon.toFixed(5));
+  if (lat == null || lon == null) return x.positionAide;
+  const nom = c.adresse.trim()
+    ? texteAdresse(territoire, { ligne: c.adresse.trim(), code_postal: c.code_postal.trim(), commune: c.commune.trim() })
+    : c.commune.trim();
+  return nom ? x.positionRetenue(nom, lat.toFixed(5), lon.toFixed(5)) : x.positionRetenueSansNom(lat.toFixed(5), lon.toFixed(5));
 }
 
 export function EditeurLieu({ initial, catalogue, fini, essentiel = false, libelles }: PropsEditeurLieu) {
@@ -179,11 +183,14 @@ export function EditeurLieu({ initial, catalogue, fini, essentiel = false, libel
           {champTexte('code_postal', etiquetteCode)}
           {champTexte('commune', etiquetteCommune)}
         </div>
-        <div className="ligne-champs">
-          {champTexte('lat', x.latitude, 'decimal')}
-          {champTexte('lon', x.longitude, 'decimal')}
-        </div>
-        {essentiel && lignePosition(champs, x) && <p className="discret">{lignePosition(champs, x)}</p>}
+        {essentiel ? (
+          <p className="discret position-retenue">{lignePosition(champs, territoire.id as Territoire, x)}</p>
+        ) : (
+          <div className="ligne-champs">
+            {champTexte('lat', x.latitude, 'decimal')}
+            {champTexte('lon', x.longitude, 'decimal')}
+          </div>
+        )}
       </fieldset>
       {expositions && expositions.length > 0 && (
         <fieldset className="expositions-lieu">

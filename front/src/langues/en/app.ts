@@ -165,15 +165,7 @@ export const app: Textes['app'] = {
     compris: 'I understand',
   },
   aVenir: {
-    section: 'Coming',
-    titre: (ecran: string) => `${ecran}: screen not available yet`,
-    texte:
-      'This screen is not built yet in this version of Kavelo. No data is shown here until it is; the rest of Kavelo works.',
-    manque: 'What is missing',
     panneau: (nom: string) => `${nom}: not available yet in this version.`,
-    notifications: 'The notification center',
-    miseEnPlace: 'The guided setup',
-    briefing: 'The content of the safety briefing',
   },
   appel: {
     titre: 'Call emergency services',

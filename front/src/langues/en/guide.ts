@@ -1,11 +1,5 @@
-// The user guide: this program's own manual, screen by screen. A section whose
-// screen is not built in this version says so in one sentence.
+// The user guide: this program's own manual, screen by screen.
 import type { Textes } from '../fr';
-import type { SectionGuide } from '../fr/guide';
-
-const absent = 'This part of Kavelo is not available yet in this version.';
-// For a section whose screen is not built in this version.
-export const aVenir = (id: string, titre: string, resume: string): SectionGuide => ({ id, titre, resume, texte: [absent] });
 
 export const guide: Textes['guide'] = {
   section: '10',
@@ -238,7 +232,10 @@ export const guide: Textes['guide'] = {
           titre: 'First aid',
           resume: 'Step-by-step actions, offline.',
           territoire: 'fr',
-          texte: ['Follow each action step by step; the metronome gives the pace of chest compressions.'],
+          texte: [
+            'Follow each action step by step; the metronome gives the pace of chest compressions.',
+            '“My position, to give to the rescuers” shows your coordinates, where they come from and how precise they are, and the nearest address the offline bases know: enough to read out to the emergency services on the phone.',
+          ],
           actions: ['[Open first aid](secours)'],
           voirAussi: ['evenement'],
         },
@@ -501,7 +498,6 @@ export const guide: Textes['guide'] = {
           resume: 'When a screen does not show what you expect.',
           texte: [
             [
-              'A screen says “not available yet”: that part is not built in this version.',
               'After a change of language, the page reloads: this is expected.',
               'If Kavelo stays locked, type the code chosen at the first start.',
             ],

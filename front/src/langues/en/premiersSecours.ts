@@ -11,6 +11,10 @@ export const premiersSecours: Textes['premiersSecours'] = {
   },
   position: {
     titre: 'My position, to give to the rescuers',
+    recherche: 'Finding the position…',
+    adresse: 'Nearest address',
+    coordonnees: 'Coordinates',
+    aPres: (origine, metres) => `${origine}, to within ${metres} m`,
     introuvable: 'Position not found: describe the place (town, street, number, floor, visible landmark).',
   },
   chargement: 'Loading the sheets…',

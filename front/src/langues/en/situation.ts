@@ -113,8 +113,11 @@ export const situation: Textes['situation'] = {
     latitude: 'Latitude',
     longitude: 'Longitude',
     coordonneeInvalide: 'Latitude between −90 and 90, longitude between −180 and 180, or empty.',
+    positionRetenue: (nom: string, lat: string, lon: string) =>
+      `Position kept: ${nom} (${lat}, ${lon}). It is used to find flood zones and hazard sites nearby.`,
     positionRetenueSansNom: (lat: string, lon: string) =>
       `Position kept: ${lat}, ${lon}. It is used to find flood zones and hazard sites nearby.`,
+    positionAide: 'Choose the address in the list or detect your position so that Kavelo finds flood zones and hazard sites nearby.',
     risquesConnus: 'Known risks of the place (town hall DICRIM, Géorisques)',
     risquesConnusEtatsUnis: "Known risks of the place (FEMA Flood Map Service Center, the county's hazard mitigation plan)",
     risquesConnusRoyaumeUni: "Known risks of the place (flood maps, the local council's emergency advice)",

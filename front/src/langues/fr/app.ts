@@ -169,15 +169,7 @@ export const app = {
     compris: "J'ai compris",
   },
   aVenir: {
-    section: 'À venir',
-    titre: (ecran: string) => `${ecran} : écran pas encore disponible`,
-    texte:
-      "Cet écran n'est pas encore construit dans cette version de Kavelo. Aucune donnée n'y est montrée tant qu'il ne l'est pas ; le reste de Kavelo fonctionne.",
-    manque: 'Ce qui manque',
     panneau: (nom: string) => `${nom} : pas encore disponible dans cette version.`,
-    notifications: 'Le centre de notifications',
-    miseEnPlace: 'La mise en place guidée',
-    briefing: 'Le contenu du briefing de sécurité',
   },
   appel: {
     titre: 'Appeler les secours',

@@ -1,5 +1,4 @@
-// The user guide: this program's own manual, screen by screen. A section whose
-// screen is not built in this version says so in one sentence.
+// The user guide: this program's own manual, screen by screen.
 
 export type SectionGuide = {
   id: string;
@@ -11,10 +10,6 @@ export type SectionGuide = {
   territoire?: 'fr' | 'us' | 'uk';
 };
 export type PartieGuide = { titre: string; sections: SectionGuide[] };
-
-const absent = "Cette partie de Kavelo n'est pas encore disponible dans cette version.";
-// For a section whose screen is not built in this version.
-export const aVenir = (id: string, titre: string, resume: string): SectionGuide => ({ id, titre, resume, texte: [absent] });
 
 export const guide = {
   section: '10',
@@ -257,7 +252,10 @@ export const guide = {
           titre: 'Les premiers secours',
           resume: 'Les gestes pas à pas, hors ligne.',
           territoire: 'fr',
-          texte: ['Suivez chaque geste étape par étape ; le métronome donne le rythme du massage cardiaque.'],
+          texte: [
+            'Suivez chaque geste étape par étape ; le métronome donne le rythme du massage cardiaque.',
+            "« Ma position, à donner aux secours » affiche vos coordonnées, d'où elles viennent et leur précision, et l'adresse la plus proche que connaissent les bases hors ligne : de quoi les lire aux secours au téléphone.",
+          ],
           actions: ['[Ouvrir les premiers secours](secours)'],
           voirAussi: ['evenement'],
         },
@@ -520,7 +518,6 @@ export const guide = {
           resume: "Quand un écran n'affiche pas ce que vous attendez.",
           texte: [
             [
-              "Un écran indique « pas encore disponible » : cette partie n'est pas construite dans cette version.",
               'Après un changement de langue, la page se recharge : c’est normal.',
               'Si Kavelo reste verrouillé, tapez le code choisi au premier lancement.',
             ],

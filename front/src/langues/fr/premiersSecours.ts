@@ -11,6 +11,10 @@ export const premiersSecours = {
   },
   position: {
     titre: 'Ma position, à donner aux secours',
+    recherche: 'Recherche de la position…',
+    adresse: 'Adresse la plus proche',
+    coordonnees: 'Coordonnées',
+    aPres: (origine: string, metres: string) => `${origine}, à ${metres} m près`,
     introuvable: 'Position introuvable : décrivez le lieu (commune, rue, numéro, étage, repère visible).',
   },
   chargement: 'Chargement des fiches…',

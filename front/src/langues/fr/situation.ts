@@ -116,8 +116,12 @@ export const situation = {
     latitude: 'Latitude',
     longitude: 'Longitude',
     coordonneeInvalide: 'Latitude entre −90 et 90, longitude entre −180 et 180, ou vide.',
+    positionRetenue: (nom: string, lat: string, lon: string) =>
+      `Position retenue : ${nom} (${lat}, ${lon}). Elle sert à repérer les zones inondables et les sites à risque proches.`,
     positionRetenueSansNom: (lat: string, lon: string) =>
       `Position retenue : ${lat}, ${lon}. Elle sert à repérer les zones inondables et les sites à risque proches.`,
+    positionAide:
+      "Choisissez l'adresse dans la liste ou détectez votre position pour que Kavelo repère les zones inondables et les sites à risque proches.",
     risquesConnus: 'Risques connus du lieu (DICRIM de la mairie, Géorisques)',
     risquesConnusEtatsUnis: 'Risques connus du lieu (FEMA Flood Map Service Center, plan de réduction des risques du comté)',
     risquesConnusRoyaumeUni: "Risques connus du lieu (cartes d'inondation, consignes d'urgence du conseil local)",
