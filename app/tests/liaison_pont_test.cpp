@@ -167,8 +167,10 @@ TEST_F(PontLiaison, TwoTerminalsOfOneHouseholdKeepEachOtherInStep) {
     const std::string sortie((std::istreambuf_iterator<char>(e)), {});
     EXPECT_EQ(sortie.find(cle), std::string::npos);
   }
-  EXPECT_TRUE(foyer_avant_liaison(*flux_a));
-  EXPECT_TRUE(foyer_avant_liaison(*flux_b));
+  // The members can be read before the session that brought them has ended
+  // and said so: its liaison-maj may still be on its way.
+  EXPECT_TRUE(attendre([&] { return foyer_avant_liaison(*flux_a); }, 10s));
+  EXPECT_TRUE(attendre([&] { return foyer_avant_liaison(*flux_b); }, 10s));
 
   // An edit made while the other is off reaches it when it comes back.
   b.arreter();
